@@ -1,0 +1,28 @@
+# The third-party libraries, grouped by job. tools/install-dependencies names their packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(Boost 1.81 REQUIRED CONFIG)
+find_package(benchmark REQUIRED)
+find_package(fmt REQUIRED)
+
+function(spinzy_library name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(Lib::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+spinzy_library(Audio openal vorbisfile)
+spinzy_library(Crypto libcrypto)
+spinzy_library(Curl libcurl)
+spinzy_library(Glyphs freetype2 harfbuzz)
+spinzy_library(Icu icu-uc icu-i18n)
+spinzy_library(Stb stb)
+spinzy_library(Window sdl2 glesv2)
+spinzy_library(Zip libzip)
+spinzy_library(Zlib zlib)
+
+if(SPINZY_TESTS)
+    enable_testing()
+    include(GoogleTest)
+    find_package(GTest REQUIRED)
+    spinzy_library(HttpServer cpp-httplib)
+endif()
