@@ -1,0 +1,148 @@
+#include "Quandrel.Core/Text/Culture.h"
+#include "Quandrel.Core/Text/FormatException.h"
+#include "Quandrel.Core/Text/Regex.h"
+#include "Quandrel.Core/Time/DateTime.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace Quandrel {
+
+namespace {
+
+constexpr std::size_t FractionDigits = 7;
+
+std::string Padded(std::int64_t value, std::size_t width) {
+    return fmt::format("{:0{}}", value, width);
+}
+
+std::string OffsetText(TimeSpan offset) {
+    return fmt::format("{}{:02}:{:02}", offset < TimeSpan::Zero ? '-' : '+', std::abs(offset.Hours()),
+                       std::abs(offset.Minutes()));
+}
+
+std::string FractionText(DateTime time, std::size_t digits) {
+    return Padded(time.Ticks() % TimeSpan::TicksPerSecond, FractionDigits).substr(0, digits);
+}
+
+std::string KindText(DateTime time) {
+    if (time.Kind() == DateTimeKind::Local) {
+        return OffsetText(time - time.ToUniversalTime());
+    }
+    return time.Kind() == DateTimeKind::Utc ? "Z" : "";
+}
+
+/// Appends what a run of one pattern letter stands for.
+void AppendField(std::string& text, DateTime time, char letter, std::size_t count) {
+    switch (letter) {
+    case 'y': text += Padded(count <= 2 ? time.Year() % 100 : time.Year(), count); break;
+    case 'M': text += Padded(time.Month(), count); break;
+    case 'd': text += Padded(time.Day(), count); break;
+    case 'H': text += Padded(time.Hour(), count); break;
+    case 'h': text += Padded((time.Hour() + 11) % 12 + 1, count); break;
+    case 'm': text += Padded(time.Minute(), count); break;
+    case 's': text += Padded(time.Second(), count); break;
+    case 'f': text += FractionText(time, count); break;
+    case 't': text += time.Hour() < 12 ? "AM" : "PM"; break;
+    case 'z': text += OffsetText(time - time.ToUniversalTime()); break;
+    case 'K': text += KindText(time); break;
+    case 'F': {
+        const std::string digits = FractionText(time, count);
+        text += digits.substr(0, digits.find_last_not_of('0') + 1);
+        if (text.ends_with('.')) {
+            text.pop_back();
+        }
+        break;
+    }
+    default: text.append(count, letter);
+    }
+}
+
+std::string ExpandStandardFormat(std::string_view format, const Culture& culture) {
+    if (format.size() > 1) {
+        return std::string(format);
+    }
+
+    switch (format.empty() ? 'G' : format.front()) {
+    case 'G': return fmt::format("{} {}", culture.DatePattern, culture.TimePattern);
+    case 'd': return std::string(culture.DatePattern);
+    case 'T': return std::string(culture.TimePattern);
+    case 's': return "yyyy-MM-ddTHH:mm:ss";
+    case 'o':
+    case 'O': return "yyyy-MM-ddTHH:mm:ss.fffffffK";
+    default: throw FormatException(fmt::format("Unknown date format '{}'.", format));
+    }
+}
+
+} // namespace
+
+std::string DateTime::ToString(std::string_view format, const Culture& culture) const {
+    const std::string pattern = ExpandStandardFormat(format, culture);
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size();) {
+        const char letter = pattern[at];
+        if (letter == '\'') {
+            const std::size_t close = std::min(pattern.find('\'', at + 1), pattern.size());
+            text.append(pattern, at + 1, close - at - 1);
+            at = close + 1;
+        } else {
+            const std::size_t end = std::min(pattern.find_first_not_of(letter, at), pattern.size());
+            AppendField(text, *this, letter, end - at);
+            at = end;
+        }
+    }
+    return text;
+}
+
+std::string DateTime::ToString(std::string_view format) const {
+    return ToString(format, Culture::Current());
+}
+
+std::string DateTime::ToIso8601(int msPrecision) const {
+    const std::string fraction = msPrecision > 0 ? "." + FractionText(*this, static_cast<std::size_t>(msPrecision)) : "";
+    return ToString("s", Culture::Invariant) + fraction + KindText(*this);
+}
+
+std::string DateTimeOffset::ToIso8601(int msPrecision) const {
+    return (UtcDateTime + Offset).WithKind(DateTimeKind::Unspecified).ToIso8601(msPrecision) + OffsetText(Offset);
+}
+
+std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+    enum Group { Years = 1, Months, Days, Hours, Minutes, Seconds, Fraction, Zone, ZoneSign, ZoneHours, ZoneMinutes };
+    static const Regex pattern(
+        R"(^(\d{4})-(\d\d)-(\d\d)(?:[T ](\d\d):(\d\d)(?::(\d\d)(?:\.(\d+))?)?(Z|([+-])(\d\d):?(\d\d))?)?$)");
+    const auto match = pattern.Match(text);
+    if (!match) {
+        return std::nullopt;
+    }
+
+    const auto number = [&](Group group) { return std::stoi("0" + match->at(group)); };
+    std::string fraction = match->at(Fraction);
+    fraction.resize(FractionDigits, '0');
+    try {
+        const DateTime shown =
+            DateTime(number(Years), number(Months), number(Days), number(Hours), number(Minutes), number(Seconds)) +
+            TimeSpan::FromTicks(std::stoi(fraction));
+        if (match->at(Zone).empty()) {
+            return shown;
+        }
+
+        const TimeSpan offset(number(ZoneHours), number(ZoneMinutes), 0);
+        const std::int64_t utcTicks = shown.ticks + (match->at(ZoneSign) == "-" ? offset : -offset).Ticks();
+        return DateTime(std::clamp(utcTicks, MinValue.ticks, MaxValue.ticks), DateTimeKind::Utc);
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
+DateTime DateTime::Parse(std::string_view text) {
+    if (const auto time = TryParse(text)) {
+        return *time;
+    }
+    throw FormatException("The text is not an ISO 8601 date and time.");
+}
+
+} // namespace Quandrel
