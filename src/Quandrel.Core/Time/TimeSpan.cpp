@@ -1,6 +1,5 @@
 #include "Quandrel.Core/Time/TimeSpan.h"
 
-#include "Quandrel.Core/Text/FormatException.h"
 #include "Quandrel.Core/Text/Regex.h"
 
 #include <fmt/core.h>
@@ -22,11 +21,11 @@ std::string TimeSpan::ToString() const {
     return text;
 }
 
-TimeSpan TimeSpan::Parse(std::string_view text) {
+std::optional<TimeSpan> TimeSpan::TryParse(std::string_view text) {
     static const Regex pattern(R"(^(-)?(?:(\d{1,7})\.)?([01]\d|2[0-3]):([0-5]\d):([0-5]\d)(?:\.(\d{1,7}))?$)");
     const auto match = pattern.Match(text);
     if (!match) {
-        throw FormatException("The text is not a duration.");
+        return std::nullopt;
     }
 
     const auto number = [&](std::size_t group) { return std::stoi("0" + match->at(group)); };

@@ -2,7 +2,9 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace Quandrel {
 
@@ -58,8 +60,8 @@ public:
     /// "[-][d.]hh:mm:ss[.fffffff]"
     std::string ToString() const;
 
-    /// Reads the form that ToString writes; throws FormatException.
-    static TimeSpan Parse(std::string_view text);
+    /// Reads the form that ToString writes.
+    static std::optional<TimeSpan> TryParse(std::string_view text);
 
     constexpr auto operator<=>(const TimeSpan&) const = default;
     constexpr TimeSpan operator-() const { return TimeSpan() - *this; }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Quandrel.Core/Text/Bytes.h"
+
+#include <string>
+#include <string_view>
+
+namespace Quandrel::HmacSha256Helpers {
+
+/// The 32 bytes of HMAC-SHA256.
+Bytes GetHash(ByteView key, ByteView buffer);
+
+/// The hash of a text as 64 hexadecimal digits, which is how stored files are named.
+std::string GetHexHash(std::string_view key, std::string_view text);
+
+} // namespace Quandrel::HmacSha256Helpers
