@@ -1,11 +1,16 @@
 // The standard and library headers that nearly every file needs. Nothing of our own belongs here.
 
+// This standard library's stable_sort calls a function that it has itself deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+#include <algorithm>
+#pragma clang diagnostic pop
+
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <any>
 #include <array>
 #include <atomic>

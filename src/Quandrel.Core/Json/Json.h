@@ -33,12 +33,8 @@ public:
 
     Json();
     Json(std::nullptr_t);
-    Json(std::same_as<bool> auto flag) : Json() { value = flag; }
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    Json(T number) : Json() {
-        value = static_cast<std::int64_t>(number);
-    }
+    Json(T number) : Json(static_cast<std::int64_t>(number), std::same_as<T, bool>) {}
     Json(float number);
     Json(double number);
     Json(const char* text);
@@ -99,6 +95,8 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    Json(std::int64_t number, bool isFlag);
+
     class Builder;
 
     template <class T>

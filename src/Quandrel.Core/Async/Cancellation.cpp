@@ -1,0 +1,119 @@
+#include "Quandrel.Core/Async/Cancellation.h"
+
+#include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/Errors/Exceptions.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace Quandrel {
+
+class Detail::CancellationState final : public Object {
+public:
+    bool IsCancelled() const { return isCancelled; }
+
+    CompleteToken Register(Action action) {
+        std::unique_lock lock(mutex);
+        if (isCancelled) {
+            lock.unlock();
+            action();
+            return CompleteToken::Null;
+        }
+
+        const std::uint64_t id = nextId++;
+        actions.emplace(id, std::move(action));
+        return CompleteToken([weak = Weak(this), id] {
+            if (const auto state = weak.Lock()) {
+                state->Take(id);
+            }
+        });
+    }
+
+    void Cancel() {
+        std::unique_lock lock(mutex);
+        isCancelled = true;
+        const auto registered = std::exchange(actions, {});
+        lock.unlock();
+        SetTimer(CompleteToken::Null);
+
+        std::vector<std::exception_ptr> errors;
+        for (const auto& [id, action] : registered) {
+            try {
+                action();
+            } catch (...) {
+                errors.push_back(std::current_exception());
+            }
+        }
+        if (!errors.empty()) {
+            throw AggregateException(std::move(errors));
+        }
+    }
+
+    void SetTimer(CompleteToken replacement) {
+        std::unique_lock lock(mutex);
+        const CompleteToken replaced = std::exchange(timer, std::move(replacement));
+        lock.unlock();
+        replaced.Complete();
+    }
+
+private:
+    Action Take(std::uint64_t id) {
+        const std::lock_guard lock(mutex);
+        auto entry = actions.extract(id);
+        return entry ? std::move(entry.mapped()) : nullptr;
+    }
+
+    std::mutex mutex;
+    std::map<std::uint64_t, Action, std::greater<>> actions;
+    std::uint64_t nextId = 0;
+    CompleteToken timer;
+    std::atomic<bool> isCancelled = false;
+};
+
+bool CancellationToken::IsCancellationRequested() const {
+    return state && state->IsCancelled();
+}
+
+void CancellationToken::ThrowIfCancellationRequested() const {
+    if (IsCancellationRequested()) {
+        throw OperationCanceledException();
+    }
+}
+
+CompleteToken CancellationToken::Register(Action action) const {
+    return state ? state->Register(std::move(action)) : CompleteToken::Null;
+}
+
+CancellationTokenSource::CancellationTokenSource() {
+    token.state = Make<Detail::CancellationState>();
+}
+
+CancellationTokenSource::CancellationTokenSource(TimeSpan delay) : CancellationTokenSource() {
+    CancelAfter(delay);
+}
+
+void CancellationTokenSource::Cancel() const {
+    Ref(token.state)->Cancel(); // an action may replace this very source
+}
+
+void CancellationTokenSource::CancelAfter(TimeSpan delay) const {
+    token.state->SetTimer(MainThread::PostAfter(delay, Bind(token.state, &Detail::CancellationState::Cancel)));
+}
+
+void CancellationTokenSource::TryCancel() const noexcept {
+    try {
+        Cancel();
+    } catch (...) {
+        // The caller wants the cancellation, not the errors of those who heard of it.
+    }
+}
+
+void CancellationTokenSource::Dispose() const {
+    token.state->SetTimer(CompleteToken::Null);
+}
+
+} // namespace Quandrel

@@ -1,0 +1,114 @@
+#include "Quandrel.Core/Async/MainThread.h"
+
+#include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Time/Clock.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace Quandrel {
+
+namespace {
+
+struct Queue {
+    /// The due time, then the order of posting.
+    using TimerKey = std::pair<TimeSpan, std::uint64_t>;
+
+    const std::thread::id Thread = std::this_thread::get_id();
+
+    std::mutex Mutex;
+    std::vector<Action> Posted;
+    std::map<TimerKey, Action> Timers;
+    std::uint64_t TimerCount = 0;
+};
+
+/// Never destroyed, so that a late thread can still post.
+Queue& TheQueue() {
+    static auto* const queue = new Queue;
+    return *queue;
+}
+
+// The thread that initialises the statics is the main thread.
+[[maybe_unused]] const Queue& queueOfMainThread = TheQueue();
+
+constinit std::atomic<int> outstandingWork = 0;
+
+/// Empty when the timer has been withdrawn.
+Action TakeTimer(const Queue::TimerKey& key) {
+    const std::lock_guard lock(TheQueue().Mutex);
+    auto timer = TheQueue().Timers.extract(key);
+    return timer ? std::move(timer.mapped()) : nullptr;
+}
+
+void Run(const Action& action) {
+    try {
+        action();
+    } catch (...) {
+        QdLog::Error("Unhandled error in an action posted to the main thread.", std::current_exception());
+    }
+}
+
+} // namespace
+
+bool MainThread::IsCurrent() {
+    return std::this_thread::get_id() == TheQueue().Thread;
+}
+
+void MainThread::Post(Action action) {
+    const std::lock_guard lock(TheQueue().Mutex);
+    TheQueue().Posted.push_back(std::move(action));
+}
+
+CompleteToken MainThread::PostAfter(TimeSpan delay, Action action) {
+    const TimeSpan due = Clock::Current().Monotonic() + delay;
+
+    const std::lock_guard lock(TheQueue().Mutex);
+    const Queue::TimerKey key(due, TheQueue().TimerCount++);
+    TheQueue().Timers.emplace(key, std::move(action));
+    return CompleteToken([key] { TakeTimer(key); });
+}
+
+void MainThread::RunPending() {
+    const TimeSpan now = Clock::Current().Monotonic();
+
+    std::unique_lock lock(TheQueue().Mutex);
+    std::vector<Action> posted = std::exchange(TheQueue().Posted, {});
+    std::vector<Queue::TimerKey> due;
+    for (auto timer = TheQueue().Timers.begin(); timer != TheQueue().Timers.end() && timer->first.first <= now; ++timer) {
+        due.push_back(timer->first);
+    }
+    lock.unlock();
+
+    for (Action& action : posted) {
+        Run(std::exchange(action, nullptr));
+    }
+    for (const Queue::TimerKey& key : due) {
+        Run(TakeTimer(key));
+    }
+}
+
+void MainThread::Clear() {
+    std::unique_lock lock(TheQueue().Mutex);
+    const auto posted = std::exchange(TheQueue().Posted, {});
+    const auto timers = std::exchange(TheQueue().Timers, {});
+    lock.unlock(); // they are freed outside the lock
+}
+
+OutstandingWork::OutstandingWork() {
+    ++outstandingWork;
+}
+
+OutstandingWork::~OutstandingWork() {
+    --outstandingWork;
+}
+
+bool OutstandingWork::Any() {
+    return outstandingWork > 0;
+}
+
+} // namespace Quandrel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Quandrel.Core/Lifetime/Callback.h"
+#include "Quandrel.Core/Lifetime/CompleteToken.h"
+#include "Quandrel.Core/Time/TimeSpan.h"
+
+namespace Quandrel {
+
+/// The queue through which work reaches the game's one thread. Any thread may post.
+class MainThread {
+public:
+    static bool IsCurrent();
+
+    /// Runs the action in the next pass.
+    static void Post(Action action);
+
+    /// Runs the action in the first pass after the delay, measured on the replaceable clock. The token withdraws it.
+    static CompleteToken PostAfter(TimeSpan delay, Action action);
+
+    /// One pass, made once per frame: what was posted before it, then the delays that are due. Errors are logged.
+    static void RunPending();
+
+    /// Drops everything that waits, unrun: at quit, and between tests.
+    static void Clear();
+};
+
+/// Marks real work in progress outside the game's clock, such as a request or a file write, for as long as it exists.
+/// A virtual clock stands still meanwhile.
+class OutstandingWork {
+public:
+    OutstandingWork();
+    OutstandingWork(const OutstandingWork&) : OutstandingWork() {}
+    OutstandingWork& operator=(const OutstandingWork&) = default;
+    ~OutstandingWork();
+
+    static bool Any();
+};
+
+} // namespace Quandrel

@@ -1,0 +1,82 @@
+#include "Quandrel.Core/Errors/Exceptions.h"
+#include "Quandrel.Core/Ioc/ContainerBuilder.h"
+#include "Quandrel.Core/Support/MainLoop.h"
+
+#include <gmock/gmock.h>
+
+namespace Quandrel {
+namespace {
+
+struct IReader : virtual Object {};
+struct IWriter : virtual Object {};
+struct Store final : IReader, IWriter, QdBase {};
+
+struct Shop final : Object {
+    Shop(Ref<IReader> reader, const Ref<IWriter>& writer) : Reader(std::move(reader)), Writer(writer) {}
+    void Inject(Factory<Shop> shops) { Shops = shops; }
+
+    Ref<IReader> Reader;
+    Ref<IWriter> Writer;
+    std::optional<Factory<Shop>> Shops;
+};
+
+struct Offer final : Object {
+    Offer(int price, Ref<IReader>) : Price(price) {}
+
+    int Price;
+};
+
+struct Selfish final : Object {
+    explicit Selfish(Ref<Selfish>) {}
+};
+
+TEST(ContainerTest, SharesSingletonsAndInjectsThemIntoNewInstances) {
+    Testing::MainLoop loop;
+    {
+        ContainerBuilder builder;
+        builder.RegisterSingleton<Store, IReader, IWriter>();
+        builder.RegisterInstance<Shop>();
+        const auto container = builder.Build();
+
+        const auto shop = container->BeginLifetimeScope("child")->Resolve<Shop>();
+        EXPECT_EQ(shop->Reader, shop->Writer);
+        EXPECT_EQ(shop->Reader, container->Resolve<IReader>());
+        EXPECT_NE((*shop->Shops)(), shop);
+        EXPECT_FALSE(container->IsRegistered<Store>());
+        EXPECT_EQ(container->Create<Offer>(7)->Price, 7);
+
+        container->Dispose();
+        EXPECT_TRUE(shop->Reader.As<Store>()->IsDisposed());
+    }
+    EXPECT_EQ(loop.NewObjectsAlive(), 0);
+}
+
+TEST(ContainerTest, TheLastRegistrationCountsAndEachLifetimeScopeHasItsOwn) {
+    const auto existing = Make<Store>();
+    ContainerBuilder builder;
+    builder.RegisterInstancePerLifetime<Store, IReader, IWriter>([](Container&) { return Make<Store>(); });
+    builder.RegisterSingleton<IReader>(existing);
+    const auto container = builder.Build();
+
+    EXPECT_EQ(container->Resolve<IReader>(), existing);
+    EXPECT_EQ(container->ResolveAll<IReader>().size(), 2U);
+    EXPECT_EQ(container->Resolve<IWriter>(), container->Resolve<IWriter>());
+    EXPECT_NE(container->Resolve<IWriter>(), container->BeginLifetimeScope()->Resolve<IWriter>());
+
+    container->Dispose();
+    EXPECT_FALSE(existing->IsDisposed());
+}
+
+TEST(ContainerTest, NamesWhatIsMissingOrCircular) {
+    ContainerBuilder builder;
+    builder.RegisterSingleton<Shop>();
+    builder.RegisterSingleton<Selfish>();
+    const auto container = builder.Build();
+
+    EXPECT_THAT([&] { container->Resolve<Shop>(); },
+                testing::ThrowsMessage<QdException>(testing::ContainsRegex("Shop.*IReader' has not been registered")));
+    EXPECT_THAT([&] { container->Resolve<Selfish>(); }, testing::ThrowsMessage<QdException>(testing::HasSubstr("Circular")));
+}
+
+} // namespace
+} // namespace Quandrel
