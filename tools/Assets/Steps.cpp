@@ -1,5 +1,6 @@
 #include "Assets/Steps.h"
 
+#include "Assets/Sound.h"
 #include "Assets/Texts.h"
 #include "Assets/Textures.h"
 
@@ -21,6 +22,7 @@ Plan PlanResources(const Project& project) {
     Plan plan;
 
     // Outputs are made in this order, so the slowest come first.
+    PlanSounds(project, plan);
     PlanTextures(project, plan);
     PlanTexts(project, plan);
     PlanCopies(project, plan);
