@@ -9,6 +9,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Without contraction a seeded match gives the same result in every build.
 set(SPINZY_FLAGS -std=c++23 -pthread -ffp-contract=off)
+# Vectors start at zero, like every other value here.
+list(APPEND SPINZY_FLAGS -DGLM_FORCE_CTOR_INIT)
 if(SPINZY_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
     list(APPEND SPINZY_FLAGS ${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)

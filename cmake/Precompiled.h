@@ -10,6 +10,8 @@
 #include <boost/mp11.hpp>
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 #include <fmt/format.h>
+#include <glm/ext/quaternion_float.hpp>
+#include <glm/glm.hpp>
 
 #include <any>
 #include <array>

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Math/Color.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+/// A picture in memory: rows from the top, four bytes (red, green, blue, straight alpha) a pixel.
+struct Bitmap {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Bytes;
+
+    /// None for a missing or corrupt file.
+    static std::optional<Bitmap> LoadPng(const std::filesystem::path& file);
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
+    /// Counted from the top left.
+    Color At(int x, int y) const;
+
+    void FlipRows();
+};
+
+} // namespace Quandrel::Engine

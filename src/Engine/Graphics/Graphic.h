@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/Mesh.h"
+#include "Engine/Scene/SceneObject.h"
+
+namespace Quandrel::Engine {
+
+class Camera;
+
+enum class DrawSpace {
+    Canvas, ///< Drawn by the canvas above it, in the order of the tree.
+    World,  ///< Drawn by the cameras that see its layer, by render queue and distance.
+};
+
+/// A mesh drawn with a material. The mesh is asked for only when it is out of date and about to be needed.
+/// This base class fills in nothing, so by itself it is an invisible pointer target.
+class Graphic : public Component {
+public:
+    Graphic* AsGraphic() final { return this; }
+
+    /// Without a material the mesh is drawn in its vertex colours.
+    const Ref<Material>& DrawMaterial() const { return material; }
+    void SetDrawMaterial(Ref<Material> value) { material = std::move(value); }
+
+    /// The colour that `FillMesh` gives its vertices.
+    Color Tint() const { return tint; }
+    void SetTint(Color value);
+
+    DrawSpace Space() const { return space; }
+    void SetSpace(DrawSpace value) { space = value; }
+
+    /// Among translucent graphics of the world, a higher order is drawn later whatever the queue.
+    int SortingOrder() const { return sortingOrder; }
+    void SetSortingOrder(int value) { sortingOrder = value; }
+
+    /// Whether a clipping ancestor cuts it off.
+    bool IsClippable() const { return clippable; }
+    void SetClippable(bool value) { clippable = value; }
+
+    /// Whether the pointer hits its rectangle; at first it does.
+    bool IsPointerTarget() const { return pointerTarget; }
+    void SetPointerTarget(bool value) { pointerTarget = value; }
+    /// Insets from the left, bottom, right and top; negative ones enlarge the target.
+    void SetHitPadding(Vector4 value) { hitPadding = value; }
+    Rect HitRectangle() const;
+
+    /// A change of size, pivot or tint does this by itself.
+    void InvalidateMesh() { meshIsStale = true; }
+    bool MeshIsStale() const { return meshIsStale; }
+    const Mesh& CurrentMesh();
+    const Bounds& MeshBounds();
+
+    virtual Matrix4x4 MeshToWorld() const { return Transform().LocalToWorld(); }
+
+    /// Called on a graphic of the world before each camera draws it.
+    virtual void PrepareFor(const Camera& /*camera*/) {}
+
+protected:
+    /// `mesh` arrives empty.
+    virtual void FillMesh(Mesh& /*mesh*/) {}
+
+    void OnRectangleChanged() override { InvalidateMesh(); }
+
+private:
+    Ref<Material> material;
+    Mesh mesh;
+    Bounds meshBounds;
+    Color tint = Color::White;
+    Vector4 hitPadding{0, 0, 0, 0};
+    DrawSpace space = DrawSpace::Canvas;
+    int sortingOrder = 0;
+    bool clippable = true;
+    bool pointerTarget = true;
+    bool meshIsStale = true;
+};
+
+} // namespace Quandrel::Engine

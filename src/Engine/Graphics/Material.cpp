@@ -1,0 +1,74 @@
+#include "Engine/Graphics/Material.h"
+
+#include <algorithm>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+const PropertyId ColorId("_Color");
+const PropertyId AlphaId("_Alpha");
+
+} // namespace
+
+Material::Material(const Engine::Shader* shader, std::string name) : name(std::move(name)), shader(shader) {}
+
+int Material::RenderQueue() const {
+    return renderQueue.value_or(shader ? shader->RenderQueue() : RenderQueues::Transparent);
+}
+
+Color Material::GetColor(PropertyId id) const {
+    const Vector4 value = GetVector(id);
+    return {value.r, value.g, value.b, value.a};
+}
+
+Vector4 Material::GetVector(PropertyId id) const {
+    if (const auto set = std::ranges::find(values, id, &Value::Id); set != values.end()) {
+        return set->Components;
+    }
+    if (shader && shader->Defaults.contains(id)) {
+        return shader->Defaults.at(id);
+    }
+    return Vector4(id == ColorId || id == AlphaId ? 1 : 0);
+}
+
+void Material::SetVector(PropertyId id, Vector4 value) {
+    const auto place = std::ranges::lower_bound(values, id, {}, &Value::Id);
+    if (place != values.end() && place->Id == id) {
+        place->Components = value;
+    } else {
+        values.insert(place, {id, value});
+    }
+}
+
+const Material::TextureSlot* Material::FindTexture(PropertyId id) const {
+    const auto slot = std::ranges::find(textures, id, &TextureSlot::Id);
+    return slot == textures.end() ? nullptr : &*slot;
+}
+
+Texture* Material::MainTexture() const {
+    const TextureSlot* const slot = FindTexture(PropertyId::MainTexture());
+    return slot ? slot->Texture.Get() : nullptr;
+}
+
+void Material::CopyFrom(const Material& source) {
+    shader = source.shader;
+    renderQueue = source.renderQueue;
+    values = source.values;
+    textures = source.textures;
+}
+
+bool Material::IsInvisible() const {
+    return shader && shader->FadesWithAlpha && GetFloat(AlphaId) <= 0;
+}
+
+bool Material::DrawsLike(const Material& other) const {
+    return this == &other || (shader == other.shader && textures == other.textures && values == other.values);
+}
+
+Material::TextureSlot& Material::SlotOf(PropertyId id) {
+    const auto slot = std::ranges::find(textures, id, &TextureSlot::Id);
+    return slot == textures.end() ? textures.emplace_back(id) : *slot;
+}
+
+} // namespace Quandrel::Engine

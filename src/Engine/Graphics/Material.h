@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Engine/Graphics/PropertyId.h"
+#include "Engine/Graphics/Shader.h"
+#include "Engine/Graphics/Texture.h"
+#include "Engine/Math/Color.h"
+#include "Quandrel.Core/Lifetime/Ref.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+/// A shader with values for its properties. Graphics share it, and a change shows in the next frame on all of them.
+class Material final : public Object {
+public:
+    struct TextureSlot {
+        PropertyId Id;
+        Ref<Engine::Texture> Texture; ///< Plain white when null.
+        Vector2 Offset{0, 0};
+        Vector2 Tiling{1, 1};
+
+        bool operator==(const TextureSlot&) const = default;
+    };
+
+    /// Without a shader it draws magenta.
+    explicit Material(const Engine::Shader* shader, std::string name = {});
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+
+    const Engine::Shader* Shader() const { return shader; }
+    void SetShader(const Engine::Shader* value) { shader = value; }
+
+    /// Orders drawing in the world, lowest first; the shader's own until set.
+    int RenderQueue() const;
+    void SetRenderQueue(int queue) { renderQueue = queue; }
+
+    // A property that was never set has the shader's default, else zero.
+    float GetFloat(PropertyId id) const { return GetVector(id).x; }
+    void SetFloat(PropertyId id, float value) { SetVector(id, {value, 0, 0, 0}); }
+    Color GetColor(PropertyId id) const;
+    void SetColor(PropertyId id, Color value) { SetVector(id, {value.r, value.g, value.b, value.a}); }
+    Vector4 GetVector(PropertyId id) const;
+    void SetVector(PropertyId id, Vector4 value);
+
+    /// Null when nothing was ever set for that texture property.
+    const TextureSlot* FindTexture(PropertyId id) const;
+    void SetTexture(PropertyId id, Ref<Texture> texture) { SlotOf(id).Texture = std::move(texture); }
+    void SetTextureOffset(PropertyId id, Vector2 offset) { SlotOf(id).Offset = offset; }
+    void SetTextureTiling(PropertyId id, Vector2 tiling) { SlotOf(id).Tiling = tiling; }
+    void ClearTextures() { textures.clear(); }
+
+    Texture* MainTexture() const;
+    void SetMainTexture(Ref<Texture> texture) { SetTexture(PropertyId::MainTexture(), std::move(texture)); }
+
+    /// Takes over everything but the name.
+    void CopyFrom(const Material& source);
+
+    /// Whether it is faded out completely.
+    bool IsInvisible() const;
+
+    /// Whether one draw call can serve both.
+    bool DrawsLike(const Material& other) const;
+
+private:
+    struct Value {
+        PropertyId Id;
+        Vector4 Components;
+
+        bool operator==(const Value&) const = default;
+    };
+
+    TextureSlot& SlotOf(PropertyId id);
+
+    std::string name;
+    const Engine::Shader* shader;
+    std::optional<int> renderQueue;
+    std::vector<Value> values; ///< Sorted by id.
+    std::vector<TextureSlot> textures;
+};
+
+} // namespace Quandrel::Engine

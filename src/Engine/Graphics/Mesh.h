@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Engine/Graphics/Texture.h"
+#include "Engine/Math/Bounds.h"
+#include "Engine/Math/Color.h"
+#include "Engine/Math/Rect.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+struct Vertex {
+    Vector3 Position{};
+    Color Tint = Color::White;
+    Vector2 Uv{}; ///< (0, 0) is the texture's bottom-left corner.
+    Vector2 Uv1{};
+    Vector2 Uv2{};
+};
+
+/// Triangles in an object's own space.
+struct Mesh {
+    /// From `FirstIndex` on, triangles are drawn with another main texture than the material's.
+    struct Section {
+        std::size_t FirstIndex = 0;
+        Ref<Engine::Texture> Texture;
+    };
+
+    std::vector<Vertex> Vertices;
+    std::vector<std::uint32_t> Indices;
+    std::vector<Section> Sections;
+
+    void Clear();
+
+    /// Appends four vertices (bottom-left, bottom-right, top-left, top-right) and their two triangles; returns the vertices.
+    std::span<Vertex, 4> AddQuad(const Rect& area, const Rect& uvs = {0, 0, 1, 1}, Color tint = Color::White);
+
+    /// Each sets one attribute of every vertex, and the number of vertices.
+    void SetPositions(std::span<const Vector3> positions);
+    void SetUvs(std::span<const Vector2> uvs);
+
+    /// The zero box for an empty mesh.
+    Engine::Bounds Bounds() const;
+};
+
+} // namespace Quandrel::Engine

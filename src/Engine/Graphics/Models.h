@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Graphics/Mesh.h"
+#include "Engine/Scene/SceneObject.h"
+
+#include <string_view>
+
+namespace Quandrel::Engine {
+
+/// Reads Wavefront OBJ text: positions as they stand (with an optional colour after them), texture coordinates and faces.
+/// Throws for a malformed line.
+Mesh ParseModel(std::string_view text);
+
+/// A new root object with a `MeshGraphic` of the model resource at a path such as "Models/Arena/Tables/Brody".
+/// Throws `std::invalid_argument` when there is none.
+Ref<SceneObject> CreateModel(std::string_view resourcePath);
+
+} // namespace Quandrel::Engine

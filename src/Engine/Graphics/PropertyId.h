@@ -1,0 +1,25 @@
+#pragma once
+
+#include <compare>
+#include <string>
+#include <string_view>
+
+namespace Quandrel::Engine {
+
+/// The name of a shader property, such as "_Color", as a number that is quick to compare.
+class PropertyId {
+public:
+    PropertyId(std::string_view name);
+    PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
+
+    const std::string& Name() const;
+
+    auto operator<=>(const PropertyId&) const = default;
+
+    static PropertyId MainTexture();
+
+private:
+    unsigned index;
+};
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Engine/Graphics/Bitmap.h"
+#include "Engine/Math/Vectors.h"
+#include "Quandrel.Core/Lifetime/Ref.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+enum class PixelFormat {
+    Rgba, ///< Four bytes a pixel; shaders read it with `Sample`.
+    Red,  ///< One byte a pixel; shaders read it with `texture(...).r`.
+};
+
+/// A picture that materials draw with. It reaches the graphics device when it is first drawn and leaves with its last `Ref`.
+class Texture final : public Object {
+public:
+    /// The picture resource at a path such as "Textures/Home"; null when it is missing or no picture.
+    static Ref<Texture> Load(std::string_view resourcePath);
+    static Ref<Texture> FromBitmap(std::string name, Bitmap bitmap);
+    static Ref<Texture> Solid(std::string name, Color color);
+
+    /// A blank texture, to be filled by `Write` or by a frame capture.
+    Texture(std::string name, int width, int height, PixelFormat format = PixelFormat::Rgba);
+
+    const std::string& Name() const { return name; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vector2 Size() const { return {width, height}; }
+    PixelFormat Format() const { return format; }
+
+    /// Replaces a block of pixels. Rows run upwards, as v does: row `y` of the texture takes the first row of `block`.
+    void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
+
+private:
+    friend class TextureCache;
+
+    int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
+
+    std::uint64_t id;
+    std::string name;
+    int width;
+    int height;
+    PixelFormat format;
+    std::filesystem::path file;       ///< Decoded on upload, so that the pixels are in memory only once.
+    std::vector<std::uint8_t> pixels; ///< What `Write` has built up.
+    int changedRowsBegin = 0;
+    int changedRowsEnd = 0;
+};
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Graphics/Gradient.h"
+#include "Engine/Graphics/Graphic.h"
+
+#include <deque>
+
+namespace Quandrel::Engine {
+
+/// A ribbon along the recent path of its object, turned to the camera. Width, colour and u run from the object (0) to the
+/// ribbon's far end (1); v runs across it.
+class Trail final : public Graphic {
+public:
+    float StartWidth = 1;
+    float EndWidth = 1;
+    float Lifetime = 1; ///< Seconds until a point of the path is gone.
+    float MinPointDistance = 0.1f;
+    bool Emitting = true;
+    Gradient Colors;
+
+    void Clear() { points.clear(); }
+
+    Matrix4x4 MeshToWorld() const override { return Matrix4x4(1); }
+    void PrepareFor(const Camera& camera) override;
+
+private:
+    struct Point {
+        Vector3 Position;
+        double Time;
+    };
+
+    void OnAttach() override;
+    void OnStopRunning() override { Clear(); }
+    void OnEndOfFrame() override;
+    void FillMesh(Mesh& mesh) override;
+
+    std::vector<Vector3> PathFromHead() const;
+
+    std::deque<Point> points; ///< Newest first.
+    Vector3 eye{};
+};
+
+} // namespace Quandrel::Engine

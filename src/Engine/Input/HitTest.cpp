@@ -1,0 +1,57 @@
+#include "Engine/Input/HitTest.h"
+
+#include "Engine/Graphics/Stage.h"
+
+#include <ranges>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+bool Covers(const SceneObject& object, const Rect& localRect, Vector2 canvasPoint) {
+    const std::optional<Vector2> point = object.Transform().PlanePointAt(canvasPoint);
+    return point && localRect.Contains(*point);
+}
+
+Graphic* HitOwnGraphics(const SceneObject& object, Vector2 point) {
+    for (const Ref<Component>& component : object.Components() | std::views::reverse) {
+        Graphic* const graphic = component->AsGraphic();
+        if (graphic && graphic->IsRunning() && graphic->IsPointerTarget() && Covers(object, graphic->HitRectangle(), point)) {
+            return graphic;
+        }
+    }
+    return nullptr;
+}
+
+Graphic* HitTree(const SceneObject& object, Vector2 point, const Canvas& outerCanvas) {
+    const Canvas* const ownCanvas = CanvasOn(object);
+    const Canvas& canvas = ownCanvas ? *ownCanvas : outerCanvas;
+    if (!object.IsActiveInHierarchy() || object.IgnoresPointer() || !canvas.IsRunning()) {
+        return nullptr;
+    }
+    if (object.Clips() && !Covers(object, object.Transform().Rectangle(), point)) {
+        return nullptr;
+    }
+
+    for (const Ref<SceneObject>& child : object.Children() | std::views::reverse) {
+        if (Graphic* const hit = HitTree(*child, point, canvas)) {
+            return hit;
+        }
+    }
+    return canvas.TakesPointer() ? HitOwnGraphics(object, point) : nullptr;
+}
+
+} // namespace
+
+Graphic* HitTest(Vector2 screenPoint) {
+    const Stage stage = Stage::Survey();
+    for (const Canvas* canvas : stage.RootCanvases | std::views::reverse) {
+        const Vector2 point(canvas->Camera()->ScreenToWorldPoint({screenPoint, 0}));
+        if (Graphic* const hit = canvas->PixelRect().Contains(screenPoint) ? HitTree(canvas->Owner(), point, *canvas) : nullptr) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Quandrel::Engine

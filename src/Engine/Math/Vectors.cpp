@@ -1,0 +1,51 @@
+#include "Engine/Math/Vectors.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+float ToPositiveDegrees(double radians) {
+    // Rounding noise just below zero must not read as a full turn.
+    constexpr double Noise = 1e-4;
+    const double degrees = glm::degrees(radians);
+    if (std::abs(degrees) < Noise) {
+        return 0;
+    }
+    return static_cast<float>(degrees < 0 ? degrees + 360 : degrees);
+}
+
+} // namespace
+
+Quaternion FromEuler(Vector3 degrees) {
+    const glm::dvec3 radians = glm::radians(glm::dvec3(degrees));
+    return Quaternion(glm::angleAxis(radians.y, glm::dvec3(0, 1, 0)) * glm::angleAxis(radians.x, glm::dvec3(1, 0, 0)) *
+                      glm::angleAxis(radians.z, glm::dvec3(0, 0, 1)));
+}
+
+Vector3 ToEuler(Quaternion rotation) {
+    const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
+    const glm::dvec3 right = axes[0];
+    const glm::dvec3 up = axes[1];
+    const glm::dvec3 forward = axes[2];
+
+    const double level = std::hypot(forward.x, forward.z);
+    const float pitch = ToPositiveDegrees(std::atan2(-forward.y, level));
+
+    // Looking straight up or down, y and z turn about the same axis; y takes it all.
+    if (level < 1e-5) {
+        return {pitch, ToPositiveDegrees(std::atan2(-right.z, right.x)), 0};
+    }
+    return {pitch, ToPositiveDegrees(std::atan2(forward.x, forward.z)), ToPositiveDegrees(std::atan2(right.y, up.y))};
+}
+
+Quaternion LookRotation(Vector3 forward) {
+    const float pitch = std::atan2(-forward.y, std::hypot(forward.x, forward.z));
+    const float yaw = std::atan2(forward.x, forward.z);
+    return FromEuler(glm::degrees(Vector3(pitch, yaw, 0)));
+}
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Engine/Graphics/Stage.h"
+
+#include <optional>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+/// One frame's picture as plain data: every visible mesh in world space, cut into as few draw calls as its order allows.
+/// Building it needs no graphics device.
+class DrawList {
+public:
+    /// One draw call.
+    struct Batch {
+        Ref<Engine::Material> Material;
+        Ref<Texture> MainTexture;
+        std::optional<Rect> Clip; ///< On the canvas.
+        bool UvsOverrun = false;  ///< The mesh reaches beyond its texture, which must then repeat.
+        std::size_t FirstIndex = 0;
+        std::size_t IndexCount = 0;
+    };
+
+    /// The world or one canvas, as one camera sees it.
+    struct Pass {
+        DrawSpace Space;
+        Matrix4x4 ViewProjection;
+        std::optional<Color> ClearColor;
+        std::vector<Batch> Batches;
+    };
+
+    DrawList();
+
+    /// From the current scene.
+    void Build();
+    /// Lets go of the materials, and keeps the memory for the next frame.
+    void Clear();
+
+    const std::vector<Pass>& Passes() const { return passes; }
+    const Mesh& Geometry() const { return geometry; }
+    int DrawCalls() const;
+    int MeshesRebuilt() const { return meshesRebuilt; }
+
+private:
+    void AddWorld(const Camera& camera, const std::vector<Graphic*>& graphics);
+    void AddCanvas(const Canvas& canvas);
+    void AddCanvasTree(const SceneObject& object, std::optional<Rect> clip);
+    void AddCanvasGraphic(Graphic& graphic, const std::optional<Rect>& clip);
+
+    /// Brings the mesh up to date; false when there is nothing to see.
+    bool Prepare(Graphic& graphic);
+    const Ref<Material>& MaterialOf(const Graphic& graphic) const;
+    void AddMesh(Graphic& graphic, const Matrix4x4& toWorld, const std::optional<Rect>& clip);
+    void AddIndices(std::size_t count, const Ref<Material>& material, Texture* texture, const std::optional<Rect>& clip,
+                    bool overrun);
+
+    Ref<Material> vertexColored;
+    std::vector<Pass> passes;
+    Mesh geometry;
+    Rect canvasArea;
+    std::size_t batchedIndices = 0;
+    int meshesRebuilt = 0;
+};
+
+} // namespace Quandrel::Engine

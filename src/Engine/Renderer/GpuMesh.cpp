@@ -1,0 +1,61 @@
+#include "Engine/Renderer/GpuMesh.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <span>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void DescribeAttribute(GLuint location, GLint floats, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
+}
+
+void Fill(GLenum buffer, std::span<const std::byte> bytes) {
+    glBufferData(buffer, std::ssize(bytes), bytes.data(), GL_STREAM_DRAW);
+}
+
+} // namespace
+
+GpuMesh::GpuMesh() {
+    glGenVertexArrays(1, &layout);
+    glGenBuffers(1, &vertices);
+    glGenBuffers(1, &indices);
+
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    DescribeAttribute(0, 3, offsetof(Vertex, Position));
+    DescribeAttribute(1, 4, offsetof(Vertex, Tint));
+    DescribeAttribute(2, 2, offsetof(Vertex, Uv));
+    DescribeAttribute(3, 2, offsetof(Vertex, Uv1));
+    DescribeAttribute(4, 2, offsetof(Vertex, Uv2));
+}
+
+GpuMesh::~GpuMesh() {
+    glDeleteVertexArrays(1, &layout);
+    glDeleteBuffers(1, &vertices);
+    glDeleteBuffers(1, &indices);
+}
+
+void GpuMesh::Upload(const Mesh& mesh) {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    Fill(GL_ARRAY_BUFFER, std::as_bytes(std::span(mesh.Vertices)));
+    Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(mesh.Indices)));
+}
+
+void GpuMesh::Draw(std::size_t firstIndex, std::size_t indexCount) const {
+    glBindVertexArray(layout);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(firstIndex * sizeof(std::uint32_t)));
+}
+
+} // namespace Quandrel::Engine

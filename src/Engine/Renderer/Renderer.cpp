@@ -1,0 +1,168 @@
+#include "Engine/Renderer/Renderer.h"
+
+#include "Engine/Platform/Console.h"
+
+#include <GLES3/gl3.h>
+#include <glm/common.hpp>
+
+#include <string_view>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+constexpr int SmoothSamples = 4;
+constexpr float SigmaPerKernelStep = 0.3f; // Units.
+const PropertyId KernelSizeId("_KernelSize");
+const PropertyId BehindId("_BehindTex");
+
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+void ClearTo(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ApplyClip(const std::optional<Rect>& clip, const Matrix4x4& viewProjection, PixelSize size) {
+    Switch(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) {
+        return;
+    }
+
+    const Rect projected = clip->Transformed(viewProjection);
+    const auto toPixels = [&](Vector2 point) { return PixelSize(glm::round((point + 1.0f) / 2.0f * Vector2(size))); };
+    const PixelSize min = toPixels(projected.Min());
+    const PixelSize max = toPixels(projected.Max());
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+void ApplyState(const Shader* shader, DrawSpace space) {
+    const bool isOpaque = !shader || shader->Blend == BlendMode::Opaque;
+    Switch(GL_BLEND, !isOpaque);
+    Switch(GL_DEPTH_TEST, space == DrawSpace::World && (!shader || shader->TestsDepth));
+    glDepthMask(isOpaque ? GL_TRUE : GL_FALSE);
+}
+
+} // namespace
+
+Renderer::Renderer(bool smoothEdges) : samples(smoothEdges ? SmoothSamples : 0), fallback(Shader::Find("Engine/Missing")) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+}
+
+bool Renderer::IsSoftware() {
+    const auto* const name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view device = name ? name : "";
+    return device.contains("llvmpipe") || device.contains("softpipe");
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+const RenderTarget& Renderer::Render(const DrawList& list, const Frame& frame) {
+    textures.Sweep();
+    Resize(frame.Size);
+    geometry.Upload(list.Geometry());
+
+    Target().Bind();
+    ClearTo(Color::Black);
+    for (const DrawList::Pass& pass : list.Passes()) {
+        DrawPass(pass, frame);
+    }
+    return Resolve();
+}
+
+void Renderer::RenderInto(Texture& target, const DrawList& list, Frame frame) {
+    frame.LeftOut = &target;
+    const unsigned handle = textures.HandleOf(target);
+    Render(list, frame).CopyToTexture(handle, {target.Width(), target.Height()});
+}
+
+void Renderer::Resize(PixelSize size) {
+    if (picture && picture->Size() == size) {
+        return;
+    }
+
+    blur.Reset();
+    picture.emplace(size, RenderTarget::Options{.HasDepth = samples == 0});
+    if (samples > 0) {
+        sampled.emplace(size, RenderTarget::Options{.HasDepth = true, .Samples = samples});
+    }
+}
+
+const RenderTarget& Renderer::Resolve() const {
+    if (sampled) {
+        sampled->CopyTo(*picture);
+    }
+    return *picture;
+}
+
+void Renderer::DrawPass(const DrawList::Pass& pass, const Frame& frame) {
+    if (pass.ClearColor) {
+        ClearTo(*pass.ClearColor);
+    }
+    if (pass.Space == DrawSpace::World && !pass.Batches.empty()) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    for (const DrawList::Batch& batch : pass.Batches) {
+        if (!frame.LeftOut || batch.MainTexture != frame.LeftOut) {
+            DrawBatch(batch, pass, frame);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawBatch(const DrawList::Batch& batch, const DrawList::Pass& pass, const Frame& frame) {
+    const Material& material = *batch.Material;
+    const Shader* const shader = material.Shader();
+    const unsigned behind = shader && shader->ReadsBehind ? BlurBehind(material, frame) : 0;
+
+    Program& program = ProgramOf(shader);
+    BindTextures(program, batch, pass.Space, behind);
+    program.Use(material, {.ViewProjection = pass.ViewProjection, .TargetSize = frame.Size, .Time = frame.Time});
+    ApplyState(shader, pass.Space);
+    ApplyClip(batch.Clip, pass.ViewProjection, frame.Size);
+    geometry.Draw(batch.FirstIndex, batch.IndexCount);
+}
+
+unsigned Renderer::BlurBehind(const Material& material, const Frame& frame) {
+    glDisable(GL_SCISSOR_TEST);
+    const float sigma = material.GetFloat(KernelSizeId) * SigmaPerKernelStep * frame.PixelsPerUnit;
+    const unsigned handle = blur.Apply(Resolve(), sigma, textures).TextureHandle();
+    Target().Bind();
+    return handle;
+}
+
+void Renderer::BindTextures(const Program& program, const DrawList::Batch& batch, DrawSpace space, unsigned behind) {
+    const Shader* const shader = batch.Material->Shader();
+    int unit = 0;
+    for (const PropertyId id : program.Samplers()) {
+        if (id == BehindId) {
+            textures.BindHandle(unit++, behind);
+            continue;
+        }
+
+        const Material::TextureSlot* const slot = batch.Material->FindTexture(id);
+        const bool isPlaced = slot && (slot->Tiling != Vector2(1) || slot->Offset != Vector2(0));
+        const Sampling sampling{.Repeats = isPlaced || batch.UvsOverrun || (shader && shader->RepeatsTextures),
+                                .Minifies = space == DrawSpace::World};
+        Texture* const own = slot ? slot->Texture.Get() : nullptr;
+        textures.Bind(unit++, id == PropertyId::MainTexture() ? batch.MainTexture.Get() : own, sampling);
+    }
+}
+
+Program& Renderer::ProgramOf(const Shader* shader) {
+    const auto [entry, isNew] = programs.try_emplace(shader);
+    std::optional<Program>& program = entry->second;
+    if (isNew && shader) {
+        Console::Guard([&] { program.emplace(shader); });
+    }
+    return program ? *program : fallback;
+}
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Engine/Renderer/Blur.h"
+#include "Engine/Renderer/DrawList.h"
+#include "Engine/Renderer/GpuMesh.h"
+#include "Engine/Renderer/Program.h"
+#include "Engine/Renderer/RenderTarget.h"
+#include "Engine/Renderer/TextureCache.h"
+
+#include <map>
+#include <optional>
+
+namespace Quandrel::Engine {
+
+/// Carries out draw lists on the current OpenGL ES context, into a picture of its own.
+class Renderer {
+public:
+    struct Frame {
+        PixelSize Size;
+        float PixelsPerUnit = 1;
+        float Time = 0;
+        const Texture* LeftOut = nullptr; ///< Whatever has this main texture is not drawn.
+    };
+
+    /// `smoothEdges` turns multisampling on. Throws when the engine's own shaders cannot be had.
+    explicit Renderer(bool smoothEdges);
+
+    /// Whether the context's pixels are computed by the processor.
+    static bool IsSoftware();
+    /// Waits until everything asked for has been drawn.
+    static void Finish();
+
+    /// The picture is good until the next call.
+    const RenderTarget& Render(const DrawList& list, const Frame& frame);
+    void RenderInto(Texture& target, const DrawList& list, Frame frame);
+
+private:
+    void Resize(PixelSize size);
+    const RenderTarget& Target() const { return sampled ? *sampled : *picture; }
+    const RenderTarget& Resolve() const;
+
+    void DrawPass(const DrawList::Pass& pass, const Frame& frame);
+    void DrawBatch(const DrawList::Batch& batch, const DrawList::Pass& pass, const Frame& frame);
+    unsigned BlurBehind(const Material& material, const Frame& frame);
+    void BindTextures(const Program& program, const DrawList::Batch& batch, DrawSpace space, unsigned behind);
+    Program& ProgramOf(const Shader* shader);
+
+    int samples;
+    TextureCache textures;
+    GpuMesh geometry;
+    Blur blur;
+    Program fallback;
+    std::map<const Shader*, std::optional<Program>> programs; ///< Empty for a shader that does not compile.
+    std::optional<RenderTarget> picture;
+    std::optional<RenderTarget> sampled;
+};
+
+} // namespace Quandrel::Engine

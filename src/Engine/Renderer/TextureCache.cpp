@@ -1,0 +1,152 @@
+#include "Engine/Renderer/TextureCache.h"
+
+#include "Engine/Platform/Console.h"
+#include "Engine/Platform/ContentReport.h"
+
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+/// Deeper levels would mix the neighbouring sprites of an atlas.
+constexpr GLint DeepestMipmap = 3;
+
+std::size_t SamplerIndex(Sampling sampling) {
+    return (sampling.Repeats ? 1 : 0) + (sampling.Minifies ? 2 : 0);
+}
+
+GLuint BindNewTexture() {
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    return handle;
+}
+
+GLenum ChannelsOf(PixelFormat format) {
+    return format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
+}
+
+void Upload(int width, int height, PixelFormat format, const std::vector<std::uint8_t>& bytes) {
+    const GLint storage = format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8;
+    glTexImage2D(GL_TEXTURE_2D, 0, storage, width, height, 0, ChannelsOf(format), GL_UNSIGNED_BYTE, bytes.data());
+}
+
+void Premultiply(std::vector<std::uint8_t>& rgba) {
+    for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel < end; pixel += 4) {
+        for (int channel = 0; channel < 3 && pixel[3] != 255; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+        }
+    }
+}
+
+} // namespace
+
+TextureCache::TextureCache() {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    white = BindNewTexture();
+    Upload(1, 1, PixelFormat::Rgba, {255, 255, 255, 255});
+
+    glGenSamplers(static_cast<GLsizei>(samplers.size()), samplers.data());
+    for (const Sampling sampling : {Sampling{false, false}, {true, false}, {false, true}, {true, true}}) {
+        const GLuint sampler = samplers[SamplerIndex(sampling)];
+        const GLint wrap = sampling.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, sampling.Minifies ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    }
+}
+
+TextureCache::~TextureCache() {
+    for (const auto& [id, entry] : entries) {
+        glDeleteTextures(1, &entry.Handle);
+    }
+    glDeleteTextures(1, &white);
+    glDeleteSamplers(static_cast<GLsizei>(samplers.size()), samplers.data());
+}
+
+void TextureCache::Bind(int unit, Texture* texture, Sampling sampling) {
+    if (!texture) {
+        BindHandle(unit, white);
+        return;
+    }
+
+    glActiveTexture(GL_TEXTURE0 + unit);
+    Entry& entry = Refresh(*texture);
+
+    // A texture that is written to would outdate its mipmaps.
+    sampling.Minifies &= !texture->file.empty();
+    if (sampling.Minifies && !std::exchange(entry.HasMipmaps, true)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DeepestMipmap);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    BindHandle(unit, entry.Handle, sampling);
+}
+
+void TextureCache::BindHandle(int unit, unsigned handle, Sampling sampling) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glBindSampler(unit, samplers[SamplerIndex(sampling)]);
+}
+
+void TextureCache::Sweep() {
+    std::erase_if(entries, [](const auto& item) {
+        const Entry& entry = item.second;
+        if (entry.Source.IsExpired()) {
+            glDeleteTextures(1, &entry.Handle);
+        }
+        return entry.Source.IsExpired();
+    });
+}
+
+TextureCache::Entry& TextureCache::Refresh(Texture& texture) {
+    Entry& entry = entries[texture.id];
+    if (entry.Handle != 0) {
+        glBindTexture(GL_TEXTURE_2D, entry.Handle);
+    } else if (!texture.file.empty()) {
+        entry = {&texture, BindNewTexture()};
+        UploadFile(texture);
+    } else {
+        entry = {&texture, BindNewTexture()};
+        const std::size_t rowBytes = std::size_t{1} * texture.BytesPerPixel() * texture.width;
+        Upload(texture.width, texture.height, texture.format, std::vector<std::uint8_t>(rowBytes * texture.height));
+        texture.changedRowsBegin = 0;
+        texture.changedRowsEnd = rowBytes == 0 ? 0 : static_cast<int>(texture.pixels.size() / rowBytes);
+    }
+
+    UploadChangedRows(texture);
+    return entry;
+}
+
+void TextureCache::UploadFile(const Texture& texture) {
+    std::optional<Bitmap> bitmap = Bitmap::LoadPng(texture.file);
+    if (!bitmap) {
+        Console::Write(Console::Kind::Error, "Unable to decode the picture '" + texture.file.string() + "'.");
+        ContentReport::AddMissing(texture.file.string());
+        bitmap = Bitmap{1, 1, {255, 0, 0, 255}};
+    }
+
+    bitmap->FlipRows();
+    Premultiply(bitmap->Bytes);
+    Upload(bitmap->Width, bitmap->Height, PixelFormat::Rgba, bitmap->Bytes);
+}
+
+void TextureCache::UploadChangedRows(Texture& texture) {
+    const int begin = std::exchange(texture.changedRowsBegin, 0);
+    const int end = std::exchange(texture.changedRowsEnd, 0);
+    if (begin >= end) {
+        return;
+    }
+
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{1} * texture.BytesPerPixel() * texture.width;
+    std::vector<std::uint8_t> rows(texture.pixels.begin() + rowBytes * begin, texture.pixels.begin() + rowBytes * end);
+    if (texture.format == PixelFormat::Rgba) {
+        Premultiply(rows);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, texture.width, end - begin, ChannelsOf(texture.format), GL_UNSIGNED_BYTE,
+                    rows.data());
+}
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Engine/Graphics/Texture.h"
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
+namespace Quandrel::Engine {
+
+struct Sampling {
+    bool Repeats = false;
+    bool Minifies = false; ///< Seen from afar or at a slant, which needs mipmaps.
+};
+
+/// The textures' copies on the graphics device. Colours are stored multiplied by their alpha, so that filtering leaves no
+/// dark fringe around a sprite.
+class TextureCache {
+public:
+    TextureCache();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// Null binds plain white.
+    void Bind(int unit, Texture* texture, Sampling sampling);
+    void BindHandle(int unit, unsigned handle, Sampling sampling = {}) const;
+    unsigned HandleOf(Texture& texture) { return Refresh(texture).Handle; }
+
+    /// Frees the copies of textures that are gone.
+    void Sweep();
+
+private:
+    struct Entry {
+        Weak<Texture> Source;
+        unsigned Handle = 0;
+        bool HasMipmaps = false;
+    };
+
+    /// Leaves the texture bound.
+    Entry& Refresh(Texture& texture);
+    static void UploadFile(const Texture& texture);
+    static void UploadChangedRows(Texture& texture);
+
+    std::unordered_map<std::uint64_t, Entry> entries;
+    std::array<unsigned, 4> samplers{}; ///< One for each kind of sampling.
+    unsigned white = 0;
+};
+
+} // namespace Quandrel::Engine

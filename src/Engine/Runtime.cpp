@@ -1,0 +1,180 @@
+#include "Engine/Runtime.h"
+
+#include "Engine/Platform/Console.h"
+#include "Engine/Platform/FramePacer.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Renderer/Renderer.h"
+#include "Quandrel.Core/Async/MainThread.h"
+
+#include <malloc.h>
+
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+constexpr float DragThresholdUnits = 8;
+
+Runtime* current = nullptr;
+
+/// Left to itself the allocator learns to keep freed pictures, and the process never shrinks after a screen has closed.
+void ReturnLargeBlocksToTheSystem() {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
+
+Display HeadlessDisplay(const RuntimeOptions& options) {
+    const Vector2 pixels = options.ScreenUnits * options.HeadlessScale;
+    return {.Width = static_cast<int>(std::lround(pixels.x)),
+            .Height = static_cast<int>(std::lround(pixels.y)),
+            .PixelsPerUnit = options.HeadlessScale};
+}
+
+Renderer::Frame FrameOf(const RuntimeOptions& options, const Window& window, const Display& display) {
+    const PixelSize size = options.Headless ? PixelSize(display.Width, display.Height) : window.ScreenArea().Size;
+    return {.Size = size,
+            .PixelsPerUnit = static_cast<float>(size.y) / options.ScreenUnits.y,
+            .Time = static_cast<float>(Scene::Current().Time())};
+}
+
+} // namespace
+
+Runtime::Runtime(RuntimeOptions chosen)
+    : options(std::move(chosen)),
+      drawList(std::make_unique<DrawList>()),
+      window(options.Headless ? nullptr : std::make_unique<Window>(options.Title, options.ScreenUnits, false)),
+      display(window ? window->Display() : HeadlessDisplay(options)),
+      input(DragThresholdUnits * display.PixelsPerUnit) {
+    ReturnLargeBlocksToTheSystem();
+    if (DrawsEveryFrame()) {
+        RequireRenderer();
+    }
+    current = this;
+}
+
+Runtime::~Runtime() {
+    Console::Guard([this] { quitting.Invoke(); });
+    scope->Dispose();
+    scene.Clear();
+    MainThread::Clear();
+    scene.Clear();
+    current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!current) {
+        throw std::logic_error("Unable to use the engine without a runtime.");
+    }
+    return *current;
+}
+
+bool Runtime::Exists() {
+    return current != nullptr;
+}
+
+void Runtime::Run() {
+    FramePacer pacer;
+    while (!quitRequested) {
+        const float deltaTime = pacer.AwaitFrame(targetFrameRate);
+        PollWindow();
+        Step(deltaTime);
+    }
+}
+
+void Runtime::Step(float deltaTime) {
+    if (paused) {
+        return;
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    scene.BeginFrame(deltaTime);
+    input.Dispatch();
+    RunFixedSteps(deltaTime);
+    MainThread::RunPending();
+    scene.RunPhase(FramePhase::Frame, deltaTime);
+    scene.RunRoutines();
+    scene.RunPhase(FramePhase::LateFrame, deltaTime);
+    scene.FinishDestruction();
+    drawList->Build();
+
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    lastFrame = {elapsed.count(), drawList->DrawCalls(), drawList->MeshesRebuilt()};
+    if (DrawsEveryFrame()) {
+        Draw();
+    }
+    drawList->Clear();
+    scene.RunPhase(FramePhase::EndOfFrame, deltaTime);
+}
+
+void Runtime::SetPaused(bool value) {
+    if (std::exchange(paused, value) == value) {
+        return;
+    }
+
+    if (paused) {
+        input.CancelTouches();
+    }
+    Console::Guard([&] { pauseChanged.Invoke(value); });
+}
+
+Bitmap Runtime::Capture() {
+    Renderer& ready = RequireRenderer();
+    DrawList list;
+    list.Build();
+    return ready.Render(list, FrameOf(options, *window, display)).Read();
+}
+
+void Runtime::CaptureInto(Texture& target) {
+    if (renderer) {
+        DrawList list;
+        list.Build();
+        renderer->RenderInto(target, list, FrameOf(options, *window, display));
+    }
+}
+
+void Runtime::RunFixedSteps(float deltaTime) {
+    // The tolerance keeps a frame of exactly n steps from losing one to rounding.
+    constexpr double Tolerance = 1e-7;
+    for (unsteppedTime += deltaTime; unsteppedTime + Tolerance >= fixedStep; unsteppedTime -= fixedStep) {
+        scene.RunPhase(FramePhase::FixedStep, static_cast<float>(fixedStep));
+    }
+}
+
+void Runtime::PollWindow() {
+    if (options.Headless) {
+        return;
+    }
+
+    Window::News news = window->Poll();
+    for (InputEvent& event : news.Input) {
+        input.Post(std::move(event));
+    }
+    SetPaused(news.IsMinimised.value_or(paused));
+    quitRequested |= news.QuitRequested;
+}
+
+void Runtime::Draw() {
+    const RenderTarget& picture = renderer->Render(*drawList, FrameOf(options, *window, display));
+    if (options.Headless) {
+        Renderer::Finish();
+    } else {
+        picture.CopyToWindow(window->ScreenArea().Corner);
+        window->Present();
+    }
+}
+
+Renderer& Runtime::RequireRenderer() {
+    if (!window) {
+        window = std::make_unique<Window>(options.Title, options.ScreenUnits, true);
+    }
+    if (!renderer) {
+        // Smooth edges are too slow for a processor that must also draw every frame.
+        renderer = std::make_unique<Renderer>(!DrawsEveryFrame() || !Renderer::IsSoftware());
+    }
+    return *renderer;
+}
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "Engine/Graphics/Bitmap.h"
+#include "Engine/Graphics/Texture.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Platform/Display.h"
+#include "Engine/Scene/Scene.h"
+#include "Quandrel.Core/Lifetime/Scope.h"
+#include "Quandrel.Games.Core/Events/Event.h"
+
+#include <memory>
+#include <string>
+
+namespace Quandrel::Engine {
+
+class DrawList;
+class Renderer;
+class Window;
+
+struct RuntimeOptions {
+    std::string Title;
+    Vector2 ScreenUnits{390, 844}; ///< The shape of the screen.
+    /// Without a window. Nothing is drawn, and no graphics device is needed, until a picture is asked for.
+    bool Headless = false;
+    float HeadlessScale = 1;     ///< Pixels to a unit.
+    bool DrawEveryFrame = false; ///< Headless only.
+};
+
+/// What one frame cost.
+struct FrameStats {
+    double CpuMilliseconds = 0; ///< On the main thread, outside the graphics device.
+    int DrawCalls = 0;
+    int MeshesRebuilt = 0;
+};
+
+/// The running engine: the scene, its input and its picture, and the loop that drives them. There is one at a time.
+///
+/// A frame is: input; fixed steps; posted work and delays; the frame pass; routines; the late pass; destruction; drawing;
+/// the end-of-frame pass.
+class Runtime {
+public:
+    static constexpr float DefaultFrameTime = 1.0f / 60;
+
+    /// Throws, with a message for the player, when there is to be a window and none can be had.
+    explicit Runtime(RuntimeOptions options);
+    /// Raises `Quitting`, then destroys the scene.
+    ~Runtime();
+
+    static Runtime& Current();
+    static bool Exists();
+
+    bool IsHeadless() const { return options.Headless; }
+    const Engine::Display& Display() const { return display; }
+    Engine::Scene& Scene() { return scene; }
+    Engine::Input& Input() { return input; }
+
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+    void SetFixedStep(double seconds) { fixedStep = seconds; }
+
+    /// Runs frames in real time until the window is closed, the process is told to end or `Quit` is called.
+    void Run();
+    void Quit() { quitRequested = true; }
+    bool IsQuitRequested() const { return quitRequested; }
+
+    /// Runs one frame, unless paused. Whoever steps a headless runtime also advances the clock.
+    void Step(float deltaTime = DefaultFrameTime);
+    const FrameStats& LastFrame() const { return lastFrame; }
+
+    /// Sends the game to the background or brings it back, as minimising and restoring the window do.
+    void SetPaused(bool value);
+    bool IsPaused() const { return paused; }
+    Games::IEvent<bool>& PauseChanged() { return pauseChanged; }
+    Games::IEvent<>& Quitting() { return quitting; }
+
+    /// Draws the scene as it is now. Throws when there is no graphics device.
+    Bitmap Capture();
+    /// Draws the scene as it is now into a texture, leaving out whatever shows that texture. A headless runtime that has
+    /// drawn nothing yet leaves the texture blank.
+    void CaptureInto(Texture& target);
+
+private:
+    void RunFixedSteps(float deltaTime);
+    void PollWindow();
+    bool DrawsEveryFrame() const { return !options.Headless || options.DrawEveryFrame; }
+    void Draw();
+    Renderer& RequireRenderer();
+
+    RuntimeOptions options;
+    LocalScope scope;
+    Games::Event<bool> pauseChanged{scope};
+    Games::Event<> quitting{scope};
+    std::unique_ptr<DrawList> drawList;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    Engine::Display display;
+    Engine::Scene scene;
+    Engine::Input input;
+    FrameStats lastFrame;
+    int targetFrameRate = 60;
+    double fixedStep = 0.01;
+    double unsteppedTime = 0;
+    bool paused = false;
+    bool quitRequested = false;
+};
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,80 @@
+#include "Engine/Scene/Scene.h"
+
+#include "Engine/Platform/Console.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+Scene* current = nullptr;
+
+} // namespace
+
+Scene::Scene() {
+    if (current) {
+        throw std::logic_error("Unable to start a second engine runtime.");
+    }
+    current = this;
+}
+
+Scene::~Scene() {
+    Clear();
+    current = nullptr;
+}
+
+Scene& Scene::Current() {
+    if (!current) {
+        throw std::logic_error("Unable to use the scene without an engine runtime.");
+    }
+    return *current;
+}
+
+void Scene::BeginFrame(float frameDeltaTime) {
+    ++frameCount;
+    deltaTime = frameDeltaTime;
+    time += frameDeltaTime;
+}
+
+void Scene::RunPhase(FramePhase phase, float phaseDeltaTime) {
+    // Whoever starts listening during the pass waits for the next one.
+    const auto& components = listeners[std::to_underlying(phase)];
+    const std::size_t count = components.size();
+
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *components[i];
+        if (component.IsRunning()) {
+            Console::Guard([&] { component.RunPhase(phase, phaseDeltaTime); });
+        }
+    }
+}
+
+void Scene::FinishDestruction() {
+    // Each step can give the others more to do: a drained object disposes controls, a destroyed control retires its scope.
+    do {
+        for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
+            component->FinishDestruction();
+        }
+        for (const Ref<SceneObject>& object : std::exchange(doomedObjects, {})) {
+            object->FinishDestruction();
+        }
+        for (auto& components : listeners) {
+            std::erase_if(components, [](const Ref<Component>& component) { return component->IsDestroyed(); });
+        }
+        routines.Sweep();
+        Object::Drain();
+    } while (!doomedComponents.empty() || !doomedObjects.empty());
+}
+
+void Scene::Clear() {
+    do {
+        for (const Ref<SceneObject>& root : std::vector(roots)) {
+            root->Destroy();
+        }
+        FinishDestruction();
+    } while (!roots.empty());
+}
+
+} // namespace Quandrel::Engine

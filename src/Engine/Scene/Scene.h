@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Engine/Scene/RoutineRunner.h"
+#include "Engine/Scene/SceneObject.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+/// The tree of all scene objects, with the passes that bring it to life. There is one at a time; the runtime owns it.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// Throws when no runtime exists.
+    static Scene& Current();
+
+    const std::vector<Ref<SceneObject>>& Roots() const { return roots; }
+
+    std::int64_t FrameCount() const { return frameCount; }
+    /// The length of the present frame in seconds.
+    float DeltaTime() const { return deltaTime; }
+    /// The sum of all frame lengths in seconds.
+    double Time() const { return time; }
+
+    void BeginFrame(float frameDeltaTime);
+    void RunPhase(FramePhase phase, float phaseDeltaTime);
+    void RunRoutines() { routines.Step(frameCount); }
+    /// Removes what has been destroyed, and what that destroys in turn.
+    void FinishDestruction();
+    /// Destroys every object at once.
+    void Clear();
+
+private:
+    friend class Component;
+    friend class SceneObject;
+
+    std::vector<Ref<SceneObject>> roots;
+    std::array<std::vector<Ref<Component>>, 4> listeners; ///< By phase.
+    RoutineRunner routines;
+    std::vector<Ref<SceneObject>> doomedObjects;
+    std::vector<Ref<Component>> doomedComponents;
+    std::int64_t frameCount = 0;
+    float deltaTime = 0;
+    double time = 0;
+};
+
+} // namespace Quandrel::Engine

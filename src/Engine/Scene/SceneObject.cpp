@@ -1,0 +1,152 @@
+#include "Engine/Scene/SceneObject.h"
+
+#include "Engine/Scene/Scene.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Quandrel::Engine {
+
+// The loops over children and components go by index or over a copy: the hooks they call may change the tree.
+
+Ref<SceneObject> SceneObject::Create(std::string name, SceneObject* parent) {
+    Ref<SceneObject> object = Make<SceneObject>(std::move(name));
+    Scene::Current().roots.push_back(object);
+    object->SetParent(parent);
+    return object;
+}
+
+SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+std::string SceneObject::Path() const {
+    return (parent ? parent->Path() : std::string()) + '/' + name;
+}
+
+void SceneObject::SetActive(bool value) {
+    active = value;
+    RefreshActivity();
+}
+
+SceneObject& SceneObject::Root() {
+    return parent ? parent->Root() : *this;
+}
+
+void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlace) {
+    if (newParent == parent || finished) {
+        return;
+    }
+    if (newParent && newParent->IsWithin(*this)) {
+        throw std::invalid_argument("Unable to make '" + name + "' a child of itself.");
+    }
+    if (newParent && newParent->finished) {
+        Destroy(); // It shares the fate of the children that came in time.
+        return;
+    }
+
+    const Ref<SceneObject> self(this);
+    const std::optional pose = keepWorldPlace ? std::optional(transform.Pose()) : std::nullopt;
+
+    std::erase(Siblings(), self);
+    parent = newParent;
+    Siblings().push_back(self);
+
+    if (pose) {
+        transform.SetPose(*pose);
+    } else {
+        transform.LayOut();
+    }
+    RefreshActivity();
+}
+
+int SceneObject::SiblingIndex() const {
+    if (finished) {
+        return 0;
+    }
+
+    const auto& siblings = Siblings();
+    return static_cast<int>(std::ranges::find(siblings, this, &Ref<SceneObject>::Get) - siblings.begin());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    if (finished) {
+        return;
+    }
+
+    const Ref<SceneObject> self(this);
+    auto& siblings = Siblings();
+    std::erase(siblings, self);
+    siblings.insert(index >= 0 && index < std::ssize(siblings) ? siblings.begin() + index : siblings.end(), self);
+}
+
+void SceneObject::Destroy() {
+    if (std::exchange(destroyed, true)) {
+        return;
+    }
+
+    Scene::Current().doomedObjects.emplace_back(this);
+    RefreshActivity();
+}
+
+std::vector<Ref<SceneObject>>& SceneObject::Siblings() const {
+    return parent ? parent->children : Scene::Current().roots;
+}
+
+bool SceneObject::IsWithin(const SceneObject& other) const {
+    return this == &other || (parent && parent->IsWithin(other));
+}
+
+void SceneObject::Attach(Component& component) {
+    component.owner = this;
+    components.emplace_back(&component);
+    component.OnAttach();
+    component.RefreshRunning();
+
+    if (finished) {
+        component.Destroy();
+    }
+}
+
+void SceneObject::RefreshActivity() {
+    const bool nowActive = active && !destroyed && (!parent || parent->activeInHierarchy);
+    if (std::exchange(activeInHierarchy, nowActive) == nowActive) {
+        return;
+    }
+
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (!activeInHierarchy) {
+            components[i]->StopAllRoutines();
+        }
+        components[i]->RefreshRunning();
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        children[i]->RefreshActivity();
+    }
+}
+
+void SceneObject::RectangleChanged() {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        components[i]->OnRectangleChanged();
+    }
+}
+
+void SceneObject::FinishDestruction() {
+    if (std::exchange(finished, true)) {
+        return;
+    }
+
+    const Ref<SceneObject> self(this);
+    destroyed = true;
+    for (const Ref<Component>& component : std::vector(components)) {
+        component->FinishDestruction();
+    }
+    while (!children.empty()) {
+        children.front()->FinishDestruction();
+    }
+
+    std::erase(Siblings(), self);
+    parent = nullptr;
+}
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Transform.h"
+#include "Quandrel.Core/Lifetime/Ref.h"
+
+#include <concepts>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+/// A node of the scene tree: a name, a transform, children and components. The scene keeps it until it is destroyed.
+class SceneObject final : public Object {
+public:
+    /// A new, active object on layer 0: the last child of `parent`, or a root of the current scene.
+    static Ref<SceneObject> Create(std::string name, SceneObject* parent = nullptr);
+
+    /// Use `Create`, which also puts the object into the scene.
+    explicit SceneObject(std::string name);
+    ~SceneObject() override;
+
+    const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+    /// The names from the root down, each after a slash.
+    std::string Path() const;
+
+    Engine::Transform& Transform() { return transform; }
+    const Engine::Transform& Transform() const { return transform; }
+
+    int Layer() const { return layer; }
+    void SetLayer(int value) { layer = value; }
+
+    bool IsActive() const { return active; }
+    void SetActive(bool value);
+    /// It and all its ancestors are active, and none is destroyed.
+    bool IsActiveInHierarchy() const { return activeInHierarchy; }
+
+    /// Confines the graphics of the object and its descendants, and their hits, to its rectangle.
+    bool Clips() const { return clips; }
+    void SetClips(bool value) { clips = value; }
+
+    /// Lets the pointer pass through the object and its descendants.
+    bool IgnoresPointer() const { return ignoresPointer; }
+    void SetIgnoresPointer(bool value) { ignoresPointer = value; }
+
+    SceneObject* Parent() const { return parent; }
+    SceneObject& Root();
+    const std::vector<Ref<SceneObject>>& Children() const { return children; }
+    /// Makes the object the last child of `newParent`, or a root. With `keepWorldPlace` it keeps its position, rotation,
+    /// scale and size in the world; without, its local values.
+    void SetParent(SceneObject* newParent, bool keepWorldPlace = false);
+
+    /// Later siblings are drawn over earlier ones.
+    int SiblingIndex() const;
+    /// An index out of range makes it the last.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+
+    /// Deactivates the object now; at the end of the frame it goes, with its components and descendants.
+    void Destroy();
+    bool IsDestroyed() const { return destroyed; }
+
+    const std::vector<Ref<Component>>& Components() const { return components; }
+
+    template <std::derived_from<Component> T, typename... Args>
+    Ref<T> AddComponent(Args&&... args) {
+        Ref<T> component = Make<T>(std::forward<Args>(args)...);
+        Attach(*component);
+        return component;
+    }
+
+    /// The first component that is a T, which may be an interface, and is not destroyed.
+    template <typename T>
+    T* GetComponent() const {
+        for (const Ref<Component>& component : components) {
+            if (auto* found = dynamic_cast<T*>(&*component); found && !component->IsDestroyed()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The nearest T on this object or above it, inactive ones included.
+    template <typename T>
+    T* GetComponentInAncestors() const {
+        T* const own = GetComponent<T>();
+        return own || !parent ? own : parent->GetComponentInAncestors<T>();
+    }
+
+    /// One entry for each child, null where it has no T.
+    template <typename T>
+    std::vector<T*> GetComponentsInImmediateChildren() const {
+        std::vector<T*> found;
+        for (const Ref<SceneObject>& child : children) {
+            found.push_back(child->GetComponent<T>());
+        }
+        return found;
+    }
+
+    template <std::derived_from<Component> T>
+    Ref<T> GetOrAddComponent() {
+        T* const existing = GetComponent<T>();
+        return existing ? Ref<T>(existing) : AddComponent<T>();
+    }
+
+    template <std::derived_from<Component> T>
+    void DestroyComponent() {
+        if (T* const component = GetComponent<T>()) {
+            component->Component::Destroy();
+        }
+    }
+
+private:
+    friend class Component;
+    friend class Scene;
+    friend class Engine::Transform;
+
+    std::vector<Ref<SceneObject>>& Siblings() const;
+    bool IsWithin(const SceneObject& other) const;
+    void Attach(Component& component);
+    void RefreshActivity();
+    void RectangleChanged();
+    void FinishDestruction();
+
+    std::string name;
+    Engine::Transform transform{*this};
+    SceneObject* parent = nullptr; ///< A parent outlives the link: destruction detaches its children first.
+    std::vector<Ref<SceneObject>> children;
+    std::vector<Ref<Component>> components;
+    int layer = 0;
+    bool active = true;
+    bool activeInHierarchy = true;
+    bool clips = false;
+    bool ignoresPointer = false;
+    bool destroyed = false;
+    bool finished = false;
+};
+
+} // namespace Quandrel::Engine
