@@ -85,6 +85,9 @@ template <class T>
 concept HasJsonConverter = requires { sizeof(JsonConverter<T>); };
 
 template <class T>
+concept JsonRecord = requires(T record, FieldReader reader) { record.JsonFields(reader); };
+
+template <class T>
 concept JsonOptional = std::same_as<T, std::optional<typename T::value_type>>;
 
 template <class T>
@@ -168,6 +171,9 @@ T FromJson(const Json& json) {
             value = FromJson<typename T::value_type>(json);
         } else if constexpr (Detail::JsonList<T>) {
             for (const Json& item : json.Items()) {
+                if (item.IsNull() && Detail::JsonRecord<typename T::value_type>) {
+                    throw JsonException("A list of records holds a null.");
+                }
                 value.push_back(FromJson<typename T::value_type>(item));
             }
         } else if constexpr (Detail::JsonMap<T>) {
