@@ -1,5 +1,6 @@
 #include "Assets/Steps.h"
 
+#include "Assets/Fonts.h"
 #include "Assets/Sound.h"
 #include "Assets/Texts.h"
 #include "Assets/Textures.h"
@@ -23,6 +24,7 @@ Plan PlanResources(const Project& project) {
 
     // Outputs are made in this order, so the slowest come first.
     PlanSounds(project, plan);
+    PlanFonts(project, plan);
     PlanTextures(project, plan);
     PlanTexts(project, plan);
     PlanCopies(project, plan);

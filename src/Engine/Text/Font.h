@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Engine/Text/Typeface.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+/// One entry of a font folder's "Fonts.json". The folder holds "<Name>.ttf" and "<Name>.glyphs" for it.
+struct FontDescription {
+    std::string Name;
+    int SamplesPerEm = 0;
+    float LineHeight = 0;               ///< From baseline to baseline, in ems.
+    std::vector<std::string> Fallbacks; ///< The fonts to try, in order, for a character that this one lacks.
+};
+
+/// A typeface among the resources, with its fallbacks and its baked glyphs. Fonts are loaded once and kept for the life of
+/// the process. Main thread only.
+class Font {
+public:
+    /// The font at a resource path such as "Fonts/Saira-Black SDF"; null when there is none. Throws when its files are damaged.
+    static const Font* Load(std::string_view resourcePath);
+
+    Font(std::filesystem::path folder, FontDescription description);
+
+    const std::string& Name() const { return description.Name; }
+    const Typeface& Face() const { return face; }
+    float LineHeight() const { return description.LineHeight; }
+    int SamplesPerEm() const { return description.SamplesPerEm; }
+
+    /// Asks this font alone, not its fallbacks.
+    bool HasCharacter(char32_t character) const { return face.HasCharacter(character); }
+
+    /// The first font that can show the character. When none can, it is reported missing and this font shows its empty box.
+    const Font& FontFor(char32_t character) const;
+
+    /// The baked field, else one made now.
+    GlyphField FieldOf(GlyphId glyph) const;
+
+private:
+    std::filesystem::path folder; ///< Within the resources.
+    FontDescription description;
+    Typeface face;
+    mutable std::optional<GlyphFields> baked; ///< Read when the first glyph is drawn.
+};
+
+} // namespace Quandrel::Engine

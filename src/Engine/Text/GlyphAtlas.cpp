@@ -1,0 +1,56 @@
+#include "Engine/Text/GlyphAtlas.h"
+
+#include "Engine/Text/Font.h"
+
+#include <algorithm>
+#include <span>
+
+namespace Quandrel::Engine {
+
+GlyphAtlas& GlyphAtlas::Shared() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(const Font& font, GlyphId glyph) {
+    const std::pair key(&font, glyph);
+    if (const auto known = entries.find(key); known != entries.end()) {
+        return known->second;
+    }
+    return entries.emplace(key, Add(font.FieldOf(glyph), font.SamplesPerEm())).first->second;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const GlyphField& field, int samplesPerEm) {
+    if (shelfLeft + field.Width > PageSize) {
+        shelfBottom += std::exchange(shelfHeight, 0);
+        shelfLeft = 0;
+    }
+    if (shelfBottom + field.Height > PageSize) {
+        AddPage();
+    }
+
+    const auto width = static_cast<std::size_t>(field.Width);
+    for (int row = 0; row < field.Height; ++row) {
+        const auto samples = std::span(field.Samples).subspan(static_cast<std::size_t>(row) * width, width);
+        pages.back()->Write(shelfLeft, shelfBottom + field.Height - 1 - row, field.Width, 1, samples);
+    }
+
+    const auto block = [&field](int left, int bottom) {
+        return Rect::Between({left, bottom}, {left + field.Width, bottom + field.Height});
+    };
+    Entry entry{.Page = pages.back(),
+                .Ems = block(field.Left, field.Top - field.Height) / static_cast<float>(samplesPerEm),
+                .Uvs = block(shelfLeft, shelfBottom) / PageSize};
+    shelfLeft += field.Width;
+    shelfHeight = std::max(shelfHeight, field.Height);
+    return entry;
+}
+
+void GlyphAtlas::AddPage() {
+    pages.push_back(Make<Texture>("Glyphs", PageSize, PageSize, PixelFormat::Red));
+    shelfLeft = 0;
+    shelfBottom = 0;
+    shelfHeight = 0;
+}
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Engine/Math/Vectors.h"
+#include "Engine/Text/ShapedText.h"
+
+#include <span>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+/// A range of a shaped text that stands on one line, without the blanks at its end.
+struct BrokenLine {
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+    float Width = 0;
+    float Size = 0;     ///< Of its largest character.
+    float Baseline = 0; ///< Down from the top of the text.
+    bool Wraps = false; ///< It ends for lack of room, not at a line feed or with the text.
+    bool CutsWord = false;
+};
+
+/// Cuts a shaped text into lines at one font size, and knows how much room each glyph takes at that size.
+class LineBreaker {
+public:
+    /// Lengths that differ by less than this count as equal, so a text fits the size it was measured at.
+    static constexpr float Tolerance = 0.02f;
+
+    LineBreaker(const TextSettings& settings, float fontSize) : settings(settings), fontSize(fontSize) {}
+
+    /// At least one line. A word wider than `width` is cut if `cutWords`, else it sticks out.
+    std::vector<BrokenLine> Break(const ShapedText& glyphs, float width, bool cutWords) const;
+
+    /// The widest line, and from the first line's ascender to the last one's descender.
+    Vector2 Extent(std::span<const BrokenLine> lines) const;
+
+    float WidthOf(std::span<const TextGlyph> line) const;
+    float SizeOf(const TextGlyph& glyph) const;
+
+    /// Where a glyph starts when the one before it ended at `pen`.
+    float StartOf(const TextGlyph& glyph, float pen) const;
+    float AdvanceOf(const TextGlyph& glyph) const;
+    float GapAfter(const TextGlyph& glyph) const;
+
+private:
+    /// The line that starts at `begin`, with `End` at the start of the next one.
+    BrokenLine FillLine(const ShapedText& glyphs, std::size_t begin, float width, bool cutWords) const;
+
+    const TextSettings& settings;
+    float fontSize;
+};
+
+} // namespace Quandrel::Engine

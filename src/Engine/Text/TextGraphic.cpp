@@ -1,0 +1,89 @@
+#include "Engine/Text/TextGraphic.h"
+
+#include "Engine/Platform/ContentReport.h"
+#include "Engine/Text/GlyphAtlas.h"
+#include "Engine/Text/TextMesh.h"
+
+#include <utility>
+
+namespace Quandrel::Engine {
+
+TextGraphic::TextGraphic(DrawSpace space) {
+    SetSpace(space);
+    SetPointerTarget(false);
+    SetDrawMaterial(Make<Material>(Shader::Find("Engine/Text"), "Text"));
+    DrawMaterial()->SetMainTexture(GlyphAtlas::Shared().FirstPage());
+}
+
+void TextGraphic::SetText(std::string value) {
+    if (value != text) {
+        text = std::move(value);
+        EditSettings();
+    }
+}
+
+TextSettings& TextGraphic::EditSettings() {
+    shaped.reset();
+    OnRectangleChanged();
+    return settings;
+}
+
+TextEffects& TextGraphic::EditEffects() {
+    InvalidateMesh();
+    return effects;
+}
+
+Vector2 TextGraphic::PreferredSize() {
+    const float width = Transform().Size().x / UnitsPerPoint();
+    return Vector2(MeasureText(Shaped(), settings, 0).x, MeasureText(Shaped(), settings, width).y) * UnitsPerPoint();
+}
+
+const TextLayout& TextGraphic::Layout() {
+    if (!layout) {
+        layout = LayOutText(Shaped(), settings, Transform().Rectangle() / UnitsPerPoint());
+    }
+    return *layout;
+}
+
+Bounds TextGraphic::InkBounds() {
+    return ToBounds(Layout().Ink(effects.OuterEdge()));
+}
+
+Bounds TextGraphic::TextBounds() {
+    return ToBounds(Layout().Bounds);
+}
+
+void TextGraphic::FillMesh(Mesh& mesh) {
+    AddTextQuads(mesh, Layout(), effects, Tint());
+    for (Vertex& vertex : mesh.Vertices) {
+        vertex.Position *= UnitsPerPoint();
+    }
+
+    // Text that may overflow is meant to.
+    if (reportsOverflow && settings.OverflowMode != TextOverflowMode::Overflow &&
+        (Layout().IsTruncated || Layout().IsOverflowing)) {
+        ContentReport::AddOverflow(Owner().Path() + ": " + text);
+    }
+}
+
+void TextGraphic::OnRectangleChanged() {
+    layout.reset();
+    InvalidateMesh();
+}
+
+const ShapedText& TextGraphic::Shaped() {
+    if (!shaped) {
+        shaped = ShapeText(text, settings);
+    }
+    return *shaped;
+}
+
+float TextGraphic::UnitsPerPoint() const {
+    return Space() == DrawSpace::World ? 0.1f : 1;
+}
+
+Bounds TextGraphic::ToBounds(const TextBox& box) const {
+    return box.IsEmpty() ? Bounds{} : Bounds::Between({box.Min * UnitsPerPoint(), 0}, {box.Max * UnitsPerPoint(), 0});
+}
+
+} // namespace Quandrel::Engine

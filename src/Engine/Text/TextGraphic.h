@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Engine/Graphics/Graphic.h"
+#include "Engine/Text/TextEffects.h"
+#include "Engine/Text/TextLayout.h"
+
+#include <optional>
+#include <string>
+
+namespace Quandrel::Engine {
+
+/// Shows a text in its object's rectangle, in the colour of its tint. It is shaped and laid out only when someone asks after a
+/// change. In the world, ten points of font size make one unit.
+class TextGraphic final : public Graphic {
+public:
+    explicit TextGraphic(DrawSpace space = DrawSpace::Canvas);
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string value);
+
+    const TextSettings& Settings() const { return settings; }
+    const TextEffects& Effects() const { return effects; }
+
+    /// For making a change; ask again for each one.
+    TextSettings& EditSettings();
+    TextEffects& EditEffects();
+
+    /// Whether a text that is cut short goes into the content report; at first it does.
+    void SetReportsOverflow(bool value) { reportsOverflow = value; }
+
+    /// The size that the text asks for: its width without wrapping, and its height at the rectangle's present width.
+    Vector2 PreferredSize();
+
+    /// In points.
+    const TextLayout& Layout();
+
+    /// The glyphs with their outline, and the lines from ascender to descender; the zero box without any.
+    Bounds InkBounds();
+    Bounds TextBounds();
+
+private:
+    void FillMesh(Mesh& mesh) override;
+    void OnRectangleChanged() override;
+
+    const ShapedText& Shaped();
+    float UnitsPerPoint() const;
+    Bounds ToBounds(const TextBox& box) const;
+
+    std::string text;
+    TextSettings settings;
+    TextEffects effects;
+    std::optional<ShapedText> shaped;
+    std::optional<TextLayout> layout;
+    bool reportsOverflow = true;
+};
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,299 @@
+#include "Engine/Text/TextLayout.h"
+
+#include "Engine/Text/Font.h"
+#include "Engine/Text/LineBreaker.h"
+#include "Engine/Text/Unicode.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <utility>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+constexpr float Unlimited = std::numeric_limits<float>::infinity();
+constexpr float ItalicSlant = 0.22f;
+constexpr float ItalicPivot = 0.35f; // Ems above the baseline: slanting about it leaves a centred word centred.
+constexpr int AutoSizeSteps = 9;
+
+float LimitOf(float length) {
+    return length > 0 ? length : Unlimited;
+}
+
+Vector2 MarginSize(const TextMargin& margin) {
+    return {margin.Left + margin.Right, margin.Top + margin.Bottom};
+}
+
+float LargestSize(const TextSettings& settings) {
+    return settings.AutoSizing ? settings.FontSizeMax.value_or(settings.FontSize) : settings.FontSize;
+}
+
+std::size_t MaxLines(const TextSettings& settings) {
+    return static_cast<std::size_t>(std::max(settings.MaxLines.value_or(std::numeric_limits<int>::max()), 1));
+}
+
+float ChooseSize(const ShapedText& glyphs, const TextSettings& settings, Vector2 limit) {
+    const auto fits = [&](float size) {
+        const LineBreaker breaker(settings, size);
+        const std::vector<BrokenLine> lines = breaker.Break(glyphs, limit.x, false);
+        const Vector2 excess = breaker.Extent(lines) - limit;
+        return std::max(excess.x, excess.y) <= LineBreaker::Tolerance && lines.size() <= MaxLines(settings);
+    };
+
+    float tooLarge = LargestSize(settings);
+    if (!settings.AutoSizing || fits(tooLarge)) {
+        return tooLarge;
+    }
+
+    float best = std::min(settings.FontSizeMin.value_or(settings.FontSize / 2), tooLarge);
+    for (int step = 0; step < AutoSizeSteps; ++step) {
+        const float middle = (best + tooLarge) / 2;
+        (fits(middle) ? best : tooLarge) = middle;
+    }
+    return best;
+}
+
+TextBox InkOf(std::span<const PlacedGlyph> glyphs, float growth) {
+    TextBox ink;
+    for (const PlacedGlyph& glyph : glyphs) {
+        if (glyph.Glyph.Shape.HasInk()) {
+            ink.Add(glyph.ToLocal(glyph.Glyph.Shape.InkMin - growth));
+            ink.Add(glyph.ToLocal(glyph.Glyph.Shape.InkMax + growth));
+        }
+    }
+    return ink;
+}
+
+/// Sets one text into its area, line by line.
+class Typesetter {
+public:
+    Typesetter(const ShapedText& glyphs, const TextSettings& settings, const TextBox& area)
+        : glyphs(glyphs),
+          settings(settings),
+          area(area),
+          limit(LimitOf(area.Size().x), LimitOf(area.Size().y)),
+          layout{.FontSize = ChooseSize(glyphs, settings, limit)},
+          breaker(settings, layout.FontSize) {}
+
+    TextLayout Run() && {
+        std::vector<BrokenLine> lines = breaker.Break(glyphs, limit.x, true);
+        const bool hasDroppedLines = DropHiddenLines(lines);
+        for (const BrokenLine& line : lines) {
+            PlaceLine(line, hasDroppedLines && &line == &lines.back());
+        }
+
+        const float height = breaker.Extent(lines).y;
+        layout.Bounds.Min.y = -height;
+        layout.Bounds.Max.y = 0;
+        MoveUp(TopOf(lines, height));
+        return std::move(layout);
+    }
+
+private:
+    bool Cuts() const { return settings.OverflowMode != TextOverflowMode::Overflow; }
+
+    /// A line counts as inside while its baseline is: the fonts' descenders are far deeper than their letters.
+    bool DropHiddenLines(std::vector<BrokenLine>& lines) {
+        const auto inside = static_cast<std::size_t>(std::ranges::count_if(
+            lines, [this](const BrokenLine& line) { return line.Baseline <= limit.y + LineBreaker::Tolerance; }));
+        const std::size_t fitting = std::max<std::size_t>(inside, 1);
+        const std::size_t shown = std::min(Cuts() ? fitting : lines.size(), MaxLines(settings));
+
+        layout.IsOverflowing = shown > fitting;
+        layout.IsTruncated = shown < lines.size();
+        lines.resize(shown);
+        return layout.IsTruncated;
+    }
+
+    /// Drops glyphs from the end until the line fits, with its ellipsis if it gets one.
+    void Shorten(ShapedText& line) {
+        layout.IsTruncated = true;
+        ShapedText mark;
+        if (settings.OverflowMode == TextOverflowMode::Ellipsis && !line.empty()) {
+            mark = ShapeText("…", settings);
+        }
+
+        while (!line.empty()) {
+            ShapedText candidate = line;
+            for (TextGlyph dots : mark) {
+                dots.Character = line.back().Character;
+                dots.Character.Code = U'…';
+                dots.Character.Position.reset();
+                candidate.push_back(dots);
+            }
+            if (!line.back().IsSpace && breaker.WidthOf(candidate) <= limit.x + LineBreaker::Tolerance) {
+                line = std::move(candidate);
+                return;
+            }
+            line.pop_back();
+        }
+    }
+
+    void PlaceLine(const BrokenLine& line, bool endsEarly) {
+        const auto content = std::span(glyphs).subspan(line.Begin, line.End - line.Begin);
+        ShapedText shown(content.begin(), content.end());
+        const bool isTooWide = line.Width > limit.x + LineBreaker::Tolerance;
+        if (Cuts() && (isTooWide || endsEarly)) {
+            Shorten(shown);
+        }
+        layout.IsOverflowing |= line.CutsWord || (isTooWide && !Cuts());
+
+        const std::size_t first = layout.Glyphs.size();
+        const float stretch = StretchPerBlank(shown, line.Wraps && !endsEarly);
+        float pen = 0;
+        for (const TextGlyph& glyph : shown) {
+            pen = breaker.StartOf(glyph, pen);
+            const float advance = breaker.AdvanceOf(glyph) + breaker.GapAfter(glyph) + (glyph.IsSpace ? stretch : 0);
+            layout.Glyphs.push_back({.Glyph = glyph,
+                                     .Pen = {pen, -line.Baseline - glyph.Character.Drop.At(layout.FontSize)},
+                                     .Size = breaker.SizeOf(glyph),
+                                     .Advance = advance});
+            pen += advance;
+        }
+
+        const auto placed = std::span(layout.Glyphs).subspan(first);
+        const float width = shown.empty() ? 0 : pen - breaker.GapAfter(shown.back());
+        const float left = LeftOf(placed, width);
+        for (PlacedGlyph& glyph : placed) {
+            glyph.Pen.x += left;
+        }
+
+        layout.Lines.push_back(Describe(line, shown, {left, -line.Baseline}, width));
+        layout.Bounds.Add({left, 0});
+        layout.Bounds.Add({left + width, 0});
+    }
+
+    TextLine Describe(const BrokenLine& line, const ShapedText& shown, Vector2 start, float width) const {
+        std::u32string codes;
+        for (const TextGlyph& glyph : shown) {
+            codes.push_back(glyph.Character.Code);
+        }
+
+        const auto rest = std::span(glyphs).subspan(line.End);
+        const std::span blanks(rest.begin(), std::ranges::find_if_not(rest, &TextGlyph::IsSpace));
+        const int first = line.Begin < glyphs.size() ? glyphs[line.Begin].Character.SourceIndex : 0;
+        return {.FirstCharacter = first,
+                .CharacterCount = shown.empty() ? 0 : shown.back().Character.SourceIndex + 1 - first,
+                .Text = Unicode::Encode(codes),
+                .Start = start,
+                .Width = width,
+                .TrailingBlanks = breaker.WidthOf(blanks)};
+    }
+
+    float StretchPerBlank(const ShapedText& line, bool wraps) const {
+        const HorizontalTextAlignment alignment = settings.Alignment.Horizontal;
+        const bool spreads =
+            alignment == HorizontalTextAlignment::Flush || (alignment == HorizontalTextAlignment::Justified && wraps);
+        const auto blanks = std::ranges::count_if(line, &TextGlyph::IsSpace);
+        if (!spreads || blanks == 0) {
+            return 0;
+        }
+        return std::max(area.Size().x - breaker.WidthOf(line), 0.0f) / static_cast<float>(blanks);
+    }
+
+    float LeftOf(std::span<const PlacedGlyph> line, float width) const {
+        switch (settings.Alignment.Horizontal) {
+        case HorizontalTextAlignment::Right: return area.Max.x - width;
+        case HorizontalTextAlignment::Center: return area.Center().x - width / 2;
+        case HorizontalTextAlignment::Geometry: {
+            const TextBox ink = InkOf(line, 0);
+            return area.Center().x - (ink.IsEmpty() ? 0 : ink.Center().x);
+        }
+        default: return area.Min.x;
+        }
+    }
+
+    float TopOf(std::span<const BrokenLine> lines, float height) const {
+        const float middle = area.Center().y;
+        switch (settings.Alignment.Vertical) {
+        case VerticalTextAlignment::Top: return area.Max.y;
+        case VerticalTextAlignment::Middle: return middle + height / 2;
+        case VerticalTextAlignment::Bottom: return area.Min.y + height;
+        case VerticalTextAlignment::Baseline: return middle + lines.front().Baseline;
+        case VerticalTextAlignment::Geometry:
+            if (const TextBox ink = layout.Ink(); !ink.IsEmpty()) {
+                return middle - ink.Center().y;
+            }
+            break;
+        case VerticalTextAlignment::Capline: break;
+        }
+
+        const float capline = lines.front().Baseline - settings.Font->Face().CapHeight() * lines.front().Size;
+        return middle + (capline + lines.back().Baseline) / 2;
+    }
+
+    void MoveUp(float distance) {
+        for (PlacedGlyph& glyph : layout.Glyphs) {
+            glyph.Pen.y += distance;
+        }
+        for (TextLine& line : layout.Lines) {
+            line.Start.y += distance;
+        }
+        layout.Bounds.Min.y += distance;
+        layout.Bounds.Max.y += distance;
+    }
+
+    const ShapedText& glyphs;
+    const TextSettings& settings;
+    TextBox area;
+    Vector2 limit;
+    TextLayout layout;
+    LineBreaker breaker;
+};
+
+} // namespace
+
+void TextBox::Add(Vector2 point) {
+    Min = glm::min(Min, point);
+    Max = glm::max(Max, point);
+}
+
+Vector2 PlacedGlyph::ToLocal(Vector2 ems) const {
+    ems += Glyph.Shape.Offset;
+    if (HasFlag(Glyph.Character.Style, FontStyleFlags::Italic)) {
+        ems.x += (ems.y - ItalicPivot) * ItalicSlant;
+    }
+    return Pen + ems * Size;
+}
+
+TextBox TextLayout::Ink(float growth) const {
+    return InkOf(Glyphs, growth);
+}
+
+Vector2 TextLayout::CaretAt(int character) const {
+    const auto next =
+        std::ranges::find_if(Glyphs, [&](const PlacedGlyph& glyph) { return glyph.Glyph.Character.SourceIndex >= character; });
+    if (next != Glyphs.end()) {
+        return next->Pen;
+    }
+    return Lines.empty() ? Vector2() : Lines.back().Start + Vector2(Lines.back().Width + Lines.back().TrailingBlanks, 0);
+}
+
+Vector2 MeasureText(const ShapedText& glyphs, const TextSettings& settings, float width) {
+    if (!settings.Font) {
+        return {};
+    }
+
+    // Auto-sizing will shrink a word that is too long; otherwise it is going to be cut, and takes another line.
+    const Vector2 margin = MarginSize(settings.Margin);
+    const LineBreaker breaker(settings, LargestSize(settings));
+    std::vector<BrokenLine> lines =
+        breaker.Break(glyphs, width > 0 ? LimitOf(width - margin.x) : Unlimited, !settings.AutoSizing);
+    lines.resize(std::min(lines.size(), MaxLines(settings)));
+    return breaker.Extent(lines) + margin;
+}
+
+TextLayout LayOutText(const ShapedText& glyphs, const TextSettings& settings, const Rect& rectangle) {
+    if (!settings.Font) {
+        return {};
+    }
+
+    const TextMargin& margin = settings.Margin;
+    const TextBox area{.Min = rectangle.Min() + Vector2(margin.Left, margin.Bottom),
+                       .Max = rectangle.Max() - Vector2(margin.Right, margin.Top)};
+    return Typesetter(glyphs, settings, area).Run();
+}
+
+} // namespace Quandrel::Engine

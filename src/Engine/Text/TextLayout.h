@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Engine/Math/Rect.h"
+#include "Engine/Text/ShapedText.h"
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+/// A box that grows to hold the points added to it.
+struct TextBox {
+    Vector2 Min{std::numeric_limits<float>::infinity()};
+    Vector2 Max{-std::numeric_limits<float>::infinity()};
+
+    void Add(Vector2 point);
+    bool IsEmpty() const { return Min.x > Max.x; }
+    Vector2 Center() const { return (Min + Max) / 2.0f; }
+    Vector2 Size() const { return Max - Min; }
+};
+
+/// A glyph with its size and place.
+struct PlacedGlyph {
+    TextGlyph Glyph;
+    Vector2 Pen{}; ///< On the baseline, at its left.
+    float Size = 0;
+    float Advance = 0; ///< To the next glyph's pen.
+
+    /// Where a point of the glyph, in ems, is drawn: scaled, and slanted when italic.
+    Vector2 ToLocal(Vector2 ems) const;
+};
+
+struct TextLine {
+    int FirstCharacter = 0; ///< Both count the characters outside tags.
+    int CharacterCount = 0;
+    std::string Text; ///< As shown: without tags and trailing blanks, letter case applied.
+    Vector2 Start{};  ///< On the baseline.
+    float Width = 0;
+    float TrailingBlanks = 0; ///< Their width, which takes no part in aligning the line.
+};
+
+/// A text set into a rectangle, in the rectangle's space (y up).
+struct TextLayout {
+    float FontSize = 0; ///< As auto-sizing chose it.
+    std::vector<PlacedGlyph> Glyphs;
+    std::vector<TextLine> Lines;
+    TextBox Bounds;             ///< The lines, from ascender to descender.
+    bool IsOverflowing = false; ///< It is drawn outside its area, or a word had to be cut in two.
+    bool IsTruncated = false;   ///< Some of it is not shown.
+
+    /// The glyphs as drawn, each grown by so many ems.
+    TextBox Ink(float growth = 0) const;
+
+    /// The point of the baseline before a character; the end of the text for any index past it.
+    Vector2 CaretAt(int character) const;
+};
+
+/// The rectangle that holds a text at its largest size, margins included. It wraps at `width` when that is positive.
+/// An empty text is as high as one line.
+Vector2 MeasureText(const ShapedText& glyphs, const TextSettings& settings, float width);
+
+/// A side of `rectangle` that has no length sets no limit. The first line is always shown.
+TextLayout LayOutText(const ShapedText& glyphs, const TextSettings& settings, const Rect& rectangle);
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Engine/Graphics/Mesh.h"
+#include "Engine/Text/TextEffects.h"
+#include "Engine/Text/TextLayout.h"
+
+namespace Quandrel::Engine {
+
+/// Appends the quads that the text shader draws: all shadows, then all outlines, then all faces, so that a letter's outline
+/// never covers its neighbour. The alpha of `color` fades all of it; its other channels yield to colour tags.
+void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effects, Color color);
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,137 @@
+#include "Engine/Text/Typeface.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftmodapi.h>
+#include <hb-ot.h>
+#include <hb.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+constexpr hb_feature_t Without(hb_tag_t feature) {
+    return {.tag = feature, .value = 0, .start = HB_FEATURE_GLOBAL_START, .end = HB_FEATURE_GLOBAL_END};
+}
+
+constexpr std::array NoLigatures{Without(HB_TAG('l', 'i', 'g', 'a')), Without(HB_TAG('c', 'l', 'i', 'g')),
+                                 Without(HB_TAG('c', 'a', 'l', 't'))};
+
+} // namespace
+
+struct Typeface::Handles {
+    template <auto Destroy>
+    struct Deleter {
+        void operator()(auto* handle) const { Destroy(handle); }
+    };
+    template <typename T, auto Destroy>
+    using Handle = std::unique_ptr<T, Deleter<Destroy>>;
+
+    Handle<hb_blob_t, hb_blob_destroy> File;
+    Handle<hb_face_t, hb_face_destroy> Tables;
+    Handle<hb_font_t, hb_font_destroy> Shaper;
+    Handle<hb_buffer_t, hb_buffer_destroy> Buffer;
+    Handle<FT_LibraryRec_, FT_Done_FreeType> Library;
+    Handle<FT_FaceRec_, FT_Done_Face> Rasteriser;
+};
+
+Typeface::Typeface(const std::filesystem::path& file, int samplesPerEm) : handles(std::make_unique<Handles>()) {
+    const auto require = [&file](FT_Error error) {
+        if (error != FT_Err_Ok) {
+            throw std::runtime_error("Unable to read the font file " + file.string() + ".");
+        }
+    };
+
+    handles->File.reset(hb_blob_create_from_file(file.c_str()));
+    unsigned size = 0;
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(handles->File.get(), &size));
+
+    FT_Library library = nullptr;
+    require(FT_Init_FreeType(&library));
+    handles->Library.reset(library);
+    const auto spread = static_cast<FT_Int>(GlyphField::Spread * static_cast<float>(samplesPerEm));
+    require(FT_Property_Set(library, "bsdf", "spread", &spread));
+
+    FT_Face face = nullptr;
+    require(FT_New_Memory_Face(library, bytes, size, 0, &face));
+    handles->Rasteriser.reset(face);
+    require(FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(samplesPerEm)));
+
+    handles->Tables.reset(hb_face_create(handles->File.get(), 0));
+    handles->Shaper.reset(hb_font_create(handles->Tables.get()));
+    handles->Buffer.reset(hb_buffer_create());
+
+    emsPerUnit = 1.0f / static_cast<float>(face->units_per_EM);
+    const auto metric = [this](hb_ot_metrics_tag_t tag) {
+        hb_position_t value = 0;
+        hb_ot_metrics_get_position_with_fallback(handles->Shaper.get(), tag, &value);
+        return static_cast<float>(value) * emsPerUnit;
+    };
+    ascender = metric(HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER);
+    descender = -metric(HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER);
+    capHeight = metric(HB_OT_METRICS_TAG_CAP_HEIGHT);
+}
+
+Typeface::~Typeface() = default;
+
+bool Typeface::HasCharacter(char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(handles->Shaper.get(), character, &glyph) != 0;
+}
+
+std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view run) const {
+    hb_buffer_t* buffer = handles->Buffer.get();
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
+    for (unsigned index = 0; index < run.size(); ++index) {
+        hb_buffer_add(buffer, run[index], index);
+    }
+
+    // Naming no language keeps the glyphs the same on every machine, and so the ones that were baked.
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(handles->Shaper.get(), buffer, NoLigatures.data(), NoLigatures.size());
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+
+    std::vector<ShapedGlyph> glyphs;
+    glyphs.reserve(count);
+    for (unsigned index = 0; index < count; ++index) {
+        hb_glyph_extents_t ink{};
+        hb_font_get_glyph_extents(handles->Shaper.get(), infos[index].codepoint, &ink);
+        glyphs.push_back({.Id = infos[index].codepoint,
+                          .Character = infos[index].cluster,
+                          .Advance = static_cast<float>(positions[index].x_advance) * emsPerUnit,
+                          .Offset = Vector2(positions[index].x_offset, positions[index].y_offset) * emsPerUnit,
+                          .InkMin = Vector2(ink.x_bearing, ink.y_bearing + ink.height) * emsPerUnit,
+                          .InkMax = Vector2(ink.x_bearing + ink.width, ink.y_bearing) * emsPerUnit});
+    }
+    return glyphs;
+}
+
+GlyphField Typeface::MakeField(GlyphId glyph) const {
+    // The field is measured from the rendered bitmap: measuring from the outline goes wrong where contours overlap.
+    FT_Face face = handles->Rasteriser.get();
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != FT_Err_Ok ||
+        face->glyph->bitmap.width == 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != FT_Err_Ok) {
+        return {};
+    }
+
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    GlyphField field{.Left = face->glyph->bitmap_left,
+                     .Top = face->glyph->bitmap_top,
+                     .Width = static_cast<int>(bitmap.width),
+                     .Height = static_cast<int>(bitmap.rows)};
+    for (int row = 0; row < field.Height; ++row) {
+        const unsigned char* first = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        field.Samples.insert(field.Samples.end(), first, first + field.Width);
+    }
+    return field;
+}
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,109 @@
+#include "Engine/Text/Unicode.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uscript.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace Quandrel::Engine::Unicode {
+
+namespace {
+
+icu::UnicodeString ToIcu(std::u32string_view text) {
+    icu::UnicodeString result;
+    for (const char32_t character : text) {
+        result.append(static_cast<UChar32>(character));
+    }
+    return result;
+}
+
+std::u32string FromIcu(const icu::UnicodeString& text) {
+    std::u32string result;
+    for (int index = 0; index < text.length(); index = text.moveIndex32(index, 1)) {
+        result.push_back(static_cast<char32_t>(text.char32At(index)));
+    }
+    return result;
+}
+
+icu::Locale LocaleOf(const std::string& language) {
+    return {language.substr(0, language.find('-')).c_str()};
+}
+
+/// Plain letters, "i" apart, map alike in every language.
+bool HasFixedCase(char32_t character) {
+    return character < 0x80 && character != U'i' && character != U'I';
+}
+
+bool IsHangul(char32_t character) {
+    return uscript_hasScript(static_cast<UChar32>(character), USCRIPT_HANGUL) && u_isalpha(static_cast<UChar32>(character));
+}
+
+bool IsInsideKoreanWord(char32_t before, char32_t after) {
+    return (IsHangul(before) || IsHangul(after)) && !IsWhiteSpace(before);
+}
+
+icu::BreakIterator& LineBreaker() {
+    thread_local const std::unique_ptr<icu::BreakIterator> breaker = [] {
+        // The strict rules keep small kana and the long-vowel mark off the start of a line.
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> created(icu::BreakIterator::createLineInstance("ja@lb=strict", status));
+        if (U_FAILURE(status)) {
+            throw std::runtime_error(std::string("Unable to load the line-breaking rules: ") + u_errorName(status));
+        }
+        return created;
+    }();
+    return *breaker;
+}
+
+} // namespace
+
+std::u32string Decode(std::string_view utf8) {
+    return FromIcu(icu::UnicodeString::fromUTF8({utf8.data(), static_cast<int>(utf8.size())}));
+}
+
+std::string Encode(std::u32string_view text) {
+    std::string result;
+    return ToIcu(text).toUTF8String(result);
+}
+
+std::u32string ToUpper(char32_t character, const std::string& language) {
+    if (HasFixedCase(character)) {
+        return {static_cast<char32_t>(u_toupper(static_cast<UChar32>(character)))};
+    }
+    return FromIcu(ToIcu({&character, 1}).toUpper(LocaleOf(language)));
+}
+
+std::u32string ToLower(char32_t character, const std::string& language) {
+    if (HasFixedCase(character)) {
+        return {static_cast<char32_t>(u_tolower(static_cast<UChar32>(character)))};
+    }
+    return FromIcu(ToIcu({&character, 1}).toLower(LocaleOf(language)));
+}
+
+bool IsWhiteSpace(char32_t character) {
+    return u_isUWhiteSpace(static_cast<UChar32>(character));
+}
+
+bool IsInvisible(char32_t character) {
+    const auto code = static_cast<UChar32>(character);
+    return u_iscntrl(code) || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+std::vector<bool> FindLineBreaks(std::u32string_view text) {
+    const icu::UnicodeString units = ToIcu(text);
+    icu::BreakIterator& breaker = LineBreaker();
+    breaker.setText(units);
+
+    std::vector<bool> breaks(text.size());
+    for (int unit = breaker.next(); unit != icu::BreakIterator::DONE && unit < units.length(); unit = breaker.next()) {
+        const auto index = static_cast<std::size_t>(units.countChar32(0, unit));
+        breaks[index] = !IsInsideKoreanWord(text[index - 1], text[index]);
+    }
+    return breaks;
+}
+
+} // namespace Quandrel::Engine::Unicode

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The few questions about characters that setting text raises.
+namespace Quandrel::Engine::Unicode {
+
+/// Malformed bytes become U+FFFD.
+std::u32string Decode(std::string_view utf8);
+std::string Encode(std::u32string_view text);
+
+/// One character may map to several ("ß" to "SS"), and differently by language (Turkish "i" to "İ").
+std::u32string ToUpper(char32_t character, const std::string& language);
+std::u32string ToLower(char32_t character, const std::string& language);
+
+bool IsWhiteSpace(char32_t character);
+
+/// Control and formatting characters, which need no glyph.
+bool IsInvisible(char32_t character);
+
+/// For each character, whether a line may begin with it. Japanese breaks between letters, Korean between words.
+std::vector<bool> FindLineBreaks(std::u32string_view text);
+
+} // namespace Quandrel::Engine::Unicode

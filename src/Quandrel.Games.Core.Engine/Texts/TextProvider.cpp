@@ -1,0 +1,243 @@
+#include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
+
+#include "Engine/Platform/ContentReport.h"
+#include "Engine/Platform/Resources.h"
+#include "Quandrel.Core/Collections/Sequences.h"
+#include "Quandrel.Core/Errors/Exceptions.h"
+#include "Quandrel.Core/Json/Json.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Text/Regex.h"
+#include "Quandrel.Core/Text/Strings.h"
+#include "Quandrel.Games.Core/Commerce/Money.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Quandrel::Games {
+
+namespace {
+
+struct MoneyFormat {
+    std::string_view CcyCode;
+    std::string_view Pattern;
+};
+
+constexpr auto MoneyFormats = std::to_array<MoneyFormat>({
+    {"BRL", "R${0:N2}"},
+    {"CHF", "Fr.{0:N2}"},
+    {"EUR", "€{0:N2}"},
+    {"GBP", "£{0:N2}"},
+    {"INR", "₹{0:N2}"},
+    {"JPY", "¥{0:N0}"},
+    {"KRW", "₩{0:N0}"},
+    {"MXN", "${0:N2}"},
+    {"SEK", "kr{0:N2}"},
+    {"TRY", "₺{0:N2}"},
+    {"USD", "${0:N2}"},
+});
+
+/// Returns what it logged.
+std::string ReportMissing(std::string_view lead, std::string_view what) {
+    const std::string message = fmt::format("{}{}", lead, what);
+    QdLog::Warning(message);
+    Engine::ContentReport::AddMissing(fmt::format("text {}", what));
+    return message;
+}
+
+constexpr std::string_view MissingIdLead = "Unable to find text with ID: ";
+
+std::string TwoDigits(int number) {
+    return Format("{0:00}", number);
+}
+
+} // namespace
+
+TextProvider::TextProvider(std::string_view language) {
+    ChangeLanguage(EnglishUS);
+    englishUSDic = currentDic;
+    ChangeLanguage(language);
+}
+
+void TextProvider::ChangeLanguage(std::string_view language) {
+    if (currentDic && language == currentLang) {
+        return;
+    }
+
+    try {
+        currentDic = language == EnglishUS && englishUSDic ? englishUSDic : Load(language);
+    } catch (...) {
+        throw QdException(fmt::format("Unable to change language from {} to {}.", currentLang, language),
+                          std::current_exception());
+    }
+    currentLang = language;
+}
+
+std::shared_ptr<const TextProvider::Dictionary> TextProvider::Load(std::string_view language) {
+    const std::string path = fmt::format("Text/{}.json", language);
+    const std::optional<std::string> content = Engine::Resources::Read(path);
+    if (!content) {
+        throw MissingDataException("Unable to find the resource " + path + ".");
+    }
+
+    auto dictionary = std::make_shared<Dictionary>();
+    for (const Json texts = Json::Parse(*content); const auto& [id, value] : texts.Members()) {
+        dictionary->insert_or_assign(id, Text(value.ToString(), id, std::string(language)));
+    }
+
+    // A blank entry is one that is not translated yet.
+    std::erase_if(*dictionary, [](const auto& entry) { return entry.second.IsNullOrWhitespace(); });
+    return dictionary;
+}
+
+std::optional<Text> TextProvider::TryGet(std::string_view textId) const {
+    for (const Dictionary* dictionary : {currentDic.get(), englishUSDic.get()}) {
+        if (const auto entry = dictionary->find(textId); entry != dictionary->end()) {
+            return entry->second;
+        }
+    }
+    return std::nullopt;
+}
+
+Text TextProvider::Get(std::string_view textId) const {
+    if (std::optional<Text> text = TryGet(textId)) {
+        return *std::move(text);
+    }
+    ReportMissing(MissingIdLead, textId);
+    return std::string(NotFoundText);
+}
+
+Text TextProvider::Get_WithException(std::string_view textId) const {
+    if (std::optional<Text> text = TryGet(textId)) {
+        return *std::move(text);
+    }
+    throw QdException(ReportMissing(MissingIdLead, textId));
+}
+
+std::optional<Text> TextProvider::PickFrom(const Dictionary& dictionary, std::string_view idPattern) {
+    const Regex pattern(idPattern);
+    std::vector<const Text*> matches;
+    for (const auto& [id, text] : dictionary) {
+        if (pattern.IsMatch(id)) {
+            matches.push_back(&text);
+        }
+    }
+    return matches.empty() ? std::nullopt : std::optional(*PickRandom(matches));
+}
+
+std::optional<Text> TextProvider::TryGetRandom(std::string_view idPattern) const {
+    return PickFrom(*currentDic, idPattern);
+}
+
+Text TextProvider::GetRandom(std::string_view idPattern) const {
+    if (std::optional<Text> text = TryGetRandom(idPattern).or_else([&] { return PickFrom(*englishUSDic, idPattern); })) {
+        return *std::move(text);
+    }
+    ReportMissing("Unable to get random text with ID pattern: ", idPattern);
+    return std::string(NotFoundText);
+}
+
+Text TextProvider::FormatWith(std::string_view textId, std::span<const FormatArg> args) const {
+    const Text text = Get(textId);
+    ValidateFormatting(text.ToString(), args.size());
+    try {
+        return text.CreateBasedOnThis(FormatArgs(text.ToString(), args));
+    } catch (const std::exception&) {
+        LogFormatError(textId, text, args);
+        return text;
+    }
+}
+
+Text TextProvider::FormatOrThrow(std::string_view textId, std::span<const FormatArg> args) const {
+    const Text text = Get_WithException(textId);
+    if (!ValidateFormatting(text.ToString(), args.size())) {
+        throw QdException(fmt::format("Unable to format text with ID: {}", textId));
+    }
+
+    try {
+        return text.CreateBasedOnThis(FormatArgs(text.ToString(), args));
+    } catch (const std::exception&) {
+        LogFormatError(textId, text, args);
+        throw;
+    }
+}
+
+void TextProvider::LogFormatError(std::string_view textId, const Text& text, std::span<const FormatArg> args) const {
+    const auto values = ToArrayOf(args, [](const FormatArg& arg) { return arg.ToString({}, Culture::Current()); });
+    QdLog::Error("Unable to format text.",
+                 {Arg::String("lang", currentLang), Arg::String("textId", std::string(textId)),
+                  Arg::String("text", text.ToString()), Arg::Strings("args", values), Arg::Exception(std::current_exception())});
+}
+
+bool TextProvider::ValidateFormatting(std::string_view text, std::size_t argumentCount) {
+    static const Regex placeholder(R"(\{(\d+)\})");
+    const std::vector<Regex::Groups> found = placeholder.Matches(text);
+
+    std::vector<std::string> faults;
+    if (found.size() == argumentCount) {
+        for (int index = 0; index < std::ssize(found); ++index) {
+            const auto uses =
+                std::ranges::count(found, index, [](const Regex::Groups& groups) { return TryParseInt(groups[1]); });
+            if (uses != 1) {
+                faults.push_back(uses == 0 ? fmt::format("No placeholder at index: {0}", index)
+                                           : fmt::format("Duplicate placeholder for index: {0} ({1})", index, uses));
+            }
+        }
+    } else if (found.empty()) {
+        faults.push_back(fmt::format("No placeholders, {0} args.", argumentCount));
+    } else if (argumentCount == 0) {
+        faults.push_back(fmt::format("{0} placeholder(s), empty args.", found.size()));
+    } else {
+        faults.push_back(fmt::format("{0} placeholder(s), {1} args.", found.size(), argumentCount));
+    }
+
+    for (const std::string& fault : faults) {
+        QdLog::Error(fault);
+    }
+    return faults.empty() && argumentCount > 0;
+}
+
+Text TextProvider::FormatMoney(const std::optional<Money>& price, std::string_view fallbackId) const {
+    if (!price) {
+        return Get(fallbackId);
+    }
+
+    const auto known = std::ranges::find(MoneyFormats, price->CcyCode, &MoneyFormat::CcyCode);
+    return Quandrel::Format(known != MoneyFormats.end() ? known->Pattern : "{0:N2} {1}", price->Value, price->CcyCode);
+}
+
+Text TextProvider::FormatTime_Days(int days) const {
+    return Format("general.time.days", days);
+}
+
+Text TextProvider::FormatTime_DaysHours(int days, int hours) const {
+    return Format("general.time.days_hours", days, TwoDigits(hours));
+}
+
+Text TextProvider::FormatTime_Hours(double hours) const {
+    return Format("general.time.hours", std::llround(hours));
+}
+
+Text TextProvider::FormatTime_HoursMinutes(int hours, int minutes) const {
+    return Format("general.time.hours_minutes", hours, TwoDigits(minutes));
+}
+
+Text TextProvider::FormatTime_Mins(int minutes) const {
+    return Format(minutes == 1 ? "general.time.min" : "general.time.mins", minutes);
+}
+
+Text TextProvider::FormatTime_Minutes(int minutes) const {
+    return Format(minutes == 1 ? "general.time.minute" : "general.time.minutes", minutes);
+}
+
+Text TextProvider::FormatTime_MinutesSeconds(int minutes, int seconds) const {
+    return Format("general.time.minutes_seconds", minutes, TwoDigits(seconds));
+}
+
+Text TextProvider::FormatTime_Seconds(int seconds) const {
+    return Format(seconds == 1 ? "general.time.second" : "general.time.seconds", seconds);
+}
+
+} // namespace Quandrel::Games

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Quandrel.Core/Lifetime/Object.h"
+#include "Quandrel.Games.Core.Engine/Texts/Text.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Quandrel::Games {
+
+struct Money;
+
+/// Looks texts up by dotted id in the dictionary of the current language, then in the US-English one. Main thread only.
+class TextProvider final : public Object {
+public:
+    static constexpr std::string_view EnglishUS = "en-US";
+    static constexpr std::string_view NotFoundText = "oops!";
+
+    /// Both throw when the resource "Text/<language>.json" cannot be read; a change that fails changes nothing.
+    explicit TextProvider(std::string_view language);
+    void ChangeLanguage(std::string_view language);
+
+    /// An unknown id is logged and reported as missing, and gives `NotFoundText`.
+    Text Get(std::string_view textId) const;
+    Text operator[](std::string_view textId) const { return Get(textId); }
+    Text Get_WithException(std::string_view textId) const;
+    std::optional<Text> TryGet(std::string_view textId) const;
+
+    /// The text of a random id that the regular expression matches. The second form leaves US English out.
+    Text GetRandom(std::string_view idPattern) const;
+    std::optional<Text> TryGetRandom(std::string_view idPattern) const;
+
+    /// Fills the text's placeholders. Whatever goes wrong is logged, and leaves the text as it is.
+    template <class... Args>
+    Text Format(std::string_view textId, const Args&... args) const {
+        return FormatWith(textId, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
+    }
+
+    template <class... Args>
+    Text Format_WithException(std::string_view textId, const Args&... args) const {
+        return FormatOrThrow(textId, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
+    }
+
+    /// Whether the text has one bare placeholder for each of at least one argument; logs what does not match.
+    static bool ValidateFormatting(std::string_view text, std::size_t argumentCount);
+
+    Text FormatMoney(const std::optional<Money>& price, std::string_view fallbackId) const;
+
+    Text FormatTime_Days(int days) const;
+    Text FormatTime_DaysHours(int days, int hours) const;
+    Text FormatTime_Hours(double hours) const;
+    Text FormatTime_HoursMinutes(int hours, int minutes) const;
+    Text FormatTime_Mins(int minutes) const;
+    Text FormatTime_Minutes(int minutes) const;
+    Text FormatTime_MinutesSeconds(int minutes, int seconds) const;
+    Text FormatTime_Seconds(int seconds) const;
+
+private:
+    using Dictionary = std::map<std::string, Text, std::less<>>;
+
+    static std::shared_ptr<const Dictionary> Load(std::string_view language);
+    static std::optional<Text> PickFrom(const Dictionary& dictionary, std::string_view idPattern);
+
+    Text FormatWith(std::string_view textId, std::span<const FormatArg> args) const;
+    Text FormatOrThrow(std::string_view textId, std::span<const FormatArg> args) const;
+    void LogFormatError(std::string_view textId, const Text& text, std::span<const FormatArg> args) const;
+
+    std::string currentLang;
+    std::shared_ptr<const Dictionary> currentDic;
+    std::shared_ptr<const Dictionary> englishUSDic;
+};
+
+using ITextProvider = TextProvider;
+
+} // namespace Quandrel::Games

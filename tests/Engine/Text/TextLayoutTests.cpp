@@ -1,0 +1,177 @@
+#include "Engine/Platform/ContentReport.h"
+#include "Engine/Platform/Resources.h"
+#include "Engine/Text/Font.h"
+#include "Engine/Text/TextLayout.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+using testing::ElementsAre;
+using Lines = std::vector<std::string>;
+
+class TextLayoutTest : public testing::Test {
+protected:
+    TextLayout LayOut(std::string_view text, Vector2 size = {1000, 1000}) const {
+        return LayOutText(ShapeText(text, settings), settings, Rect::Between({0, 0}, size));
+    }
+
+    Vector2 Measure(std::string_view text, float width = 0) const {
+        return MeasureText(ShapeText(text, settings), settings, width);
+    }
+
+    Lines LinesOf(std::string_view text, Vector2 size = {1000, 1000}) const {
+        Lines lines;
+        for (const TextLine& line : LayOut(text, size).Lines) {
+            lines.push_back(line.Text);
+        }
+        return lines;
+    }
+
+    TextSettings settings{.Font = Font::Load("Fonts/Saira-Black SDF"), .FontSize = 20};
+};
+
+TEST_F(TextLayoutTest, TagsAreHiddenAndSparedByLetterCase) {
+    settings.Style = FontStyleFlags::UpperCase;
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"<color=#ffc800>a</color><b>b</b><i>c", "ABC"},
+        {"<color #36c600>a<color=white>b", "AB"},
+        {"a<lowercase>B</lowercase>c", "AbC"},
+        {"straße", "STRASSE"},
+        {"1 < 2 <em>x<color=nope>", "1 < 2 <EM>X<COLOR=NOPE>"},
+        {"<noparse><b></noparse><b>x", "<B>X"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_THAT(LinesOf(text), ElementsAre(shown));
+    }
+
+    settings.Language = "tr-TR";
+    EXPECT_THAT(LinesOf("<i>ileri ılık"), ElementsAre("İLERİ ILIK"));
+    settings.RichText = false;
+    EXPECT_THAT(LinesOf("<b>"), ElementsAre("<B>"));
+}
+
+TEST_F(TextLayoutTest, TagsNestAndPlaceTheirCharacters) {
+    const auto glyphs =
+        LayOut("<color=#f00><size=+10>a<color=#0000ff><size=75%>b</size></color>c</size></color><size=-4><pos=200px>d"
+               "<voffset=-0.25em>e")
+            .Glyphs;
+
+    ASSERT_EQ(glyphs.size(), 5U);
+    EXPECT_THAT((std::vector{glyphs[0].Size, glyphs[1].Size, glyphs[2].Size, glyphs[3].Size}), ElementsAre(30, 15, 30, 16));
+    EXPECT_EQ(glyphs[1].Glyph.Character.Color, (Color{0, 0, 1}));
+    EXPECT_EQ(glyphs[2].Glyph.Character.Color, (Color{1, 0, 0}));
+    EXPECT_FALSE(glyphs[3].Glyph.Character.Color);
+    EXPECT_FLOAT_EQ(glyphs[3].Pen.x, 200);
+    EXPECT_FLOAT_EQ(glyphs[4].Pen.y - glyphs[3].Pen.y, 5);
+}
+
+TEST_F(TextLayoutTest, SpacingsAreHundredthsOfAnEm) {
+    const Vector2 plain = Measure("a b\nc");
+    settings.CharacterSpacing = 10;
+    settings.WordSpacing = 25;
+    settings.LineSpacing = -20;
+
+    EXPECT_NEAR(Measure("a b\nc").x - plain.x, 2 * 2 + 5, 0.001);
+    EXPECT_NEAR(Measure("a b\nc").y - plain.y, -4, 0.001);
+}
+
+TEST_F(TextLayoutTest, WrapsWhereEachLanguageAllows) {
+    settings.WordWrapping = true;
+
+    EXPECT_THAT(LinesOf("top spin ace\n\nwin", {Measure("top spin").x, 1000}), ElementsAre("top spin", "ace", "", "win"));
+    EXPECT_THAT(LinesOf("勝ちます。次へ", {81, 1000}), ElementsAre("勝ちま", "す。次へ"));
+    EXPECT_THAT(LinesOf("경기를 시작합니다", {110, 1000}), ElementsAre("경기를", "시작합니다"));
+
+    const TextLayout layout = LayOut("top <b>spin</b> ace", {50, 1000});
+    EXPECT_EQ(layout.Lines.at(1).FirstCharacter, 4);
+    EXPECT_EQ(layout.Lines.at(1).CharacterCount, 4);
+    EXPECT_FALSE(layout.IsOverflowing);
+    EXPECT_TRUE(LayOut("unbreakable", {50, 1000}).IsOverflowing);
+}
+
+TEST_F(TextLayoutTest, AutoSizingFindsTheLargestSizeThatFits) {
+    const Vector2 natural = Measure("unbreakable");
+    settings.AutoSizing = true;
+    settings.FontSizeMin = 8;
+    settings.OverflowMode = TextOverflowMode::Ellipsis;
+
+    EXPECT_EQ(LayOut("unbreakable", natural).FontSize, 20);
+    EXPECT_NEAR(LayOut("unbreakable", {natural.x / 2, 1000}).FontSize, 10, 0.05);
+    EXPECT_NEAR(LayOut("unbreakable", {1000, natural.y * 0.75f}).FontSize, 15, 0.05);
+    EXPECT_FALSE(LayOut("unbreakable", {natural.x / 2, 1000}).IsTruncated);
+    EXPECT_TRUE(LayOut("unbreakable", {natural.x / 4, 1000}).IsTruncated);
+    EXPECT_EQ(LayOut("unbreakable", {natural.x / 4, 1000}).FontSize, 8);
+
+    settings.WordWrapping = true;
+    EXPECT_THAT(LinesOf("unbreakable", {natural.x / 2, 1000}), ElementsAre("unbreakable"));
+}
+
+TEST_F(TextLayoutTest, WhatDoesNotFitFollowsTheOverflowMode) {
+    const Vector2 room = Measure("top sp…");
+
+    EXPECT_THAT(LinesOf("top spin ace", room), ElementsAre("top spin ace"));
+    EXPECT_TRUE(LayOut("top spin ace", room).IsOverflowing);
+
+    settings.OverflowMode = TextOverflowMode::Ellipsis;
+    EXPECT_THAT(LinesOf("top spin ace", room + 0.5f), ElementsAre("top sp…"));
+    EXPECT_THAT(LinesOf("a\nb\nc", {100, Measure("a\nb").y}), ElementsAre("a", "b…"));
+    EXPECT_THAT(LinesOf("low", {100, 3}), ElementsAre("low"));
+    EXPECT_THAT(LinesOf("no limit", {0, 0}), ElementsAre("no limit"));
+
+    settings.OverflowMode = TextOverflowMode::Truncate;
+    settings.MaxLines = 1;
+    EXPECT_THAT(LinesOf("a\nb"), ElementsAre("a"));
+}
+
+TEST_F(TextLayoutTest, Alignments) {
+    using enum HorizontalTextAlignment;
+    const auto aligned = [this](TextAlignment alignment, std::string_view text = "Type") {
+        settings.Alignment = alignment;
+        return LayOut(text, {200, 100});
+    };
+
+    EXPECT_NEAR(glm::length(aligned(TextAlignment::BottomLeft).Bounds.Min), 0, 0.001);
+    EXPECT_NEAR(glm::length(aligned(TextAlignment::TopRight).Bounds.Max - Vector2(200, 100)), 0, 0.001);
+    EXPECT_NEAR(glm::length(aligned(TextAlignment::MiddleCenter).Bounds.Center() - Vector2(100, 50)), 0, 0.001);
+    EXPECT_NEAR(glm::length(aligned({Geometry, VerticalTextAlignment::Geometry}).Ink().Center() - Vector2(100, 50)), 0, 0.001);
+    EXPECT_NEAR(aligned(TextAlignment::BaselineLeft).Glyphs[0].Pen.y, 50, 0.001);
+    EXPECT_NEAR(aligned({Left, VerticalTextAlignment::Capline}, "H").Ink().Center().y, 50, 0.1);
+
+    settings.WordWrapping = true;
+    const std::string_view paragraph = "one two three four five six";
+    EXPECT_NEAR(aligned({Justified}, paragraph).Lines.front().Width, 200, 0.01);
+    EXPECT_LT(aligned({Justified}, paragraph).Lines.back().Width, 190);
+    EXPECT_NEAR(aligned({Flush}, paragraph).Lines.back().Width, 200, 0.01);
+}
+
+TEST_F(TextLayoutTest, FallsBackToOtherFontsAndReportsWhatNoneHas) {
+    ContentReport::Take();
+    const auto glyphs = LayOut("aあ한\U0001F3D3\u200B").Glyphs;
+
+    EXPECT_EQ(glyphs.at(1).Glyph.Font->Name(), "NotoSansJP-Black SDF");
+    EXPECT_EQ(glyphs.at(2).Glyph.Font->Name(), "NotoSansKR-Black SDF");
+    EXPECT_FALSE(settings.Font->HasCharacter(U'あ'));
+    EXPECT_EQ(Font::Load("Fonts/Nothing"), nullptr);
+    EXPECT_THAT(ContentReport::Take().Missing, ElementsAre("Fonts/Nothing", "glyph U+1F3D3 in Saira-Black SDF"));
+}
+
+TEST_F(TextLayoutTest, BakedGlyphsAreTheOnesMadeOnDemandAndSurviveDamage) {
+    const std::string bytes = Resources::Read("Fonts/Saira-Black SDF.glyphs").value();
+    const GlyphFields baked = ReadBakedGlyphs(bytes);
+    const GlyphId glyph = settings.Font->Face().Shape(U"R").at(0).Id;
+
+    EXPECT_EQ(baked.at(glyph), settings.Font->Face().MakeField(glyph));
+    EXPECT_EQ(ReadBakedGlyphs(std::string_view(bytes).substr(0, bytes.size() - 1)).size(), baked.size() - 1);
+    EXPECT_THROW(Typeface(Resources::PathOf("Fonts/Fonts.json"), 48), std::runtime_error);
+}
+
+} // namespace
+
+} // namespace Quandrel::Engine
