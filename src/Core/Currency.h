@@ -37,6 +37,7 @@ struct Ccy {
     constexpr operator int() const { return Amount; }
     constexpr operator ICurrency() const { return {Amount, Kind}; }
 
+    constexpr bool operator==(const Ccy&) const = default;
     constexpr auto operator<=>(const Ccy&) const = default;
     constexpr Ccy operator-() const { return Ccy(-Amount); }
     constexpr Ccy operator+(Ccy other) const { return Ccy(Amount + other.Amount); }

@@ -1,0 +1,117 @@
+#include "Core/Currency.h"
+#include "Domain.Static/Generated/AvatarId.h"
+#include "Domain.Static/Generated/Tables.h"
+#include "Domain.Static/Models/Avatar.h"
+#include "Quandrel.Core/Math/Numbers.h"
+
+#include <span>
+
+namespace Quandrel::Games::Vtx {
+
+std::span<const Avatar> AvatarData::All() {
+    using enum AvatarId;
+
+    // clang-format off
+    static const Avatar rows[] = {
+        // Id, price. Season avatars stand in the order they are awarded; each season's first is never sold.
+        {Paddle_Blue,   {}},
+        {Flaming_Bat,   {}},
+        {Paddle_Green,  {}},
+        {Paddle_Pink,   FirmCcy(4000)},
+        {Ball,          FirmCcy(4000)},
+        {Shark,         {}},
+        {Fish_Yellow,   FirmCcy(4000)},
+        {Fish_Skeleton, FirmCcy(4000)},
+        {Fish_Orange,   FirmCcy(4000)},
+        {Sub,           FirmCcy(4000)},
+        {Whale,         FirmCcy(4000)},
+        {Skull_Bones,   {}},
+        {Fiery,         FirmCcy(4000)},
+        {Metal,         FirmCcy(4000)},
+        {Robot,         FirmCcy(4000)},
+        {Broken_Bone,   FirmCcy(4000)},
+        {Spray,         FirmCcy(4000)},
+        {Bomb,          {}},
+        {Dynamite,      FirmCcy(4000)},
+        {Gas_Mask,      FirmCcy(4000)},
+        {Helmet,        FirmCcy(4000)},
+        {Medal,         FirmCcy(4000)},
+        {Missile,       FirmCcy(4000)},
+        {Cat_Balloon,   {}},
+        {Chick,         FirmCcy(4000)},
+        {Moon,          FirmCcy(4000)},
+        {Acorn,         FirmCcy(4000)},
+        {Ghost,         FirmCcy(4000)},
+        {Bunny,         FirmCcy(4000)},
+        {Hammer,        {}},
+        {Skull,         FirmCcy(4000)},
+        {Sword,         FirmCcy(4000)},
+        {Viking,        FirmCcy(4000)},
+        {Narwhal,       FirmCcy(4000)},
+        {Shield,        FirmCcy(4000)},
+        {Gnome,         {}},
+        {Snail,         FirmCcy(4000)},
+        {Ladybird,      FirmCcy(4000)},
+        {Butterfly,     FirmCcy(4000)},
+        {Leaf,          FirmCcy(4000)},
+        {Toadstool,     FirmCcy(4000)},
+        {Mix_Tape,      {}},
+        {Glasses_3D,    FirmCcy(4000)},
+        {Alien,         FirmCcy(4000)},
+        {Heartbreak,    FirmCcy(4000)},
+        {Planet,        FirmCcy(4000)},
+        {Console,       FirmCcy(4000)},
+        {Cactus,        {}},
+        {Hand,          FirmCcy(4000)},
+        {Alpaca,        FirmCcy(4000)},
+        {Head,          FirmCcy(4000)},
+        {Kukulkan,      FirmCcy(4000)},
+        {Skull_Mexican, FirmCcy(4000)},
+        {Pow,           {}},
+        {Villain,       FirmCcy(4000)},
+        {Mask,          FirmCcy(4000)},
+        {Badge,         FirmCcy(4000)},
+        {Siren,         FirmCcy(4000)},
+        {Power_Up,      FirmCcy(4000)},
+        {Dragon,        {}},
+        {Lantern,       FirmCcy(4000)},
+        {Arrow,         FirmCcy(4000)},
+        {Lion,          FirmCcy(4000)},
+        {Dao,           FirmCcy(4000)},
+        {Flame,         FirmCcy(4000)},
+        {Invader,       {}},
+        {Saucer,        FirmCcy(4000)},
+        {Laser,         FirmCcy(4000)},
+        {Comet,         FirmCcy(4000)},
+        {Visor,         FirmCcy(4000)},
+        {Rocket,        FirmCcy(4000)},
+        {Bandit,        {}},
+        {Sheriff,       FirmCcy(4000)},
+        {Stetson,       FirmCcy(4000)},
+        {Vulture,       FirmCcy(4000)},
+        {Rattlesnake,   FirmCcy(4000)},
+        {Steer,         FirmCcy(4000)},
+        {Cap,           {}},
+        {Studs,         FirmCcy(4000)},
+        {Trainer,       FirmCcy(4000)},
+        {Microphone,    FirmCcy(4000)},
+        {Bolt,          FirmCcy(4000)},
+        {Hoodie,        FirmCcy(4000)},
+        {Dino,          {}},
+        {Wheel,         FirmCcy(4000)},
+        {Club,          FirmCcy(4000)},
+        {Ankylosaur,    FirmCcy(4000)},
+        {Torch,         FirmCcy(4000)},
+        {Neanderthal,   FirmCcy(4000)},
+        {Halloween,     {}},
+        {Winter,        {}},
+        {Star,          {}},
+        {Hand_Green,    {}},
+        {Zorb_Party,    {}},
+        {Tennis,        {}},
+    };
+    // clang-format on
+    return rows;
+}
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Core/Currency.h"
+#include "Domain.Static/Generated/AvatarId.h"
+
+#include <optional>
+
+namespace Quandrel::Games::Vtx {
+
+/// A picture that can stand for the player.
+struct Avatar {
+    AvatarId Id{};
+    std::optional<FirmCcy> Price;
+
+    bool IsPurchasable() const { return Price.has_value(); }
+
+    bool operator==(const Avatar&) const = default;
+};
+
+} // namespace Quandrel::Games::Vtx
