@@ -29,7 +29,8 @@ int ParseInt(std::string_view text) {
 }
 
 void LogError(std::string_view operation) {
-    QdLog::Error(fmt::format("VipRewardVersionTracker: Unable to {}.", operation), {Arg("e", std::current_exception())});
+    QdLog::Error(fmt::format("VipRewardVersionTracker: Unable to {}.", operation),
+                 {Arg::Exception("e", std::current_exception())});
 }
 
 } // namespace
@@ -76,7 +77,7 @@ void VipRewardVersionTracker::Load() {
         return;
     }
     if (std::ranges::count(*entry, '|') != 1) {
-        QdLog::Warning("Invalid data found on disk for VipRewardVersionTracker.", {Arg("value", *entry)});
+        QdLog::Warning("Invalid data found on disk for VipRewardVersionTracker.", {Arg::String("value", *entry)});
         Save(seasonNumber, latestVersion);
         return;
     }

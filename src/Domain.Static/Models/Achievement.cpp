@@ -17,7 +17,7 @@ Achievement::Achievement(std::string id, std::string key, std::string gameCenter
       PlayGamesId(std::move(playGamesId)),
       Target(std::max(target, 1)) {
     if (target <= 0) {
-        QdLog::Warning("Achievement target must be positive.", {Arg("id", Id), Arg("target", target)});
+        QdLog::Warning("Achievement target must be positive.", {Arg::String("id", Id), Arg::Int("target", target)});
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 int TargetForLeague(const std::vector<int>& targets, int leagueNum) {
     const int league = std::clamp(leagueNum, 1, Consts::NumLeagues);
     if (league != leagueNum) {
-        QdLog::Warning("Unexpected League number.", {Arg("leagueNum", leagueNum)});
+        QdLog::Warning("Unexpected League number.", {Arg::Int("leagueNum", leagueNum)});
     }
     if (targets.empty()) {
         return 0;

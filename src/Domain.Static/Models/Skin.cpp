@@ -19,7 +19,7 @@ SkinId SkinEventIdMapper::GetSkinId(SkinEventId skinEventId) {
     case SkinEventId::Anniversary: return SkinId::Anniversary;
     case SkinEventId::None: break;
     }
-    QdLog::Error("Unable to SkinEventIdMapper.GetSkinId. Unrecognised SkinEventId.", {Arg("skin_event_id", skinEventId)});
+    QdLog::Error("Unable to SkinEventIdMapper.GetSkinId. Unrecognised SkinEventId.", {Arg::Enum("skin_event_id", skinEventId)});
     return SkinId::Default;
 }
 
