@@ -1,0 +1,91 @@
+#include "Quandrel.Games.Core.Engine/Components/QdBehaviour.h"
+
+#include "Engine/Scene/Scene.h"
+
+namespace Quandrel::Games {
+
+namespace {
+
+Ref<ILifetimeScopeProvider> sharedScopeProvider;
+
+} // namespace
+
+void QdBehaviour::Initialise(Ref<ILifetimeScopeProvider> lifetimeScopeProvider) {
+    sharedScopeProvider = std::move(lifetimeScopeProvider);
+}
+
+QdBehaviour::QdBehaviour() : lifetimeScope(sharedScopeProvider ? sharedScopeProvider->GetScopeSnapshot() : nullptr) {
+    scope->Join([this] { OnDispose(); });
+}
+
+void QdBehaviour::Dispose() {
+    if (IsDisposed()) {
+        return;
+    }
+
+    scope->Dispose();
+    Destroy();
+}
+
+bool QdBehaviour::Enable() {
+    SetSwitchedOn(true);
+    return true;
+}
+
+bool QdBehaviour::Disable() {
+    SetSwitchedOn(false);
+    return false;
+}
+
+IPromise<> QdBehaviour::StartCo(Engine::Routine routine) {
+    const Promise<> ended;
+    StartResolving(std::move(routine), ended);
+    return ended.Outcome();
+}
+
+IPromise<> QdBehaviour::Wait(float seconds) {
+    return StartWait([seconds, elapsed = 0.0f, isFirstStep = true]() mutable {
+        if (std::exchange(isFirstStep, false)) {
+            return true;
+        }
+        elapsed += Engine::Scene::Current().DeltaTime();
+        return elapsed < seconds;
+    });
+}
+
+IPromise<> QdBehaviour::WaitForFrames(int frameCount) {
+    return StartWait([frameCount, frame = 0]() mutable { return frame++ < frameCount; });
+}
+
+void QdBehaviour::DestroyAllWaits() {
+    for (const Engine::RoutineId routine : std::exchange(waitRoutines, {})) {
+        StopRoutine(routine);
+    }
+}
+
+Engine::RoutineId QdBehaviour::StartResolving(Engine::Routine routine, Promise<> ended) {
+    return StartRoutine([routine = std::move(routine), ended = std::move(ended)]() mutable {
+        if (routine()) {
+            return true;
+        }
+        ended.Resolve();
+        return false;
+    });
+}
+
+IPromise<> QdBehaviour::StartWait(Engine::Routine routine) {
+    const Promise<> ended;
+    const Engine::RoutineId id = StartResolving(std::move(routine), ended);
+    waitRoutines.push_back(id);
+
+    // The routine that resolves the promise keeps this component alive.
+    return ended.Then([this, id] { std::erase(waitRoutines, id); });
+}
+
+void DisposeIfNotNull(const Ref<QdBehaviour>& behaviour) {
+    if (behaviour && !behaviour->IsDestroyed()) {
+        behaviour->Dispose();
+    }
+}
+
+} // namespace Quandrel::Games

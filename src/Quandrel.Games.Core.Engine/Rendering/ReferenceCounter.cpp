@@ -1,0 +1,57 @@
+#include "Quandrel.Games.Core.Engine/Rendering/ReferenceCounter.h"
+
+#include "Quandrel.Core/Diagnostics/QdDebug.h"
+#include "Quandrel.Core/Diagnostics/TypeName.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+
+#include <utility>
+
+namespace Quandrel::Games {
+
+ReferenceCounter::ReferenceCounter(std::string name, IDisposable& resource)
+    : logger(QdLog::GetForType<ReferenceCounter>()), name(std::move(name)), resource(resource) {
+    logger->Info("Creating for {name}", {Arg::String("name", this->name), Arg::String("type", ShortNameOf(typeid(resource)))});
+}
+
+void ReferenceCounter::Retain() {
+    logger->Info("Retaining {name}", State());
+    if (QdDebug::TryAssert(!isResourceDisposed, "Attempting to Retain a Disposed Resource: '" + name + "'")) {
+        return;
+    }
+    ++usageCount;
+}
+
+void ReferenceCounter::Release() {
+    logger->Info("Releasing {name}", State());
+    if (QdDebug::TryAssert(!isResourceDisposed, "Attempting to Release a Disposed Resource: '" + name + "'")) {
+        return;
+    }
+    if (--usageCount > 0) {
+        return;
+    }
+
+    const Ref<IDisposable> keptAlive(&resource);
+    isResourceDisposed = true;
+    try {
+        resource.Dispose();
+    } catch (...) {
+        QdLog::Error("Unable to Dispose of Resource: '" + name, std::current_exception());
+        Args args = State();
+        args.push_back(Arg::Exception(std::current_exception()));
+        logger->Error("Releasing {name} errored", args);
+    }
+}
+
+void ReferenceCounter::Dispose() {
+    logger->Info("Disposing {name}", State());
+    if (!std::exchange(isResourceDisposed, true)) {
+        usageCount = 0;
+        resource.Dispose();
+    }
+}
+
+Args ReferenceCounter::State() const {
+    return {Arg::String("name", name), Arg::Int("usageCount", usageCount), Arg::Bool("isDisposed", isResourceDisposed)};
+}
+
+} // namespace Quandrel::Games

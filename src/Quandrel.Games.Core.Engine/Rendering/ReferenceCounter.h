@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Quandrel.Core/Lifetime/IScope.h"
+#include "Quandrel.Core/Logging/IQdLogger.h"
+
+#include <string>
+#include <string_view>
+
+namespace Quandrel::Games {
+
+/// Counts the holds on a resource, of which it is a field, and disposes it when the last one ends.
+class ReferenceCounter {
+public:
+    ReferenceCounter(std::string name, IDisposable& resource);
+
+    void Retain();
+    void Release();
+    /// Disposes the resource at once, whatever holds remain.
+    void Dispose();
+
+    bool IsResourceDisposed() const { return isResourceDisposed; }
+
+private:
+    Args State() const;
+
+    Ref<IQdLogger> logger;
+    std::string name;
+    IDisposable& resource;
+    int usageCount = 0;
+    bool isResourceDisposed = false;
+};
+
+} // namespace Quandrel::Games

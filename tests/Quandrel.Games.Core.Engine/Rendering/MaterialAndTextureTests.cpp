@@ -1,0 +1,108 @@
+#include "Engine/Platform/Resources.h"
+#include "Engine/Support/TemporaryResources.h"
+#include "Quandrel.Core/Support/LogCapture.h"
+#include "Quandrel.Games.Core.Engine/Rendering/DeconstructTextures.h"
+#include "Quandrel.Games.Core.Engine/Rendering/QdMaterial.h"
+#include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
+#include "Quandrel.Games.Core.Engine/Rendering/TextureLoader.h"
+#include "Quandrel.Games.Core.Engine/Rendering/UvBuilder.h"
+
+#include <gmock/gmock.h>
+
+namespace Quandrel::Games {
+namespace {
+
+using Engine::Vector2;
+using testing::ElementsAre;
+
+class MaterialAndTextureTest : public testing::Test {
+protected:
+    MaterialAndTextureTest() { resources.AddPicture("Ball", {4, 2, std::vector<std::uint8_t>(32)}); }
+    ~MaterialAndTextureTest() override {
+        scope->Dispose();
+        Object::Drain();
+    }
+
+    static Ref<QdTexture> NewTexture() { return Make<QdTexture>(Engine::Texture::Solid("", Engine::Color::White), 1); }
+
+    Engine::TemporaryResources resources;
+    Testing::LogCapture log;
+    LocalScope scope;
+    Ref<TextureLoader> loader = Make<TextureLoader>(scope);
+};
+
+TEST_F(MaterialAndTextureTest, TextureIsSharedUntilItsLastHoldEnds) {
+    const auto texture = loader->LoadEngineResource("Ball", 2);
+    EXPECT_EQ(texture->BaseSize(), Vector2(2, 1));
+    EXPECT_EQ(loader->LoadEngineResource("Ball", 1), texture);
+
+    int disposals = 0;
+    texture->AddDisposed([&] { ++disposals; });
+    const LocalScope first;
+    const LocalScope second;
+    texture->Retain(first);
+    texture->Retain(second);
+
+    first->Dispose();
+    EXPECT_FALSE(texture->IsDisposed());
+    second->Dispose();
+    EXPECT_EQ(disposals, 1);
+    EXPECT_FALSE(texture->Texture());
+    EXPECT_NE(loader->LoadEngineResource("Ball", 2), texture);
+
+    texture->Release();
+    EXPECT_THAT(log.Messages(), ElementsAre("Assertion failed: Attempting to Release a Disposed Resource: 'Ball'"));
+}
+
+TEST_F(MaterialAndTextureTest, MissingResourcesWarnAndFallBack) {
+    EXPECT_NE(loader->LoadEngineResource("Nothing", 1), loader->LoadEngineResource("Nothing", 1));
+    EXPECT_EQ(ShaderStore::Item("Nothing"), nullptr);
+
+    const std::string missingTexture = "Unable to find Engine Resource Texture at path: Nothing";
+    EXPECT_THAT(log.Messages(),
+                ElementsAre(missingTexture, missingTexture, "Unable to load Shader from Resource: 'Shaders/Nothing'"));
+}
+
+TEST_F(MaterialAndTextureTest, MaterialReleasesEveryTextureItWasGiven) {
+    const std::vector textures{NewTexture(), NewTexture(), NewTexture()};
+    const auto [replaced, current] = Deconstruct<2>(textures);
+    const LocalScope owner;
+    const auto material = QdMaterial::Create(owner, ShaderStore::AlphaSelfIllum(), replaced);
+    material->SetMainTexture(current)->SetTexture(ShaderProps::MaskTex, textures[2])->Retain(scope);
+    EXPECT_EQ(material->Material()->MainTexture(), current->Texture().Get());
+
+    owner->Dispose();
+
+    EXPECT_TRUE(material->IsDisposed());
+    EXPECT_TRUE(std::ranges::all_of(textures, &QdTexture::IsDisposed));
+    material->SetFloat(ShaderProps::Alpha, 0)->SetMainTexture(NewTexture());
+    scope->Dispose();
+    EXPECT_THAT(log.Messages(), testing::IsEmpty());
+}
+
+TEST_F(MaterialAndTextureTest, CloneStartsEqualAndThenGoesItsOwnWay) {
+    const auto source = QdMaterial::Create(scope, ShaderStore::AlphaSelfIllum_MultFAlpha(), NewTexture(), "Panel");
+    EXPECT_EQ(source->GetFloat(ShaderProps::Alpha), 1);
+    EXPECT_EQ(source->GetColor(ShaderProps::Color), Engine::Color::White);
+    source->SetFloat(ShaderProps::Alpha, 0.5f)->SetRenderQueue(2998);
+
+    const auto clone = source->Clone();
+    source->SetFloat(ShaderProps::Alpha, 0.25f);
+
+    EXPECT_EQ(clone->Material()->Name(), "Panel.Clone");
+    EXPECT_EQ(clone->GetFloat(ShaderProps::Alpha), 0.5f);
+    EXPECT_EQ(clone->RenderQueue(), 2998);
+    EXPECT_EQ(clone->MainTexture(), source->MainTexture());
+    scope->Dispose();
+    EXPECT_TRUE(clone->IsDisposed());
+}
+
+TEST(UvBuilderTest, CountsSpritesFromTheTopAndMirrors) {
+    EXPECT_THAT(UvBuilder::Build({0, 0, 50, 25}, {100, 100}),
+                ElementsAre(Vector2(0, 0.75), Vector2(0.5, 0.75), Vector2(0, 1), Vector2(0.5, 1)));
+    EXPECT_THAT(UvBuilder::Quad(true, false), ElementsAre(Vector2(0, 1), Vector2(1, 1), Vector2(0, 0), Vector2(1, 0)));
+    EXPECT_THAT(UvBuilder::Quad(false, true), ElementsAre(Vector2(1, 0), Vector2(0, 0), Vector2(1, 1), Vector2(0, 1)));
+}
+
+} // namespace
+} // namespace Quandrel::Games
