@@ -1,0 +1,295 @@
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
+
+#include "Engine/Text/Font.h"
+#include "Engine/Text/GlyphAtlas.h"
+#include "Engine/Text/TextGraphic.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Math/Numbers.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Quandrel::Games {
+
+using Engine::Vector2;
+
+namespace {
+
+// Layouts give dilation and outline for a font set at this size; the text graphic wants them in its own units.
+constexpr float CreationPointSize = 90;
+constexpr float DilationScale = CreationPointSize / 500;
+constexpr float OutlineScale = CreationPointSize / 850;
+
+constexpr float DefaultFontSize = 14;
+
+Ref<IFontSelector> sharedFontSelector;
+Ref<ITextFormatter> sharedFormatter;
+
+template <class T>
+std::optional<T> Either(const std::optional<T>& first, const std::optional<T>& second) {
+    return first ? first : second;
+}
+
+Engine::TextOutline& EditOutline(Engine::TextGraphic& graphic) {
+    std::optional<Engine::TextOutline>& outline = graphic.EditEffects().Outline;
+    return outline ? *outline : outline.emplace();
+}
+
+} // namespace
+
+void Label::Initialise(const Ref<IScope>& scope, Ref<IFontSelector> fontSelector, Ref<ITextFormatter> formatter) {
+    sharedFontSelector = std::move(fontSelector);
+    sharedFormatter = std::move(formatter);
+    scope->Join([] {
+        sharedFontSelector = nullptr;
+        sharedFormatter = nullptr;
+    });
+
+    // Made now, so that it does not count among the objects of the first screen.
+    Engine::GlyphAtlas::Shared();
+}
+
+Ref<Label> Label::Create(const CreateArgs& args) {
+    auto label = Control::Create<Label>(args.Control);
+    label->Build(args);
+    return label;
+}
+
+Ref<Label> Label::CreateAndAddTo(Engine::SceneObject& object, const CreateArgs& args) {
+    auto label = object.AddComponent<Label>();
+    label->Build(args);
+    label->SetEnabled(args.Control.Enabled);
+    return label;
+}
+
+void Label::Build(const CreateArgs& args) {
+    graphic = AddComponent<Engine::TextGraphic>();
+    graphic->SetPointerTarget(args.Interactable);
+    SetText(sharedFormatter->Format(args.Text));
+    ApplySettings(args);
+    ApplyEffects(args);
+
+    SetColor(Either(args.Color, args.QdStyle.Color).value_or(Engine::Color::White));
+    SetAlpha(args.Alpha.value_or(Alpha()));
+
+    if (!args.Control.LayoutOrDefault().Anchor.IsStretched()) {
+        ChooseSize(args);
+    }
+    if (args.ForceMeshUpdate) {
+        ForceMeshUpdate();
+    }
+}
+
+void Label::ApplySettings(const CreateArgs& args) {
+    const LabelStyle& style = args.QdStyle;
+    Engine::TextSettings& settings = graphic->EditSettings();
+
+    settings.Font = args.ForceFont ? args.ForceFont
+                                   : sharedFontSelector->Select(args.Font ? args.Font : style.Font, args.ForceLatinFont, text);
+    if (!settings.Font) {
+        QdLog::Warning("Label '" + Name() + "' has no font assigned.");
+    }
+
+    settings.Style = args.Style | style.Style.value_or(FontStyleFlags::Normal);
+    settings.FontSize = Either(args.FontSize, style.FontSize).value_or(DefaultFontSize);
+    settings.AutoSizing = Either(args.AutoSizing, style.AutoSizing).value_or(false);
+    settings.FontSizeMin = Either(args.FontSizeMin, style.FontSizeMin);
+    settings.FontSizeMax = Either(args.FontSizeMax, style.FontSizeMax);
+
+    settings.CharacterSpacing = Either(args.CharacterSpacing, style.CharacterSpacing).value_or(0);
+    settings.LineSpacing = Either(args.LineSpacing, style.LineSpacing).value_or(0);
+    settings.WordSpacing = args.WordSpacing;
+
+    settings.Alignment = {Either(args.HorizontalAlignment, style.HorizontalAlignment).value_or(args.Alignment.Horizontal),
+                          Either(args.VerticalAlignment, style.VerticalAlignment).value_or(args.Alignment.Vertical)};
+    settings.WordWrapping = Either(args.WordWrapping, style.WordWrapping).value_or(false);
+    settings.OverflowMode = args.OverflowMode;
+    settings.MaxLines = args.MaxLines;
+}
+
+void Label::ApplyEffects(const CreateArgs& args) {
+    const LabelStyle& style = args.QdStyle;
+    SetFaceDilation(Either(args.Face.Dilate, style.FaceDilation).value_or(0));
+
+    const OutlineArgs outline = args.Outline.Color || args.Outline.Thickness || !style.HasOutline()
+                                    ? args.Outline
+                                    : OutlineArgs{style.OutlineColor, style.OutlineThickness};
+    if (outline.Color) {
+        SetOutlineColor(*outline.Color);
+    }
+    if (outline.Thickness) {
+        SetOutlineThickness(*outline.Thickness);
+    }
+
+    if (args.Underlay != UnderlayArgs{}) {
+        graphic->EditEffects().Underlay = args.Underlay;
+    }
+}
+
+void Label::ChooseSize(const CreateArgs& args) {
+    const Layout layout = args.Control.LayoutOrDefault();
+    const std::optional<float> width = Either(args.Width, layout.Width());
+    const std::optional<float> height = Either(args.Height, layout.Height());
+
+    graphic->EditSettings().Margin = args.Margin;
+    SetSizeDelta({width.value_or(0), 0});
+    const Vector2 preferred = PreferredSize();
+    SetSizeDelta({width.value_or(std::min(preferred.x, args.MaxWidth.value_or(Infinity))),
+                  height.value_or(std::min(preferred.y, args.MaxHeight.value_or(Infinity)))});
+}
+
+void Label::SetText(Games::Text value) {
+    text = std::move(value);
+    graphic->SetText(text.ToString());
+    graphic->SetReportsOverflow(!text.IsDebug());
+
+    const std::string language = text.Language().value_or(std::string(Culture::Current().Name));
+    if (language != graphic->Settings().Language) {
+        graphic->EditSettings().Language = language;
+    }
+}
+
+Engine::Color Label::Color() const {
+    return graphic->Tint();
+}
+
+void Label::SetColor(Engine::Color color) {
+    graphic->SetTint(color);
+}
+
+const Engine::Font* Label::Font() const {
+    return graphic->Settings().Font;
+}
+
+float Label::FontSize() const {
+    return AutoSizing() ? TextInfo().FontSize : graphic->Settings().FontSize;
+}
+
+void Label::SetFontSize(float size) {
+    graphic->EditSettings().FontSize = size;
+}
+
+bool Label::AutoSizing() const {
+    return graphic->Settings().AutoSizing;
+}
+
+void Label::SetAutoSizing(bool autoSizing) {
+    graphic->EditSettings().AutoSizing = autoSizing;
+}
+
+FontStyleFlags Label::Style() const {
+    return graphic->Settings().Style;
+}
+
+void Label::SetStyle(FontStyleFlags style) {
+    graphic->EditSettings().Style = style;
+}
+
+TextAlignment Label::Alignment() const {
+    return graphic->Settings().Alignment;
+}
+
+void Label::SetAlignment(TextAlignment alignment) {
+    graphic->EditSettings().Alignment = alignment;
+}
+
+void Label::SetCharacterSpacing(float spacing) {
+    graphic->EditSettings().CharacterSpacing = spacing;
+}
+
+void Label::SetWordSpacing(float spacing) {
+    graphic->EditSettings().WordSpacing = spacing;
+}
+
+float Label::FaceDilation() const {
+    return graphic->Effects().FaceDilation / DilationScale;
+}
+
+void Label::SetFaceDilation(float dilation) {
+    graphic->EditEffects().FaceDilation = dilation * DilationScale;
+}
+
+Engine::Color Label::OutlineColor() const {
+    return graphic->Effects().Outline.value_or(Engine::TextOutline{}).Color;
+}
+
+void Label::SetOutlineColor(Engine::Color color) {
+    EditOutline(*graphic).Color = color;
+}
+
+float Label::OutlineThickness() const {
+    return graphic->Effects().OutlineThickness() / OutlineScale;
+}
+
+void Label::SetOutlineThickness(float thickness) {
+    EditOutline(*graphic).Thickness = thickness * OutlineScale;
+}
+
+Vector2 Label::PreferredSize() const {
+    return graphic->PreferredSize();
+}
+
+Engine::Bounds Label::Bounds() const {
+    return graphic->InkBounds();
+}
+
+Engine::Bounds Label::TextBounds() const {
+    return graphic->TextBounds();
+}
+
+const Engine::TextLayout& Label::TextInfo() const {
+    return graphic->Layout();
+}
+
+void Label::ForceMeshUpdate() {
+    graphic->CurrentMesh();
+}
+
+void Label::CropClose(bool forceMeshUpdate, bool adjustMargins) {
+    try {
+        const Vector2 cropped = Bounds().Size();
+        if (cropped == Vector2(0, 0)) {
+            return;
+        }
+
+        const Vector2 inset = (SizeDelta() - cropped) / 2.0f;
+        SetSizeDelta(cropped);
+        if (adjustMargins) {
+            Engine::TextMargin& margin = graphic->EditSettings().Margin;
+            margin = {margin.Left - inset.x, margin.Top - inset.y, margin.Right - inset.x, margin.Bottom - inset.y};
+        }
+        if (forceMeshUpdate) {
+            ForceMeshUpdate();
+        }
+    } catch (...) {
+        QdLog::Error("Unable to CropClose the label text.",
+                     {Arg::String("text", text), Arg::String("language", text.Language()), Arg::String("text id", text.Id()),
+                      Arg::Exception(std::current_exception())});
+    }
+}
+
+void Label::ReportProblems() {
+    if (!text.IsDebug()) {
+        ListenTo(Engine::FramePhase::EndOfFrame);
+    }
+}
+
+void Label::OnEndOfFrame() {
+    try {
+        if (!TextInfo().IsOverflowing && !TextInfo().IsTruncated) {
+            return;
+        }
+
+        const Engine::Vector3 rendered = TextBounds().Size();
+        QdLog::Warning(TextInfo().IsOverflowing ? "Text Overflow." : "Text Truncated.",
+                       {Arg::String("id", text.Id()), Arg::String("language", text.Language()),
+                        Arg::String("path", Owner().Path()), Arg::String("text", graphic->Text()),
+                        Arg::String("font", Font()->Name()), Arg::Float("rendered_width", rendered.x),
+                        Arg::Float("prefererd_width", PreferredSize().x), Arg::Float("rendered_height", rendered.y),
+                        Arg::Float("prefererd_height", PreferredSize().y)});
+    } catch (...) {
+        QdLog::Error("Error testing for Overflow/Truncated text.", std::current_exception());
+    }
+}
+
+} // namespace Quandrel::Games

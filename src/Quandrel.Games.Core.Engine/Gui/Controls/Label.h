@@ -1,0 +1,133 @@
+#pragma once
+
+#include "Engine/Text/TextEffects.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Control.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/LabelStyle.h"
+#include "Quandrel.Games.Core.Engine/Texts/Text.h"
+
+#include <optional>
+
+namespace Quandrel::Engine {
+class TextGraphic;
+struct TextLayout;
+} // namespace Quandrel::Engine
+
+namespace Quandrel::Games {
+
+/// Shows a text. Unless its layout is stretched, it takes the size of its first text in each direction that was given none.
+class Label : public Control, public IFadableInstance {
+public:
+    struct FaceArgs {
+        std::optional<float> Dilate;
+    };
+
+    /// Either member turns the outline on, in place of the style's; it is half-transparent black unless a colour is given.
+    struct OutlineArgs {
+        std::optional<Engine::Color> Color;
+        std::optional<float> Thickness;
+    };
+
+    /// Any change from the defaults turns the underlay on.
+    using UnderlayArgs = Engine::TextUnderlay;
+
+    /// After the first three, the members are in alphabetical order.
+    struct CreateArgs {
+        ControlArgs Control;
+        Games::Text Text;
+        LabelStyle QdStyle;
+        TextAlignment Alignment = TextAlignment::BottomLeft; ///< Yields to the horizontal and vertical ones, also the style's.
+        std::optional<float> Alpha;
+        std::optional<bool> AutoSizing;
+        std::optional<float> CharacterSpacing;
+        std::optional<Engine::Color> Color;
+        FaceArgs Face;
+        const IFontType* Font = nullptr;
+        std::optional<float> FontSize;
+        std::optional<float> FontSizeMax;
+        std::optional<float> FontSizeMin;
+        const Engine::Font* ForceFont = nullptr;
+        bool ForceLatinFont = false;
+        bool ForceMeshUpdate = false;
+        std::optional<float> Height; ///< Else the layout's.
+        std::optional<HorizontalTextAlignment> HorizontalAlignment;
+        bool Interactable = false;
+        std::optional<float> LineSpacing;
+        Engine::TextMargin Margin;
+        std::optional<float> MaxHeight;
+        std::optional<int> MaxLines;
+        std::optional<float> MaxWidth;
+        OutlineArgs Outline;
+        TextOverflowMode OverflowMode = TextOverflowMode::Ellipsis;
+        FontStyleFlags Style = FontStyleFlags::Normal; ///< Added to the style's.
+        UnderlayArgs Underlay;
+        std::optional<VerticalTextAlignment> VerticalAlignment;
+        std::optional<float> Width; ///< Else the layout's.
+        float WordSpacing = 0;
+        std::optional<bool> WordWrapping;
+    };
+
+    /// The services are kept until `scope` ends.
+    static void Initialise(const Ref<IScope>& scope, Ref<IFontSelector> fontSelector, Ref<ITextFormatter> formatter);
+
+    static Ref<Label> Create(const CreateArgs& args);
+    static Ref<Label> CreateAndAddTo(Engine::SceneObject& object, const CreateArgs& args);
+
+    const Games::Text& Text() const { return text; }
+    /// Shows the text as it is, without the formatter, and keeps the label's size.
+    void SetText(Games::Text value);
+
+    float Alpha() const override { return Color().a; }
+    void SetAlpha(float alpha) override { SetColor(Color().WithAlpha(alpha)); }
+    Engine::Color Color() const;
+    void SetColor(Engine::Color color);
+
+    /// Null when the selector had none; the label then shows nothing.
+    const Engine::Font* Font() const;
+    /// As auto-sizing chose it.
+    float FontSize() const;
+    void SetFontSize(float size);
+    bool AutoSizing() const;
+    void SetAutoSizing(bool autoSizing);
+    FontStyleFlags Style() const;
+    void SetStyle(FontStyleFlags style);
+    TextAlignment Alignment() const;
+    void SetAlignment(TextAlignment alignment);
+    void SetCharacterSpacing(float spacing);
+    void SetWordSpacing(float spacing);
+    void SetPivot(const Pivot& pivot) { Transform().SetPivot(pivot); }
+
+    float FaceDilation() const;
+    void SetFaceDilation(float dilation);
+    Engine::Color OutlineColor() const;
+    void SetOutlineColor(Engine::Color color);
+    float OutlineThickness() const;
+    void SetOutlineThickness(float thickness);
+
+    // These are always up to date.
+    Engine::Vector2 PreferredSize() const;
+    Engine::Bounds Bounds() const override; ///< The glyphs with their outline.
+    Engine::Bounds TextBounds() const;      ///< The lines.
+    const Engine::TextLayout& TextInfo() const;
+    const Ref<Engine::TextGraphic>& TextComponent() const { return graphic; }
+
+    /// Builds the mesh now instead of when it is drawn.
+    void ForceMeshUpdate();
+
+    /// Shrinks the rectangle to the glyphs. With `adjustMargins` the text keeps the area that it was laid out in.
+    void CropClose(bool forceMeshUpdate = true, bool adjustMargins = true);
+
+    /// From now on, logs a warning in every frame in which the text does not fit.
+    void ReportProblems();
+
+private:
+    void Build(const CreateArgs& args);
+    void ApplySettings(const CreateArgs& args);
+    void ApplyEffects(const CreateArgs& args);
+    void ChooseSize(const CreateArgs& args);
+    void OnEndOfFrame() override;
+
+    Games::Text text;
+    Ref<Engine::TextGraphic> graphic;
+};
+
+} // namespace Quandrel::Games

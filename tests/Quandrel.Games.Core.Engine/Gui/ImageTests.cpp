@@ -1,0 +1,124 @@
+#include "Quandrel.Core/Errors/Exceptions.h"
+#include "Quandrel.Games.Core.Engine/Support/GuiTest.h"
+
+namespace Quandrel::Games {
+
+namespace {
+
+/// The texture is a board of 3 x 3 cells, each 10 units square and of its own colour.
+class ImageTest : public GuiTest {
+protected:
+    static Color CellColor(int column, int row) { return {static_cast<float>(column) / 2, static_cast<float>(row) / 2, 1}; }
+    static Sprite Cell(float column, float row) { return {column * 10 + 1, row * 10 + 1, 8, 8}; }
+
+    static Ref<QdTexture> Board() {
+        Engine::Bitmap bitmap{.Width = 60, .Height = 60};
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                const Color color = CellColor(x / 20, y / 20) * 255;
+                bitmap.Bytes.insert(bitmap.Bytes.end(), {std::uint8_t(color.r), std::uint8_t(color.g), 255, 255});
+            }
+        }
+        return Make<QdTexture>(Engine::Texture::FromBitmap("board", bitmap), 2);
+    }
+
+    Ref<QdTexture> board = Board();
+};
+
+TEST_F(ImageTest, TakesItsSizeFromTheFirstSourceThatHasOne) {
+    const auto sizeOf = [this](Layout layout, std::optional<Vector2> size, std::optional<Sprite> sprite) {
+        return Image::Create({.Control = {.Parent = view, .Layout = layout}, .Size = size, .Sprite = sprite, .Texture = board})
+            ->Transform()
+            .Size();
+    };
+
+    EXPECT_EQ(sizeOf(TopLeft().Size(5, 6), Vector2(3, 4), Cell(0, 0)), Vector2(3, 4));
+    EXPECT_EQ(sizeOf(TopLeft().Size(5, 6), {}, Cell(0, 0)), Vector2(8, 8));
+    EXPECT_EQ(sizeOf(TopLeft().Size(5, 6), {}, {}), Vector2(5, 6));
+    EXPECT_EQ(sizeOf(TopLeft(), {}, {}), Vector2(30, 30));
+    EXPECT_EQ(sizeOf(StretchTop(), {}, Cell(0, 0)), Vector2(390, 8));
+    EXPECT_EQ(sizeOf(StretchTop().Rect(0, 0, 0, 70), {}, Cell(0, 0)), Vector2(390, 70));
+    EXPECT_EQ(sizeOf(StretchLeft(), {}, {}), Vector2(30, 844));
+    EXPECT_EQ(sizeOf(Fill(), Vector2(3, 4), {}), Vector2(390, 844));
+}
+
+TEST_F(ImageTest, MirrorsRevealsAndConceals) {
+    Image::Create({.Control = At(0, 0, 90, 90), .Flip = true, .Flop = true, .Texture = board});
+    const auto middle = Image::Create({.Control = At(0, 100, 90, 90), .Conceal = {1 / 3.0f, 0}, .Texture = board});
+    middle->RevealX(2 / 3.0f);
+    Image::Create({.Control = At(0, 200, 90, 90), .Flop = true, .Reveal = {2 / 3.0f, 1 / 3.0f}, .Texture = board});
+    Image::Create({.Control = At(0, 300, 90, 90), .Texture = board})->SetSprite(Cell(2, 1));
+    const Engine::Bitmap picture = Capture();
+
+    EXPECT_THAT(picture.At(5, 5), IsColor(CellColor(2, 2)));
+    EXPECT_THAT(picture.At(5, 105), IsColor(CellColor(1, 0)));
+    EXPECT_THAT(picture.At(25, 105), IsColor(CellColor(1, 0)));
+    EXPECT_THAT(picture.At(35, 105), IsColor(Color::Black));
+    EXPECT_THAT(picture.At(5, 205), IsColor(CellColor(1, 2)));
+    EXPECT_THAT(picture.At(55, 205), IsColor(CellColor(0, 2)));
+    EXPECT_THAT(picture.At(5, 235), IsColor(Color::Black));
+    EXPECT_THAT(picture.At(5, 385), IsColor(CellColor(2, 1)));
+}
+
+TEST_F(ImageTest, ControlsThatShareAMaterialFadeTogetherWithoutNewMeshes) {
+    const auto owner = Panel::Create({.Control = At(0, 0, 50, 50), .Color = {1, 0, 0}});
+    Panel::Create({.Control = At(50, 0, 50, 50), .Color = {0, 1, 0}, .Material = owner->Material()});
+    Circle::Create({.Control = At(100, 0, 0, 0), .Radius = 50});
+    Step();
+
+    owner->SetAlpha(0.5f);
+    Step();
+    EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 0);
+
+    const Engine::Bitmap picture = Capture();
+    EXPECT_THAT(picture.At(75, 25), IsColor(Color{0.5f, 0, 0}));
+    EXPECT_THAT(picture.At(125, 25), IsColor(Color::White));
+    EXPECT_THAT(picture.At(102, 2), IsColor(Color::Black));
+}
+
+TEST_F(ImageTest, ThreeSlicesStretchTheirCentreAndHoldTheirHeight) {
+    const auto bar =
+        Image3Patch::Create({.Control = At(0, 0, 100, 50), .Sprites = {Cell(0, 0), Cell(1, 0), Cell(2, 0)}, .Texture = board});
+    bar->SetSizeDelta({200, 70});
+    const Engine::Bitmap picture = Capture();
+
+    EXPECT_EQ(bar->Height(), 8);
+    for (const auto& [x, column] : {std::pair{7, 0}, {8, 1}, {191, 1}, {192, 2}, {199, 2}}) {
+        EXPECT_THAT(picture.At(x, 4), IsColor(CellColor(column, 0))) << x;
+    }
+
+    bar->SetWidth(5);
+    EXPECT_EQ(bar->Bounds().Size(), Vector3(16, 8, 0));
+}
+
+TEST_F(ImageTest, NineSlicesKeepTheirCorners) {
+    const Image9PatchSprites sprites{Cell(0, 2), Cell(1, 2), Cell(2, 2), Cell(0, 1), Cell(1, 1),
+                                     Cell(2, 1), Cell(0, 0), Cell(1, 0), Cell(2, 0)};
+    Image9Patch::Create({.Control = At(0, 0, 100, 100), .Sprites = sprites, .Texture = board});
+    const Engine::Bitmap picture = Capture();
+
+    const std::pair<int, int> cells[] = {{7, 0}, {8, 1}, {91, 1}, {92, 2}};
+    for (const auto& [x, column] : cells) {
+        for (const auto& [y, row] : cells) {
+            EXPECT_THAT(picture.At(x, y), IsColor(CellColor(column, row))) << x << ", " << y;
+        }
+    }
+
+    EXPECT_EQ(Image9Patch::Create({.Sprites = sprites, .Texture = board})->SizeDelta(), Vector2(16, 16));
+    EXPECT_THROW(Image9Patch::Create({.Sprites = sprites}), QdInvalidOperationException);
+}
+
+TEST_F(ImageTest, APillarboxContinuesItsEdgeColumns) {
+    const auto banner = ImagePillarbox::Create(
+        {.Control = {.Parent = view, .Layout = StretchTop()}, .Sprites = Sprite(10, 0, 20, 10), .Texture = board});
+    const Engine::Bitmap picture = Capture();
+
+    EXPECT_EQ(banner->Height(), 10);
+    for (const auto& [x, column] : {std::pair{0, 1}, {190, 1}, {200, 2}, {389, 2}}) {
+        EXPECT_THAT(picture.At(x, 4), IsColor(CellColor(column, 0))) << x;
+    }
+}
+
+} // namespace
+
+} // namespace Quandrel::Games

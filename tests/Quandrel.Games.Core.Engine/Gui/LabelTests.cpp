@@ -1,0 +1,196 @@
+#include "Engine/Text/TextGraphic.h"
+#include "Quandrel.Core/Support/LogCapture.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/TextInputField.h"
+#include "Quandrel.Games.Core.Engine/Support/GuiTest.h"
+
+namespace Quandrel::Games {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LabelTest : public GuiTest {
+protected:
+    /// The colours met on the way down a column of pixels, leaving out the blends between them.
+    std::vector<Color> BandsDown(int x) {
+        const Engine::Bitmap picture = Capture();
+        std::vector<Color> bands;
+        for (int y = 2; y < picture.Height; ++y) {
+            const Color color = picture.At(x, y);
+            if (color == picture.At(x, y - 1) && color == picture.At(x, y - 2) && (bands.empty() || bands.back() != color)) {
+                bands.push_back(color);
+            }
+        }
+        return bands;
+    }
+};
+
+TEST_F(LabelTest, SizesItselfWhereItIsGivenNoSize) {
+    const Text text = "Top spin ace";
+    const Vector2 natural = Label::Create({.Text = text})->SizeDelta();
+    const auto wrapped = Label::Create({.Control = {.Layout = TopLeft().Width(40)}, .Text = text, .WordWrapping = true});
+    const auto stretched = Label::Create({.Control = {.Parent = view, .Layout = Fill()}, .Text = text, .Width = 40});
+
+    EXPECT_GT(natural.x, 70);
+    EXPECT_THAT(wrapped->SizeDelta(), IsNear(Vector2(40, natural.y + 2 * 14)));
+    EXPECT_EQ(Label::Create({.Text = text, .MaxHeight = 30, .Width = 40, .WordWrapping = true})->SizeDelta(), Vector2(40, 30));
+    EXPECT_EQ(Label::Create({.Text = text, .Height = 50, .MaxWidth = 60})->SizeDelta(), Vector2(60, 50));
+    EXPECT_THAT(Label::Create({.Text = text, .Margin = {1, 2, 3, 4}})->SizeDelta(), IsNear(natural + Vector2(4, 6)));
+    EXPECT_EQ(stretched->Width(), 390);
+}
+
+TEST_F(LabelTest, ArgumentsWinOverTheStyle) {
+    const LabelStyle style = LabelStyle{.Color = Color::Black,
+                                        .FaceDilation = 2,
+                                        .FontSize = 30,
+                                        .HorizontalAlignment = HorizontalTextAlignment::Center,
+                                        .Style = FontStyleFlags::Bold,
+                                        .OutlineThickness = 3}
+                                 .Outline(Color::White);
+    const auto styled = Label::Create({.QdStyle = style});
+    const auto own = Label::Create({.QdStyle = style,
+                                    .Alpha = 0.5f,
+                                    .Face = {1},
+                                    .FontSize = 20,
+                                    .Outline = {.Thickness = 4},
+                                    .Style = FontStyleFlags::Italic});
+
+    EXPECT_EQ(styled->Alignment(), TextAlignment::BottomCenter);
+    EXPECT_FLOAT_EQ(styled->FaceDilation(), 2);
+    EXPECT_FLOAT_EQ(styled->OutlineThickness(), 3);
+    EXPECT_EQ(styled->OutlineColor(), Color::White);
+
+    EXPECT_EQ(own->Color(), Color::Black.WithAlpha(0.5f));
+    EXPECT_EQ(own->FontSize(), 20);
+    EXPECT_EQ(own->Style(), FontStyleFlags::Bold | FontStyleFlags::Italic);
+    EXPECT_FLOAT_EQ(own->FaceDilation(), 1);
+    EXPECT_EQ(own->OutlineColor(), Color::Black.WithAlpha(0.5f));
+}
+
+TEST_F(LabelTest, OnlyTheFirstTextIsFormattedAndAMissingFontIsSurvived) {
+    struct Odd final : IFontSelector, ITextFormatter {
+        const Engine::Font* Select(const IFontType*, bool, const Text&) override { return nullptr; }
+        Text Format(const Text& text) override { return text.ToUpper(); }
+    };
+    const Testing::LogCapture log;
+    Label::Initialise(services, Make<Odd>(), Make<Odd>());
+
+    const auto label = Label::Create({.Control = {.Parent = view, .Name = "title"}, .Text = "first"});
+    EXPECT_EQ(label->Text(), "FIRST");
+    label->SetText("second");
+    Step();
+
+    EXPECT_EQ(label->Text(), "second");
+    EXPECT_THAT(log.Messages(), ElementsAre("Label 'title' has no font assigned."));
+}
+
+TEST_F(LabelTest, DrawsShadowOutlineAndFace) {
+    const Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
+    const auto label = Label::Create({.Control = {.Parent = view},
+                                      .Text = "<color=#00ff00>I",
+                                      .Alignment = TextAlignment::MiddleCenter,
+                                      .FontSize = 200,
+                                      .Outline = {red, 3},
+                                      .Underlay = {.Color = blue, .OffsetY = -1}});
+    EXPECT_THAT(BandsDown(195), ElementsAre(Color::Black, red, green, red, blue, Color::Black));
+
+    label->SetAlpha(0);
+    EXPECT_THAT(BandsDown(195), ElementsAre(Color::Black));
+}
+
+TEST_F(LabelTest, LabelsOfEveryLookShareADrawCallAndRestWhenNothingChanges) {
+    Step();
+    const int withoutLabels = runtime.LastFrame().DrawCalls;
+    Label::Create({.Control = {.Parent = view}, .Text = "One", .Outline = {Color::White, 3}});
+    Label::Create({.Control = {.Parent = view}, .Text = "二", .Color = Color{1, 0, 0}, .Underlay = {.OffsetY = -1}});
+    Step(2);
+
+    EXPECT_EQ(runtime.LastFrame().DrawCalls, withoutLabels + 1);
+    EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 0);
+}
+
+TEST_F(LabelTest, TextInTheWorldIsATenthOfItsPointSize) {
+    const auto label = Label::Create({.Text = "Marva", .FontSize = 1.5f});
+    const auto inWorld = Engine::SceneObject::Create("name")->AddComponent<Engine::TextGraphic>(Engine::DrawSpace::World);
+    inWorld->EditSettings() = label->TextComponent()->Settings();
+    inWorld->SetText("Marva");
+
+    EXPECT_THAT(inWorld->PreferredSize() * 10.0f, IsNear(label->PreferredSize()));
+    EXPECT_THAT(inWorld->MeshBounds().Size() * 10.0f, IsNear(label->TextComponent()->MeshBounds().Size()));
+}
+
+TEST_F(LabelTest, CroppingKeepsTheTextWhereItWas) {
+    const auto label = Label::Create({.Control = {.Parent = view}, .Text = "two short lines", .Width = 80, .WordWrapping = true});
+    const Engine::Bounds before = label->Bounds();
+    label->CropClose();
+
+    EXPECT_THAT(label->SizeDelta(), IsNear(Vector2(before.Size())));
+    EXPECT_THAT(label->Bounds().Center, IsNear(before.Center));
+    EXPECT_EQ(label->TextInfo().Lines.size(), 2U);
+}
+
+TEST_F(LabelTest, ReportsATextThatIsCutShort) {
+    const Testing::LogCapture log;
+    Label::Create({.Control = {.Parent = view}, .Text = "Just fits", .CharacterSpacing = -6.6f});
+    Label::Create({.Control = {.Parent = view}, .Text = Text::Debug("Not content"), .Width = 30});
+    Label::Create({.Control = {.Parent = view, .Name = "title"}, .Text = "Far too long", .Width = 30})->ReportProblems();
+    Step(2);
+
+    EXPECT_THAT(Engine::ContentReport::Take().Overflows, ElementsAre("/RootCanvas/View/title: Far too long"));
+    EXPECT_THAT(log.Messages(), testing::Contains("Text Truncated."));
+}
+
+class TextInputTest : public GuiTest {
+protected:
+    TextInputTest() {
+        field->Tapped().Add(field, [this] { field->ActivateInputField(label); });
+        field->ValueChanged().Add(field, [this](const Text& text) { changes.push_back(text); });
+    }
+
+    void Type(std::string text) { Send(Engine::TypedText{std::move(text)}); }
+
+    Ref<Label> label = Label::Create({.Control = At(0, 0, 200, 40), .Text = "<b>ACE"});
+    Ref<TextInputField> field = TextInputField::Create({.Control = At(0, 0, 200, 40), .Text = "Ace", .CharacterLimit = 6});
+    std::vector<std::string> changes;
+};
+
+TEST_F(TextInputTest, EditsAtTheCaretOnlyWhileFocused) {
+    Type("x");
+    EXPECT_THAT(changes, IsEmpty());
+
+    Tap({50, 20});
+    Type("é");
+    Send(Engine::Key::Left);
+    Send(Engine::Key::Backspace);
+    Tap({50, 20});
+    Send(Engine::Key::Delete);
+    Send(Engine::Key::Delete);
+    Send(Engine::Key::Home);
+    Send(Engine::Key::Backspace);
+    EXPECT_THAT(changes, ElementsAre("Aceé", "Acé", "Ac"));
+
+    Type("<b>");
+    EXPECT_EQ(label->TextInfo().Lines.at(0).Text, "<b>Ac");
+
+    Tap({50, 400});
+    Type("x");
+    EXPECT_EQ(field->Text(), "<b>Ac");
+}
+
+TEST_F(TextInputTest, PastedTextPassesTheValidatorAndTheLimit) {
+    std::vector<int> indices;
+    field->SetOnValidateInput([&](const std::string&, int index, char32_t character) {
+        indices.push_back(index);
+        return character == U'_' ? U'\0' : character;
+    });
+    Tap({50, 20});
+    Type("_ñ_\n12345");
+
+    EXPECT_EQ(field->Text(), "Aceñ12");
+    EXPECT_THAT(indices, ElementsAre(3, 3, 4, 4, 4, 5));
+}
+
+} // namespace
+
+} // namespace Quandrel::Games
