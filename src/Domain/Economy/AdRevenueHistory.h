@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Domain/ModelBase.h"
+
+namespace Quandrel::Games::Vtx {
+
+struct AdRevenueState {
+    int Count = 0;
+    double TotalRevenueInUsd = 0;
+
+    bool operator==(const AdRevenueState&) const = default;
+};
+
+/// How many adverts the player has seen and what they earned.
+class AdRevenueHistory : public ModelBase {
+public:
+    explicit AdRevenueHistory(AdRevenueState state) : state(state) {}
+
+    const AdRevenueState& State() const { return state; }
+
+    void RecordRevenue(double revenueInUsd) {
+        if (revenueInUsd >= 0) {
+            Dirty();
+            ++state.Count;
+            state.TotalRevenueInUsd += revenueInUsd;
+        }
+    }
+
+private:
+    AdRevenueState state;
+};
+
+} // namespace Quandrel::Games::Vtx

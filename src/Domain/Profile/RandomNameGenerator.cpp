@@ -1,0 +1,82 @@
+#include "Domain/Profile/RandomNameGenerator.h"
+
+#include "Quandrel.Core/Collections/Sequences.h"
+#include "Quandrel.Core/Random/QdRandom.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+// clang-format off
+constexpr std::string_view Adjectives[] = {
+    "ABLE", "ABIDING", "ACE", "ACID", "AGILE", "AIRY", "AMAZING", "ALERT", "AMBER", "AMPLE", "ANCIENT", "AQUA", "ARCTIC",
+    "ARTFUL", "ASTRAL", "ATOMIC", "AZURE", "BALMY", "BEEFY", "BENDY", "BIG", "BLUE", "BOLD", "BONNY", "BOUNCY", "BRAINY",
+    "BRASS", "BRAVE", "BREEZY", "BRIGHT", "BRISK", "BRONZE", "BUBBLY", "BUMPY", "BURLY", "BUSY", "BUZZY", "CALM", "CANDID",
+    "CANNY", "CAREFUL", "CASUAL", "CHATTY", "CHEEKY", "CHEERY", "CHIC", "CHILLY", "CHIRPY", "CHROME", "CHUNKY", "CIVIL",
+    "CLASSY", "CLEAN", "CLEVER", "CLOUDY", "COBALT", "COMFY", "COOL", "COPPER", "CORAL", "COSMIC", "COSY", "COTTON", "CRAFTY",
+    "CREAMY", "CRISP", "CUDDLY", "CUNNING", "CURLY", "CUTE", "CYAN", "DAINTY", "DANDY", "DAPPER", "DARING", "DASHING", "DEFT",
+    "DENIM", "DEWY", "DIGITAL", "DIZZY", "DOTTY", "DREAMY", "DRY", "DUSKY", "DUSTY", "DYNAMIC", "EAGER", "EARLY", "EARNEST",
+    "EARTHY", "EASY", "EDGY", "ELATED", "ELITE", "EPIC", "EXACT", "EXPERT", "FABLED", "FAIR", "FAMOUS", "FANCY", "FAST",
+    "FEISTY", "FIERCE", "FIERY", "FINE", "FIRM", "FIZZY", "FLASHY", "FLEET", "FLINTY", "FLORAL", "FLUFFY", "FLYING", "FOAMY",
+    "FOGGY", "FOND", "FRANK", "FREE", "FRESH", "FRISKY", "FROSTY", "FROZEN", "FRUITY", "FUNKY", "FUNNY", "FURRY", "FUZZY",
+    "GALLANT", "GENIAL", "GENTLE", "GIANT", "GIDDY", "GIFTED", "GINGER", "GLAD", "GLASSY", "GLEEFUL", "GLOSSY", "GLOWING",
+    "GOLDEN", "GOOD", "GOOFY", "GRAND", "GRASSY", "GREAT", "GREEN", "GRITTY", "GROOVY", "GRUMPY", "GUSTY", "GUTSY", "HAIRY",
+    "HANDY", "HAPPY", "HARDY", "HASTY", "HAZEL", "HAZY", "HEARTY", "HEROIC", "HIDDEN", "HONEST", "HOPEFUL", "HUMBLE", "HUNGRY",
+    "HYPER", "ICY", "IDEAL", "INDIGO", "INKY", "IRON", "IVORY", "JADE", "JAUNTY", "JAZZY", "JOLLY", "JOVIAL", "JOYFUL", "JUICY",
+    "JUMBO", "JUMPY", "KEEN", "KHAKI", "KIND", "KOOKY", "LANKY", "LAZY", "LEAFY", "LEMON", "LIGHT", "LILAC", "LIME", "LITHE",
+    "LITTLE", "LIVELY", "LOFTY", "LOUD", "LOYAL", "LUCID", "LUCKY", "LUNAR", "MAGIC", "MAJOR", "MARBLE", "MAROON", "MAUVE",
+    "MEGA", "MELLOW", "MERRY", "METAL", "MIGHTY", "MILD", "MINTY", "MISTY", "MODERN", "MODEST", "MOODY", "MOSSY", "MUDDY",
+    "MYSTIC", "NATTY", "NAVY", "NEAT", "NEON", "NICE", "NIFTY", "NIMBLE", "NOBLE", "NOISY", "NOVEL", "NUTTY", "OAKEN", "OCHRE",
+    "ODD", "OLIVE", "ONYX", "OPAL", "ORANGE", "PASTEL", "PEACHY", "PEARLY", "PEPPY", "PERKY", "PINK", "PLUCKY", "PLUSH",
+    "POLAR", "POLITE", "POSH", "PRIME", "PROUD", "PUNCHY", "PURPLE", "QUAINT", "QUICK", "QUIET", "QUIRKY", "RADIANT", "RAINY",
+    "RAPID", "RARE", "READY", "RED", "REGAL", "RETRO", "ROBUST", "ROCKY", "ROSY", "ROWDY", "ROYAL", "RUBY", "RUGGED", "RUSTY",
+    "SAGE", "SALTY", "SANDY", "SASSY", "SATIN", "SAVVY", "SECRET", "SERENE", "SHAGGY", "SHARP", "SHINY", "SHY", "SILENT",
+    "SILKY", "SILLY", "SILVER", "SLEEK", "SLEEPY", "SLICK", "SLY", "SMART", "SMOKY", "SMOOTH", "SNAPPY", "SNAZZY", "SNEAKY",
+    "SNOWY", "SNUG", "SOLAR", "SOLID", "SONIC", "SPARKY", "SPEEDY", "SPICY", "SPIKY", "SPORTY", "SPRY", "STARRY", "STEADY",
+    "STEELY", "STELLAR", "STORMY", "STRIPY", "STRONG", "STURDY", "SUAVE", "SUNNY", "SUPER", "SWEET", "SWIFT", "TALL", "TANGY",
+    "TAWNY", "TEAL", "TIDY", "TINY", "TOASTY", "TOPAZ", "TOUGH", "TRENDY", "TRICKY", "TRUE", "TRUSTY", "TURBO", "TWISTY",
+    "ULTRA", "UNIQUE", "UPBEAT", "URBAN", "VELVET", "VIOLET", "VITAL", "VIVID", "WACKY", "WARM", "WAVY", "WILD", "WILY",
+    "WINDY", "WIRY", "WISE", "WITTY", "WOBBLY", "WOODEN", "WOOLLY", "YELLOW", "YOUNG", "ZANY", "ZAPPY", "ZEN", "ZINC", "ZINGY",
+    "ZIPPY", "ZOOTY",
+};
+
+constexpr std::string_view Nouns[] = {
+    "ALPACA", "ANT", "AKITA", "ALIEN", "AMAROK", "ANIMAL", "AXOLOTL", "BABOON", "BADGER", "BANSHEE", "BARD", "BASSET", "BAT",
+    "BEAGLE", "BEAR", "BEAVER", "BEE", "BEETLE", "BISON", "BOA", "BOAR", "BOBCAT", "BOXER", "BRONCO", "BUDGIE", "BULL", "BUNNY",
+    "CAIMAN", "CAMEL", "CANARY", "CARIBOU", "CARP", "CAT", "CENTAUR", "CHICKEN", "CICADA", "CLAM", "COBRA", "COD", "COLLIE",
+    "COLT", "CONDOR", "CORGI", "COUGAR", "COWBOY", "COYOTE", "CRAB", "CRANE", "CRICKET", "CROW", "CUCKOO", "CYBORG", "DEER",
+    "DINGO", "DODO", "DOG", "DONKEY", "DOVE", "DRAGON", "DRAKE", "DRUID", "DRYAD", "DUCK", "DUGONG", "EAGLE", "EEL", "EGRET",
+    "ELAND", "ELF", "ELK", "EMU", "ERMINE", "FAIRY", "FALCON", "FAUN", "FAWN", "FENNEC", "FERRET", "FINCH", "FIREFLY", "FISH",
+    "FOAL", "FOX", "FROG", "GANNET", "GAZELLE", "GECKO", "GENIE", "GERBIL", "GHOST", "GHOUL", "GIANT", "GIBBON", "GIRAFFE",
+    "GNAT", "GNOME", "GNU", "GOAT", "GOBLIN", "GOLEM", "GOOSE", "GOPHER", "GORGON", "GRIFFIN", "GRIZZLY", "GROUSE", "GULL",
+    "GUPPY", "HADDOCK", "HALIBUT", "HARE", "HARPY", "HAWK", "HERO", "HERON", "HIPPO", "HORNET", "HORSE", "HOUND", "HUSKY",
+    "HYDRA", "HYENA", "IBEX", "IBIS", "IGUANA", "IMP", "IMPALA", "JACKAL", "JACKDAW", "JAGUAR", "JAY", "JESTER", "KELPIE",
+    "KESTREL", "KITE", "KITTEN", "KIWI", "KNIGHT", "KOALA", "KOI", "KRAKEN", "KRILL", "KUDU", "LAMB", "LARK", "LEMMING",
+    "LEMUR", "LION", "LIZARD", "LLAMA", "LOCUST", "LYNX", "MACAW", "MAGE", "MAGPIE", "MALLARD", "MAMBA", "MAMMOTH", "MANATEE",
+    "MANTA", "MANTIS", "MARLIN", "MARMOT", "MARTEN", "MASTIFF", "MEERKAT", "MINK", "MINNOW", "MOLE", "MONSTER", "MOOSE", "MOTH",
+    "MOUSE", "MULE", "MUMMY", "MUSTANG", "NEWT", "NINJA", "NOMAD", "OCELOT", "OCTOPUS", "OGRE", "OKAPI", "ORACLE", "ORC",
+    "ORCA", "ORIOLE", "ORYX", "OSPREY", "OTTER", "OWL", "OX", "OYSTER", "PANDA", "PANTHER", "PARROT", "PEACOCK", "PEGASUS",
+    "PELICAN", "PHANTOM", "PIGEON", "PIGLET", "PIKA", "PIKE", "PIRANHA", "PIRATE", "PIXIE", "PLOVER", "POINTER", "PONY",
+    "POODLE", "POSSUM", "PRAWN", "PUFFIN", "PUG", "PUMA", "PUPPY", "PYTHON", "QUAIL", "QUOKKA", "RABBIT", "RACCOON", "RAM",
+    "RANGER", "RAPTOR", "RAVEN", "RHINO", "ROBIN", "ROBOT", "ROOK", "ROOSTER", "SALMON", "SALUKI", "SAMURAI", "SEAL", "SERVAL",
+    "SETTER", "SHARK", "SHEEP", "SHIBA", "SHREW", "SHRIMP", "SIREN", "SKUNK", "SLOTH", "SNAIL", "SNAKE", "SPANIEL", "SPARROW",
+    "SPHINX", "SPIDER", "SPRITE", "SQUID", "STAG", "STOAT", "STORK", "SWAN", "TAPIR", "TIGER", "TITAN", "TOAD", "TOUCAN",
+    "TROLL", "TROUT", "TUNA", "TURKEY", "TURTLE", "UNICORN", "URCHIN", "VAMPIRE", "VIKING", "VIPER", "VOLE", "WALLABY",
+    "WALRUS", "WARLOCK", "WASP", "WEASEL", "WHALE", "WHIPPET", "WITCH", "WIZARD", "WOLF", "WOMBAT", "WREN", "YAK", "YETI",
+    "ZEBRA", "ZOMBIE",
+};
+// clang-format on
+
+} // namespace
+
+std::string RandomNameGenerator::Generate() const {
+    const std::string_view adjective = PickRandom(Adjectives);
+    const std::string_view noun = PickRandom(Nouns);
+    return fmt::format("{} {} {:02}", adjective, noun, QdRandom::Range(1, 100));
+}
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,62 @@
+#include "Domain/Seasons/Tokens.h"
+
+#include "Quandrel.Core/Logging/QdLog.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Quandrel::Games::Vtx {
+
+Tokens::Tokens(Ref<ITokenTimerDurationCalculator> timerDuration, int max, TokensState state)
+    : timerDuration(std::move(timerDuration)), max(max), state(state) {}
+
+AddTokensSummary Tokens::TryAddTokens(int tokenDelta, int doublersAvailable) {
+    const DateTime now = UtcClock::Now();
+    if (TryRefillOnTimerExpiry()) {
+        state.ResetTime = now + timerDuration->Calculate();
+    } else if (IsFull()) {
+        QdLog::Warning(
+            "The timer is running but the user alreayd has max tokens.",
+            {Arg::Int("available", state.Available), Arg::Int("count", state.Count), Arg::DateTime("timer", state.ResetTime)});
+        state.ResetTime = now + timerDuration->Calculate();
+    } else if (state.Available < 1) {
+        return {.Available = {0, 0}, .Count = state.Count, .TimeRemaining = state.ResetTime - now};
+    }
+
+    Dirty();
+    const int oldAvailable = state.Available;
+    const int tokens = std::min(tokenDelta, state.Available);
+    const int doubled = std::min(doublersAvailable, tokens);
+    state.Available -= tokens;
+    state.Count += tokens + doubled;
+
+    return {
+        .Available = {oldAvailable, state.Available},
+        .Count = state.Count,
+        .Delta = tokens + doubled,
+        .DoublersUsed = doubled,
+        .TimeRemaining = state.ResetTime - now,
+    };
+}
+
+bool Tokens::TryRefillOnTimerExpiry() {
+    if (UtcClock::Now() < state.ResetTime) {
+        return false;
+    }
+
+    Dirty();
+    state.Available = max;
+    return true;
+}
+
+void Tokens::ResetForSeasonStart() {
+    Dirty();
+    state = {.Available = max};
+}
+
+void Tokens::Reward(int tokenDelta) {
+    Dirty();
+    state.Count += tokenDelta;
+}
+
+} // namespace Quandrel::Games::Vtx
