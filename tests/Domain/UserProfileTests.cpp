@@ -59,7 +59,7 @@ TEST_F(UserProfileTest, ANewPlayerStartsWithTheDesignedPossessionsAndIsSaved) {
     EXPECT_EQ(Resolve<IUserProfile>(), profile);
 
     Resolve<UserProfileProvider>()->Store(nullptr);
-    EXPECT_THROW(Resolve<IUserProfile>(), QdInvalidOperationException);
+    EXPECT_THROW(Resolve<UserProfileProvider>()->Get(), QdInvalidOperationException);
 }
 
 TEST_F(UserProfileTest, AReloadedProfileIsTheSameCleanAndSilent) {
