@@ -107,6 +107,7 @@ void Runtime::Step(float deltaTime) {
     }
     drawList->Clear();
     scene.RunPhase(FramePhase::EndOfFrame, deltaTime);
+    audio.Advance(deltaTime);
 }
 
 void Runtime::SetPaused(bool value) {
@@ -117,6 +118,7 @@ void Runtime::SetPaused(bool value) {
     if (paused) {
         input.CancelTouches();
     }
+    audio.SetPaused(paused);
     Console::Guard([&] { pauseChanged.Invoke(value); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Graphics/Bitmap.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Input/Input.h"
@@ -53,6 +54,7 @@ public:
     const Engine::Display& Display() const { return display; }
     Engine::Scene& Scene() { return scene; }
     Engine::Input& Input() { return input; }
+    AudioDevice& Audio() { return audio; }
 
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
     void SetFixedStep(double seconds) { fixedStep = seconds; }
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
     Engine::Display display;
+    AudioDevice audio{options.Headless};
     Engine::Scene scene;
     Engine::Input input;
     FrameStats lastFrame;

@@ -2,7 +2,10 @@
 
 #include "Engine/Math/Vectors.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Quandrel.Core/Async/Promise.h"
+#include "Quandrel.Games.Core.Engine/Animation/TweenOptions.h"
 
+#include <optional>
 #include <utility>
 
 namespace Quandrel::Games {
@@ -33,6 +36,9 @@ class IFadableInstance : public virtual IInstance {
 public:
     virtual float Alpha() const = 0;
     virtual void SetAlpha(float alpha) = 0;
+
+    /// Fades from `startValue`, or from the alpha that it has when the tween starts.
+    IPromise<> FadeTo(float time, float alpha, TweenOptions options = {}, std::optional<float> startValue = {});
 };
 
 /// An instance that reveal tweens can drive.
@@ -40,6 +46,8 @@ class IRevealableInstance : public virtual IInstance {
 public:
     virtual Engine::Vector2 Revealed() const = 0;
     virtual void RevealX(float fraction) = 0;
+
+    IPromise<> RevealXTo(float time, float revealed, TweenOptions options = {});
 };
 
 } // namespace Quandrel::Games

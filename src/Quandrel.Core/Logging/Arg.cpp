@@ -2,6 +2,7 @@
 
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Logging/InternalErrors.h"
+#include "Quandrel.Core/Math/QdVector.h"
 #include "Quandrel.Core/Text/Strings.h"
 
 #include <boost/core/demangle.hpp>
@@ -111,6 +112,14 @@ Arg Arg::DateTime(std::string name, DateTimeOffset value) {
     return Of(std::move(name), value.ToIso8601());
 }
 
+Arg Arg::Vector2(std::string name, const QdVector2& value) {
+    return Of(std::move(name), value);
+}
+
+Arg Arg::Vector3(std::string name, const QdVector3& value) {
+    return Of(std::move(name), value);
+}
+
 Arg Arg::TimeSpan(std::string name, Quandrel::TimeSpan value) {
     const Quandrel::TimeSpan span = value.Duration();
     return Of(std::move(name),
@@ -178,6 +187,10 @@ float Arg::AsFloat(float defaultValue) const {
 
 DateTime Arg::AsDateTime(Quandrel::DateTime defaultValue) const {
     return As<Quandrel::DateTime>(Quandrel::DateTime::TryParse(As<std::string>()).value_or(defaultValue));
+}
+
+QdVector3 Arg::AsVector3(const QdVector3& defaultValue) const {
+    return As<QdVector3>(defaultValue);
 }
 
 std::string Arg::ToString() const {

@@ -16,6 +16,8 @@
 namespace Quandrel {
 
 struct Arg;
+struct QdVector2;
+struct QdVector3;
 using Args = std::vector<Arg>;
 
 /// The value of a log argument: nothing, or a copy of anything that can be written as text.
@@ -37,6 +39,8 @@ public:
         return std::any_cast<T>(&value);
     }
 
+    bool IsEnum() const { return operations != nullptr && operations->IsEnum; }
+
     std::string ToString(std::string_view format = {}, const Culture& culture = Culture::Current()) const;
 
     bool operator==(const ArgValue& other) const;
@@ -45,6 +49,7 @@ private:
     struct Operations {
         std::string (*Write)(const std::any&, std::string_view, const Culture&);
         bool (*Equal)(const std::any&, const std::any&);
+        bool IsEnum = false;
     };
 
     template <class T>
@@ -62,7 +67,7 @@ private:
     }
 
     template <class T>
-    static constexpr Operations OperationsOn{&Write<T>, &Equal<T>};
+    static constexpr Operations OperationsOn{&Write<T>, &Equal<T>, std::is_enum_v<T>};
 
     std::any value;
     const Operations* operations = nullptr;
@@ -87,6 +92,9 @@ struct Arg {
     static Arg Double(std::string name, double value);
     static Arg DateTime(std::string name, Quandrel::DateTime value);
     static Arg DateTime(std::string name, DateTimeOffset value);
+
+    static Arg Vector2(std::string name, const QdVector2& value);
+    static Arg Vector3(std::string name, const QdVector3& value);
 
     /// Written "hh:mm:ss:fff".
     static Arg TimeSpan(std::string name, Quandrel::TimeSpan value);
@@ -124,6 +132,7 @@ struct Arg {
     int AsInt(int defaultValue = 0) const;
     float AsFloat(float defaultValue = 0) const;
     Quandrel::DateTime AsDateTime(Quandrel::DateTime defaultValue = {}) const;
+    QdVector3 AsVector3(const QdVector3& defaultValue) const;
 
     template <class T>
     T As(T defaultValue = {}) const {

@@ -1,0 +1,165 @@
+#include "Engine/Audio/AudioSource.h"
+
+#include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/AudioListener.h"
+#include "Engine/Runtime.h"
+#include "Engine/Scene/Transform.h"
+
+#include <AL/al.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+constexpr float MinPitch = 0.01f; // at zero a sound would never end
+
+struct Placement {
+    float Gain = 1;
+    float Pan = 0; ///< From -1, left, to 1, right.
+};
+
+Placement PlacementOf(const Transform& source, const SpatialSettings& spatial) {
+    const AudioListener* listener = AudioListener::Current();
+    if (listener == nullptr || spatial.Blend <= 0) {
+        return {};
+    }
+
+    const Transform& ear = listener->Transform();
+    const Vector3 offset = source.WorldPosition() - ear.WorldPosition();
+    const float distance = glm::length(offset);
+    const float range = std::max(spatial.MaxDistance - spatial.MinDistance, 0.001f);
+    const float loss = std::clamp((distance - spatial.MinDistance) / range, 0.0f, 1.0f);
+    const float side = distance > 0 ? glm::dot(offset, ear.WorldRotation() * Vector3(1, 0, 0)) / distance : 0;
+
+    const float blend = std::min(spatial.Blend, 1.0f);
+    return {.Gain = 1 - blend * loss, .Pan = std::clamp(blend * side, -1.0f, 1.0f)};
+}
+
+} // namespace
+
+void AudioSource::SetClip(Ref<AudioClip> value) {
+    Stop();
+    clip = std::move(value);
+}
+
+void AudioSource::SetVolume(float value) {
+    volume = value;
+    ApplyToVoice();
+}
+
+void AudioSource::SetPitch(float value) {
+    pitch = value;
+    ApplyToVoice();
+}
+
+void AudioSource::SetLoop(bool value) {
+    loop = value;
+    ApplyToVoice();
+}
+
+float AudioSource::Time() const {
+    float seconds = 0;
+    if (voice) {
+        alGetSourcef(*voice, AL_SEC_OFFSET, &seconds);
+    }
+    return seconds;
+}
+
+void AudioSource::Play(float delay) {
+    Stop();
+    if (!clip || !IsRunning()) {
+        return;
+    }
+
+    ListenTo(FramePhase::Frame);
+    delayLeft = delay;
+    TryStart();
+}
+
+void AudioSource::Stop() {
+    if (voice) {
+        alDeleteSources(1, &*voice);
+    }
+    voice.reset();
+    delayLeft.reset();
+    paused = false;
+}
+
+void AudioSource::Pause() {
+    paused = true;
+    if (voice) {
+        alSourcePause(*voice);
+    }
+}
+
+void AudioSource::UnPause() {
+    if (std::exchange(paused, false) && voice && !HasVoiceEnded()) {
+        alSourcePlay(*voice);
+    }
+}
+
+bool AudioSource::IsPlaying() const {
+    return !paused && (delayLeft || (voice && !HasVoiceEnded()));
+}
+
+void AudioSource::OnFrame(float deltaTime) {
+    if (paused) {
+        return;
+    }
+
+    if (delayLeft) {
+        *delayLeft -= deltaTime;
+        TryStart();
+    } else if (voice && HasVoiceEnded()) {
+        Stop();
+    } else if (spatial.Blend > 0) {
+        ApplyToVoice();
+    }
+}
+
+void AudioSource::TryStart() {
+    AudioDevice& device = Runtime::Current().Audio();
+    device.Open();
+
+    const std::optional<unsigned> buffer = clip->BufferOn(device);
+    if (!buffer || delayLeft > 0.0f) {
+        return;
+    }
+    delayLeft.reset();
+
+    ALuint generated = 0;
+    alGetError();
+    alGenSources(1, &generated);
+    if (alGetError() != AL_NO_ERROR) {
+        return; // every voice is busy, and one more would not be heard
+    }
+
+    voice = generated;
+    alSourcei(generated, AL_BUFFER, static_cast<ALint>(*buffer));
+    ApplyToVoice();
+    alSourcePlay(generated);
+}
+
+bool AudioSource::HasVoiceEnded() const {
+    ALint state = AL_STOPPED;
+    alGetSourcei(*voice, AL_SOURCE_STATE, &state);
+    return state == AL_STOPPED;
+}
+
+void AudioSource::ApplyToVoice() const {
+    if (!voice) {
+        return;
+    }
+
+    const Placement placement = PlacementOf(Transform(), spatial);
+    alSourcef(*voice, AL_GAIN, std::clamp(volume, 0.0f, 1.0f) * placement.Gain);
+    alSourcef(*voice, AL_PITCH, std::max(pitch, MinPitch));
+    alSourcei(*voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSource3f(*voice, AL_POSITION, placement.Pan, 0, -std::sqrt(1 - placement.Pan * placement.Pan));
+}
+
+} // namespace Quandrel::Engine

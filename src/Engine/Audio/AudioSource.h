@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Scene/Component.h"
+
+#include <optional>
+
+namespace Quandrel::Engine {
+
+/// How the place of a source colours its sound.
+struct SpatialSettings {
+    float Blend = 0; ///< From 0, heard the same everywhere, to 1, fully positional.
+
+    // The volume falls linearly between the two.
+    float MinDistance = 1;
+    float MaxDistance = 500;
+};
+
+/// Plays one clip at a time from its object's place. It holds a voice of the mixer only while it sounds, and stops with its
+/// object.
+class AudioSource final : public Component {
+public:
+    const Ref<AudioClip>& Clip() const { return clip; }
+    /// Stops what is playing.
+    void SetClip(Ref<AudioClip> value);
+
+    // These take effect at once, also in mid-sound.
+    float Volume() const { return volume; }
+    void SetVolume(float value);
+    float Pitch() const { return pitch; }
+    void SetPitch(float value);
+    bool Loop() const { return loop; }
+    void SetLoop(bool value);
+    void SetSpatial(SpatialSettings value) { spatial = value; }
+
+    /// The position in the clip, in seconds.
+    float Time() const;
+
+    /// Starts from the beginning after the delay, in seconds. Without a clip, or when not running, it does nothing.
+    void Play(float delay = 0);
+    void Stop();
+    void Pause();
+    void UnPause();
+
+    /// Also while it waits to start; not while it is paused.
+    bool IsPlaying() const;
+
+private:
+    void OnFrame(float deltaTime) override;
+    void OnStopRunning() override { Stop(); }
+
+    void TryStart();
+    bool HasVoiceEnded() const;
+    void ApplyToVoice() const;
+
+    Ref<AudioClip> clip;
+    SpatialSettings spatial;
+    std::optional<float> delayLeft; ///< Set while it waits for its time, or for its clip to be decoded.
+    std::optional<unsigned> voice;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool paused = false;
+};
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+struct SoundFormat {
+    int Channels = 1;
+    int Frequency = 44100; ///< Hz
+    int Length = 0;        ///< Samples of each channel.
+
+    float Seconds() const { return static_cast<float>(Length) / static_cast<float>(Frequency); }
+};
+
+/// The channels in turn.
+using SoundSamples = std::vector<std::int16_t>;
+
+/// Ogg Vorbis in memory. Any thread may use these.
+namespace Vorbis {
+
+/// Nothing for bytes that are no mono or stereo Ogg Vorbis.
+std::optional<SoundFormat> ReadFormat(std::string_view bytes);
+
+/// Always as long as the format says; what cannot be decoded is silence.
+SoundSamples Decode(std::string_view bytes, const SoundFormat& format);
+
+} // namespace Vorbis
+
+} // namespace Quandrel::Engine

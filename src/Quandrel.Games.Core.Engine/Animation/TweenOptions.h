@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Engine/Math/Vectors.h"
+#include "Quandrel.Core/Lifetime/Callback.h"
+#include "Quandrel.Games.Core.Engine/Animation/Ease.h"
+#include "Quandrel.Games.Core.Engine/Animation/Loopers.h"
+
+#include <optional>
+#include <string>
+
+namespace Quandrel::Games {
+
+/// The kinds that the library's own tweens have. Any other text is a kind too.
+namespace TweenKind {
+inline constexpr const char* None = "None";
+inline constexpr const char* Move = "Move";
+inline constexpr const char* Rotate = "Rotate";
+inline constexpr const char* Scale = "Scale";
+inline constexpr const char* Fade = "Fade";
+inline constexpr const char* RevealX = "RevealX";
+} // namespace TweenKind
+
+/// What every tween may be given beside its time and target: `{.Delay = 0.1f, .Easing = Ease::OutBack}`.
+struct TweenOptions {
+    float Delay = 0; // seconds
+    Ease::Function Easing = Ease::Linear;
+    ILooper Looper;
+    Action OnStart;
+    Action OnComplete;
+
+    // A tween replaces others on its object when it starts, after its delay. Their promises stay pending.
+    bool DestroyAllTweens = false;
+    bool DestroySameKind = true;
+    std::string Kind; // in place of the operation's own
+
+    bool DisableOnComplete = false;       // before `OnComplete`
+    std::optional<Engine::Vector2> Pivot; // of a control; set at the call, keeping its place
+};
+
+/// One report of a tween.
+template <class T>
+struct TweenStep {
+    int UpdateCount; // from 1
+    float Elapsed;   // seconds, at most the duration
+    float ValueNorm; // the eased fraction
+    T Value;
+};
+
+/// The value that a tween animates. Both ends are read when it starts; one that is left out is zero.
+template <class T>
+struct TweenTrack {
+    Callback<T()> GetStart;
+    Callback<T()> GetEnd;
+    Callback<void(const TweenStep<T>&)> OnUpdate;
+};
+
+} // namespace Quandrel::Games

@@ -1,0 +1,23 @@
+#include "Quandrel.Games.Core.Engine/Audio/QdAudioClip.h"
+
+#include <utility>
+
+namespace Quandrel::Games {
+
+QdAudioClip::QdAudioClip(Ref<Engine::AudioClip> clip)
+    : audioClip(std::move(clip)), name(audioClip->Name()), numSamples(audioClip->Format().Length), refCounter(name, *this) {}
+
+CompleteToken QdAudioClip::Retain(const Ref<IScope>& scope) {
+    refCounter.Retain();
+    return scope->Join(Bind(this, &QdAudioClip::Release));
+}
+
+void QdAudioClip::Dispose() {
+    if (std::exchange(audioClip, nullptr)) {
+        refCounter.Dispose();
+        disposed.Invoke();
+        lifetime->Dispose();
+    }
+}
+
+} // namespace Quandrel::Games
