@@ -13,7 +13,7 @@ struct TextOutline {
     float Thickness = 0;
 };
 
-/// A shadow in the shape of the text and its outline.
+/// A shadow in the shape of the text and its outline. Its offsets count up to 1 either way.
 struct TextUnderlay {
     Engine::Color Color{0, 0, 0, 0.5f};
     float Dilate = 0;
@@ -28,15 +28,25 @@ struct TextUnderlay {
 struct TextEffects {
     static constexpr float EmsPerUnit = 0.1f;
 
+    // The fonts are heavy already: a face that swelled further would close its counters, and an outline that bit deeper would
+    // swallow the thin strokes of Japanese and Korean.
+    static constexpr float GreatestSwell = 0.15f;
+    static constexpr float DeepestBite = 0.18f;
+
     float FaceDilation = 0; ///< Moves the glyphs' edges outwards.
     std::optional<TextOutline> Outline;
     std::optional<TextUnderlay> Underlay;
 
-    // Both in ems outwards from the font's own edge.
-    float FaceEdge() const { return (FaceDilation - OutlineThickness()) * EmsPerUnit; }
-    float OuterEdge() const { return (FaceDilation + OutlineThickness()) * EmsPerUnit; }
-
     float OutlineThickness() const { return Outline ? std::max(Outline->Thickness, 0.0f) : 0; }
+
+    /// In ems outwards from the font's own edge.
+    float FaceEdge() const {
+        return std::clamp(FaceDilation - OutlineThickness(), std::min(FaceDilation, 0.0f) - DeepestBite, GreatestSwell) *
+               EmsPerUnit;
+    }
+
+    /// Likewise, with the outline.
+    float OuterEdge() const { return OutlineThickness() > 0 ? (FaceDilation + OutlineThickness()) * EmsPerUnit : FaceEdge(); }
 };
 
 } // namespace Quandrel::Engine

@@ -2,6 +2,8 @@
 
 #include "Engine/Text/GlyphAtlas.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 namespace Quandrel::Engine {
@@ -100,7 +102,7 @@ void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effec
         paint({.Color = Faded(underlay->Color, color.a),
                .Outer = effects.OuterEdge() + underlay->Dilate * TextEffects::EmsPerUnit,
                .Softness = std::max(underlay->Softness, 0.0f) * TextEffects::EmsPerUnit,
-               .Offset = Vector2(underlay->OffsetX, underlay->OffsetY) * TextEffects::EmsPerUnit});
+               .Offset = glm::clamp(Vector2(underlay->OffsetX, underlay->OffsetY), -1.0f, 1.0f) * TextEffects::EmsPerUnit});
     }
     if (effects.OutlineThickness() > 0) {
         paint({.Color = Faded(effects.Outline->Color, color.a), .Outer = effects.OuterEdge(), .Inner = effects.FaceEdge()});

@@ -1,3 +1,4 @@
+#include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/TextGraphic.h"
 #include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/TextInputField.h"
@@ -110,6 +111,23 @@ TEST_F(LabelTest, LabelsOfEveryLookShareADrawCallAndRestWhenNothingChanges) {
     EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 0);
 }
 
+TEST_F(LabelTest, ATextMaySpanTwoPagesOfTheAtlas) {
+    const auto label =
+        Label::Create({.Control = {.Parent = view}, .Text = "I", .Alignment = TextAlignment::MiddleCenter, .FontSize = 100});
+    Capture();
+
+    Engine::GlyphAtlas& atlas = Engine::GlyphAtlas::Shared();
+    const Engine::Font& filler = *Engine::Font::Load("Fonts/NotoSansKR-Black SDF");
+    for (Engine::GlyphId glyph = 3000; atlas.Find(filler, glyph).Page == atlas.FirstPage(); ++glyph) {
+    }
+    label->SetText("I\nÞ\nI");
+    label->SetSizeDelta({100, 400});
+
+    const auto stemX = static_cast<int>(195 + label->TextInfo().Glyphs.at(1).Pen.x + 36);
+    EXPECT_EQ(std::ranges::count(BandsDown(stemX), Color::White), 4) << "the bowl of the thorn is crossed twice";
+    EXPECT_EQ(label->TextComponent()->CurrentMesh().Sections.size(), 2U);
+}
+
 TEST_F(LabelTest, TextInTheWorldIsATenthOfItsPointSize) {
     const auto label = Label::Create({.Text = "Marva", .FontSize = 1.5f});
     const auto inWorld = Engine::SceneObject::Create("name")->AddComponent<Engine::TextGraphic>(Engine::DrawSpace::World);
@@ -118,6 +136,14 @@ TEST_F(LabelTest, TextInTheWorldIsATenthOfItsPointSize) {
 
     EXPECT_THAT(inWorld->PreferredSize() * 10.0f, IsNear(label->PreferredSize()));
     EXPECT_THAT(inWorld->MeshBounds().Size() * 10.0f, IsNear(label->TextComponent()->MeshBounds().Size()));
+
+    const auto camera = Engine::SceneObject::Create("camera")->AddComponent<Engine::Camera>();
+    camera->ClearColor = Color::Black;
+    camera->Transform().SetLocalPosition({0, 0, -1});
+    view->SetVisible(false);
+    inWorld->SetText("I");
+    inWorld->EditSettings().Alignment = TextAlignment::MiddleCenter;
+    EXPECT_THAT(BandsDown(195), ElementsAre(Color::Black, Color::White, Color::Black));
 }
 
 TEST_F(LabelTest, CroppingKeepsTheTextWhereItWas) {
