@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Application/UseCases/Summaries/StorePurchaseSummaries.h"
+#include "Domain.Static/Models/InAppProduct.h"
+#include "Quandrel.Core/Async/Task.h"
+#include "Quandrel.Core/Diagnostics/TypeName.h"
+#include "Quandrel.Core/Errors/Exceptions.h"
+#include "Quandrel.Core/Lifetime/Object.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <variant>
+
+namespace Quandrel::Games::Vtx {
+
+/// What granting a store product did.
+using StorePurchaseSummary = std::variant<UserPurchasesGemPackSummary, UserPurchasesSeasonVipSummary,
+                                          UserPurchasesSpecialPackSummary, UserPurchasesAdBlockSummary>;
+
+/// Grants a product that the store has delivered.
+class IPurchaseHandler : public virtual Object {
+public:
+    virtual StorePurchaseSummary Handle(const InAppProduct& product) = 0;
+};
+
+/// The one road for purchases with real money, one at a time.
+class IPointOfSale : public virtual Object {
+public:
+    /// Buys and grants the product; `T` is the summary of its kind. The task is cancelled when the player backs out.
+    /// Throws at once when the store is not ready or another purchase is under way.
+    template <class T>
+    Task<T> PurchaseAsync(const std::string& productId) {
+        return Expect<T>(StartPurchase(productId));
+    }
+
+protected:
+    virtual Task<StorePurchaseSummary> StartPurchase(const std::string& productId) = 0;
+
+private:
+    template <class T>
+    static Task<T> Expect(Task<StorePurchaseSummary> purchase) {
+        const StorePurchaseSummary summary = co_await purchase;
+        if (const T* expected = std::get_if<T>(&summary)) {
+            co_return *expected;
+        }
+
+        const std::string received = std::visit([](const auto& other) { return ShortNameOf(typeid(other)); }, summary);
+        throw QdInvalidOperationException(fmt::format(
+            "Unexpected result type returned from purchase. Excepted '{}' but received '{}'.", ShortNameOf(typeid(T)), received));
+    }
+};
+
+} // namespace Quandrel::Games::Vtx

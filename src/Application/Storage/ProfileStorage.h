@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Application/Exceptions.h"
+#include "Quandrel.Core/Lifetime/Object.h"
+#include "Quandrel.Core/Lifetime/Ref.h"
+#include "Quandrel.Games.Core/Device/QdVersion.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <utility>
+
+namespace Quandrel::Games::Vtx {
+
+class UserProfile;
+
+class SaveUserProfileException : public QdApplicationException {
+public:
+    explicit SaveUserProfileException(std::exception_ptr inner)
+        : QdApplicationException("Unable to save UserProfile.", std::move(inner)) {}
+};
+
+/// The stored profile was written by a newer app.
+class UnsupportedUserProfileVersion : public QdApplicationException {
+public:
+    UnsupportedUserProfileVersion(int dtoVersion, int maxSupportedVersion)
+        : QdApplicationException(
+              fmt::format("The DTO has a version of {} when the max supported version is {}.", dtoVersion, maxSupportedVersion)),
+          DtoVersion(dtoVersion),
+          MaxSupportedVersion(maxSupportedVersion) {}
+
+    int DtoVersion;
+    int MaxSupportedVersion;
+};
+
+class UserProfileNotFoundException : public QdApplicationException {
+public:
+    UserProfileNotFoundException() : QdApplicationException("The UserProfile could not be found.") {}
+};
+
+/// A stored profile record of any format version.
+class IVersionedUserProfileDto : public virtual Object {
+public:
+    /// The version of the app that wrote it.
+    virtual QdVersion AppVersion() const = 0;
+    virtual int ProfileVersion() const = 0;
+};
+
+class ILoadUserProfile : public virtual Object {
+public:
+    /// Makes the stored profile the live one and gives it; null when nothing is stored.
+    virtual Ref<UserProfile> Execute() = 0;
+};
+
+class ILoadUserProfileDto : public virtual Object {
+public:
+    /// Null when nothing is stored.
+    virtual Ref<IVersionedUserProfileDto> Execute() = 0;
+};
+
+class ISaveUserProfileDto : public virtual Object {
+public:
+    virtual void Execute(const Ref<IVersionedUserProfileDto>& dto) = 0;
+};
+
+class IDeleteUserProfileDto : public virtual Object {
+public:
+    virtual void Execute() = 0;
+};
+
+class ITestUserProfileDtoExistence : public virtual Object {
+public:
+    virtual bool Execute() = 0;
+};
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Application/Services/GameService/IGameService.h"
+#include "Application/StarLeague/Leaderboards.h"
+#include "Quandrel.Core/Async/Task.h"
+#include "Quandrel.Core/Errors/Result.h"
+#include "Quandrel.Core/Lifetime/Object.h"
+#include "Quandrel.Core/Lifetime/Ref.h"
+
+#include <optional>
+
+namespace Quandrel::Games::Vtx {
+
+class LocalStarLeague;
+
+class ILoadLocalStarLeague : public virtual Object {
+public:
+    /// The stored league, or a new one when nothing is stored.
+    virtual Ref<LocalStarLeague> Execute() = 0;
+};
+
+/// Fresh boards, with the positions remembered from the fetch before.
+struct CombinedLeaderboards {
+    std::optional<HistoricLeaderboards> Historics;
+    LeaderboardSnapshots Snapshots;
+};
+
+class ILeaderboardStorage : public virtual Object {
+public:
+    virtual Task<Result<CombinedLeaderboards>> Load(GetLeaderboardsRequest request) = 0;
+};
+
+class IHistoricLeaderboardsStorage : public virtual Object {
+public:
+    virtual void Save(const HistoricLeaderboards& historic) = 0;
+    virtual std::optional<HistoricLeaderboards> TryLoad() = 0;
+};
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,143 @@
+#include "Application/Services/BotCalculators.h"
+#include "Application/Services/GameService/RemoteMatchContext.h"
+#include "Application/StarLeague/StarLeagueRecords.h"
+#include "Application/Support/ApplicationTest.h"
+#include "Application/UseCases/AdRules.h"
+#include "Application/UseCases/InterstitialAds.h"
+#include "Application/UseCases/MatchCompletion.h"
+#include "Application/UseCases/MatchRequest.h"
+#include "Application/UseCases/RewardAds.h"
+#include "Application/UseCases/Summaries/BotType.h"
+#include "Application/UseCases/Summaries/MatchCompletedSummaries.h"
+#include "Core/Currency.h"
+#include "Core/Ids.h"
+#include "Domain/StarPoint.h"
+#include "Quandrel.Core/Math/Intervals.h"
+#include "Quandrel.Core/Time/Clock.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+using testing::ElementsAre;
+using MatchUseCaseTest = ApplicationTest;
+
+TEST_F(MatchUseCaseTest, TheOpponentIsFixedUntilTheFirstWin) {
+    Lose();
+    const auto match = StartMatch();
+
+    EXPECT_EQ(match.BotType, BotType::Ftue);
+    EXPECT_EQ(match.P2.Character.Id, CharacterId::Brody);
+    EXPECT_EQ(match.P2.Level.Number, 2);
+    EXPECT_EQ(match.P2.Rating, 0.5f);
+    EXPECT_EQ(match.ArenaId, ArenaId::Coach);
+    EXPECT_EQ(match.ServerNum, 2);
+    EXPECT_EQ(match.FirstTo, 7);
+}
+
+TEST_F(MatchUseCaseTest, RecentResultsEaseOrHardenTheOpponent) {
+    // 420 trophies are rank 29, whose opponents have power levels 10 to 13, and the second level of the Pros.
+    const auto opponentAfter = [&](int losses, int whitewashes, bool playedToday) {
+        Edit([&](auto& state) {
+            state.Inventory.Characters[0].TrophyCount = 420;
+            state.Stats = {.LossStreak = losses, .UnchallengedStreak = whitewashes, .Won = 1};
+            state.History.TimeLastMatchPlayed = UtcClock::Now().AddDays(playedToday ? 0 : -1);
+        });
+        const auto opponent = Get<UserRequestsMatch>()->Execute().P2;
+        return std::pair(opponent.PowerLevel, opponent.Rating);
+    };
+
+    EXPECT_EQ(opponentAfter(0, 1, true), std::pair(13, 0.7f));
+    EXPECT_EQ(opponentAfter(1, 1, true), std::pair(13, 0.7f));
+    EXPECT_EQ(opponentAfter(2, 1, true), std::pair(10, 0.0f));
+    EXPECT_EQ(opponentAfter(0, 1, false), std::pair(10, 0.0f));
+    EXPECT_THAT(opponentAfter(0, 2, true).second, testing::AllOf(testing::Gt(0.0f), testing::Lt(0.7f)));
+}
+
+TEST(BotCalculators, SliceTheirRangesByRank) {
+    EXPECT_EQ(BotLevelCalculator::Calculate(1, {1, 10}, {1, 10}), (IClosedInterval{1, 2}));
+    EXPECT_EQ(BotLevelCalculator::Calculate(2, {1, 4}, {0, 10}), (IClosedInterval{2, 5}));
+
+    const auto junior = [](int trophies) {
+        return BotRatingCalculator::CreateFor_Juniors(trophies, {400, 100}, 0.5f, 0.5f, {0, 0.5f}, {0, 1}).Calculate(2, {1, 2});
+    };
+    EXPECT_EQ(junior(0), (FClosedInterval{0, 0}));
+    EXPECT_EQ(junior(100), (FClosedInterval{0.625f, 1}));
+    EXPECT_EQ(junior(900), (FClosedInterval{0.75f, 1}));
+}
+
+TEST_F(MatchUseCaseTest, AWinPaysItsMarginInTrophiesAndIsReported) {
+    const auto win = Win(7, 1);
+
+    EXPECT_EQ(win.TrophyReward, 6);
+    EXPECT_EQ(win.SoftCcy.Delta(), SoftCcy(250));
+    EXPECT_EQ(std::get<UserLevelsUpRewardSummary_Char>(win.LevelUpReward.value()).Character.Id, CharacterId::Brody);
+    EXPECT_THAT(TakeEvents(), ElementsAre("OnboardingFirstMatchWin", "MatchComplete", "LevelUp", "RankUp"));
+    EXPECT_TRUE(win.StarPointsPossible);
+
+    Settle();
+    EXPECT_EQ(service->Reports.at(0).User.PointsWon, 7);
+    EXPECT_EQ(container->Resolve<RemoteMatchContextStore>()->TryConsume()->TryGetLeaderboardUpdate(),
+              (LeaderboardUpdate{{3}, {1}}));
+    EXPECT_EQ(savedLeague->AllTimePoints, StarPoint{3});
+}
+
+TEST_F(MatchUseCaseTest, MatchesGoOnWithoutTheService) {
+    const auto match = StartMatch();
+    service->IsOnline = false;
+    EXPECT_TRUE(Get<UserLosesMatch>()->Execute(CharacterId::Marva, {}, Score(match, 0, 7), 0).StarPointsPossible);
+    Settle();
+    EXPECT_TRUE(container->Resolve<RemoteMatchContextStore>()->TryGet()->HasUpdateFailed());
+
+    EXPECT_FALSE(Win().StarPointsPossible);
+    EXPECT_EQ(service->Reports.size(), 1);
+}
+
+TEST_F(MatchUseCaseTest, AReportThatOutlivesItsProfileLeavesTheNextOneAlone) {
+    Win();
+    const auto context = container->Resolve<RemoteMatchContextStore>()->TryGet();
+    savedProfile.reset();
+    StartApp();
+
+    EXPECT_TRUE(context->TryGetLeaderboardUpdate());
+    EXPECT_EQ(savedLeague->AllTimePoints, StarPoint::Zero);
+    EXPECT_EQ(savedProfile->Stats.Won, 0);
+}
+
+TEST_F(MatchUseCaseTest, TheTrophyBonusNeedsAWinOrACloseDefeat) {
+    const auto isOffered = [&](int p1Score, int p2Score) {
+        return Get<CanUserWatchAdForPerformanceBonus>()->Execute(CharacterId::Marva, p1Score, p2Score);
+    };
+    EXPECT_FALSE(isOffered(7, 0)) << "below level 5";
+
+    Edit([](auto& state) { state.Inventory.Characters[0].TrophyCount = 421; });
+    for (const auto& [p1Score, p2Score] : {std::pair(3, 7), {4, 9}, {5, 11}, {11, 13}}) {
+        EXPECT_TRUE(isOffered(p1Score, p2Score));
+        EXPECT_FALSE(isOffered(p1Score - 1, p2Score));
+    }
+
+    const auto bonus = Await(Get<UserRequestsToWatchRewardAdForPerformanceBonus>()->Execute(CharacterId::Marva, 7, 0, {}));
+    EXPECT_EQ(bonus.UserTrophyCount.NewValue, 425);
+    EXPECT_FALSE(isOffered(7, 0)) << "no room for more trophies";
+}
+
+TEST_F(MatchUseCaseTest, OnlyAnInterstitialThatWasShownIsReported) {
+    const auto show = [&](bool isWinner) {
+        Await(Get<AppRequestsShowInterstialAdForMatchResults>()->ExecuteAsync(isWinner));
+        return TakeEvents();
+    };
+
+    EXPECT_THAT(show(true), ElementsAre("InterstitialAdWatched"));
+    EXPECT_THAT(show(false), ElementsAre());
+    ads->HasInterstitial = false;
+    EXPECT_THAT(show(true), ElementsAre());
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,97 @@
+#include "Application/StarLeague/GetLeaderboardsResponseMapper.h"
+#include "Application/StarLeague/Leaderboards.h"
+#include "Application/StarLeague/LocalStarLeague.h"
+#include "Application/Storage/StarLeagueStorage.h"
+#include "Application/Support/ApplicationTest.h"
+#include "Application/Support/FakeServices.h"
+#include "Application/UseCases/StarLeague.h"
+#include "Domain/Profile/UserProfile.h"
+#include "Quandrel.Core/Collections/Sequences.h"
+#include "Quandrel.Core/Errors/Result.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+class StarLeagueTest : public ApplicationTest {
+protected:
+    Result<GetLeaderboardsResponse> Fetch() { return Await(Get<GetLeaderboards>()->Execute(200)); }
+
+    void WinCompetition() {
+        Fetch();
+        ++service->LiveId;
+        Fetch();
+    }
+};
+
+TEST_F(StarLeagueTest, APrizeIsPaidAtOnceAndConfirmedWhenTheServiceIsBack) {
+    WinCompetition();
+    service->IsOnline = false;
+
+    const auto prize = Get<UserCollectsCompetitionPrize>()->Execute().Value();
+    EXPECT_EQ(prize.HardCcy.Delta(), FakeGameService::FirstPrize.Gems);
+    EXPECT_EQ(prize.CompetitionsWon, 1);
+    EXPECT_EQ(Get<UserCollectsCompetitionPrize>()->Execute().Error().Code, "no_prize_pending");
+
+    StartApp();
+    EXPECT_EQ(League()->IsAwaitingPrizeCollectionResponse(), 1);
+    EXPECT_EQ(Fetch().Error().Code, "remote_operation_failed");
+
+    service->IsOnline = true;
+    StartApp();
+    EXPECT_EQ(service->ConfirmedPrizes, std::set{1});
+    EXPECT_FALSE(savedLeague->WaitingForResponse);
+    EXPECT_EQ(savedProfile->Wallet.Hard, prize.HardCcy.NewValue);
+}
+
+TEST_F(StarLeagueTest, APrizeThatIsOfferedAgainIsTurnedDown) {
+    WinCompetition();
+    Get<UserCollectsCompetitionPrize>()->Execute();
+    Settle();
+    savedLeague->CurrentCompetitionId = 1;
+    StartApp();
+
+    EXPECT_TRUE(Fetch().IsFailure());
+    EXPECT_FALSE(League()->HasCompetitionPrizePendingCollection());
+    EXPECT_EQ(savedLeague->CurrentCompetitionId, 2);
+}
+
+TEST_F(StarLeagueTest, TheServicesRecordIsMergedWithoutLosingLocalProgress) {
+    const auto league = container->Resolve<ILocalStarLeagueFactory>()->Create(
+        {.AllTimePoints = {50}, .CompetitionsWon = {4, 2}, .WinStreakLength = 3});
+
+    league->Update_Profile({{0}, {9}, 0});
+    league->Update_Profile({{40}, {1, 2}, 2});
+    EXPECT_EQ(league->State(), (LocalStarLeagueState{.AllTimePoints = {50}, .CompetitionsWon = {4, 2, 1}, .WinStreakLength = 3}));
+
+    league->Update_Profile({{60}, {}, 0});
+    EXPECT_EQ(league->State(), (LocalStarLeagueState{.AllTimePoints = {60}, .CompetitionsWon = {4, 2, 1}}));
+}
+
+TEST_F(StarLeagueTest, BoardsShowMovesAndThePlayersOwnCard) {
+    using enum LeaderboardPosDirection;
+    const LeaderboardEntry me{.Position = 2, .UserId = "me"};
+    const Leaderboard board{{{.Position = 1, .UserId = "new"}, me, {.Position = 3, .UserId = "rival"}}, me};
+    const HistoricLeaderboard before{{{"rival", {"rival", 1}}}, {"me", 2}};
+    const CombinedLeaderboards fetched{HistoricLeaderboards{before, {{before, 6}}},
+                                       {.AllTime = board, .Competition = LeaderboardCompetition{board, 7, false, {}, {}}}};
+
+    const auto mapped = GetLeaderboardsResponseMapper(*Profile(), "me", {}).Map(fetched);
+    const auto moves = [](const Leaderboard& shown) {
+        return ToArrayOf(shown.Entries, [](const auto& row) { return row.PositionDirection(); });
+    };
+
+    EXPECT_EQ(moves(mapped.AllTime), (std::vector{Up, NoChange, Down}));
+    EXPECT_EQ(moves(mapped.Competition), (std::vector{Up, Up, Up})) << "the remembered board is another competition's";
+    EXPECT_TRUE(mapped.AllTime.Entries[1].IsLocalUser);
+    EXPECT_EQ(mapped.AllTime.Entries[1].SocialProfile.Name, Profile()->Name());
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx
