@@ -30,7 +30,8 @@ protected:
         std::filesystem::create_symlink(std::filesystem::absolute("node_modules"), project.Root / "node_modules");
         Write("Art/Kit/Kit.svg", Svg(R"(<style>.red{fill:#F00} .green-s{fill:#0F0} .main-s{fill:#00F}</style>
             <rect id="cap" width="4" height="10" class="red"/><g id="left-end"><use href="#cap"/></g>
-            <symbol id="bar" viewBox="0 0 30 10"><rect width="30" height="10" class="main-s"/><use href="#left-end"/></symbol>)"));
+            <symbol id="bar" viewBox="0 0 30 10"><rect width="30" height="10" class="main-s"/><use href="#left-end" clip-path='url(#all)'/></symbol>
+            <clipPath id="all"><rect width="30" height="10"/></clipPath>)"));
     }
 
     ~Pipeline() override { std::filesystem::remove_all(project.Root); }

@@ -90,10 +90,23 @@ Atlas ParseWholeTexture(const Line& line) {
 class Reader {
 public:
     explicit Reader(const Path& folder) {
+        std::vector<Line> sprites;
         for (const Path& file : FilesUnder(folder, ".shared")) {
             for (const Line& line : ReadLines(file)) {
-                Share(line);
+                if (line.Words.front() == "list") {
+                    Declare(line, families);
+                } else if (line.Words.front() == "key") {
+                    Require(line, 3, "key Type Header.h");
+                    keyHeaders[line.Words[1]] = line.Words[2];
+                } else {
+                    sprites.push_back(line);
+                }
             }
+        }
+
+        // Only now, since a line can use a list of a later file.
+        for (const Line& line : sprites) {
+            std::ranges::copy(families.Expand(line), std::back_inserter(shared));
         }
     }
 
@@ -133,17 +146,6 @@ private:
         Require(line, 3, "list Name items...");
         const Words items = into.Expand(line).front().Words;
         into.Declare(items[1], {items.begin() + 2, items.end()});
-    }
-
-    void Share(const Line& line) {
-        if (line.Words.front() == "list") {
-            Declare(line, families);
-        } else if (line.Words.front() == "key") {
-            Require(line, 3, "key Type Header.h");
-            keyHeaders[line.Words[1]] = line.Words[2];
-        } else {
-            std::ranges::copy(families.Expand(line), std::back_inserter(shared));
-        }
     }
 
     Atlas ParseAtlas(const std::vector<Line>& block, const Families& ownFamilies) const {

@@ -10,7 +10,7 @@ namespace Quandrel::Assets {
 namespace {
 
 /// Raise it when the same sources are to give other pixels.
-constexpr std::string_view Version = "painting 1";
+constexpr std::string_view Version = "painting 2";
 
 std::pair<double, double> ScaleFor(Fit fit, const Box& frame, const Box& box) {
     const double x = box.Width / frame.Width;
@@ -130,10 +130,16 @@ void DrawCaption(cairo_t* canvas, const std::string& text, double left, double t
     cairo_set_font_size(canvas, size);
 
     const size_t perLine = size_t(std::max(width / (size * 0.56), 1.0));
-    for (size_t start = 0; start < text.size(); start += perLine) {
+    for (size_t start = 0, end = 0; start < text.size(); start = end) {
+        // Never between the bytes of one character.
+        end = start + perLine;
+        while (end < text.size() && (text[end] & 0xC0) == 0x80) {
+            ++end;
+        }
+
         top += size;
         cairo_move_to(canvas, left, top);
-        cairo_show_text(canvas, text.substr(start, perLine).c_str());
+        cairo_show_text(canvas, text.substr(start, end - start).c_str());
     }
 }
 

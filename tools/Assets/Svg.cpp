@@ -47,7 +47,7 @@ std::string Recolour(const std::string& markup, const std::map<std::string, std:
     });
 }
 
-std::string Document(const Drawing& drawing, const Layer& layer) {
+std::string Document(const Drawing& drawing, const Layer& layer, const cairo_matrix_t& matrix, const RsvgRectangle& viewport) {
     std::string style = drawing.Style;
     for (const auto& [name, colour] : layer.Colours) {
         style += colour.starts_with('#') ? ColourRules(name, colour) : "";
@@ -58,9 +58,14 @@ std::string Document(const Drawing& drawing, const Layer& layer) {
         }
     }
 
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}"><style>{}</style>{}</svg>)",
-                       drawing.Frame.Width, drawing.Frame.Height, Escape(style),
-                       ReplaceAll(Recolour(drawing.Markup, layer.Colours), "$text", Escape(layer.Text)));
+    const std::string markup = ReplaceAll(Recolour(drawing.Markup, layer.Colours), "$text", Escape(layer.Text));
+    const std::string frame = fmt::format(R"(<svg width="{}" height="{}" style="overflow:visible">{}</svg>)", drawing.Frame.Width,
+                                          drawing.Frame.Height, markup);
+    const std::string transform =
+        fmt::format("matrix({} {} {} {} {} {})", matrix.xx, matrix.yx, matrix.xy, matrix.yy, matrix.x0, matrix.y0);
+    return fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}"><style>{}</style><g transform="{}">{}</g></svg>)",
+        viewport.width, viewport.height, Escape(style), transform, frame);
 }
 
 /// Bends the ink over a circle that lies below it, so that its middle line spans the angle.
@@ -103,8 +108,15 @@ void UseFonts(const Path& folder) {
 }
 
 void RenderDrawing(cairo_t* canvas, const Drawing& drawing, const Layer& layer) {
-    const std::string document = Document(drawing, layer);
-    const RsvgRectangle viewport{0, 0, drawing.Frame.Width, drawing.Frame.Height};
+    // The transform moves into the document, because librsvg cannot size its layers on a mirrored canvas.
+    cairo_matrix_t matrix;
+    cairo_get_matrix(canvas, &matrix);
+    cairo_identity_matrix(canvas);
+
+    cairo_surface_t* target = cairo_get_target(canvas);
+    const RsvgRectangle viewport{0, 0, double(cairo_image_surface_get_width(target)),
+                                 double(cairo_image_surface_get_height(target))};
+    const std::string document = Document(drawing, layer, matrix, viewport);
 
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(

@@ -9,7 +9,7 @@ namespace Quandrel::Assets {
 /// Makes the game's fonts the only ones that drawings can name, so that they look the same on every machine.
 void UseFonts(const Path& folder);
 
-/// Draws the drawing in its own units, with the layer's colours, text and hidden parts.
+/// Draws the drawing under the transform of the canvas, which it uses up, with the layer's colours, text and hidden parts.
 void RenderDrawing(cairo_t* canvas, const Drawing& drawing, const Layer& layer);
 
 /// The layer's lettering, far larger than any sprite shows it.
