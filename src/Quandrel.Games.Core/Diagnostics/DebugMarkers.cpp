@@ -6,24 +6,6 @@ namespace Quandrel::Games::DebugMarkers {
 
 namespace {
 
-class NullDebugMarker final : public IDebugMarker {
-public:
-    bool Enabled() const override { return false; }
-    std::string Name() const override { return "NullDebugMarker"; }
-    QdVector3 Position() const override { return position; }
-    void SetPosition(QdVector3 value) override { position = value; }
-    std::string Tag() const override { return Name(); }
-    void AddMeta(const std::string&, const std::string&) override {}
-    void ClearMeta() override {}
-    bool InSamePosAs(const IDebugMarker&) const override { return false; }
-    void Hide() override {}
-    void Reset() override {}
-    IDebugMarker& Show(QdVector3) override { return *this; }
-
-private:
-    QdVector3 position{};
-};
-
 const Ref<IDebugMarker> nullDebugMarker = Make<NullDebugMarker>();
 Ref<IDebugMarkerLocator> installedLocator;
 

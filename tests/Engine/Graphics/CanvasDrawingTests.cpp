@@ -1,0 +1,197 @@
+#include "Engine/Platform/ContentReport.h"
+#include "Engine/Support/EngineTest.h"
+#include "Engine/Support/Pictures.h"
+#include "Engine/Support/TemporaryResources.h"
+
+namespace Quandrel::Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color Magenta{1, 0, 1};
+
+class CanvasDrawingTest : public EngineTest {
+protected:
+    Ref<Graphic> AddQuad(const Rect& area, const Ref<Material>& material, SceneObject* parent = nullptr) {
+        return AddObject(area, parent)->AddComponent<QuadGraphic>(material);
+    }
+
+    static Ref<Material> Textured(const Ref<Texture>& texture, std::string_view shader = "AlphaSelfIllum") {
+        const auto material = Make<Material>(Shader::Find(shader));
+        material->SetMainTexture(texture);
+        return material;
+    }
+};
+
+TEST_F(CanvasDrawingTest, LaterSiblingsBlendOverEarlierOnesUnlessTheirCanvasIsOff) {
+    AddQuad({0, 0, 100, 100}, ColorMaterial(Red));
+    const auto veil = AddQuad({50, 0, 100, 100}, ColorMaterial(Blue));
+    veil->DrawMaterial()->SetFloat("_Alpha", 0.5f);
+
+    const Bitmap picture = Capture();
+    EXPECT_THAT(picture.At(49, 99), IsColor(Red));
+    EXPECT_THAT(picture.At(50, 99), IsColor(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(picture.At(50, 100), IsColor(Color::Black));
+
+    veil->Owner().AddComponent<Canvas>()->SetSwitchedOn(false);
+    EXPECT_THAT(Capture().At(50, 50), IsColor(Red));
+}
+
+TEST_F(CanvasDrawingTest, ClipsNestAndSpareAGraphicThatIsNotClippable) {
+    const auto outer = AddObject({0, 0, 100, 100});
+    const auto inner = AddObject({50, 50, 100, 100}, outer.Get());
+    outer->SetClips(true);
+    inner->SetClips(true);
+    AddQuad({-50, -50, 200, 200}, ColorMaterial(Red), inner.Get());
+    AddQuad({200, 200, 10, 10}, ColorMaterial(Green), inner.Get())->SetClippable(false);
+
+    const Bitmap picture = Capture();
+    EXPECT_THAT(picture.At(50, 99), IsColor(Red));
+    EXPECT_THAT(picture.At(48, 75), IsColor(Color::Black));
+    EXPECT_THAT(picture.At(75, 101), IsColor(Color::Black));
+    EXPECT_THAT(picture.At(255, 255), IsColor(Green));
+}
+
+TEST_F(CanvasDrawingTest, PlainShadersDoWhatTheirNamesSay) {
+    const auto texture = Texture::Solid("orange", {1, 0.5f, 0, 0.5f});
+    const float grey = 0.299f + 0.587f / 2;
+    const std::pair<const char*, Color> cases[] = {{"SelfIllum", {1, 0.5f, 0}},
+                                                   {"SelfIllum_MultF", {0.5f, 0.25f, 0}},
+                                                   {"SelfIllum_MultF4_MultF", {0.25f, 0.5f, 0}},
+                                                   {"SelfIllum_Desaturate", {grey, grey, grey}},
+                                                   {"AlphaSelfIllum", {0.5f, 0.25f, 0}},
+                                                   {"AlphaSelfIllum_MultFAlpha", {0.25f, 0.125f, 0}},
+                                                   {"AlphaSelfIllum_MultF4", {0.25f, 0.5f, 0}},
+                                                   {"AlphaSelfIllum_MultF3_MultFAlpha", {0.125f, 0.25f, 0}},
+                                                   {"AlphaSelfIllum_MultF_MultFAlpha", {0.125f, 0.0625f, 0}},
+                                                   {"AlphaSelfIllum_Monochrome", {grey / 4, grey / 4, grey / 4}},
+                                                   {"AlphaSelfIllum_Monochrome_MultFAlpha", {grey / 8, grey / 8, grey / 8}},
+                                                   {"AlphaSelfIllum_LerpRF3F3", {0, 0, 0.5f}},
+                                                   {"ColorConstant", {0.5f, 1, 1}},
+                                                   {"ColorConstant_MultTexAlpha", {0.25f, 0.5f, 0.5f}},
+                                                   {"ColorConstant_MultTexAlpha_MultFAlpha", {0.125f, 0.25f, 0.25f}},
+                                                   {"VertexColored_MultFAlpha", {0.5f, 0.5f, 0.5f}},
+                                                   {"Custom/Circle", {0.25f, 0.5f, 0.5f}},
+                                                   {"Custom/Checkerboard", Blue}};
+
+    const auto material = Textured(texture);
+    material->SetColor("_Color", {0.5f, 2, 1});
+    material->SetColor("_Color2", Blue);
+    material->SetFloat("_Alpha", 0.5f);
+    material->SetFloat("_Multiplier", 0.5f);
+    material->SetFloat("_Darken", 2);
+    material->SetFloat("_Desaturation", 1);
+    AddQuad({0, 0, 80, 80}, material);
+
+    for (const auto& [shader, color] : cases) {
+        material->SetShader(Shader::Find(shader));
+        EXPECT_THAT(Capture().At(35, 35), IsColor(color)) << shader;
+    }
+}
+
+TEST_F(CanvasDrawingTest, APictureIsUprightAndItsEdgeHasNoDarkFringe) {
+    const TemporaryResources resources;
+    resources.AddPicture("Half", {1, 2, {255, 255, 255, 255, 0, 0, 0, 0}});
+    AddQuad({0, 0, 100, 100}, ColorMaterial(Red));
+    AddQuad({0, 0, 100, 100}, Textured(Texture::Load("Half")));
+
+    const Bitmap picture = Capture();
+    EXPECT_THAT(picture.At(50, 0), IsColor(Color::White));
+    EXPECT_THAT(picture.At(50, 50), IsColor(Color{1, 0.5f, 0.5f}));
+    EXPECT_THAT(picture.At(50, 99), IsColor(Red));
+}
+
+TEST_F(CanvasDrawingTest, ATiledTextureRepeatsAndShowsLaterWrites) {
+    const auto texture = Texture::FromBitmap("pair", {2, 1, {255, 0, 0, 255, 0, 255, 0, 255}});
+    AddQuad({0, 0, 204, 10}, Textured(texture))->DrawMaterial()->SetTextureTiling("_MainTex", {2, 1});
+    EXPECT_THAT(Capture().At(127, 5), IsColor(Red));
+
+    texture->Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{0, 0, 255, 255});
+    EXPECT_THAT(Capture().At(127, 5), IsColor(Blue));
+}
+
+TEST_F(CanvasDrawingTest, TheBlurSoftensAndDarkensOnlyWhatIsBehindIt) {
+    AddQuad({0, 0, 200, 400}, ColorMaterial(Color::White));
+    const auto blur = Make<Material>(Shader::Find("Custom/GaussianBlur"));
+    blur->SetFloat("_Darken", 0.8f);
+    AddQuad({0, 0, 390, 844}, blur);
+    AddQuad({190, 300, 20, 20}, ColorMaterial(Green));
+
+    const Bitmap blurred = Capture();
+    EXPECT_THAT(blurred.At(100, 100), IsColor(Color{0.8f, 0.8f, 0.8f}));
+    EXPECT_NEAR(blurred.At(195, 100).r, 0.65f, 0.1f);
+    EXPECT_NEAR(blurred.At(100, 404).r, 0.15f, 0.1f);
+    EXPECT_THAT(blurred.At(190, 300), IsColor(Green));
+
+    blur->SetFloat("_KernelSize", 0);
+    EXPECT_THAT(Capture().At(200, 100), IsColor(Color::Black));
+}
+
+TEST_F(CanvasDrawingTest, ACaptureKeepsThePictureAndLeavesItselfOut) {
+    const auto subject = AddQuad({0, 0, 100, 100}, ColorMaterial(Red));
+    const auto still = Make<Texture>("still", 390, 844);
+    AddQuad({0, 0, 390, 844}, Textured(still, "SelfIllum"));
+    EXPECT_THAT(Capture().At(50, 50), IsColor(Color::Black));
+
+    runtime.CaptureInto(*still);
+    subject->Owner().Destroy();
+
+    EXPECT_THAT(Capture().At(50, 50), IsColor(Red));
+}
+
+TEST_F(CanvasDrawingTest, EqualMaterialsShareADrawCallAndUnchangedMeshesAreKept) {
+    const auto first = AddQuad({0, 0, 10, 10}, ColorMaterial(Red));
+    AddQuad({10, 0, 10, 10}, ColorMaterial(Red));
+    AddQuad({-50, 0, 10, 10}, ColorMaterial(Green));
+    AddQuad({20, 0, 10, 10}, ColorMaterial(Green))->DrawMaterial()->SetFloat("_Alpha", 0);
+    AddQuad({30, 0, 10, 10}, first->DrawMaterial());
+    AddQuad({40, 0, 10, 10}, ColorMaterial(Blue));
+    Step();
+    EXPECT_EQ(runtime.LastFrame().DrawCalls, 2);
+
+    first->Transform().SetAnchoredPosition({50, -50});
+    first->DrawMaterial()->SetFloat("_Alpha", 0.5f);
+    Step();
+    EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 0);
+
+    first->Transform().SetSizeDelta({20, 20});
+    Step();
+    EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 1);
+}
+
+TEST_F(CanvasDrawingTest, AShaderFileNeedsOnlyItsColourAndItsDefaults) {
+    const TemporaryResources resources;
+    resources.Add("Shaders/Dropped.glsl", "#pragma blend additive\n"
+                                          "uniform vec3 _Glow = vec3(0, 0.5, 1); // a default\n"
+                                          "vec4 Shade() { return vec4(_Glow, _Alpha); }\n");
+    AddQuad({0, 0, 10, 10}, ColorMaterial(Red));
+    AddQuad({0, 0, 10, 10}, Make<Material>(Shader::Find("Dropped")));
+
+    EXPECT_THAT(Capture().At(5, 5), IsColor(Color{1, 0.5f, 1}));
+}
+
+TEST_F(CanvasDrawingTest, MissingAndCorruptResourcesAreReportedAndStoodInFor) {
+    const TemporaryResources resources;
+    resources.Add("Shaders/Broken.glsl", "vec4 Shade() { return nonsense; }");
+    resources.Add("Text.png", "no picture");
+    resources.AddPicture("Cut", {8, 8, std::vector<std::uint8_t>(256, 99)});
+    std::filesystem::resize_file(Resources::PathOf("Cut.png"), 48);
+    ContentReport::Take();
+
+    EXPECT_FALSE(Texture::Load("Text"));
+    AddQuad({0, 0, 10, 10}, Make<Material>(Shader::Find("Absent")));
+    AddQuad({10, 0, 10, 10}, Make<Material>(Shader::Find("Broken")));
+    AddQuad({20, 0, 10, 10}, Textured(Texture::Load("Cut")));
+    Capture();
+
+    const Bitmap picture = Capture();
+    EXPECT_THAT(picture.At(5, 5), IsColor(Magenta));
+    EXPECT_THAT(picture.At(15, 5), IsColor(Magenta));
+    EXPECT_THAT(picture.At(25, 5), IsColor(Red));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nonsense"), HasSubstr("Cut.png")));
+    EXPECT_THAT(ContentReport::Take().Missing, testing::IsSupersetOf({"Text", "Shaders/Absent"}));
+}
+
+} // namespace
+} // namespace Quandrel::Engine

@@ -1,0 +1,142 @@
+#include "Engine/Graphics/MeshGraphic.h"
+#include "Engine/Graphics/Models.h"
+#include "Engine/Graphics/Primitives.h"
+#include "Engine/Graphics/Trail.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Support/EngineTest.h"
+#include "Engine/Support/Pictures.h"
+
+namespace Quandrel::Engine {
+namespace {
+
+/// A camera at the origin that clears to blue.
+class WorldTest : public EngineTest {
+protected:
+    WorldTest() {
+        camera->ClearColor = Blue;
+        camera->LayerMask = Layers::MaskOf(0);
+    }
+
+    static Ref<SceneObject> AddShape(Vector3 position, const Ref<Material>& material,
+                                     PrimitiveShape shape = PrimitiveShape::Quad) {
+        const Ref<SceneObject> object = CreatePrimitive(shape);
+        object->Transform().SetWorldPosition(position);
+        object->GetComponent<MeshGraphic>()->SetDrawMaterial(material);
+        return object;
+    }
+
+    Color SeenAt(Vector3 point) {
+        const Vector3 pixel = camera->WorldToScreenPoint(point);
+        return Capture().At(static_cast<int>(pixel.x), 843 - static_cast<int>(pixel.y));
+    }
+
+    Ref<Camera> camera = SceneObject::Create("camera")->AddComponent<Camera>();
+};
+
+TEST_F(WorldTest, ConversionsAgreeWithEachOtherAndWithThePictureForEveryLens) {
+    camera->Transform().SetWorldPosition({1, 2, -4});
+    camera->Transform().SetWorldEuler({0, 10, 0});
+    const Vector3 point(2.5f, 1, 2);
+    AddShape(point, ColorMaterial(Red), PrimitiveShape::Sphere)->Transform().SetLocalScale(Vector3(0.1f));
+
+    for (const auto& lens : std::initializer_list<decltype(camera->Lens)>{PerspectiveLens(), OrthographicLens(),
+                                                                          PhysicalLens{.FocalLength = 40, .Shift = {0, -0.9f}}}) {
+        camera->Lens = lens;
+        EXPECT_THAT(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(point)), IsNear(point));
+        EXPECT_GT(camera->WorldToViewportPoint(point).x, 0.5f);
+        EXPECT_THAT(SeenAt(point), IsColor(Red));
+    }
+}
+
+TEST_F(WorldTest, APhysicalLensFitsItsSensorToTheWidthAndShiftsByIt) {
+    camera->Lens = PhysicalLens{.FocalLength = 36, .SensorSize = {36, 24}, .Shift = {0, -0.5f}};
+
+    EXPECT_THAT(camera->WorldToViewportPoint({1.5f, -1, 3}), IsNear(Vector3(1, 0.5f, 3)));
+}
+
+TEST_F(WorldTest, DepthHidesAndTranslucentGraphicsGoByQueueThenDistance) {
+    AddShape({0, 0, 5}, ColorMaterial(Red, "ColorConstant"));
+    AddShape({0, 0, 6}, ColorMaterial(Green, "ColorConstant"));
+    AddShape({0, 0, 7}, ColorMaterial(Green));
+    EXPECT_THAT(SeenAt({0, 0, 5}), IsColor(Red));
+
+    const auto near = AddShape({0, 0, 3}, ColorMaterial(Color::White));
+    const auto far = ColorMaterial(Green);
+    AddShape({0, 0, 4}, far);
+    EXPECT_THAT(SeenAt({0, 0, 5}), IsColor(Color::White));
+
+    far->SetRenderQueue(RenderQueues::Transparent + 1);
+    EXPECT_THAT(SeenAt({0, 0, 5}), IsColor(Green));
+
+    near->GetComponent<Graphic>()->SetSortingOrder(1);
+    EXPECT_THAT(SeenAt({0, 0, 5}), IsColor(Color::White));
+}
+
+TEST_F(WorldTest, ACameraSeesOnlyItsLayersAndTheCanvasLiesOverIt) {
+    AddShape({0, 0, 5}, ColorMaterial(Red))->SetLayer(1);
+    AddShape({0, 2, 5}, ColorMaterial(Red, "ColorConstant"));
+    AddObject({0, 0, 390, 300})->AddComponent<QuadGraphic>(ColorMaterial(Green));
+
+    EXPECT_THAT(SeenAt({0, 0, 5}), IsColor(Blue));
+    EXPECT_THAT(SeenAt({0, 2, 5}), IsColor(Green));
+}
+
+TEST_F(WorldTest, ATrailMarksTheRecentPathAndFadesAway) {
+    const auto trail = SceneObject::Create("ball")->AddComponent<Trail>();
+    trail->StartWidth = 0.2f;
+    trail->EndWidth = 0.1f;
+    trail->Lifetime = 0.5f;
+    trail->Colors = {.Colors = {{Red, 0}, {Green, 1}}};
+    trail->Transform().SetLocalScale({3, 3, 0});
+    for (int frame = 0; frame <= 10; ++frame) {
+        trail->Transform().SetWorldPosition({-1 + 0.2f * static_cast<float>(frame), 0, 5});
+        Step();
+    }
+    EXPECT_THAT(SeenAt({0.5f, 0, 5}), IsColor(Color{0.75f, 0.25f, 0}));
+    EXPECT_THAT(SeenAt({0.5f, 0.12f, 5}), IsColor(Blue));
+
+    trail->Emitting = false;
+    RunFor(0.6f);
+    EXPECT_THAT(SeenAt({0.5f, 0, 5}), IsColor(Blue));
+}
+
+TEST_F(WorldTest, ARayHitsTheNearestColliderOnItsLayersWithinReach) {
+    const auto near = AddShape({0, 0, 5}, nullptr);
+    const auto flat = AddShape({0, 0, 8}, nullptr);
+    near->AddComponent<Collider>();
+    near->SetLayer(1);
+    flat->AddComponent<Collider>();
+    flat->Transform().SetLocalScale({4, 1, 0});
+
+    EXPECT_THAT(CastRay({}, 10)->Point, IsNear(Vector3(0, 0, 4.5f)));
+    EXPECT_EQ(CastRay({}, 10, Layers::MaskOf(0))->Target, flat);
+    EXPECT_EQ(CastRay({.Origin = {1.5f, 0, 0}}, 10)->Distance, 8);
+    EXPECT_FALSE(CastRay({.Origin = {0, 1, 0}}, 10));
+    EXPECT_FALSE(CastRay({}, 4));
+}
+
+TEST(MeshTest, PrimitivesHaveTheirStatedSizes) {
+    const std::pair<PrimitiveShape, Vector3> cases[] = {{PrimitiveShape::Quad, {1, 1, 0}},
+                                                        {PrimitiveShape::Plane, {10, 0, 10}},
+                                                        {PrimitiveShape::Cube, {1, 1, 1}},
+                                                        {PrimitiveShape::Cylinder, {1, 2, 1}},
+                                                        {PrimitiveShape::Sphere, {1, 1, 1}}};
+    for (const auto& [shape, size] : cases) {
+        EXPECT_THAT(PrimitiveMesh(shape).Bounds().Max(), IsNear(size / 2.0f));
+        EXPECT_THAT(PrimitiveMesh(shape).Bounds().Min(), IsNear(size / -2.0f));
+    }
+}
+
+TEST(MeshTest, ModelsAreCutIntoTrianglesAndCheckedLineByLine) {
+    const Mesh mesh = ParseModel("# a square\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 2\nvt 0.5 1\nvn 0 0 1\nf 1 2//1 3/1 4/1/1\n");
+    EXPECT_THAT(mesh.Indices, testing::ElementsAre(0, 1, 2, 0, 2, 3));
+    EXPECT_EQ(mesh.Vertices[3].Position, Vector3(0, 1, 2));
+    EXPECT_EQ(mesh.Vertices[3].Uv, Vector2(0.5f, 1));
+
+    EXPECT_THROW(ParseModel("v 0 0 0\nf 1 2 3"), std::invalid_argument);
+    EXPECT_THROW(ParseModel("v 0 x 0"), std::invalid_argument);
+    EXPECT_THROW(CreateModel("Models/Absent"), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Quandrel::Engine
