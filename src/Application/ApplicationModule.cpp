@@ -1,6 +1,7 @@
 #include "Application/ApplicationModule.h"
 
 #include "Application/Services/GameService/RemoteMatchContext.h"
+#include "Application/Services/ServicesModule.h"
 #include "Application/Services/UserNameValidator.h"
 #include "Application/StarLeague/LocalStarLeague.h"
 #include "Application/UseCases/AnnouncementsShown.h"
@@ -37,6 +38,7 @@ void LoadUseCases(ContainerBuilder& builder) {
 
 void ApplicationModule::Load(ContainerBuilder& builder) const {
     LoadUseCases(builder);
+    builder.RegisterModule<ServicesModule>();
 }
 
 } // namespace Quandrel::Games::Vtx

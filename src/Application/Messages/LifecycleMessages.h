@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Quandrel.Core/Localisation/Locale.h"
+
 #include <optional>
 #include <string>
 #include <utility>

@@ -1,0 +1,53 @@
+#include "Application/Services/Ads/AdsHistory.h"
+
+#include "Domain.Static/Repos/Lookup.h"
+#include "Domain/History/UserHistory.h"
+#include "Quandrel.Core/Time/Clock.h"
+#include "Quandrel.Core/Time/TimeSpan.h"
+
+#include <algorithm>
+
+namespace Quandrel::Games::Vtx {
+
+void PlacementHistory::Watched() {
+    LastShown = UtcClock::Now();
+    MatchesCompletedSinceLastWatch = 0;
+    ++WatchCountToday;
+}
+
+void PlacementHistory::MatchCompleted() {
+    if (LastShown) {
+        ++MatchesCompletedSinceLastWatch;
+    }
+}
+
+void PlacementHistory::StartNewDay() {
+    *this = {.Placement = Placement, .DelayUntil = DelayUntil};
+}
+
+void PlacementHistory::ValidateDelayUntil() {
+    constexpr TimeSpan MaxDelay = TimeSpan::FromDays(2);
+    const DateTime now = UtcClock::Now();
+    DelayUntil = DelayUntil >= now ? std::optional(std::min(*DelayUntil, now + MaxDelay)) : std::nullopt;
+}
+
+PlacementHistory& AdsHistory::Get(AdPlacement placement) {
+    PlacementHistory* history = Lookup::Find(Histories, &PlacementHistory::Placement, placement);
+    return history ? *history : Histories.emplace_back(PlacementHistory{.Placement = placement});
+}
+
+const PlacementHistory* AdsHistory::TryGet(AdPlacement placement) const {
+    return Lookup::Find(Histories, &PlacementHistory::Placement, placement);
+}
+
+void AdsHistory::MatchCompleted() {
+    ++MatchesCompletedToday;
+    std::ranges::for_each(Histories, &PlacementHistory::MatchCompleted);
+}
+
+void AdsHistory::StartNewDay() {
+    MatchesCompletedToday = 0;
+    std::ranges::for_each(Histories, &PlacementHistory::StartNewDay);
+}
+
+} // namespace Quandrel::Games::Vtx
