@@ -113,6 +113,20 @@ TEST_F(Pipeline, RebuildsOnlyWhatChangedAndRemovesWhatIsGone) {
     EXPECT_FALSE(std::filesystem::exists(resources / "Textures/b.png"));
 }
 
+TEST_F(Pipeline, AnUpdateNoticesAnEditedSourceAndADeletedResource) {
+    const Path shader = resources / "Shaders/A.glsl";
+    Write("Shaders/A.glsl", "one");
+    UpdateResources(project, resources);
+
+    Write("Shaders/A.glsl", "another");
+    UpdateResources(project, resources);
+    EXPECT_EQ(ReadFile(shader), "another");
+
+    std::filesystem::remove(shader);
+    UpdateResources(project, resources);
+    EXPECT_TRUE(std::filesystem::exists(shader));
+}
+
 TEST_F(Pipeline, PacksAroundPinsAndMergesTwins) {
     Write("Atlases/All.shared", "list Size 5 9 31 12 40 7\n");
     Write("Atlases/Bars.atlas", "atlas Bars Textures/Bars\nPinned @2,2 50x20 Kit#bar\nTwin 5x5 Kit#bar\n"

@@ -65,7 +65,7 @@ int Run(int argumentCount, char** arguments) {
     }
 
     if (*build) {
-        CarryOut(PlanResources(project), project.Cache, resources);
+        UpdateResources(project, resources);
     } else if (*describe) {
         WriteDescriptors(Manifests::Read(project.Sources("Atlases")), generated);
     } else {

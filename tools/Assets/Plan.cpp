@@ -4,12 +4,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
 namespace Quandrel::Assets {
 
 namespace {
+
+constexpr std::string_view LedgerName = ".ledger";
 
 /// The key that each file of the resources was made under.
 using Ledger = std::map<std::string, std::string>;
@@ -39,7 +42,7 @@ void Plan::Add(std::string file, std::string bytes) {
 }
 
 size_t CarryOut(const Plan& plan, const Cache& cache, const Path& resources) {
-    const Path ledgerFile = resources / ".ledger";
+    const Path ledgerFile = resources / LedgerName;
     Ledger built = ReadLedger(ledgerFile);
     Ledger wanted;
     std::vector<const Output*> stale;
@@ -69,6 +72,11 @@ size_t CarryOut(const Plan& plan, const Cache& cache, const Path& resources) {
 
     WriteLedger(ledgerFile, wanted);
     return stale.size();
+}
+
+bool IsWhole(const Path& resources) {
+    return std::ranges::all_of(ReadLedger(resources / LedgerName),
+                               [&](const auto& entry) { return std::filesystem::exists(resources / entry.first); });
 }
 
 } // namespace Quandrel::Assets

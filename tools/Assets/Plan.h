@@ -34,4 +34,7 @@ struct Plan {
 /// Brings the folder up to date with the plan, and removes what earlier plans had put there. Returns how many files it wrote.
 size_t CarryOut(const Plan& plan, const Cache& cache, const Path& resources);
 
+/// Whether every file that the last plan put in the folder is still there.
+bool IsWhole(const Path& resources);
+
 } // namespace Quandrel::Assets

@@ -5,6 +5,8 @@
 #include "Assets/Texts.h"
 #include "Assets/Textures.h"
 
+#include <fmt/format.h>
+
 namespace Quandrel::Assets {
 
 namespace {
@@ -15,6 +17,21 @@ void PlanCopies(const Project& project, Plan& plan) {
             plan.Add(file.lexically_relative(project.Sources("")).string(), ReadFile(file));
         }
     }
+}
+
+/// A hash of the name, size and time of everything that a build reads.
+std::string Survey(const Project& project) {
+    std::vector<Path> files = FilesUnder(project.Sources(""));
+    files.push_back(project.Root / "package-lock.json");
+    files.push_back(std::filesystem::read_symlink("/proc/self/exe"));
+
+    std::string facts;
+    for (const Path& file : files) {
+        std::error_code absent;
+        facts += fmt::format("{} {} {}\n", file.string(), std::filesystem::file_size(file, absent),
+                             std::filesystem::last_write_time(file, absent).time_since_epoch().count());
+    }
+    return Hash({facts});
 }
 
 } // namespace
@@ -30,6 +47,18 @@ Plan PlanResources(const Project& project) {
     PlanCopies(project, plan);
 
     return plan;
+}
+
+void UpdateResources(const Project& project, const Path& resources) {
+    const Path stamp = resources / ".survey";
+    const std::string survey = Survey(project);
+    if (std::filesystem::exists(stamp) && ReadFile(stamp) == survey && IsWhole(resources)) {
+        return;
+    }
+
+    std::filesystem::remove(stamp);
+    CarryOut(PlanResources(project), project.Cache, resources);
+    WriteFile(stamp, survey);
 }
 
 } // namespace Quandrel::Assets
