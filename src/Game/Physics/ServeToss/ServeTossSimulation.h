@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Game/Physics/Simulation.h"
+#include "Game/Physics/SimulationStep.h"
+
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Game {
+
+/// The ball at the end of one step of a serve toss. A default step stands for none.
+struct ServeTossSimulationStep {
+    bool BallApexed = false;
+    bool IsSet = false;
+    QdVector3 Position;
+    int StepNumber = 0;
+    QdVector3 Velocity;
+
+    ServeTossSimulationStep() = default;
+    ServeTossSimulationStep(int stepNumber, QdVector3 position, QdVector3 velocity)
+        : IsSet(true), Position(position), StepNumber(stepNumber), Velocity(velocity) {}
+
+    SimulationStepDelta operator-(const ServeTossSimulationStep& earlier) const {
+        return SimulationStepDelta::Between(earlier, *this);
+    }
+    bool operator==(const ServeTossSimulationStep&) const = default;
+};
+
+/// A whole serve toss, from the hand and back to its height.
+struct ServeTossSimulation {
+    ServeTossSimulationStep Apex;               ///< Not set when the toss never rose.
+    std::vector<ServeTossSimulationStep> Steps; ///< Indexed by step number.
+
+    bool operator==(const ServeTossSimulation&) const = default;
+};
+
+/// Computes a serve toss in advance.
+class ServeTossSimulationSummariser {
+public:
+    static ServeTossSimulation Calculate(const Simulation::StartArgs& args);
+};
+
+} // namespace Quandrel::Games::Vtx::Game

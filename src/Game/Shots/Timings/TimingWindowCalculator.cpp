@@ -1,0 +1,176 @@
+#include "Game/Shots/Timings/TimingWindowCalculator.h"
+
+#include "Quandrel.Core/Errors/Exceptions.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Math/Numbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace Quandrel::Games::Vtx::Game {
+
+namespace {
+
+using Kind = ShotTimingWindowKind;
+using Calculator = TimingWindowCalculator;
+
+constexpr int Precision = 5;
+
+Ref<IQdLogger> Log() {
+    return QdLog::GetForType<TimingWindowCalculator>();
+}
+
+float MinHeight(const SimulationStep& step) {
+    return step.BallInTableSpace() ? Calculator::MinHitHeightOverTable : Calculator::MinHitHeight;
+}
+
+bool IsHighEnough(const SimulationStep& step) {
+    return gt_eq(step.Position.y, MinHeight(step), Precision);
+}
+
+/// The window rules, applied to one flight.
+class FlightCutter {
+public:
+    FlightCutter(const SimulationSummary& summary, bool isServe) : summary(summary) {
+        // A serve's first bounce is on the server's own half.
+        const std::size_t receiversBounce = isServe ? 1 : 0;
+        const auto& bounces = summary.TableBounces;
+        if (bounces.size() <= receiversBounce) {
+            throw QdInvalidOperationException(
+                fmt::format("We should not be in the {0} when the simulation shows an illegal {2}: tableBounces={1}",
+                            "TimingWindowCalculator", bounces.size(), isServe ? "serve" : "return"));
+        }
+
+        firstBounce = bounces[receiversBounce].StepNumber;
+        const bool bouncesAgain = bounces.size() > receiversBounce + 1;
+        lastReturnable = bouncesAgain ? bounces[receiversBounce + 1].StepNumber - 1 : summary.Steps.back().StepNumber;
+        firstReturnable = FindFirstReturnable();
+    }
+
+    ShotTimingWindow InPlay() const { return {Kind::InPlay, summary.CrossedNet, At(lastReturnable)}; }
+    ShotTimingWindow Volley() const { return {Kind::Volley, summary.CrossedNet, At(firstBounce - 1)}; }
+    ShotTimingWindow Legal() const { return Window(Kind::Legal, firstBounce, lastReturnable); }
+
+    ShotTimingWindow CreatePerfectWindow(PerfectWindowShape shape) const {
+        const int apex = InPlay().Contains(summary.Apex.StepNumber) ? summary.Apex.StepNumber : lastReturnable;
+        const int start = std::max(apex + shape.ApexOffset - shape.StartLen, firstReturnable);
+        const int end = std::min(apex + shape.ApexOffset + shape.EndLen, lastReturnable);
+        try {
+            return Window(Kind::Perfect, start, end);
+        } catch (const std::out_of_range&) {
+            Log()->Warning("Unable to create perfect window.",
+                           {Arg::Int("startLen", shape.StartLen), Arg::Int("endLen", shape.EndLen),
+                            Arg::Int("apexOffset", shape.ApexOffset), Arg::Int("apexStepNum", apex),
+                            Arg::Int("steps.Length", static_cast<int>(summary.Steps.size())),
+                            Arg::Int("firstReturnableStep", firstReturnable), Arg::Int("lastReturnableStep", lastReturnable),
+                            Arg::Exception(std::current_exception())});
+            return Window(Kind::Perfect, firstReturnable, lastReturnable);
+        }
+    }
+
+    std::optional<ShotTimingWindow> CreateEarlyWindow(const ShotTimingWindow& perfect) const {
+        const int end = perfect.Start.StepNumber - 1;
+        if (end < firstReturnable) {
+            return std::nullopt;
+        }
+        const auto isReturnable = [&](int stepNum) { return IsHighEnough(At(stepNum)); };
+        return Window(Kind::Early, EndOfRun(end, firstReturnable, isReturnable), end);
+    }
+
+    std::optional<ShotTimingWindow> CreateLateWindow(const ShotTimingWindow& perfect) const {
+        const int start = perfect.End.StepNumber + 1;
+        if (start > lastReturnable) {
+            return std::nullopt;
+        }
+        const auto isWithinReach = [&](int stepNum) {
+            const float travelled = (At(stepNum - 1).Position - At(start).Position).HorizontalMagnitude();
+            return IsHighEnough(At(stepNum)) && lt_eq(travelled, Calculator::WindowLength, Precision);
+        };
+        return Window(Kind::Late, start, EndOfRun(start, lastReturnable, isWithinReach));
+    }
+
+    std::optional<ShotTimingWindow> CreateVeryEarlyWindow(const ShotTimingWindow& next) const {
+        return WindowIfAny(Kind::VeryEarly, firstBounce, next.Start.StepNumber - 1);
+    }
+
+    std::optional<ShotTimingWindow> CreateVeryLateWindow(const ShotTimingWindow& previous) const {
+        return WindowIfAny(Kind::VeryLate, previous.End.StepNumber + 1, lastReturnable);
+    }
+
+private:
+    const SimulationStep& At(int stepNum) const { return summary.Steps.at(stepNum); }
+    ShotTimingWindow Window(Kind kind, int start, int end) const { return {kind, At(start), At(end)}; }
+
+    std::optional<ShotTimingWindow> WindowIfAny(Kind kind, int start, int end) const {
+        return start <= end ? std::optional(Window(kind, start, end)) : std::nullopt;
+    }
+
+    int FindFirstReturnable() const {
+        for (int stepNum = firstBounce; stepNum <= lastReturnable; ++stepNum) {
+            if (At(stepNum).Position.y > MinHeight(At(stepNum))) {
+                return stepNum;
+            }
+        }
+        Log()->Warning("**** Could not find FirstReturnable.",
+                       {Arg::Of("StartPos", summary.StartPos), Arg::Of("StartVel", summary.StartVel)});
+        return firstBounce + 1;
+    }
+
+    /// The last step of the run from `from` towards `limit` for which `holds` is true; `limit` when `from` itself fails.
+    template <typename Predicate>
+    static int EndOfRun(int from, int limit, Predicate holds) {
+        if (!holds(from)) {
+            return limit;
+        }
+        const int direction = limit > from ? 1 : -1;
+        int stepNum = from;
+        while (stepNum != limit && holds(stepNum + direction)) {
+            stepNum += direction;
+        }
+        return stepNum;
+    }
+
+    const SimulationSummary& summary;
+    int firstBounce;
+    int firstReturnable;
+    int lastReturnable;
+};
+
+} // namespace
+
+ShotTimingWindows TimingWindowCalculator::Calculate(const SimulationSummary& simSummary, ShotType shotType, BallLength ballLength,
+                                                    float quality, PerfectWindowShape perfect) {
+    Log()->Info("Calculating Timings for:", {Arg::Of("shotType", shotType), Arg::Bool("isPro", shotType.IsPro()),
+                                             Arg::Enum("ballLength", ballLength), Arg::Float("quality", quality)});
+
+    const FlightCutter cutter(simSummary, shotType.IsServe());
+    const ShotTimingWindow perfectWindow = cutter.CreatePerfectWindow(perfect);
+    const auto early = cutter.CreateEarlyWindow(perfectWindow);
+    const auto late = cutter.CreateLateWindow(perfectWindow);
+    const ShotTimingWindow strike{Kind::Strike, early.value_or(perfectWindow).Start, late.value_or(perfectWindow).End};
+
+    ShotTimingWindows windows{
+        .InPlay = cutter.InPlay(),
+        .Volley = cutter.Volley(),
+        .Legal = cutter.Legal(),
+        .Strike = strike,
+        .VeryEarly = cutter.CreateVeryEarlyWindow(strike),
+        .Early = early,
+        .Perfect = perfectWindow,
+        .Late = late,
+        .VeryLate = cutter.CreateVeryLateWindow(strike),
+    };
+
+    // Reaching a smash at all is as good as it gets.
+    if (shotType.IsSmash()) {
+        windows.Perfect = ShotTimingWindow{Kind::Perfect, strike.Start, strike.End};
+        windows.Early.reset();
+        windows.Late.reset();
+    }
+    return windows;
+}
+
+} // namespace Quandrel::Games::Vtx::Game

@@ -1,0 +1,236 @@
+#include "Domain.Static/Generated/Tables.h"
+#include "Game/CharacterFactory.h"
+#include "Game/Config/MatchConfig.h"
+#include "Game/Shots/Returns/ReturnShotFactories.h"
+#include "Game/Shots/Returns/ReturnShotSelector.h"
+#include "Game/Shots/ShotValidityCalculator.h"
+#include "Game/Shots/Timings/ReturnShotTimingTracker.h"
+#include "Game/Support/Shots.h"
+#include "Quandrel.Core/Random/QdRandom.h"
+
+#include <gmock/gmock.h>
+
+namespace Quandrel::Games::Vtx::Game {
+
+namespace {
+
+using enum ShotType::Value;
+using Timing = ReturnShotTiming;
+
+constexpr Timing Perfect = Timing::Perfect(0);
+constexpr Timing Late{ReturnShotTimingStatus::Late, 0.2f, 0.5f};
+
+class ShotTest : public testing::Test {
+protected:
+    ShotTest() {
+        QdRandom::Seed(1);
+        config.Temp.Apply();
+    }
+
+    ReturnShot Return(const Shot& incoming, ShotMode mode, Timing timing, Health health = {},
+                      std::optional<QdVector3> target = {}, std::optional<QdVector3> hitPos = {}) {
+        return calculator.Create({.IncomingShot = incoming.ToSummary(),
+                                  .RequestedMode = mode,
+                                  .HitPos = hitPos.value_or(incoming.SimSummary.Apex.Position),
+                                  .Timing = timing,
+                                  .Ability = character,
+                                  .Health = health,
+                                  .MiniBoostTracker = runs,
+                                  .ForcedTarget = target});
+    }
+
+    MatchConfig config;
+    Character character = CharacterWith();
+    MiniBoostTracker runs;
+    ReturnShotCalculator calculator{QdLog::Null(), config.Health, MiniBoostStatsAdjuster(config.MiniBoosts())};
+};
+
+TEST(CharacterTest, ShotsUnlockWithPowerAndBoostPlaysAtTheTopLevel) {
+    const auto& design = *std::ranges::find_if(CharacterData::All(), [](const auto& row) { return row.LoopAtPowerLevel > 1; });
+    const Character before = CharacterFactory::Create(*design.LoopAtPowerLevel - 1, design);
+    EXPECT_FALSE(before.CanLoop.Current);
+    EXPECT_TRUE(before.CanLoop.Max);
+    EXPECT_EQ(before.Topspin.Boosted, design.Powers.back().Topspin);
+
+    const Character top = CharacterFactory::Create(13, design);
+    EXPECT_TRUE(top.CanLoop.Current);
+    EXPECT_EQ(top.Topspin.Boosted, 1);
+    EXPECT_EQ(CharacterWith().ExhaustionThreshold({25, 110}), 68);
+    EXPECT_THROW(CharacterFactory::Create(0, design), std::out_of_range);
+}
+
+TEST_F(ShotTest, ModeAndTimingChooseTheServe) {
+    const Character chopper = CharacterWith({&Character::CanChopServe});
+    const auto perfect = ServeShotTiming::CreateForPerfect(false);
+    const auto early = ServeShotTiming::CreateForEarly(0.5f, false);
+    const struct {
+        ShotMode Mode;
+        ServeShotTiming Timing;
+        ShotType Type;
+        float Quality;
+    } cases[]{
+        {ShotMode::Attack, perfect, FastServe, 0.5f},
+        {ShotMode::Backspin, perfect, ChopServe, 0.5f},
+        {ShotMode::Backspin, early, BackspinServe, 0.1875f},
+        {ShotMode::Boost, early, FastServe, 0.8f},
+        {ShotMode::Boost, ServeShotTiming::CreateForVeryEarly(false), SmashableServe, 0},
+    };
+    for (const auto& [mode, timing, type, quality] : cases) {
+        const ServeShot serve = Serve(mode, timing, chopper);
+        SCOPED_TRACE(type.Name());
+        EXPECT_EQ(serve.Type, type);
+        EXPECT_FLOAT_EQ(serve.Quality, quality);
+        EXPECT_EQ(serve.IsSmashable, type == SmashableServe);
+        EXPECT_TRUE(serve.SimSummary.TableBounces.at(0).BallHitHittersSideOfTable());
+        EXPECT_TRUE(serve.SimSummary.TableBounces.at(1).BallHitReceiversSideOfTable);
+    }
+
+    const ServeShot late = Serve(ShotMode::Boost, ServeShotTiming::CreateForVeryLate(false));
+    EXPECT_TRUE(late.SimSummary.HitNet.IsSet);
+    EXPECT_FALSE(late.IsBoosted || late.TimingWindows);
+}
+
+TEST(ReturnShotSelectorTest, AnswersEachBallByTheRules) {
+    using enum ShotMode;
+    const Character novice = CharacterWith();
+    const Character pro = CharacterWith({&Character::CanChop, &Character::CanFlip, &Character::CanLoop});
+    const Character master = CharacterWith({&Character::CanLoop, &Character::CanMegaChop, &Character::CanMegaLoop});
+    const struct {
+        const Character& Player;
+        ShotType Incoming;
+        ShotMode Mode;
+        Timing Hit;
+        ReturnShotSpec Expected;
+    } cases[]{
+        {novice, Drive, Attack, Perfect, {Drive}},
+        {novice, Drive, Attack, Timing::VeryEarly, {Drive, {Outcome::Net, Reason::Mistimed}}},
+        {novice, Drive, Backspin, Timing::VeryLate, {LongPush}},
+        {novice, Push, Attack, Perfect, {ShortDrive}},
+        {novice, Chop, Attack, Perfect, {Drive, {Outcome::Net, Reason::AttackedBackspin}}},
+        {novice, Loop, Backspin, Perfect, {LongPush, {Outcome::Long, Reason::BackspinnedAttack}}},
+        {novice, Flip, Backspin, Perfect, {LongPush}},
+        {novice, Smash, Attack, Late, {.ShotType = Lob, .Comment = "attacked smash"}},
+        {novice, Smash, Backspin, Perfect, {LongPush, {Outcome::Long, Reason::BackspinnedSmash}}},
+        {novice, Lob, Attack, Perfect, {Smash}},
+        {novice, Lob, Attack, Late, {Drive}},
+        {novice, Lob, Boost, Late, {Smash, {}, true}},
+        {novice, Drive, Boost, Timing::VeryEarly, {Drive, {Outcome::Net, Reason::Mistimed}}},
+        {novice, Chop, Boost, Perfect, {LongPush}},
+        {pro, Drive, Attack, Perfect, {Loop}},
+        {pro, Drive, Attack, Late, {Drive}},
+        {pro, Drive, Backspin, Perfect, {Chop}},
+        {pro, Push, Attack, Perfect, {Flip}},
+        {pro, Drive, Boost, Late, {Loop, {}, true}},
+        {master, Chop, Attack, Perfect, {Loop, {}, false, true}},
+        {master, Loop, Backspin, Late, {LongPush, {Outcome::Long, Reason::Mistimed}}},
+        {master, Loop, Boost, Perfect, {Chop, {}, true, true}},
+    };
+    for (const auto& c : cases) {
+        const BallLength length = c.Incoming == Push ? BallLength::Short : BallLength::Long;
+        EXPECT_EQ(ReturnShotSelector::Select(c.Mode, c.Player, c.Hit, length, c.Incoming, c.Incoming == Lob).front(), c.Expected)
+            << "case " << &c - cases;
+    }
+}
+
+TEST_F(ShotTest, TimingAndHealthSetAReturnsQuality) {
+    const ServeShot serve = Serve(ShotMode::Attack);
+    EXPECT_FLOAT_EQ(Return(serve, ShotMode::Attack, Late).Quality, 0.6f * 0.5f);
+    EXPECT_FLOAT_EQ(Return(serve, ShotMode::Attack, Perfect, {0.9f, HealthStatus::Low}).Quality, 0.7f * 0.5f);
+
+    const ReturnShot spent = Return(serve, ShotMode::Attack, Late, {0.2f, HealthStatus::Critical});
+    EXPECT_EQ(spent.Timing, Timing::VeryLate);
+    EXPECT_EQ(spent.Meta.TimingSrc, Late);
+    EXPECT_TRUE(spent.IsSmashable);
+}
+
+TEST_F(ShotTest, ARunOfPerfectDrivesRaisesTheStatUpToItsBoostedValue) {
+    character.Topspin.Boosted = 0.6f;
+    Shot ball = Serve(ShotMode::Attack);
+    for (const float expected : {0.5f, 0.55f, 0.6f, 0.6f}) {
+        ball = Return(ball, ShotMode::Attack, Perfect);
+        EXPECT_FLOAT_EQ(ball.Quality, expected);
+    }
+    Return(ball, ShotMode::Attack, Late);
+    EXPECT_EQ(runs.TopspinCount(), 0);
+}
+
+TEST_F(ShotTest, AReturnLandsOnAForcedTargetUnlessMishit) {
+    constexpr QdVector3 Target{0.4f, Consts::TableTopTarget, -1.1f};
+    const ServeShot serve = Serve(ShotMode::Attack);
+    EXPECT_TRUE(
+        Return(serve, ShotMode::Attack, Perfect, {}, Target).SimSummary.TableBounces.at(0).Position.RoughlyEquals(Target, 2));
+    EXPECT_TRUE(Return(serve, ShotMode::Attack, Timing::VeryEarly, {}, Target).SimSummary.HitNet.IsSet);
+}
+
+TEST_F(ShotTest, AReturnWithoutAValidFlightBecomesALob) {
+    const ReturnShot shot = Return(Serve(ShotMode::Attack), ShotMode::Attack, Perfect, {}, {}, QdVector3{0, 0.3f, 1.38f});
+    EXPECT_EQ(shot.Type, Lob);
+    EXPECT_TRUE(shot.IsMishit());
+    EXPECT_TRUE(shot.SimSummary.UnderTable.IsSet);
+}
+
+TEST_F(ShotTest, AFlightIntoTheNetIsAimedDeeperOrSlowedDown) {
+    const FlightArgs shortBall({0, 1, -1.4f}, {0, 0.78f, 0.3f}, 6, {});
+    EXPECT_EQ(ShotValidityCalculator::IsShotValid(shortBall).error().Reason, InvalidShotReason::NetCollision);
+    const FlightArgs deeper = ShotFactory::ValidateFlightArgs(shortBall, 0.03f, 0.03f);
+    EXPECT_TRUE(ShotValidityCalculator::IsShotValid(deeper));
+    EXPECT_EQ(deeper.Speed, 6);
+    EXPECT_THAT(deeper.EndPos.z, testing::AllOf(testing::Gt(0.3f), testing::Lt(1.0f)));
+
+    const FlightArgs slower = ShotFactory::ValidateFlightArgs({{0, 0.8f, -1.4f}, {0, 0.78f, 1}, 20, {}}, 0.03f, 0.03f);
+    EXPECT_TRUE(ShotValidityCalculator::IsShotValid(slower));
+    EXPECT_LT(slower.Speed, 20);
+
+    EXPECT_THROW(ShotFactory::ValidateFlightArgs({{0, 1, -1.4f}, {0, 0.78f, -0.5f}, 6, {}}, 0, 0), InvalidShotException);
+}
+
+TEST_F(ShotTest, SideSpinBendsOnlyFlightsThatCrossTheCentreLine) {
+    EXPECT_TRUE(ReturnShotFactory::GetSpinForce(5, 10, {-0.3f, 1, -1}, {0.3f, 1, 1}).RoughlyEquals({3.7109f, 5, -5}, 3));
+    EXPECT_EQ(ReturnShotFactory::GetSpinForce(5, 10, {0.1f, 1, -1}, {0.6f, 1, 1}), QdVector3(0, 5, 0));
+}
+
+TEST_F(ShotTest, TheMatchTuningReplacesThresholdsAndZones) {
+    config.Temp.QualityThreshold_Loop = 0.375f;
+    config.Temp.ReturnShot_PlacementProbability_Zone1 = {1, 1};
+    config.Temp.Apply();
+    character = CharacterWith({&Character::CanLoop});
+
+    const ReturnShot loop = Return(Serve(ShotMode::Attack), ShotMode::Attack, Perfect);
+    EXPECT_FLOAT_EQ(loop.Meta.Quality_Local, 0.2f);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_LT(std::abs(ReturnShotFactory::GetRandomTarget_Attacking(0, 1, false, {0.5f, 1, -1}, 1, 1, {}).x), 0.221f);
+    }
+}
+
+struct CueLog final : ITimingCues {
+    void LastStepOfEarlyWindow() override { Text += '!'; }
+    void PerfectWindowEntered() override { Text += '['; }
+    void PerfectWindowExited() override { Text += ']'; }
+
+    std::string Text;
+};
+
+TEST_F(ShotTest, TheTimingWindowsFollowOneAnotherAroundTheApex) {
+    const ReturnShot drive = Return(Serve(ShotMode::Attack), ShotMode::Attack, Perfect);
+    const ShotTimingWindows& windows = drive.TimingWindows.value();
+    EXPECT_EQ(windows.Perfect->Start.StepNumber, drive.SimSummary.Apex.StepNumber - 5);
+    EXPECT_EQ(windows.Perfect->End.StepNumber, drive.SimSummary.Apex.StepNumber + 6); // 6.5 goes to the even neighbour
+
+    CueLog log;
+    ReturnShotTimingTracker tracker(log);
+    tracker.SetTimingWindows(windows, drive.SimSummary.Apex);
+    for (int step = 0; step <= windows.InPlay.End.StepNumber + 1; ++step) {
+        const ReturnShotTimingStatus before = tracker.Current().Status;
+        tracker.SimulationStepped(step);
+        if (tracker.Current().Status != before) {
+            log.Text += " " + std::string(EnumName(tracker.Current().Status));
+        }
+    }
+    EXPECT_EQ(log.Text, " Volley VeryEarly Early![ Perfect] Late VeryLate OutOfPlay");
+    EXPECT_EQ(tracker.BallHit(), Timing::OutOfPlay);
+    EXPECT_EQ(tracker.BallHit(), Timing::None);
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx::Game
