@@ -1,7 +1,9 @@
 #include "Domain/Challenges/ActiveChallenge.h"
+#include "Game/Shots/ShotType.h"
 #include "Presentation/Atlases/AdBlockConversion.h"
 #include "Presentation/Atlases/AvatarSelect.h"
 #include "Presentation/Atlases/CharacterUnlocked.h"
+#include "Presentation/Atlases/CharacterUpgraded.h"
 #include "Presentation/Atlases/Home.h"
 #include "Presentation/Atlases/Match.h"
 #include "Presentation/Atlases/PowerPacks.h"
@@ -50,6 +52,10 @@ TEST(Atlases, LookupsPickTheirSpriteOrFallBack) {
     const auto& unlocked = Atlases::CharacterUnlocked::Instance;
     EXPECT_EQ(unlocked.GetCharacter(CharacterId::Jiyu), unlocked.CharacterCard_Character_JiYu());
     EXPECT_EQ(unlocked.NewArena_Barrier(CharacterId::Marva), unlocked.NewArena_Barrier_Brody());
+
+    const auto& upgraded = Atlases::CharacterUpgraded::Instance;
+    EXPECT_EQ(upgraded.GetCardShotIcon(Game::ShotType::Loop, true), upgraded.ProShot_Card_Shot_MegaLoop());
+    EXPECT_EQ(upgraded.GetCardShotIcon(Game::ShotType::Flip, true), upgraded.ProShot_Card_Shot_Flip());
 
     const auto& home = Atlases::Home::Instance;
     EXPECT_EQ(home.GetSeasonNumber(15), home.SeasonNumber_15());
