@@ -37,9 +37,11 @@ struct TweenOptions {
     std::optional<Engine::Vector2> Pivot; // of a control; set at the call, keeping its place
 };
 
-/// One report of a tween.
+/// One report of a tween. A handler that wants only the value may take a `T`.
 template <class T>
 struct TweenStep {
+    operator T() const { return Value; }
+
     int UpdateCount; // from 1
     float Elapsed;   // seconds, at most the duration
     float ValueNorm; // the eased fraction

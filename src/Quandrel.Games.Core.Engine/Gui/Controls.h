@@ -3,6 +3,7 @@
 // The controls that nearly every view is made of. Scroll views and the text field have headers of their own.
 
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Circle.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/ControlTweenExtensions.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/EmptyControls.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Image.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Image3Patch.h"

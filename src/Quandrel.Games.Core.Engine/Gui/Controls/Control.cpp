@@ -3,6 +3,9 @@
 #include "Engine/Graphics/Canvas.h"
 #include "Quandrel.Core/Localisation/LocaleManager.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Games.Core.Engine/Audio/QdAudioClip.h"
+#include "Quandrel.Games.Core.Engine/Audio/QdAudioEmitter2D.h"
+#include "Quandrel.Games.Core.Engine/Audio/QdAudioPlayer.h"
 #include "Quandrel.Games.Core.Engine/Components/SceneObjectExtensions.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
 #include "Quandrel.Games.Core.Engine/Rendering/QdTexture.h"
@@ -26,6 +29,9 @@ Control::Services shared;
 void Control::Initialise(const Ref<IScope>& scope, Services services) {
     shared = std::move(services);
     scope->Join([] { shared = {}; });
+    if (shared.TapAudioClip) {
+        shared.TapAudioClip->Retain(scope);
+    }
 }
 
 TextProvider& Control::Texts() {
@@ -59,6 +65,10 @@ void Control::Place(const CreateArgs& args) {
     Owner().SetLayer(Owner().Parent() ? Owner().Parent()->Layer() : shared.DefaultLayer.Value);
 
     tapAudioEnabled = args.TapAudioEnabled;
+    tapAudioClip = args.TapAudioClip;
+    if (tapAudioClip) {
+        tapAudioClip->Retain(this);
+    }
 
     const Layout layout = args.LayoutOrDefault();
     Transform().SetAnchors(layout.Anchor.Min, layout.Anchor.Max);
@@ -76,6 +86,26 @@ void Control::Place(const CreateArgs& args) {
 void Control::OnDispose() {
     StopAllRoutines();
     Owner().Destroy();
+}
+
+void Control::PlayAudioClip(const Ref<QdAudioClip>& audioClip, const OneShotOptions& options) {
+    if (shared.AudioPlayer) {
+        shared.AudioPlayer->Play(audioClip, options);
+    }
+}
+
+void Control::PlayTapSound() const {
+    const Ref<QdAudioClip>& clip = tapAudioClip ? tapAudioClip : shared.TapAudioClip;
+    if (tapAudioEnabled && clip) {
+        PlayAudioClip(clip);
+    }
+}
+
+Ref<QdAudioEmitter2D> Control::AddAudioEmitter(const Ref<QdAudioClip>& audioClip, std::optional<float> volume, bool loop) {
+    const auto emitter = Make<QdAudioEmitter2D>(this, audioClip);
+    emitter->SetLoop(loop);
+    emitter->SetVolume(volume.value_or(1));
+    return emitter;
 }
 
 void Control::AddChild(Engine::SceneObject& child, bool worldPositionStays) {

@@ -3,6 +3,8 @@
 #include "Engine/Math/Bounds.h"
 #include "Quandrel.Core/Async/Promise.h"
 #include "Quandrel.Core/Diagnostics/TypeName.h"
+#include "Quandrel.Games.Core.Engine/Animation/TweenOptions.h"
+#include "Quandrel.Games.Core.Engine/Audio/PlayOptions.h"
 #include "Quandrel.Games.Core.Engine/Components/QdBehaviour.h"
 #include "Quandrel.Games.Core.Engine/Geometry/BoundsHelpers.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/ControlHierarchy.h"
@@ -16,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quandrel {
@@ -24,7 +27,11 @@ class ILocaleProvider;
 
 namespace Quandrel::Games {
 
+class AttentionAttractor;
 class Control;
+class QdAudioClip;
+class QdAudioEmitter2D;
+class QdAudioPlayer;
 class QdTexture;
 class TextProvider;
 class View;
@@ -47,11 +54,18 @@ struct ControlArgs {
     std::optional<float> ScaleF;
     std::optional<Engine::Vector2> ScaleV; ///< Wins over `ScaleF`.
     std::optional<int> SiblingIndex;
+    Ref<QdAudioClip> TapAudioClip; ///< In place of the shared one.
     bool TapAudioEnabled = true;
 
     Games::Layout LayoutOrDefault() const { return Layout.value_or(Games::Layout::MiddleCenter()); }
     Engine::Vector3 Rotation() const { return {0, 0, RotationZ.value_or(0)}; }
     Engine::Vector3 Scale() const { return ScaleV ? Engine::Vector3(*ScaleV, 1) : Engine::Vector3(ScaleF.value_or(1)); }
+};
+
+/// The target of a tween: a vector, `{10, 20}`, or one axis, `{.y = 20}`. An axis that is left out stays as it is.
+struct ControlAxes {
+    std::optional<float> x;
+    std::optional<float> y;
 };
 
 /// The base of every element of the GUI: a rectangle in a tree of them, a scope, and a source of pointer events.
@@ -65,6 +79,8 @@ public:
         Layer DefaultLayer; ///< Of a control without a parent.
         Ref<ILocaleProvider> LocaleProvider;
         Ref<Games::TextProvider> TextProvider;
+        Ref<QdAudioPlayer> AudioPlayer; ///< Without one, taps and one-shot sounds are silent.
+        Ref<QdAudioClip> TapAudioClip;
     };
 
     /// The services are kept until `scope` ends.
@@ -182,6 +198,55 @@ public:
     /// Lets the pointer hit the control's rectangle although it draws nothing.
     void MakeInteractable(bool initialiseEventHandlers = false);
 
+    // Tweens, with times in seconds. Each starts from the value that the control has once its delay has passed, and replaces
+    // the running tween of its kind. The promise of a tween that is replaced or destroyed stays pending.
+
+    IPromise<> MoveBy(float time, ControlAxes delta, TweenOptions options = {});
+    IPromise<> MoveTo(float time, ControlAxes position, TweenOptions options = {});
+    IPromise<> ScaleTo(float time, ControlAxes scale, TweenOptions options = {});
+    IPromise<> ScaleTo(float time, float scale, TweenOptions options = {});
+
+    IPromise<> MoveBy(float time, std::same_as<Engine::Vector2> auto delta, TweenOptions options = {}) {
+        return MoveBy(time, {delta.x, delta.y}, std::move(options));
+    }
+
+    IPromise<> MoveTo(float time, std::same_as<Engine::Vector2> auto position, TweenOptions options = {}) {
+        return MoveTo(time, {position.x, position.y}, std::move(options));
+    }
+
+    IPromise<> ScaleTo(float time, std::same_as<Engine::Vector2> auto scale, TweenOptions options = {}) {
+        return ScaleTo(time, {scale.x, scale.y}, std::move(options));
+    }
+
+    /// Degrees of the rotation on screen, which starts within [0, 360); the shorter way is not sought.
+    IPromise<> RotateBy(float time, float delta, TweenOptions options = {});
+    IPromise<> RotateTo(float time, float rotation, TweenOptions options = {});
+    void RotateContinuously(float degreesPerSec, float delay = 0);
+
+    /// Of kind "None" unless the options name one.
+    IPromise<> Tween(float time, Callback<void(const TweenStep<float>&)> onUpdate, float startValue = 0, float endValue = 1,
+                     TweenOptions options = {});
+    IPromise<> TweenV2(std::string_view kind, float time, Callback<void(const TweenStep<Engine::Vector2>&)> onUpdate,
+                       Engine::Vector2 startValue = {0, 0}, Engine::Vector2 endValue = {1, 1}, TweenOptions options = {});
+
+    void DestroyAllTweens();
+    void DestroyTweensOfKind(std::string_view kind);
+
+    static Engine::Vector2 GetEndValueFrom(ControlAxes target, Engine::Vector2 current);
+
+    /// A pulse is two swells in four legs of `time`. A control keeps the time and scale of its first call.
+    virtual void AttractAttention(float time = 0.15f, float scale = 1.05f, std::optional<Pivot> pivot = {});
+    virtual void AttractAttentionContinuously(float time = 0.15f, float scale = 1.05f, float interWait = 2,
+                                              std::optional<Pivot> pivot = {});
+    virtual void StopAttractingAttention();
+
+    // Sounds
+
+    static void PlayAudioClip(const Ref<QdAudioClip>& audioClip, const OneShotOptions& options = {});
+
+    /// The emitter belongs to the control.
+    Ref<QdAudioEmitter2D> AddAudioEmitter(const Ref<QdAudioClip>& audioClip, std::optional<float> volume = {}, bool loop = false);
+
     // Resources, held until the control is disposed
 
     std::vector<Ref<QdTexture>> LoadAndRetain(std::vector<Ref<QdTexture>> textures);
@@ -211,11 +276,15 @@ private:
     void Place(const CreateArgs& args);
     IEvent<TapEventData>& EventIn(LazyEvent& slot, void (Control::*initialise)());
     void SetTouchInput(bool enabled);
+    void PlayTapSound() const;
+    AttentionAttractor& Attractor(float time, float scale);
 
     LazyEvent tapped;
     LazyEvent touchStarted;
     LazyEvent touchReleased;
     LazyEvent dragged;
+    Ref<AttentionAttractor> attentionAttractor;
+    Ref<QdAudioClip> tapAudioClip;
     bool tapAudioEnabled = true;
 };
 

@@ -105,6 +105,7 @@ void Control::MakeInteractable(bool initialiseEventHandlers) {
 
 void Control::OnTapped(TapEventData data) {
     Raise(tapped, data);
+    PlayTapSound();
 }
 
 void Control::OnTouchStarted(TapEventData data) {

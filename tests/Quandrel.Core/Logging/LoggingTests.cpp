@@ -1,0 +1,152 @@
+#include "Quandrel.Core/Diagnostics/DebugContext.h"
+#include "Quandrel.Core/Diagnostics/QdDebug.h"
+#include "Quandrel.Core/Errors/Result.h"
+#include "Quandrel.Core/IO/QdFile.h"
+#include "Quandrel.Core/Logging/Appenders.h"
+#include "Quandrel.Core/Logging/LogContext.h"
+#include "Quandrel.Core/Support/LogCapture.h"
+#include "Quandrel.Core/Support/TemporaryFolder.h"
+
+#include <boost/describe/class.hpp>
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace Quandrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Reply {
+    int Status = 0;
+    std::string Reason;
+
+    static std::string Where() { return QdDebug::Here(); }
+};
+BOOST_DESCRIBE_STRUCT(Reply, (), (Status, Reason))
+
+struct BrokenAppender final : AppenderBase {
+    BrokenAppender() : AppenderBase(nullptr, LogSeverity::Debug) {}
+    void Append(const LogEntry&) override { throw std::runtime_error("disk full"); }
+};
+
+std::vector<std::string> Texts(const Args& args) {
+    std::vector<std::string> texts;
+    for (const Arg& arg : args) {
+        texts.push_back(arg.Name + '=' + arg.AsString());
+    }
+    return texts;
+}
+
+LogEntry Entry(LogSeverity severity, std::string message, Args args = {}) {
+    return {"game", DateTime::Utc(2024, 5, 1, 13, 45, 12).AddMilliseconds(345), 7, severity, std::move(message), std::move(args)};
+}
+
+TEST(LoggingTest, ATaggedLoggerCollectsExpandsAndFiltersUntilItsScopeEnds) {
+    const auto scope = Make<Scope>();
+    const auto appender = Make<Testing::RecordingAppender>();
+    const ArgCollector collect = [] { return Args{Arg::Int("frameCount", 1), Arg::Int("id", 0)}; };
+    QdLog::Admin::Register(scope, {appender}, "game", LogSeverity::Warning, {{"Shop"}, {&typeid(Reply)}, collect});
+
+    const auto logger = QdLog::GetForTag("Shop");
+    logger->Info("filtered");
+    logger->Warning("kept", {Arg::Explode("reply", PropertiesOf(Reply{404, "gone"})), Arg::Int("id", 9), Arg::Int("", 2)});
+    EXPECT_NE(QdLog::GetForType<Reply>(), QdLog::Null());
+
+    scope->Dispose();
+    logger->Error("too late");
+
+    EXPECT_EQ(QdLog::GetForTag("Shop"), QdLog::Null());
+    ASSERT_EQ(appender->Entries().size(), 1U);
+    EXPECT_THAT(Texts(appender->Entries()[0].Args),
+                ElementsAre("frameCount=1", "reply.Status=404", "reply.Reason=gone", "id=9", "_loggerTag=Shop"));
+}
+
+TEST(LoggingTest, AFailingAppenderIsReportedAndTheOthersStillGetTheEntry) {
+    const auto appender = Make<Testing::RecordingAppender>();
+    const auto logger =
+        Make<QdLogger>(std::vector<Ref<ILogAppender>>{Make<BrokenAppender>(), appender}, "game", LogSeverity::Debug);
+
+    testing::internal::CaptureStderr();
+    logger->Error("Saving", {Arg::Int("slot", 2)});
+
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Internal QdLogger error whilst appending to BrokenAppender.\nstd.runtime_error: disk full\n"
+              "The log entry that triggered this error was:\nError: 'Saving'\nArgs:\nslot = 2\n");
+    EXPECT_EQ(appender->Entries().size(), 1U);
+}
+
+TEST(LoggingTest, TemplatesAreFilledByExactName) {
+    const Args args{Arg::Int("count", 1234567), Arg::String("label", "ab"), Arg::String("blank", " "), Arg::Bool("on", true)};
+    const std::pair<const char*, const char*> cases[] = {
+        {"{count:N0} {on}", "1,234,567 True"},
+        {"[{label,-4}|{label,4}]", "[ab  |  ab]"},
+        {"{label:N0} {label,x}", "ab ab"},
+        {"{Label} {missing:N0} {blank} {0}", "{Label} {missing} {blank} {0}"},
+    };
+
+    for (const auto& [message, filled] : cases) {
+        EXPECT_EQ(Entry(LogSeverity::Info, message, args).FilledMessage(), filled);
+    }
+    EXPECT_EQ(Arg::String("n", "42").AsInt(), 42);
+    EXPECT_EQ(Arg::Float("n", 4.2f).AsInt(-1), -1);
+}
+
+TEST(LoggingTest, TheFileStartsWithABannerAndIsClosedWithItsScope) {
+    const Testing::TemporaryFolder folder;
+    const auto appender = Make<FileLogAppender>(nullptr, folder.Path() / "logs", "game.log", LogSeverity::Info);
+    std::filesystem::remove(folder.Path() / "logs");
+
+    appender->Append(Entry(LogSeverity::Warning, "No {path}.", {Arg::String("path", "a"), Arg::Int("_loggerTag", 1)}));
+    appender->Append(Entry(LogSeverity::Error, "Failed.", {Arg::Exception(std::make_exception_ptr(QdException("why")))}));
+    appender->Dispose();
+    appender->Append(Entry(LogSeverity::Error, "too late"));
+
+    const std::string rule = std::string(107, '*') + '\n';
+    EXPECT_EQ(QdFile::ReadAllText(folder.Path() / "logs/game.log"),
+              rule + "2024-05-01 13:45:12.345 Initialising game for v0.0.0.0 on not_set (not_set)\n" + rule +
+                  "\n2024-05-01 13:45:12.345 [  7] Warning   No a.\n" + std::string(40, ' ') + "⎿ path:       a\n\n" +
+                  "2024-05-01 13:45:12.345 [  7] Error     Failed.\n\n1/1 : Quandrel.QdException: why\n\n");
+}
+
+TEST(LoggingTest, TheConsoleSortsArgumentsAndSendsExceptionsToStandardError) {
+    std::ostringstream output;
+    std::ostringstream error;
+    const Args args{Arg::Int("id", 1), Arg::Int("code", 2), Arg::Exception("e", std::make_exception_ptr(QdException("why")))};
+
+    DefaultStdIOLogRenderer({.LogPreamble = false, .CustomPrefix = "> "})
+        .Render(Entry(LogSeverity::Info, "Hi", args), output, error);
+    DefaultStdIOLogRenderer().Render(Entry(LogSeverity::Error, "Oh"), output, error);
+
+    EXPECT_EQ(output.str(), "> Hi\n  ⎿ code: 2\n  ⎿ id:   1\n");
+    EXPECT_EQ(error.str(), "Quandrel.QdException: why\n13:45:12.345 [  7] Error      Oh\n");
+}
+
+TEST(ResultTest, CarriesAValueOrAnErrorThatCanBeLogged) {
+    const Result<int> zero = 0;
+    const Result<int> failed = Error{.Code = "offline", .Message = "No network.", .IsTransient = true};
+    const auto describe = [](const Result<int>& result) {
+        return result.Match([](int value) { return std::to_string(value); }, [](const Error& error) { return error.Code; });
+    };
+
+    EXPECT_EQ(describe(zero) + describe(failed), "0offline");
+    EXPECT_THROW(failed.Value(), std::bad_optional_access);
+    EXPECT_EQ(zero.ToString(), "Success { IsFailure = False, IsSuccess = True, Value = 0 }");
+    EXPECT_THAT(Texts(failed.Error().ToLogArgs()), ElementsAre("error_code=offline", "error_message=No network.",
+                                                               "is_transient=True", "error_exception=-", "error_meta=-"));
+}
+
+TEST(QdDebugTest, NamesTheCallerAndConvertsContextValues) {
+    DebugContext context;
+    context.Set("n", ArgValue(std::string("42")));
+
+    EXPECT_EQ(Reply::Where(), "Reply.Where");
+    EXPECT_EQ(context.Get("n", 0), 42);
+    EXPECT_EQ(context.Get("other", 7), 7);
+    EXPECT_THAT([&] { context.Get("n", DateTime()); },
+                testing::ThrowsMessage<QdException>(HasSubstr("'n' to type 'Quandrel.DateTime'")));
+}
+
+} // namespace
+} // namespace Quandrel
