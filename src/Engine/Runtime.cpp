@@ -22,8 +22,11 @@ constexpr float DragThresholdUnits = 8;
 Runtime* current = nullptr;
 
 /// Left to itself the allocator learns to keep freed pictures, and the process never shrinks after a screen has closed.
-void ReturnLargeBlocksToTheSystem() {
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+/// Small blocks it must keep: a software device takes and frees megabytes of them in every frame.
+void TuneAllocator() {
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 2 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
 }
 
 Display HeadlessDisplay(const RuntimeOptions& options) {
@@ -48,7 +51,7 @@ Runtime::Runtime(RuntimeOptions chosen)
       window(options.Headless ? nullptr : std::make_unique<Window>(options.Title, options.ScreenUnits, false)),
       display(window ? window->Display() : HeadlessDisplay(options)),
       input(DragThresholdUnits * display.PixelsPerUnit) {
-    ReturnLargeBlocksToTheSystem();
+    TuneAllocator();
     if (DrawsEveryFrame()) {
         RequireRenderer();
     }

@@ -51,6 +51,7 @@ public:
     static bool Exists();
 
     bool IsHeadless() const { return options.Headless; }
+    bool DrawsEveryFrame() const { return !options.Headless || options.DrawEveryFrame; }
     const Engine::Display& Display() const { return display; }
     Engine::Scene& Scene() { return scene; }
     Engine::Input& Input() { return input; }
@@ -83,7 +84,6 @@ public:
 private:
     void RunFixedSteps(float deltaTime);
     void PollWindow();
-    bool DrawsEveryFrame() const { return !options.Headless || options.DrawEveryFrame; }
     void Draw();
     Renderer& RequireRenderer();
 

@@ -47,4 +47,12 @@ void Bitmap::FlipRows() {
     }
 }
 
+void Premultiply(std::vector<std::uint8_t>& rgba) {
+    for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel < end; pixel += 4) {
+        for (int channel = 0; channel < 3 && pixel[3] != 255; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+        }
+    }
+}
+
 } // namespace Quandrel::Engine

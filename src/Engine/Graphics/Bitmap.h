@@ -26,4 +26,7 @@ struct Bitmap {
     void FlipRows();
 };
 
+/// Multiplies the colours of four-byte pixels by their alpha.
+void Premultiply(std::vector<std::uint8_t>& rgba);
+
 } // namespace Quandrel::Engine

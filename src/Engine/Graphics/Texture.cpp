@@ -2,13 +2,16 @@
 
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
+#include "Engine/Runtime.h"
 
 #include <stb/stb_image.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <stdexcept>
+#include <utility>
 
 namespace Quandrel::Engine {
 
@@ -20,7 +23,20 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
+std::optional<Bitmap> Decode(const std::filesystem::path& file) {
+    std::optional<Bitmap> bitmap = Bitmap::LoadPng(file);
+    if (bitmap) {
+        bitmap->FlipRows();
+        Premultiply(bitmap->Bytes);
+    }
+    return bitmap;
+}
+
 } // namespace
+
+struct Texture::Decoding {
+    std::future<std::optional<Bitmap>> Result;
+};
 
 Ref<Texture> Texture::Load(std::string_view resourcePath) {
     const std::filesystem::path file = Resources::PathOf(std::string(resourcePath) + ".png");
@@ -33,6 +49,11 @@ Ref<Texture> Texture::Load(std::string_view resourcePath) {
 
     Ref<Texture> texture = Make<Texture>(file.stem().string(), width, height);
     texture->file = file;
+
+    // A picture that is going to be drawn is decoded meanwhile, so that its first frame does not stall.
+    if (Runtime::Exists() && Runtime::Current().DrawsEveryFrame()) {
+        texture->decoding = std::make_unique<Decoding>(std::async(std::launch::async, Decode, file));
+    }
     return texture;
 }
 
@@ -49,6 +70,12 @@ Ref<Texture> Texture::Solid(std::string name, Color color) {
 
 Texture::Texture(std::string name, int width, int height, PixelFormat format)
     : id(++lastId), name(std::move(name)), width(width), height(height), format(format) {}
+
+Texture::~Texture() = default;
+
+std::optional<Bitmap> Texture::TakeDecoded() {
+    return decoding ? std::exchange(decoding, nullptr)->Result.get() : Decode(file);
+}
 
 void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block) {
     const std::size_t pixelBytes = BytesPerPixel();

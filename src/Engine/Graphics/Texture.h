@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +30,7 @@ public:
 
     /// A blank texture, to be filled by `Write` or by a frame capture.
     Texture(std::string name, int width, int height, PixelFormat format = PixelFormat::Rgba);
+    ~Texture() override;
 
     const std::string& Name() const { return name; }
     int Width() const { return width; }
@@ -41,6 +44,10 @@ public:
 private:
     friend class TextureCache;
 
+    struct Decoding;
+
+    /// The file's pixels as the device takes them. They are handed over, so that they are in memory only once.
+    std::optional<Bitmap> TakeDecoded();
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
 
     std::uint64_t id;
@@ -48,7 +55,8 @@ private:
     int width;
     int height;
     PixelFormat format;
-    std::filesystem::path file;       ///< Decoded on upload, so that the pixels are in memory only once.
+    std::filesystem::path file;
+    std::unique_ptr<Decoding> decoding;
     std::vector<std::uint8_t> pixels; ///< What `Write` has built up.
     int changedRowsBegin = 0;
     int changedRowsEnd = 0;

@@ -34,14 +34,6 @@ void Upload(int width, int height, PixelFormat format, const std::vector<std::ui
     glTexImage2D(GL_TEXTURE_2D, 0, storage, width, height, 0, ChannelsOf(format), GL_UNSIGNED_BYTE, bytes.data());
 }
 
-void Premultiply(std::vector<std::uint8_t>& rgba) {
-    for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel < end; pixel += 4) {
-        for (int channel = 0; channel < 3 && pixel[3] != 255; ++channel) {
-            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
-        }
-    }
-}
-
 } // namespace
 
 TextureCache::TextureCache() {
@@ -120,16 +112,14 @@ TextureCache::Entry& TextureCache::Refresh(Texture& texture) {
     return entry;
 }
 
-void TextureCache::UploadFile(const Texture& texture) {
-    std::optional<Bitmap> bitmap = Bitmap::LoadPng(texture.file);
+void TextureCache::UploadFile(Texture& texture) {
+    std::optional<Bitmap> bitmap = texture.TakeDecoded();
     if (!bitmap) {
         Console::Write(Console::Kind::Error, "Unable to decode the picture '" + texture.file.string() + "'.");
         ContentReport::AddMissing(texture.file.string());
         bitmap = Bitmap{1, 1, {255, 0, 0, 255}};
     }
 
-    bitmap->FlipRows();
-    Premultiply(bitmap->Bytes);
     Upload(bitmap->Width, bitmap->Height, PixelFormat::Rgba, bitmap->Bytes);
 }
 

@@ -39,7 +39,7 @@ private:
 
     /// Leaves the texture bound.
     Entry& Refresh(Texture& texture);
-    static void UploadFile(const Texture& texture);
+    static void UploadFile(Texture& texture);
     static void UploadChangedRows(Texture& texture);
 
     std::unordered_map<std::uint64_t, Entry> entries;
