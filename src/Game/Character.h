@@ -3,6 +3,8 @@
 #include "Core/Ids.h"
 #include "Quandrel.Core/Math/Intervals.h"
 
+#include <boost/describe/class.hpp>
+
 #include <optional>
 #include <string>
 #include <string_view>

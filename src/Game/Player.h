@@ -5,6 +5,8 @@
 #include "Domain.Static/Models/Skin.h"
 #include "Game/Character.h"
 
+#include <boost/describe/class.hpp>
+
 #include <cmath>
 #include <string>
 #include <variant>

@@ -83,6 +83,7 @@ TEST_F(MatchTest, AWonMatchAdvancesChallengesAchievementsAndEvents) {
     EXPECT_EQ(summary.Challenges[2].Delta, 0);
     EXPECT_EQ(summary.NumSkinEventPoints, 1);
     EXPECT_FALSE(summary.HasEnteredBoostMode);
+    EXPECT_THAT(match.Analytics->Events, ElementsAre("MatchStart"));
     EXPECT_THAT(match.Achievements->Completed, ElementsAre("hit_1k_balls"));
     for (const char* call : {"ShowP1Pickup", "P1HitPickup", "P1CollectedWelcomePartyHat", "Player1ChallengeCompleted"}) {
         EXPECT_THAT(match.View->Calls, Contains(call).Times(1));

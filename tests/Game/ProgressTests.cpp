@@ -1,3 +1,4 @@
+#include "Domain.Static/Models/Challenge.h"
 #include "Domain.Static/Repos/AchievementRepo.h"
 #include "Game/Controllers/Progress/ChallengesProgressTracker.h"
 #include "Game/Controllers/SkinEvents/DefaultPickupController.h"
@@ -91,6 +92,18 @@ TEST_F(ChallengeTest, WhatNoMatchCanAdvanceIsListedButLeftAlone) {
     tracker->MatchComplete(1, PointType::UnforcedError, nullptr, stats);
     EXPECT_THAT(Deltas(), ElementsAre(0, 0));
     EXPECT_EQ(log.Messages().size(), 2U);
+}
+
+TEST_F(ChallengeTest, EveryChallengeOfTheDesignTablesButWatchingAdvertsIsTracked) {
+    const ChallengeEvents events(scope);
+    const auto expectTracked = [&](const auto& table) {
+        for (const auto& design : table) {
+            InMatchChallenge challenge{.Id = design.Id, .RequiredCharId = CharacterId::Marva};
+            EXPECT_EQ(TrackedChallenge::Create(challenge, events) != nullptr, design.Id != "watch_reward_ads") << design.Id;
+        }
+    };
+    expectTracked(ChallengeData_Daily::All());
+    expectTracked(ChallengeData_Season::All());
 }
 
 TEST(AchievementTest, AComebackUnderSmashesAgainstAStrongerPlayer) {

@@ -7,6 +7,8 @@
 #include "Game/Shots/Returns/MiniBoost.h"
 #include "Quandrel.Core/Lifetime/Object.h"
 
+#include <boost/describe/class.hpp>
+
 namespace Quandrel::Games::Vtx::Game {
 
 /// Every tuning value of a match.

@@ -45,10 +45,8 @@ Task<> MatchController::Start() {
     const Player& player2 = P2Controller().Player();
     const int p1Rank = player1.AsHuman() ? player1.AsHuman()->RankNum : 0;
     const float p2BotRating = player2.AsBot() ? player2.AsBot()->Rating : 0;
-    if (analytics) {
-        analytics->MatchStart(meta.MatchId, meta.ArenaChanged, player1.Character.Id, p1Rank, player1.PowerLevel(), p2BotRating,
-                              player2.Character.Id, player2.PowerLevel());
-    }
+    analytics->MatchStart(meta.MatchId, meta.ArenaChanged, player1.Character.Id, p1Rank, player1.PowerLevel(), p2BotRating,
+                          player2.Character.Id, player2.PowerLevel());
 
     return MatchControllerBase::Start();
 }

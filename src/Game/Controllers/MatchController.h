@@ -28,7 +28,7 @@ struct MatchControllerArgs {
     Game::HealthThresholds HealthThresholds;
     AchievementsProgressTracker Achievements;
     Ref<ChallengesProgressTracker> Challenges;
-    Ref<IAnalytics> Analytics; ///< Null for a match that is only simulated.
+    Ref<IAnalytics> Analytics;
     Ref<IPickupController> Pickups;
     WelcomePartyController WelcomeParty;
     MatchMeta Meta;

@@ -8,6 +8,8 @@
 #include "Game/Shots/Timings/ServeShotTiming.h"
 #include "Game/Shots/Timings/ShotTimingWindows.h"
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <optional>
 

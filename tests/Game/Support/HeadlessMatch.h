@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Application/Support/RecordingAnalytics.h"
 #include "Domain.Static/Generated/Tables.h"
 #include "Game/CharacterFactory.h"
 #include "Game/MatchBuilder.h"
@@ -60,12 +61,13 @@ public:
 
     const Ref<QuietMatchView> View = Make<QuietMatchView>();
     const Ref<RecordingAchievementReporter> Achievements = Make<RecordingAchievementReporter>();
+    const Ref<RecordingAnalytics> Analytics = Make<RecordingAnalytics>();
     std::optional<MatchSummary> Summary;
     int Frames = 0;
 
     HeadlessMatch(const MatchSetup& setup, Skill skill, std::uint64_t seed) : skill(skill) {
         QdRandom::Seed(seed);
-        const MatchBuilder builder(nullptr, Achievements, Make<NullScopedLocalNameValueStoreFactory>());
+        const MatchBuilder builder(Analytics, Achievements, Make<NullScopedLocalNameValueStoreFactory>());
         controller = builder.Build(View, setup, {.Match = View, .Player1 = buttons, .Player2 = Make<QuietPlayerView<>>()});
         controller->MatchComplete().Add(View, [this](const MatchSummary& summary) { Summary = summary; });
         controller->Start().SurfaceErrors();

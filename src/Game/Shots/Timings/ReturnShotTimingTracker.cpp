@@ -23,6 +23,7 @@ bool Contains(const std::optional<ShotTimingWindow>& window, int stepNum) {
 
 void ReturnShotTimingTracker::SetTimingWindows(const std::optional<ShotTimingWindows>& incomingWindows,
                                                const SimulationStep& apexSimStep) {
+    currentTiming = ReturnShotTiming::None;
     windows = incomingWindows;
     apexStepNum = apexSimStep.StepNumber;
 }
