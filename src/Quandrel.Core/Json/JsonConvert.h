@@ -98,6 +98,14 @@ concept JsonList = requires(T list, T::value_type item) { list.push_back(item); 
 
 } // namespace Detail
 
+/// Reads into a record that exists already.
+template <class T>
+void PopulateFromJson(T& record, const Json& json) {
+    json.Members(); // Throws unless it is an object.
+    Detail::FieldReader reader{.Source = json};
+    record.JsonFields(reader);
+}
+
 template <class T>
 Json ToJson(const T& value, const JsonSettings& settings) {
     if constexpr (Detail::HasJsonConverter<T>) {
@@ -181,9 +189,7 @@ T FromJson(const Json& json) {
                 value.insert_or_assign(name, FromJson<typename T::mapped_type>(member));
             }
         } else {
-            json.Members(); // Throws unless it is an object.
-            Detail::FieldReader reader{.Source = json};
-            value.JsonFields(reader);
+            PopulateFromJson(value, json);
         }
         return value;
     }

@@ -1,0 +1,93 @@
+#include "Infrastructure/Storage/HistoricLeaderboardsStorage.h"
+
+#include "Quandrel.Core/Json/JsonConvert.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+
+namespace {
+
+struct EntryDto {
+    std::optional<int> Position;
+    std::string UserId;
+
+    void JsonFields(auto& field) { field.Each("p, u", Position, UserId); }
+};
+
+struct LeaderboardDto {
+    std::vector<EntryDto> Entries;
+    std::optional<EntryDto> User;
+
+    void JsonFields(auto& field) { field.Each("e, u", Entries, User); }
+};
+
+struct CompetitionDto : LeaderboardDto {
+    int CompetitionId = 0;
+
+    void JsonFields(auto& field) {
+        field("c", CompetitionId);
+        LeaderboardDto::JsonFields(field);
+    }
+};
+
+struct HistoricLeaderboardsDto {
+    std::optional<LeaderboardDto> AllTime;
+    std::optional<CompetitionDto> Competition;
+
+    void JsonFields(auto& field) { field.Each("a, c", AllTime, Competition); }
+};
+
+LeaderboardDto ToDto(const HistoricLeaderboard& board) {
+    LeaderboardDto dto{.User = EntryDto{board.User.Position, board.User.UserId}};
+    for (const auto& [userId, entry] : board.Entries) {
+        dto.Entries.push_back({entry.Position, entry.UserId});
+    }
+    return dto;
+}
+
+HistoricLeaderboard ToBoard(const LeaderboardDto& dto) {
+    HistoricLeaderboard board{.User = {dto.User.value().UserId, dto.User.value().Position}};
+    for (const EntryDto& entry : dto.Entries) {
+        if (!board.Entries.emplace(entry.UserId, HistoricLeaderboard::Entry{entry.UserId, entry.Position}).second) {
+            throw QdInvalidOperationException("A player is on the leaderboard twice.");
+        }
+    }
+    return board;
+}
+
+} // namespace
+
+void HistoricLeaderboardsStorage::Save(const HistoricLeaderboards& historic) {
+    try {
+        const auto& competition = historic.Competition.value();
+        const HistoricLeaderboardsDto dto{ToDto(historic.AllTime.value()),
+                                          CompetitionDto{ToDto(competition), competition.CompetitionId}};
+        localStore->Set(KEY, SerializeJson(dto));
+    } catch (const std::exception&) {
+        QdLog::Error("Unable to save HistoricLeaderboards", std::current_exception());
+    }
+}
+
+std::optional<HistoricLeaderboards> HistoricLeaderboardsStorage::TryLoad() {
+    try {
+        const auto text = localStore->TryGet(KEY);
+        if (!text) {
+            QdLog::Info("Unable to load HistoricLeaderboards. Data not found.");
+            return std::nullopt;
+        }
+
+        const auto dto = DeserializeJson<std::optional<HistoricLeaderboardsDto>>(*text);
+        if (!dto) {
+            throw QdInvalidOperationException("Unable to map HistoricLeaderboardsDto. The DTO was null.");
+        }
+
+        const CompetitionDto& competition = dto->Competition.value();
+        return HistoricLeaderboards{ToBoard(dto->AllTime.value()),
+                                    HistoricCompetitionLeaderboard{ToBoard(competition), competition.CompetitionId}};
+    } catch (const std::exception&) {
+        QdLog::Error("Unable to load HistoricLeaderboards", std::current_exception());
+        return std::nullopt;
+    }
+}
+
+} // namespace Quandrel::Games::Vtx::Infrastructure

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Application/Storage/StarLeagueStorage.h"
+#include "Quandrel.Core/IO/ILocalStore.h"
+
+#include <utility>
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+
+/// Keeps the leaderboards as they were last seen, so that the next look can show who has moved. Failures are only logged.
+class HistoricLeaderboardsStorage final : public IHistoricLeaderboardsStorage {
+public:
+    static constexpr auto KEY = "HistoricLeaderboards";
+
+    explicit HistoricLeaderboardsStorage(Ref<ILocalStore> localStore) : localStore(std::move(localStore)) {}
+
+    void Save(const HistoricLeaderboards& historic) override;
+    std::optional<HistoricLeaderboards> TryLoad() override;
+
+private:
+    Ref<ILocalStore> localStore;
+};
+
+} // namespace Quandrel::Games::Vtx::Infrastructure

@@ -1,0 +1,47 @@
+#include "Infrastructure/Storage/Local/FsUserProfileDtoStore.h"
+
+#include "Quandrel.Core/Logging/QdLog.h"
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+
+FsUserProfileDtoStore::FsUserProfileDtoStore(const Ref<IScope>& scope, const StorageLocation& location)
+    : QdBase(scope),
+      logger(QdLog::GetForTag(ProfileFile::LogTag)),
+      file(location),
+      threadedSaver([this](const UserProfileDto& dto) { file.Write(dto); }, logger) {}
+
+Ref<UserProfileDto> FsUserProfileDtoStore::Load() {
+    // A record that could not be written is newer than the file.
+    const auto unwritten = threadedSaver.Flush();
+    return unwritten ? unwritten : file.Read();
+}
+
+bool FsUserProfileDtoStore::Save(const Ref<IVersionedUserProfileDto>& dto) {
+    try {
+        threadedSaver.Save(dto.As<UserProfileDto>());
+        return true;
+    } catch (const std::exception&) {
+        logger->Error("Unable to save UserProfile.", std::current_exception());
+        return false;
+    }
+}
+
+void FsUserProfileDtoStore::Delete() {
+    threadedSaver.Discard();
+    try {
+        file.Delete();
+    } catch (const std::exception&) {
+        logger->Error("Unable to delete UserProfile.", std::current_exception());
+    }
+}
+
+bool FsUserProfileDtoStore::Exists() {
+    try {
+        return threadedSaver.Flush() || std::filesystem::exists(file.Path());
+    } catch (const std::exception&) {
+        logger->Error("Unable to test existence of UserProfile.", std::current_exception());
+        return false;
+    }
+}
+
+} // namespace Quandrel::Games::Vtx::Infrastructure

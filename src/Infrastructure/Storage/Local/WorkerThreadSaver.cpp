@@ -1,0 +1,105 @@
+#include "Infrastructure/Storage/Local/WorkerThreadSaver.h"
+
+#include <pthread.h>
+
+#include <utility>
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+
+WorkerThreadSaver::WorkerThreadSaver(Write write, Ref<IQdLogger> logger, std::chrono::milliseconds retryDelay)
+    : write(std::move(write)),
+      logger(std::move(logger)),
+      retryDelay(retryDelay),
+      thread([this](const std::stop_token& stop) { Worker(stop); }) {
+    pthread_setname_np(thread.native_handle(), "WorkerThreadSav"); // The system allows 15 characters.
+}
+
+void WorkerThreadSaver::Save(Ref<UserProfileDto> dto) {
+    logger->Debug(Format("*** Save requested. {0}", dto->AppVersion()));
+    if (!thread.joinable()) {
+        pendingDto = Save_OnWorkerThread(*dto) ? nullptr : dto;
+        return;
+    }
+
+    const std::lock_guard lock(mutex);
+    pendingDto = std::move(dto);
+    RequestAttempt();
+}
+
+Ref<UserProfileDto> WorkerThreadSaver::Flush() {
+    std::unique_lock lock(mutex);
+    if (pendingDto && !busy && thread.joinable()) {
+        RequestAttempt();
+    }
+    changed.wait(lock, [this] { return !busy; });
+    return pendingDto;
+}
+
+void WorkerThreadSaver::Discard() {
+    std::unique_lock lock(mutex);
+    pendingDto = nullptr;
+    changed.wait(lock, [this] { return !busy; });
+}
+
+void WorkerThreadSaver::Stop() {
+    Flush();
+    thread = {};
+}
+
+void WorkerThreadSaver::RequestAttempt() {
+    isAttemptDue = true;
+    if (!busy) {
+        busy.emplace();
+    }
+    changed.notify_all();
+}
+
+void WorkerThreadSaver::Worker(const std::stop_token& stop) {
+    const auto isDue = [this] { return isAttemptDue; };
+    std::unique_lock lock(mutex);
+    while (true) {
+        if (!pendingDto) {
+            changed.wait(lock, stop, isDue);
+        } else if (!changed.wait_for(lock, stop, retryDelay, isDue) && !stop.stop_requested()) {
+            RequestAttempt();
+        }
+        if (stop.stop_requested()) {
+            break;
+        }
+
+        isAttemptDue = false;
+        if (const auto dto = pendingDto) {
+            lock.unlock();
+            const bool isWritten = Save_OnWorkerThread(*dto);
+            lock.lock();
+            if (isWritten && pendingDto == dto) {
+                pendingDto = nullptr;
+            }
+        }
+
+        if (!isAttemptDue) {
+            busy.reset();
+            changed.notify_all();
+        }
+    }
+
+    busy.reset();
+    logger->Debug("**** Worker exited");
+}
+
+bool WorkerThreadSaver::Save_OnWorkerThread(const UserProfileDto& dto) const {
+    logger->Debug(Format("*** Save_OnWorkerThread. {0}", dto.AppVersion()));
+    try {
+        write(dto);
+        return true;
+    } catch (const SaveUserProfileException&) {
+        // The step that failed has logged its error.
+        logger->Debug(Format("*** Save_OnWorkerThread  SaveUserProfileException. {0}", dto.AppVersion()),
+                      {Arg::Exception(std::current_exception())});
+    } catch (const std::exception&) {
+        logger->Error("Unable to save UserProfile on worker thread.", std::current_exception());
+    }
+    return false;
+}
+
+} // namespace Quandrel::Games::Vtx::Infrastructure

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Infrastructure/Storage/Dtos/UserProfileDto.h"
+#include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/Logging/IQdLogger.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+
+/// Writes profiles on a thread of its own, so that a save costs the game no frame. Only the newest waiting record is written,
+/// and a failed write is tried again after a delay until it succeeds or is superseded. One thread makes all the calls.
+class WorkerThreadSaver {
+public:
+    /// Throws when it fails.
+    using Write = std::function<void(const UserProfileDto&)>;
+
+    WorkerThreadSaver(Write write, Ref<IQdLogger> logger, std::chrono::milliseconds retryDelay = std::chrono::seconds(5));
+    ~WorkerThreadSaver() { Stop(); }
+
+    /// Returns at once; after Stop it writes on the calling thread.
+    void Save(Ref<UserProfileDto> dto);
+
+    /// Waits until the newest record has had one more attempt, if it needs one, and gives it back if it is still unwritten.
+    Ref<UserProfileDto> Flush();
+
+    /// Drops the waiting record, and waits for a write that is under way.
+    void Discard();
+
+    /// Flushes and ends the thread.
+    void Stop();
+
+private:
+    void Worker(const std::stop_token& stop);
+    bool Save_OnWorkerThread(const UserProfileDto& dto) const;
+    void RequestAttempt();
+
+    Write write;
+    Ref<IQdLogger> logger;
+    std::chrono::milliseconds retryDelay;
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    Ref<UserProfileDto> pendingDto; ///< Stays here until it has been written.
+    bool isAttemptDue = false;
+    std::optional<OutstandingWork> busy; ///< From when an attempt is due until the thread has none left to make.
+
+    std::jthread thread;
+};
+
+} // namespace Quandrel::Games::Vtx::Infrastructure

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Application/Services/IUserProfileBackupService.h"
+#include "Infrastructure/Storage/Remote/BackupClient.h"
+#include "Quandrel.Core/Lifetime/QdBase.h"
+#include "Quandrel.Games.Core/Device/DeviceInfo.h"
+#include "Quandrel.Games.Core/Messaging/MessageBus.h"
+
+#include <optional>
+#include <string>
+
+namespace Quandrel::Games::Vtx {
+class UserProfileProvider;
+} // namespace Quandrel::Games::Vtx
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+class SupersededProfile;
+class UserProfileMapper;
+} // namespace Quandrel::Games::Vtx::Infrastructure
+
+namespace Quandrel::Games::Vtx::Infrastructure::Remote {
+
+/// Keeps a signed-in player's cloud copy in step with the device: after every important save, and otherwise at most once in
+/// ten minutes. After a sign-in nothing is uploaded until the two copies have been compared.
+class UserProfileBackupService final : public IUserProfileBackupService, public IUserProfileBackupStatusProvider, public QdBase {
+public:
+    static constexpr auto StoreScope = "UserProfileBackupService";
+
+    UserProfileBackupService(Ref<ILocalNameValueStore> localStore, Ref<BackupClient> client, Ref<IAuthenticator> authenticator,
+                             Ref<RuntimeConfig> config, Ref<DeviceInfo> deviceInfo, Ref<IMessageBus> messageBus,
+                             Ref<UserProfileMapper> mapper, Ref<UserProfileProvider> profiles, Ref<SupersededProfile> superseded);
+
+    void Start(const Ref<IScope>& scope) override;
+
+    /// An overwriting backup that is not sent fails; any other is just skipped.
+    Task<> BackupAsync(bool force, bool overwrite) override;
+    Task<UserProfileCreateSummary> CreateAsync() override;
+    Task<> DeleteAsync() override;
+    Task<UserProfileRestoreSummary> RestoreAsync() override;
+
+    std::optional<DateTime> LastBackup() const override;
+    BackupStatus Status() const;
+
+private:
+    void SetStatus(BackupStatus status);
+    void AlignStatusWithAccount();
+    void ForceStatus(std::string_view complaint, BackupStatus status);
+    void OnAuthStatusChanged(const UserAuthStatusChanged& change);
+
+    std::optional<std::string> ReasonNotToBackUp(bool force, bool overwrite) const;
+    Ref<UserProfile> LiveProfile() const;
+    DeviceDto ThisDevice() const;
+    CreateRequestDto PackLiveProfile(LogSeverity severity, std::string_view failure) const;
+    Task<> SendBackup(BackupRequestDto request, bool isImportant);
+    UserProfileCreateSummary SummariseExisting(const CreateResponseDto& response);
+    Task<RestoreResponseDto> FetchCloudCopy();
+    void OnInStep();
+
+    void SecurityError_ReauthenticationRequired();
+    void UnrecoverableError_ForceReauthentication();
+    void OnSignInStepFailed(std::string_view operation, const std::string& failure);
+
+    Ref<ILocalNameValueStore> localStore;
+    Ref<BackupClient> client;
+    Ref<IAuthenticator> authenticator;
+    Ref<RuntimeConfig> config;
+    Ref<DeviceInfo> deviceInfo;
+    Ref<IMessageBus> messageBus;
+    Ref<UserProfileMapper> mapper;
+    Ref<UserProfileProvider> profiles;
+    Ref<SupersededProfile> superseded;
+    Ref<IQdLogger> logger;
+
+    /// The account that the stored status is about. Hearing of it again is no new sign-in.
+    std::optional<std::string> knownUserId;
+
+    /// Counts up, so that a backup can tell whether an important one was turned away while it ran.
+    int failedImportantBackups = 0;
+};
+
+} // namespace Quandrel::Games::Vtx::Infrastructure::Remote

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Application/Storage/ProfileStorage.h"
+
+namespace Quandrel::Games::Vtx {
+class UserProfileProvider;
+} // namespace Quandrel::Games::Vtx
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+
+class FsUserProfileDtoStore;
+class SupersededProfile;
+class UserProfileDtoMigrator;
+class UserProfileMapper;
+
+/// Joins the live profile to the one on the device.
+class UserProfileStorageManager final : public ILoadUserProfile {
+public:
+    UserProfileStorageManager(Ref<FsUserProfileDtoStore> store, Ref<UserProfileMapper> mapper, Ref<UserProfileProvider> provider,
+                              Ref<UserProfileDtoMigrator> migrator, Ref<SupersededProfile> superseded);
+
+    /// Loads the stored profile, converting an older one and asking for it to be saved.
+    Ref<UserProfile> Execute() override;
+
+    /// Queues the profile for writing, unless it has been superseded.
+    void Save(const Ref<UserProfile>& profile);
+
+    /// Waits for one attempt at writing what is queued.
+    void Flush();
+
+    // Both supersede the live profile; the game is expected to restart.
+    void Replace(const Ref<IVersionedUserProfileDto>& dto);
+    void Delete();
+
+private:
+    Ref<FsUserProfileDtoStore> store;
+    Ref<UserProfileMapper> mapper;
+    Ref<UserProfileProvider> provider;
+    Ref<UserProfileDtoMigrator> migrator;
+    Ref<SupersededProfile> superseded;
+};
+
+} // namespace Quandrel::Games::Vtx::Infrastructure

@@ -1,0 +1,205 @@
+#include "Infrastructure/Storage/Local/FsUserProfileDtoStore.h"
+#include "Infrastructure/Support/CrashTrial.h"
+#include "Quandrel.Core/Lifetime/Scope.h"
+#include "Quandrel.Core/Security/AesEncryptor.h"
+#include "Quandrel.Core/Support/MainLoop.h"
+#include "Quandrel.Core/Support/Shell.h"
+
+#include <gmock/gmock.h>
+
+#include <semaphore>
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+
+class ProfileFiles : public testing::Test {
+protected:
+    static Bytes Encrypted(std::string_view text) {
+        return AesEncryptor(100).EncryptAllowingEmpty("devicesuffix", ToUTF8Bytes(text));
+    }
+
+    std::vector<Bytes> KeptCopies() const {
+        std::vector<Bytes> copies;
+        for (const fs::directory_entry& entry : fs::directory_iterator(file.PreviousPath().parent_path())) {
+            copies.push_back(QdFile::ReadAllBytes(entry));
+        }
+        return copies;
+    }
+
+    void Put(const Bytes& content) const {
+        fs::create_directories(location.DataPath());
+        QdFile::WriteAllBytes(file.Path(), content);
+    }
+
+    /// Makes every write fail until the returned path is removed.
+    fs::path BlockWrites() const {
+        const fs::path temporary = fs::path(file.Path()) += ".tmp";
+        fs::create_directories(temporary / "obstacle");
+        return temporary;
+    }
+
+    Testing::MainLoop loop;
+    Testing::TemporaryFolder folder;
+    StorageLocation location{folder.Path(), "device", "suffix"};
+    ProfileFile file{location};
+    LocalScope scope;
+};
+
+TEST_F(ProfileFiles, OpensslCanNameAndReadTheFile) {
+    const Json sample = SampleProfile("v16");
+    file.Write(*UserProfileDto_v16::FromJson(Patched(sample, Json::Parse(R"({"CreateTime": "2029-06-01T09:00:00.9Z"})"))));
+
+    const fs::path path = folder.Path() / "data" / Testing::HmacWithOpenssl("device", "UserProfile");
+    EXPECT_EQ(Testing::DecryptWithOpenssl(path, "devicesuffix"), sample.Dump());
+}
+
+TEST_F(ProfileFiles, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
+    file.Write(*RecordWithCoins(1));
+    file.Write(*UserProfileDto_v16::FromJson(SampleProfile("v16")));
+    const Bytes good = QdFile::ReadAllBytes(file.Path());
+
+    std::vector<Bytes> damaged{{},
+                               Bytes(good.begin(), good.begin() + 31),
+                               Bytes(good.begin(), good.end() - 16),
+                               Encrypted(""),
+                               Encrypted("{}"),
+                               Encrypted(R"({"ProfileVersion": 16, "Wallet": 5})")};
+    for (std::size_t at = 0; at < good.size(); at += 97) {
+        damaged.push_back(good);
+        damaged.back()[at] ^= 1U;
+    }
+
+    for (const Bytes& content : damaged) {
+        Put(content);
+        ASSERT_EQ(CoinsOf(file.Read()), 1);
+        ASSERT_THAT(KeptCopies(), Contains(content));
+    }
+
+    file.Write(*RecordWithCoins(2));
+    Put({});
+    EXPECT_EQ(CoinsOf(file.Read()), 1) << "no damaged file became the previous one";
+}
+
+TEST_F(ProfileFiles, WithNothingUsableThePlayerStartsAnewAndBothFilesAreKept) {
+    file.Write(*RecordWithCoins(1));
+    file.Write(*RecordWithCoins(2));
+    const std::vector both{QdFile::ReadAllBytes(file.Path()), QdFile::ReadAllBytes(file.PreviousPath())};
+
+    const ProfileFile underAnotherPassword({folder.Path(), "device", "other"});
+    EXPECT_FALSE(underAnotherPassword.Read());
+    fs::remove_all(location.DataPath());
+    underAnotherPassword.Write(*RecordWithCoins(3));
+    underAnotherPassword.Write(*RecordWithCoins(4));
+    EXPECT_THAT(KeptCopies(), testing::IsSupersetOf(both));
+}
+
+TEST_F(ProfileFiles, ANewerVersionOrADiskErrorFailsTheLoadAndTouchesNothing) {
+    const Bytes newer = Encrypted(R"({"ProfileVersion": 17})");
+    Put(newer);
+    EXPECT_THROW(file.Read(), UnsupportedUserProfileVersion);
+    EXPECT_EQ(QdFile::ReadAllBytes(file.Path()), newer);
+
+    fs::remove(file.Path());
+    fs::create_directory(file.Path());
+    EXPECT_THROW(file.Read(), fs::filesystem_error);
+    EXPECT_TRUE(fs::is_directory(file.Path()));
+    EXPECT_FALSE(fs::exists(file.PreviousPath().parent_path()));
+}
+
+TEST_F(ProfileFiles, TheOriginalOfAnOldVersionIsKeptUntilTheAccountIsDeleted) {
+    const Bytes original = Encrypted(SampleProfile("v01").Dump());
+    Put(original);
+    file.Read();
+    file.Write(*RecordWithCoins(1));
+    file.Write(*RecordWithCoins(2));
+    EXPECT_THAT(KeptCopies(), Contains(original));
+
+    file.Delete();
+    EXPECT_TRUE(fs::is_empty(location.DataPath()));
+    EXPECT_FALSE(fs::exists(file.PreviousPath().parent_path()));
+}
+
+TEST_F(ProfileFiles, ALoadSeesTheLastSaveEvenIfItCouldNotBeWritten) {
+    const auto store = Make<FsUserProfileDtoStore>(scope, location);
+    store->Save(RecordWithCoins(1));
+    EXPECT_EQ(CoinsOf(store->Load()), 1);
+
+    const fs::path obstacle = BlockWrites();
+    store->Save(RecordWithCoins(2));
+    EXPECT_EQ(CoinsOf(store->Load()), 2);
+    EXPECT_EQ(CoinsOf(file.Read()), 1);
+    EXPECT_FALSE(OutstandingWork::Any());
+
+    fs::remove_all(obstacle);
+    store->Dispose();
+    EXPECT_EQ(CoinsOf(file.Read()), 2) << "quitting makes one more attempt";
+}
+
+TEST_F(ProfileFiles, ADeletedProfileDoesNotComeBack) {
+    const auto store = Make<FsUserProfileDtoStore>(scope, location);
+    const fs::path obstacle = BlockWrites();
+    store->Save(RecordWithCoins(1));
+    store->Delete();
+
+    fs::remove_all(obstacle);
+    store->Dispose();
+    EXPECT_FALSE(store->Exists());
+}
+
+TEST(ProfileWriter, WritesOnlyTheNewestOfABurstAndDrainsBeforeItStops) {
+    std::binary_semaphore entered(0);
+    std::binary_semaphore released(0);
+    std::vector<int> written;
+    WorkerThreadSaver saver(
+        [&](const UserProfileDto& dto) {
+            if (written.empty()) {
+                entered.release();
+                released.acquire();
+            }
+            written.push_back(dto.Sections().Wallet->Soft);
+        },
+        QdLog::Null());
+
+    saver.Save(RecordWithCoins(1));
+    entered.acquire();
+    saver.Save(RecordWithCoins(2));
+    saver.Save(RecordWithCoins(3));
+    released.release();
+    saver.Stop();
+    saver.Save(RecordWithCoins(4));
+    EXPECT_THAT(written, ElementsAre(1, 3, 4));
+}
+
+TEST(ProfileWriter, TriesAFailedWriteAgainByItself) {
+    std::binary_semaphore succeeded(0);
+    int attempts = 0;
+    WorkerThreadSaver saver(
+        [&](const UserProfileDto&) {
+            if (++attempts < 3) {
+                throw std::runtime_error("The disk is full.");
+            }
+            succeeded.release();
+        },
+        QdLog::Null(), std::chrono::milliseconds(1));
+
+    saver.Save(RecordWithCoins(1));
+    succeeded.acquire();
+    EXPECT_FALSE(saver.Flush());
+    EXPECT_EQ(attempts, 3);
+}
+
+TEST(ProfileWriter, LosesNoProfileWhenItIsKilled) {
+    CrashTrial trial;
+    for (int round = 0; round < 10; ++round) {
+        for (const Disk disk : EnumValues<Disk>) {
+            ASSERT_TRUE(trial.Survives(disk)) << EnumName(disk);
+        }
+    }
+}
+
+} // namespace
+} // namespace Quandrel::Games::Vtx::Infrastructure

@@ -1,0 +1,149 @@
+#include "Application/Messages/LifecycleMessages.h"
+#include "Application/Services/RunningService.h"
+#include "Infrastructure/Storage/Dtos/UserProfileMapper.h"
+#include "Infrastructure/Storage/UserProfileDtoDeserialiser.h"
+#include "Infrastructure/Support/StorageWorld.h"
+#include "Infrastructure/Support/StoredProfiles.h"
+#include "Quandrel.Core/Support/LogCapture.h"
+#include "Quandrel.Core/Support/TemporaryFolder.h"
+#include "Quandrel.Games.Core/Messaging/FrameMessages.h"
+
+#include <gmock/gmock.h>
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+namespace {
+
+using testing::ElementsAre;
+
+class Saving : public testing::Test {
+protected:
+    Saving() { Launch(); }
+
+    void Launch() {
+        game.emplace(folder.Path());
+        game->Resolve<IUserProfileStorageService>()->Start(game->Lifetime);
+    }
+
+    void Rename(const std::string& name) {
+        game->Profile->UpdateName(name);
+        game->Profile->Save();
+    }
+
+    void EndFrame() {
+        game->Bus->Broadcast(LateFrameTick());
+        game->Resolve<FsUserProfileDtoStore>()->Flush();
+    }
+
+    Ref<UserProfile> Load() { return game->Profile = game->Resolve<ILoadUserProfile>()->Execute(); }
+    std::optional<std::string> NameOnDisk() const { return file.Read()->Sections().CustomName; }
+
+    Ref<UserProfile> MapSample(const char* patch) const {
+        const auto dto = UserProfileDto_v16::FromJson(Patched(SampleProfile("v16"), Json::Parse(patch)));
+        return game->Resolve<UserProfileMapper>()->ToUserProfile(*dto);
+    }
+
+    Testing::TemporaryFolder folder;
+    ProfileFile file{StorageWorld::LocationIn(folder.Path())};
+    std::optional<StorageWorld> game;
+};
+
+TEST_F(Saving, EveryStoredFieldSurvivesTheLiveProfile) {
+    const auto dto = game->Resolve<UserProfileMapper>()->ToDto(*MapSample("{}"));
+    EXPECT_EQ(dto->ToJson(UserProfileDto::Dates::WholeSeconds).Dump(2), SampleProfile("v16").Dump(2));
+}
+
+TEST_F(Saving, AProfileLoadsWithoutItsExtras) {
+    const Testing::LogCapture log;
+    const UserProfileState state =
+        MapSample(R"({"Achievements": ["gone", "d"], "Inventory": {"Avatars": null, "SelectedAvatar": null},
+        "Offers": null, "PurchaseHistory": null, "SkinEvent": null, "WelcomeParty": null, "WinStreakEvent": {"Active": {"Shield": null}}})")
+            ->State();
+
+    EXPECT_EQ(state.Achievements.size(), 1U);
+    EXPECT_THAT(state.Inventory.Avatars, ElementsAre(AvatarId{}));
+    EXPECT_TRUE(state.WelcomeParty.HasCompleted);
+    EXPECT_EQ(state.WinStreakEvent, WinStreakEventState());
+    EXPECT_THAT(log.Messages(), ElementsAre("Unable to find Achievement with Key 'gone'.",
+                                            "Unable to UserProfileMapper.ToUserProfile.MapWelcomeParty.",
+                                            "Unable to UserProfileMapper.ToUserProfile.MapWinStreakEvent."));
+}
+
+TEST_F(Saving, AProfileThatMakesNoSenseFailsTheStartAndStaysOnDisk) {
+    for (const char* patch :
+         {R"({"Wallet": null})", R"({"Season": {"Number": 999}})", R"({"Inventory": {"SelectedCharacter": 9}})",
+          R"({"Inventory": {"Characters": [{"Id": 99, "PowerLevel": 1, "SkinIds": []}]}})"}) {
+        file.Write(*UserProfileDto_v16::FromJson(Patched(SampleProfile("v16"), Json::Parse(patch))));
+        const Bytes before = QdFile::ReadAllBytes(file.Path());
+
+        EXPECT_ANY_THROW(Load()) << patch;
+        EndFrame();
+        EXPECT_EQ(QdFile::ReadAllBytes(file.Path()), before);
+    }
+}
+
+TEST_F(Saving, AFramesRequestsBecomeOneWriteAtItsEnd) {
+    Rename("One");
+    Rename("Two");
+    EXPECT_FALSE(game->Resolve<ITestUserProfileDtoExistence>()->Execute());
+
+    EndFrame();
+    EndFrame();
+    EXPECT_EQ(NameOnDisk(), "Two");
+    EXPECT_FALSE(std::filesystem::exists(file.PreviousPath()));
+}
+
+TEST_F(Saving, PausingAndQuittingDoNotWaitForAFrame) {
+    Rename("Paused");
+    game->Bus->Broadcast(AppPaused());
+    EXPECT_EQ(NameOnDisk(), "Paused");
+
+    Rename("Quit");
+    Launch();
+    EXPECT_EQ(Load()->Name(), "Quit");
+}
+
+TEST_F(Saving, AnOldProfileIsConvertedAndSavedButACurrentOneOnlyLoaded) {
+    file.Write(*UserProfileDtoDeserialiser::Deserialise(SampleProfile("v01").Dump()));
+    const auto& requests = game->Record<SaveUserProfileRequested>();
+
+    EXPECT_EQ(Load()->Wallet().Firm(), FirmCcy(10'000));
+    EXPECT_EQ(game->Resolve<UserProfileProvider>()->Get(), game->Profile);
+    EndFrame();
+    EXPECT_EQ(file.Read()->ProfileVersion(), 16);
+
+    Load();
+    EXPECT_EQ(requests.size(), 1U);
+}
+
+TEST_F(Saving, TheOldProfileCannotOverwriteARestoredOne) {
+    Rename("Waiting");
+    game->Resolve<ISaveUserProfileDto>()->Execute(UserProfileDto_v16::FromJson(SampleProfile("v16")));
+    EndFrame();
+    Rename("Later");
+    EndFrame();
+    EXPECT_EQ(Load()->Name(), "卓球王");
+
+    Rename("Restarted");
+    EndFrame();
+    EXPECT_EQ(NameOnDisk(), "Restarted");
+}
+
+TEST_F(Saving, ARestoreThatFailsLeavesTheProfileSaving) {
+    game->Resolve<ISaveUserProfileDto>()->Execute(nullptr);
+    Rename("Still here");
+    EndFrame();
+    EXPECT_EQ(NameOnDisk(), "Still here");
+}
+
+TEST_F(Saving, ADeletedProfileIsNotSavedAgain) {
+    Rename("Saved");
+    EndFrame();
+    Rename("Waiting");
+    game->Resolve<IDeleteUserProfileDto>()->Execute();
+
+    Launch();
+    EXPECT_FALSE(Load());
+}
+
+} // namespace
+} // namespace Quandrel::Games::Vtx::Infrastructure

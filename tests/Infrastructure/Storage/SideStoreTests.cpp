@@ -1,0 +1,102 @@
+#include "Application/Services/Notifications/ISystemNotifications.h"
+#include "Application/StarLeague/LocalStarLeague.h"
+#include "Infrastructure/Storage/HistoricLeaderboardsStorage.h"
+#include "Infrastructure/Storage/NotificationStore.h"
+#include "Infrastructure/Support/StorageWorld.h"
+#include "Quandrel.Core/IO/QdFile.h"
+#include "Quandrel.Core/Support/MemoryLocalStore.h"
+#include "Quandrel.Core/Support/TemporaryFolder.h"
+#include "Quandrel.Games.Core/Stores/EncryptedLocalStore.h"
+#include "Quandrel.Games.Core/Stores/ScopedStoreFactory.h"
+
+#include <gtest/gtest.h>
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+namespace {
+
+TEST(HistoricLeaderboardsStore, KeepsItsShortFormAndRefusesBrokenBoards) {
+    const auto store = Make<Testing::MemoryLocalStore>();
+    const auto storage = Make<HistoricLeaderboardsStorage>(store);
+    const std::string text = R"({"a":{"e":[{"p":1,"u":"x"}],"u":{"p":null,"u":"me"}},"c":{"c":7,"e":[],"u":{"p":3,"u":"me"}}})";
+    EXPECT_FALSE(storage->TryLoad());
+
+    store->Set("HistoricLeaderboards", text);
+    const HistoricLeaderboards loaded = storage->TryLoad().value();
+    store->DeleteAll();
+    storage->Save(loaded);
+    EXPECT_EQ(store->Get("HistoricLeaderboards"), text);
+
+    for (const char* broken : {"null", "{", R"({"a":{"u":{}}})", R"({"a":{"e":[{"u":"x"},{"u":"x"}],"u":{}},"c":{"u":{}}})"}) {
+        store->Set("HistoricLeaderboards", broken);
+        EXPECT_FALSE(storage->TryLoad()) << broken;
+    }
+}
+
+class StarLeagueStore : public testing::Test {
+protected:
+    Ref<LocalStarLeague> Load() const { return game.Resolve<ILoadLocalStarLeague>()->Execute(); }
+
+    Testing::TemporaryFolder folder;
+    StorageWorld game{folder.Path(), [](ContainerBuilder& builder) {
+                          builder.RegisterSingleton<LocalStarLeagueFactory>([](Container& container) {
+                              return Make<LocalStarLeagueFactory>(container.Resolve<IMessageBus>(), nullptr);
+                          });
+                      }};
+};
+
+TEST_F(StarLeagueStore, SavesALeagueWhenItAsks) {
+    const PendingCompetitionPrize prize{8, SoftCcy(100), FirmCcy(20), HardCcy(3), StarLeaguePrizeTier::Second};
+    const LocalStarLeagueState state{StarPoint::From(50), {1, 2}, {2}, 9, prize, std::nullopt, 4};
+    EXPECT_EQ(Load()->State(), LocalStarLeagueState());
+
+    game.Resolve<LocalStarLeagueFactory>()->Create(state)->Save();
+    EXPECT_EQ(Load()->State(), state);
+}
+
+TEST_F(StarLeagueStore, SetsAnUnreadableLeagueAsideBeforeReplacingIt) {
+    const auto store = game.Resolve<EncryptedLocalStore>();
+    const std::string name = store->GetEncryptedName("LocalStarLeague");
+    store->Set("LocalStarLeague", R"({"PendingPrize": {"Gems": 500)");
+    const Bytes unreadable = QdFile::ReadAllBytes(folder.Path() / "data" / name);
+
+    EXPECT_EQ(Load()->State(), LocalStarLeagueState());
+    EXPECT_EQ(QdFile::ReadAllBytes(folder.Path() / "recovery" / (name + ".damaged-1")), unreadable);
+}
+
+class StoredNotifications : public testing::Test {
+protected:
+    Ref<NotificationStore> Open() const { return Make<NotificationStore>(values); }
+
+    Ref<ILocalNameValueStore> values = Make<ScopedLocalNameValueStoreFactory>(Make<Testing::MemoryLocalStore>())->Create("S");
+};
+
+TEST_F(StoredNotifications, ComeBackWithoutDuplicates) {
+    const auto store = Open();
+    store->Add(NewCharacterNotification{CharacterId::Nana}, false);
+    store->Add(NewCharacterNotification{CharacterId::Nana}, true);
+    EXPECT_TRUE(Open()->Items().empty());
+
+    store->Save();
+    EXPECT_EQ(
+        values->GetString("notifications"),
+        R"([{"$type":"Quandrel.Games.VTX.Client.Application.Notifications.NewCharacterNotification, Application","CharacterId":5}])");
+
+    store->Add(CharacterIsUpgradableNotification{CharacterId::Nana}, false);
+    store->Add(ReauthenticationRequiredNotification(), false);
+    store->Add(ReauthenticationRequiredNotification(), false);
+    store->RemoveAt(4, false);
+    store->RemoveAt(0, true);
+    ASSERT_EQ(Open()->Items().size(), 3U);
+    EXPECT_EQ(Open()->Items().front(), INotification(CharacterIsUpgradableNotification{CharacterId::Nana}));
+}
+
+TEST_F(StoredNotifications, NameOnlyTheThreeKnownTypes) {
+    for (const char* text :
+         {R"([{"$type":"Other.NewCharacterNotification, Application","CharacterId":1}])", R"([{"$type":1}])", "[null]", "{"}) {
+        values->SetString("notifications", text);
+        EXPECT_TRUE(Open()->Items().empty()) << text;
+    }
+}
+
+} // namespace
+} // namespace Quandrel::Games::Vtx::Infrastructure

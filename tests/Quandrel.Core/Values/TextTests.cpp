@@ -1,0 +1,88 @@
+#include "Quandrel.Core/Math/Decimal.h"
+#include "Quandrel.Core/Text/Format.h"
+#include "Quandrel.Core/Text/Strings.h"
+
+#include <gtest/gtest.h>
+
+namespace Quandrel {
+namespace {
+
+BOOST_DEFINE_ENUM_CLASS(Stroke, TopSpin, BackSpin)
+
+TEST(Format, WritesNumbersAsEachCultureDoes) {
+    struct Row {
+        double Value;
+        const char* Format;
+        const char* Culture;
+        const char* Expected;
+    };
+    const Row rows[] = {
+        {1234567, "N0", "en-US", "1,234,567"},
+        {1234.5, "N2", "de-DE", "1.234,50"},
+        {1234, "N0", "fr-FR", "1\u00A0234"},
+        {999.5, "N0", "en-US", "1,000"},
+        {2.5, "N0", "en-US", "3"},
+        {-0.004, "F2", "en-US", "0.00"},
+        {1.005, "F2", "en-US", "1.01"},
+        {-123456, "N0", "tr-TR", "-123.456"},
+        {7, "00", "", "07"},
+        {0.5, "", "it-IT", "0,5"},
+        {0.25, "P0", "", "25%"},
+        {1.20, "0.##", "", "1.2"},
+        {5, "+#;-#;", "", "+5"},
+        {-5, "+#;-#;", "", "-5"},
+        {0, "+#;-#;0", "", "0"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(FormatValue(row.Value, row.Format, Culture::Get(row.Culture)), row.Expected) << row.Format;
+    }
+}
+
+TEST(Format, FillsPlaceholdersOfEveryKind) {
+    EXPECT_EQ(Format("{1}{{{0,3}}}{0,-3}|", "é", 0.1f), "0.1{  é}é  |");
+    EXPECT_EQ(Format("{0} {0:d} {1} {2}.", Stroke::BackSpin, true, std::optional<int>()), "BackSpin 1 True .");
+    EXPECT_EQ(Format("{0:N2} {1:D3} {2:X}", SafeParseToDecimal("1,012.99"), -7, 255), "1,012.99 -007 FF");
+}
+
+TEST(Format, RefusesMalformedPatterns) {
+    for (const char* pattern : {"{1}", "{-1}", "{", "{0", "}", "{a}", "{0,x}", "{0:Q}", "{0,99999999}"}) {
+        EXPECT_THROW(Format(pattern, 1), FormatException) << pattern;
+    }
+}
+
+TEST(Enums, HaveNamesBothWays) {
+    EXPECT_EQ(ToCamelString(Stroke::TopSpin), "topSpin");
+    EXPECT_EQ(EnumName(Stroke{7}), "7");
+    EXPECT_EQ(TryParseEnum<Stroke>("backspin", true), Stroke::BackSpin);
+    EXPECT_EQ(TryParseEnum<Stroke>("backspin"), std::nullopt);
+}
+
+TEST(Strings, CountCharactersAndFollowTheLanguage) {
+    EXPECT_EQ(Left("卓球です", 2), "卓球");
+    EXPECT_EQ(Right("卓球です", 1), "す");
+    EXPECT_THROW(Left("卓球", 3), std::invalid_argument);
+    EXPECT_EQ(ToUpper("iyi", Culture::Get("tr-TR")), "İYİ");
+    EXPECT_EQ(ToUpper("iyi", Culture::Invariant), "IYI");
+    EXPECT_TRUE(IsNullOrWhitespace(" \t\u3000"));
+}
+
+TEST(Strings, ReshapeNames) {
+    EXPECT_EQ(ToSnakeCase("PowerPackType"), "power_pack_type");
+    EXPECT_EQ(ToSnakeCase("UIButton"), "uibutton");
+    EXPECT_EQ(ToSnakeCase("my-Value"), "my_value");
+    EXPECT_EQ(SeparateIntoWords("PowerPackType"), "Power Pack Type");
+    EXPECT_EQ(ToInitialCaps("a big dog"), "a Big Dog");
+    EXPECT_EQ(SubstringFromLast("Textures/ui/button", "/"), "button");
+}
+
+TEST(Strings, ParseWholeNumbersOnly) {
+    EXPECT_EQ(TryParseInt(" +7 "), 7);
+    EXPECT_EQ(TryParseBool(" TRUE "), true);
+    EXPECT_EQ(SafeParseToFloat("1,000.5e1"), 10005.0f);
+    for (const char* text : {"", " ", "+", "+-1", "12a", "1.5", "2147483648"}) {
+        EXPECT_EQ(TryParseInt(text), std::nullopt) << text;
+    }
+}
+
+} // namespace
+} // namespace Quandrel

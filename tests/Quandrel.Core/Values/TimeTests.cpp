@@ -1,0 +1,77 @@
+#include "Quandrel.Core/Support/TimeZone.h"
+#include "Quandrel.Core/Text/Culture.h"
+#include "Quandrel.Core/Time/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Quandrel {
+namespace {
+
+TEST(TimeSpans, RoundToMillisecondsAndRefuseWhatDoesNotFit) {
+    EXPECT_EQ(QdTime::Ms(0.4), TimeSpan::Zero);
+    EXPECT_EQ(QdTime::Ms(0.5).Ticks(), 10'000);
+    EXPECT_EQ(QdTime::Ms(-0.5).Ticks(), -10'000);
+    EXPECT_THROW(QdTime::Secs(std::nan("")), std::invalid_argument);
+    EXPECT_THROW(QdTime::Mins(1e30), std::overflow_error);
+    EXPECT_THROW(TimeSpan::MaxValue + QdTime::Ms(1), std::overflow_error);
+}
+
+TEST(TimeSpans, ReadWhatTheyWrite) {
+    EXPECT_EQ(TimeSpan::FromSeconds(26 * 3600 + 0.5).ToString(), "1.02:00:00.5000000");
+    for (const char* text : {"01:30:00", "-1.02:00:00.5000000", "00:00:00.0000001"}) {
+        EXPECT_EQ(TimeSpan::TryParse(text).value().ToString(), text);
+    }
+    EXPECT_EQ(TimeSpan::TryParse("25:00:00"), std::nullopt);
+}
+
+TEST(DateTimes, KnowTheCalendarToBothEnds) {
+    EXPECT_EQ(DateTime::MaxValue.ToIso8601(9), "9999-12-31T23:59:59.9999999");
+    EXPECT_EQ(DateTime::MinValue.ToIso8601(0), "0001-01-01T00:00:00");
+    EXPECT_EQ(DateTime::Utc(2030, 1, 7).DayOfWeek(), DayOfWeek::Monday);
+    EXPECT_EQ(DateTime(2024, 1, 31).AddMonths(1), DateTime(2024, 2, 29));
+    EXPECT_EQ(DateTime::UnixEpoch.AddSeconds(1.999).ToUnixTimestampInSeconds(), 1);
+    EXPECT_THROW(DateTime::MinValue.Yesterday(), std::out_of_range);
+    EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
+}
+
+TEST(DateTimes, ReadAndWriteText) {
+    const DateTime time = DateTime::Parse("2024-05-01T15:45:12.3456+02:00");
+    EXPECT_EQ(time.ToIso8601(), "2024-05-01T13:45:12.345Z");
+    EXPECT_EQ(time.ToString("ss.FFFFFFF"), "12.3456");
+    EXPECT_EQ(time.Date().ToString("ss.FFFFFFF"), "00");
+    EXPECT_EQ(time.ToString("G", Culture::Get("en-US")), "5/1/2024 1:45:12 PM");
+    EXPECT_EQ(time.ToString("d", Culture::Get("de-DE")), "01.05.2024");
+    for (const char* text : {"", "2024-13-01", "0000-01-01", "2024-05-01T25:00:00", "2024-05-01Tnoon"}) {
+        EXPECT_EQ(DateTime::TryParse(text), std::nullopt) << text;
+    }
+}
+
+TEST(DateTimes, FollowTheDevicesZone) {
+    const Testing::TimeZone zone(Testing::TimeZone::CentralEurope);
+    const DateTime summer = DateTime::Utc(2024, 7, 1, 10).ToLocalTime();
+
+    EXPECT_EQ(summer.ToIso8601(0), "2024-07-01T12:00:00+02:00");
+    EXPECT_EQ(DateTime::FromBinary(summer.ToBinary()).ToIso8601(), summer.ToIso8601());
+    EXPECT_EQ(DateTime(2024, 3, 31, 3).ToUniversalTime(), DateTime(2024, 3, 31, 1));
+    EXPECT_EQ(DateTime(2024, 10, 27, 2, 30).ToUniversalTime(), DateTime(2024, 10, 27, 1, 30)) << "happens twice";
+    EXPECT_EQ(DateTime::MinValue.ToUniversalTime(), DateTime::MinValue);
+}
+
+TEST(Clocks, AManualOneRulesWhileItLives) {
+    const DateTime start = DateTime::Utc(2001, 1, 1);
+    {
+        ManualClock clock(start);
+        const Stopwatch stopwatch;
+        clock.Advance(QdTime::Mins(5));
+        EXPECT_EQ(UtcClock::Now(), start.AddMinutes(5));
+
+        clock.SetUtcNow(start);
+        EXPECT_EQ(stopwatch.Elapsed(), QdTime::Mins(5));
+    }
+    EXPECT_GT(UtcClock::Now(), start.AddYears(20));
+}
+
+} // namespace
+} // namespace Quandrel

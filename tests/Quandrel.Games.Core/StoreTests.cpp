@@ -1,0 +1,143 @@
+#include "Quandrel.Core/IO/QdFile.h"
+#include "Quandrel.Core/Localisation/LocaleManager.h"
+#include "Quandrel.Core/Support/LogCapture.h"
+#include "Quandrel.Core/Support/MemoryLocalStore.h"
+#include "Quandrel.Core/Support/Shell.h"
+#include "Quandrel.Core/Support/TemporaryFolder.h"
+#include "Quandrel.Core/Values/PersistentBool.h"
+#include "Quandrel.Games.Core/Stores/CachingLocalStore.h"
+#include "Quandrel.Games.Core/Stores/EncryptedLocalStore.h"
+#include "Quandrel.Games.Core/Stores/FileLocalStore.h"
+#include "Quandrel.Games.Core/Stores/LoggingLocalStore.h"
+#include "Quandrel.Games.Core/Stores/ScopedStoreFactory.h"
+
+#include <gmock/gmock.h>
+
+namespace Quandrel::Games {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+class LocalStores : public testing::Test {
+protected:
+    /// The store as a new run of the game would build it.
+    Ref<ILocalStore> Open() const {
+        return Make<CachingLocalStore>(Make<EncryptedLocalStore>("device", Make<FileLocalStore>(data)));
+    }
+    fs::path FileOf(const std::string& name) const { return data / Testing::HmacWithOpenssl("device", name); }
+
+    Testing::TemporaryFolder folder;
+    fs::path data = folder.Path() / "data";
+};
+
+TEST_F(LocalStores, WriteFilesThatOpensslCanNameAndRead) {
+    Open()->Set("Settings.audio", "False");
+
+    const Bytes content = QdFile::ReadAllBytes(FileOf("Settings.audio"));
+    ASSERT_EQ(RemoveUTF8BOM(content).size(), content.size() - 3);
+    QdFile::WriteAllBytes(folder.Path() / "blob", FromBase64String(ToUTF8String(content, true)));
+    EXPECT_EQ(Testing::DecryptWithOpenssl(folder.Path() / "blob", "deviceSettings.audio"), "False");
+}
+
+TEST_F(LocalStores, AMissingNameStaysMissingAfterItWasAskedFor) {
+    const auto store = Open();
+    EXPECT_EQ(store->Get("name"), std::nullopt);
+    EXPECT_FALSE(store->Has("name"));
+    EXPECT_EQ(store->TryGet("name"), std::nullopt);
+}
+
+TEST_F(LocalStores, AnEmptyValueSurvivesARestart) {
+    Open()->Set("name", "old");
+    Open()->Set("name", "");
+    EXPECT_EQ(Open()->Get("name"), "");
+}
+
+TEST_F(LocalStores, AFailedWriteLeavesTheOldEntry) {
+    Open()->Set("name", "old");
+    fs::create_symlink("/dev/full", FileOf("name") += ".tmp");
+
+    EXPECT_THROW(Open()->Set("name", "new"), fs::filesystem_error);
+    EXPECT_EQ(Open()->Get("name"), "old");
+}
+
+TEST_F(LocalStores, WorkOnAfterEverythingWasDeleted) {
+    const auto store = Open();
+    store->Set("a", "1");
+    store->DeleteAll();
+    EXPECT_FALSE(store->Has("a") || fs::exists(data));
+
+    store->Delete("a");
+    store->Set("b", "2");
+    EXPECT_EQ(Open()->Get("b"), "2");
+}
+
+TEST_F(LocalStores, AnEntryThatCannotBeLoadedFailsOnlyOnce) {
+    const Testing::LogCapture log;
+    const auto values = Make<ScopedLocalNameValueStoreFactory>(Open())->Create("Match");
+    QdFile::WriteAllText(FileOf("Match.count"), "not a blob");
+
+    EXPECT_EQ(values->GetInt("count", 7), 7);
+    EXPECT_EQ(values->GetInt("count", 8), 8);
+    EXPECT_THAT(log.Messages(), ElementsAre("LocalStore: Unable to load int 'count'. Defaulting to '7'."));
+}
+
+TEST_F(LocalStores, TheLoggingStoreReportsResultsAndFailures) {
+    const Testing::LogCapture log({.Tags = {"LocalStore"}});
+    const auto store = Make<LoggingLocalStore>(Make<FileLocalStore>(data));
+
+    store->Has("a");
+    EXPECT_THROW(store->Get("a"), fs::filesystem_error);
+    EXPECT_THAT(log.Messages(LogSeverity::Info), ElementsAre("Has: 'a'. Value: 'False'.", "Get: 'a'."));
+}
+
+class NameValueStores : public testing::Test {
+protected:
+    ~NameValueStores() override { Culture::SetCurrent(Culture::Invariant); }
+
+    Locale StartWith(std::optional<std::string> systemCulture) {
+        const std::vector supported{Locale::EnglishUS, Locale::French, Locale::German};
+        return Make<PersistentLocaleManager>(supported, Locale::EnglishUS, values, [&] { return systemCulture; })->Current();
+    }
+
+    Ref<Testing::MemoryLocalStore> store = Make<Testing::MemoryLocalStore>();
+    Ref<ILocalNameValueStore> values = Make<ScopedLocalNameValueStoreFactory>(store)->Create("S");
+};
+
+TEST_F(NameValueStores, KeepEachTypeInItsFixedTextForm) {
+    const DateTime time = DateTime::FromTicks(5, DateTimeKind::Utc);
+    PersistentBool("flag", values).Set();
+    values->SetEnum("day", DayOfWeek::Friday);
+    values->SetDateTime("time", time);
+    values->SetTimeSpan("span", QdTime::Secs(-1));
+
+    EXPECT_EQ(store->Entries,
+              (std::map<std::string, std::string>{
+                  {"S.flag", "True"}, {"S.day", "5"}, {"S.time", "4611686018427387909"}, {"S.span", "-10000000"}}));
+    EXPECT_TRUE(PersistentBool("flag", values));
+    EXPECT_EQ(values->GetEnum<DayOfWeek>("day"), DayOfWeek::Friday);
+    EXPECT_EQ(values->GetDateTime("time").ToIso8601(7), time.ToIso8601(7));
+    EXPECT_EQ(values->TryGetTimeSpan("span"), QdTime::Secs(-1));
+}
+
+TEST_F(NameValueStores, KeepAnUnparsableEntryButNotAnImpossibleDate) {
+    store->Entries = {{"S.count", "2147483648"}, {"S.time", "4611686018427387903"}};
+
+    EXPECT_EQ(values->GetInt("count", 3), 3);
+    EXPECT_EQ(values->GetNullableInt("count"), std::nullopt);
+    EXPECT_EQ(values->GetDateTime("time", DateTime::UnixEpoch), DateTime::UnixEpoch);
+    EXPECT_THAT(store->Entries, ElementsAre(testing::Key("S.count")));
+}
+
+TEST_F(NameValueStores, TheLanguageIsTheStoredOneElseTheDevicesElseTheDefault) {
+    EXPECT_EQ(StartWith("fr-CA"), Locale::French);
+    EXPECT_EQ(StartWith("de-DE"), Locale::French);
+    EXPECT_EQ(Culture::Current().Name, "fr-FR");
+
+    values->SetString("culture-code", "ja-JP");
+    EXPECT_EQ(StartWith(std::nullopt), Locale::EnglishUS);
+    EXPECT_EQ(values->GetString("culture-code"), "en-US");
+}
+
+} // namespace
+} // namespace Quandrel::Games
