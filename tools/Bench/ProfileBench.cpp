@@ -1,4 +1,5 @@
 #include "Domain.Static/Generated/Tables.h"
+#include "Domain.Static/Models/Avatar.h"
 #include "Infrastructure/Storage/UserProfileStorageManager.h"
 #include "Infrastructure/Support/StorageWorld.h"
 #include "Quandrel.Core/Collections/Sequences.h"
