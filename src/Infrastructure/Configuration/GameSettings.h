@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Infrastructure/Configuration/RuntimeConfig.h"
+#include "Quandrel.Core/Errors/Exceptions.h"
+#include "Quandrel.Core/Lifetime/Object.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+
+/// An unknown name or a malformed value. The message is one line that names it.
+class SettingException : public QdException {
+public:
+    using QdException::QdException;
+};
+
+/// How a stand-in answers; a silent one never does.
+enum class StandInOutcome { Succeed, Fail, Cancel, Silent };
+
+/// What the command line and the configuration file have chosen, over the defaults of the setting table.
+class GameSettings final : public Object {
+public:
+    explicit GameSettings(std::filesystem::path dataDir = {});
+
+    /// The persistent data path.
+    const std::filesystem::path& DataDir() const { return dataDir; }
+
+    // These three throw SettingException. A later value replaces an earlier one.
+    void Set(const std::string& name, const std::string& value);
+    /// Takes "NAME=VALUE".
+    void Assign(std::string_view assignment);
+    /// Takes one assignment a line; a line that starts with # is a comment.
+    void ReadFile(const std::filesystem::path& file);
+
+    // Reading a name that the table lacks throws as well.
+    bool IsSet(const std::string& name) const;
+    const std::string& Text(const std::string& name) const;
+    bool Flag(const std::string& name) const;
+    int Integer(const std::string& name) const;
+    double Number(const std::string& name) const;
+    StandInOutcome Outcome(const std::string& name) const;
+
+    /// The remote-configuration values that were set, by key.
+    std::map<std::string, std::string> RemoteValues() const;
+    RuntimeSettings Runtime() const;
+    std::filesystem::path ServicesDir() const;
+
+private:
+    std::filesystem::path dataDir;
+    std::map<std::string, std::string> values;
+};
+
+} // namespace Quandrel::Games::Vtx::Infrastructure

@@ -1,0 +1,92 @@
+#include "Infrastructure/Configuration/SettingTable.h"
+
+#include "Application/Config/RemoteConfigData.h"
+#include "Infrastructure/Configuration/RuntimeConfig.h"
+#include "Quandrel.Core/Text/Regex.h"
+#include "Quandrel.Core/Text/Strings.h"
+#include "Quandrel.Core/Values/Overloaded.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+
+namespace {
+
+using enum SettingKind;
+
+/// How a stand-in answers: see StandInOutcome.
+SettingDefinition Outcome(std::string name, std::string help) {
+    return {std::move(name), Choice, "succeed", std::move(help), "succeed|fail|cancel|silent"};
+}
+
+std::vector<SettingDefinition> OwnSettings() {
+    const RuntimeSettings runtime;
+    return {
+        {"service.url", Url, runtime.ServiceUrl, "a real game service in place of the stand-in"},
+        {"service.key", Text, runtime.ServiceKey, "its API key"},
+        {"functions.url", Url, runtime.FunctionsUrl, "real cloud functions (backup, telemetry) in place of the stand-in"},
+        {"functions.key", Text, runtime.FunctionsKey, "their API key"},
+        {"storage.passwordSuffix", Text, runtime.PasswordSuffix, "the end of the profile file's password"},
+
+        {"standin.servicesDir", Text, "", "where the servers' stand-in keeps its state (default: DIR/services)"},
+        Outcome("standin.service", "the game service"),
+        Outcome("standin.functions", "the cloud functions"),
+
+        Outcome("standin.signIn", "signing in with an account"),
+        Outcome("standin.store", "a purchase"),
+    };
+}
+
+SettingDefinition RemoteSetting(const std::string& key, const RemoteConfigData::Value& builtIn) {
+    const auto kindOfText = [](const std::string& text) { return DateTime::TryParse(text) ? Date : Text; };
+    const SettingKind kind = std::visit(
+        Overloaded{[](bool) { return Flag; }, [](int) { return Integer; }, [](float) { return Number; }, kindOfText}, builtIn);
+    const std::string text = std::visit([](const auto& value) { return fmt::to_string(value); }, builtIn);
+    return {std::string(RemoteSettingPrefix) + key, kind, text};
+}
+
+} // namespace
+
+bool SettingDefinition::Accepts(std::string_view value) const {
+    switch (Kind) {
+    case Text: return true;
+    case Flag: return TryParseBool(value).has_value();
+    case Integer: return TryParseInt(value).has_value();
+    case Number: return std::isfinite(TryParseDouble(value).value_or(NAN));
+    case Date: return DateTime::TryParse(value).has_value();
+    case Url: return Regex(R"(\Ahttps?://[^/\s]+\S*\z)").IsMatch(value);
+    case Choice: return std::ranges::count(Split(Choices, "|"), value) > 0;
+    }
+    std::unreachable();
+}
+
+std::string SettingDefinition::Expectation() const {
+    switch (Kind) {
+    case Text: return "a text";
+    case Flag: return "true or false";
+    case Integer: return "a whole number";
+    case Number: return "a number";
+    case Date: return "a date such as 2030-01-07T12:00:00Z";
+    case Url: return "an http or https address";
+    case Choice: return "one of " + ReplaceAll(Choices, "|", ", ");
+    }
+    std::unreachable();
+}
+
+std::span<const SettingDefinition> SettingTable() {
+    static const std::vector<SettingDefinition> table = [] {
+        auto rows = OwnSettings();
+        for (const auto& [key, builtIn] : RemoteConfigData::DefaultValues()) {
+            rows.push_back(RemoteSetting(key, builtIn));
+        }
+        return rows;
+    }();
+    return table;
+}
+
+} // namespace Quandrel::Games::Vtx::Infrastructure

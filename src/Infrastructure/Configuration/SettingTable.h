@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+
+enum class SettingKind { Text, Flag, Integer, Number, Date, Url, Choice };
+
+/// One name that `--set` and the configuration file accept.
+struct SettingDefinition {
+    std::string Name;
+    SettingKind Kind = SettingKind::Text;
+    std::string Default;
+    std::string Help;
+
+    /// For a choice: the accepted words, separated by vertical bars.
+    std::string Choices;
+
+    bool Accepts(std::string_view value) const;
+
+    /// What a value must look like, as the end of a sentence.
+    std::string Expectation() const;
+};
+
+inline constexpr std::string_view RemoteSettingPrefix = "remote.";
+
+/// Every setting, the remote-configuration keys last.
+std::span<const SettingDefinition> SettingTable();
+
+} // namespace Quandrel::Games::Vtx::Infrastructure
