@@ -2,7 +2,7 @@
 
 #include "Infrastructure/Configuration/RuntimeConfig.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
-#include "Quandrel.Core/Lifetime/Object.h"
+#include "Quandrel.Core/Lifetime/Ref.h"
 
 #include <filesystem>
 #include <map>

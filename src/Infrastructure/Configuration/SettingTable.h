@@ -13,10 +13,10 @@ struct SettingDefinition {
     std::string Name;
     SettingKind Kind = SettingKind::Text;
     std::string Default;
-    std::string Help;
+    std::string Help{};
 
     /// For a choice: the accepted words, separated by vertical bars.
-    std::string Choices;
+    std::string Choices{};
 
     bool Accepts(std::string_view value) const;
 
