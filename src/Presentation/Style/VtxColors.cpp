@@ -6,6 +6,7 @@
 #include "Domain.Static/Models/PowerPack.h"
 #include "Domain.Static/Models/Skin.h"
 #include "Domain.Static/Models/SpecialPack.h"
+#include "Game/Shots/ShotType.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,6 +143,15 @@ Color BackspinAttenuated(float spin) {
 
 Color TopspinAttenuated(float spin) {
     return Attenuated(45, spin);
+}
+
+Color GetShotModeColor(Game::ShotMode mode) {
+    switch (mode) {
+    case Game::ShotMode::Attack: return Attacking;
+    case Game::ShotMode::Backspin: return Backspin;
+    case Game::ShotMode::Boost: return Boosted;
+    default: return Black;
+    }
 }
 
 Color Arena_BackdropFill(ArenaId arena) {
