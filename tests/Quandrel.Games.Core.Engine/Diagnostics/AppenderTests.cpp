@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <ostream>
 #include <thread>
 
@@ -28,6 +29,9 @@ struct SlowServer final : IHttpHandler {
 
 class TelemetryTest : public testing::Test {
 protected:
+    // The posts that still wait for an answer hold the server that would give it.
+    ~TelemetryTest() override { server->Answers.clear(); }
+
     Testing::MainLoop loop;
     LocalScope scope;
     Ref<SlowServer> server = Make<SlowServer>();
