@@ -47,6 +47,13 @@ IPromise<> SpriteQuad::PlayFlipbook(std::vector<KeyFrame> frames) {
     Disable();
 }
 
+IPromise<> SpriteQuad::Cycle(std::vector<KeyFrame> frames) {
+    for (std::size_t i = 0;; i = (i + 1) % frames.size()) {
+        SetKeyFrame(frames[i]);
+        co_await Wait(frames[i].Length / 60.0f);
+    }
+}
+
 IPromise<> SpriteQuad::ScaleThrough(std::vector<Leg> legs) {
     for (const Leg& leg : legs) {
         co_await ScaleTo(leg.Time, leg.Value, {.Delay = leg.Delay});

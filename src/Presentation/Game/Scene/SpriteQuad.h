@@ -64,6 +64,9 @@ public:
     /// Shows the frames in turn, then hides.
     IPromise<> PlayFlipbook(std::vector<KeyFrame> frames);
 
+    /// Shows the frames round and round, until the quad is hidden.
+    IPromise<> Cycle(std::vector<KeyFrame> frames);
+
     IPromise<> ScaleThrough(std::vector<Leg> legs);
     IPromise<> FadeThrough(std::vector<Leg> legs);
 
