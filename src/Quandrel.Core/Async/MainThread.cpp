@@ -1,5 +1,6 @@
 #include "Quandrel.Core/Async/MainThread.h"
 
+#include "Quandrel.Core/Async/AwaitedTasks.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Time/Clock.h"
 
@@ -93,6 +94,8 @@ void MainThread::RunPending() {
 }
 
 void MainThread::Clear() {
+    Detail::AwaitedTasks::AbandonAll();
+
     std::unique_lock lock(TheQueue().Mutex);
     const auto posted = std::exchange(TheQueue().Posted, {});
     const auto timers = std::exchange(TheQueue().Timers, {});

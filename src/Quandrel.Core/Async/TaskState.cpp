@@ -1,13 +1,51 @@
 #include "Quandrel.Core/Async/TaskState.h"
 
+#include "Quandrel.Core/Async/AwaitedTasks.h"
 #include "Quandrel.Core/Async/Cancellation.h"
 #include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace Quandrel::Detail {
+
+namespace {
+
+/// How to drop the waiters of each task that has some.
+struct Awaited {
+    std::mutex Mutex;
+    std::unordered_map<const TaskState*, Action> Droppers;
+};
+
+/// Never destroyed, so that a late thread can still end a task.
+Awaited& TheAwaited() {
+    static auto* const awaited = new Awaited;
+    return *awaited;
+}
+
+void NoteAwaited(const TaskState* task, Action dropWaiters) {
+    const std::lock_guard lock(TheAwaited().Mutex);
+    TheAwaited().Droppers.insert_or_assign(task, std::move(dropWaiters));
+}
+
+void ForgetAwaited(const TaskState* task) {
+    const std::lock_guard lock(TheAwaited().Mutex);
+    TheAwaited().Droppers.erase(task);
+}
+
+} // namespace
+
+void AwaitedTasks::AbandonAll() {
+    std::unique_lock lock(TheAwaited().Mutex);
+    const auto droppers = std::exchange(TheAwaited().Droppers, {});
+    lock.unlock();
+
+    for (const auto& [task, dropWaiters] : droppers) {
+        dropWaiters();
+    }
+}
 
 const std::vector<std::exception_ptr>& TaskState::Exceptions() const {
     static const std::vector<std::exception_ptr> none;
@@ -49,6 +87,7 @@ void TaskState::End(TaskStatus outcome, std::vector<std::exception_ptr> errors) 
     exceptions = std::move(errors);
     status.store(outcome, std::memory_order_release);
     std::vector<Continuation> waiting = std::exchange(continuations, {});
+    ForgetAwaited(this);
     lock.unlock();
 
     for (const Binding& binding : bindings) {
@@ -68,6 +107,7 @@ void TaskState::OnEnded(Continuation continuation) {
     }
 
     continuations.push_back(std::move(continuation));
+    NoteAwaited(this, {this, &TaskState::DropWaiters});
     lock.unlock();
 
     if (IsOrphaned() || !IsGateOpen()) {
@@ -96,6 +136,7 @@ bool TaskState::HasWaiters() const {
 void TaskState::DropWaiters() {
     std::unique_lock lock(mutex);
     const std::vector<Continuation> dropped = std::exchange(continuations, {});
+    ForgetAwaited(this);
     lock.unlock(); // they are freed outside the lock
 }
 

@@ -101,6 +101,14 @@ TEST_F(TaskTest, ASourceBoundToAnEndedScopeIsInertAndDropsItsWaiters) {
     EXPECT_EQ(loop.NewObjectsAlive(), 0);
 }
 
+TEST_F(TaskTest, WhatStillWaitsAtQuitIsFreed) {
+    FiveAfter(Secs(60), CancellationTokenSource().Token()).WaitAsync(Secs(30));
+
+    MainThread::Clear();
+
+    EXPECT_EQ(loop.NewObjectsAlive(), 0);
+}
+
 TEST_F(TaskTest, ContinuationsArePostedAndOnlyFaultsAreSurfaced) {
     int result = 0;
     Task<int>::FromResult(3).ContinueWith([&result](int value) { result = value; });

@@ -29,9 +29,6 @@ struct SlowServer final : IHttpHandler {
 
 class TelemetryTest : public testing::Test {
 protected:
-    // The posts that still wait for an answer hold the server that would give it.
-    ~TelemetryTest() override { server->Answers.clear(); }
-
     Testing::MainLoop loop;
     LocalScope scope;
     Ref<SlowServer> server = Make<SlowServer>();
