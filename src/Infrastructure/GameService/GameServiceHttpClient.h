@@ -1,0 +1,105 @@
+#pragma once
+
+#include "Quandrel.Core/Errors/Exceptions.h"
+#include "Quandrel.Core/Http/HttpClient.h"
+#include "Quandrel.Core/IO/ILocalNameValueStore.h"
+#include "Quandrel.Core/Json/JsonConvert.h"
+#include "Quandrel.Core/Logging/IQdLogger.h"
+#include "Quandrel.Games.Core/Security/Authentication.h"
+
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Infrastructure::GameService {
+
+/// Where the service is, and how this device introduces itself. The API key is kept apart, so that this can be logged.
+struct GameServiceClientConfig {
+    std::string BaseUri; ///< Ends in a slash
+    std::string DeviceId;
+    std::string DeviceName;
+    int ServiceVersion = 0;
+    int ClientReleaseNum = 0;
+
+    std::string ToString() const;
+
+    bool operator==(const GameServiceClientConfig&) const = default;
+};
+
+/// The service understood the call and refused it.
+class RemoteAppErrorException : public QdException {
+public:
+    RemoteAppErrorException(std::string code, const std::string& message) : QdException(message), Code(std::move(code)) {}
+
+    std::string Code;
+};
+
+using QueryArgs = std::vector<std::pair<std::string, std::string>>;
+
+/// Carries one call at a time to the game service and unwraps the reply; a call made during another fails at once.
+/// A call fails with RemoteAppErrorException, is cancelled, or fails with a QdException that holds the cause.
+class GameServiceHttpClient final : public Object {
+public:
+    GameServiceHttpClient(const GameServiceClientConfig& config, const std::string& apiKey, Ref<IHttpHandler> transport,
+                          Ref<IIdTokenProvider> idTokenProvider, Ref<ILocalNameValueStore> localStore,
+                          Ref<ISignInAnonymously> signIn);
+
+    template <class T>
+    Task<T> GetAsync(const std::string& useCaseName, const QueryArgs& queryArgs, CancellationToken ct) {
+        return SendAsync<T>(HttpRequest::Get(AddressOf(useCaseName, queryArgs)), ct);
+    }
+
+    template <class T>
+    Task<T> PostAsync(const std::string& useCaseName, const auto& requestDto, const QueryArgs& queryArgs, CancellationToken ct) {
+        return SendAsync<T>(HttpRequest::PostJson(AddressOf(useCaseName, queryArgs), SerializeJson(requestDto, Settings)), ct);
+    }
+
+private:
+    static constexpr JsonSettings Settings{.DateFormat = "yyyy-MM-ddTHH:mm:ssZ"};
+
+    template <class T>
+    Task<T> SendAsync(HttpRequest request, CancellationToken ct) {
+        const std::string uri = request.Uri;
+        RejectIfInProgress(uri);
+        try {
+            co_return Convert<T>(ParseQdSendResponseStream(co_await DoSendAsync(std::move(request), ct), uri), uri);
+        } catch (const std::exception&) {
+            RethrowForCaller(uri);
+        }
+    }
+
+    template <class T>
+    T Convert(const Json& data, const std::string& uri) const {
+        try {
+            T record;
+            PopulateFromJson(record, data);
+            return record;
+        } catch (const std::exception&) {
+            LogUnconvertible(typeid(T), uri);
+            throw;
+        }
+    }
+
+    std::string AddressOf(const std::string& useCaseName, const QueryArgs& queryArgs) const;
+    void RejectIfInProgress(const std::string& uri) const;
+    Task<HttpResponse> DoSendAsync(HttpRequest request, CancellationToken ct);
+
+    /// Gives the data of a success, and throws the error of a refusal.
+    Json ParseQdSendResponseStream(const HttpResponse& response, const std::string& uri) const;
+
+    // These three deal with the exception that is being handled.
+    void LogUnconvertible(const std::type_info& record, const std::string& uri) const;
+    void LogUnreadable(const std::string& message, const std::string& uri) const;
+    [[noreturn]] void RethrowForCaller(const std::string& uri) const;
+
+    std::string baseUri;
+    Ref<HttpClient> client;
+    Ref<IQdLogger> logger;
+    Ref<ISignInAnonymously> signIn;
+    bool requestInProgress = false;
+};
+
+using IGameServiceClient = GameServiceHttpClient;
+
+} // namespace Quandrel::Games::Vtx::Infrastructure::GameService

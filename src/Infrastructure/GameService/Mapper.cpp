@@ -1,0 +1,64 @@
+#include "Infrastructure/GameService/Mapper.h"
+
+#include "Infrastructure/GameService/SeasonBadgesBitMask.h"
+#include "Quandrel.Core/Math/Numbers.h"
+
+#include <utility>
+
+namespace Quandrel::Games::Vtx::Infrastructure::GameService::Mapper {
+
+using namespace Contracts;
+
+UserCompletesMatchRequestDto ToDto(const UserCompletesMatchRequest& request) {
+    const auto& [competitionId, match, user] = request;
+    return {
+        .CompetitionId = competitionId,
+        .Match = {.DurationInSecs = RoundToInt(match.Duration.TotalSeconds()),
+                  .PointsLost = match.PointsLost,
+                  .PointsWon = match.PointsWon,
+                  .Token = match.Token.Value()},
+        .User = {.AvatarId = std::to_underlying(user.AvatarId),
+                 .BaseName = user.BaseName,
+                 .CurWinStreak = user.CurWinStreak,
+                 .CustomName = user.CustomName,
+                 .FavouritePlayer = std::to_underlying(user.FavCharId),
+                 .IsVip = user.IsVip,
+                 .League = user.League,
+                 .LegendStatus = user.LegendStatus,
+                 .Level = user.Level,
+                 .MatchesPlayed = user.MatchesPlayed,
+                 .PlayerSinceInSecs = user.PlayerSince.ToUnixTimestampInSeconds(),
+                 .PointsLost = user.PointsLost,
+                 .PointsWon = user.PointsWon,
+                 .SeasonBadgesBM = SeasonBadgesBitMask::Encode(user.SeasonBadges)},
+    };
+}
+
+StarLeagueCompetitionStatus ToApp(const StarLeagueCompetitionStatusDto& dto) {
+    return {dto.EndAt, dto.LiveId, static_cast<StarLeagueCompetitionUserState>(dto.State)};
+}
+
+StarLeagueProfileSnapshot ToApp(const StarLeagueProfileDto& dto) {
+    return {StarPoint::From(dto.AllTimePoints), dto.CompetitionsWon, dto.WinStreakLength};
+}
+
+CollectCompetitionPrizeResponse ToApp(const CollectCompetitionPrizeResponseDto& dto) {
+    return {ToApp(dto.CompetitionStatus.value()), ToApp(dto.Profile.value())};
+}
+
+GetStateOfTheWorldResponse ToApp(const GetStateOfTheWorldResponseDto& dto) {
+    return {ToApp(dto.CompetitionStatus.value())};
+}
+
+UserCompletesMatchResponse ToApp(const UserCompletesMatchResponseDto& dto) {
+    return {.CompetitionStatus = ToApp(dto.CompetitionStatus.value()),
+            .P1PointsAwarded = StarPoint::From(dto.P1PointsAwarded),
+            .P2PointsAwarded = StarPoint::From(dto.P2PointsAwarded),
+            .StarLeagueProfile = ToApp(dto.StarLeagueProfile.value())};
+}
+
+UserStartsMatchResponse ToApp(const UserStartsMatchResponseDto& dto) {
+    return {Make<RemoteMatchContext>(MatchToken::From(dto.Token))};
+}
+
+} // namespace Quandrel::Games::Vtx::Infrastructure::GameService::Mapper
