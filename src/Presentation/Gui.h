@@ -7,6 +7,7 @@
 #include "Presentation/Bases/TweenExtensions.h"
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Controls/Button.h"
+#include "Presentation/Controls/ImageButton.h"
 #include "Presentation/Resources/TextureLibrary.h"
 #include "Presentation/Style/FontType.h"
 #include "Presentation/Style/VtxColors.h"

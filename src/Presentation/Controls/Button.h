@@ -67,6 +67,7 @@ public:
     void SetInteractable(bool interactable);
 
     void SetMaterial(Ref<QdMaterial> material);
+    const Ref<Label>& TextLabel() const { return label; }
 
     /// Keeps the look and takes no more touches.
     void FreezeAsGraphic();

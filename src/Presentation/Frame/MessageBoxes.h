@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Presentation/Frame/MessageBox.h"
+
+/// The game's ready-made message boxes, one for each situation. Their texts are read when they open.
+namespace Quandrel::Games::Vtx::MessageBoxes {
+
+// Waits: each stays until its token is completed.
+
+Task<CompleteToken> Account_BackingUpUserProfile();
+Task<CompleteToken> Account_Deleting();
+Task<CompleteToken> Account_Disconnecting();
+Task<CompleteToken> Account_RestoringUserProfile();
+Task<CompleteToken> Ads_Loading(MessageBox::Icon icon);
+Task<CompleteToken> PointOfSale_ContactingStore(MessageBox::Icon icon);
+
+// Notices whose task ends when the player leaves the box, in whichever way.
+
+Task<> Account_BackingUpUserProfile_Failed();
+Task<> Account_Delete_Failed();
+Task<> Account_Disconnect_Failed();
+Task<> Account_RestoringUserProfile_Failed();
+Task<> Account_RestoringUserProfile_NotFound();
+Task<> Account_SignInFailed();
+Task<> UpdateRequired_ProfileTooOld();
+
+// Notices that are acknowledged by their button and by any dismissal.
+
+void Ads_Unavailable(Action onAcknowledge = nullptr);
+void GeneralError(Action onAcknowledge = nullptr);
+void Matchmaking_Failed(Action onAcknowledge = nullptr);
+void PointOfSale_Offline(Action onAcknowledge = nullptr);
+void PointOfSale_PurchaseFailed(Action onAcknowledge = nullptr);
+void PointOfSale_PurchasingDisabled(Action onAcknowledge = nullptr);
+void SeasonPass_SeasonComplete(Action onAcknowledge = nullptr);
+void StarLeague_UnableToLoadLeaderboards(Action onAcknowledge = nullptr);
+void StarLeague_UnableToCollectPrize(Action onAcknowledge = nullptr);
+
+void FeatureInDevelopment(Action onAcknowledge, MessageBox::Surface surface = {});
+void InsufficientFunds_ChallengeUnlock(Action onAcknowledge, MessageBox::Surface surface = {});
+void InsufficientFunds_CharacterUpgrade(Action onAcknowledge, MessageBox::Surface surface = {});
+void InsufficientFunds_CoinPackPurchase(Action onAcknowledge, MessageBox::Surface surface = {});
+void InsufficientFunds_CreditPackPurchase(Action onAcknowledge, MessageBox::Surface surface = {});
+void InsufficientFunds_OutOfCredits(Action onAcknowledge, MessageBox::Surface surface = {});
+void InsufficientFunds_PowerPackPurchase(Action onAcknowledge, MessageBox::Surface surface = {});
+
+// Notices that stay up after their button, until the screen changes.
+
+void PowerPackShopUnlocked(Action onAcknowledge);
+void UpdateRequired(Action onAcknowledge);
+
+// Questions. A dismissal takes the second answer.
+
+void Account_ShouldDelete_Anonymous(Action onDelete, Action onCancel);
+void Account_ShouldDelete_Authenticated(Action onDelete, Action onCancel);
+void Account_ShouldDisconnect(Action onPositiveTap, Action onNegativeTap);
+void SeasonPass_SkipRewards(Action onPositiveTap, Action onNegativeTap);
+
+/// Asks whether to go on editing, so here a dismissal counts as Yes.
+void ChangeName_CloseConfirmation(Action onPositiveTap, Action onNegativeTap);
+
+} // namespace Quandrel::Games::Vtx::MessageBoxes

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Application/Services/Purchasing/IPointOfSale.h"
+#include "Quandrel.Core/Async/Task.h"
+#include "Quandrel.Games.Core/Messaging/MessageBus.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace Quandrel::Games::Vtx {
+
+/// What the player sees of a purchase with real money: a wait box, and after a failure the box that explains it.
+/// The app does not restart by itself for as long as the caller's scope lives.
+class PointOfSaleAgent final : public virtual Object {
+public:
+    PointOfSaleAgent(Ref<IMessageBus> messageBus, Ref<IPointOfSale> pointOfSale)
+        : messageBus(std::move(messageBus)), pointOfSale(std::move(pointOfSale)) {}
+
+    /// Ends as the purchase did, once its boxes are gone.
+    template <class TSummary>
+    Task<TSummary> Purchase(Ref<IScope> scope, std::string productId) {
+        const ProgressToken progress = co_await Begin(scope);
+        const Task<TSummary> purchase = Start<TSummary>(productId);
+        co_await Conclude(purchase, progress);
+        co_return purchase.Result();
+    }
+
+    /// Empty after a failure or a cancellation.
+    template <class TSummary>
+    Task<std::optional<TSummary>> TryPurchase(Ref<IScope> scope, std::string productId) {
+        try {
+            co_return co_await Purchase<TSummary>(scope, productId);
+        } catch (...) {
+            co_return std::nullopt;
+        }
+    }
+
+private:
+    /// The wait box, and the time for which it stays however fast the store is.
+    struct ProgressToken {
+        CompleteToken Box;
+        Task<> MinimumShown;
+    };
+
+    /// A refusal to start fails the task like any other failure.
+    template <class TSummary>
+    Task<TSummary> Start(std::string productId) {
+        co_return co_await pointOfSale->PurchaseAsync<TSummary>(productId);
+    }
+
+    Task<ProgressToken> Begin(Ref<IScope> scope);
+    Task<> Conclude(Task<> purchase, ProgressToken progress);
+
+    Ref<IMessageBus> messageBus;
+    Ref<IPointOfSale> pointOfSale;
+};
+
+using IPointOfSaleAgent = PointOfSaleAgent;
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Presentation/Frame/ScreenModel.h"
+#include "Presentation/Frame/VtxView.h"
+
+namespace Quandrel::Games::Vtx {
+
+/// The view of a popup: a rectangle that hangs from the top centre of the screen, with a header and content.
+class PopupView : public VtxView {
+public:
+    struct BuildArgs {
+        Engine::Vector2 Size{};
+        bool AllowClickThroughs = false; ///< Lets a tap between the controls reach the modal layer.
+        bool CreateContainers = true;    ///< Runs the three `Create` steps below.
+    };
+
+    using VtxView::Close;
+
+    /// Asks the screen to close, and leaves a result for the opener.
+    void Close(PopupResult outcome);
+    const PopupResult& Result() const { return result; }
+
+protected:
+    /// For `Build` to call, once it has what the steps need.
+    void BuildPopup(const BuildArgs& args);
+
+    virtual void CreateHeader() {}
+
+    /// By default it fills the view below the header band.
+    virtual Ref<Control> CreateContentContainer();
+    virtual void CreateContent(const Ref<Control>& /*parent*/) {}
+
+private:
+    PopupResult result;
+};
+
+template <class TModel, class TPresenter = NoPresenter>
+using PopupViewOf = ViewOf<TModel, TPresenter, PopupView>;
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,59 @@
+#include "Presentation/Frame/Screen.h"
+
+#include "Application/IAnalytics.h"
+#include "Quandrel.Games.Core.Engine/Props/Prop.h"
+
+namespace Quandrel::Games::Vtx {
+
+std::string Screen::ClassName() const {
+    return ShortNameOf(typeid(*this));
+}
+
+void Screen::Prepare(const CreateArgs& args) {
+    Inject(args.Services);
+    propParent = args.PropParent;
+}
+
+View::CreateArgs Screen::PrepareView() {
+    return {.Control = {.Parent = this}};
+}
+
+void Screen::AdoptView(const Ref<VtxView>& view) {
+    rootView = view;
+    view->CloseRequested().Add(this, {this, &Screen::Close});
+
+    // Child controls outlive their parent until the frame ends, but the view's subscriptions must not.
+    Join(Ref<IDisposable>(view));
+}
+
+Task<> Screen::Open(bool animate) {
+    wasOpened = true;
+    Resolve<IAnalytics>()->SetCurrentScreen(typeid(*this));
+    return OnOpen(animate);
+}
+
+Task<> Screen::OnOpen(bool animate) {
+    rootView->SetInteractive(true);
+    rootView->SetVisible(true);
+    return rootView->OnOpen(animate);
+}
+
+void Screen::Close() {
+    if (IsClosed()) {
+        return;
+    }
+
+    wasClosed = true;
+    OnClose();
+    rootView->DisableTouchInput();
+    rootView->Disable();
+    closed.Invoke();
+}
+
+Ref<IPropContainer> Screen::CreatePropContainer(std::optional<std::string> name) {
+    const auto props = PropContainer::Create({.Name = name.value_or(Name() + "3D"), .Parent = propParent});
+    Join(Ref<IDisposable>(props));
+    return props;
+}
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Presentation/Bases/VtxControl.h"
+#include "Presentation/Frame/ServiceAccess.h"
+#include "Presentation/Frame/VtxView.h"
+#include "Quandrel.Core/Async/Task.h"
+
+#include <optional>
+#include <string>
+
+namespace Quandrel::Games {
+class IPropContainer;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx {
+
+/// One entry of the screen stack: it fills the canvas and holds a view. The screen manager makes and disposes it.
+class Screen : public VtxControl, public ServiceAccess {
+public:
+    struct CreateArgs {
+        Ref<IPropContainer> PropParent;
+        Ref<Container> Services;
+    };
+
+    /// "HomeScreen"
+    std::string ClassName() const;
+
+    /// Reports the screen to analytics and shows it.
+    Task<> Open(bool animate);
+
+    /// Hides the view and raises `Closed`, on which the manager disposes the screen. Only the first call counts.
+    void Close();
+
+    virtual bool IsOpen() const { return wasOpened && !IsClosed(); }
+    bool IsClosed() const { return wasClosed || IsDisposed(); }
+    IEvent<>& Closed() { return closed; }
+
+protected:
+    /// Runs before anything else of the screen.
+    void Prepare(const CreateArgs& args);
+
+    /// Makes whatever lies under the view, and says how the view is to be created.
+    virtual View::CreateArgs PrepareView();
+    void AdoptView(const Ref<VtxView>& view);
+
+    /// The view is built and the presenter bound; nothing shows yet.
+    virtual void OnCreated() {}
+
+    /// By default the view becomes visible and interactive, and its own `OnOpen` runs.
+    virtual Task<> OnOpen(bool animate);
+
+    /// Not run for a screen that is disposed without closing.
+    virtual void OnClose() {}
+
+    const Ref<VtxView>& RootView() const { return rootView; }
+
+    /// A place in the 3D world that ends with the screen. By default it is named after the screen.
+    Ref<IPropContainer> CreatePropContainer(std::optional<std::string> name = {});
+
+private:
+    Event<> closed{this};
+    Ref<IPropContainer> propParent;
+    Ref<VtxView> rootView;
+    bool wasOpened = false;
+    bool wasClosed = false;
+};
+
+using IScreen = Screen;
+
+} // namespace Quandrel::Games::Vtx

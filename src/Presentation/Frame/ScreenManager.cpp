@@ -1,0 +1,182 @@
+#include "Presentation/Frame/ScreenManager.h"
+
+#include "Application/IAnalytics.h"
+#include "Presentation/Controls/FreezeFrame.h"
+#include "Presentation/Controls/ScreenWipe.h"
+#include "Presentation/Frame/ScreenRegistry.h"
+#include "Presentation/Style/VtxColors.h"
+#include "Quandrel.Core/Logging/TryOrLog.h"
+#include "Quandrel.Core/Time/Clock.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+constexpr int WipeSettleMs = 20;       // so that the closed wipe is drawn before the work under it starts
+constexpr float MinCoveredTime = 0.2f; // seconds
+
+void DisposeTopFirst(std::vector<Ref<Screen>>& stack) {
+    // What a screen's disposal runs may reach the stack.
+    for (auto taken = std::exchange(stack, {}); !taken.empty(); taken.pop_back()) {
+        taken.back()->Dispose();
+    }
+}
+
+} // namespace
+
+ScreenManager::ScreenManager(const Ref<Container>& resolver, Ref<IControlContainer> controlContainer,
+                             Ref<IPropContainer> propContainer, Ref<IAnalytics> analytics)
+    : resolver(resolver),
+      controlContainer(std::move(controlContainer)),
+      propContainer(std::move(propContainer)),
+      analytics(std::move(analytics)) {}
+
+void ScreenManager::OnDispose() {
+    Clear();
+    DisposeIfNotNull(freezeFrame);
+    DisposeIfNotNull(screenWipe.Lock());
+}
+
+void ScreenManager::Clear() {
+    DisposeTopFirst(screens);
+
+    // Last, because a popup's close handler may just have asked for the next popup.
+    DisposeTopFirst(arriving);
+}
+
+Task<Ref<Screen>> ScreenManager::Create(ScreenModel model, std::optional<int> siblingIndex) {
+    const Ref<Screen> screen = Build(model, siblingIndex);
+    arriving.push_back(screen);
+    co_await screen->WaitForNextFrame();
+
+    std::erase(arriving, screen);
+    Push(screen);
+    co_return screen;
+}
+
+Ref<Screen> ScreenManager::Build(const ScreenModel& model, std::optional<int> siblingIndex) {
+    const ScreenKind& kind = ScreenRegistry::Find(model.Type());
+    Args args{Arg::String("screenName", kind.ClassName), Arg::String("screenType", kind.ClassName)};
+    logger->Info("Creating {screenName}", args);
+
+    if (const Ref<ScreenWipe> wipe = screenWipe.Lock(); !siblingIndex && wipe && !wipe->IsDisposed()) {
+        siblingIndex = wipe->SiblingIndex();
+    }
+
+    const Ref<Screen> screen = kind.Create({.Parent = controlContainer, .Layout = Layout::Fill(), .SiblingIndex = siblingIndex});
+    try {
+        kind.Assemble(*screen, {.PropParent = propContainer, .Services = resolver.Lock()}, model);
+        return screen;
+    } catch (...) {
+        screen->Dispose();
+        args.push_back(Arg::Exception(std::current_exception()));
+        logger->Error(fmt::format("Create method invocation error. '{}'.", kind.ClassName), args);
+        throw QdException(fmt::format("Unable to create screen '{}'.", kind.ClassName), std::current_exception());
+    }
+}
+
+void ScreenManager::Push(const Ref<Screen>& screen) {
+    screens.push_back(screen);
+    screen->Closed().Add(screen, [self = Ref(this), closed = Weak(screen)] { self->OnClosed(closed.Lock()); });
+    screenPushed.Invoke(screen);
+}
+
+void ScreenManager::OnClosed(const Ref<Screen>& screen) {
+    std::erase(screens, screen);
+    screen->Dispose();
+
+    TryOrLog("Unable to pop the current screen.", [this] {
+        for (auto below = screens.rbegin(); below != screens.rend(); ++below) {
+            const Screen& candidate = **below;
+            if (analytics->SetCurrentScreen(typeid(candidate))) {
+                return;
+            }
+        }
+    });
+}
+
+Task<Ref<Screen>> ScreenManager::ReplaceAll(ScreenModel model) {
+    if (WarnIfEmpty("ReplaceAll", ScreenRegistry::Find(model.Type()))) {
+        co_return co_await Create(model);
+    }
+
+    if (!freezeFrame || freezeFrame->IsDisposed()) {
+        freezeFrame = FreezeFrame::Create({.Parent = controlContainer, .Enabled = false});
+    }
+    const LocalScope frozen;
+    frozen->Join([frame = freezeFrame] { frame->Disable(); });
+    freezeFrame->SetAsLastSibling();
+    co_await freezeFrame->ShowAsync();
+
+    Clear();
+    const Ref<Screen> screen = co_await Create(model);
+    frozen->Dispose();
+    co_await screen->Open(false);
+    co_return screen;
+}
+
+Task<Ref<Screen>> ScreenManager::ReplaceTopWith(ScreenModel model) {
+    if (WarnIfEmpty("ReplaceTopWith", ScreenRegistry::Find(model.Type()))) {
+        co_return co_await Create(model);
+    }
+
+    const Ref<Screen> top = screens.back();
+    screens.pop_back();
+    top->Dispose();
+
+    const Ref<Screen> screen = co_await Create(model);
+    co_await screen->Open(false);
+    co_return screen;
+}
+
+Task<Ref<Screen>> ScreenManager::TransitionTo(ScreenModel model, std::optional<Engine::Color> wipeColor,
+                                              Callback<Task<>()> onScreenWiped) {
+    const ScreenKind& kind = ScreenRegistry::Find(model.Type());
+    if (WarnIfEmpty("TransitionTo", kind)) {
+        co_return co_await Create(model);
+    }
+
+    const Engine::Color color = wipeColor.value_or(VtxColors::GetForScreenWipe(kind.ClassName));
+    const auto wipe = ScreenWipe::Create({.Control = {.Parent = controlContainer}, .Color = color});
+    screenWipe = wipe;
+
+    // The wipe takes every touch, so it must also go when the transition fails or is abandoned.
+    const LocalScope transition;
+    transition->Join(Ref<IDisposable>(wipe));
+
+    co_await wipe->AnimateIn();
+    const Stopwatch covered;
+    co_await Task<>::Delay(QdTime::Ms(WipeSettleMs));
+    if (onScreenWiped) {
+        co_await onScreenWiped();
+    }
+
+    Clear();
+    const Ref<Screen> screen = co_await Create(model);
+    wipe->SetAsLastSibling();
+    co_await screen->Open(false);
+
+    co_await wipe->AnimateOut(std::max(0.0f, MinCoveredTime - static_cast<float>(covered.Elapsed().TotalSeconds())));
+    co_return screen;
+}
+
+bool ScreenManager::IsCovered() const {
+    const Ref<ScreenWipe> wipe = screenWipe.Lock();
+    return (wipe && !wipe->IsDisposed()) || (freezeFrame && freezeFrame->Enabled());
+}
+
+bool ScreenManager::WarnIfEmpty(std::string_view operation, const ScreenKind& kind) const {
+    if (screens.empty()) {
+        QdLog::Warning(
+            fmt::format("ScreenManager.{0}<{1}>) called when the ScreenManager contains no other view. Creating {1} instead.",
+                        operation, kind.ClassName));
+    }
+    return screens.empty();
+}
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,20 @@
+#include "Presentation/Frame/VtxView.h"
+
+#include "Presentation/Audio/BackgroundAudioPlayer.h"
+#include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
+
+namespace Quandrel::Games::Vtx {
+
+void VtxView::PauseBackgroundMusic(std::optional<float> fadeTime) {
+    BackgroundAudioPlayer().Pause(fadeTime);
+}
+
+void VtxView::UnPauseBackgroundMusic(std::optional<float> fadeTime) {
+    BackgroundAudioPlayer().UnPause(fadeTime);
+}
+
+Ref<QdMaterial> VtxView::CreateMaterial(const Ref<QdTexture>& texture, const Engine::Shader* shader) {
+    return QdMaterial::Create(this, shader ? shader : ShaderStore::AlphaSelfIllum_MultFAlpha(), texture);
+}
+
+} // namespace Quandrel::Games::Vtx

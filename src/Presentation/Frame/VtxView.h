@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Presentation/Bases/Catalogues.h"
+#include "Quandrel.Core/Async/Task.h"
+#include "Quandrel.Core/Lifetime/Held.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
+#include "Quandrel.Games.Core.Engine/Rendering/QdMaterial.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace Quandrel::Games::Vtx {
+
+/// The root control of one screen or popup, with the catalogues at hand.
+class VtxView : public View, protected Catalogues {
+public:
+    /// Makes the controls, while the view is still hidden.
+    virtual void Build() = 0;
+
+    /// The view has just been shown. Whoever opens it waits for the task, a wipe too.
+    virtual Task<> OnOpen(bool /*animate*/) { return Task<>::CompletedTask(); }
+
+    /// Asks the screen to close.
+    void Close() { closeRequested.Invoke(); }
+    IEvent<>& CloseRequested() { return closeRequested; }
+
+    /// For the length of an advert. Without a time it happens at once.
+    void PauseBackgroundMusic(std::optional<float> fadeTime = {});
+    void UnPauseBackgroundMusic(std::optional<float> fadeTime = {});
+
+protected:
+    /// A material of the view's own. Without a shader it shows the texture and can fade.
+    Ref<QdMaterial> CreateMaterial(const Ref<QdTexture>& texture, const Engine::Shader* shader = nullptr);
+
+private:
+    Event<> closeRequested{this};
+};
+
+/// In place of the presenter, for a view that needs none.
+class NoPresenter;
+
+/// A view with its model and presenter, which are both there when `Build` runs.
+template <class TModel, class TPresenter = NoPresenter, class Base = VtxView>
+class ViewOf : public Base {
+public:
+    using ModelType = TModel;
+    using PresenterType = TPresenter;
+
+    void Attach(std::shared_ptr<TModel> sharedModel, Ref<TPresenter> viewPresenter) {
+        model = std::move(sharedModel);
+        presenter = std::move(viewPresenter);
+    }
+
+protected:
+    std::shared_ptr<TModel> model; ///< The same object as the presenter's.
+    Held<Ref<TPresenter>> presenter{this};
+};
+
+} // namespace Quandrel::Games::Vtx

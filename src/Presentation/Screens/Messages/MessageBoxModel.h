@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Presentation/Frame/MessageBox.h"
+
+#include <optional>
+
+namespace Quandrel::Games::Vtx::Screens::Messages {
+
+/// `Close` stands for the close button and for a tap outside the box.
+enum class MessageBoxResult { Button1, Button2, Close };
+
+enum class ButtonColor { Blue, Red };
+
+struct ButtonModel {
+    Games::Text Text;
+    ButtonColor Color = ButtonColor::Blue;
+    std::optional<CurrencyType> Currency; ///< Makes it a price button.
+
+    /// In the current language.
+    static ButtonModel Standard(MessageBox::Button button);
+    static ButtonModel Price(ICurrency price);
+};
+
+/// What a message box shows, and who hears of the player's choice.
+struct MessageBoxModel {
+    MessageBox::Content Content;
+    bool AllowModalClose = true;
+    std::optional<ButtonModel> Button1; ///< The right-hand or only one.
+    std::optional<ButtonModel> Button2; ///< Shown only beside `Button1`.
+    bool ShowCloseButton = true;
+    bool ShowProgressBar = false;
+    MessageBox::Surface Surface;
+
+    /// Called at most once. It answers whether the box closes; one that stays takes no more touches.
+    Callback<bool(MessageBoxResult)> OnInteraction;
+
+    bool HasTitle() const { return !Content.Title.IsNullOrWhitespace(); }
+    bool HasBody() const { return !Content.Body.IsNullOrWhitespace(); }
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::Messages

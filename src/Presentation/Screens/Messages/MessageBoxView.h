@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Presentation/Frame/PopupView.h"
+#include "Presentation/Screens/Messages/MessageBoxModel.h"
+
+#include <string>
+
+namespace Quandrel::Games {
+class Image;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx::Screens::Messages {
+
+/// A header bar, a panel that grows with its texts and buttons, and a bevel or a progress bar.
+class MessageBoxView final : public PopupViewOf<MessageBoxModel> {
+public:
+    /// Reports the player's choice; only the first counts.
+    void Interact(MessageBoxResult choice);
+
+private:
+    void Build() override;
+    void CreateHeader() override;
+    void CreateContent(const Ref<Control>& parent) override;
+
+    /// Each takes the y at which it starts within the panel and gives the y at which it ends.
+    float CreateTexts(float y);
+    float CreateButtons(float y);
+
+    void CreateButton(std::string name, Engine::Vector2 position, const ButtonModel& button, MessageBoxResult choice);
+    void FitContentArea(float height);
+    Ref<Image> CreateFooter(float posY);
+
+    Ref<QdMaterial> commonMat;
+    Ref<Image> header;
+    Ref<Image> contentArea;
+    bool interacted = false;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::Messages
