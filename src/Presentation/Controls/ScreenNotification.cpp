@@ -1,0 +1,155 @@
+#include "Presentation/Controls/ScreenNotification.h"
+
+#include "Application/UseCases/Summaries/RewardAdSummaries.h"
+#include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Gui.h"
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+constexpr float TitleWidthWithIcon = 63;
+constexpr float TitleWidthWithoutIcon = 88;
+
+/// Fades away.
+class ScreenNotification_InProgress final : public ScreenNotification {
+    Look LookFrom(const IScreenNotificationSprites& sprites) const override {
+        return {.BaseSprites = sprites.ScreenNotification_InProgress(),
+                .ProgressLabelOffsetX = -3,
+                .RestOffsetX = -30,
+                .TitleLabelOffsetX = -37,
+                .Width = 170};
+    }
+
+    IPromise<> OnAnimateOut() override { return FadeTo(0.2f, 0, {.Easing = Ease::InQuad}); }
+};
+
+/// Shoots off to the right.
+class ScreenNotification_Completed final : public ScreenNotification {
+    Look LookFrom(const IScreenNotificationSprites& sprites) const override {
+        return {.BaseSprites = sprites.ScreenNotification_Complete(),
+                .ProgressLabelOffsetX = -13,
+                .RestOffsetX = -96,
+                .TitleLabelOffsetX = -48,
+                .Width = 250};
+    }
+
+    IPromise<> OnAnimateOut() override {
+        PlayAudioClip(exitClip, {.Delay = 0.25f});
+        return MoveTo(0.6f, {.x = DeviceScreen::Instance()->ScreenSizeScaled.x}, {.Easing = Ease::InBack});
+    }
+
+    Ref<QdAudioClip> exitClip = Retained(AudioClipLibrary().Match_Challenge_Complete_Out(), this);
+};
+
+} // namespace
+
+ScreenNotificationUpdate
+ScreenNotificationUpdate::CreateFor_Challenge_WatchRewardAd(const UserWatchedRewardAdChallengeSummary& summary,
+                                                            const IScreenNotificationSprites& sprites) {
+    return {.Progress = summary.Progress,
+            .Target = summary.Target,
+            .Text = Control::Texts().Get("meta.challenges.titles.watch_reward_ads.notification"),
+            .Icon = ScreenNotificationIcon{
+                .Offset = {-81.5f, 1}, .Sprite = sprites.ScreenNotification_Icon_Video(), .Scale = {1.15f, 1.15f}}};
+}
+
+Ref<ScreenNotification> ScreenNotification::Create(bool isComplete, float yOffset, const Ref<IControlContainer>& parent,
+                                                   const IScreenNotificationSprites& sprites, const Ref<QdTexture>& texture) {
+    const ControlArgs control{.Parent = parent, .Layout = TopLeft().Pivot_MiddleLeft().Offset(0, yOffset)};
+    Ref<ScreenNotification> strip;
+    if (isComplete) {
+        strip = Control::Create<ScreenNotification_Completed>(control);
+    } else {
+        strip = Control::Create<ScreenNotification_InProgress>(control);
+    }
+    strip->Build(sprites, texture);
+    return strip;
+}
+
+void ScreenNotification::Build(const IScreenNotificationSprites& sprites, const Ref<QdTexture>& texture) {
+    const Look look = LookFrom(sprites);
+    const auto material = CreateFadableMaterial(this, texture);
+    restOffsetX = look.RestOffsetX - ScreenPos().x;
+    sfxAnimateIn = AddAudioEmitter(AudioClipLibrary().Match_Challenge_Complete_In());
+
+    baseImage = Image3Patch::Create({.Control = {.Parent = this, .Layout = TopLeft().Width(look.Width), .Name = "baseImage"},
+                                     .Material = material,
+                                     .Sprites = look.BaseSprites});
+    SetSizeDelta(baseImage->SizeDelta());
+    bounds = baseImage->LocalBounds();
+
+    progressLabel = Label::Create({.Control = {.Parent = this,
+                                               .Layout = TopRight().Offset(look.ProgressLabelOffsetX, 0.5f).Size(34, 23),
+                                               .Name = "progress"},
+                                   .QdStyle = VtxLabelStyles::HeadingLItalic(),
+                                   .Alignment = TextAlignment::MiddleCenter,
+                                   .FontSizeMin = 5,
+                                   .ForceLatinFont = true});
+    titleLabel =
+        Label::Create({.Control = {.Parent = this,
+                                   .Layout = TopRight().Offset(look.TitleLabelOffsetX, -0.5f).Size(TitleWidthWithoutIcon, 21),
+                                   .Name = "title"},
+                       .Alignment = TextAlignment::MiddleRight,
+                       .AutoSizing = true,
+                       .CharacterSpacing = -2,
+                       .Color = VtxColors::TextWhite,
+                       .Face = {-0.8f},
+                       .Font = &FontType::Principal,
+                       .FontSizeMax = 10,
+                       .FontSizeMin = 7,
+                       .LineSpacing = -8,
+                       .Style = FontStyleFlags::UpperCase,
+                       .WordWrapping = true});
+    icon = Image::Create({.Control = {.Parent = titleLabel,
+                                      .Enabled = false,
+                                      .Layout = MiddleRight().Pivot_MiddleCenter().Offset(-81.5f, 2.3f),
+                                      .Name = "icon"},
+                          .Material = material,
+                          .Sprite = sprites.ScreenNotification_Icon_Video()});
+}
+
+IPromise<> ScreenNotification::Show(ScreenNotificationUpdate update, float delay) {
+    DestroyAllTweens();
+    DestroyAllWaits();
+    Enable();
+
+    ShowIcon(update.Icon);
+    progressLabel->SetText(Format("{0}/{1}", update.Progress, update.Target));
+    titleLabel->SetText(update.Text);
+
+    sfxAnimateIn->Play({.Delay = delay});
+    co_await AnimateIn(delay);
+    co_await Wait(1.5f);
+    co_await OnAnimateOut();
+    Disable();
+}
+
+void ScreenNotification::ShowIcon(const std::optional<ScreenNotificationIcon>& wanted) {
+    icon->SetEnabled(wanted.has_value());
+    titleLabel->SetWidth(wanted ? TitleWidthWithIcon : TitleWidthWithoutIcon);
+    if (wanted) {
+        icon->SetAnchoredPos(wanted->Offset);
+        icon->SetScale(wanted->Scale);
+        icon->SetSprite(wanted->Sprite);
+    }
+}
+
+IPromise<> ScreenNotification::AnimateIn(float delay) {
+    SetAlpha(1);
+    MoveOffScreenLeft(this);
+    Enable();
+    return MoveTo(0.3f, {.x = restOffsetX}, {.Delay = delay, .Easing = Ease::OutBack, .Kind = "AnimateIn"});
+}
+
+float ScreenNotification::Alpha() const {
+    return baseImage->Alpha();
+}
+
+void ScreenNotification::SetAlpha(float alpha) {
+    baseImage->SetAlpha(alpha);
+    progressLabel->SetAlpha(alpha);
+    titleLabel->SetAlpha(alpha);
+}
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,80 @@
+#include "Presentation/Controls/StandardCurrencyRewarder.h"
+
+#include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Controls/CurrencyTray.h"
+#include "Presentation/Controls/Flocker.h"
+#include "Presentation/Controls/ModalLayer.h"
+#include "Presentation/Gui.h"
+
+namespace Quandrel::Games::Vtx {
+
+Ref<StandardCurrencyRewarder> StandardCurrencyRewarder::Create(const CreateArgs& args) {
+    auto rewarder = Control::Create<StandardCurrencyRewarder>(WithDefaultLayout(args.Control, FullScreen()));
+    rewarder->Build(args);
+    return rewarder;
+}
+
+void StandardCurrencyRewarder::Build(const CreateArgs& args) {
+    flocker = Flocker::Create({.Control = {.Parent = this, .Enabled = false, .Layout = Fill(), .Name = "flocker"},
+                               .AudioClip = AudioClipLibrary().Common_Flock_Currency(),
+                               .Material = args.Material,
+                               .NumImages = 35,
+                               .Sprite = args.Sprite,
+                               .SpriteScaleF = args.SpriteScaleF});
+    modalLayer = SimpleModalLayer::Create({.Parent = this, .Enabled = false, .Layout = Fill()});
+    ccyRewardLabel = Label::Create(
+        {.Control = {.Parent = flocker, .Enabled = false, .Layout = MiddleCenter().Pivot_MiddleRight(), .Name = "ccyRewardLabel"},
+         .Text = "+",
+         .QdStyle = VtxLabelStyles::DisplayXLItalic(),
+         .Face = {1.5f},
+         .HorizontalAlignment = HorizontalTextAlignment::Right,
+         .Outline = {VtxColors::StrokeBlack, 3},
+         .VerticalAlignment = VerticalTextAlignment::Baseline,
+         .Width = 100});
+}
+
+IPromise<> StandardCurrencyRewarder::Animate(Reward reward) {
+    Enable();
+    HapticGenerator().Prepare();
+    const auto sourcePlace = HierarchyRestorer::Surface(reward.Source->InstanceObject(), Owner());
+    const auto trayPlace = reward.Tray->Surface(Owner());
+    flocker->SetAsLastSibling();
+    flocker->SetAudioPitchFor(reward.CurrencyType);
+    flocker->SetSprite(reward.Sprite);
+    const Engine::Vector2 start = reward.Source->GetPosInSpaceOf(flocker->Transform());
+
+    co_await modalLayer->AnimateIn(0.5f, 0.7f);
+    co_await Wait(0.2f);
+
+    RaiseLabel(reward.Balance.Delta(), start, reward.Tray->GetClusterPosInSpaceOf(flocker->Transform()));
+    reward.Source->Pulse();
+    co_await reward.Tray->Receive(flocker,
+                                  {.TargetNum = reward.TargetNum,
+                                   .StartPos = start,
+                                   .TargetScale = reward.TargetScaleF,
+                                   .TargetRotation = reward.TargetRotation},
+                                  reward.Balance);
+    reward.Source->StopPulsing();
+    co_await modalLayer->AnimateOut(0.4f);
+
+    // In reverse, so that each finds its siblings as it left them.
+    trayPlace->RestoreSetting_OriginalSiblingIndex();
+    sourcePlace->RestoreSetting_OriginalSiblingIndex();
+    Disable();
+}
+
+void StandardCurrencyRewarder::RaiseLabel(int amount, Engine::Vector2 from, Engine::Vector2 towards) {
+    ccyRewardLabel->Enable();
+    ccyRewardLabel->DestroyAllTweens();
+    ccyRewardLabel->SetAlpha(0.6f);
+    ccyRewardLabel->SetScaleF(1);
+    ccyRewardLabel->SetText(Format("+{0}", amount));
+    ccyRewardLabel->SetAnchoredPos({from.x + 30, from.y});
+
+    ccyRewardLabel->MoveBy(1.2f, (towards - from) * 0.3f, {.Easing = Ease::OutQuad});
+    ccyRewardLabel->ScaleTo(1.2f, 1.5f, {.Easing = Ease::OutQuad});
+    ccyRewardLabel->FadeTo(0.4f, 1);
+    ccyRewardLabel->FadeTo(0.4f, 0, {.Delay = 0.8f, .DisableOnComplete = true});
+}
+
+} // namespace Quandrel::Games::Vtx
