@@ -57,7 +57,7 @@ std::vector<Engine::Vector2> QuadUVs() {
 }
 
 float HeightOf(const Ref<Label>& label) {
-    return RoundToInt(2 * label->LocalBounds().Extents.y);
+    return RoundToInt(2 * label->TextBounds().Extents.y);
 }
 
 } // namespace

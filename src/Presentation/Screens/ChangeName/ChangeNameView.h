@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Presentation/Controls/Button.h"
+#include "Presentation/Frame/PopupView.h"
+#include "Presentation/Screens/ChangeName/ChangeNameModel.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/TextInputField.h"
+
+#include <string>
+
+namespace Quandrel::Games::Vtx::Screens::ChangeName {
+
+class ChangeNamePresenter;
+
+/// The name on a panel that turns into a text field, a save button, and the coach with a word of advice.
+class ChangeNameView final : public PopupViewOf<ChangeNameModel, ChangeNamePresenter> {
+public:
+    void AllowSave() { saveButton->SetInteractable(true); }
+    void DenySave() { saveButton->SetInteractable(false); }
+    bool CanFontRenderCharacter(char32_t character) const;
+
+private:
+    void Build() override;
+    void CreateHeader() override;
+    Ref<Control> CreateContentContainer() override;
+    void CreateContent(const Ref<Control>& parent) override;
+    void CreateNamePanel(const Ref<Control>& parent);
+    void CreateFooter(const Ref<Control>& parent);
+
+    char32_t FilterCharacter(const std::string& text, int index, char32_t character);
+    IPromise<> ShowRefusal();
+    void OnSaveTapped();
+
+    Ref<QdMaterial> commonMat;
+    Ref<Image3Patch> namePanel;
+    Ref<Label> nameLabel;
+    Ref<TextInputField> inputField;
+    Ref<Button> saveButton;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::ChangeName

@@ -1,0 +1,231 @@
+#include "Application/Messages/LifecycleMessages.h"
+#include "Application/Services/Purchasing/IStoreAdapter.h"
+#include "Engine/Support/TemporaryResources.h"
+#include "Presentation/Frame/MessageBoxes.h"
+#include "Presentation/Frame/PointOfSaleAgent.h"
+#include "Presentation/Support/FrameTest.h"
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class MessageBoxTest : public FrameTest {
+protected:
+    Action Note(const char* answer) {
+        return [this, answer] { answers += answer; };
+    }
+
+    /// Taps the control of that name, or beside the box.
+    void Choose(std::string_view name) {
+        Settle();
+        name == "outside" ? TapOutside() : Tap(Find(name));
+    }
+
+    std::string answers;
+};
+
+TEST_F(MessageBoxTest, EachWayOfLeavingAQuestionGivesOneAnswerAndClosesIt) {
+    const struct {
+        void (*Ask)(Action, Action);
+        const char* Choice;
+        const char* Answer;
+    } cases[] = {
+        {MessageBoxes::SeasonPass_SkipRewards, "btnOne", "yes"},
+        {MessageBoxes::SeasonPass_SkipRewards, "btnTwo", "no"},
+        {MessageBoxes::Account_ShouldDisconnect, "btnClose", "no"},
+        {MessageBoxes::Account_ShouldDelete_Anonymous, "btnOne", "yes"},
+        {MessageBoxes::Account_ShouldDelete_Authenticated, "outside", "no"},
+        {MessageBoxes::ChangeName_CloseConfirmation, "btnTwo", "no"},
+        {MessageBoxes::ChangeName_CloseConfirmation, "outside", "yes"},
+    };
+
+    for (const auto& [ask, choice, answer] : cases) {
+        ask(Note("yes"), Note("no"));
+        Choose(choice);
+        EXPECT_EQ(std::exchange(answers, ""), answer) << choice;
+        EXPECT_THAT(Stack(), IsEmpty());
+    }
+}
+
+TEST_F(MessageBoxTest, ATapBeforeTheBoxIsOpenDoesNotUseUpItsAnswer) {
+    MessageBoxes::GeneralError(Note("ok"));
+    runtime.Input().Post(Engine::Touch{Engine::TouchPhase::Began, ToScreen({5, 835})});
+    Release({5, 835});
+    EXPECT_EQ(answers, "");
+
+    Choose("btnOne");
+    EXPECT_EQ(answers, "ok");
+    EXPECT_THAT(Stack(), IsEmpty());
+}
+
+TEST_F(MessageBoxTest, TheShopNoticeIsAcknowledgedByItsCloseButtonToo) {
+    MessageBoxes::PowerPackShopUnlocked(Note("ok"));
+    Choose("outside");
+    EXPECT_EQ(answers, "");
+
+    Choose("btnClose");
+    EXPECT_EQ(answers, "ok");
+}
+
+TEST_F(MessageBoxTest, TheUpdateNoticeCannotBeLeftAndItsButtonWorksOnce) {
+    MessageBoxes::UpdateRequired(Note("update"));
+    for (const char* choice : {"outside", "btnOne", "btnOne", "outside"}) {
+        Choose(choice);
+    }
+
+    EXPECT_EQ(answers, "update");
+    EXPECT_FALSE(Find("btnClose"));
+    EXPECT_THAT(Stack(), SizeIs(1));
+}
+
+TEST_F(MessageBoxTest, ButtonsFollowAChangeOfLanguage) {
+    MessageBoxes::GeneralError();
+    EXPECT_EQ(Find<Label>("text")->Text(), "OK");
+    Choose("btnOne");
+
+    {
+        const Engine::TemporaryResources resources;
+        std::filesystem::create_directory(Engine::Resources::Root() / "Text");
+        resources.Add("Text/fr-FR.json", R"({"popup.button.ok": "Bien"})");
+        Control::Texts().ChangeLanguage("fr-FR");
+    }
+
+    MessageBoxes::GeneralError();
+    EXPECT_EQ(Find<Label>("text")->Text(), "Bien");
+}
+
+TEST_F(MessageBoxTest, LiftedControlsShowUndimmedAndReturnToTheirPlaces) {
+    const auto tray = ControlContainer::Create(At(0, 0, 390, 50));
+    std::vector<Ref<Control>> panels;
+    for (const float x : {0, 100, 200}) {
+        AddTo(Panel::Create({.Control = {.Parent = tray, .Layout = TopLeft().Offset(x).Size(50, 50)}}), panels);
+    }
+
+    MessageBoxes::InsufficientFunds_OutOfCredits(nullptr, {panels[0], panels[1]});
+    Settle();
+    EXPECT_THAT(Capture().At(125, 25), IsColor(Color::White));
+    EXPECT_LT(Capture().At(225, 25).r, 0.75f);
+
+    Choose("btnOne");
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(panels[index]->Owner().Parent(), &tray->Owner());
+        EXPECT_EQ(panels[index]->SiblingIndex(), index);
+    }
+}
+
+TEST_F(MessageBoxTest, EveryBoxHasItsTextsAndTheyFit) {
+    using namespace MessageBoxes;
+    for (const auto wait :
+         {Account_BackingUpUserProfile, Account_Deleting, Account_Disconnecting, Account_RestoringUserProfile}) {
+        wait();
+    }
+    for (const auto wait : {Ads_Loading, PointOfSale_ContactingStore}) {
+        wait(MessageBox::Icon::Coins);
+    }
+    for (const auto tell : {Account_BackingUpUserProfile_Failed, Account_Delete_Failed, Account_Disconnect_Failed,
+                            Account_RestoringUserProfile_Failed, Account_RestoringUserProfile_NotFound, Account_SignInFailed,
+                            UpdateRequired_ProfileTooOld}) {
+        tell();
+    }
+    for (const auto tell : {Ads_Unavailable, GeneralError, Matchmaking_Failed, PointOfSale_Offline, PointOfSale_PurchaseFailed,
+                            PointOfSale_PurchasingDisabled, SeasonPass_SeasonComplete, StarLeague_UnableToCollectPrize,
+                            StarLeague_UnableToLoadLeaderboards, PowerPackShopUnlocked, UpdateRequired}) {
+        tell(nullptr);
+    }
+    for (const auto tell : {FeatureInDevelopment, InsufficientFunds_ChallengeUnlock, InsufficientFunds_CharacterUpgrade,
+                            InsufficientFunds_CoinPackPurchase, InsufficientFunds_CreditPackPurchase,
+                            InsufficientFunds_OutOfCredits, InsufficientFunds_PowerPackPurchase}) {
+        tell(nullptr, {});
+    }
+    for (const auto ask : {Account_ShouldDelete_Anonymous, Account_ShouldDelete_Authenticated, Account_ShouldDisconnect,
+                           ChangeName_CloseConfirmation, SeasonPass_SkipRewards}) {
+        ask(nullptr, nullptr);
+    }
+    Settle();
+
+    const auto report = Engine::ContentReport::Take();
+    EXPECT_THAT(Stack(), SizeIs(36));
+    EXPECT_THAT(report.Missing, IsEmpty());
+    EXPECT_THAT(report.Overflows, IsEmpty());
+}
+
+class PurchaseBoxes : public MessageBoxTest {
+protected:
+    struct FakePointOfSale final : IPointOfSale {
+        Task<StorePurchaseSummary> StartPurchase(const std::string&) override { return Answer(); }
+
+        Callback<Task<StorePurchaseSummary>()> Answer;
+    };
+
+    using Outcome = Task<StorePurchaseSummary>;
+
+    Task<std::optional<UserPurchasesGemPackSummary>> Buy(const Ref<IScope>& scope, Callback<Outcome()> answer) {
+        const auto store = Make<FakePointOfSale>();
+        store->Answer = std::move(answer);
+        return Make<PointOfSaleAgent>(bus, store)->TryPurchase<UserPurchasesGemPackSummary>(scope, "gems");
+    }
+
+    bool IsRestartVetoed() const {
+        const AppRestartRequested request;
+        bus->Broadcast(request);
+        return request.IsVetoed();
+    }
+};
+
+TEST_F(PurchaseBoxes, TheWaitBoxStaysForASecondAndTheVetoAsLongAsTheCallersScope) {
+    const LocalScope scope;
+    const auto purchase = Buy(scope, [] { return Outcome::FromResult(UserPurchasesGemPackSummary{}); });
+
+    Choose("outside");
+    RunFor(0.7f);
+    EXPECT_THAT(Stack(), ElementsAre("MessageBoxScreen"));
+
+    RunFor(0.3f);
+    EXPECT_THAT(Stack(), IsEmpty());
+    EXPECT_TRUE(purchase.Result());
+    EXPECT_TRUE(IsRestartVetoed());
+
+    scope->Dispose();
+    EXPECT_FALSE(IsRestartVetoed());
+}
+
+TEST_F(PurchaseBoxes, AFailureIsExplainedBeforeTheCallerHearsOfIt) {
+    const auto failing = [](PurchaseFailureReason reason) {
+        return [reason] {
+            return Outcome::FromException(AggregateException({ToExceptionPtr(QdPurchaseFailedException("gems", reason, ""))}));
+        };
+    };
+    const std::pair<Callback<Outcome()>, std::string> cases[] = {
+        {failing(PurchaseFailureReason::Offline), "offline"},
+        {failing(PurchaseFailureReason::PurchasingUnavailable), "purchasingDisabled"},
+        {failing(PurchaseFailureReason::PaymentDeclined), "purchaseFailed"},
+        {[]() -> Outcome { throw QdNotReadyException("The store is shut."); }, "purchaseFailed"},
+    };
+
+    for (const auto& [answer, box] : cases) {
+        const auto purchase = Buy(services, answer);
+        RunFor(1.2f);
+        EXPECT_EQ(Find<Label>("lblHeader")->Text().Id(), "messages.pointOfSale." + box + ".header");
+        EXPECT_FALSE(purchase.IsCompleted());
+
+        Choose("btnOne");
+        EXPECT_FALSE(purchase.Result());
+        EXPECT_THAT(Stack(), IsEmpty());
+    }
+}
+
+TEST_F(PurchaseBoxes, ACancelledPurchaseNeedsNoExplanation) {
+    const auto purchase = Buy(services, &Outcome::FromCanceled);
+    RunFor(1.2f);
+
+    EXPECT_FALSE(purchase.Result());
+    EXPECT_THAT(Stack(), IsEmpty());
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,270 @@
+#include "Application/Messages/LifecycleMessages.h"
+#include "Domain/DomainExceptions.h"
+#include "Presentation/Frame/MessageBoxes.h"
+#include "Presentation/Frame/Presenter.h"
+#include "Presentation/Frame/ScreenOf.h"
+#include "Presentation/Support/FrameTest.h"
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PageView;
+class PagePresenter;
+
+struct PageModel {
+    Color Background = Color::White;
+    bool FailsToBuild = false;
+    Weak<PagePresenter>* Presenter = nullptr;
+};
+
+/// Lets a test do what a presenter can.
+class PagePresenter final : public Presenter<PageModel, PageView> {
+public:
+    using PresenterBase::TransitionTo;
+    using PresenterBase::Try;
+    using PresenterBase::TryAsync;
+    using PresenterBase::TryOpenPopup;
+
+private:
+    void OnBind() override {
+        if (model->Presenter) {
+            *model->Presenter = this;
+        }
+    }
+};
+
+/// A full screen that never stops animating.
+class PageView final : public ViewOf<PageModel, PagePresenter> {
+    void Build() override {
+        panel = Panel::Create({.Control = {.Parent = this, .Layout = Fill()}, .Color = model->Background});
+        if (model->FailsToBuild) {
+            throw QdException("No such page.");
+        }
+    }
+
+    Task<> OnOpen(bool) override {
+        Animate();
+        return Task<>::CompletedTask();
+    }
+
+    IPromise<> Animate() {
+        while (true) {
+            co_await panel->ScaleTo(0.3f, 1.0f);
+        }
+    }
+
+    Ref<Panel> panel;
+};
+
+struct DialogModel {};
+
+class DialogView final : public PopupViewOf<DialogModel> {
+    void Build() override {
+        BuildPopup({.Size = {300, 400}});
+        Hotspot::Create({.Parent = this, .Layout = TopLeft().Size(50, 50), .Name = "answer"})->Tapped().Add(this, [this] {
+            Close(42);
+        });
+    }
+
+    Task<> OnOpen(bool animate) override {
+        if (animate) {
+            co_await ScaleTo(0.5f, 1.0f);
+        }
+    }
+};
+
+class PageScreen final : public ScreenOf<PageView> {};
+class DialogScreen final : public ScreenOf<DialogView> {};
+
+const ScreenRegistration<PageScreen> PageRegistration;
+const ScreenRegistration<DialogScreen> DialogRegistration;
+
+struct ModelWithoutScreen {};
+
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+
+class ScreenStack : public FrameTest {
+protected:
+    ScreenStack() {
+        bus->SubscribeTo<RestartApp>(services, [this] { ++restarts; });
+        OpenPage();
+    }
+
+    void OpenPage() { Open(PageModel{.Presenter = &presenter}); }
+    PagePresenter& Page() const { return *presenter.Lock(); }
+
+    Weak<PagePresenter> presenter;
+    int restarts = 0;
+};
+
+TEST_F(ScreenStack, AWipeCoversTheExchangeOfAllScreensAndTakesTheTouches) {
+    Open(DialogModel{});
+    std::vector<std::string> underWipe;
+    const auto transition = screens->TransitionTo(PageModel{.Background = Green}, Blue, [&] {
+        underWipe = Stack();
+        return Task<>::CompletedTask();
+    });
+
+    TapOutside();
+    RunFor(0.33f);
+    EXPECT_THAT(underWipe, ElementsAre("PageScreen", "DialogScreen"));
+    EXPECT_THAT(Stack(), ElementsAre("PageScreen"));
+    EXPECT_TRUE(screens->IsCovered());
+    EXPECT_THAT(Capture().At(195, 400), IsColor(Blue));
+    EXPECT_THAT(Capture().At(2, 842), IsColor(Blue));
+
+    RunFor(0.4f);
+    EXPECT_EQ(transition.Result(), screens->Top());
+    EXPECT_FALSE(screens->IsCovered());
+    EXPECT_THAT(Capture().At(195, 400), IsColor(Green));
+}
+
+TEST_F(ScreenStack, ReplacingAllShowsTheOldPictureUntilTheNewScreenIsUp) {
+    Panel::Create({.Control = {.Parent = screens->Top(), .Layout = TopLeft().Size(50, 50)}, .Color = Blue});
+    Capture();
+
+    const auto replacement = screens->ReplaceAll(PageModel{.Background = Green});
+    for (int frame = 0; frame < 10 && !replacement.IsCompleted(); ++frame) {
+        EXPECT_THAT(Capture().At(25, 25), IsColor(Blue)) << frame;
+        Step();
+    }
+
+    EXPECT_TRUE(replacement.Result()->IsOpen());
+    EXPECT_THAT(Capture().At(25, 25), IsColor(Green));
+}
+
+TEST_F(ScreenStack, ReplacingTheTopLeavesTheScreensBeneath) {
+    const auto old = Open(DialogModel{});
+    screens->ReplaceTopWith(PageModel{});
+    Settle();
+
+    EXPECT_TRUE(old->IsDisposed());
+    EXPECT_THAT(Stack(), ElementsAre("PageScreen", "PageScreen"));
+    EXPECT_TRUE(screens->Top()->IsOpen());
+}
+
+TEST_F(ScreenStack, APopupClosesByATapOutsideOnlyOnceItIsOpenAndWhileItIsNotLocked) {
+    std::optional<PopupResult> result;
+    Page().TryOpenPopup(DialogModel{}, {.Animate = true, .OnClose = [&](const PopupResult& closed) { result = closed; }});
+    Settle();
+    TapOutside();
+    RunFor(0.5f);
+
+    const auto dialog = Find("DialogView");
+    EXPECT_NEAR(dialog->AnchoredPosY(), -147.852f, 0.01f);
+    Tap(dialog);
+    dialog->DisableTouchInput();
+    TapOutside();
+    EXPECT_FALSE(result);
+
+    dialog->EnableTouchInput();
+    TapOutside();
+    EXPECT_FALSE(result.value().HasValue());
+    EXPECT_THAT(Stack(), ElementsAre("PageScreen"));
+}
+
+TEST_F(ScreenStack, APopupHandsItsResultToTheOpener) {
+    std::optional<int> answer;
+    Page().TryOpenPopup(DialogModel{}, {.OnClose = [&](const PopupResult& result) { answer = result.As<int>(); }});
+    Settle();
+    Tap(Find("answer"));
+
+    EXPECT_EQ(answer, 42);
+}
+
+TEST_F(ScreenStack, APopupAskedForWhileTheStackIsClearedNeverArrives) {
+    Page().TryOpenPopup(DialogModel{}, {.OnClose = [&] { Page().TryOpenPopup(DialogModel{}); }});
+    Settle();
+    screens->Clear();
+    Settle();
+
+    EXPECT_THAT(Stack(), IsEmpty());
+    EXPECT_FALSE(Find("DialogScreen"));
+}
+
+TEST_F(ScreenStack, AFailedNavigationEndsInAnErrorBoxThatCanBeReached) {
+    const std::pair<ScreenModel, const char*> cases[] = {
+        {ModelWithoutScreen{}, "Missing Create method."},
+        {PageModel{.FailsToBuild = true}, "Create method invocation error. 'PageScreen'."},
+    };
+
+    for (const auto& [model, message] : cases) {
+        restarts = 0;
+        Page().TransitionTo(model);
+        RunFor(1);
+        EXPECT_THAT(log.Messages(), Contains(message));
+
+        Tap(Find("btnOne"));
+        EXPECT_EQ(restarts, 1) << message;
+    }
+    EXPECT_FALSE(Find("PageScreen"));
+}
+
+TEST_F(ScreenStack, AFailureGoesToTheHandlerThatFitsIt) {
+    std::vector<std::string> heard;
+    const TryOptions all{.OnInsufficientFunds = [&] { heard.push_back("funds"); },
+                         .OnError = [&] { heard.push_back("error"); },
+                         .OnTaskCanceled = [&] { heard.push_back("cancelled"); }};
+    const auto overspend = [] { throw InsufficientFundsException("Too dear.", HardCcy(5), HardCcy(1)); };
+
+    Page().Try(overspend, all);
+    Page().Try(overspend, {.OnError = all.OnError});
+    Page().TryAsync(&Task<>::FromCanceled, all);
+    Page().TryAsync(&Task<>::FromCanceled, {.OnError = all.OnError});
+    Settle();
+    EXPECT_THAT(heard, ElementsAre("funds", "error", "cancelled", "error"));
+    EXPECT_THAT(log.Messages(), IsEmpty());
+
+    Page().Try(overspend);
+    Settle();
+    TapOutside();
+    EXPECT_THAT(log.Messages(), ElementsAre("Unhandled error in Presenter.Try. Restarting app."));
+    EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(ScreenStack, AnActionsScopeLastsAsLongAsTheAction) {
+    Ref<IScope> scope;
+    Page().TryAsync([&](const Ref<IScope>& own) {
+        scope = own;
+        return Task<>::Delay(QdTime::Ms(500));
+    });
+
+    RunFor(0.4f);
+    EXPECT_FALSE(scope->IsDisposed());
+    RunFor(0.2f);
+    EXPECT_TRUE(scope->IsDisposed());
+}
+
+TEST_F(ScreenStack, ClearingAtAnyMomentLeavesNoObjectBehind) {
+    const auto clearAfter = [this](int frames) {
+        Page().TryOpenPopup(DialogModel{}, {.Animate = true, .OnClose = Bind(&Page(), &PagePresenter::EnableTouchInput)});
+        MessageBoxes::GeneralError(Bind(&Page(), &PagePresenter::EnableTouchInput));
+        Step(frames);
+        if (frames > 3) {
+            Page().TransitionTo(PageModel{});
+            Step(frames);
+        }
+
+        screens->Clear();
+        RunFor(2);
+        screens->Clear();
+        OpenPage();
+        return Object::LiveCount();
+    };
+
+    const auto baseline = clearAfter(60);
+    for (const int frames : {0, 1, 2, 10, 19, 20, 21, 22, 35}) {
+        EXPECT_EQ(clearAfter(frames), baseline) << frames;
+        EXPECT_FALSE(screens->IsCovered()) << frames;
+    }
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx
