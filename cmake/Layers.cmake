@@ -13,7 +13,7 @@ function(spinzy_program name folder)
         return()
     endif()
 
-    add_executable(${name} ${sources})
+    add_executable(${name} ${sources} $<$<BOOL:${SPINZY_SANITIZE}>:${PROJECT_SOURCE_DIR}/cmake/LeakChecking.cpp>)
     target_compile_options(${name} PRIVATE ${SPINZY_PRECOMPILED})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tools)
     target_link_libraries(${name} PRIVATE ${arg_ON})
