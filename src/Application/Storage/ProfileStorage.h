@@ -60,6 +60,7 @@ public:
 
 class ISaveUserProfileDto : public virtual Object {
 public:
+    /// Returns once the record has been written; otherwise it throws, and the stored profile is as it was.
     virtual void Execute(const Ref<IVersionedUserProfileDto>& dto) = 0;
 };
 

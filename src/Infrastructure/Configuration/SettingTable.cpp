@@ -32,13 +32,33 @@ std::vector<SettingDefinition> OwnSettings() {
         {"functions.url", Url, runtime.FunctionsUrl, "real cloud functions (backup, telemetry) in place of the stand-in"},
         {"functions.key", Text, runtime.FunctionsKey, "their API key"},
         {"storage.passwordSuffix", Text, runtime.PasswordSuffix, "the end of the profile file's password"},
+        {"ads.consentUrl", Url, "https://consent.spinzy.invalid/", "the consent service, probed before the adverts start"},
+        {"ads.privacyPolicyUrl", Url, "https://www.spinzy.invalid/privacy", "the page that the consent form links to"},
 
         {"standin.servicesDir", Text, "", "where the servers' stand-in keeps its state (default: DIR/services)"},
         Outcome("standin.service", "the game service"),
         Outcome("standin.functions", "the cloud functions"),
 
         Outcome("standin.signIn", "signing in with an account"),
+        {"standin.account", Text, "player", "the account that the sign-in dialogue picks"},
+        Outcome("standin.auth", "the authentication service: guests, linking and tokens"),
+        Outcome("standin.catalogue", "connecting to the store, which sets the prices"),
         Outcome("standin.store", "a purchase"),
+        Outcome("standin.adStart", "starting the adverts"),
+        Outcome("standin.adLoad", "loading an advert"),
+        Outcome("standin.ads", "showing an advert"),
+        Outcome("standin.consent", "the consent service and its form"),
+        {"standin.consentRegion", Flag, "true", "whether the player lives where consent must be asked"},
+        Outcome("standin.cloudSdk", "starting the cloud platform"),
+        Outcome("standin.remoteConfig", "fetching the remote configuration"),
+        Outcome("standin.analytics", "analytics"),
+        Outcome("standin.attribution", "attribution"),
+        Outcome("standin.achievements", "the games service"),
+        Outcome("standin.notifications", "reminders and their permission"),
+        Outcome("standin.review", "the store's review prompt"),
+        Outcome("standin.haptics", "vibration"),
+        {"standin.online", Flag, "true", "whether sign-in, store, adverts and remote configuration have a connection"},
+        {"standin.locale", Text, "", "the device's language, such as fr-FR (default: the desktop's)"},
     };
 }
 

@@ -45,9 +45,8 @@ void UserProfileStorageManager::Flush() {
 }
 
 void UserProfileStorageManager::Replace(const Ref<IVersionedUserProfileDto>& dto) {
-    if (store->Save(dto)) {
-        superseded->Set(provider->TryGet());
-    }
+    store->Replace(dto);
+    superseded->Set(provider->TryGet());
 }
 
 void UserProfileStorageManager::Delete() {

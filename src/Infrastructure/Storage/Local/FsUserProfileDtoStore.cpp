@@ -26,6 +26,20 @@ bool FsUserProfileDtoStore::Save(const Ref<IVersionedUserProfileDto>& dto) {
     }
 }
 
+void FsUserProfileDtoStore::Replace(const Ref<IVersionedUserProfileDto>& dto) {
+    // The writer rests from here on, and keeps what it could not write in case this fails too.
+    const auto unwritten = threadedSaver.Flush();
+    threadedSaver.Discard();
+    try {
+        file.Write(*dto.As<UserProfileDto>());
+    } catch (...) {
+        if (unwritten) {
+            threadedSaver.Save(unwritten);
+        }
+        throw;
+    }
+}
+
 void FsUserProfileDtoStore::Delete() {
     threadedSaver.Discard();
     try {

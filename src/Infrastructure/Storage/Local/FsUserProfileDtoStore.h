@@ -18,6 +18,9 @@ public:
     /// Queues the record; false when not even that was possible.
     bool Save(const Ref<IVersionedUserProfileDto>& dto);
 
+    /// Writes the record now. When that fails it throws, the record is dropped and the old file stays.
+    void Replace(const Ref<IVersionedUserProfileDto>& dto);
+
     /// Waits for one attempt at what is queued.
     void Flush() { threadedSaver.Flush(); }
 

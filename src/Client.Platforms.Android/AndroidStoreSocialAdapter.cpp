@@ -1,0 +1,72 @@
+#include "Client.Platforms.Android/AndroidStoreSocialAdapter.h"
+
+#include "Domain/Achievements/ActiveAchievement.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Logging/TryOrLog.h"
+
+namespace Quandrel::Games::Vtx::Android {
+
+namespace {
+
+Callback<void(GamesSignInStatus)> Settling(const TaskCompletionSource<>& signIn) {
+    return [signIn](GamesSignInStatus status) {
+        switch (status) {
+        case GamesSignInStatus::Success: signIn.SetResult(); break;
+        case GamesSignInStatus::Canceled: signIn.SetCanceled(); break;
+        default: signIn.SetException(QdException("Authentication with the store's games service failed."));
+        }
+    };
+}
+
+} // namespace
+
+AndroidStoreSocialAdapter::AndroidStoreSocialAdapter(const Ref<IGamesServiceSdk>& sdk) {
+    TryOrLog("Unable to create the AndroidStoreSocialAdapter.", [&] {
+        sdk->SetDebugLog(false);
+        instance = sdk;
+    });
+}
+
+void AndroidStoreSocialAdapter::AchievementCompleted(const Achievement& achievement) {
+    if (achievement.IsIncremental) {
+        AchievementProgressed(achievement, achievement.Target);
+        return;
+    }
+
+    instance->UnlockAchievement(achievement.PlayGamesId, [id = achievement.PlayGamesId](bool success) {
+        QdLog::Debug("Reported achievement unlocked.", {Arg::String("id", id), Arg::Bool("success", success)});
+    });
+}
+
+void AndroidStoreSocialAdapter::AchievementsCompleted(const std::vector<ActiveAchievement>& achievements) {
+    for (const ActiveAchievement& achievement : achievements) {
+        AchievementCompleted(achievement);
+    }
+}
+
+void AndroidStoreSocialAdapter::AchievementProgressed(const Achievement& achievement, int progress) {
+    instance->SetStepsAtLeast(achievement.PlayGamesId, progress, [id = achievement.PlayGamesId, progress](bool success) {
+        QdLog::Debug("Reported achievement progress.",
+                     {Arg::String("id", id), Arg::Int("progress", progress), Arg::Bool("success", success)});
+    });
+}
+
+void AndroidStoreSocialAdapter::AchievementsProgressed(const std::vector<ActiveAchievement>& achievements) {
+    for (const ActiveAchievement& achievement : achievements) {
+        AchievementProgressed(achievement, achievement.Progress);
+    }
+}
+
+Task<> AndroidStoreSocialAdapter::Initialise() {
+    const TaskCompletionSource<> signIn;
+    instance->Authenticate(Settling(signIn));
+    return signIn.Task();
+}
+
+Task<> AndroidStoreSocialAdapter::SignIn() {
+    const TaskCompletionSource<> signIn;
+    instance->ManuallyAuthenticate(Settling(signIn));
+    return signIn.Task();
+}
+
+} // namespace Quandrel::Games::Vtx::Android

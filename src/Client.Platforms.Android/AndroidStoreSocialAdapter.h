@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Application/Services/StoreSocial.h"
+#include "Client.Platforms.Android/GamesServiceSdk.h"
+
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Android {
+
+/// Reports achievements to the store's games service. The outcome of a report is only logged.
+class AndroidStoreSocialAdapter final : public IStoreSocialAdapter {
+public:
+    explicit AndroidStoreSocialAdapter(const Ref<IGamesServiceSdk>& sdk);
+
+    bool IsSignedIn() const override { return instance && instance->IsAuthenticated(); }
+    void AchievementCompleted(const Achievement& achievement) override;
+    void AchievementsCompleted(const std::vector<ActiveAchievement>& achievements) override;
+    void AchievementProgressed(const Achievement& achievement, int progress) override;
+    void AchievementsProgressed(const std::vector<ActiveAchievement>& achievements) override;
+    void DisplayDashboard() override { instance->ShowAchievements(); }
+    Task<> Initialise() override;
+    void ResetAllAchievements() override {} // This games service cannot.
+    Task<> SignIn() override;
+
+private:
+    Ref<IGamesServiceSdk> instance; ///< Null when the service could not be set up.
+};
+
+} // namespace Quandrel::Games::Vtx::Android

@@ -1,0 +1,105 @@
+#include "Client.Platforms.Desktop/Cloud/StandInCloudSdk.h"
+
+#include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace Quandrel::Games::Vtx::Desktop {
+
+namespace {
+
+std::string TextOf(const auto& variant) {
+    return std::visit([](const auto& value) { return fmt::to_string(value); }, variant);
+}
+
+class StandInAnalytics final : public Infrastructure::IAnalyticsSdk {
+public:
+    explicit StandInAnalytics(Ref<GameSettings> settings) : settings(std::move(settings)) {}
+
+    void EnableCollection() override { Record("collection enabled"); }
+    void SetUserId(const std::optional<std::string>& userId) override { Record(userId ? "user identified" : "user cleared"); }
+
+    void SetUserProperty(const std::string& name, const std::optional<std::string>& value) override {
+        Record(fmt::format("property {} = {}", name, value.value_or("(none)")));
+    }
+
+    void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) override {
+        std::string line = "event " + name;
+        for (const Parameter& parameter : parameters) {
+            line += fmt::format(" {}={}", parameter.Name, TextOf(parameter.Value));
+        }
+        Record(line);
+    }
+
+private:
+    void Record(const std::string& line) const {
+        switch (settings->Outcome("standin.analytics")) {
+        case StandInOutcome::Succeed: QdLog::Debug("Stand-in analytics: " + line); break;
+        case StandInOutcome::Silent: break;
+        default: throw QdException("The stand-in analytics are set to fail.");
+        }
+    }
+
+    Ref<GameSettings> settings;
+};
+
+class StandInRemoteConfig final : public Infrastructure::IRemoteConfigSdk {
+public:
+    explicit StandInRemoteConfig(Ref<GameSettings> settings) : settings(std::move(settings)) {}
+
+    Task<> SetDefaultsAsync(std::map<std::string, RemoteConfigData::Value> values) override {
+        for (const auto& [name, value] : values) {
+            defaults[name] = TextOf(value);
+        }
+        return Task<>::CompletedTask();
+    }
+
+    Task<> FetchAsync() override {
+        if (!co_await SucceedsLater(settings->Outcome("standin.remoteConfig")) || !settings->Flag("standin.online")) {
+            throw QdException("The stand-in remote configuration cannot be fetched.");
+        }
+        fetched = settings->RemoteValues();
+    }
+
+    Task<> ActivateAsync() override {
+        active = fetched;
+        return Task<>::CompletedTask();
+    }
+
+    std::string GetValue(const std::string& name) const override {
+        const auto value = active.find(name);
+        return value != active.end() ? value->second : defaults.at(name);
+    }
+
+    void OnConfigUpdate(Callback<void(const Update&)>) override {} // There is no server to announce a change.
+
+private:
+    Ref<GameSettings> settings;
+    std::map<std::string, std::string> defaults;
+    std::map<std::string, std::string> fetched;
+    std::map<std::string, std::string> active;
+};
+
+} // namespace
+
+StandInCloudSdk::StandInCloudSdk(Ref<GameSettings> settings)
+    : settings(std::move(settings)),
+      analytics(Make<StandInAnalytics>(this->settings)),
+      remoteConfig(Make<StandInRemoteConfig>(this->settings)) {}
+
+Task<Infrastructure::DependencyStatus> StandInCloudSdk::CheckAndFixDependenciesAsync() {
+    using enum Infrastructure::DependencyStatus;
+    co_return co_await SucceedsLater(settings->Outcome("standin.cloudSdk")) ? Available : Unavailable;
+}
+
+void StandInCloudSdk::OnPushTokenReceived(Action handler) {
+    MainThread::Post(std::move(handler));
+}
+
+} // namespace Quandrel::Games::Vtx::Desktop

@@ -1,0 +1,84 @@
+#include "Client.Platforms.Desktop/Store/StandInStore.h"
+
+#include "Application/Messages/ProfileMessages.h"
+#include "Quandrel.Core/Logging/TryOrLog.h"
+#include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <utility>
+
+namespace Quandrel::Games::Vtx::Desktop {
+
+namespace {
+
+Money PriceOf(const InAppProduct& product) {
+    const double dollars = std::round(product.DollarValue * 100.0) / 100;
+    return {"USD", fmt::format("${:.2f}", dollars), Decimal::From(dollars)};
+}
+
+CardContent CardFor(const InAppProduct& product) {
+    return {.Title = "Simulated purchase",
+            .Headline = PriceOf(product).LocalizedValue,
+            .Caption = product.Name,
+            .Note = "No money is charged.\nClose this card to cancel.",
+            .Accent = QdColor::FromHex("6CC511")};
+}
+
+} // namespace
+
+StandInStore::StandInStore(Ref<GameSettings> settings, Ref<InAppProductRepo> products, Ref<IMessageBus> messageBus,
+                           Ref<CardHost> cards)
+    : settings(std::move(settings)), products(std::move(products)), messageBus(std::move(messageBus)), cards(std::move(cards)) {}
+
+void StandInStore::Start(const Ref<IScope>& scope) {
+    messageBus->SubscribeTo<UserProfileReady>(scope, {this, &StandInStore::OnUserProfileReady});
+    messageBus->SubscribeTo<UserProfileReset>(this, [this] { isProfileReady = false; });
+    Connect().SurfaceErrors();
+}
+
+Task<> StandInStore::Connect() {
+    if (co_await SucceedsLater(settings->Outcome("standin.catalogue"))) {
+        for (const InAppProduct& product : *products) {
+            products->TryGet(product.Id)->Initialise(PriceOf(product));
+        }
+        isInitialised = true;
+    }
+}
+
+Task<> StandInStore::Sell(std::string productId) {
+    using enum PurchaseFailureReason;
+    const StandInOutcome outcome = co_await AnswerLater(settings->Outcome("standin.store"));
+    const InAppProduct* const product = products->TryGet(productId);
+
+    if (product == nullptr) {
+        purchaseFailed.Invoke({productId, ProductUnavailable, "The stand-in store does not sell it."});
+    } else if (!settings->Flag("standin.online")) {
+        purchaseFailed.Invoke({productId, Offline, "The stand-in device is offline."});
+    } else if (!co_await cards->Show(CardFor(*product), outcome == StandInOutcome::Cancel)) {
+        purchaseCancelled.Invoke(productId);
+    } else if (outcome == StandInOutcome::Fail) {
+        purchaseFailed.Invoke({productId, PaymentDeclined, "The stand-in store is set to decline."});
+    } else {
+        undelivered.push_back(productId);
+        Deliver();
+    }
+}
+
+void StandInStore::OnUserProfileReady() {
+    isProfileReady = true;
+    Deliver();
+}
+
+void StandInStore::Deliver() {
+    if (!isProfileReady) {
+        return;
+    }
+
+    for (const std::string& productId : std::exchange(undelivered, {})) {
+        TryOrLog("The stand-in store's delivery was not granted.", [&] { purchaseReady.Invoke(productId); });
+    }
+}
+
+} // namespace Quandrel::Games::Vtx::Desktop

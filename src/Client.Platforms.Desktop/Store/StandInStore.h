@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Application/Services/Purchasing/IStoreAdapter.h"
+#include "Application/Services/RunningService.h"
+#include "Client.Platforms.Desktop/Answers.h"
+#include "Client.Platforms.Desktop/Card/CardHost.h"
+#include "Domain.Static/Repos/InAppProductRepo.h"
+#include "Quandrel.Core/Lifetime/QdBase.h"
+#include "Quandrel.Games.Core/Messaging/MessageBus.h"
+
+#include <string>
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Desktop {
+
+/// A store that takes no money. It delivers each purchase once, and only while there is a profile to receive it.
+class StandInStore final : public QdBase, public IStoreAdapter, public IPurchasingService {
+public:
+    StandInStore(Ref<GameSettings> settings, Ref<InAppProductRepo> products, Ref<IMessageBus> messageBus, Ref<CardHost> cards);
+
+    /// Connects, which gives the products their prices.
+    void Start(const Ref<IScope>& scope) override;
+
+    bool IsInitialised() const override { return isInitialised; }
+    std::string StoreName() const override { return "StandIn"; }
+    void InitiatePurchase(const std::string& productId) override { Sell(productId).SurfaceErrors(); }
+
+    IEvent<std::string>& PurchaseCancelled() override { return purchaseCancelled; }
+    IEvent<QdPurchaseFailedException>& PurchaseFailed() override { return purchaseFailed; }
+    IEvent<std::string>& PurchaseReady() override { return purchaseReady; }
+
+private:
+    Task<> Connect();
+    Task<> Sell(std::string productId);
+    void OnUserProfileReady();
+    void Deliver();
+
+    Ref<GameSettings> settings;
+    Ref<InAppProductRepo> products;
+    Ref<IMessageBus> messageBus;
+    Ref<CardHost> cards;
+
+    bool isInitialised = false;
+    bool isProfileReady = false;
+    std::vector<std::string> undelivered;
+
+    Event<std::string> purchaseCancelled{this};
+    Event<QdPurchaseFailedException> purchaseFailed{this};
+    Event<std::string> purchaseReady{this};
+};
+
+} // namespace Quandrel::Games::Vtx::Desktop

@@ -1,0 +1,149 @@
+#include "Infrastructure/Sdk/RemoteConfigService.h"
+
+#include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Text/FormatException.h"
+#include "Quandrel.Core/Text/Strings.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <utility>
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+
+namespace {
+
+constexpr TimeSpan FetchTimeout = QdTime::Ms(7000);
+
+std::string ParseError(std::string_view name, std::string_view kind) {
+    return fmt::format("RemoteConfig parse error: unable to parse '{}' as {}.", name, kind);
+}
+
+float ToFloat(std::string_view text) {
+    const auto number = TryParseDouble(text);
+    if (!number) {
+        throw FormatException("The text is not a number.");
+    }
+    return static_cast<float>(*number);
+}
+
+std::vector<std::string> ToItems(std::string_view text) {
+    return IsNullOrWhitespace(text) ? std::vector<std::string>() : Split(text, "|");
+}
+
+/// Allows white space around the parts.
+std::optional<DateTime> TryParseUtc(std::string_view text) {
+    std::string compact;
+    for (const std::string& part : Split(ReplaceAll(Trim(text), "\t", " "), " ")) {
+        const bool startsTime = !compact.contains(':') && part.contains(':') && !compact.empty() && !part.starts_with('T');
+        compact += startsTime && !compact.ends_with('T') ? "T" + part : part;
+    }
+
+    const auto time = DateTime::TryParse(compact);
+    return time ? std::optional(time->WithKind(DateTimeKind::Utc)) : std::nullopt;
+}
+
+void LogUpdate(const IRemoteConfigSdk::Update& update) {
+    if (update.Error) {
+        QdLog::Warning("The remote configuration's update listener reported an error.", {Arg::String("error", *update.Error)});
+    } else if (!update.UpdatedKeys) {
+        QdLog::Error("The remote configuration's update listener returned an empty updated-keys array.");
+    } else {
+        QdLog::Debug(fmt::format("{} remote keys updated: {}", update.UpdatedKeys->size(), Join(", ", *update.UpdatedKeys)));
+    }
+}
+
+} // namespace
+
+Task<> RemoteConfigService::InitAsync(Ref<IRemoteConfigSdk> sdk) {
+    remoteConfig = std::move(sdk);
+    co_await remoteConfig->SetDefaultsAsync(RemoteConfigData::DefaultValues());
+
+    const std::vector<Task<>> race{remoteConfig->FetchAsync(), Task<>::Delay(FetchTimeout)};
+    co_await Task<>::WhenAny(race);
+
+    co_await Activate("InitAsync");
+    remoteConfig->OnConfigUpdate(&LogUpdate);
+}
+
+Task<> RemoteConfigService::Activate(std::string caller) {
+    try {
+        co_await remoteConfig->ActivateAsync();
+    } catch (...) {
+        QdLog::Error(fmt::format("Unable to activate the remote configuration's changes in {}.", caller),
+                     std::current_exception());
+    }
+}
+
+template <class T>
+T RemoteConfigService::Read(const std::string& name, std::string_view kind, T defaultValue, auto parse) const {
+    try {
+        return parse(remoteConfig->GetValue(name));
+    } catch (...) {
+        QdLog::Error(ParseError(name, kind), std::current_exception());
+        return defaultValue;
+    }
+}
+
+TimeSpan RemoteConfigService::ReadSpan(const std::string& name, std::string_view kind, int defaultValue,
+                                       TimeSpan (*fromUnits)(double)) const {
+    return Read(name, kind, fromUnits(defaultValue),
+                [fromUnits](std::string_view text) { return fromUnits(static_cast<double>(ToLong(text))); });
+}
+
+bool RemoteConfigService::GetBool(const std::string& name, bool defaultValue) const {
+    return Read(name, "bool", defaultValue, &ToBool);
+}
+
+int RemoteConfigService::GetInt(const std::string& name, int defaultValue) const {
+    return Read(name, "int", defaultValue, &ToInt);
+}
+
+float RemoteConfigService::GetFloat(const std::string& name, float defaultValue) const {
+    return Read(name, "float", defaultValue, &ToFloat);
+}
+
+TimeSpan RemoteConfigService::GetDays(const std::string& name, int defaultValue) const {
+    return ReadSpan(name, "TimeSpan (Days)", defaultValue, &TimeSpan::FromDays);
+}
+
+TimeSpan RemoteConfigService::GetHours(const std::string& name, int defaultValue) const {
+    return ReadSpan(name, "TimeSpan (Hours)", defaultValue, &TimeSpan::FromHours);
+}
+
+TimeSpan RemoteConfigService::GetMinutes(const std::string& name, int defaultValue) const {
+    return ReadSpan(name, "TimeSpan (Minutes)", defaultValue, &TimeSpan::FromMinutes);
+}
+
+TimeSpan RemoteConfigService::GetSeconds(const std::string& name, int defaultValue) const {
+    return ReadSpan(name, "TimeSpan (Seconds)", defaultValue, &TimeSpan::FromSeconds);
+}
+
+TimeSpan RemoteConfigService::GetMilliseconds(const std::string& name, int defaultValue) const {
+    return ReadSpan(name, "TimeSpan (Milliseconds)", defaultValue, &TimeSpan::FromMilliseconds);
+}
+
+std::string RemoteConfigService::GetString(const std::string& name, const std::string& defaultValue) const {
+    return Read(name, "string", defaultValue, std::identity());
+}
+
+std::vector<std::string> RemoteConfigService::GetStringArray(const std::string& name, const std::string& defaultValue) const {
+    return Read(name, "string[]", ToItems(defaultValue), &ToItems);
+}
+
+DateTime RemoteConfigService::GetDateTime(const std::string& name, const std::string& defaultValue) const {
+    if (const auto text = Read(name, "string", std::optional<std::string>(), std::identity())) {
+        if (const auto time = TryParseUtc(*text)) {
+            return *time;
+        }
+        QdLog::Error(ParseError(name, "DateTime"));
+    }
+
+    if (const auto time = TryParseUtc(defaultValue)) {
+        return *time;
+    }
+    QdLog::Error(ParseError(name + " (default)", "DateTime"));
+    return DateTime::MinValue;
+}
+
+} // namespace Quandrel::Games::Vtx::Infrastructure

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Application/Config/RemoteConfigData.h"
+#include "Infrastructure/Sdk/CloudSdk.h"
+
+#include <string>
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+
+/// Fetches the remote configuration and reads its values. Until it has started, every read logs an error and gives the default.
+class RemoteConfigService final : public IRemoteConfigDataAccessor {
+public:
+    /// Waits seven seconds at most for the fetch; values that come later are read after the next activation.
+    Task<> InitAsync(Ref<IRemoteConfigSdk> sdk);
+
+    /// Activates what has been fetched meanwhile. Never faults.
+    Task<> UpdateAsync() { return Activate("UpdateAsync"); }
+
+    bool GetBool(const std::string& name, bool defaultValue) const override;
+    DateTime GetDateTime(const std::string& name, const std::string& defaultValue) const override;
+    TimeSpan GetDays(const std::string& name, int defaultValue) const override;
+    float GetFloat(const std::string& name, float defaultValue) const override;
+    TimeSpan GetHours(const std::string& name, int defaultValue) const override;
+    int GetInt(const std::string& name, int defaultValue) const override;
+    TimeSpan GetMilliseconds(const std::string& name, int defaultValue) const override;
+    TimeSpan GetMinutes(const std::string& name, int defaultValue) const override;
+    TimeSpan GetSeconds(const std::string& name, int defaultValue) const override;
+    std::string GetString(const std::string& name, const std::string& defaultValue) const override;
+    std::vector<std::string> GetStringArray(const std::string& name, const std::string& defaultValue) const override;
+
+private:
+    Task<> Activate(std::string caller);
+
+    template <class T>
+    T Read(const std::string& name, std::string_view kind, T defaultValue, auto parse) const;
+    TimeSpan ReadSpan(const std::string& name, std::string_view kind, int defaultValue, TimeSpan (*fromUnits)(double)) const;
+
+    Ref<IRemoteConfigSdk> remoteConfig;
+};
+
+} // namespace Quandrel::Games::Vtx::Infrastructure
