@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/Console.h"
 #include "Engine/Platform/FramePacer.h"
+#include "Engine/Platform/Resources.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Renderer/Renderer.h"
 #include "Quandrel.Core/Async/MainThread.h"
@@ -52,6 +53,11 @@ Runtime::Runtime(RuntimeOptions chosen)
       display(window ? window->Display() : HeadlessDisplay(options)),
       input(DragThresholdUnits * display.PixelsPerUnit) {
     TuneAllocator();
+    if (window && !options.Icon.empty()) {
+        if (const auto icon = Bitmap::LoadPng(Resources::PathOf(options.Icon + ".png"))) {
+            window->SetIcon(*icon);
+        }
+    }
     if (DrawsEveryFrame()) {
         RequireRenderer();
     }

@@ -20,6 +20,7 @@ class Window;
 
 struct RuntimeOptions {
     std::string Title;
+    std::string Icon;              ///< The window's, as the path of a picture resource.
     Vector2 ScreenUnits{390, 844}; ///< The shape of the screen.
     /// Without a window. Nothing is drawn, and no graphics device is needed, until a picture is asked for.
     bool Headless = false;

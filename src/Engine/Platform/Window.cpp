@@ -132,6 +132,14 @@ Window::News Window::Poll() {
     return news;
 }
 
+void Window::SetIcon(const Bitmap& icon) {
+    // The library only reads the pixels, and keeps a copy.
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.Bytes.data()), icon.Width,
+                                                                    icon.Height, 32, 4 * icon.Width, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/Bitmap.h"
 #include "Engine/Input/InputEvent.h"
 #include "Engine/Platform/Display.h"
 
@@ -35,6 +36,8 @@ public:
 
     const Engine::Display& Display() const { return display; }
     Area ScreenArea() const;
+
+    void SetIcon(const Bitmap& icon);
 
     News Poll();
     void Present();

@@ -34,6 +34,8 @@ std::vector<SettingDefinition> OwnSettings() {
         {"storage.passwordSuffix", Text, runtime.PasswordSuffix, "the end of the profile file's password"},
         {"ads.consentUrl", Url, "https://consent.spinzy.invalid/", "the consent service, probed before the adverts start"},
         {"ads.privacyPolicyUrl", Url, "https://www.spinzy.invalid/privacy", "the page that the consent form links to"},
+        {"attribution.key", Text, "spinzy_local_00000000", "the attribution service's API key"},
+        {"attribution.secret", Text, std::string(32, '0'), "its secret"},
 
         {"standin.servicesDir", Text, "", "where the servers' stand-in keeps its state (default: DIR/services)"},
         Outcome("standin.service", "the game service"),

@@ -79,7 +79,8 @@ Ref<IQdLogger> QdLog::GetForTag(std::string_view tag) {
 }
 
 Ref<IQdLogger> QdLog::GetForType(const std::type_info& type) {
-    return GetForTag(FullNameOf(type));
+    const Ref<IQdLogger> exact = GetForTag(FullNameOf(type));
+    return exact != Null() ? exact : GetForTag(ShortNameOf(type));
 }
 
 void QdLog::Log(LogSeverity severity, std::string_view message, const Args& args) {

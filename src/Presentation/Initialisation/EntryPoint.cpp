@@ -1,0 +1,94 @@
+#include "Presentation/Initialisation/EntryPoint.h"
+
+#include "Application/Messages/LifecycleMessages.h"
+#include "Client.Platforms.Desktop/DesktopPlatform.h"
+#include "Client.Platforms.Desktop/Server/Transport.h"
+#include "Engine/Platform/Console.h"
+#include "Engine/Runtime.h"
+#include "Presentation/Frame/ScreenManager.h"
+#include "Presentation/Initialisation/DebugHooks.h"
+#include "Presentation/Initialisation/EngineEventHandlers.h"
+#include "Presentation/Initialisation/Stages.h"
+#include "Presentation/Resources/TextureLibrary.h"
+#include "Quandrel.Core/Localisation/LocaleManager.h"
+#include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
+
+#include <utility>
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+const TimeSpan LaunchDelay = TimeSpan::FromSeconds(1);
+
+} // namespace
+
+Task<Ref<Container>> EntryPoint::Initialise(LaunchArgs args) {
+    Engine::Runtime::Current().Quitting().Add(rootScope, {this, &EntryPoint::Quit});
+
+    try {
+        context->Launch = std::move(args);
+        co_await RunStages();
+        StartRunMode();
+        co_return context->IocLifetimeScope;
+    } catch (...) {
+        Engine::Console::Write(Engine::Console::Kind::Error,
+                               "Unable to Initialise the app. " + FullTextOf(std::current_exception()));
+        throw;
+    }
+}
+
+Task<> EntryPoint::RunStages() {
+    const Ref<Infrastructure::GameSettings> settings = context->Launch.Settings;
+    context->Scope = rootScope;
+    context->RuntimeConfig = Make<Infrastructure::RuntimeConfig>(settings->Runtime());
+    context->SupportedLocales = {Locale::EnglishUS, Locale::EnglishGB, Locale::French,       Locale::German,    Locale::Italian,
+                                 Locale::Japanese,  Locale::Korean,    Locale::PortugueseBR, Locale::SpanishES, Locale::Turkish};
+    context->Transport = Desktop::CreateTransport(settings);
+
+    ENGINE_PLAYER::Init(*context);
+    LOGGING::Init(*context);
+
+    context->Platform = Make<Desktop::DesktopPlatform>(rootScope, settings);
+    co_await context->Platform->Sdk()->InitAsync();
+
+    UI::Init(*context);
+    IOC::Init(*context);
+    if (context->Launch.Language) {
+        context->Resolve<ILocaleManager>()->SetCurrent(*context->Launch.Language);
+    }
+
+    Owner().AddComponent<EngineEventHandlers>(context->Resolve<IFrameRateCalculator>(), context->Resolve<IMessageBus>());
+    STATIC_TYPES::Init(*context);
+    SERVICES::Init(*context);
+    context->Resolve<IDebugInit>()->Init(*context);
+}
+
+void EntryPoint::StartRunMode() {
+    context->Resolve<TextureLibrary>()->Loading()->Retain(rootScope);
+    context->Resolve<IMessageBus>()->SubscribeTo<RestartApp>(rootScope, {this, &EntryPoint::Restart});
+
+    runMode = context->Resolve<IRunMode>();
+    runMode->Start(LaunchDelay).SurfaceErrors();
+}
+
+void EntryPoint::Restart(const RestartApp& request) {
+    if (request.Locale) {
+        context->Resolve<ILocaleManager>()->SetCurrent(*request.Locale);
+        context->Resolve<ITextProvider>()->ChangeLanguage(request.Locale->CultureCode);
+    }
+
+    context->Resolve<ScreenManager>()->Clear();
+    runMode->Restart().SurfaceErrors();
+}
+
+void EntryPoint::Quit() {
+    // The screens go first, while the services that their clean-ups use are still there.
+    if (runMode) {
+        context->Resolve<ScreenManager>()->Clear();
+        Engine::Scene::Current().FinishDestruction();
+    }
+    rootScope->Dispose();
+}
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Presentation/Initialisation/InitContext.h"
+#include "Quandrel.Core/Async/Task.h"
+#include "Quandrel.Core/Lifetime/Scope.h"
+#include "Quandrel.Games.Core.Engine/IRunMode.h"
+
+namespace Quandrel::Games::Vtx {
+
+struct RestartApp;
+
+/// Runs the stages of the start-up, starts the run mode and restarts it on request. It owns the root scope, which ends with
+/// the app.
+class EntryPoint final : public Engine::Component {
+public:
+    /// A failure is written to the console and leaves the game unstarted.
+    Task<Ref<Container>> Initialise(LaunchArgs args);
+
+private:
+    Task<> RunStages();
+    void StartRunMode();
+    void Restart(const RestartApp& request);
+    void Quit();
+
+    Ref<Scope> rootScope = Make<Scope>();
+    Ref<InitContext> context = Make<InitContext>();
+    Ref<IRunMode> runMode;
+};
+
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,81 @@
+#include "Presentation/Initialisation/GameRunMode.h"
+
+#include "Application/Messages/LifecycleMessages.h"
+#include "Application/Storage/ProfileStorage.h"
+#include "Application/UseCases/AppStart.h"
+#include "Application/UseCases/AppUpdate.h"
+#include "Infrastructure/Sdk/RemoteConfigService.h"
+#include "Presentation/Frame/MessageBoxes.h"
+#include "Presentation/Frame/ScreenManager.h"
+#include "Presentation/Initialisation/IntroEntryPoint.h"
+#include "Presentation/Screens/Loading/LoadingScreen.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Games.Core/Messaging/MessageBus.h"
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+using Screens::Loading::LoadingScreen;
+using Screens::Loading::LoadingScreenModel;
+
+const TimeSpan RestartDelay = TimeSpan::FromMilliseconds(300);
+constexpr float RequiredUpdateDelay = 0.6f;
+
+} // namespace
+
+Task<> GameRunMode::Start(TimeSpan delay) {
+    try {
+        co_await Load(delay);
+    } catch (...) {
+        QdLog::Alert("Unable to start the game.", std::current_exception());
+        IntroEntryPoint::DeleteCanvasIfExists();
+        MessageBoxes::GeneralError([bus = Resolve<IMessageBus>()] { bus->Broadcast(RestartApp{}); });
+        throw;
+    }
+}
+
+Task<> GameRunMode::Restart() {
+    const int restart = ++restartCount;
+    co_await Resolve<Infrastructure::RemoteConfigService>()->UpdateAsync();
+
+    // Of two restarts in quick succession, only the later opens screens.
+    if (restart == restartCount) {
+        co_await Start(RestartDelay);
+    }
+}
+
+Task<> GameRunMode::Load(TimeSpan delay) {
+    const auto loadingScreen = (co_await Resolve<ScreenManager>()->Create(LoadingScreenModel{})).As<LoadingScreen>();
+    co_await loadingScreen->Open(false);
+
+    if (!co_await TryStartSession()) {
+        co_await loadingScreen->ShowRequiredUpdateMessageBox(RequiredUpdateDelay);
+        co_return;
+    }
+    co_await Task<>::Delay(delay);
+
+    // A restart meanwhile has cleared the screens, and opens the first one itself.
+    if (!loadingScreen->IsDisposed()) {
+        co_await OpenFirstScreen();
+    }
+}
+
+Task<bool> GameRunMode::TryStartSession() {
+    if (Use<AppRequestsReleaseVersionSummary>()->Execute().AppRequiresUpdate()) {
+        co_return false;
+    }
+
+    try {
+        co_await Use<AppStarts>()->ExecuteAsync();
+        co_return true;
+    } catch (const UnsupportedUserProfileVersion&) {
+        co_return false;
+    }
+}
+
+Task<> GameRunMode::OpenFirstScreen() {
+    co_return;
+}
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,168 @@
+#include "Drive/HeadlessGame.h"
+
+#include "Application/Messages/ProfileMessages.h"
+#include "Domain/Profile/UserProfileProvider.h"
+#include "Drive/ControlTree.h"
+#include "Drive/StoredProfiles.h"
+#include "Infrastructure/Storage/Dtos/UserProfileMapper.h"
+#include "Infrastructure/Storage/Local/ProfileFile.h"
+#include "Presentation/Frame/Screen.h"
+#include "Presentation/Frame/ScreenManager.h"
+#include "Presentation/Initialisation/IntroEntryPoint.h"
+#include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/IO/QdFile.h"
+#include "Quandrel.Core/Random/QdRandom.h"
+#include "Quandrel.Games.Core/Messaging/MessageBus.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace Quandrel::Games::Vtx::Drive {
+
+namespace {
+
+constexpr int DragFrames = 12;
+
+/// Rounded from the whole, so that sixty frames make exactly a second.
+TimeSpan TimeOfFrames(std::int64_t frames) {
+    return TimeSpan::FromTicks(frames * TimeSpan::FromSeconds(1).Ticks() / HeadlessGame::FramesPerSecond);
+}
+
+std::optional<Locale> LanguageOf(const GameOptions& options) {
+    const auto locale = options.Locale ? Locale::TryParse(*options.Locale) : std::nullopt;
+    if (options.Locale && !locale) {
+        throw DriveException("Unknown locale '{}'.", *options.Locale);
+    }
+    return locale;
+}
+
+DateTime StartTimeOf(const GameOptions& options) {
+    const auto now = DateTime::TryParse(options.Now);
+    if (!now) {
+        throw DriveException("'{}' is no date such as {}.", options.Now, GameOptions().Now);
+    }
+    return now->ToUniversalTime();
+}
+
+} // namespace
+
+HeadlessGame::HeadlessGame(const GameOptions& options)
+    : clock(StartTimeOf(options)),
+      random(options.Seed),
+      settings(options.Launch.ReadSettings(options.Launch.DataDir.value_or(temporaryFolder.Path()))),
+      dataFolder(settings->DataDir()),
+      runtime({.Headless = true, .HeadlessScale = options.Scale, .DrawEveryFrame = options.Draw}) {
+    QdRandom::Seed(options.Seed);
+    if (!settings->IsSet("standin.locale")) {
+        settings->Set("standin.locale", "en-US");
+    }
+
+    PrepareDataFolder(options);
+    Launch(options);
+}
+
+void HeadlessGame::PrepareDataFolder(const GameOptions& options) const {
+    // The same seed gives the same device.
+    const std::filesystem::path deviceIdFile = settings->DataDir() / "device-id";
+    if (!std::filesystem::exists(deviceIdFile)) {
+        QdFile::WriteAllText(deviceIdFile, fmt::format("{:032x}\n", options.Seed));
+    }
+
+    if (options.Profile) {
+        const Infrastructure::StorageLocation location{settings->DataDir(), dataFolder.DeviceId(),
+                                                       settings->Runtime().PasswordSuffix};
+        std::filesystem::create_directories(location.DataPath());
+        Infrastructure::ProfileFile(location).Write(*ReadStoredProfile(*options.Profile));
+    }
+}
+
+void HeadlessGame::Launch(const GameOptions& options) {
+    container = Await(IntroEntryPoint::Launch({.Settings = settings,
+                                               .DeviceId = dataFolder.DeviceId(),
+                                               .Language = LanguageOf(options),
+                                               .LogObserver = findings,
+                                               .Overrides = options.Overrides}));
+
+    const auto rootScope = Resolve<IScope>();
+    Resolve<IMessageBus>()->SubscribeTo<UserProfileReady>(rootScope, [this] { isProfileReady = true; });
+    Resolve<ScreenManager>()->ScreenPushed().Add(
+        rootScope, [this](const Ref<Screen>& screen) { findings->AddScreen(screen->ClassName()); });
+}
+
+void HeadlessGame::Step() {
+    while (OutstandingWork::Any()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+
+    ++frameCount;
+    clock.Advance(TimeOfFrames(frameCount) - TimeOfFrames(frameCount - 1));
+    runtime.Step();
+    findings->AddFrame(runtime.LastFrame());
+}
+
+void HeadlessGame::RunFor(double seconds) {
+    RunUntil([] { return false; }, seconds);
+}
+
+bool HeadlessGame::RunUntil(const std::function<bool()>& condition, double seconds) {
+    for (auto framesLeft = std::llround(seconds * FramesPerSecond); !condition(); --framesLeft) {
+        if (framesLeft <= 0) {
+            return false;
+        }
+        Step();
+    }
+    return true;
+}
+
+void HeadlessGame::AwaitScreen(const std::string& name, double seconds) {
+    const auto screens = Resolve<ScreenManager>();
+    const auto isShown = [&] { return TopScreen() == name && screens->Top()->IsOpen() && !screens->IsCovered(); };
+    if (!RunUntil(isShown, seconds)) {
+        throw DriveException("{} is not open after {} s; the top screen is '{}'.", name, seconds, TopScreen());
+    }
+}
+
+Ref<UserProfile> HeadlessGame::Profile() {
+    if (!RunUntil([this] { return isProfileReady; })) {
+        throw DriveException("The game has not loaded a profile.");
+    }
+    return Resolve<UserProfileProvider>()->Get();
+}
+
+Json HeadlessGame::StoredProfile() {
+    using namespace Infrastructure;
+    return Resolve<UserProfileMapper>()->ToDto(*Profile())->ToJson(UserProfileDto::Dates::WholeSeconds);
+}
+
+void HeadlessGame::Pause(double seconds) {
+    runtime.SetPaused(true);
+    clock.Advance(TimeSpan::FromSeconds(seconds));
+    runtime.SetPaused(false);
+    Step();
+}
+
+void HeadlessGame::Touch(Engine::TouchPhase phase, Engine::Vector2 point) {
+    runtime.Input().Post(Engine::Touch{phase, ToScreenPoint(point)});
+    Step();
+}
+
+void HeadlessGame::Tap(Engine::Vector2 point) {
+    Touch(Engine::TouchPhase::Began, point);
+    Touch(Engine::TouchPhase::Ended, point);
+}
+
+void HeadlessGame::Drag(Engine::Vector2 from, Engine::Vector2 to) {
+    Touch(Engine::TouchPhase::Began, from);
+    for (int frame = 1; frame <= DragFrames; ++frame) {
+        Touch(Engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(frame) / DragFrames));
+    }
+    Touch(Engine::TouchPhase::Ended, to);
+}
+
+std::string HeadlessGame::TopScreen() const {
+    const Ref<Screen> top = Resolve<ScreenManager>()->Top();
+    return top ? top->ClassName() : "";
+}
+
+} // namespace Quandrel::Games::Vtx::Drive

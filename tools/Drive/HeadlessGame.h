@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Drive/DriveException.h"
+#include "Drive/Findings.h"
+#include "Engine/Runtime.h"
+#include "Infrastructure/Configuration/DataFolder.h"
+#include "Presentation/Initialisation/LaunchOptions.h"
+#include "Quandrel.Core/Async/Task.h"
+#include "Quandrel.Core/Ioc/ContainerBuilder.h"
+#include "Quandrel.Core/Support/TemporaryFolder.h"
+#include "Quandrel.Core/Time/Clock.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace Quandrel::Games::Vtx {
+class Screen;
+class ScreenManager;
+class UserProfile;
+} // namespace Quandrel::Games::Vtx
+
+namespace Quandrel::Games::Vtx::Drive {
+
+struct GameOptions {
+    LaunchOptions Launch; ///< Without a data folder, a temporary one.
+    std::uint64_t Seed = 1;
+    std::string Now = "2030-01-07T12:00:00Z";
+    std::optional<std::string> Locale;
+    std::optional<std::filesystem::path> Profile;
+    float Scale = 1;
+    bool Draw = false;
+    Callback<void(ContainerBuilder&)> Overrides;
+};
+
+/// The real game without a window, on a clock that moves a sixtieth of a second with each frame. It quits when this ends.
+/// Points are canvas units from the top left, and times are seconds.
+class HeadlessGame {
+public:
+    static constexpr int FramesPerSecond = 60;
+    static constexpr double DefaultPatience = 60;
+
+    /// Runs the start-up as far as the run mode, or throws why it failed.
+    explicit HeadlessGame(const GameOptions& options);
+
+    void Step();
+    void RunFor(double seconds);
+
+    /// False when the time ran out first.
+    bool RunUntil(const std::function<bool()>& condition, double seconds = DefaultPatience);
+
+    /// Runs until the task has ended, and gives its result or throws its error.
+    template <class T>
+    T Await(const Task<T>& task) {
+        if (!RunUntil([&] { return task.IsCompleted(); })) {
+            throw DriveException("A task has not ended after {} s.", DefaultPatience);
+        }
+        return task.Result();
+    }
+
+    /// Runs until that screen is on top and open, with no wipe over it, or throws.
+    void AwaitScreen(const std::string& name, double seconds = DefaultPatience);
+
+    /// The live profile, after running until the first start has made it ready.
+    Ref<UserProfile> Profile();
+
+    /// The same, as it would be stored.
+    Json StoredProfile();
+
+    void Pause(double seconds);
+
+    // Each event takes one frame, and goes through the real hit test.
+    void Touch(Engine::TouchPhase phase, Engine::Vector2 point);
+    void Tap(Engine::Vector2 point);
+    void Drag(Engine::Vector2 from, Engine::Vector2 to);
+
+    template <class Service>
+    Ref<Service> Resolve() const {
+        return container->Resolve<Service>();
+    }
+
+    Container& Services() const { return *container; }
+    Engine::Runtime& Runtime() { return runtime; }
+    Drive::Findings& Findings() const { return *findings; }
+
+    /// The driver's own generator, so that its choices leave the game's draws alone.
+    std::mt19937_64& Random() { return random; }
+
+    /// The class of the top screen; empty when there is none.
+    std::string TopScreen() const;
+
+private:
+    void PrepareDataFolder(const GameOptions& options) const;
+    void Launch(const GameOptions& options);
+
+    ManualClock clock;
+    std::mt19937_64 random;
+    Testing::TemporaryFolder temporaryFolder;
+    Ref<Infrastructure::GameSettings> settings;
+    Infrastructure::DataFolder dataFolder;
+    Ref<Drive::Findings> findings = Make<Drive::Findings>();
+    Engine::Runtime runtime;
+    Ref<Container> container;
+    std::int64_t frameCount = 0;
+    bool isProfileReady = false;
+};
+
+} // namespace Quandrel::Games::Vtx::Drive
