@@ -22,7 +22,8 @@ struct GalleryModel {};
 
 class GalleryView final : public ViewOf<GalleryModel> {
     void Build() override {
-        Panel::Create({.Control = {.Parent = this, .Layout = FullScreen(), .Name = "background"}, .Color = QdColor::FromHex("2B4C9B")});
+        Panel::Create(
+            {.Control = {.Parent = this, .Layout = FullScreen(), .Name = "background"}, .Color = QdColor::FromHex("2B4C9B")});
     }
 };
 

@@ -86,8 +86,8 @@ void HeadlessGame::Launch(const GameOptions& options) {
 
     const auto rootScope = Resolve<IScope>();
     Resolve<IMessageBus>()->SubscribeTo<UserProfileReady>(rootScope, [this] { isProfileReady = true; });
-    Resolve<ScreenManager>()->ScreenPushed().Add(
-        rootScope, [this](const Ref<Screen>& screen) { findings->AddScreen(screen->ClassName()); });
+    Resolve<ScreenManager>()->ScreenPushed().Add(rootScope,
+                                                 [this](const Ref<Screen>& screen) { findings->AddScreen(screen->ClassName()); });
 }
 
 void HeadlessGame::Step() {

@@ -1,8 +1,7 @@
 #include "Presentation/Initialisation/EntryPoint.h"
 
 #include "Application/Messages/LifecycleMessages.h"
-#include "Client.Platforms.Desktop/DesktopPlatform.h"
-#include "Client.Platforms.Desktop/Server/Transport.h"
+#include "Client.Platforms.Desktop/DesktopModule.h"
 #include "Engine/Platform/Console.h"
 #include "Engine/Runtime.h"
 #include "Presentation/Frame/ScreenManager.h"
@@ -10,6 +9,7 @@
 #include "Presentation/Initialisation/EngineEventHandlers.h"
 #include "Presentation/Initialisation/Stages.h"
 #include "Presentation/Resources/TextureLibrary.h"
+#include "Quandrel.Core/Http/CurlHttpHandler.h"
 #include "Quandrel.Core/Localisation/LocaleManager.h"
 #include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
 
@@ -44,13 +44,13 @@ Task<> EntryPoint::RunStages() {
     context->RuntimeConfig = Make<Infrastructure::RuntimeConfig>(settings->Runtime());
     context->SupportedLocales = {Locale::EnglishUS, Locale::EnglishGB, Locale::French,       Locale::German,    Locale::Italian,
                                  Locale::Japanese,  Locale::Korean,    Locale::PortugueseBR, Locale::SpanishES, Locale::Turkish};
-    context->Transport = Desktop::CreateTransport(settings);
+    context->Transport = Make<CurlHttpHandler>();
 
     ENGINE_PLAYER::Init(*context);
     LOGGING::Init(*context);
 
-    context->Platform = Make<Desktop::DesktopPlatform>(rootScope, settings);
-    co_await context->Platform->Sdk()->InitAsync();
+    context->PlatformSdk = Desktop::CreateStandInSdk(settings);
+    co_await context->PlatformSdk->InitAsync();
 
     UI::Init(*context);
     IOC::Init(*context);

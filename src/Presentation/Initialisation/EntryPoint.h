@@ -28,5 +28,4 @@ private:
     Ref<IRunMode> runMode;
 };
 
-
 } // namespace Quandrel::Games::Vtx

@@ -10,9 +10,9 @@
 
 #include <vector>
 
-namespace Quandrel::Games::Vtx::Desktop {
-class DesktopPlatform;
-} // namespace Quandrel::Games::Vtx::Desktop
+namespace Quandrel::Games::Vtx::Infrastructure {
+class PlatformSdk;
+} // namespace Quandrel::Games::Vtx::Infrastructure
 
 namespace Quandrel::Games::Vtx {
 
@@ -26,7 +26,7 @@ struct InitContext final : Object {
     std::vector<Locale> SupportedLocales;
     Ref<IHttpHandler> Transport;
 
-    Ref<Desktop::DesktopPlatform> Platform;
+    Ref<Infrastructure::PlatformSdk> PlatformSdk;
 
     Ref<Vtx::AudioClipLibrary> AudioClipLibrary;
     Layer GuiLayer;

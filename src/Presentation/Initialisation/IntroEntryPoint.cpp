@@ -48,7 +48,8 @@ void IntroEntryPoint::ShowSplash() {
     const auto canvas = Owner().AddComponent<Engine::Canvas>();
     canvas->FitTo(*camera, ReferenceResolution.y);
 
-    const float height = ReferenceResolution.y - SafeAreaProvider::Get(canvas->PixelRect(), canvas->ScaleFactor()).MarginTopScaled;
+    const float height =
+        ReferenceResolution.y - SafeAreaProvider::Get(canvas->PixelRect(), canvas->ScaleFactor()).MarginTopScaled;
     Image::Create({.Control = {.Parent = this, .Layout = BottomCenter(), .Name = "image"},
                    .Size = {{SplashAspectRatio * height, height}},
                    .Sprite = Atlases::Loading::Instance.LoadingScreen(),

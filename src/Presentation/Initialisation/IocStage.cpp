@@ -1,9 +1,10 @@
 #include "Application/ApplicationModule.h"
 #include "Client.Platforms.Android/AndroidModule.h"
-#include "Client.Platforms.Desktop/DesktopPlatform.h"
+#include "Client.Platforms.Desktop/DesktopModule.h"
 #include "Domain.Static/DomainStaticModule.h"
 #include "Domain/DomainModule.h"
 #include "Game/Ioc/GeneralModule.h"
+#include "Infrastructure/GameService/GameServiceModule.h"
 #include "Infrastructure/InfrastructureModule.h"
 #include "Infrastructure/Storage/StorageModule.h"
 #include "Presentation/Audio/AudioClipLibrary.h"
@@ -32,13 +33,14 @@ void RegisterModules(ContainerBuilder& builder, const InitContext& context) {
     builder.RegisterModule<DomainStaticModule>();
     builder.RegisterModule<DomainModule>();
     builder.RegisterModule<ApplicationModule>();
-    builder.RegisterModule<Infrastructure::InfrastructureModule>(context.RuntimeConfig);
+    builder.RegisterModule<Infrastructure::InfrastructureModule>();
+    builder.RegisterModule<Infrastructure::GameServiceModule>();
     builder.RegisterModule<Infrastructure::StorageModule>(context.Launch.Settings->DataDir());
     builder.RegisterModule<PresentationModule>(context.World, context.SafeAreaCanvas, context.SupportedLocales);
     builder.RegisterModule<Games::AndroidModule>();
     builder.RegisterModule<Game::GeneralModule>();
     builder.RegisterModule<Android::AndroidModule>();
-    context.Platform->Load(builder);
+    builder.RegisterModule<Desktop::DesktopModule>();
 }
 
 Ref<BackgroundAudioPlayer> MakeBackgroundAudioPlayer(Container& container) {
@@ -50,6 +52,9 @@ Ref<BackgroundAudioPlayer> MakeBackgroundAudioPlayer(Container& container) {
 
 void RegisterStartUpObjects(ContainerBuilder& builder, const InitContext& context) {
     builder.RegisterSingleton<Infrastructure::GameSettings>(context.Launch.Settings);
+    builder.RegisterSingleton<Infrastructure::RuntimeConfig, Infrastructure::RuntimeConfig, IReleaseVersionConfig>(
+        context.RuntimeConfig);
+    builder.RegisterSingleton<Infrastructure::PlatformSdk>(context.PlatformSdk);
     builder.RegisterSingleton<IScope>(context.Scope);
     builder.RegisterSingleton<IHttpHandler>(context.Transport);
     builder.RegisterSingleton<GuiCamera>(context.GuiCamera);

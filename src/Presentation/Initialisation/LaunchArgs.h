@@ -20,8 +20,8 @@ struct LaunchArgs {
     std::string DeviceId;
 
     // For the driver and the tests.
-    std::optional<Locale> Language;               ///< In place of the player's choice.
-    Ref<ILogAppender> LogObserver;                ///< Receives every entry too.
+    std::optional<Locale> Language;              ///< In place of the player's choice.
+    Ref<ILogAppender> LogObserver;               ///< Receives every entry too.
     Callback<void(ContainerBuilder&)> Overrides; ///< Registers last, so its services count.
 };
 

@@ -35,8 +35,8 @@ void SERVICES::Init(const InitContext& context) {
     const auto bus = context.Resolve<IMessageBus>();
     InstallNotificationRules(*bus, context.Scope, context.Resolve<INotificationService>());
 
-    bus->SubscribeOnceTo<SysNotificationAuthorizationRequested>(
-        context.Scope, [sdk = context.Resolve<Infrastructure::PlatformSdk>()] { sdk->InitMessaging(); });
+    bus->SubscribeOnceTo<SysNotificationAuthorizationRequested>(context.Scope,
+                                                                [sdk = context.PlatformSdk] { sdk->InitMessaging(); });
 
     context.Resolve<IRunningServiceManager>()->Start(context.Scope);
 }

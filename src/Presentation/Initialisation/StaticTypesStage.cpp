@@ -1,5 +1,5 @@
 #include "Application/Platform.h"
-#include "Client.Platforms.Desktop/DesktopPlatform.h"
+#include "Client.Platforms.Desktop/Card/CardHost.h"
 #include "Presentation/Audio/AudioClipLibrary.h"
 #include "Presentation/Bases/VtxLayers.h"
 #include "Presentation/Bases/VtxProp.h"
@@ -25,7 +25,7 @@ namespace {
 
 void InitSound(const InitContext& context) {
     const AudioClipLibrary& clips = *context.AudioClipLibrary;
-    for (const auto& clip : {clips.Common_ButtonTap(), clips.Common_ScreenWipe_In(), clips.Common_ScreenWipe_Out()}) {
+    for (const auto& clip : {clips.Common_ScreenWipe_In(), clips.Common_ScreenWipe_Out()}) {
         clip->Retain(context.Scope);
     }
 
@@ -40,7 +40,7 @@ void InitControls(const InitContext& context, const Ref<IFontSelector>& fontSele
 
     LayoutBuilder::Initialise(context.SafeArea);
     InitialiseFrame(context.Scope, *context.IocLifetimeScope, fontSelector, haptics->CreateGenerator());
-    context.Platform->ShowCardsIn(context.RootCanvas->Owner());
+    context.Resolve<Desktop::CardHost>()->ShowIn(context.RootCanvas->Owner());
 }
 
 void InitProps(const InitContext& context, const Ref<IFontSelector>& fontSelector) {

@@ -51,8 +51,9 @@ void AttributionService::TutorialComplete() {
 }
 
 void AttributionService::OnAdRevenueReported(const AdRevenueReported& report) {
-    logger->Info("Ad revenue reported.", {Arg::String("ad_platform", report.AdPlatform),
-                                          Arg::String("currency_code", report.CurrencyCode), Arg::Double("revenue", report.Revenue)});
+    logger->Info("Ad revenue reported.",
+                 {Arg::String("ad_platform", report.AdPlatform), Arg::String("currency_code", report.CurrencyCode),
+                  Arg::Double("revenue", report.Revenue)});
     if (report.Revenue > 0) {
         sdk->ReportAdRevenue(report.AdPlatform, report.CurrencyCode, report.Revenue);
     }

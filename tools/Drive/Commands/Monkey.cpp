@@ -62,7 +62,8 @@ private:
     HeadlessGame& game;
 };
 
-const Command MonkeyCommand("monkey", [](HeadlessGame& game, Arguments& arguments, Json&) { Monkey(game).Run(arguments.Seconds()); });
+const Command MonkeyCommand("monkey",
+                            [](HeadlessGame& game, Arguments& arguments, Json&) { Monkey(game).Run(arguments.Seconds()); });
 
 } // namespace
 
