@@ -24,6 +24,13 @@ SettingDefinition Outcome(std::string name, std::string help) {
     return {std::move(name), Choice, "succeed", std::move(help), "succeed|fail|cancel|silent"};
 }
 
+/// A server can also refuse, talk nonsense or answer with a status. For it, "fail" is 500, "down" is 503 and "cancel" hangs up.
+SettingDefinition Server(std::string name, std::string help) {
+    SettingDefinition definition = Outcome(std::move(name), std::move(help));
+    definition.Choices += "|down|refuse|malformed|oversized|401|403|404|406|422|426|429|500|503|507";
+    return definition;
+}
+
 std::vector<SettingDefinition> OwnSettings() {
     const RuntimeSettings runtime;
     return {
@@ -38,8 +45,10 @@ std::vector<SettingDefinition> OwnSettings() {
         {"attribution.secret", Text, std::string(32, '0'), "its secret"},
 
         {"standin.servicesDir", Text, "", "where the servers' stand-in keeps its state (default: DIR/services)"},
-        Outcome("standin.service", "the game service"),
-        Outcome("standin.functions", "the cloud functions"),
+        Server("standin.service", "the game service"),
+        Server("standin.functions", "the cloud functions"),
+        {"standin.league", Choice, "live", "the weekly league: running, just ended with or without a prize, or unavailable",
+         "live|prize|secondPrize|thirdPrize|noPrize|unavailable"},
 
         Outcome("standin.signIn", "signing in with an account"),
         {"standin.account", Text, "player", "the account that the sign-in dialogue picks"},

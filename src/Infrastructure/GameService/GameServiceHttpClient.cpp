@@ -130,7 +130,7 @@ Json GameServiceHttpClient::ParseQdSendResponseStream(const HttpResponse& respon
 }
 
 void GameServiceHttpClient::LogUnconvertible(const std::type_info& record, const std::string& uri) const {
-    LogUnreadable("Unable to convert QdSend success data to " + FullNameOf(record) + ".", uri);
+    LogUnreadable("Unable to convert QdSend success data to " + ShortNameOf(record) + ".", uri);
 }
 
 void GameServiceHttpClient::LogUnreadable(const std::string& message, const std::string& uri) const {

@@ -14,8 +14,6 @@ namespace Quandrel {
 
 namespace {
 
-constexpr std::size_t MaxBodyBytes = std::size_t{16} << 20U;
-
 template <auto Free>
 struct FreeWith {
     void operator()(auto* handle) const { Free(handle); }
@@ -90,7 +88,7 @@ public:
 
 private:
     static std::size_t Receive(const char* data, std::size_t, std::size_t size, std::string* body) {
-        if (body->size() + size > MaxBodyBytes) {
+        if (body->size() + size > CurlHttpHandler::MaxBodyBytes) {
             return 0;
         }
         body->append(data, size);

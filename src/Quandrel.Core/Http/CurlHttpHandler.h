@@ -10,6 +10,9 @@ namespace Quandrel {
 /// Certificates are verified, plain HTTP is allowed only to this machine, and redirects are not followed.
 class CurlHttpHandler final : public IHttpHandler {
 public:
+    /// A longer answer is given up, like one whose connection broke.
+    static constexpr std::size_t MaxBodyBytes = std::size_t{16} << 20U;
+
     CurlHttpHandler();
     ~CurlHttpHandler() override;
 
