@@ -2,6 +2,7 @@
 
 #include "Application/Messages/LifecycleMessages.h"
 #include "Client.Platforms.Desktop/DesktopModule.h"
+#include "Client.Platforms.Desktop/Server/Transport.h"
 #include "Engine/Platform/Console.h"
 #include "Engine/Runtime.h"
 #include "Presentation/Frame/ScreenManager.h"
@@ -9,7 +10,6 @@
 #include "Presentation/Initialisation/EngineEventHandlers.h"
 #include "Presentation/Initialisation/Stages.h"
 #include "Presentation/Resources/TextureLibrary.h"
-#include "Quandrel.Core/Http/CurlHttpHandler.h"
 #include "Quandrel.Core/Localisation/LocaleManager.h"
 #include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
 
@@ -44,7 +44,7 @@ Task<> EntryPoint::RunStages() {
     context->RuntimeConfig = Make<Infrastructure::RuntimeConfig>(settings->Runtime());
     context->SupportedLocales = {Locale::EnglishUS, Locale::EnglishGB, Locale::French,       Locale::German,    Locale::Italian,
                                  Locale::Japanese,  Locale::Korean,    Locale::PortugueseBR, Locale::SpanishES, Locale::Turkish};
-    context->Transport = Make<CurlHttpHandler>();
+    context->Transport = Desktop::CreateTransport(settings);
 
     ENGINE_PLAYER::Init(*context);
     LOGGING::Init(*context);
