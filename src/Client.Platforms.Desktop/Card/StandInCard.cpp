@@ -47,7 +47,7 @@ void AddLettering(const ControlArgs& control, const std::string& text, float siz
                    .Color = color,
                    .FontSize = size,
                    .ForceFont = Engine::Font::Load("Fonts/Saira-Black SDF"),
-                   .Outline = {Ink, 4},
+                   .Outline = {Ink, 6},
                    .OverflowMode = TextOverflowMode::Overflow,
                    .Style = FontStyleFlags::Italic | FontStyleFlags::UpperCase});
 }
@@ -80,6 +80,7 @@ void StandInCard::Build(const CardContent& content) {
                    .Color = Ink,
                    .FontSize = 17,
                    .ForceFont = Engine::Font::Load("Fonts/Jost-SemiBold SDF"),
+                   .LineSpacing = 22,
                    .WordWrapping = true});
     AddTimeBar(sheet);
     AddCloseButton(sheet);

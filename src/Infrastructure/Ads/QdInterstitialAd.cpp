@@ -15,33 +15,34 @@ QdInterstitialAd::QdInterstitialAd(const Ref<IScope>& scope, Ref<IQdInterstitial
     adUnit->AdDisplayFailed.Add(this, {this, &QdInterstitialAd::OnAdDisplayFailed});
 }
 
-Task<> QdInterstitialAd::Show(AdPlacement placement) {
+Task<bool> QdInterstitialAd::Show(AdPlacement placement) {
     const std::string name = EnumName(placement);
     logger->Info("Showing interstitial ad for placement '" + name + "'.");
     if (!IsReady()) {
         throw AdUnavailableException("Interstitial ad unavailable for placement '" + name + "'.");
     }
 
-    const Task<> ended = showing.emplace().Task();
+    const Task<bool> ended = showing.emplace().Task();
     co_await Task<>::Delay(HandOverTime);
     adUnit->Show(name);
-    co_await ended;
+    const bool wasDisplayed = co_await ended;
     co_await Task<>::Delay(HandOverTime);
+    co_return wasDisplayed;
 }
 
 void QdInterstitialAd::OnAdClosed() {
     logger->Debug("Interstitial.AdClosed");
-    EndShow();
+    EndShow(true);
 }
 
 void QdInterstitialAd::OnAdDisplayFailed() {
     logger->Error("Interstitial ad display failed.");
-    EndShow();
+    EndShow(false);
 }
 
-void QdInterstitialAd::EndShow() {
+void QdInterstitialAd::EndShow(bool wasDisplayed) {
     if (const auto show = std::exchange(showing, std::nullopt)) {
-        show->SetResult();
+        show->SetResult(wasDisplayed);
     }
     Unavailable.Invoke();
 }

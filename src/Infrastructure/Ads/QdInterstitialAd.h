@@ -13,16 +13,16 @@ class QdInterstitialAd final : public QdAd {
 public:
     QdInterstitialAd(const Ref<IScope>& scope, Ref<IQdInterstitialAdUnit> unit, const CancellationToken& token);
 
-    /// Completes once the advert has closed or has failed to display. Fails at once when none is ready.
-    Task<> Show(AdPlacement placement);
+    /// True once the advert has closed, false when it failed to display. Fails at once when none is ready.
+    Task<bool> Show(AdPlacement placement);
 
 private:
     void OnDispose() override { showing.reset(); }
     void OnAdClosed();
     void OnAdDisplayFailed();
-    void EndShow();
+    void EndShow(bool wasDisplayed);
 
-    std::optional<TaskCompletionSource<>> showing;
+    std::optional<TaskCompletionSource<bool>> showing;
 };
 
 } // namespace Quandrel::Games::Vtx::Infrastructure

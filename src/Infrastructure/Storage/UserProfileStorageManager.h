@@ -28,7 +28,7 @@ public:
     /// Waits for one attempt at writing what is queued.
     void Flush();
 
-    // Both supersede the live profile; the game is expected to restart.
+    // Both supersede the live profile; the game is expected to restart. A record that cannot be written throws instead.
     void Replace(const Ref<IVersionedUserProfileDto>& dto);
     void Delete();
 

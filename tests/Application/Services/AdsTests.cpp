@@ -51,7 +51,12 @@ struct ManualMediator final : IAdMediationAdapter, QdBase {
     bool IsRewardedAdReady() const override { return true; }
     void PrepareInterstitialAd() override {}
     void PrepareRewardedAd() override {}
-    Task<> ShowInterstitialAd(AdPlacement) override { return Showing.emplace().Task(); }
+
+    Task<bool> ShowInterstitialAd(AdPlacement) override {
+        co_await Showing.emplace().Task();
+        co_return true;
+    }
+
     Task<> ShowRewardedAd(AdPlacement, TimeSpan) override { return Showing.emplace().Task(); }
 
     Task<> Initialise(Ref<IScope>, TimeSpan) override {

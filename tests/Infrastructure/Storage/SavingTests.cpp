@@ -129,7 +129,7 @@ TEST_F(Saving, TheOldProfileCannotOverwriteARestoredOne) {
 }
 
 TEST_F(Saving, ARestoreThatFailsLeavesTheProfileSaving) {
-    game->Resolve<ISaveUserProfileDto>()->Execute(nullptr);
+    EXPECT_ANY_THROW(game->Resolve<ISaveUserProfileDto>()->Execute(nullptr));
     Rename("Still here");
     EndFrame();
     EXPECT_EQ(NameOnDisk(), "Still here");

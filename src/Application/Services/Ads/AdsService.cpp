@@ -102,9 +102,11 @@ Task<bool> AdsService::ShowInterstitialAd(AdPlacement placement) {
 
     try {
         const Raised showing(showingAd);
-        co_await adapter->ShowInterstitialAd(placement);
-        regulator->AdShown(placement);
-        co_return true;
+        const bool wasShown = co_await adapter->ShowInterstitialAd(placement);
+        if (wasShown) {
+            regulator->AdShown(placement);
+        }
+        co_return wasShown;
     } catch (...) {
         logger->Info(UnableTo("ShowInterstitialAd", placement), {Arg::Exception(std::current_exception())});
         throw;

@@ -21,7 +21,9 @@ public:
     virtual Task<> Initialise(Ref<IScope> scope, TimeSpan timeout) = 0;
     virtual void PrepareInterstitialAd() = 0;
     virtual void PrepareRewardedAd() = 0;
-    virtual Task<> ShowInterstitialAd(AdPlacement placement) = 0;
+
+    /// Answers whether the advert was displayed.
+    virtual Task<bool> ShowInterstitialAd(AdPlacement placement) = 0;
     virtual Task<> ShowRewardedAd(AdPlacement placement, TimeSpan loadTimeout) = 0;
 
     virtual IEvent<AdRevenue>& AdRevenueReported() = 0;

@@ -138,7 +138,7 @@ void SdkAdMediationAdapter::PrepareRewardedAd() {
     rewardedAd->Load();
 }
 
-Task<> SdkAdMediationAdapter::ShowInterstitialAd(AdPlacement placement) {
+Task<bool> SdkAdMediationAdapter::ShowInterstitialAd(AdPlacement placement) {
     if (!interstitialAd) {
         logger->Info("Unable to ShowInterstitialAd for placement 'placement'. The ad unit is not initialised.");
         throw AdUnavailableException("Unable to show interstitial ad. The ad unit is not initialised.");

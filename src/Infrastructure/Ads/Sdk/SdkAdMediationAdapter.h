@@ -25,7 +25,7 @@ public:
     Task<> Initialise(Ref<IScope> scope, TimeSpan timeout) override;
     void PrepareInterstitialAd() override;
     void PrepareRewardedAd() override;
-    Task<> ShowInterstitialAd(AdPlacement placement) override;
+    Task<bool> ShowInterstitialAd(AdPlacement placement) override;
     Task<> ShowRewardedAd(AdPlacement placement, TimeSpan loadTimeout) override;
 
     IEvent<AdRevenue>& AdRevenueReported() override { return adRevenueReported; }

@@ -1,0 +1,143 @@
+#include "Application/Config/VtxConfig.h"
+#include "Application/Services/Notifications/ISystemNotifications.h"
+#include "Application/Services/StoreSocial.h"
+#include "Client.Platforms.Desktop/Support/PhoneTest.h"
+#include "Domain.Static/Models/Achievement.h"
+#include "Infrastructure/Analytics/CloudAnalyticsAdapter.h"
+#include "Quandrel.Core/Support/LogCapture.h"
+#include "Quandrel.Games.Core/Device/PlatformAdapters.h"
+
+namespace Quandrel::Games::Vtx::Desktop {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using PlatformTest = PhoneTest;
+
+TEST_F(PlatformTest, TheGameStartsWithoutAnErrorAndEveryRemoteDefaultReads) {
+    const Testing::LogCapture log;
+    const Phone phone = Start("phone", "standin.locale=fr-FR");
+
+    const auto remote = phone.Resolve<RemoteConfigData>();
+#define READ(key, getter, defaultValue) remote->key();
+    VTX_REMOTE_KEYS(READ)
+#undef READ
+
+    EXPECT_EQ(remote->matchmaking_botRating_jnr_exponent_max(), 0.43f);
+    EXPECT_EQ(remote->offers_global_end(), DateTime::Utc(2026, 1, 2, 9));
+    EXPECT_EQ(phone.Resolve<ISystemAdapter>()->GetSystemCulture(), "fr-FR");
+    EXPECT_TRUE(phone.Resolve<IStoreSocialAdapter>()->IsSignedIn());
+    EXPECT_THAT(log.Messages(LogSeverity::Error), IsEmpty());
+}
+
+TEST_F(PlatformTest, AFetchDelaysTheStartBySevenSecondsAtMost) {
+    const struct {
+        const char* Setting;
+        int Seconds;
+        int TokensMax;
+    } cases[] = {{"standin.remoteConfig=succeed", 0, 99},
+                 {"standin.remoteConfig=fail", 0, 150},
+                 {"standin.remoteConfig=silent", 7, 150},
+                 {"standin.cloudSdk=fail", 0, 150}};
+
+    for (const auto& [setting, seconds, tokensMax] : cases) {
+        const Stopwatch watch;
+        const Phone phone(loop, folder.Path(), {setting, "remote.tokens_max=99"});
+        EXPECT_EQ(watch.Elapsed().Seconds(), seconds) << setting;
+        EXPECT_EQ(phone.Resolve<RemoteConfigData>()->tokens_max(), tokensMax) << setting;
+    }
+}
+
+TEST_F(PlatformTest, AValueOfTheWrongKindGivesTheDefaultAndOneError) {
+    const Phone phone(
+        loop, folder.Path(),
+        {"remote.freeGift=a||b", "remote.skinEvent_id=3000000000", "remote.skinShop_hiddenEvents= 2031-02-03  10:00 +01:00"});
+    const auto remote = phone.Resolve<IRemoteConfigDataAccessor>();
+    const Testing::LogCapture log;
+
+    EXPECT_THAT(remote->GetStringArray("freeGift", ""), ElementsAre("a", "", "b"));
+    EXPECT_EQ(remote->GetDateTime("skinShop_hiddenEvents", ""), DateTime::Utc(2031, 2, 3, 9));
+    EXPECT_EQ(remote->GetInt("skinEvent_id", 5), 5);
+    EXPECT_EQ(remote->GetDays("skinEvent_id", 2), TimeSpan::FromDays(2));
+    EXPECT_EQ(remote->GetDateTime("freeGift", "soon"), DateTime::MinValue);
+    EXPECT_THAT(log.Messages(), ElementsAre("RemoteConfig parse error: unable to parse 'skinEvent_id' as int.",
+                                            "RemoteConfig parse error: unable to parse 'skinEvent_id' as TimeSpan (Days).",
+                                            "RemoteConfig parse error: unable to parse 'freeGift' as DateTime.",
+                                            "RemoteConfig parse error: unable to parse 'freeGift (default)' as DateTime."));
+}
+
+TEST_F(PlatformTest, TheExampleConfigurationSwitchesTheEventsOn) {
+    const auto settings = Make<Infrastructure::GameSettings>();
+    settings->ReadFile("docs/events.conf");
+    const auto sdk = CreateStandInSdk(settings);
+    sdk->InitAsync().SurfaceErrors();
+    loop.Run(QdTime::Ms(100));
+
+    const auto config = Make<VtxConfig>(QdVersion{}, Make<RemoteConfigData>(sdk->RemoteConfig()), false);
+    EXPECT_TRUE(config->SkinEvent().Live);
+    EXPECT_TRUE(config->GlobalOffer().IsLive);
+    EXPECT_GT(config->GlobalOffer().EndTime, UtcClock::Now());
+    EXPECT_TRUE(config->FreeGift().Enabled);
+}
+
+TEST_F(PlatformTest, AnalyticsAreConvertedAndPropertiesClearedOnceEvenAfterAFailure) {
+    const auto settings = Make<Infrastructure::GameSettings>();
+    const auto adapter = Make<Infrastructure::CloudAnalyticsAdapter>(CreateStandInSdk(settings)->Analytics());
+    adapter->SetUserProperty("league", "junior");
+    adapter->SetUserProperty("league", "pro");
+    const Testing::LogCapture log;
+
+    adapter->LogCloudEvent("won", {{"flag", true}, {"ratio", 0.1f}, {"price", Decimal::From(4.99)}});
+    settings->Set("standin.analytics", "fail");
+    adapter->Reset();
+    settings->Set("standin.analytics", "succeed");
+    adapter->Reset();
+    adapter->Reset();
+
+    EXPECT_THAT(log.Messages(LogSeverity::Debug),
+                ElementsAre("Stand-in analytics: event won flag=1 ratio=0.10000000149011612 price=4.99",
+                            "Unable to reset the user properties in the analytics SDK.",
+                            "Stand-in analytics: property league = (none)"));
+}
+
+TEST_F(PlatformTest, RemindersAreRoundedToEvenSecondsAndPastOnesDropped) {
+    Phone phone = Start("phone");
+    const auto reminders = phone.Resolve<ISystemNotificationsAdapter>();
+    const Testing::LogCapture log;
+
+    reminders->Schedule_TokenPoolReset(UtcClock::Now().AddSeconds(90.5));
+    reminders->Schedule_StarLeagueCompetitionEnd(UtcClock::Now().AddSeconds(91.5));
+    reminders->Schedule_NewSeason(UtcClock::Now().AddSeconds(0.4));
+    reminders->Cancel_StarLeagueCompetitionEnd();
+    EXPECT_THAT(log.Messages(LogSeverity::Debug),
+                ElementsAre("Stand-in reminder 4 in 90 s: tokens", "Stand-in reminder 8 in 92 s: league's end",
+                            "Stand-in reminder 8 cancelled."));
+
+    phone.Settings->Set("standin.notifications", "cancel");
+    const Task<> request = reminders->RequestAuthorizationAsync();
+    EXPECT_EQ(reminders->RequestAuthorizationAsync(), request);
+    EXPECT_TRUE(phone.Await(request).IsCompletedSuccessfully());
+}
+
+TEST_F(PlatformTest, TheGamesServiceIsToldOfStepsOrAnUnlockAndItsSignInEndsInThreeWays) {
+    Phone phone = Start("phone");
+    const auto social = phone.Resolve<IStoreSocialAdapter>();
+    const Testing::LogCapture log;
+
+    social->AchievementCompleted({"steps", "s", "", "id1", true, 10});
+    social->AchievementCompleted({"plain", "p", "", "id2"});
+    loop.Run(QdTime::Ms(50));
+    EXPECT_THAT(log.Messages(LogSeverity::Debug),
+                ElementsAre("Reported achievement progress.", "Reported achievement unlocked."));
+
+    using enum TaskStatus;
+    for (const auto& [outcome, status] : {std::pair{"cancel", Canceled}, {"fail", Faulted}, {"succeed", RanToCompletion}}) {
+        phone.Settings->Set("standin.achievements", outcome);
+        EXPECT_EQ(phone.Await(social->SignIn()).Status(), status) << outcome;
+    }
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx::Desktop

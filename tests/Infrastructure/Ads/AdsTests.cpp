@@ -1,0 +1,123 @@
+#include "Application/Services/Ads/Ads.h"
+#include "Infrastructure/Ads/AdsRegulatorStorage.h"
+#include "Infrastructure/Ads/QdAdLoader.h"
+#include "Infrastructure/Ads/RewardAdProgressTracker.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Support/MainLoop.h"
+#include "Quandrel.Core/Support/MemoryLocalStore.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+
+namespace {
+
+struct ManualUnit final : IQdAdUnit {
+    explicit ManualUnit(const Ref<IScope>& scope) : IQdAdUnit(scope) {}
+
+    bool IsReady() const override { return HasAd; }
+    void Load() override { ++Loads; }
+    void Show(const std::string&) override {}
+
+    bool HasAd = false;
+    int Loads = 0;
+};
+
+struct AdLoaderTest : testing::Test {
+    int SecondsUntilRetry() {
+        const int loads = unit->Loads;
+        unit->LoadFailed.Invoke({});
+
+        int seconds = 0;
+        for (; unit->Loads == loads && seconds < 100; ++seconds) {
+            loop.Frame(QdTime::Secs(1));
+        }
+        return seconds;
+    }
+
+    Testing::MainLoop loop;
+    LocalScope scope;
+    CancellationTokenSource cancellation;
+    Ref<ManualUnit> unit = Make<ManualUnit>(scope);
+    Ref<QdAdLoader> loader = Make<QdAdLoader>(scope, cancellation.Token(), unit, QdLog::Null());
+};
+
+TEST_F(AdLoaderTest, OneLoadBacksOffUntilAnAdvertIsReady) {
+    const Task<> load = loader->Load();
+    for (const int seconds : {10, 10, 10, 16, 32, 60, 60}) {
+        EXPECT_EQ(SecondsUntilRetry(), seconds);
+        EXPECT_EQ(loader->Load(), load);
+    }
+
+    unit->HasAd = true;
+    unit->Loaded.Invoke();
+    EXPECT_TRUE(load.IsCompletedSuccessfully());
+
+    unit->HasAd = false;
+    EXPECT_EQ(SecondsUntilRetry(), 10);
+}
+
+TEST_F(AdLoaderTest, ALoadedAdvertThatIsNotReadyFailsTheLoadAndTheTokenEndsItsRetry) {
+    const Task<> load = loader->Load();
+    unit->Loaded.Invoke();
+    EXPECT_THROW(load.Result(), AdUnavailableException);
+
+    cancellation.Cancel();
+    loop.Run(QdTime::Secs(20));
+    EXPECT_EQ(unit->Loads, 1);
+}
+
+TEST(RewardAdProgressTracker, TheOrderOfSignalsDecidesTheReward) {
+    // Opened, Rewarded, Closed, display Failed; a dot is 0.6 seconds.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"ORC", ""},
+        {"OC.R", ""},
+        {"OFR..C", ""},
+        {"OC..R", "User cancelled watching reward ad."},
+        {"F", "Ad failed to show."},
+        {"CORC", "Unexpected event received: AdClosed"},
+    };
+
+    for (const auto& [signals, failure] : cases) {
+        Testing::MainLoop loop;
+        const auto tracker = Make<RewardAdProgressTracker>(QdLog::Null(), QdTime::Secs(1));
+        for (const char signal : signals) {
+            switch (signal) {
+            case 'O': tracker->AdDisplayed(); break;
+            case 'R': tracker->AdRewarded(); break;
+            case 'C': tracker->AdClosed(); break;
+            case 'F': tracker->AdDisplayFailed(); break;
+            default: loop.Run(QdTime::Ms(600));
+            }
+        }
+        EXPECT_TRUE(tracker->Task().IsCompleted()) << signals;
+        EXPECT_EQ(MessageOf(tracker->Task().InnerException()), failure) << signals;
+    }
+}
+
+TEST(AdsRegulatorStorage, KeepsItsFormatAndRefusesANullRecord) {
+    const auto store = Make<Testing::MemoryLocalStore>();
+    const auto storage = Make<AdsRegulatorStorage>(store);
+    EXPECT_EQ(storage->Load(), AdsHistory());
+
+    const DateTime shown = DateTime::Utc(2030, 1, 7, 12);
+    const AdsHistory history{{{AdPlacement::rv_coins_home, {}, shown.AddMilliseconds(250), 2, 1}, {{}, {}, shown, 0, 0}}, 4};
+    storage->Save(history);
+    EXPECT_EQ(storage->Load(), history);
+    EXPECT_EQ(
+        store->Get("AdsHistory").value(),
+        R"({"MatchesCompletedToday":4,"Placements":[{"DelayUntil":null,"LastShown":"2030-01-07T12:00:00.25+00:00",)"
+        R"("MatchesCompletedSinceLastWatch":2,"Placement":1,"WatchCountToday":1},{"DelayUntil":null,)"
+        R"("LastShown":"2030-01-07T12:00:00+00:00","MatchesCompletedSinceLastWatch":0,"Placement":0,"WatchCountToday":0}]})");
+
+    store->Set("AdsHistory", "null");
+    EXPECT_THROW(storage->Load(), QdInvalidOperationException);
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx::Infrastructure
