@@ -6,7 +6,10 @@
 #include "Presentation/Frame/FrameSetup.h"
 #include "Presentation/Initialisation/DebugHooks.h"
 #include "Presentation/Initialisation/GameRunMode.h"
+#include "Presentation/Models/PowerModel.h"
 #include "Presentation/Models/SystemNotificationsModelBuilder.h"
+#include "Presentation/Models/WinStreakHelper.h"
+#include "Presentation/Models/WinStreakModels.h"
 #include "Presentation/Resources/ModelLibrary.h"
 #include "Presentation/Resources/TextureLibrary.h"
 #include "Presentation/Services/AttributionService.h"
@@ -51,6 +54,9 @@ void PresentationModule::Load(ContainerBuilder& builder) const {
     builder.RegisterSingleton<MonotonicClock, IMonotonicClock>();
     builder.RegisterInstance<OutsideWorld, IOutsideWorld>();
     builder.RegisterInstance<SystemNotificationsModelBuilder, Infrastructure::ISystemNotificationsModelBuilder>();
+    builder.RegisterInstance<PowerModelBuilder>();
+    builder.RegisterInstance<WinStreakBadgeModelBuilder>();
+    builder.RegisterInstance<WinStreakHelper>();
 
     builder.RegisterSingleton<VipRewardVersionTracker>(&MakeVipTracker);
     builder.RegisterSingleton<SettingsStore, ISettingsStore, IAudioSettings>(

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Domain.Static/Generated/AvatarId.h"
+#include "Presentation/Atlases/Interfaces/IAvatarBadgeSprites.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Image.h"
+
+namespace Quandrel::Games::Vtx {
+
+/// A player's avatar in a hexagon.
+class AvatarBadge final : public Image {
+public:
+    struct CreateArgs {
+        ControlArgs Control;
+        bool Interactable = false;
+        Ref<QdMaterial> Material;
+        const IAvatarBadgeSprites* Sprites = nullptr;
+    };
+
+    static Ref<AvatarBadge> Create(const CreateArgs& args, AvatarId avatarId);
+
+    void UpdateAvatar(AvatarId avatarId);
+
+    /// Resolved when the picture is back at its size.
+    IPromise<> PulseAvatar(float delay = 0);
+
+    Engine::Vector2 GetAvatarPosInSpaceOf(const Engine::Transform& target) const { return avatar->GetPositionInSpaceOf(target); }
+
+private:
+    Ref<QdMaterial> CreateAvatarMaterial(AvatarId avatarId);
+
+    Ref<Image> avatar;
+};
+
+} // namespace Quandrel::Games::Vtx
