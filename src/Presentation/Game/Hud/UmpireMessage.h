@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Presentation/Bases/VtxControl.h"
+#include "Presentation/Game/Hud/UmpireMessageModel.h"
+#include "Quandrel.Core/Lifetime/Held.h"
+
+#include <vector>
+
+namespace Quandrel::Games {
+class Label;
+class Panel;
+class QdMaterial;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx {
+
+class UmpireMessageHalftone;
+class UmpireScore;
+
+/// An announcement across the middle of the screen: its lines slide in over a band of dots, stay a second and leave.
+class UmpireMessage : public VtxControl {
+public:
+    using Model = UmpireMessageModel;
+
+    /// A wipe goes into the message's parent, which has to fill the safe area.
+    static Ref<UmpireMessage> Create(const CreateArgs& args, const Model& model);
+
+    Engine::Bounds Bounds() const override;
+
+    /// Plays the whole message. Fulfilled when it has left and the band has collapsed.
+    virtual IPromise<> AnimateIn();
+
+protected:
+    // The steps from which a derived message composes its own sequence.
+    void Build(const CreateArgs& args, const Model& model);
+    void Prepare();
+    void AnimateInHalftone(bool withDrift);
+    IPromise<> AnimateInControls(bool withDrift);
+    IPromise<> AnimateOutControls();
+    IPromise<> AnimateOutHalftone();
+
+    // Without a wipe these are fulfilled at once.
+    IPromise<> AnimateInWipe();
+    IPromise<> AnimateOutWipe(float delay);
+
+    Ref<QdAudioEmitter2D> sfxAnimateIn;
+    Ref<UmpireMessageHalftone> imgHalfTone;
+    Ref<Panel> wipe; ///< Null unless the model asks for one.
+    Held<Action> onWiped{this};
+
+private:
+    /// One of the message's parts, with how far the next one reaches up into it: when measured, and when finally stacked.
+    struct Part {
+        Ref<Games::Control> Control;
+        float MeasuredOverlap = 0;
+        float Overlap = 0;
+    };
+
+    /// A line on its way in, and where it stops.
+    struct AnimatedControl {
+        Ref<Games::Control> Control;
+        Engine::Vector2 TargetPos{};
+    };
+
+    void CreateWipe(Engine::Color color, const Ref<IControlContainer>& parent);
+    void CreateParts(const Model& model, const Ref<QdMaterial>& material);
+    int CreateMessage1(const Text& message);
+    void AddLine(const Ref<Control>& line, float measuredOverlap, float overlap);
+    void Stack(float top, float Part::* overlap);
+    IPromise<> SlideIn(AnimatedControl line, float delay, bool withDrift);
+
+    std::vector<Part> parts; ///< From top to bottom, as are the lines.
+    std::vector<AnimatedControl> animatedControls;
+    Ref<UmpireScore> score;
+};
+
+} // namespace Quandrel::Games::Vtx
