@@ -77,8 +77,8 @@ struct SignInFlowTest : PhoneTest {
 
     static int GemsOf(const Phone& phone) { return phone.Profile()->Wallet().Hard().Amount; }
 
-    void BackUpAnotherPhone() {
-        Phone phone = Start("old");
+    void BackUpAnotherPhone(const std::string& name = "old") {
+        Phone phone = Start(name);
         phone.Profile()->ReceiveCcyHard(HardCcy(BackedUpGems - GemsOf(phone)), "test");
         ASSERT_THAT(SignIn(phone), ElementsAre("BackupStartedAsync", "BackupSucceeded"));
     }
@@ -188,8 +188,9 @@ TEST_F(SignInFlowTest, TheTutorialRestoresACopyOrLeavesAWorkingGuest) {
 
 TEST_F(SignInFlowTest, DisconnectingKeepsTheProfileDeletingDoesNotAndBothFreeTheAccount) {
     for (const bool deletes : {false, true}) {
-        BackUpAnotherPhone();
-        Phone phone = Start("old");
+        const std::string name = deletes ? "deleting" : "disconnecting";
+        BackUpAnotherPhone(name);
+        Phone phone = Start(name);
         const auto& restarts = phone.Record<RestartApp>();
         if (deletes) {
             phone.Resolve<IDeleteAccountFlow>()->DeleteAccount(Make<LeavingScreen>());
