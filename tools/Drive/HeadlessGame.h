@@ -83,6 +83,7 @@ public:
     }
 
     Container& Services() const { return *container; }
+    ManualClock& Clock() { return clock; }
     Engine::Runtime& Runtime() { return runtime; }
     Drive::Findings& Findings() const { return *findings; }
 
