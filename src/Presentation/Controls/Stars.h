@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Presentation/Bases/VtxControl.h"
+#include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
+
+#include <vector>
+
+namespace Quandrel::Games {
+class Image;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx {
+
+/// A cloud of stars that rise, drift and twinkle, each on a new path every time.
+class Stars final : public VtxControl {
+public:
+    struct CreateArgs {
+        ControlArgs Control;
+        Games::Sprite Sprite;
+        Ref<QdTexture> Texture;
+    };
+
+    static Ref<Stars> Create(const CreateArgs& args);
+
+    void Animate(int maxHeight);
+    IPromise<> AnimateOut();
+
+private:
+    IPromise<> Animate_Star(int index, int maxHeight);
+
+    bool running = false;
+    std::vector<Ref<Image>> stars;
+};
+
+} // namespace Quandrel::Games::Vtx
