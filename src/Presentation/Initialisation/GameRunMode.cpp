@@ -4,11 +4,14 @@
 #include "Application/Storage/ProfileStorage.h"
 #include "Application/UseCases/AppStart.h"
 #include "Application/UseCases/AppUpdate.h"
+#include "Application/UseCases/Onboarding.h"
 #include "Infrastructure/Sdk/RemoteConfigService.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/ScreenManager.h"
 #include "Presentation/Initialisation/IntroEntryPoint.h"
 #include "Presentation/Screens/Loading/LoadingScreen.h"
+#include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
+#include "Presentation/Tutorial/TutorialModel.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
@@ -75,7 +78,14 @@ Task<bool> GameRunMode::TryStartSession() {
 }
 
 Task<> GameRunMode::OpenFirstScreen() {
-    co_return;
+    const auto screens = Resolve<ScreenManager>();
+    const auto onboarding = Use<OnboardingStatus>();
+
+    if (onboarding->IsTutorialMatchPending()) {
+        co_await screens->TransitionTo(BuildModel<TutorialModelBuilder>(TutorialReturnTarget::OnboardingMatch, true));
+    } else if (onboarding->IsFirstMatchWinPending()) {
+        co_await screens->TransitionTo(Construct<Screens::Matchmaking::MatchmakingModelBuilder>()->BuildForOnboarding());
+    }
 }
 
 } // namespace Quandrel::Games::Vtx

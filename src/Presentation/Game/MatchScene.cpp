@@ -1,0 +1,45 @@
+#include "Presentation/Game/MatchScene.h"
+
+#include "Game/Consts.h"
+#include "Presentation/Style/VtxColors.h"
+#include "Quandrel.Games.Core.Engine/Geometry/Conversions.h"
+
+namespace Quandrel::Games::Vtx {
+
+MatchScene MatchScene::Create(const Ref<IScope>& scope, const Ref<IPropContainer>& parent, ArenaId arenaId,
+                              const std::string& opponentName) {
+    MatchScene scene;
+    scene.ContactMarkers = Make<BallTableContactMarkers>(parent, 1);
+
+    scene.CameraRig = MatchCameraRig::Create({.Prop = {.Parent = parent, .WorldPos = {1, 1.7f, -4}},
+                                              .BackgroundColor = VtxColors::Arena_BackdropFill(arenaId),
+                                              .AddAudioListener = true});
+    const Ref<MatchCamera>& camera = scene.CameraRig->Camera();
+    scene.Viewpoint = Make<Player1Viewpoint>(scene.CameraRig);
+
+    scene.Arena = Make<Vtx::Arena>(scope, parent, arenaId);
+    scene.Arena->LightingChanged().Add(scope, {camera, &MatchCamera::LightingChanged});
+
+    scene.Ball = Ball::Create(
+        {.Prop = {.Name = "Ball", .Parent = parent, .WorldPos = ToEngine(Game::Consts::BallServePos)}, .LookAtTarget = camera});
+    scene.Opponent = Player2VisualRepresentation::Create(
+        {.Prop = {.Name = "Player2", .Parent = parent}, .PlayerName = opponentName, .RenderQueue = Ball::RenderQueue - 2});
+
+    scene.P1ShotIndicator = ShotIndicator::Create({.Prop = {.Name = "p1ShotIndicator", .Parent = parent},
+                                                   .TargetTrans = camera,
+                                                   .GeneralScale = 0.002f,
+                                                   .RenderQueue = Ball::RenderQueue + 1});
+    scene.P2ShotIndicator = ShotIndicator::Create({.Prop = {.Name = "p2ShotIndicator", .Parent = parent},
+                                                   .TargetTrans = camera,
+                                                   .GeneralScale = 0.003f,
+                                                   .LobScale = 0.0015f,
+                                                   .RenderQueue = Ball::RenderQueue - 1});
+
+    scene.NearShortBallIndicator = ShortBallIndicator::Create(
+        {.Prop = {.Name = "nearShortBallIndicator", .Parent = parent}, .Height = 0.015f, .MaxAlpha = 0.5f, .PosZ = -1.3f});
+    scene.FarShortBallIndicator = ShortBallIndicator::Create(
+        {.Prop = {.Name = "farShortBallIndicator", .Parent = parent}, .Height = 0.01f, .MaxAlpha = 0.8f, .PosZ = 1.115f});
+    return scene;
+}
+
+} // namespace Quandrel::Games::Vtx

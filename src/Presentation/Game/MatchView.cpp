@@ -1,0 +1,439 @@
+#include "Presentation/Game/MatchView.h"
+
+#include "Game/Consts.h"
+#include "Presentation/Audio/BackgroundAudioPlayer.h"
+#include "Presentation/Game/Celebrations/PointWinnerCelebrationFactory.h"
+#include "Presentation/Game/Hud/BoostModeMessage.h"
+#include "Presentation/Game/Hud/HeartBeat.h"
+#include "Presentation/Game/Hud/MatchCommentaryCalculator.h"
+#include "Presentation/Game/Hud/MissionNotifications.h"
+#include "Presentation/Game/Hud/P1Pickup.h"
+#include "Presentation/Game/Hud/Scorer.h"
+#include "Presentation/Game/Hud/Vignette.h"
+#include "Presentation/Game/HumanPlayerMatchView.h"
+#include "Presentation/Game/MatchNotifications.h"
+#include "Presentation/Game/MatchPresenter.h"
+#include "Presentation/Game/ShotRemarks.h"
+#include "Presentation/Gui.h"
+#include "Quandrel.Core/Logging/LogContext.h"
+#include "Quandrel.Games.Core.Engine/Audio/QdAudioPlayer.h"
+#include "Quandrel.Games.Core.Engine/Geometry/Conversions.h"
+#include "Quandrel.Games.Core/Messaging/FrameMessages.h"
+#include "Quandrel.Games.Core/Messaging/MessageBus.h"
+
+#include <utility>
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+/// Seconds for which the end of a rally stays in view before the umpire speaks.
+constexpr float UmpireDelay = 0.7f;
+
+Scorer::PlayerModel ScorerModelOf(const Game::Player& player) {
+    return {.Name = player.Name,
+            .Character = player.Character.Id,
+            .Skin = player.SkinId,
+            .ShotCapabilities = player.Character,
+            .HealthyShotsRemaining = player.ExhaustionThreshold};
+}
+
+} // namespace
+
+MatchView::MatchView(Ref<IPropContainer> propContainer, Ref<IUmpireMessageFactory> umpireMessageFactory,
+                     Ref<IGuiAudioListener> guiAudioListener)
+    : propContainer(std::move(propContainer)),
+      umpireMessageFactory(std::move(umpireMessageFactory)),
+      guiAudioListener(std::move(guiAudioListener)) {}
+
+// Building
+
+void MatchView::Build() {
+    BuildAudio();
+    scene = MatchScene::Create(this, propContainer, model->ArenaId, model->Player2.Name);
+    BuildScorer();
+    BuildCommentary();
+    BuildPickup();
+    BuildVignette();
+    BuildCelebration();
+    BuildNotifications();
+    boostModeMessage = BoostModeMessage::Create({.Control = {.Parent = this}, .Texture = TextureLibrary().Match()});
+    boostModeMessage->Disable();
+}
+
+void MatchView::BuildAudio() {
+    // The match's camera does the listening.
+    guiAudioListener->Disable();
+    Join(Action(guiAudioListener, &IGuiAudioListener::Enable));
+
+    matchAudio = MatchAudio::Create({.Name = "MatchAudio", .Parent = propContainer});
+
+    // Each umpire message would otherwise load them anew.
+    const auto& clips = AudioClipLibrary();
+    for (const auto& clip :
+         {clips.Common_HalftoneIn(), clips.Common_HalftoneOut(), clips.Match_Point_Lose(), clips.Match_Point_Win()}) {
+        clip->Retain(this);
+    }
+}
+
+void MatchView::BuildScorer() {
+    scorer = Scorer::Create({.Control = {.Parent = this, .Layout = StretchTop().Rect(0, SafeAreaMarginTopScaled(), 0, 0)},
+                             .FirstTo = model->FirstTo,
+                             .HealthThresholds = model->Config.Health.Thresholds,
+                             .Player1 = ScorerModelOf(model->Player1),
+                             .Player2 = ScorerModelOf(model->Player2)});
+}
+
+void MatchView::BuildCommentary() {
+    const Ref<MatchCamera>& camera = scene.CameraRig->Camera();
+    p1MatchCommentary = MatchCommentary::Create(MatchCommentary::CreateArgs::ForP1(this, camera, TextureLibrary().Match()));
+    p2MatchCommentary = MatchCommentary::Create(MatchCommentary::CreateArgs::ForP2(this, camera, TextureLibrary().Match()));
+}
+
+void MatchView::BuildPickup() {
+    p1Pickup =
+        P1PickupFactory::Create(propContainer, model->SkinEventId, {scene.Arena, &Arena::Lighting_Darken},
+                                {scene.Arena, &Arena::Lighting_Restore}, scene.CameraRig->Camera(), TextureLibrary().Match());
+}
+
+void MatchView::BuildVignette() {
+    p1Vignette = Vignette::Create({.Control = {.Parent = this,
+                                               .Enabled = false,
+                                               .Layout = BottomLeft().Offset(0, -SafeAreaMarginBotScaled()),
+                                               .Name = "P1Vignette"},
+                                   .GuidanceEnabled = model->GuidanceEnabled});
+    ResolveService<IMessageBus>()->SubscribeTo<HeartBeat>(this,
+                                                          [this](const HeartBeat& beat) { p1Vignette->SetPulse(beat.Scale); });
+}
+
+void MatchView::BuildCelebration() {
+    pointWinnerCelebration =
+        PointWinnerCelebrationFactory::CreateFor(model->ArenaId, {.Parent = propContainer,
+                                                                  .CameraRig = scene.CameraRig,
+                                                                  .Backdrop = scene.Arena->Backdrop(),
+                                                                  .Barrier = scene.Arena->Barrier(),
+                                                                  .ScorerBottom = scorer->ScreenPos().y - scorer->Height()});
+}
+
+void MatchView::BuildNotifications() {
+    Ref<IMissionNotifications> missions = Make<NullMissionNotifications>();
+    if (model->ShowMissionNotifications) {
+        missions = MissionNotifications::Create(
+            {.Control = {.Parent = this, .Layout = TopLeft().Offset(0, SafeAreaMarginTopScaled() - 182)},
+             .Texture = TextureLibrary().Match()});
+    }
+    notifications = Make<MatchNotifications>(missions, *model);
+}
+
+Game::MatchViews MatchView::InitaliseForPlayers(const Game::RatedServingConfig& servingConfig) {
+    const Game::HumanPlayer* human = model->Player1.AsHuman();
+    humanView = HumanPlayerMatchView::Create(
+        {.Control = {.Parent = this},
+         .Audio = matchAudio,
+         .Displays = {scene.Ball, BoostMeterPlayer::CreateForP1(scorer), HealthMeterPlayer::CreateForP1(scorer)},
+         .GuidanceEnabled = model->GuidanceEnabled,
+         .Serving = servingConfig,
+         .ShowServingModal = human && human->ShowServingModal()});
+    scorer->SetAsLastSibling();
+
+    const PlayerDisplays botDisplays{scene.Ball, BoostMeterPlayer::CreateForP2(scorer), HealthMeterPlayer::CreateForP2(scorer)};
+    return {.Match = this, .Player1 = humanView, .Player2 = Make<BotPlayerMatchView>(botDisplays)};
+}
+
+void MatchView::Animate(const Ref<Game::MatchControllerBase>& match) {
+    controller = match;
+    const auto bus = ResolveService<IMessageBus>();
+    bus->SubscribeTo<FixedStepTick>(this, [match](const FixedStepTick& tick) { match->FixedUpdate(tick.DeltaTime); });
+    bus->SubscribeTo<LateFrameTick>(this, [match](const LateFrameTick& tick) { match->LateUpdate(tick.DeltaTime); });
+}
+
+Task<> MatchView::OnOpen(bool) {
+    presenter->StartMatch();
+    return Task<>::CompletedTask();
+}
+
+// The course of the match
+
+Task<> MatchView::AnimateToTable() {
+    BackgroundAudioPlayer().Play_Arena(model->ArenaId);
+    scene.Viewpoint->MoveTo(2.5f, {0, Game::Consts::CameraEyeHeight, -3}, Ease::InOutQuad);
+    co_await Wait(1.7f); // the umpire begins while the camera settles
+}
+
+Task<> MatchView::StartTheMatch(Game::Player server, int firstTo) {
+    co_await scorer->AnimateIn();
+    co_await DisplayUmpireMessage({.Message1 = Texts().Get("match.matchIntro.toServe"),
+                                   .Message2 = Texts().Format("match.matchIntro.firstTo", firstTo),
+                                   .PlayerName = server.Name,
+                                   .Wipe = true},
+                                  std::nullopt);
+    scorer->UpdateServer(server.Number);
+    scene.Opponent->Enable();
+}
+
+Task<> MatchView::EnterBoostMode() {
+    boostModeMessage->Enable();
+    p1Vignette->EnterBoostMode();
+    scene.Arena->Lighting_Darken(0.5f, 0.6f);
+
+    co_await boostModeMessage->AnimateIn(0.7f);
+    scorer->EnterBoostMode();
+    co_await boostModeMessage->AnimateOut();
+}
+
+Task<> MatchView::Player1ToServe() {
+    return ToServe(Game::Consts::BallServePos);
+}
+
+Task<> MatchView::Player2ToServe() {
+    return ToServe(Game::Consts::BallServePos.MirrorHorizontally());
+}
+
+Task<> MatchView::ToServe(QdVector3 ballPos) {
+    scene.Viewpoint->TakeExplicitControl();
+    scene.Ball->ResetState();
+    scene.Ball->SetWorldPos(ToEngine(ballPos));
+    scene.Ball->Enable();
+    co_await Wait(0.7f);
+}
+
+void MatchView::PointComplete(Game::ShotPtr shot) {
+    HideRallySigns();
+    if (shot && shot->Type.IsSmash()) {
+        scene.Ball->StopTrail();
+    }
+}
+
+void MatchView::HideRallySigns() {
+    scene.Ball->PerfectWindowExited();
+    scene.NearShortBallIndicator->Hide();
+    scene.FarShortBallIndicator->Hide();
+    p1Vignette->Hide();
+}
+
+// Outcomes
+
+Task<> MatchView::Player1WonPoint_P1HitWinner(Game::ScoreSummary score, Game::PointReason, bool isMatchPoint, int server,
+                                              Game::ShotPtr shot) {
+    if (shot && (shot->Type.IsSmash() || shot->IsPro() || shot->IsBoosted)) {
+        Celebrate();
+    }
+    co_await AnnouncePoint({.Winner = 1, .Score = score, .IsMatchPoint = isMatchPoint, .Server = server});
+    pointWinnerCelebration->ScreenWiped();
+}
+
+Task<> MatchView::Player1WonPoint_P2Fouled(Game::ScoreSummary score, Game::PointReason, bool isMatchPoint, int server,
+                                           Game::ShotPtr) {
+    return AnnouncePoint({.Winner = 1, .Score = score, .IsMatchPoint = isMatchPoint, .Server = server});
+}
+
+Task<> MatchView::Player1WonPoint_P2FailedToServeInTime(Game::ScoreSummary score, bool isMatchPoint, int server) {
+    return AnnouncePoint({.Winner = 1, .Score = score, .IsMatchPoint = isMatchPoint, .Server = server, .ServeTimedOut = true});
+}
+
+Task<> MatchView::Player2WonPoint_P2HitWinner(Game::ScoreSummary score, Game::PointReason reason, bool isMatchPoint, int server) {
+    const bool isBallGone = reason == Game::PointReason::BallBehindPlayer || reason == Game::PointReason::BallOutOfBounds;
+    return AnnouncePoint(
+        {.Winner = 2, .Score = score, .IsMatchPoint = isMatchPoint, .Server = server, .AnnounceAtOnce = isBallGone});
+}
+
+Task<> MatchView::Player2WonPoint_P1Fouled(Game::ScoreSummary score, Game::PointReason, bool isMatchPoint, int server,
+                                           Game::ShotPtr) {
+    return AnnouncePoint({.Winner = 2, .Score = score, .IsMatchPoint = isMatchPoint, .Server = server});
+}
+
+Task<> MatchView::Player2WonPoint_P1FailedToServeInTime(Game::ScoreSummary score, bool isMatchPoint, int server) {
+    return AnnouncePoint({.Winner = 2, .Score = score, .IsMatchPoint = isMatchPoint, .Server = server, .ServeTimedOut = true});
+}
+
+Task<> MatchView::AnnouncePoint(PointOutcome outcome) {
+    if (outcome.Winner == 1) {
+        scorer->UpdateScoreP1(outcome.Score.Player1Score, outcome.IsMatchPoint);
+    } else {
+        scorer->UpdateScoreP2(outcome.Score.Player2Score, outcome.IsMatchPoint);
+    }
+
+    UmpireMessageModel message{
+        .DisplayScore = true,
+        .Message1 = Texts().Get(outcome.Winner == 1 ? "match.pointOutcome.p1Scored" : "match.pointOutcome.p2Scored"),
+        .P1Score = outcome.Score.Player1Score,
+        .P2Score = outcome.Score.Player2Score,
+        .PointWinner = outcome.Winner,
+        .Server = outcome.Server,
+        .Wipe = true};
+    if (outcome.ServeTimedOut) {
+        message.Message1 = Texts().Get("match.pointOutcome.failedToServeInTime");
+    } else if (outcome.IsMatchPoint) {
+        message.Message2 = std::exchange(message.Message1, Texts().Get("match.matchPoint"));
+    }
+
+    co_await DisplayUmpireMessage(message, outcome.AnnounceAtOnce ? 0 : UmpireDelay);
+    scorer->UpdateServer(outcome.Server);
+}
+
+Task<> MatchView::Player1WonMatch(Game::Player winner, Game::ScoreSummary score) {
+    Celebrate();
+    scorer->UpdateScoreP1(score.Player1Score, false);
+    return MatchComplete(winner, Texts().Get("match.matchOutcome.p1Won"));
+}
+
+Task<> MatchView::Player2WonMatch(Game::Player winner, Game::ScoreSummary score) {
+    scorer->UpdateScoreP2(score.Player2Score, false);
+    return MatchComplete(winner, Texts().Get("match.matchOutcome.p2Won"));
+}
+
+Task<> MatchView::MatchComplete(const Game::Player& winner, Text titleText) {
+    constexpr float MusicFadeTime = 5;
+
+    matchAudio->MatchComplete();
+    HideRallySigns();
+    BackgroundAudioPlayer().Stop(MusicFadeTime);
+    BackgroundAudioPlayer().Play_MatchResults(MusicFadeTime);
+    return DisplayUmpireMessage({.PlayerName = winner.Name, .Title = std::move(titleText)}, UmpireDelay);
+}
+
+Task<> MatchView::DisplayUmpireMessage(UmpireMessageModel message, std::optional<float> delay) {
+    message.WipeColor = VtxColors::Arena_Wipe(model->ArenaId);
+    return umpireMessageFactory->Create(this, std::move(message), delay);
+}
+
+void MatchView::Celebrate() {
+    pointWinnerCelebration->Animate(scene.Ball->WorldPos(), scene.Ball->Velocity());
+}
+
+// Hits
+
+void MatchView::Player1ServedBall(const Game::ServeShot& p1Shot) {
+    ShotRemarks::ShowServe(*p1MatchCommentary, MatchCommentaryCalculator::GetForServeP1(p1Shot), p1Shot, 1,
+                           scene.Ball->WorldPos());
+    ShowPlayer1Shot("Player1ServedBall", p1Shot, ShotIndicatorCalculator::CalculateForServe(p1Shot));
+}
+
+void MatchView::Player1ReturnedBall(const Game::GuidedReturnShot& p1Shot) {
+    const Game::ReturnShot& shot = *p1Shot.Shot;
+    const Commentary commentary =
+        MatchCommentaryCalculator::GetForReturnP1(shot, model->GuidanceEnabled, model->Player1.Character, p1Pickup->IsVisible());
+    ShotRemarks::ShowReturn(*p1MatchCommentary, commentary, shot, 1, scene.Ball->WorldPos());
+    p2MatchCommentary->Hide();
+
+    ShowPlayer1Shot("Player1ReturnedBall", shot, ShotIndicatorCalculator::CalculateForReturn(p1Shot));
+    scene.NearShortBallIndicator->Hide();
+    p1Vignette->HideGuidance();
+}
+
+void MatchView::Player2ServedBall(const Game::ServeShot& p2Shot, const Game::ReturnShotGuidance& p1Guidance) {
+    ShotRemarks::ShowServe(*p2MatchCommentary, MatchCommentaryCalculator::GetForServeP2(p2Shot), p2Shot, 2,
+                           scene.Ball->WorldPos());
+    ShowPlayer2Shot("Player2ServedBall", p2Shot, ShotIndicatorCalculator::CalculateForServe(p2Shot), p1Guidance.Mode);
+}
+
+void MatchView::Player2ReturnedBall(const Game::GuidedReturnShot& p2Shot, const Game::ReturnShotGuidance& p1Guidance) {
+    const Game::ReturnShot& shot = *p2Shot.Shot;
+    const Commentary commentary = MatchCommentaryCalculator::GetForReturnP2(shot, model->GuidanceEnabled);
+    ShotRemarks::ShowReturn(*p2MatchCommentary, commentary, shot, 2, scene.Ball->WorldPos());
+    p1MatchCommentary->Hide();
+
+    ShowPlayer2Shot("Player2ReturnedBall", shot, ShotIndicatorCalculator::CalculateForReturn(p2Shot), p1Guidance.Mode);
+    scene.FarShortBallIndicator->Hide();
+}
+
+void MatchView::ShowPlayer1Shot(std::string_view event, const Game::Shot& shot, ShotIndication indication) {
+    matchAudio->BallHit_Player1(shot);
+    logger->Info(event, {Arg::Explode("shot", PropertiesOf(shot))});
+    ShowBallStruck(shot, Game::ShotMode::None, *scene.FarShortBallIndicator);
+    scene.P1ShotIndicator->Show(shot.StartPos, indication);
+}
+
+void MatchView::ShowPlayer2Shot(std::string_view event, const Game::Shot& shot, ShotIndication indication,
+                                Game::ShotMode p1Response) {
+    matchAudio->BallHit_Player2(shot);
+    logger->Info(event, {Arg::Explode("shot", PropertiesOf(shot))});
+    ShowBallStruck(shot, p1Response, *scene.NearShortBallIndicator);
+    scene.P2ShotIndicator->Show(shot.StartPos, indication);
+    if (!shot.IsMishit()) {
+        p1Vignette->ShowGuidance(p1Response);
+    }
+}
+
+void MatchView::ShowBallStruck(const Game::Shot& shot, Game::ShotMode requiredResponse, ShortBallIndicator& receiversIndicator) {
+    if (shot.Type.IsServe()) {
+        scene.Ball->Served();
+        scene.ContactMarkers->ServingMode();
+    } else {
+        scene.ContactMarkers->RallyingMode();
+    }
+
+    if (!shot.IsMishit()) {
+        scene.Ball->HitWell(shot, requiredResponse);
+        receiversIndicator.Show(shot);
+    } else if (shot.Mishit.IsWrongMode()) {
+        scene.Ball->HitWithWrongMode(shot);
+    } else {
+        scene.Ball->Mishit();
+    }
+}
+
+void MatchView::UpdatePlayer1Tiredness(Game::HealthStatus status, float tiredness) {
+    p1Vignette->UpdateTiredness(status, tiredness);
+}
+
+// The ball
+
+void MatchView::UpdateBallServePos(QdVector3 position, float progress) {
+    scene.Ball->SetWorldPos(ToEngine(position));
+    scene.Ball->UpdateServeTossProgress(progress);
+}
+
+void MatchView::BallHitFloor(QdVector3 position, QdVector3 velocity) {
+    scene.Ball->StopTrail();
+    matchAudio->BallHitFloor(position, velocity);
+}
+
+void MatchView::BallHitNet(QdVector3 position, QdVector3 velocity) {
+    matchAudio->BallHitNet(position);
+    scene.Arena->Net()->HitByBall(position, velocity);
+    scene.Ball->HitNet();
+}
+
+void MatchView::BallHitTable(QdVector3 position, QdVector3 velocity, int bounceNum) {
+    matchAudio->BallHitTable(position, velocity);
+    scene.Ball->HitTable(bounceNum);
+}
+
+void MatchView::MarkBounce(QdVector3 position, int bounceNum) {
+    scene.ContactMarkers->ShowMarker(bounceNum, ToEngine(position));
+}
+
+// Events and challenges
+
+void MatchView::ShowP1Pickup(QdVector3 target) {
+    p1Pickup->Enable();
+    p1Pickup->Show(target);
+}
+
+void MatchView::HideP1Pickup() {
+    p1Pickup->Hide();
+}
+
+void MatchView::P1HitPickup(int progress, int target) {
+    p1Pickup->AnimateHit();
+    notifications->PickupCollected(progress, target);
+}
+
+void MatchView::P1CollectedWelcomePartyHat(int progress, int target) {
+    notifications->HatCollected(progress, target);
+}
+
+void MatchView::Player1ChallengeCompleted(const Game::ChallengeProgressUpdate& update) {
+    notifications->ChallengeCompleted(update);
+}
+
+void MatchView::Player1ChallengeProgressed(const Game::ChallengeProgressUpdate& update) {
+    notifications->ChallengeProgressed(update);
+}
+
+void MatchView::Player1ChallengeReset(const Game::ChallengeProgressUpdate& update) {
+    notifications->ChallengeReset(update);
+}
+
+} // namespace Quandrel::Games::Vtx

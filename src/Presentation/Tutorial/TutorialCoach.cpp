@@ -1,0 +1,120 @@
+#include "Presentation/Tutorial/TutorialCoach.h"
+
+#include "Presentation/Atlases/Tutorial.h"
+#include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Controls/SpeechBubble.h"
+#include "Presentation/Gui.h"
+#include "Quandrel.Core/Text/Regex.h"
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+constexpr float MoveTime = 0.2f;
+constexpr float ReadingTime = 1;
+
+/// Turns what stands between asterisks yellow.
+Text Highlighted(const Text& text) {
+    const std::string coloured = "<color=" + ToHex(VtxColors::TextYellow, true) + ">$1</color>";
+    return text.CreateBasedOnThis(Regex(R"(\*(.+?)\*)").Replace(text.ToString(), coloured));
+}
+
+} // namespace
+
+Ref<TutorialCoach> TutorialCoach::Create(ControlArgs args, const Ref<QdMaterial>& material) {
+    const auto coach = Control::Create<TutorialCoach>(WithDefaultLayout(std::move(args), Fill()));
+    coach->BuildFigure(material);
+    coach->BuildTapToContinue();
+    return coach;
+}
+
+void TutorialCoach::BuildFigure(const Ref<QdMaterial>& material) {
+    const auto container = ControlContainer::Create(
+        {.Parent = this, .Layout = BottomLeft().Offset(0, -SafeAreaMarginBotScaled()), .Name = "coachContainer"});
+    const auto createHidden = [&](const char* name, const Sprite& sprite) {
+        return Image::Create({.Control = {.Parent = container, .Layout = BottomLeft().Offset(0, -sprite.Size().y), .Name = name},
+                              .Material = material,
+                              .Sprite = sprite});
+    };
+    coachCircle = createHidden("coachCircle", Atlases::Tutorial::Instance.Coach_Circle());
+    coachImage = createHidden("coach", Atlases::Tutorial::Instance.Coach_Front());
+}
+
+void TutorialCoach::BuildTapToContinue() {
+    tapToContinue = Label::Create({.Control = {.Parent = this,
+                                               .Enabled = false,
+                                               .Layout = MiddleCenter().Pivot_BottomCenter().Offset(0, -163),
+                                               .Name = "tapToContinue"},
+                                   .Text = Highlighted(Texts().Get("onboarding.tutorial.continue")),
+                                   .QdStyle = VtxLabelStyles::HeadingXL(),
+                                   .AutoSizing = true,
+                                   .CharacterSpacing = 0.3f,
+                                   .Color = VtxColors::TextWhite,
+                                   .Face = {2},
+                                   .HorizontalAlignment = HorizontalTextAlignment::Center,
+                                   .LineSpacing = 6,
+                                   .MaxWidth = 200,
+                                   .Outline = {VtxColors::StrokeBlack, 4},
+                                   .OverflowMode = TextOverflowMode::Overflow,
+                                   .VerticalAlignment = VerticalTextAlignment::Top,
+                                   .WordWrapping = true});
+    tapToContinue->UpdatePivot(Pivot::MiddleCenter);
+}
+
+IPromise<> TutorialCoach::Says(std::string t9nId, Exit exit) {
+    const auto bubble = SpeechBubble::Create(
+        {.Control = {.Parent = this, .Enabled = false, .Layout = BottomLeft().Offset(133, 63).Width(170), .Name = "speechBubble"},
+         .Connector = {.Flip = true, .Side = SpeechBubble::ConnectorSide::Left},
+         .MaxHeight = 120,
+         .MinHeight = 75,
+         .Sprites = &Atlases::Tutorial::Instance,
+         .Text = {Texts().Get(t9nId)},
+         .Texture = TextureLibrary().Tutorial(),
+         .Title = Texts().Get("general.coach.speech.title")});
+
+    co_await MoveFigure(0, 0, {.Easing = Ease::OutQuad});
+    bubble->Enable();
+    bubble->AnimateIn();
+    co_await AwaitTap();
+
+    if (exit == Exit::Hide) {
+        MoveFigure(-coachCircle->Height(), -coachImage->Height());
+    } else if (exit == Exit::Retract) {
+        MoveFigure(-30, -45);
+    }
+    co_await bubble->AnimateOut();
+    bubble->Dispose();
+}
+
+IPromise<> TutorialCoach::MoveFigure(float circleY, float coachY, TweenOptions options) {
+    coachCircle->MoveTo(MoveTime, {.y = circleY}, options);
+    return coachImage->MoveTo(MoveTime, {.y = coachY}, options);
+}
+
+IPromise<> TutorialCoach::AwaitTap() {
+    co_await Wait(ReadingTime);
+    tapToContinue->Enable();
+    tapToContinue->SetScaleF(0.3f);
+    co_await ScaleTo_WithBounce(tapToContinue, {.Time = 0.15f});
+
+    PulseTapToContinue();
+    pendingTap.emplace();
+    co_await pendingTap->Outcome();
+
+    tapToContinue->DestroyAllTweens();
+    tapToContinue->Disable();
+}
+
+IPromise<> TutorialCoach::PulseTapToContinue() {
+    for (float delay = 5;; delay = 2) {
+        co_await tapToContinue->ScaleTo(0.15f, 1.03f, {.Delay = delay, .Looper = BackAndForth(4)});
+    }
+}
+
+void TutorialCoach::Continue() {
+    if (pendingTap && pendingTap->IsPending()) {
+        pendingTap->Resolve();
+    }
+}
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Presentation/Bases/VtxControl.h"
+#include "Quandrel.Core/Lifetime/Held.h"
+#include "Quandrel.Games.Core.Engine/Rendering/QdMaterial.h"
+
+#include <optional>
+#include <string>
+
+namespace Quandrel::Games {
+class Image;
+class Label;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx {
+
+/// The coach, who rises from the bottom left corner and talks until the player taps.
+class TutorialCoach final : public VtxControl {
+public:
+    /// Where the coach goes after a speech.
+    enum class Exit { Stay, Retract, Hide };
+
+    static Ref<TutorialCoach> Create(ControlArgs args, const Ref<QdMaterial>& material);
+
+    /// Resolved when the speech has gone.
+    IPromise<> Says(std::string t9nId, Exit exit);
+
+    /// Ends the speech, once the player has had a second to read it.
+    void Continue();
+
+private:
+    void BuildFigure(const Ref<QdMaterial>& material);
+    void BuildTapToContinue();
+
+    IPromise<> MoveFigure(float circleY, float coachY, TweenOptions options = {});
+    IPromise<> AwaitTap();
+    IPromise<> PulseTapToContinue();
+
+    Ref<Image> coachCircle;
+    Ref<Image> coachImage;
+    Ref<Label> tapToContinue;
+    Held<std::optional<Promise<>>> pendingTap{this};
+};
+
+} // namespace Quandrel::Games::Vtx

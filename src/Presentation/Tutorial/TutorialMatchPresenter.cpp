@@ -1,0 +1,40 @@
+#include "Presentation/Tutorial/TutorialMatchPresenter.h"
+
+#include "Application/UseCases/Onboarding.h"
+#include "Presentation/Game/MatchView.h"
+#include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
+#include "Presentation/Tutorial/TutorialMatchView.h"
+
+namespace Quandrel::Games::Vtx {
+
+void TutorialMatchPresenter::OnViewBuilt() {
+    const Ref<MatchView>& matchView = view->Match();
+    controller =
+        TutorialMatchController::Create(view, {.Setup = model->Match,
+                                               .Views = matchView->InitaliseForPlayers(TutorialMatchController::ServingConfig),
+                                               .TutorialView = view,
+                                               .Analytics = Resolve<IAnalytics>(),
+                                               .OnMatchCompleted = {this, &TutorialMatchPresenter::OnMatchCompleted}});
+    matchView->Animate(controller);
+}
+
+void TutorialMatchPresenter::StartMatch() {
+    controller->Start().SurfaceErrors();
+}
+
+void TutorialMatchPresenter::OnMatchCompleted() {
+    Try({this, &TutorialMatchPresenter::Leave});
+}
+
+void TutorialMatchPresenter::Leave() {
+    if (model->ReturnTarget == TutorialReturnTarget::Home) {
+        return;
+    }
+
+    Use<UserCompletesTutorial>()->Execute();
+    TransitionTo(Construct<Screens::Matchmaking::MatchmakingModelBuilder>()->BuildForOnboarding());
+}
+
+void TutorialMatchPresenter::SignInRequested() {}
+
+} // namespace Quandrel::Games::Vtx
