@@ -57,6 +57,11 @@ public:
 
         running = false;
         const Ref<Image>& star = imgSparkles[0];
+
+        // An entrance that is still waiting would replace the exit, and leave the star turning.
+        star->DestroyTweensOfKind(TweenKind::Scale);
+        star->DestroyTweensOfKind(TweenKind::Fade);
+
         star->FadeTo(0.35f, 0, {.Delay = 0.3f, .Easing = Ease::InQuart});
         star->RotateBy(0.4f, -180, {.Delay = 0.3f, .Easing = Ease::InQuad});
         star->ScaleTo(0.35f, 2.4f, {.Delay = 0.3f, .DisableOnComplete = true}).Then([star] { star->DestroyAllTweens(); });

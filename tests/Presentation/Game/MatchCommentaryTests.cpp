@@ -1,0 +1,115 @@
+#include "Presentation/Game/Hud/MatchCommentary.h"
+#include "Presentation/Game/Hud/MatchCommentaryCalculator.h"
+#include "Presentation/Support/FrameTest.h"
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+namespace Calculator = MatchCommentaryCalculator;
+using Game::ReturnShot;
+using Game::ShotType;
+using Timing = Game::ReturnShotTimingStatus;
+
+class MatchCommentaryTest : public FrameTest {
+protected:
+    /// The part of the text's id after "match.commentary."; empty when there is nothing to say.
+    static std::string KeyOf(const Commentary& commentary) {
+        return commentary.IsSet() ? commentary.Text.Id()->substr(std::string_view("match.commentary.").size()) : "";
+    }
+
+    static ReturnShot Return(ShotType type, Timing timing, const std::function<void(ReturnShot&)>& change = [](auto&) {}) {
+        ReturnShot shot;
+        shot.Type = type;
+        shot.StartPos.z = -1;
+        shot.Timing.Status = timing;
+        change(shot);
+        return shot;
+    }
+};
+
+TEST_F(MatchCommentaryTest, TheFirstRuleThatMatchesAReturnDecides) {
+    const auto mistimed = [](ReturnShot& shot) { shot.Mishit = {Game::Outcome::Net, Game::Reason::Mistimed}; };
+    const auto wrongButton = [](ReturnShot& shot) { shot.Mishit = {Game::Outcome::Net, Game::Reason::AttackedBackspin}; };
+    const auto askedForBoost = [](ReturnShot& shot) { shot.RequestedMode = Game::ShotMode::Boost; };
+    const auto boostedMega = [](ReturnShot& shot) {
+        shot.RequestedMode = Game::ShotMode::Boost;
+        shot.IsBoosted = shot.IsMegaShot = true;
+    };
+    const auto against = [](ShotType type) { return [type](ReturnShot& shot) { shot.IncomingShot.Type = type; }; };
+
+    const std::pair<ReturnShot, std::string> cases[] = {
+        {Return(ShotType::Drive, Timing::Volley, mistimed), "p1.volley"},
+        {Return(ShotType::Drive, Timing::VeryEarly, mistimed), "p1.mishit.early"},
+        {Return(ShotType::Drive, Timing::Late, mistimed), "p1.mishit.late"},
+        {Return(ShotType::Loop, Timing::Perfect, wrongButton), ""},
+        {Return(ShotType::Lob, Timing::Late, against(ShotType::Smash)), "p1.returnedSmash"},
+        {Return(ShotType::Loop, Timing::Perfect, [](auto& shot) { shot.IsSmashable = shot.IsMegaShot = true; }), ""},
+        {Return(ShotType::Drive, Timing::Early, [](auto& shot) { shot.IncomingShot.IsSmashable = true; }),
+         "p1.mishit.smash.early"},
+        {Return(ShotType::Drive, Timing::VeryLate, askedForBoost), "p1.boost.late"},
+        {Return(ShotType::Loop, Timing::Late, askedForBoost), ""},
+        {Return(ShotType::Loop, Timing::Perfect, boostedMega), "common.mega.loop"},
+        {Return(ShotType::Drive, Timing::Perfect, boostedMega), "common.boosted.drive"},
+        {Return(ShotType::Chop, Timing::Late), "common.pro.chop.long"},
+        {Return(ShotType::Drive, Timing::Perfect), "p1.perfect.drive"},
+        {Return(ShotType::LongPush, Timing::Perfect, against(ShotType::ShortDrive)), ""},
+        {Return(ShotType::LongPush, Timing::Perfect, against(ShotType::Chop)), "p1.perfect.longPush.incomingHeavy"},
+        {Return(ShotType::LongPush, Timing::Late, against(ShotType::Chop)), "p1.correctResponse"},
+    };
+    for (const auto& [shot, key] : cases) {
+        EXPECT_EQ(KeyOf(Calculator::GetForReturnP1(shot, true, {}, false)), key);
+    }
+
+    EXPECT_EQ(KeyOf(Calculator::GetForReturnP1(Return(ShotType::Loop, Timing::Late), false, {}, true)), "p1.mishit.smash.late");
+}
+
+TEST_F(MatchCommentaryTest, OnlyPlayerOnesFeatsAreCheered) {
+    const auto onTheFarSide = [](ReturnShot& shot) { shot.StartPos.z = 1; };
+
+    for (const ShotType type : {ShotType::Smash, ShotType::Loop}) {
+        const Commentary mine = Calculator::GetForReturnP1(Return(type, Timing::Perfect), false, {}, false);
+        const Commentary theirs = Calculator::GetForReturnP2(Return(type, Timing::Perfect, onTheFarSide), false);
+        EXPECT_EQ(mine.Text, theirs.Text);
+        EXPECT_EQ(mine.Sentiment, Sentiment::Positive);
+        EXPECT_EQ(theirs.Sentiment, Sentiment::Neutral);
+    }
+}
+
+TEST_F(MatchCommentaryTest, AMiniBoostTellsWhatItAdded) {
+    EXPECT_EQ(Calculator::GetForMiniBoost(0.624f, 0.5f, 1, ShotType::Drive).Text.ToString(), "+12%");
+    EXPECT_EQ(Calculator::GetForMiniBoost(0.4f, 0.5f, 1, ShotType::Drive).Text.ToString(), "+0%");
+    EXPECT_EQ(Calculator::GetForMiniBoost(0.9f, 0.5f, 0.9f, ShotType::Loop).Text.ToString(),
+              "Loop!\n<voffset=-0.23em><size=75%>Max!");
+}
+
+TEST_F(MatchCommentaryTest, ACaptionKeepsOnTheScreenAndGoesByItself) {
+    struct Flat final : IPositionTransformer {
+        Vector2 WorldToSafeAreaPoint(Vector3 position) const override { return position; }
+        Vector2 WorldToScreenPoint(Vector3 position) const override { return position; }
+    };
+    const auto caption =
+        MatchCommentary::Create(MatchCommentary::CreateArgs::ForP1(view, Make<Flat>(), Catalogues::TextureLibrary().Match()));
+    const auto showAt = [&](Vector3 ball) {
+        caption->Show(Calculator::Positive("match.commentary.common.smash"), {}, ball, false, true, false);
+        return caption->AnchoredPos();
+    };
+
+    const Vector2 fromTheLeft = showAt({-40, 10, 0});
+    EXPECT_GT(fromTheLeft.x, 30);
+    EXPECT_EQ(fromTheLeft.y, 260);
+
+    RunFor(0.9f);
+    const Vector2 fromTheRight = showAt({500, 900, 0});
+    EXPECT_FLOAT_EQ(fromTheRight.x, 390 - fromTheLeft.x);
+    EXPECT_EQ(fromTheRight.y, 644);
+
+    RunFor(0.6f);
+    EXPECT_EQ(caption->Alpha(), 1);
+    RunFor(0.5f);
+    EXPECT_FALSE(caption->Enabled());
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,241 @@
+#include "Presentation/Game/Hud/MeterPlayers.h"
+#include "Presentation/Game/Hud/MissionNotifications.h"
+#include "Presentation/Game/Hud/ServeTimer.h"
+#include "Presentation/Game/Hud/ShotButton.h"
+#include "Presentation/Game/Hud/UmpireMessageFactory.h"
+#include "Presentation/Game/Hud/Vignette.h"
+#include "Presentation/Support/FrameTest.h"
+
+#include <map>
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+using Game::HealthStatus;
+using Game::ShotMode;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MatchHud : public FrameTest {
+protected:
+    MatchHud() {
+        const auto provider = Make<LifetimeScopeProvider>();
+        provider->SetScope(container);
+        QdBehaviour::Initialise(provider);
+    }
+
+    Ref<Scorer> OpenScorer() {
+        const auto scorer = Scorer::Create({.Control = {.Parent = view, .Layout = StretchTop()}, .FirstTo = 7});
+        const Task<> intro = scorer->AnimateIn();
+        RunFor(1.1f);
+        EXPECT_TRUE(intro.IsCompletedSuccessfully());
+        RunFor(0.4f);
+        return scorer;
+    }
+
+    std::string TextOf(std::string_view label) const { return Find<Label>(label)->Text(); }
+    static Ref<QdTexture> Atlas() { return Catalogues::TextureLibrary().Match(); }
+};
+
+TEST_F(MatchHud, TheScorerCarriesScoreAndSubtitleIntoBoostMode) {
+    const auto scorer = OpenScorer();
+    EXPECT_EQ(Find<Label>("lblFirstTo")->Alpha(), 1);
+    EXPECT_TRUE(scorer->UpdateScoreP1(3, false).IsCompletedSuccessfully());
+
+    const Task<> matchPoint = scorer->UpdateScoreP2(10, true);
+    RunFor(0.6f);
+    EXPECT_TRUE(matchPoint.IsCompletedSuccessfully());
+    EXPECT_EQ(Find<Label>("lblScoreP1")->FontSize(), 28);
+
+    const Vector2 place = Find("lblScoreP2")->ScreenPos();
+    scorer->EnterBoostMode();
+    RunFor(0.8f);
+    EXPECT_FALSE(Find("imgScoreCapsule")->Enabled());
+    EXPECT_FALSE(Find("lblFirstTo")->Enabled());
+    EXPECT_TRUE(Find("lblMatchPoint")->Enabled());
+    EXPECT_THAT(Find("lblScoreP2")->ScreenPos(), IsNear(place));
+    EXPECT_FLOAT_EQ(scorer->BoostMeterOf(2)->Progress(), 1.1f);
+}
+
+TEST_F(MatchHud, ABoostMeterFillsInStepsAndDrainsWhenUsed) {
+    const auto scorer = OpenScorer();
+    const auto boost = BoostMeterPlayer::CreateForP2(scorer);
+
+    boost.Update(3, true);
+    boost.Update(9, true);
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(scorer->BoostMeterOf(2)->Progress(), 0.422f);
+    EXPECT_EQ(scorer->BoostMeterOf(1)->Progress(), 0);
+    EXPECT_TRUE(Find("imgSparkle3")->Enabled());
+
+    boost.Use();
+    RunFor(3);
+    EXPECT_EQ(scorer->BoostMeterOf(2)->Progress(), 0);
+    EXPECT_FALSE(Find("imgSparkle0")->Enabled());
+    EXPECT_FALSE(Find("imgSparkle3")->Enabled());
+}
+
+TEST_F(MatchHud, OnlyPlayerOnesHeartIsHeardAndOnlyWhileItBeats) {
+    const auto scorer = OpenScorer();
+    std::vector<float> scales;
+    bus->SubscribeTo<HeartBeat>(view, [&scales](const HeartBeat& beat) { scales.push_back(beat.Scale); });
+
+    HealthMeterPlayer::CreateForP2(scorer).SetStatus(HealthStatus::Critical);
+    RunFor(1);
+    EXPECT_THAT(scales, IsEmpty());
+
+    HealthMeterPlayer::CreateForP1(scorer).SetStatus(HealthStatus::Low);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(std::ranges::min(scales), 0.88f);
+    EXPECT_FLOAT_EQ(std::ranges::max(scales), 1.1f);
+
+    HealthMeterPlayer::CreateForP1(scorer).SetStatus(HealthStatus::Normal);
+    scales.clear();
+    RunFor(1);
+    EXPECT_THAT(scales, IsEmpty());
+}
+
+TEST_F(MatchHud, AShotButtonCountsPressesOnlyWhileAvailable) {
+    const auto button = ShotButton::Create(ShotButton::ConfigureForAttack({.Parent = view, .Enabled = false}));
+    int presses = 0;
+    button->TouchStarted().Add(view, [&presses] { ++presses; });
+    button->AnimateIn();
+
+    Tap(button);
+    button->Available();
+    Tap(button);
+    button->Unavailable();
+    Tap(button);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(MatchHud, AKeptGlowReturnsUntilTheButtonHasLeft) {
+    const auto button = ShotButton::Create(ShotButton::ConfigureForBackspin({.Parent = view}));
+    button->AnimateIn();
+    button->GlowOn(true);
+    button->GlowOff();
+    RunFor(0.5f);
+    EXPECT_FALSE(Find("imgGlow")->Enabled());
+
+    button->Available();
+    EXPECT_TRUE(Find("imgGlow")->Enabled());
+
+    button->AnimateOut();
+    RunFor(0.5f);
+    EXPECT_FALSE(button->Enabled());
+
+    button->AnimateIn();
+    button->Available();
+    RunFor(0.5f);
+    EXPECT_EQ(Find<Image>("imgMiddle")->Alpha(), 1);
+    EXPECT_FALSE(Find("imgGlow")->Enabled());
+}
+
+TEST_F(MatchHud, ExhaustionOutranksGuidanceAndBoostModeEndsBoth) {
+    const auto vignette = Vignette::Create({.Control = {.Parent = view, .Layout = BottomLeft()}, .GuidanceEnabled = true});
+    vignette->ShowGuidance(ShotMode::Attack);
+    Step(3);
+
+    vignette->UpdateTiredness(HealthStatus::Critical, 0.5f);
+    vignette->ShowGuidance(ShotMode::Backspin);
+    vignette->HideGuidance();
+    RunFor(0.5f);
+    EXPECT_FLOAT_EQ(vignette->Alpha(), 0.4f);
+    EXPECT_THAT(vignette->Color(), IsColor(QdColor::FromHex("FB2F33")));
+
+    vignette->EnterBoostMode();
+    vignette->Hide();
+    vignette->UpdateTiredness(HealthStatus::Critical, 1);
+    RunFor(0.5f);
+    EXPECT_FALSE(vignette->Enabled());
+}
+
+TEST_F(MatchHud, TheServeTimerWarnsUnlessItWasStopped) {
+    const auto timer =
+        ServeTimer::Create({.Control = {.Parent = view}, .ServeTime = TimeSpan::FromSeconds(3), .Texture = Atlas()});
+    timer->Startt();
+    RunFor(1);
+    timer->Stop();
+    RunFor(3);
+    EXPECT_FALSE(Find("Warning0")->Enabled());
+
+    timer->Startt();
+    RunFor(4);
+    EXPECT_TRUE(Find("Warning0")->Enabled());
+    EXPECT_FALSE(Find("Warning1")->Enabled());
+
+    timer->Resett();
+    EXPECT_FALSE(Find("Warning0")->Enabled());
+}
+
+TEST_F(MatchHud, MissionTagsQueueForThreeSlotsAndMoveUp) {
+    const auto missions = MissionNotifications::Create({.Control = {.Parent = view, .Layout = TopLeft()}, .Texture = Atlas()});
+    const auto showing = [&] {
+        std::map<float, std::string, std::greater<>> byHeight;
+        for (const Control* tag :
+             missions->GetComponentsInImmediateChildren<Control>().back()->GetComponentsInImmediateChildren<Control>()) {
+            if (tag->Enabled()) {
+                byHeight[tag->AnchoredPosY()] = tag->GetComponentsInImmediateChildren<Label>().back()->Text();
+            }
+        }
+        return byHeight;
+    };
+
+    missions->MissionProgressed({1, 5, "a", {}});
+    missions->MissionCompleted({5, 5, "b", {}});
+    missions->MissionCompleted({5, 5, "c", {}});
+    missions->MissionProgressed({1, 5, "d", {}});
+    RunFor(1.5f);
+    EXPECT_THAT(showing(), ElementsAre(std::pair(0, "a"), std::pair(-23, "b"), std::pair(-46, "c")));
+
+    RunFor(1.1f);
+    EXPECT_THAT(showing(), ElementsAre(std::pair(0, "b"), std::pair(-23, "c"), std::pair(-46, "d")));
+
+    RunFor(3);
+    EXPECT_THAT(showing(), IsEmpty());
+}
+
+TEST_F(MatchHud, AWipingMessageLetsPlayGoOnOnceTheScreenIsCovered) {
+    const Task<> wiped = Make<UmpireMessageFactory>(screens)->Create(view, {.DisplayScore = true,
+                                                                            .Message1 = "Match point",
+                                                                            .P1Score = 5,
+                                                                            .P2Score = 3,
+                                                                            .PointWinner = 1,
+                                                                            .Wipe = true,
+                                                                            .WipeColor = Color{0, 0, 1}});
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf("lblScoreP1"), "4");
+    RunFor(0.5f);
+    EXPECT_EQ(TextOf("lblScoreP1"), "5");
+
+    for (int frame = 0; frame < 120 && !wiped.IsCompleted(); ++frame) {
+        Step();
+    }
+    EXPECT_THAT(Capture().At(385, 5), IsColor(Color{0, 0, 1}));
+    EXPECT_THAT(Stack(), ElementsAre("UmpireMessageScreen"));
+
+    RunFor(1);
+    EXPECT_THAT(Stack(), IsEmpty());
+}
+
+TEST_F(MatchHud, AWipingMessageThatFailsIsLoggedAndPlayGoesOn) {
+    struct BrokenFormatter final : ITextFormatter {
+        Text Format(const Text&) override { throw std::runtime_error("No labels today."); }
+    };
+    Label::Initialise(services, Make<PlainLabels>(), Make<BrokenFormatter>());
+    const auto factory = Make<UmpireMessageFactory>(screens);
+
+    const Task<> wiping = factory->Create(view, {.Title = "Point", .Wipe = true}, 0.1f);
+    RunFor(0.5f);
+    EXPECT_TRUE(wiping.IsCompletedSuccessfully());
+    EXPECT_THAT(log.Messages(), testing::Not(IsEmpty()));
+
+    const Task<> plain = factory->Create(view, {.Title = "Wins"});
+    Settle();
+    EXPECT_TRUE(plain.IsFaulted());
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx
