@@ -1,17 +1,192 @@
-#include "Drive/HeadlessGame.h"
+#include "Application/Messages/LifecycleMessages.h"
+#include "Application/Messages/ProfileMessages.h"
+#include "Application/Services/Notifications/Notifications.h"
+#include "Application/Storage/ProfileStorage.h"
+#include "Application/UseCases/ProfileEdits.h"
+#include "Domain/DomainMessages.h"
+#include "Drive/ControlTree.h"
+#include "Drive/Fixture.h"
+#include "Drive/Script.h"
+#include "Engine/Platform/Console.h"
+#include "Presentation/Frame/MessageBoxes.h"
+#include "Presentation/Initialisation/DebugHooks.h"
+#include "Presentation/Style/FontLibrary.h"
+#include "Presentation/Style/FontType.h"
+#include "Presentation/Style/VtxFontSelector.h"
+#include "Quandrel.Core/Localisation/LocaleManager.h"
+#include "Quandrel.Games.Core/Messaging/FrameMessages.h"
+#include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
 #include <gmock/gmock.h>
+
+#include <exception>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Drive {
 
 namespace {
 
-TEST(StartUp, ShowsTheLoadingScreenAndMakesAProfile) {
-    HeadlessGame game({});
-    game.AwaitScreen("LoadingScreen");
+using testing::HasSubstr;
 
-    EXPECT_TRUE(game.Profile());
+/// Fails its first load, and has no profile after that.
+struct FailingLoad final : ILoadUserProfile {
+    Ref<UserProfile> Execute() override {
+        if (Failure) {
+            std::rethrow_exception(std::exchange(Failure, nullptr));
+        }
+        return nullptr;
+    }
+
+    std::exception_ptr Failure;
+};
+
+GameOptions WithLoadThrowing(const auto& exception) {
+    const auto load = Make<FailingLoad>();
+    load->Failure = std::make_exception_ptr(exception);
+    return {.Overrides = [load](ContainerBuilder& builder) { builder.RegisterSingleton<ILoadUserProfile>(load); }};
+}
+
+bool IsSplashUp() {
+    return !VisibleControlsNamed("IntroCanvas/image").empty();
+}
+
+TEST(StartUp, TheLoadingScreenTakesOverFromTheSplashWithoutAChange) {
+    HeadlessGame game({});
+    ASSERT_TRUE(IsSplashUp());
+    const Engine::Bitmap splash = game.Runtime().Capture();
+
+    ASSERT_TRUE(Runs(game, "await LoadingScreen; wait 0.1"));
+    EXPECT_FALSE(IsSplashUp());
+    EXPECT_TRUE(game.Runtime().Capture().Bytes == splash.Bytes);
+    EXPECT_TRUE(Runs(game, "expect /Wallet/Hard 15; clean"));
+}
+
+TEST(StartUp, AFailedInitialisationGivesItsReason) {
+    const auto breakLastStage = [](ContainerBuilder& builder) {
+        builder.RegisterInstance<IDebugInit>([]() -> Ref<IDebugInit> { throw QdException("Out of chalk."); });
+    };
+
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(HeadlessGame({.Overrides = breakLastStage}), QdException);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::ContainsRegex("Unable to Initialise the app. .*Out of chalk."));
+}
+
+TEST(StartUp, AFailedStartShowsTheErrorBoxWhichStartsAgain) {
+    HeadlessGame game(WithLoadThrowing(QdException("The disk is full.")));
+
+    ASSERT_TRUE(Runs(game, "await MessageBoxScreen"));
+    EXPECT_THAT(game.Findings().Take()["errors"].Dump(), HasSubstr("Unable to start the game."));
+    EXPECT_TRUE(Runs(game, "tap btnClose; await LoadingScreen; expect /Wallet/Hard 15"));
+}
+
+TEST(StartUp, AnOutdatedReleaseOrANewerProfileStopsAtTheUpdateBox) {
+    const GameOptions outdated{.Launch = {.Assignments = {"remote.update_required=99"}}};
+    for (const GameOptions& options : {outdated, WithLoadThrowing(UnsupportedUserProfileVersion(17, 16))}) {
+        HeadlessGame game(options);
+
+        EXPECT_TRUE(Runs(game, "await MessageBoxScreen; see Update; tap 10 800; wait 10; await MessageBoxScreen 0"));
+        EXPECT_FALSE(Runs(game, "profile"));
+    }
+}
+
+TEST(StartUp, RestartsAndChangesOfLanguageLeaveNothingBehind) {
+    HeadlessGame game({});
+    const auto restartUnderAPopup = [&](const std::string& locale) {
+        MessageBoxes::GeneralError({});
+        return Runs(game, "wait 0.1; restart " + locale + "; restart; wait 5");
+    };
+
+    ASSERT_TRUE(Runs(game, "wait 5"));
+    ASSERT_TRUE(restartUnderAPopup("en-US"));
+    const auto objectsBefore = Object::LiveCount();
+
+    for (const Locale& locale : {Locale::French, Locale::Japanese, Locale::EnglishUS}) {
+        ASSERT_TRUE(restartUnderAPopup(std::string(locale.CultureCode)));
+        EXPECT_EQ(game.Resolve<ILocaleProvider>()->Current(), locale);
+    }
+    EXPECT_EQ(Object::LiveCount(), objectsBefore);
     EXPECT_EQ(game.Findings().Take()["errors"].Dump(), "[]");
+}
+
+TEST(StartUp, TheLastChangeAndTheLanguageOutliveTheProcess) {
+    const Testing::TemporaryFolder folder;
+    const GameOptions options{.Launch = {.DataDir = folder.Path()}};
+    {
+        HeadlessGame game(options);
+        ASSERT_TRUE(Runs(game, "profile; restart de-DE; wait 1"));
+        ASSERT_TRUE(game.Resolve<IUseCaseFactory>()->Get<UserRequestsNameChange>()->Execute("TOPSPIN"));
+    }
+
+    HeadlessGame game(options);
+    EXPECT_TRUE(Runs(game, "expect /CustomName TOPSPIN"));
+    EXPECT_EQ(game.Resolve<ILocaleProvider>()->Current(), Locale::German);
+}
+
+TEST(StartUp, FramesAndPausesReachTheBus) {
+    HeadlessGame game({});
+    ASSERT_TRUE(Runs(game, "wait 3"));
+
+    const LocalScope scope;
+    const auto bus = game.Resolve<IMessageBus>();
+    std::map<std::string, int> counts;
+    bus->SubscribeTo<FixedStepTick>(scope, [&] { ++counts["step"]; });
+    bus->SubscribeTo<FrameTick>(scope, [&] { ++counts["frame"]; });
+    bus->SubscribeTo<FrameTick100>(scope, [&] { ++counts["hundredth"]; });
+    bus->SubscribeTo<LateFrameTick>(scope, [&] { ++counts["late"]; });
+    game.RunFor(5);
+    EXPECT_EQ(counts, (decltype(counts){{"step", 500}, {"frame", 300}, {"hundredth", 3}, {"late", 300}}));
+
+    bus->SubscribeTo<RestartApp>(scope, [&] { ++counts["restart"]; });
+    ASSERT_TRUE(Runs(game, "pause 170; wait 1"));
+    EXPECT_EQ(counts["restart"], 0);
+    ASSERT_TRUE(Runs(game, "pause 190; wait 1"));
+    EXPECT_EQ(counts["restart"], 1);
+}
+
+TEST(StartUp, OnlyBeingNotUpgradableRemovesAnUpgradeBadge) {
+    HeadlessGame game({});
+    game.Profile();
+    const auto bus = game.Resolve<IMessageBus>();
+    const auto badges = [&] { return game.Resolve<INotificationService>()->CountOfType<CharacterIsUpgradableNotification>(); };
+
+    bus->Broadcast(CharacterPowerPointsUpdated{CharacterId::Marva, true});
+    bus->Broadcast(CharacterPowerPointsUpdated{CharacterId::Brody, true});
+    bus->Broadcast(CharacterPowerPointsUpdated{CharacterId::Brody, false});
+    bus->Broadcast(CharacterPowerPointsUpdated{CharacterId::Nana, false});
+    EXPECT_EQ(badges(), 2);
+
+    bus->Broadcast(CharacterIsNotUpgradable{CharacterId::Marva});
+    EXPECT_EQ(badges(), 1);
+}
+
+TEST(StartUp, AnErrorIsLoggedOnceAndAWarningNever) {
+    HeadlessGame game({});
+    const auto exception = std::make_exception_ptr(QdException("Let."));
+
+    QdLog::Warning("Edge ball.");
+    QdLog::GetForType<ScreenManager>()->Error("Unable to serve.", exception);
+    Engine::Console::WriteException(exception);
+
+    const auto errors = game.Findings().Take()["errors"].Items();
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_THAT(errors[0].AsString(), HasSubstr("Unable to serve."));
+    EXPECT_THAT(errors[1].AsString(), HasSubstr("Unhandled error detected."));
+}
+
+TEST(StartUp, OnlyJapaneseAndKoreanTextsLeaveTheLatinFonts) {
+    HeadlessGame game({});
+    const auto locales = game.Resolve<ILocaleManager>();
+    const auto fontFor = [&](Locale locale, const FontType& type, const char* text, bool forceLatin = false) {
+        locales->SetCurrent(locale);
+        return Make<VtxFontSelector>(locales)->Select(&type, forceLatin, text);
+    };
+
+    EXPECT_EQ(fontFor(Locale::Japanese, FontType::Principal, "1,250"), FontLibrary::SairaBlack());
+    EXPECT_EQ(fontFor(Locale::Japanese, FontType::Principal, "1ポイント"), FontLibrary::NotoSansJP());
+    EXPECT_EQ(fontFor(Locale::Japanese, FontType::Diagnostics, "ポ"), FontLibrary::Menlo());
+    EXPECT_EQ(fontFor(Locale::Korean, FontType::Informative, ""), FontLibrary::NotoSansKR());
+    EXPECT_EQ(fontFor(Locale::Korean, FontType::Informative, "공", true), FontLibrary::JostSemiBold());
+    EXPECT_EQ(fontFor(Locale::French, FontType::Conversational, "Été"), FontLibrary::GrandstanderExtraBold());
 }
 
 } // namespace

@@ -49,7 +49,14 @@ std::map<std::string, Dictionary> ReadDictionaries(const Project& project) {
 }
 
 void PlanTexts(const Project& project, Plan& plan) {
-    for (const auto& [locale, dictionary] : ReadDictionaries(project)) {
+    auto dictionaries = ReadDictionaries(project);
+
+    // The game needs a dictionary for each of its languages; an empty one falls back on US English.
+    for (const char* locale : {"de-DE", "en-GB", "es-ES", "fr-FR", "it-IT", "ja-JP", "ko-KR", "pt-BR", "tr-TR"}) {
+        dictionaries.try_emplace(locale);
+    }
+
+    for (const auto& [locale, dictionary] : dictionaries) {
         plan.Add(fmt::format("Text/{}.json", locale), nlohmann::json(dictionary).dump(0));
     }
 }

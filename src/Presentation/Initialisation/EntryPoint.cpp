@@ -74,8 +74,9 @@ void EntryPoint::StartRunMode() {
 
 void EntryPoint::Restart(const RestartApp& request) {
     if (request.Locale) {
-        context->Resolve<ILocaleManager>()->SetCurrent(*request.Locale);
+        // The texts first: a stored language whose texts do not load would stop every later start.
         context->Resolve<ITextProvider>()->ChangeLanguage(request.Locale->CultureCode);
+        context->Resolve<ILocaleManager>()->SetCurrent(*request.Locale);
     }
 
     context->Resolve<ScreenManager>()->Clear();

@@ -40,7 +40,8 @@ void IntroEntryPoint::ShowSplash() {
     const Layer layer = VtxLayers::OrthoGui_Debug;
     Owner().SetLayer(layer);
 
-    const auto camera = Engine::SceneObject::Create("IntroCamera", &Owner())->AddComponent<Engine::Camera>();
+    const auto camera = Engine::SceneObject::Create("IntroCamera")->AddComponent<Engine::Camera>();
+    Join([camera] { camera->Owner().Destroy(); });
     camera->Order = GuiCamera::Order + 1;
     camera->LayerMask = LayerMask(layer).Value;
     camera->ClearColor = Engine::Color::Black;

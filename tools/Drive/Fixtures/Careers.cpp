@@ -41,6 +41,7 @@ public:
             }
 
             TakeRewards();
+            stage.Game().Step(); // The profile is saved at the end of a frame.
             stage.Game().Clock().Advance(TimeSpan::FromDays(1));
             stage.Game().Await(stage.Use<AppStarts>()->ExecuteAsync());
         }

@@ -1,0 +1,98 @@
+#include "Application/UseCases/Onboarding.h"
+#include "Domain/Profile/UserProfile.h"
+#include "Drive/Fixture.h"
+#include "Drive/Script.h"
+#include "Presentation/Gui.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
+
+#include <gmock/gmock.h>
+
+namespace Quandrel::Games::Vtx::Drive {
+
+namespace {
+
+using testing::HasSubstr;
+
+class DriverTest : public testing::Test {
+protected:
+    /// A square that notes its taps, placed from the safe area's top left.
+    Ref<Panel> AddButton(const std::string& name, float x, float y) {
+        const auto button = Panel::Create(
+            {.Control = {.Parent = view, .Layout = TopLeft().Offset(x, -y).Size(50, 50), .Name = name}, .Interactable = true});
+        button->Tapped().Add(view, [this, name] { taps += name + " "; });
+        return button;
+    }
+
+    std::string ErrorOf(std::string_view command) { return RunCommand(game, command)["error"].ToString(); }
+
+    HeadlessGame game{{.Scale = 2}};
+    Stage stage{game};
+    Ref<View> view = stage.Gallery();
+    std::string taps;
+};
+
+TEST_F(DriverTest, TapsOnlyWhatOneFingerCouldReach) {
+    AddButton("play", 0, 0);
+    AddButton("replay", 100, 0);
+    AddButton("twin", 0, 100);
+    AddButton("twin", 100, 100);
+    AddButton("under", 0, 200);
+    AddButton("over", 0, 200);
+    AddButton("arriving", 2000, 300)->MoveTo(1, {.x = 100});
+
+    EXPECT_TRUE(Runs(game, "tap arriving; tap play; tap GalleryView/replay; tap 25 245"));
+    EXPECT_THAT(ErrorOf("tap twin"), HasSubstr("Several"));
+    EXPECT_THAT(ErrorOf("tap under"), HasSubstr("would not reach"));
+    EXPECT_THAT(ErrorOf("tap lay"), HasSubstr("No such control"));
+    EXPECT_EQ(taps, "arriving play replay over ");
+}
+
+TEST_F(DriverTest, ShowsWhatThePlayerSees) {
+    AddButton("play", 10, 30);
+    const auto label = Label::Create({.Control = {.Parent = view}, .Text = "Nice <em>shot</em>,\nRune"});
+
+    const auto controls = RunCommand(game, "tree")["controls"].Items();
+    EXPECT_THAT(controls, testing::Contains(Json::Parse(
+                              R"({"path":"/GalleryScreen/GalleryView/play","rect":[10,50,50,50],"text":"","tappable":true})")));
+    EXPECT_TRUE(Runs(game, "see shot, Rune"));
+
+    view->SetVisible(false);
+    EXPECT_FALSE(Runs(game, "see Rune"));
+}
+
+TEST_F(DriverTest, TheMonkeyFindsEveryButtonAndNoticesADeadEnd) {
+    AddButton("left", 0, 0);
+    AddButton("right", 300, 700);
+    EXPECT_TRUE(Runs(game, "monkey 70"));
+    EXPECT_THAT(taps, testing::AllOf(HasSubstr("left"), HasSubstr("right")));
+
+    view->DisableTouchInput();
+    EXPECT_THAT(ErrorOf("monkey 70"), HasSubstr("No handler"));
+}
+
+TEST_F(DriverTest, AWrongCommandOrExpectationFails) {
+    for (const char* command : {"jump", "wait", "wait -1", "wait 1 2", "drag 1 2 3 x", "open Nothing", "await HomeScreen 1",
+                                "expect /Wallet/Hard -1", "expect /Purse 1", "type hello", "set nothing=1"}) {
+        EXPECT_FALSE(Runs(game, command)) << command;
+    }
+}
+
+TEST_F(DriverTest, TheStoredPlayersLoadAndArePastOnboarding) {
+    for (const auto& [name, characters] : {std::pair{"onboarded", 2}, {"mid-game", 7}, {"late-game", 10}}) {
+        stage.LoadProfile(name);
+        EXPECT_TRUE(stage.Use<OnboardingStatus>()->IsComplete()) << name;
+        EXPECT_EQ(stage.Profile()->Inventory().Characters().size(), characters) << name;
+    }
+    EXPECT_TRUE(Runs(game, "wait 5; clean"));
+}
+
+TEST(Driver, TheSeedAloneDecidesTheRun) {
+    const auto profileFor = [](std::uint64_t seed) { return HeadlessGame({.Seed = seed}).StoredProfile(); };
+
+    EXPECT_EQ(profileFor(7), profileFor(7));
+    EXPECT_NE(profileFor(7), profileFor(8));
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx::Drive
