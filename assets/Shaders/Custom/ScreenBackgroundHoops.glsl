@@ -2,15 +2,15 @@
 #pragma blend alpha
 
 uniform vec4 _Color1 = vec4(0.255, 0.612, 0.965, 1.0);
-uniform vec4 _Color2 = vec4(0.192, 0.502, 0.910, 1.0);
+uniform vec4 _Color2 = vec4(0.392, 0.714, 0.980, 1.0);
 uniform float _SafeAreaAspectRatio = 0.462;
-uniform float _Y = 0.0;
+uniform float _Y = 0.5; // of the centre, from the bottom
 
 const float RingWidth = 0.062; // of the panel's height
 const float DotsPerHeight = 110.0;
 
 vec4 Shade() {
-    vec2 point = (meshUv - vec2(0.5, 0.5 + _Y)) * vec2(_SafeAreaAspectRatio, 1.0);
+    vec2 point = (meshUv - vec2(0.5, _Y)) * vec2(_SafeAreaAspectRatio, 1.0);
     float radius = length(point);
     float pixel = fwidth(meshUv.y);
 

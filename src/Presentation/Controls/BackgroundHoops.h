@@ -11,7 +11,7 @@ class BackgroundHoops final : public Panel {
 public:
     struct CreateArgs {
         ControlArgs Control;
-        float CenterY = 0;
+        float CenterY = 0; ///< From 0 at the bottom to 1 at the top.
         std::optional<Engine::Color> Color1;
         std::optional<Engine::Color> Color2;
         Ref<IScope> Scope; ///< Owns the material.

@@ -49,9 +49,9 @@ void RankMeter::CreateBar(const IRankMeterSprites& sprites) {
                                 .Sprite = sprites.RankMeter_RewardIcon()});
 }
 
-Ref<Label> RankMeter::CreateBarLabel(const char* name, float x, float width, std::string text) {
+Ref<Label> RankMeter::CreateBarLabel(const char* name, float x, float width, const Text& text) {
     return Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Pivot_TopCenter().Offset(x, -24.5f), .Name = name},
-                          .Text = std::move(text),
+                          .Text = text,
                           .QdStyle = VtxLabelStyles::HeadingLItalic(),
                           .Color = VtxColors::TextWhite.WithAlpha(0.6f),
                           .HorizontalAlignment = HorizontalTextAlignment::Center,

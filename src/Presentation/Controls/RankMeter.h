@@ -3,6 +3,7 @@
 #include "Presentation/Atlases/Interfaces/IRankMeterSprites.h"
 #include "Presentation/Controls/TrophyMeter.h"
 #include "Presentation/Models/MeterModels.h"
+#include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
 #include <utility>
 
@@ -39,7 +40,7 @@ private:
     static Standing StandingOf(const RankModel& model) { return {model.Number, model.Progress, model.Max, model.IsMaxRank}; }
 
     void CreateBar(const IRankMeterSprites& sprites);
-    Ref<Label> CreateBarLabel(const char* name, float x, float width, std::string text);
+    Ref<Label> CreateBarLabel(const char* name, float x, float width, const Text& text);
     void CreateShield(const IRankMeterSprites& sprites);
 
     float alpha = 1;

@@ -2,6 +2,8 @@
 
 #include "Presentation/Bases/VtxControl.h"
 
+#include <string>
+
 namespace Quandrel::Games {
 class Image;
 class Image3Patch;

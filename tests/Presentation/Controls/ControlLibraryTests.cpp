@@ -1,0 +1,347 @@
+#include "Application/StarLeague/StarLeagueRecords.h"
+#include "Presentation/Atlases/CharacterInspector.h"
+#include "Presentation/Atlases/Home.h"
+#include "Presentation/Atlases/Leaderboards.h"
+#include "Presentation/Atlases/MatchResults.h"
+#include "Presentation/Atlases/Matchmaking.h"
+#include "Presentation/Atlases/Shop.h"
+#include "Presentation/Atlases/StarLeaguePrizeReveal.h"
+#include "Presentation/Atlases/WinStreak.h"
+#include "Presentation/Bases/PresentationExceptions.h"
+#include "Presentation/Controls/Badges/BadgesHorizonalLayout.h"
+#include "Presentation/Controls/CarouselStops.h"
+#include "Presentation/Controls/Confetti.h"
+#include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Controls/Countdowns.h"
+#include "Presentation/Controls/CurrencyReveal.h"
+#include "Presentation/Controls/CurrencyTray.h"
+#include "Presentation/Controls/InfoPanel.h"
+#include "Presentation/Controls/LevelMeter.h"
+#include "Presentation/Controls/NavFooters.h"
+#include "Presentation/Controls/PowerMeter.h"
+#include "Presentation/Controls/RankMeter.h"
+#include "Presentation/Controls/ScreenNotification.h"
+#include "Presentation/Controls/Sparkle.h"
+#include "Presentation/Controls/StandardCurrencyRewarder.h"
+#include "Presentation/Controls/StarBadgeReveal.h"
+#include "Presentation/Controls/StarLeagueChestOpen.h"
+#include "Presentation/Controls/Timers.h"
+#include "Presentation/Controls/WinStreakMeter.h"
+#include "Presentation/Support/FrameTest.h"
+
+#include <vector>
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+using testing::ElementsAre;
+
+class ControlLibrary : public FrameTest {
+protected:
+    std::string TextOf(std::string_view name) const { return Find<Label>(name)->Text(); }
+    CurrencyTray::CreateArgs CoinTray() const {
+        return CurrencyTray::CreateArgs{.Control = {.Parent = view}, .Material = material, .Sprites = &home}.ForSoftCcy();
+    }
+
+    const Atlases::Home& home = Atlases::Home::Instance;
+    const Atlases::MatchResults& results = Atlases::MatchResults::Instance;
+    Ref<QdTexture> texture = Catalogues::TextureLibrary().Home();
+    Ref<QdMaterial> material = CreateFadableMaterial(view, texture);
+    ControlArgs corner{.Parent = view, .Layout = TopLeft()};
+};
+
+TEST_F(ControlLibrary, AFooterIgnoresTapsWhileItSlides) {
+    int requests = 0;
+    const auto right =
+        NavFooterRight::Create({.Control = {.Parent = view, .Enabled = false}, .Material = material, .Sprites = &results});
+    right->NextRequested().Add(view, [&] { ++requests; });
+    right->AnimateIn();
+    RunFor(0.2f);
+    Tap(Find("next"));
+    EXPECT_EQ(requests, 0);
+    RunFor(0.2f);
+    Tap(Find("next"));
+    EXPECT_EQ(requests, 1);
+
+    const auto left =
+        NavFooterLeft::Create({.Control = {.Parent = view}, .LeftSprites = &Atlases::Shop::Instance, .Material = material});
+    left->BackRequested().Add(view, [&] { ++requests; });
+    Tap(Find("back"));
+    left->AnimateOut();
+    Step();
+    Tap(Find("back"));
+    RunFor(0.4f);
+    EXPECT_EQ(requests, 2);
+    EXPECT_FALSE(left->Enabled());
+}
+
+TEST_F(ControlLibrary, ACalloutGrowsWithItsTextBetweenItsLimits) {
+    const auto heightFor = [&](const std::string& text) {
+        return InfoPanel::Create({.Control = At(0, 0, 140, 0),
+                                  .MaxHeight = 120,
+                                  .MinHeight = 50,
+                                  .Sprites = &Atlases::CharacterInspector::Instance,
+                                  .Text = text,
+                                  .Texture = texture})
+            ->Height();
+    };
+    const std::string sentence = "More spin makes the ball harder to return. ";
+
+    EXPECT_EQ(heightFor("Spin"), 50);
+    EXPECT_THAT(heightFor(sentence), testing::AllOf(testing::Gt(50), testing::Lt(120)));
+    EXPECT_EQ(heightFor(sentence + sentence + sentence + sentence + sentence), 120);
+}
+
+TEST_F(ControlLibrary, AShortTimerBoundToALaterEndShowsIt) {
+    const auto timer =
+        TimerShort::Create({.Control = corner, .Material = material, .Sprites = &home}, [] { return TimeSpan::FromHours(5); });
+    EXPECT_EQ(TextOf("timer"), Control::Texts().FormatTime_Hours(5).ToString());
+
+    timer->Bind([] { return TimeSpan::FromDays(6); });
+    Step();
+    EXPECT_EQ(TextOf("timer"), Control::Texts().FormatTime_Days(6).ToString());
+}
+
+TEST_F(ControlLibrary, ACountdownEndsOnZeroAndSaysSoOnceUntilResumed) {
+    TimeSpan left = TimeSpan::FromSeconds(3907);
+    int expiries = 0;
+    const auto countdown =
+        CountdownSmall::Create({.Control = corner, .Material = material, .Sprites = &home}, [&] { return left; });
+    countdown->Expired().Add(view, [&] { ++expiries; });
+    EXPECT_EQ(TextOf("label"), "65:07");
+
+    left = TimeSpan::FromSeconds(-3);
+    Step(5);
+    EXPECT_EQ(TextOf("label"), "00:00");
+    EXPECT_EQ(expiries, 1);
+
+    countdown->Resume();
+    Step(5);
+    EXPECT_EQ(expiries, 2);
+}
+
+TEST_F(ControlLibrary, CarouselStopsPutUpWithHavingNone) {
+    const auto row =
+        CarouselStops::Create({.Control = corner, .Count = 0, .Material = material, .Sprites = &Atlases::Shop::Instance});
+    row->SetSelectedIndex(2);
+    EXPECT_FALSE(Find("stop_00"));
+
+    row->Rebuild(3);
+    row->SetSelectedIndex(9);
+    EXPECT_EQ(Find("stop_02")->AnchoredPosX(), 40);
+}
+
+TEST_F(ControlLibrary, ConfettiReportsEveryLandingAndThenResolves) {
+    std::vector<float> progress;
+    const auto confetti = Confetti::Create(
+        {.Control = corner, .Material = material, .NumSlots = 2, .NumWaves = 2, .Sprites = &Atlases::Leaderboards::Instance});
+    const auto shower = confetti->Animate(0.5f, [&](float landed) { progress.push_back(landed); });
+    RunFor(1.9f);
+    EXPECT_TRUE(progress.empty());
+
+    RunFor(1.4f);
+    EXPECT_THAT(progress, ElementsAre(0.25f, 0.5f, 0.75f, 1));
+    EXPECT_FALSE(shower.IsPending());
+}
+
+TEST_F(ControlLibrary, ANotificationRestsAtTheScreensEdgeWhereverItsParentIs) {
+    const auto strip = ScreenNotification::Create(true, -50, ControlContainer::Create(At(40, 0, 300, 100)), home, texture);
+    const auto shown = strip->Show({.Progress = 5, .Target = 5, .Text = "Done"});
+    RunFor(1);
+    EXPECT_NEAR(strip->ScreenPos().x, -96, 0.01f);
+    EXPECT_EQ(TextOf("progress"), "5/5");
+
+    RunFor(1.6f);
+    EXPECT_FALSE(shown.IsPending());
+    EXPECT_FALSE(strip->Enabled());
+}
+
+TEST_F(ControlLibrary, ARevealCountsItsTrayUpAndGoesOnAtTheFirstTouchAfterwards) {
+    int completions = 0;
+    const auto reveal = CurrencyReveal::Create(
+        {.Control = {.Parent = view}, .CommonMat = material, .Sprites = &Atlases::StarLeaguePrizeReveal::Instance},
+        {.InitialSoftCcy = 1000, .Reward = SoftCcy(37)});
+    reveal->Complete().Add(view, [&] { ++completions; });
+    reveal->Animate();
+    TapOutside();
+    EXPECT_EQ(completions, 0);
+
+    const auto tray = Find<CurrencyTray>("softCurrencyTray");
+    std::vector<int> shown{tray->Value()};
+    for (int frame = 0; frame < 180; ++frame) {
+        Step();
+        if (tray->Value() != shown.back()) {
+            shown.push_back(tray->Value());
+        }
+    }
+    EXPECT_THAT(shown, ElementsAre(1000, 1004, 1007, 1011, 1015, 1018, 1022, 1026, 1030, 1033, 1037));
+
+    TapOutside();
+    TapOutside();
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ControlLibrary, TheRewarderEndsOnTheNewBalanceWithEverythingBackInPlace) {
+    struct Source final : VtxControl, ICurrencySource {
+        Vector2 GetPosInSpaceOf(const Engine::Transform& target) const override { return GetPositionInSpaceOf(target); }
+        void Pulse() override {}
+        void StopPulsing() override {}
+    };
+    const auto source = Control::Create<Source>(corner);
+    const auto tray = CurrencyTray::Create(CoinTray(), 0);
+    ControlContainer::Create(corner);
+    const auto rewarder = StandardCurrencyRewarder::Create({.Control = {.Parent = view, .Enabled = false}, .Material = material});
+    const auto places = [&] {
+        return std::tuple(source->Owner().Parent(), source->SiblingIndex(), tray->Owner().Parent(), tray->SiblingIndex());
+    };
+    const auto before = places();
+
+    for (const int icons : {0, 50}) {
+        const auto rewarded =
+            rewarder->Animate({.Tray = tray, .Source = source, .Balance = {10, 777 + icons}, .TargetNum = icons});
+        EXPECT_EQ(tray->Owner().Parent(), &rewarder->Owner());
+        RunFor(6);
+        EXPECT_FALSE(rewarded.IsPending());
+        EXPECT_EQ(tray->Value(), 777 + icons);
+        EXPECT_EQ(places(), before);
+        EXPECT_FALSE(rewarder->Enabled());
+    }
+}
+
+TEST_F(ControlLibrary, ALevelUpWaitsForItsRewardAndCarriesTheRestOver) {
+    const auto meter = LevelMeter::Create({.Control = corner, .Material = material, .Sprites = &results},
+                                          {.Level = 4, .Max = 10, .NextLevelReward = LevelReward::Ccy_Soft, .Progress = 7});
+    const Promise<> reward;
+    const auto levelUp = meter->UpdateProgress_LevelUp({.Level = 5, .Max = 32, .Progress = 3}, [&] { return reward.Outcome(); });
+    const auto look = [&] { return std::tuple(TextOf("level"), TextOf("progress"), Find("fill")->Width()); };
+    RunFor(2);
+    EXPECT_THAT(look(), testing::FieldsAre("4", "10/10", 60));
+
+    reward.Resolve();
+    RunFor(2);
+    EXPECT_THAT(look(), testing::FieldsAre("5", "3/32", 16));
+    EXPECT_FALSE(levelUp.IsPending());
+}
+
+TEST_F(ControlLibrary, ARankUpStopsWithARejectedRewardAndEndsFullAtTheTop) {
+    const auto meter = RankMeter::Create({.Control = corner, .Material = material, .ShowMeter = true, .Sprites = &results},
+                                         {.Max = 10, .Number = 24, .Progress = 9});
+    const RankModel top{.IsMaxRank = true, .Max = 1, .Number = 25};
+    bool isRejected = false;
+    meter->UpdateProgress_RankUp(top, [] { return Promise<>::Rejected(std::make_exception_ptr(AnimationAborted())); })
+        .Catch([&](const std::exception_ptr&) { isRejected = true; });
+    RunFor(2);
+    EXPECT_TRUE(isRejected);
+    EXPECT_EQ(TextOf("number"), "24");
+
+    meter->UpdateProgress_RankUp(top, [] { return Promise<>::Resolved(); });
+    RunFor(2);
+    EXPECT_EQ(TextOf("number"), "25");
+    EXPECT_EQ(Find("fill")->Width(), 93);
+    EXPECT_TRUE(Find("maxRank")->Enabled());
+    EXPECT_FALSE(Find("progress")->Enabled());
+}
+
+TEST_F(ControlLibrary, AnUpgradeEmptiesThePowerBarAndFillsItWithWhatIsLeft) {
+    const auto meter =
+        PowerMeter::Create({.Control = corner, .Material = material, .Sprites = &Atlases::CharacterInspector::Instance},
+                           {.Level = 1, .Max = 10, .Progress = 15});
+    const auto look = [&] {
+        return std::tuple(TextOf("level"), TextOf("progress"), Find("fill_on")->Enabled(), Find("fill_off")->Width());
+    };
+    EXPECT_THAT(look(), testing::FieldsAre("1", "15/10", true, 99));
+
+    meter->DepletePowerPointsToZero();
+    RunFor(0.8f);
+    EXPECT_THAT(look(), testing::FieldsAre("1", "0/10", false, 0));
+
+    meter->UpdatePowerLevel({.Level = 2, .Max = 15, .Progress = 5});
+    RunFor(1);
+    EXPECT_THAT(look(), testing::FieldsAre("2", "5/15", false, testing::FloatEq(43)));
+}
+
+TEST_F(ControlLibrary, TheBadgeRowHoldsOnlyWhatThePlayerHas) {
+    const auto hiddenParent = ControlContainer::Create({.Parent = view, .Enabled = false});
+    const auto row = BadgesHorizonalLayout::Create(
+        {.Control = {.Parent = hiddenParent}, .Material = material, .Sprites = &Atlases::Matchmaking::Instance},
+        {.LegendStatus = 2, .SeasonNumber = 4, .StarBadge = {{true, 3}}});
+    hiddenParent->Enable();
+    EXPECT_EQ(Find("StarBadge")->AnchoredPosX(), 53.5f);
+    EXPECT_EQ(row->Width(), 105 + 36);
+
+    row->Bind({.LegendStatus = 1, .SeasonNumber = 1});
+    EXPECT_FALSE(Find("StarBadge")->Enabled());
+    EXPECT_EQ(row->Width(), 50.5f);
+
+    row->Bind({});
+    EXPECT_EQ(row->Width(), 0);
+}
+
+TEST_F(ControlLibrary, TheStreakMeterFillsToANotchAtEachTarget) {
+    const auto heights = [&](WinStreakMeterModel model, std::vector<int> streaks) {
+        const auto meter = WinStreakMeter::Create(
+            {.Control = corner, .Material = material, .ShowProgressText = false, .Sprites = &Atlases::WinStreak::Instance},
+            model);
+        std::vector<float> filled;
+        for (const int wins : streaks) {
+            meter->UpdateProgress(wins);
+            filled.push_back(Find("fill")->Enabled() ? Find<Image>("fill")->Revealed().y * 88 : 0);
+        }
+        return filled;
+    };
+
+    EXPECT_THAT(heights({0, 3, 5, 10}, {0, 1, 2, 3, 5, 9, 10}),
+                testing::Pointwise(testing::FloatNear(0.01f), {0.0f, 31.0f, 35.5f, 40.0f, 56.75f, 70.15f, 88.0f}));
+    EXPECT_THAT(heights({0, 1, 2, 3}, {0, 1}), testing::Pointwise(testing::FloatNear(0.01f), {0.0f, 40.0f}));
+}
+
+TEST_F(ControlLibrary, EveryChestOpensAtATouchAfterItsArrival) {
+    for (const auto tier : {StarLeaguePrizeTier::First, StarLeaguePrizeTier::Second, StarLeaguePrizeTier::None}) {
+        const auto stage = StarLeagueChestOpen::Create({.Control = {.Parent = view}, .CommonMat = material, .PrizeTier = tier});
+        std::vector<std::string> steps;
+        stage->OpenRequested().Add(stage, [&] {
+            steps.push_back("touched");
+            stage->OpenChest([&] { steps.push_back("burst"); }).Then([&] { steps.push_back("faded"); });
+        });
+
+        stage->Animate();
+        TapOutside();
+        RunFor(1.4f);
+        EXPECT_TRUE(steps.empty());
+
+        TapOutside();
+        TapOutside();
+        RunFor(1.6f);
+        EXPECT_THAT(steps, ElementsAre("touched", "burst", "faded"));
+        stage->Dispose();
+    }
+}
+
+TEST_F(ControlLibrary, ControlsClosedInMidAnimationLeaveNothingBehind) {
+    const auto playAndClose = [&](float seconds) {
+        const ControlArgs args{.Parent = ControlContainer::Create({.Parent = view, .Layout = Fill(), .Name = "screen"})};
+        CurrencyReveal::Create({.Control = args, .CommonMat = material, .Sprites = &Atlases::StarLeaguePrizeReveal::Instance},
+                               {.Reward = HardCcy(50)})
+            ->Animate();
+        Confetti::Create({.Control = args, .Material = material, .NumSlots = 2, .Sprites = &Atlases::Leaderboards::Instance})
+            ->Animate();
+        Sparkle::Create({.Control = args, .Texture = texture})->Pulse(0, 1, 0.2f);
+        StarBadgeReveal::Create({.Control = args, .CommonMat = material})->Animate();
+        LevelMeter::Create({.Control = args, .Material = material, .Sprites = &results},
+                           {.Max = 10, .NextLevelReward = LevelReward::Ccy_Soft})
+            ->UpdateProgress_LevelUp({.Max = 20, .Progress = 9}, [] { return Promise<>::Resolved(); });
+        RunFor(seconds);
+        Find("screen")->Dispose();
+        RunFor(5); // for the last sounds to end
+        return Object::LiveCount();
+    };
+
+    const auto alive = playAndClose(1.6f);
+    EXPECT_LE(playAndClose(0.3f), alive);
+    EXPECT_LE(playAndClose(1.6f), alive);
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx
