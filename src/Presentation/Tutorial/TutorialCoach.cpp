@@ -63,7 +63,7 @@ void TutorialCoach::BuildTapToContinue() {
 
 IPromise<> TutorialCoach::Says(std::string t9nId, Exit exit) {
     const auto bubble = SpeechBubble::Create(
-        {.Control = {.Parent = this, .Enabled = false, .Layout = BottomLeft().Offset(133, 63).Width(170), .Name = "speechBubble"},
+        {.Control = {.Parent = this, .Enabled = false, .Layout = BottomLeft().Offset(168, 63).Width(170), .Name = "speechBubble"},
          .Connector = {.Flip = true, .Side = SpeechBubble::ConnectorSide::Left},
          .MaxHeight = 120,
          .MinHeight = 75,

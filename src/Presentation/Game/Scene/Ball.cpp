@@ -20,6 +20,9 @@ using Game::SpinType;
 constexpr float Diameter = 0.04f;
 constexpr float GlowDiameter = 0.1f;
 
+/// In diameters. At its true size the ball is a speck of four units at the far end of the table.
+constexpr float DrawnSize = 1.5f;
+
 /// Only the heaviest shots show their spin.
 SpinType VisibleSpin(Game::ShotType type) {
     switch (type) {
@@ -53,7 +56,7 @@ Ref<Ball> Ball::Create(const CreateArgs& args) {
 }
 
 void Ball::Build(const CreateArgs& args) {
-    SpriteQuad::Build({.Shader = ShaderStore::Custom_Ball(), .Texture = Textures().Match(), .Size = {{1, 1}}});
+    SpriteQuad::Build({.Shader = ShaderStore::Custom_Ball(), .Texture = Textures().Match(), .Size = {{DrawnSize, DrawnSize}}});
     Material()->SetRenderQueue(RenderQueue);
     lookAtTarget = args.LookAtTarget;
 
@@ -91,7 +94,8 @@ void Ball::OnLateFrame(float) {
     shadow->SetAlpha(0.5f - 0.8f * height);
 
     if (const Ref<Prop> viewer = lookAtTarget.Lock()) {
-        Face(viewer->WorldPos());
+        // Parallel to the picture plane: turned to the eye, it would be stretched by the shifted lens.
+        Transform().SetForward(viewer->Transform().Forward());
     }
 }
 

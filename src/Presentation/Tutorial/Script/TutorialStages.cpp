@@ -42,13 +42,13 @@ public:
     bool IsSimulationPaused() const override { return isPaused; }
 
     void SimulationStepped(const Game::SimulationStep& step) override {
-        if (!apexed && step.StepNumber % 2 == 0) {
+        if (awaitsApex && step.StepNumber % 2 == 0) {
             ballPositions.push_back(step.Position);
         }
     }
 
     Task<> OnBallApexedAsync() override {
-        if (std::exchange(apexed, true)) {
+        if (!std::exchange(awaitsApex, false)) {
             co_return;
         }
         isPaused = true;
@@ -61,7 +61,7 @@ public:
         c.View->BallFlight_Hide();
     }
 
-    void OnP2ReturnedBall() override { apexed = false; }
+    void OnP2ReturnedBall() override { awaitsApex = true; }
 
 protected:
     virtual Task<> PromptToHit() = 0;
@@ -71,11 +71,12 @@ protected:
         co_await c.View->CoachSays_StageIntro(stage, startTossingBall);
         c.P1Controller->PrepareToReceiveServe_Tutorial();
         c.P2Controller->ServeWhenReady();
+        awaitsApex = true;
     }
 
 private:
     std::vector<QdVector3> ballPositions;
-    bool apexed = false;
+    bool awaitsApex = false; ///< Only of the coach's shots: the last stage's ball may still be in the air.
     bool isPaused = false;
 };
 
