@@ -58,8 +58,4 @@ void StopThrobbing(const Ref<Control>& icon) {
     icon->ScaleTo(ThrobTime, 1);
 }
 
-float ProgressFraction(int progress, int max) {
-    return Collar(OverF(progress, max), 0, 1);
-}
-
 } // namespace Quandrel::Games::Vtx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Math/Color.h"
+#include "Presentation/Models/ProgressFraction.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Control.h"
 
 #include <optional>
@@ -33,8 +34,5 @@ Ref<QdAudioClip> Retained(Ref<QdAudioClip> clip, const Ref<IScope>& scope);
 /// Swells and shrinks an icon that rewards are flying into, until `StopThrobbing`.
 void StartThrobbing(const Ref<Control>& icon);
 void StopThrobbing(const Ref<Control>& icon);
-
-/// From 0 to 1.
-float ProgressFraction(int progress, int max);
 
 } // namespace Quandrel::Games::Vtx

@@ -9,6 +9,8 @@
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/ScreenManager.h"
 #include "Presentation/Initialisation/IntroEntryPoint.h"
+#include "Presentation/Screens/Home/HomeModel.h"
+#include "Presentation/Screens/Home/HomeScreenAnnouncements.h"
 #include "Presentation/Screens/Loading/LoadingScreen.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
 #include "Presentation/Tutorial/TutorialModel.h"
@@ -85,7 +87,17 @@ Task<> GameRunMode::OpenFirstScreen() {
         co_await screens->TransitionTo(BuildModel<TutorialModelBuilder>(TutorialReturnTarget::OnboardingMatch, true));
     } else if (onboarding->IsFirstMatchWinPending()) {
         co_await screens->TransitionTo(Construct<Screens::Matchmaking::MatchmakingModelBuilder>()->BuildForOnboarding());
+    } else {
+        co_await OpenHomeScreen();
     }
+}
+
+Task<> GameRunMode::OpenHomeScreen() {
+    const auto screens = Resolve<ScreenManager>();
+    const auto model = Construct<Screens::Home::HomeModelBuilder>()->AddOpeningTask_AnimateForNewSession().Build();
+    const auto wipeColor = model.HasAnnouncements() ? model.Announcements.front()->WipeColor() : std::nullopt;
+
+    return wipeColor ? screens->TransitionTo(model, wipeColor) : screens->ReplaceAll(model);
 }
 
 } // namespace Quandrel::Games::Vtx

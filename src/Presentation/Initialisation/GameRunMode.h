@@ -21,6 +21,7 @@ private:
     Task<bool> TryStartSession();
 
     Task<> OpenFirstScreen();
+    Task<> OpenHomeScreen();
 
     int restartCount = 0;
 };

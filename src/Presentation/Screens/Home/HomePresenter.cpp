@@ -1,0 +1,233 @@
+#include "Presentation/Screens/Home/HomePresenter.h"
+
+#include "Application/Messages/AdMessages.h"
+#include "Application/Messages/LifecycleMessages.h"
+#include "Application/Messages/ProfileMessages.h"
+#include "Application/Messages/StarLeagueMessages.h"
+#include "Application/Services/IUserBehaviourSink.h"
+#include "Application/UseCases/AnnouncementsShown.h"
+#include "Application/UseCases/PlatformRequests.h"
+#include "Application/UseCases/RewardAds.h"
+#include "Application/UseCases/SkinEvents.h"
+#include "Application/UseCases/TokenDoublerTopUp.h"
+#include "Domain/DomainMessages.h"
+#include "Presentation/Controls/CurrencyTray.h"
+#include "Presentation/Controls/ProfileTray.h"
+#include "Presentation/Frame/MessageBoxes.h"
+#include "Presentation/Frame/PopupScreen.h"
+#include "Presentation/Screens/CharacterSelect/CharacterSelectModel.h"
+#include "Presentation/Screens/Home/HomeView.h"
+#include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Games.Core/Messaging/MessageBus.h"
+#include "Quandrel.Games.Core/Security/AuthMessages.h"
+
+namespace Quandrel::Games::Vtx::Screens::Home {
+
+void HomePresenter::OnBind() {
+    const auto bus = MessageBus();
+
+    bus->SubscribeTo<FirmCcyUpdated>(
+        view, [this](const FirmCcyUpdated& update) { view->FirmCurrencyTray()->SetValue(update.NewBalance.Amount); });
+    bus->SubscribeTo<HardCcyUpdated>(
+        view, [this](const HardCcyUpdated& update) { view->HardCurrencyTray()->SetValue(update.NewBalance.Amount); });
+    bus->SubscribeTo<SoftCcyUpdated>(view, [this](const SoftCcyUpdated& update) {
+        // Coins that come in are counted by their animation.
+        if (update.IsSpend()) {
+            view->SoftCurrencyTray()->SetValue(update.NewBalance.Amount);
+        }
+    });
+
+    bus->SubscribeTo<ReauthenticationRequired>(view, [this] { view->ProfileTray()->RequiresAttention(); });
+    bus->SubscribeTo<UserAcknowledgedReauthenticationRequired>(view, [this] { view->ProfileTray()->ClearNotification(); });
+    bus->SubscribeTo<SelectedAvatarChanged>(
+        view, [this](const SelectedAvatarChanged& change) { view->ProfileTray()->UpdateAvatar(change.AvatarId); });
+    bus->SubscribeTo<UserNameUpdated>(view,
+                                      [this](const UserNameUpdated& update) { view->ProfileTray()->UpdateName(update.NewName); });
+
+    bus->SubscribeTo<WinStreakShieldActivated>(
+        view, [this](const WinStreakShieldActivated& shield) { view->UpdateWinStreakShield(shield.EndTime); });
+    bus->SubscribeTo<StarLeagueCompetitionStatusUpdated>(view, [this](const StarLeagueCompetitionStatusUpdated& update) {
+        try {
+            view->UpdateStarLeague(StarLeaguePanelModel::From(update.Status));
+        } catch (...) {
+            QdLog::Warning("Unable to update StarLeague panel.", {Arg::Exception(std::current_exception())});
+        }
+    });
+}
+
+void HomePresenter::CharacterSelectorRequested() {
+    LeaveFor(ModelFrom<CharacterSelect::CharacterSelectModelBuilder>());
+}
+
+void HomePresenter::PlayRequested() {
+    Try([this] { EnterMatchmaking(); });
+}
+
+void HomePresenter::EnterMatchmaking() {
+    TransitionTo(BuildModel<Matchmaking::MatchmakingModelBuilder>());
+}
+
+void HomePresenter::RoadToGloryRequested() {}
+
+void HomePresenter::SeasonPassRequested() {}
+
+void HomePresenter::ShopRequested(Shop::ShopSection /*scrollToSection*/) {
+    Resolve<IUserBehaviourSink>()->Shop_OpenedVoluntarily();
+}
+
+void HomePresenter::ShowChallengesRequested() {}
+
+void HomePresenter::StarLeagueRequested() {}
+
+void HomePresenter::AvatarSelectorRequested() {}
+
+void HomePresenter::GetAdBlockRequested() {}
+
+void HomePresenter::GetTokenDoublerRequested() {}
+
+void HomePresenter::ProfileRequested() {}
+
+void HomePresenter::SettingsRequested() {}
+
+IPromise<> HomePresenter::FreeGiftRequested_FirstStarLeague() {
+    co_return;
+}
+
+IPromise<> HomePresenter::GlobalOfferRequested(SpecialPackType /*id*/) {
+    co_return;
+}
+
+IPromise<> HomePresenter::SignInReminderRequested() {
+    co_return;
+}
+
+IPromise<> HomePresenter::SkinEventRequested() {
+    co_return;
+}
+
+IPromise<> HomePresenter::SpecialPackOfferAnnouncementRequested(SpecialPackType /*packType*/) {
+    co_return;
+}
+
+IPromise<> HomePresenter::VipConversionRequested(VipConversionType /*conversionType*/) {
+    co_return;
+}
+
+IPromise<> HomePresenter::WelcomePartyRequested() {
+    co_return;
+}
+
+IPromise<> HomePresenter::WinStreakRequested(bool /*animateIn*/) {
+    co_return;
+}
+
+void HomePresenter::PowerPackShopUnlocked() {
+    Use<AppShowedPowerPackShopUnlockedHsa>()->Execute();
+    OpenPowerPackShop();
+}
+
+void HomePresenter::OpenPowerPackShop() {
+    EnableTouchInput();
+}
+
+void HomePresenter::InAppReviewRequested() {
+    DisableTouchInput();
+    TryAsync(Bind(this, &HomePresenter::RequestReview), {.OnError = [this] { EnableTouchInput(); }});
+}
+
+Task<> HomePresenter::RequestReview(Ref<IScope> scope) {
+    MessageBus()->SubscribeTo<AppRestartRequested>(
+        scope, [](const AppRestartRequested& request) { request.Veto("HomePresenter", "InAppReview in progress."); });
+
+    co_await Use<AppRequestsInAppReview>()->Execute();
+    EnableTouchInput();
+}
+
+void HomePresenter::WatchAdForFreeCoinsRequested() {
+    DisableTouchInput();
+    TryAsync(Bind(this, &HomePresenter::WatchAdForFreeCoins));
+}
+
+Task<> HomePresenter::WatchAdForFreeCoins(Ref<IScope> scope) {
+    view->PauseBackgroundMusic();
+    const CompleteToken waitBox = co_await MessageBoxes::Ads_Loading(MessageBox::Icon::Coins);
+    MessageBus()->SubscribeTo<ShowingRewardedAd>(scope, [waitBox] { waitBox.Complete(); });
+
+    std::optional<UserWatchedRewardAdForFreeCoinsSummary> summary;
+    try {
+        view->FreeCoins_ShowingAd();
+        summary = co_await Use<UserRequestsToWatchRewardAdForSoftCcy>()->ExecuteAsync(QdTime::Secs(10));
+    } catch (...) {
+        OnFreeCoinsAdFailed(std::current_exception());
+    }
+    waitBox.Complete();
+
+    if (summary) {
+        view->UnPauseBackgroundMusic();
+        co_await view->FreeCoins_RewardCoins({summary->Balance.OldValue.Amount, summary->Balance.NewValue.Amount});
+        co_await view->ShowRewardAdChallengeUpdate(summary->ChallengeSummary);
+        view->UpdateCoachsChallengeNotificationCount();
+        EndFreeCoinsAd();
+    }
+}
+
+void HomePresenter::OnFreeCoinsAdFailed(const std::exception_ptr& error) {
+    const Action resume = [self = Ref(this)] {
+        self->EndFreeCoinsAd();
+        self->view->UnPauseBackgroundMusic();
+    };
+
+    if (ExceptionAs<UserCancelledRewardAdException>(error)) {
+        resume();
+        return;
+    }
+
+    if (ExceptionAs<OperationCanceledException>(error)) {
+        QdLog::Warning("Showing rewarded ad for free coins timed out.");
+    } else {
+        QdLog::Warning("Unable to show rewarded ad for free coins.", {Arg::Exception(error)});
+    }
+    MessageBoxes::Ads_Unavailable(resume);
+}
+
+void HomePresenter::EndFreeCoinsAd() {
+    EnableTouchInput();
+
+    if (!Use<AppRequestsFreeCoinsSummary>()->Execute().Available) {
+        view->FreeCoinsAd_Hide();
+    }
+}
+
+void HomePresenter::LeaveFor(const ModelFactory& createModel) {
+    Try([&] { ReplaceAllScreensWith(createModel()); });
+}
+
+void HomePresenter::OpenOverHub(ModelFactory createModel, BeforeOpen beforeOpen) {
+    DisableTouchInput();
+    TryOpenPopup(std::move(createModel), {.BeforeOpen = std::move(beforeOpen), .OnClose = [this] { EnableTouchInput(); }});
+}
+
+IPromise<PopupResult> HomePresenter::OpenAnnouncementPopup(const ModelFactory& createModel, bool animate, BeforeOpen beforeOpen) {
+    const Promise<PopupResult> closed;
+    DisableTouchInput();
+
+    try {
+        TryOpenPopup(createModel(), {.Animate = animate,
+                                     .BeforeOpen = std::move(beforeOpen),
+                                     .OnClose = [closed](const PopupResult& result) { closed.Resolve(result); },
+                                     .OnError = [closed] { closed.Resolve(PopupResult()); },
+                                     .RestartAppOnError = false});
+    } catch (...) {
+        QdLog::Error("Unable to OpenAnnouncementPopup build model.", std::current_exception());
+        closed.Resolve(PopupResult());
+    }
+    return closed;
+}
+
+IPromise<> HomePresenter::Announce(ModelFactory createModel, bool animate) {
+    co_await OpenAnnouncementPopup(createModel, animate);
+    EnableTouchInput();
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::Home

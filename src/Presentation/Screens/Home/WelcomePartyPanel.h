@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Presentation/Screens/Home/EventPanel.h"
+
+namespace Quandrel::Games::Vtx::Screens::Home {
+
+/// A new player's points towards their party skin, and the time left to earn it.
+class WelcomePartyPanel final : public EventPanel {
+public:
+    static Ref<WelcomePartyPanel> Create(const CreateArgs& args, const WelcomePartyPanelModel& model);
+
+private:
+    void Build();
+    void BuildMeter();
+    void OnFrame(float) override { ShowTime(timerLabel, timerTextFormatter, model.EndTimeSpan()); }
+
+    WelcomePartyPanelModel model;
+    Ref<Label> timerLabel;
+    ShortTimerTextFormatter timerTextFormatter = CreateTimerFormatter();
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::Home
