@@ -4,7 +4,8 @@
 #include "Core/Currency.h"
 #include "Core/Ids.h"
 #include "Domain.Static/Models/AdPlacement.h"
-#include "Quandrel.Core/Lifetime/Object.h"
+#include "Quandrel.Core/Lifetime/Held.h"
+#include "Quandrel.Core/Lifetime/QdBase.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 
@@ -18,7 +19,7 @@ namespace Quandrel::Games::Vtx {
 class UserProfile;
 
 /// Sends events to the cloud analytics service, each led by the player's figures, and keeps the user's properties current.
-class CloudAnalytics final : public virtual Object {
+class CloudAnalytics final : public QdBase {
 public:
     CloudAnalytics(Ref<ICloudAnalyticsAdapter> adapter, Callback<bool()> isOnboardingComplete);
 
@@ -51,7 +52,7 @@ private:
     Callback<bool()> isOnboardingComplete;
     Ref<IQdLogger> logger = QdLog::GetForType<CloudAnalytics>();
     std::optional<std::type_index> curScreenType;
-    Ref<UserProfile> userProfile;
+    Held<Ref<UserProfile>> userProfile{this}; ///< The profile holds the analytics in turn.
 };
 
 } // namespace Quandrel::Games::Vtx
