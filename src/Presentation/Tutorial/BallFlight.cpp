@@ -1,24 +1,25 @@
 #include "Presentation/Tutorial/BallFlight.h"
 
-#include "Engine/Graphics/MeshGraphic.h"
-#include "Engine/Graphics/Primitives.h"
 #include "Game/Consts.h"
+#include "Presentation/Atlases/Match.h"
+#include "Presentation/Resources/TextureLibrary.h"
 #include "Quandrel.Core/Text/Format.h"
 #include "Quandrel.Games.Core.Engine/Geometry/Conversions.h"
+#include "Quandrel.Games.Core.Engine/Props/Billboard.h"
 #include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
 
 namespace Quandrel::Games::Vtx {
 
 namespace {
 
-constexpr float VisibleAlpha = 0.2f;
+constexpr float VisibleAlpha = 0.35f;
 constexpr std::size_t UsualBallCount = 50;
 
 } // namespace
 
 Ref<BallFlight> BallFlight::Create(const CreateArgs& args) {
     const auto flight = Prop::Create<BallFlight>(args);
-    flight->ballMat = QdMaterial::Create(flight, ShaderStore::ColorConstant_MultFAlpha());
+    flight->ballMat = QdMaterial::Create(flight, ShaderStore::AlphaSelfIllum_MultFAlpha(), Textures().Match());
     while (flight->balls.size() < UsualBallCount) {
         flight->AddBall();
     }
@@ -26,13 +27,12 @@ Ref<BallFlight> BallFlight::Create(const CreateArgs& args) {
 }
 
 void BallFlight::AddBall() {
-    const auto ball = Prop::Create<EmptyProp>({.Name = FormatInvariant("ball{0:00}", balls.size()),
-                                               .Parent = this,
-                                               .Enabled = false,
-                                               .LocalScale = Engine::Vector3(Game::Consts::BallDiameter)},
-                                              Engine::CreatePrimitive(Engine::PrimitiveShape::Sphere));
-    ball->Owner().GetComponent<Engine::MeshGraphic>()->SetDrawMaterial(ballMat->Material());
-    balls.push_back(ball);
+    // A ball of one colour is a disc from every side, and the camera looks along the table.
+    balls.push_back(
+        Billboard::Create({.Prop = {.Name = FormatInvariant("ball{0:00}", balls.size()), .Parent = this, .Enabled = false},
+                           .Quad = {.Material = ballMat,
+                                    .Size = Engine::Vector2(Game::Consts::BallDiameter),
+                                    .Sprite = Atlases::Match::Instance.Ball_ServeDot()}}));
 }
 
 void BallFlight::Show(const std::vector<QdVector3>& positions) {

@@ -2,6 +2,7 @@
 
 #include "Application/UseCases/Onboarding.h"
 #include "Presentation/Game/MatchView.h"
+#include "Presentation/Screens/Home/HomeModel.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
 #include "Presentation/Tutorial/TutorialMatchView.h"
 
@@ -28,6 +29,7 @@ void TutorialMatchPresenter::OnMatchCompleted() {
 
 void TutorialMatchPresenter::Leave() {
     if (model->ReturnTarget == TutorialReturnTarget::Home) {
+        TransitionTo(BuildModel<Screens::Home::HomeModelBuilder>());
         return;
     }
 

@@ -19,6 +19,7 @@ const Fixture Match("Match", [](Stage& stage) { stage.Open(RequestMatch(stage));
 const Fixture MatchEventful("MatchEventful", [](Stage& stage) {
     MatchModel model = RequestMatch(stage);
     model.Config.BoostPerfectThreshold = 2;
+    model.Config.Health.DepletionTime = {8, 8};
     model.Player1.ExhaustionThreshold = 2;
     model.Player2.ExhaustionThreshold = 4;
     model.GuidanceEnabled = true;
