@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Presentation/Models/BadgesModel.h"
+
+namespace Quandrel::Games::Vtx {
+
+class UserProfile;
+struct SocialProfile;
+struct StarLeagueProfile;
+
+/// The honours of the player on this device.
+BadgesModel BadgesOf(const UserProfile& profile, const StarLeagueProfile& starLeague);
+
+/// The honours of a rival, who has reached `level`.
+BadgesModel BadgesOf(const SocialProfile& profile, const Level& level);
+
+} // namespace Quandrel::Games::Vtx
