@@ -21,7 +21,7 @@ void CharacterSpotlight::Build(const CharacterSpotlightModel& model) {
     const auto& atlas = Atlases::Home::Instance;
 
     // All figures share one canvas, and so one place.
-    character = Image::Create({.Control = {.Parent = this, .Layout = BottomCenter().Offset(2, 28), .Name = "character"},
+    character = Image::Create({.Control = {.Parent = this, .Layout = BottomCenter().Offset(2, 36), .Name = "character"},
                                .Interactable = true,
                                .Material = QdMaterial::Create(this, ShaderStore::AlphaSelfIllum(),
                                                               TextureLibrary().Character_FullBody(characterId, model.SkinId))});

@@ -66,6 +66,7 @@ void CoachsChallenges::BuildTitleBar() {
                                 .QdStyle = VtxLabelStyles::HeadingXLItalic(),
                                 .Color = VtxColors::TextOrange});
     UpdateTimer();
+    ListenTo(Engine::FramePhase::Frame);
 }
 
 void CoachsChallenges::BuildMoreButton(int notificationCount) {

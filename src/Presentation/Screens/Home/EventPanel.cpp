@@ -35,6 +35,7 @@ void EventPanel::AddProgress(const Ref<Control>& meter, const EventProgressModel
 }
 
 Ref<Label> EventPanel::AddTimerLabel(float x) {
+    ListenTo(Engine::FramePhase::Frame);
     return Label::Create(
         {.Control = {.Parent = this, .Layout = BottomLeft().Pivot_MiddleCenter().Offset(x, 6.1f).Size(47, 18), .Name = "timer"},
          .QdStyle = VtxLabelStyles::HeadingXXSItalic(),

@@ -18,7 +18,7 @@ protected:
     Ref<Label> AddCaption(std::string name, std::string_view textId, Engine::Vector2 offset);
     /// "3/10" on a meter.
     void AddProgress(const Ref<Control>& meter, const EventProgressModel& progress, Engine::Vector2 offset);
-    /// An empty label for the time left, with its middle `x` from the left.
+    /// An empty label for the time left, with its middle `x` from the left. `OnFrame` is called from then on.
     Ref<Label> AddTimerLabel(float x);
     /// Says that there is something to collect.
     void Beckon() { AttractAttentionContinuously(0.15f, 1.02f, 2); }

@@ -44,7 +44,7 @@ std::optional<SkinEventPanelModel> Create_SkinEvent(const SkinEventStatusSummary
         return std::nullopt;
     }
 
-    SkinEventPanelModel model{{.Count = event.ItemCount, .EndTime = event.EndTime, .Target = event.ItemTarget}};
+    SkinEventPanelModel model{{{event.ItemCount, event.ItemTarget}, event.EndTime}};
     model.EventId = event.EventId;
     model.IsCollect = event.Status == AppSkinEventStatus::ReadyToCollect;
     model.IsOffer = event.Status == AppSkinEventStatus::Collected;
@@ -218,7 +218,7 @@ std::optional<WelcomePartyPanelModel> HomeModelBuilder::Create_WelcomeParty() co
     if (!party.IsActive) {
         return std::nullopt;
     }
-    return WelcomePartyPanelModel{.Count = party.Count, .EndTime = party.EndTime, .Target = party.Target};
+    return WelcomePartyPanelModel{{party.Count, party.Target}, party.EndTime};
 }
 
 std::optional<WinStreakPanelModel> HomeModelBuilder::Create_WinStreak() const {

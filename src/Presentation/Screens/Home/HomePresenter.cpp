@@ -13,6 +13,12 @@
 #include "Domain/DomainMessages.h"
 #include "Presentation/Controls/CurrencyTray.h"
 #include "Presentation/Controls/ProfileTray.h"
+#include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
+#include "Presentation/Screens/Shop/ShopModel.h"
+#include "Presentation/Screens/FreeGift/FreeGiftModel.h"
+#include "Presentation/Screens/SkinEvent/SkinEventModel.h"
+#include "Presentation/Screens/WelcomeParty/WelcomePartyModel.h"
+#include "Presentation/Screens/WinStreak/WinStreakModel.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/PopupScreen.h"
 #include "Presentation/Screens/CharacterSelect/CharacterSelectModel.h"
@@ -72,8 +78,9 @@ void HomePresenter::RoadToGloryRequested() {}
 
 void HomePresenter::SeasonPassRequested() {}
 
-void HomePresenter::ShopRequested(Shop::ShopSection /*scrollToSection*/) {
+void HomePresenter::ShopRequested(Shop::ShopSection scrollToSection) {
     Resolve<IUserBehaviourSink>()->Shop_OpenedVoluntarily();
+    LeaveFor([this, scrollToSection]() -> ScreenModel { return Construct<Shop::ShopModelBuilder>()->ScrollTo(scrollToSection).Build(); });
 }
 
 void HomePresenter::ShowChallengesRequested() {}
@@ -91,7 +98,7 @@ void HomePresenter::ProfileRequested() {}
 void HomePresenter::SettingsRequested() {}
 
 IPromise<> HomePresenter::FreeGiftRequested_FirstStarLeague() {
-    co_return;
+    return Announce(ModelFrom<FreeGift::FreeGiftModelBuilder>(view->ProfileTray()), true);
 }
 
 IPromise<> HomePresenter::GlobalOfferRequested(SpecialPackType /*id*/) {
@@ -103,7 +110,22 @@ IPromise<> HomePresenter::SignInReminderRequested() {
 }
 
 IPromise<> HomePresenter::SkinEventRequested() {
-    co_return;
+    const auto createModel = [this]() -> ScreenModel {
+        const bool shouldRewardAvatar = Use<UserOpensSkinEvent>()->Execute().has_value();
+        return BuildModel<SkinEvent::SkinEventModelBuilder>(view->ProfileTray(), shouldRewardAvatar);
+    };
+    const auto showCredits = [this](const Ref<PopupScreen>& popup) {
+        if (model->SkinEvent && model->SkinEvent->IsOffer) {
+            SurfaceTraysWhileOpen(popup);
+        }
+    };
+    const PopupResult result = co_await OpenAnnouncementPopup(createModel, false, showCredits);
+
+    if (const auto skin = result.As<SkinSelectResult>()) {
+        view->UpdateSkinEventToOfferState();
+        co_await view->RewardPlayerSkin(*skin);
+    }
+    EnableTouchInput();
 }
 
 IPromise<> HomePresenter::SpecialPackOfferAnnouncementRequested(SpecialPackType /*packType*/) {
@@ -115,20 +137,39 @@ IPromise<> HomePresenter::VipConversionRequested(VipConversionType /*conversionT
 }
 
 IPromise<> HomePresenter::WelcomePartyRequested() {
-    co_return;
+    const PopupResult result = co_await OpenAnnouncementPopup(ModelFrom<WelcomeParty::WelcomePartyModelBuilder>());
+
+    if (const auto skin = result.As<SkinSelectResult>()) {
+        view->HideWelcomePartyPanel();
+        co_await view->RewardPlayerSkin(*skin);
+    }
+    EnableTouchInput();
 }
 
-IPromise<> HomePresenter::WinStreakRequested(bool /*animateIn*/) {
-    co_return;
+IPromise<> HomePresenter::WinStreakRequested(bool animateIn) {
+    const auto createModel = [this]() -> ScreenModel {
+        return BuildModel<WinStreak::WinStreakModelBuilder>(WinStreak::GemTrayLifter(view, &HomeView::SurfaceGemTray)).value();
+    };
+
+    co_await Announce(createModel, animateIn);
+    view->UpdateCoachsChallengeNotificationCount();
 }
 
 void HomePresenter::PowerPackShopUnlocked() {
+    DisableTouchInput();
     Use<AppShowedPowerPackShopUnlockedHsa>()->Execute();
-    OpenPowerPackShop();
+    MessageBoxes::PowerPackShopUnlocked([self = Ref(this)] { self->OpenPowerPackShop(); });
 }
 
-void HomePresenter::OpenPowerPackShop() {
-    EnableTouchInput();
+IPromise<> HomePresenter::OpenPowerPackShop() {
+    co_await view->Wait(0.2f);
+
+    try {
+        TransitionTo(Construct<Shop::ShopModelBuilder>()->HighlightPowerPacks().Build(), QdColor::FromHex("9B14AC"));
+    } catch (...) {
+        QdLog::Error("Unable to build ShopScreen model.", std::current_exception());
+        EnableTouchInput();
+    }
 }
 
 void HomePresenter::InAppReviewRequested() {
@@ -206,6 +247,10 @@ void HomePresenter::LeaveFor(const ModelFactory& createModel) {
 void HomePresenter::OpenOverHub(ModelFactory createModel, BeforeOpen beforeOpen) {
     DisableTouchInput();
     TryOpenPopup(std::move(createModel), {.BeforeOpen = std::move(beforeOpen), .OnClose = [this] { EnableTouchInput(); }});
+}
+
+void HomePresenter::SurfaceTraysWhileOpen(const Ref<PopupScreen>& popup) {
+    popup->Join(view->SurfaceCurrencyTrays(popup->Owner()));
 }
 
 IPromise<PopupResult> HomePresenter::OpenAnnouncementPopup(const ModelFactory& createModel, bool animate, BeforeOpen beforeOpen) {

@@ -53,6 +53,8 @@ private:
 
     void LeaveFor(const ModelFactory& createModel);
     void OpenOverHub(ModelFactory createModel, BeforeOpen beforeOpen = nullptr);
+    /// Shows the balances above a popup in which they can be spent.
+    void SurfaceTraysWhileOpen(const Ref<PopupScreen>& popup);
     /// Gives the popup's result. A popup that cannot be opened is logged, and gives none.
     IPromise<PopupResult> OpenAnnouncementPopup(const ModelFactory& createModel, bool animate = false,
                                                 BeforeOpen beforeOpen = nullptr);
@@ -60,7 +62,7 @@ private:
     IPromise<> Announce(ModelFactory createModel, bool animate = false);
 
     void EnterMatchmaking();
-    void OpenPowerPackShop();
+    IPromise<> OpenPowerPackShop();
     Task<> RequestReview(Ref<IScope> scope);
     Task<> WatchAdForFreeCoins(Ref<IScope> scope);
     void OnFreeCoinsAdFailed(const std::exception_ptr& error);

@@ -7,7 +7,7 @@
 #include "Domain.Static/Models/Skin.h"
 #include "Presentation/Models/ChallengePanelModel.h"
 #include "Presentation/Models/MeterModels.h"
-#include "Presentation/Models/ProgressFraction.h"
+#include "Presentation/Models/EventProgress.h"
 #include "Presentation/Models/WinStreakModels.h"
 #include "Quandrel.Core/Lifetime/Callback.h"
 #include "Quandrel.Core/Time/Clock.h"
@@ -67,13 +67,9 @@ struct CoachsChallengesModel {
 };
 
 /// A timed event in which points are gathered towards a skin.
-struct EventProgressModel {
-    int Count = 0;
+struct EventProgressModel : EventProgress {
     DateTime EndTime;
-    int Target = 0;
 
-    bool IsChallengeComplete() const { return Count >= Target; }
-    float ProgressPct() const { return ProgressFraction(Count, Target); }
     TimeSpan EndTimeSpan() const { return EndTime - UtcClock::Now(); }
 };
 

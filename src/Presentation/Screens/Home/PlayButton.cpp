@@ -37,6 +37,7 @@ void PlayButton::Build(const PlayButtonModel& model) {
                    .QdStyle = VtxLabelStyles::DisplayXXL().Outline(VtxColors::StrokeDkRed),
                    .Alignment = {HorizontalTextAlignment::Center, VerticalTextAlignment::Geometry}});
     ChangeState(model.StateModel);
+    ListenTo(Engine::FramePhase::Frame);
 
     MakeInteractable();
     SwellOnTap(this);
