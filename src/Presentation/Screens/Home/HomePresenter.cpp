@@ -13,18 +13,18 @@
 #include "Domain/DomainMessages.h"
 #include "Presentation/Controls/CurrencyTray.h"
 #include "Presentation/Controls/ProfileTray.h"
-#include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
-#include "Presentation/Screens/Shop/ShopModel.h"
-#include "Presentation/Screens/FreeGift/FreeGiftModel.h"
-#include "Presentation/Screens/SkinEvent/SkinEventModel.h"
-#include "Presentation/Screens/WelcomeParty/WelcomePartyModel.h"
-#include "Presentation/Screens/WinStreak/WinStreakModel.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/PopupScreen.h"
 #include "Presentation/Screens/CharacterSelect/CharacterSelectModel.h"
+#include "Presentation/Screens/FreeGift/FreeGiftModel.h"
 #include "Presentation/Screens/Home/HomeView.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
+#include "Presentation/Screens/Shop/ShopModel.h"
+#include "Presentation/Screens/SkinEvent/SkinEventModel.h"
+#include "Presentation/Screens/WelcomeParty/WelcomePartyModel.h"
+#include "Presentation/Screens/WinStreak/WinStreakModel.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 #include "Quandrel.Games.Core/Security/AuthMessages.h"
 
@@ -80,7 +80,9 @@ void HomePresenter::SeasonPassRequested() {}
 
 void HomePresenter::ShopRequested(Shop::ShopSection scrollToSection) {
     Resolve<IUserBehaviourSink>()->Shop_OpenedVoluntarily();
-    LeaveFor([this, scrollToSection]() -> ScreenModel { return Construct<Shop::ShopModelBuilder>()->ScrollTo(scrollToSection).Build(); });
+    LeaveFor([this, scrollToSection]() -> ScreenModel {
+        return Construct<Shop::ShopModelBuilder>()->ScrollTo(scrollToSection).Build();
+    });
 }
 
 void HomePresenter::ShowChallengesRequested() {}
