@@ -15,11 +15,15 @@
 #include "Presentation/Controls/ProfileTray.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/PopupScreen.h"
+#include "Presentation/Screens/AvatarSelect/AvatarSelectModel.h"
 #include "Presentation/Screens/CharacterSelect/CharacterSelectModel.h"
 #include "Presentation/Screens/FreeGift/FreeGiftModel.h"
 #include "Presentation/Screens/Home/HomeView.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
+#include "Presentation/Screens/Profile/ProfileModel.h"
+#include "Presentation/Screens/Settings/SettingsModel.h"
 #include "Presentation/Screens/Shop/ShopModel.h"
+#include "Presentation/Screens/SignInReminder/SignInReminderModel.h"
 #include "Presentation/Screens/SkinEvent/SkinEventModel.h"
 #include "Presentation/Screens/WelcomeParty/WelcomePartyModel.h"
 #include "Presentation/Screens/WinStreak/WinStreakModel.h"
@@ -89,15 +93,21 @@ void HomePresenter::ShowChallengesRequested() {}
 
 void HomePresenter::StarLeagueRequested() {}
 
-void HomePresenter::AvatarSelectorRequested() {}
+void HomePresenter::AvatarSelectorRequested() {
+    OpenOverHub(ModelFrom<AvatarSelect::AvatarSelectModelBuilder>());
+}
 
 void HomePresenter::GetAdBlockRequested() {}
 
 void HomePresenter::GetTokenDoublerRequested() {}
 
-void HomePresenter::ProfileRequested() {}
+void HomePresenter::ProfileRequested() {
+    OpenOverHub(ModelFrom<Screens::Profile::ProfileModelBuilder>());
+}
 
-void HomePresenter::SettingsRequested() {}
+void HomePresenter::SettingsRequested() {
+    OpenOverHub(ModelFrom<Settings::SettingsModelBuilder>());
+}
 
 IPromise<> HomePresenter::FreeGiftRequested_FirstStarLeague() {
     return Announce(ModelFrom<FreeGift::FreeGiftModelBuilder>(view->ProfileTray()), true);
@@ -108,7 +118,7 @@ IPromise<> HomePresenter::GlobalOfferRequested(SpecialPackType /*id*/) {
 }
 
 IPromise<> HomePresenter::SignInReminderRequested() {
-    co_return;
+    return Announce(ModelFrom<SignInReminder::SignInReminderModelBuilder>());
 }
 
 IPromise<> HomePresenter::SkinEventRequested() {
