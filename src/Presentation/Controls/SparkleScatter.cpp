@@ -1,0 +1,23 @@
+#include "Presentation/Controls/SparkleScatter.h"
+
+#include "Presentation/Gui.h"
+
+namespace Quandrel::Games::Vtx {
+
+void ScatterSparkles(const SparkleScatter& scatter) {
+    int index = 0;
+
+    for (const SparkleSpot& spot : scatter.Spots) {
+        const Layout layout =
+            LayoutBuilder::Anchor(scatter.Anchor.x, scatter.Anchor.y).Pivot(0.5f, 0.5f).Offset(spot.Offset.x, spot.Offset.y);
+        const auto sparkle = Sparkle::Create({.Control = {.Parent = scatter.Parent,
+                                                          .Layout = layout,
+                                                          .Name = Format("sparkle{0:00}", index++),
+                                                          .ScaleF = spot.Scale},
+                                              .Sprite = scatter.Sprite,
+                                              .Texture = scatter.Texture});
+        sparkle->Rotate(spot.Delay, spot.DegreesPerSec);
+    }
+}
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Presentation/Controls/CharacterCard.h"
+#include "Presentation/Controls/Flocker.h"
+#include "Presentation/Controls/RevealStage.h"
+#include "Presentation/Controls/WinStreakBadge.h"
+#include "Presentation/Screens/PowerPackOpening/PowerPackOpeningModel.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Image.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
+
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Screens::PowerPackOpening {
+
+/// The second stage: one character after another, whose card fills with the power points that fly into it.
+class CharacterCardReveal final : public RevealStage {
+public:
+    struct CreateArgs {
+        ControlArgs Control;
+        Ref<QdMaterial> CommonMat;
+    };
+
+    /// The model needs at least one reward. Nothing shows until `AnimateIn`.
+    static Ref<CharacterCardReveal> Create(const CreateArgs& args, CharacterCardRevealModel model);
+
+    /// Raised by the touch after the last character.
+    IEvent<>& Complete() { return complete; }
+
+    IPromise<> AnimateIn();
+
+private:
+    enum class PointKind { Standard, WinStreak };
+
+    void Build(const Ref<QdMaterial>& commonMat);
+    void CreateCard(const Ref<QdMaterial>& commonMat);
+    void CreateProgress(const Ref<QdMaterial>& commonMat);
+    void CreateWinStreak(const Ref<QdMaterial>& commonMat);
+
+    void OnProceeded();
+    IPromise<> Animate_FurtherCharacterCardReveals();
+    IPromise<> Animate_CharacterCard(bool canUpgrade);
+    IPromise<> Animate_Progress();
+    IPromise<> Animate_Points(CharacterRewardModel reward);
+    IPromise<> Animate_WinStreakBadge();
+    IPromise<> Animate_Rewards(std::vector<PowerModel> updates, PointKind kind);
+    void RaiseBonusLabel(Engine::Vector2 from);
+    void ShowPower(const PowerModel& update);
+    void PlayThud(float pitch);
+
+    CharacterCardRevealModel model;
+    Event<> complete{this};
+
+    Ref<CharacterCard> characterCard;
+    Ref<Image> characterCardGlow;
+    Ref<Image> characters;
+    Ref<Label> rewardCountLabel;
+    Ref<Label> rewardsProgressLabel;
+    Ref<Image> splashBolt;
+    Ref<Image> splashBoltGlow;
+    Ref<WinStreakBadge> winStreakBadge;
+    Ref<Image> winStreakBadgeGlow;
+    Ref<Label> winStreakBonusLabel;
+    Ref<Flocker> flocker;
+
+    Ref<QdAudioClip> aclWinStreak;
+    Ref<QdAudioEmitter2D> sfxCardIn;
+    Ref<QdAudioEmitter2D> sfxElectricBuzz;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::PowerPackOpening
