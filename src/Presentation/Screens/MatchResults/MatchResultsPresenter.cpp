@@ -1,0 +1,172 @@
+#include "Presentation/Screens/MatchResults/MatchResultsPresenter.h"
+
+#include "Application/IAnalytics.h"
+#include "Application/Messages/AdMessages.h"
+#include "Application/Messages/StarLeagueMessages.h"
+#include "Application/Services/Ads/Ads.h"
+#include "Application/Services/GameService/RemoteMatchContext.h"
+#include "Application/UseCases/InterstitialAds.h"
+#include "Application/UseCases/Onboarding.h"
+#include "Application/UseCases/RewardAds.h"
+#include "Presentation/Frame/MessageBoxes.h"
+#include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedModel.h"
+#include "Presentation/Screens/Home/HomeModel.h"
+#include "Presentation/Screens/MatchResults/MatchResultsView.h"
+#include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
+#include "Presentation/Screens/PowerPackOpening/PowerPackOpeningModel.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Logging/TryOrLog.h"
+#include "Quandrel.Games.Core/Messaging/MessageBus.h"
+
+namespace Quandrel::Games::Vtx::Screens::MatchResults {
+
+namespace {
+
+const TimeSpan AdLoadTimeout = TimeSpan::FromSeconds(8);
+
+} // namespace
+
+void MatchResultsPresenter::OnBind() {
+    Use<AppRequestsPrepareInterstialAdForMatchResults>()->Execute(model->IsP1Winner());
+    TryOrLog("MatchResultsPresenter unable to prepare for StarPoints award.", [this] { PrepareStarPoints(); });
+}
+
+void MatchResultsPresenter::PrepareStarPoints() {
+    const auto context = Resolve<RemoteMatchContextStore>()->TryConsume();
+    if (!context) {
+        return;
+    }
+    if (const auto& update = context->TryGetLeaderboardUpdate()) {
+        model->StarPoints.Update(update->P1PointsAwarded.Value, update->P2PointsAwarded.Value);
+        return;
+    }
+    if (context->HasUpdateFailed()) {
+        model->StarPoints.UpdateFailed();
+        return;
+    }
+
+    // The report is still on its way.
+    MessageBus()->SubscribeTo<StarPointsUpdated>(view, {this, &MatchResultsPresenter::OnStarPointsUpdated});
+    MessageBus()->SubscribeTo<StarPointsUpdateFailed>(view, {this, &MatchResultsPresenter::OnStarPointsUpdateFailed});
+}
+
+void MatchResultsPresenter::OnStarPointsUpdated(const StarPointsUpdated& message) {
+    if (!model->StarPoints.Updated()) {
+        model->StarPoints.Update(message.P1PointsAwarded.Value, message.P2PointsAwarded.Value);
+        view->ModelUpdated();
+    }
+}
+
+void MatchResultsPresenter::OnStarPointsUpdateFailed() {
+    if (!model->StarPoints.Updated()) {
+        model->StarPoints.UpdateFailed();
+        view->ModelUpdated();
+    }
+}
+
+void MatchResultsPresenter::NextRequested() {
+    DisableTouchInput();
+    Try([this] {
+        if (Use<OnboardingStatus>()->IsFirstMatchWinPending()) {
+            Resolve<IAnalytics>()->OnboardingFirstMatchStart();
+            TransitionTo(Construct<Matchmaking::MatchmakingModelBuilder>()->BuildForOnboarding());
+        } else {
+            GoHome();
+        }
+    });
+}
+
+void MatchResultsPresenter::GoHome() {
+    const auto builder = Construct<Home::HomeModelBuilder>();
+    builder->AddOpeningTask_TokensEarned(model->Tokens);
+    if (model->IsP2Winner()) {
+        builder->AddNegativeSentiment();
+    }
+    TransitionTo(builder->Build(), std::nullopt, Bind(this, &MatchResultsPresenter::ShowInterstitialAd));
+}
+
+Task<> MatchResultsPresenter::ShowInterstitialAd() {
+    // A player who was offered one advert is not made to watch another.
+    if (model->PerformanceBonusAvailable) {
+        return Task<>::CompletedTask();
+    }
+
+    view->PauseBackgroundMusic();
+    return Use<AppRequestsShowInterstialAdForMatchResults>()->ExecuteAsync(model->IsP1Winner());
+}
+
+void MatchResultsPresenter::CharacterUnlockRequested(CharacterId characterId) {
+    DisableTouchInput();
+    Try([&] { TransitionTo(BuildModel<CharacterUnlocked::CharacterUnlockedModelBuilder>(characterId, model->Tokens)); });
+}
+
+void MatchResultsPresenter::LeagueUnlockRequested(UnlockedLeague) {
+    NextRequested();
+}
+
+void MatchResultsPresenter::PowerPackOpenRequested(const PowerPackLevelUpRewardModel& rewardModel) {
+    using namespace PowerPackOpening;
+
+    DisableTouchInput();
+    Try([&] { TransitionTo(BuildModel<PowerPackOpeningModelBuilder>(rewardModel, PowerPackOpeningReturnTarget::Home)); });
+}
+
+void MatchResultsPresenter::PerformanceBonus_SkipRequested() {
+    DisableTouchInput();
+    Use<UserRejectsWatchingRewardAdForPerformanceBonus>()->Execute(model->Player1.PointsScored, model->Player2.PointsScored);
+    NextRequested();
+}
+
+void MatchResultsPresenter::PerformanceBonus_WatchRequested() {
+    DisableTouchInput();
+    TryAsync(Bind(this, &MatchResultsPresenter::WatchPerformanceBonusAd));
+}
+
+Task<> MatchResultsPresenter::WatchPerformanceBonusAd(Ref<IScope> scope) {
+    view->PauseBackgroundMusic();
+    const CompleteToken waitBox = co_await MessageBoxes::Ads_Loading(MessageBox::Icon::Stopwatch);
+    MessageBus()->SubscribeTo<ShowingRewardedAd>(scope, [resultsView = view, waitBox] {
+        resultsView->HidePerforanceBonusPrompt();
+        waitBox.Complete();
+    });
+
+    std::optional<UserWatchedRewardAdForPerformanceBonusSummary> summary;
+    std::exception_ptr failure;
+    try {
+        summary = co_await Use<UserRequestsToWatchRewardAdForPerformanceBonus>()->Execute(
+            model->Player1.CharacterId, model->Player1.PointsScored, model->Player2.PointsScored, AdLoadTimeout);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    waitBox.Complete();
+
+    if (failure) {
+        OnAdFailed(failure);
+        co_return;
+    }
+
+    view->UnPauseBackgroundMusic();
+    view->RewardPerformanceBonus(MatchResultsRewardsModelBuilder::Build(*summary), summary->ChallengeSummary)
+        .Then(Bind(this, &MatchResultsPresenter::EnableTouchInput));
+}
+
+void MatchResultsPresenter::OnAdFailed(const std::exception_ptr& failure) {
+    if (ExceptionAs<UserCancelledRewardAdException>(failure)) {
+        LeaveWithoutBonus();
+        return;
+    }
+
+    if (ExceptionAs<OperationCanceledException>(failure)) {
+        QdLog::Warning("Showing rewarded ad for performnace bonus timed out.");
+    } else {
+        QdLog::Warning("Unable to show rewarded ad for performance bonus.", {Arg::Exception(failure)});
+    }
+    MessageBoxes::Ads_Unavailable({this, &MatchResultsPresenter::LeaveWithoutBonus});
+}
+
+void MatchResultsPresenter::LeaveWithoutBonus() {
+    view->UnPauseBackgroundMusic();
+    NextRequested();
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::MatchResults

@@ -1,0 +1,230 @@
+#include "Presentation/Screens/MatchResults/RewardAnimation.h"
+
+#include "Presentation/Atlases/MatchResults.h"
+#include "Presentation/Bases/PresentationExceptions.h"
+#include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Controls/CurrencyTray.h"
+#include "Presentation/Controls/Flocker.h"
+#include "Presentation/Controls/LevelMeter.h"
+#include "Presentation/Controls/RankMeter.h"
+#include "Presentation/Gui.h"
+#include "Presentation/Screens/MatchResults/Trophy.h"
+#include "Quandrel.Core/Values/Overloaded.h"
+
+namespace Quandrel::Games::Vtx::Screens::MatchResults {
+
+namespace {
+
+const auto& atlas = Atlases::MatchResults::Instance;
+
+constexpr Engine::Vector2 CcyLabelStart{108, 143};
+constexpr Engine::Vector2 TrophyLabelStart{0, 7.8f};
+
+IPromise<> Aborted() {
+    return Promise<>::Rejected(std::make_exception_ptr(AnimationAborted()));
+}
+
+} // namespace
+
+Ref<RewardAnimation> RewardAnimation::Create(const CreateArgs& args, const RewardsModel& model) {
+    auto animation = Control::Create<RewardAnimation>(args.Control);
+    animation->model = model;
+    animation->Build(args);
+    return animation;
+}
+
+void RewardAnimation::Build(const CreateArgs& args) {
+    requestCharacterUnlock = args.RequestCharacterUnlock;
+    requestLeagueUnlock = args.RequestLeagueUnlock;
+    requestPowerPackOpen = args.RequestPowerPackOpen;
+    sfxMeterIn = AddAudioEmitter(AudioClipLibrary().MatchResults_MeterIn());
+    sfxScoreMove = AddAudioEmitter(AudioClipLibrary().MatchResults_ScoreMove());
+
+    background = Image::Create({.Control = {.Parent = this, .Name = "background"},
+                                .Material = CreateFadableMaterial(this, args.Material->MainTexture()),
+                                .Sprite = atlas.Winner_Background()});
+    background->FillScreen();
+
+    // The coins' tray lies over the meters, and the other two under them.
+    const CurrencyTray::CreateArgs tray{
+        .Control = {.Parent = this, .Enabled = false}, .Material = args.Material, .Sprites = &atlas};
+    credits.Tray = CurrencyTray::Create(tray.ForFirmCcy(), model.InitialFirmCcy);
+    gems.Tray = CurrencyTray::Create(tray.ForHardCcy(), model.InitialHardCcy);
+    BuildMeters(args.Material);
+    coins.Tray = CurrencyTray::Create(tray.ForSoftCcy(), model.InitialSoftCcy);
+    BuildLabels();
+
+    coins.Flocker = CreateFlocker("coinsFlocker", args.Material, atlas.Results_Coin(), CurrencyType::Soft);
+    credits.Flocker = CreateFlocker("creditsFlocker", args.Material, atlas.Results_Credit(), CurrencyType::Firm);
+    credits.LaunchOffset = {-10, 10};
+    gems.Flocker = CreateFlocker("gemsFlocker", args.Material, atlas.Results_Gem(), CurrencyType::Hard);
+}
+
+void RewardAnimation::BuildMeters(const Ref<QdMaterial>& material) {
+    const auto standingAt = [](float y) { return MiddleCenter().Pivot_BottomCenter().Offset(0, y); };
+
+    trophy = Trophy::Create(
+        {.Control = {.Parent = this, .Enabled = false, .Layout = standingAt(-121), .Name = "trophy"}, .Material = material});
+    rankMeter = RankMeter::Create({.Control = {.Parent = this, .Layout = standingAt(91), .Name = "rankMeter", .ScaleF = 1.44f},
+                                   .Material = material,
+                                   .ShowMeter = true,
+                                   .Sprites = &atlas},
+                                  model.Rank.OldValue);
+    levelMeter =
+        LevelMeter::Create({.Control = {.Parent = this, .Layout = standingAt(106), .Name = "levelMeter", .ScaleF = 1.37f},
+                            .Material = material,
+                            .Sprites = &atlas},
+                           model.Level.OldValue);
+    rankMeter->Disable();
+    levelMeter->Disable();
+}
+
+void RewardAnimation::BuildLabels() {
+    ccyRewardLabel = Label::Create({.Control = {.Parent = this,
+                                                .Enabled = false,
+                                                .Layout = MiddleCenter().Offset(CcyLabelStart).Width(100),
+                                                .Name = "ccyRewardLabel"},
+                                    .Text = "+",
+                                    .QdStyle = VtxLabelStyles::DisplayLItalic(),
+                                    .Color = VtxColors::TextYellow,
+                                    .Face = {1.5f},
+                                    .HorizontalAlignment = HorizontalTextAlignment::Left,
+                                    .Outline = {VtxColors::StrokeBlack, 3},
+                                    .VerticalAlignment = VerticalTextAlignment::Baseline});
+    trophyRewardLabel = Label::Create({.Control = {.Parent = this,
+                                                   .Enabled = false,
+                                                   .Layout = MiddleCenter().Offset(TrophyLabelStart),
+                                                   .Name = "trophyRewardLabel"},
+                                       .Text = Format("+{0}", model.TrophyReward),
+                                       .QdStyle = VtxLabelStyles::DisplayXXLItalic(),
+                                       .Face = {1.5f},
+                                       .Outline = {VtxColors::StrokeBlack, 3},
+                                       .VerticalAlignment = VerticalTextAlignment::Baseline});
+}
+
+Ref<Flocker> RewardAnimation::CreateFlocker(const char* name, const Ref<QdMaterial>& material, const Sprite& sprite,
+                                            CurrencyType currency) {
+    auto flocker = Flocker::Create({.Control = {.Parent = this, .Enabled = false, .Layout = FullScreen(), .Name = name},
+                                    .AudioClip = AudioClipLibrary().Common_Flock_Currency(),
+                                    .Material = material,
+                                    .NumImages = 10,
+                                    .Sprite = sprite,
+                                    .SpriteRotationZ = currency == CurrencyType::Firm ? 15.0f : 0.0f});
+    flocker->SetAudioPitchFor(currency);
+    return flocker;
+}
+
+IPromise<> RewardAnimation::Animate() {
+    Enable();
+    background->SetAlpha(0);
+    co_await background->FadeTo(0.4f, 1);
+
+    co_await SlideIn(rankMeter, 0.4f);
+    co_await trophy->AnimateIn();
+    trophy->OpenLid();
+    co_await Wait(0.2f);
+    co_await RewardTrophies(rankMeter, Bind(this, &RewardAnimation::UpdateRankMeter));
+    co_await trophy->JiggleLid(1);
+    co_await MoveOffScreenRight(rankMeter, 0.3f, {.Easing = Ease::InQuad, .DisableOnComplete = true});
+
+    co_await SlideIn(levelMeter, 0.2f);
+    co_await RewardTrophies(levelMeter, Bind(this, &RewardAnimation::UpdateLevelMeter));
+    MoveOffScreenRight(levelMeter, 0.3f, {.Delay = 0.2f, .Easing = Ease::InQuad, .DisableOnComplete = true});
+
+    co_await trophy->CloseLid();
+    co_await trophy->AnimateOut();
+    co_await background->FadeTo(0.3f, 0);
+}
+
+IPromise<> RewardAnimation::SlideIn(const Ref<Control>& meter, float time) {
+    sfxMeterIn->Play();
+    meter->Enable();
+    return MoveOffScreenLeft(meter)->MoveTo(time, {.x = 0}, {.Easing = Ease::OutQuad});
+}
+
+IPromise<> RewardAnimation::RewardTrophies(Ref<Control> meter, Callback<IPromise<>()> doResultantReward) {
+    const float initialScale = meter->Scale().x;
+    sfxScoreMove->Play();
+    ThrowTrophyLabel();
+
+    co_await Wait(0.35f);
+    co_await meter->ScaleTo(0.2f, 1.6f);
+    co_await doResultantReward();
+    co_await meter->ScaleTo(0.15f, initialScale);
+}
+
+IPromise<> RewardAnimation::ThrowTrophyLabel() {
+    trophyRewardLabel->SetAlpha(1);
+    trophyRewardLabel->SetAnchoredPos(TrophyLabelStart);
+    trophyRewardLabel->SetScaleF(0.6f);
+    trophyRewardLabel->Enable();
+
+    trophyRewardLabel->FadeTo(0.1f, 0, {.Delay = 0.5f});
+    trophyRewardLabel->MoveTo(0.6f, {10, 120}, {.Easing = Ease::InOutQuad});
+    co_await trophyRewardLabel->ScaleTo(0.2f, 1);
+    trophyRewardLabel->ScaleTo(0.1f, 0.48f, {.Delay = 0.15f, .Easing = Ease::OutQuad});
+}
+
+IPromise<> RewardAnimation::UpdateRankMeter() {
+    if (model.RankUpReward < 1) {
+        return rankMeter->UpdateProgress(model.Rank.NewValue);
+    }
+    return rankMeter->UpdateProgress_RankUp(model.Rank.NewValue, [self = Ref(this)] {
+        return self->RewardCcy(self->coins, *self->rankMeter, self->model.RankUpReward);
+    });
+}
+
+IPromise<> RewardAnimation::UpdateLevelMeter() {
+    if (!model.LevelUpReward) {
+        return levelMeter->UpdateProgress(model.Level.NewValue);
+    }
+    return levelMeter->UpdateProgress_LevelUp(model.Level.NewValue, Bind(this, &RewardAnimation::RewardLevelUp));
+}
+
+IPromise<> RewardAnimation::RewardLevelUp() {
+    return std::visit(
+        Overloaded{[this](const CoinsLevelUpRewardModel& reward) { return RewardLevelCcy(coins, reward.Value); },
+                   [this](const CreditsLevelUpRewardModel& reward) { return RewardLevelCcy(credits, reward.Value); },
+                   [this](const GemsLevelUpRewardModel& reward) { return RewardLevelCcy(gems, reward.Value); },
+                   [this](const CharacterLevelUpRewardModel& reward) {
+                       sfxScoreMove->Play();
+                       requestCharacterUnlock(reward.CharacterId);
+                       return Aborted();
+                   },
+                   [this](const PowerPackLevelUpRewardModel& reward) {
+                       sfxScoreMove->Play();
+                       requestPowerPackOpen(reward);
+                       return Aborted();
+                   }},
+        *model.LevelUpReward);
+}
+
+IPromise<> RewardAnimation::RewardLevelCcy(Purse purse, int reward) {
+    co_await RewardCcy(purse, *levelMeter, reward);
+
+    if (model.UnlockedLeague) {
+        requestLeagueUnlock(*model.UnlockedLeague);
+        co_await Aborted();
+    }
+}
+
+IPromise<> RewardAnimation::RewardCcy(const Purse& purse, const TrophyMeter& source, int reward) {
+    HapticGenerator().Prepare();
+    for (const auto& tray : {coins.Tray, credits.Tray, gems.Tray}) {
+        tray->Enable();
+    }
+
+    ccyRewardLabel->Enable();
+    ccyRewardLabel->SetAlpha(0);
+    ccyRewardLabel->SetText(Format("+{0:N0}", reward));
+    ccyRewardLabel->SetAnchoredPos(CcyLabelStart);
+    ccyRewardLabel->MoveBy(1.2f, {30, 90}, {.Easing = Ease::InOutQuad});
+    ccyRewardLabel->FadeTo(0.4f, 1, {.DestroySameKind = false});
+    ccyRewardLabel->FadeTo(0.4f, 0, {.Delay = 0.8f, .DestroySameKind = false});
+
+    const Engine::Vector2 startPos = source.GetRewardIconPosInSpaceOf(purse.Flocker->Transform()) + purse.LaunchOffset;
+    const int balance = purse.Tray->Value();
+    return purse.Tray->Receive(purse.Flocker, {.TargetNum = reward, .StartPos = startPos}, {balance, balance + reward});
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::MatchResults

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Core/Currency.h"
+#include "Presentation/Bases/VtxControl.h"
+#include "Presentation/Screens/MatchResults/MatchResultsModel.h"
+#include "Quandrel.Core/Lifetime/Held.h"
+#include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
+
+namespace Quandrel::Games {
+class Image;
+class Label;
+class QdMaterial;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx {
+class CurrencyTray;
+class Flocker;
+class LevelMeter;
+class RankMeter;
+class TrophyMeter;
+} // namespace Quandrel::Games::Vtx
+
+namespace Quandrel::Games::Vtx::Screens::MatchResults {
+
+class Trophy;
+
+/// Pours the trophies won into the rank meter and then the level meter, and pays out what they bring.
+class RewardAnimation final : public VtxControl {
+public:
+    struct CreateArgs {
+        ControlArgs Control;
+        Ref<QdMaterial> Material;
+        Callback<void(CharacterId)> RequestCharacterUnlock;
+        Callback<void(UnlockedLeague)> RequestLeagueUnlock;
+        Callback<void(const PowerPackLevelUpRewardModel&)> RequestPowerPackOpen;
+    };
+
+    static Ref<RewardAnimation> Create(const CreateArgs& args, const RewardsModel& model);
+
+    /// Rejected with `AnimationAborted` when one of the requests hands over to another screen.
+    IPromise<> Animate();
+
+private:
+    /// A balance, and the icons that fly into it.
+    struct Purse {
+        Ref<CurrencyTray> Tray;
+        Ref<Vtx::Flocker> Flocker;
+        Engine::Vector2 LaunchOffset{}; ///< From the reward's icon.
+    };
+
+    void Build(const CreateArgs& args);
+    void BuildMeters(const Ref<QdMaterial>& material);
+    void BuildLabels();
+    Ref<Flocker> CreateFlocker(const char* name, const Ref<QdMaterial>& material, const Sprite& sprite, CurrencyType currency);
+
+    IPromise<> SlideIn(const Ref<Control>& meter, float time);
+    IPromise<> RewardTrophies(Ref<Control> meter, Callback<IPromise<>()> doResultantReward);
+    IPromise<> ThrowTrophyLabel();
+    IPromise<> UpdateRankMeter();
+    IPromise<> UpdateLevelMeter();
+    IPromise<> RewardLevelUp();
+    IPromise<> RewardLevelCcy(Purse purse, int reward);
+    IPromise<> RewardCcy(const Purse& purse, const TrophyMeter& source, int reward);
+
+    Ref<Image> background;
+    Ref<Label> ccyRewardLabel;
+    Purse coins;
+    Purse credits;
+    Purse gems;
+    Ref<LevelMeter> levelMeter;
+    RewardsModel model;
+    Ref<RankMeter> rankMeter;
+    Held<Callback<void(CharacterId)>> requestCharacterUnlock{this};
+    Held<Callback<void(UnlockedLeague)>> requestLeagueUnlock{this};
+    Held<Callback<void(const PowerPackLevelUpRewardModel&)>> requestPowerPackOpen{this};
+    Ref<QdAudioEmitter2D> sfxMeterIn;
+    Ref<QdAudioEmitter2D> sfxScoreMove;
+    Ref<Trophy> trophy;
+    Ref<Label> trophyRewardLabel;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::MatchResults
