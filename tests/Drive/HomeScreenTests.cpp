@@ -5,11 +5,13 @@
 #include "Presentation/Atlases/Home.h"
 #include "Presentation/Controls/TokenDoublerPanel.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Screens/Home/CharacterSpotlight.h"
 #include "Presentation/Screens/Home/CoachsChallenges.h"
 #include "Presentation/Screens/Home/HomeModel.h"
 #include "Presentation/Screens/Home/HomeScreenAnnouncements.h"
 #include "Presentation/Screens/Home/PlayButton.h"
 #include "Presentation/Screens/Home/SkinEventPanel.h"
+#include "Presentation/Screens/Home/SkinRewarder.h"
 #include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
 
@@ -79,6 +81,27 @@ TEST_F(HomeTest, TheHubTakesTouchesAfterDoublersFlewFromAHiddenPanel) {
     stage.Open(model);
 
     EXPECT_TRUE(Runs(game, "tap TandleIcon"));
+}
+
+TEST_F(HomeTest, AHighlightLeavesOneThingToTap) {
+    stage.LoadProfile("onboarded");
+    HomeModel model = stage.BuildModel<HomeModelBuilder>();
+    model.HighlightTandleButton = true;
+    stage.Open(model);
+
+    EXPECT_FALSE(Runs(game, "tap PlayButton"));
+    EXPECT_TRUE(Runs(game, "tap TandleIcon"));
+}
+
+TEST_F(HomeTest, AnAdvertThatIsCancelledOrFailsPaysNothingAndFreesTheHub) {
+    stage.LoadProfile("mid-game");
+    stage.Open(stage.BuildModel<HomeModelBuilder>());
+    const SoftCcy coins = stage.Profile()->Wallet().Soft();
+
+    EXPECT_TRUE(Runs(game, "set standin.ads=cancel; tap FreeCoinsButton; wait 4; await HomeScreen"));
+
+    EXPECT_TRUE(Runs(game, "set standin.ads=fail; tap FreeCoinsButton; wait 4; tap btnOne; await HomeScreen; tap TandleIcon"));
+    EXPECT_EQ(stage.Profile()->Wallet().Soft(), coins);
 }
 
 TEST_F(HomeTest, AFailingAnnouncementEndsTheQueueAndFreesTheHub) {
@@ -166,6 +189,18 @@ TEST_F(HomeControlsTest, OnlyACompletedSkinEventTurnsIntoAnOffer) {
 
     SkinEventPanel::Create(args, {{{20, 20}, {}}, SkinEventId::Winter, true})->UpdateToOfferState();
     EXPECT_TRUE(Runs(game, "see On sale!"));
+}
+
+TEST_F(HomeControlsTest, ASkinRewardReturnsTheSpotlightToItsPlace) {
+    const auto spotlight = CharacterSpotlight::Create({.Control = args.Control, .Material = args.Material, .MaxHeight = 250},
+                                                      {.CharacterId = CharacterId::Marva, .SkinId = SkinId::Default});
+    const IPromise<> reward =
+        SkinRewarder::Create({.Parent = view, .Material = args.Material, .SkinId = SkinId::Party, .Spotlight = spotlight})
+            ->Animate();
+
+    EXPECT_TRUE(game.RunUntil([&] { return reward.IsFulfilled(); }, 4));
+    EXPECT_EQ(spotlight->Parent().As<View>(), view);
+    EXPECT_TRUE(Runs(game, "clean"));
 }
 
 TEST_F(HomeControlsTest, ThePlayButtonCountsDownToItsRefill) {

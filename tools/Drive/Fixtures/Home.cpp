@@ -41,6 +41,13 @@ const Fixture School("Home/School", [](Stage& stage) { stage.Open(BusyHome(stage
 const Fixture Halloween("Home/Halloween", [](Stage& stage) { stage.Open(BusyHome(stage, SkinEventId::Halloween, 20)); });
 const Fixture Anniversary("Home/Anniversary", [](Stage& stage) { stage.Open(BusyHome(stage, SkinEventId::Anniversary, 0)); });
 
+const Fixture Highlight("Home/Highlight", [](Stage& stage) {
+    HomeModel model = QuietHome(stage);
+    model.CharacterSpotlight.CharacterId = CharacterId::Nana;
+    model.HighlightTandleButton = true;
+    stage.Open(model);
+});
+
 const Fixture Winter("Home/Winter", [](Stage& stage) {
     HomeModel model = BusyHome(stage, SkinEventId::Winter, 17);
     model.CoachsChallenges.Challenges[0].Status = ChallengePanelModel::State::Done;

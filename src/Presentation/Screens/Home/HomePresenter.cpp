@@ -13,6 +13,7 @@
 #include "Domain/DomainMessages.h"
 #include "Presentation/Controls/CurrencyTray.h"
 #include "Presentation/Controls/ProfileTray.h"
+#include "Presentation/Controls/TokenDoublerPanel.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/PopupScreen.h"
 #include "Presentation/Screens/AvatarSelect/AvatarSelectModel.h"
@@ -25,6 +26,9 @@
 #include "Presentation/Screens/Shop/ShopModel.h"
 #include "Presentation/Screens/SignInReminder/SignInReminderModel.h"
 #include "Presentation/Screens/SkinEvent/SkinEventModel.h"
+#include "Presentation/Screens/SpecialPackConversion/SpecialPackConversionModel.h"
+#include "Presentation/Screens/SpecialPackConversion_Old/SpecialPackConversionModel_Old.h"
+#include "Presentation/Screens/TokenDoublersTopUp/TokenDoublersTopUpModel.h"
 #include "Presentation/Screens/WelcomeParty/WelcomePartyModel.h"
 #include "Presentation/Screens/WinStreak/WinStreakModel.h"
 #include "Quandrel.Core/Logging/QdLog.h"
@@ -33,6 +37,9 @@
 #include "Quandrel.Games.Core/Security/AuthMessages.h"
 
 namespace Quandrel::Games::Vtx::Screens::Home {
+
+using SpecialPackConversion::SpecialPackConversionRewardTarget;
+using TokenDoublersTopUp::TokenDoublersTopUpModelBuilder;
 
 void HomePresenter::OnBind() {
     const auto bus = MessageBus();
@@ -71,7 +78,29 @@ void HomePresenter::CharacterSelectorRequested() {
 }
 
 void HomePresenter::PlayRequested() {
-    Try([this] { EnterMatchmaking(); });
+    DisableTouchInput();
+
+    Try([this] {
+        if (Use<ShouldShowPreMatchTokenDoublersTopUp>()->Execute()) {
+            OfferDoublersBeforeMatch();
+        } else {
+            EnterMatchmaking();
+        }
+    });
+}
+
+void HomePresenter::OfferDoublersBeforeMatch() {
+    view->StopAttractingAttention();
+
+    const auto builder = Construct<TokenDoublersTopUpModelBuilder>();
+    builder->SetOnLaterRequested({this, &HomePresenter::EnterMatchmaking}).SetSpeechBubbleT9NIdForPreMatch();
+
+    const auto onClose = [this] {
+        Use<AppShowedPreMatchTokenDoublerTopUp>()->Execute();
+        EnableTouchInput();
+    };
+    TryOpenPopup(builder->Build(view->TokenDoublerPanel()),
+                 {.BeforeOpen = {this, &HomePresenter::SurfaceTraysWhileOpen}, .OnClose = onClose});
 }
 
 void HomePresenter::EnterMatchmaking() {
@@ -99,7 +128,24 @@ void HomePresenter::AvatarSelectorRequested() {
 
 void HomePresenter::GetAdBlockRequested() {}
 
-void HomePresenter::GetTokenDoublerRequested() {}
+void HomePresenter::GetTokenDoublerRequested() {
+    DisableTouchInput();
+    view->TokenDoublerPanel()->StopAttractingAttention();
+
+    TryOpenPopup(ModelFrom<TokenDoublersTopUpModelBuilder>(view->TokenDoublerPanel()),
+                 {.BeforeOpen = {this, &HomePresenter::SurfaceTraysWhileOpen},
+                  .OnClose = [this](const PopupResult& result) { OnDoublerTopUpClosed(result); }});
+}
+
+IPromise<> HomePresenter::OnDoublerTopUpClosed(PopupResult result) {
+    if (const auto topUp = result.As<TokenDoublersTopUp::TokenDoublersTopUpResult>()) {
+        co_await view->ShowRewardAdChallengeUpdate(topUp->RewardAdChallengeSummary);
+        view->UpdateCoachsChallengeNotificationCount();
+    } else {
+        view->HighlightTokenDoublerPanel();
+    }
+    EnableTouchInput();
+}
 
 void HomePresenter::ProfileRequested() {
     OpenOverHub(ModelFrom<Screens::Profile::ProfileModelBuilder>());
@@ -113,8 +159,10 @@ IPromise<> HomePresenter::FreeGiftRequested_FirstStarLeague() {
     return Announce(ModelFrom<FreeGift::FreeGiftModelBuilder>(view->ProfileTray()), true);
 }
 
-IPromise<> HomePresenter::GlobalOfferRequested(SpecialPackType /*id*/) {
-    co_return;
+IPromise<> HomePresenter::GlobalOfferRequested(SpecialPackType id) {
+    using SpecialPackConversion_Old::SpecialPackConversionModelBuilder_Old;
+
+    co_await OpenOffer(ModelFrom<SpecialPackConversionModelBuilder_Old>(id, SpecialPackConversionRewardTarget::Of(view)));
 }
 
 IPromise<> HomePresenter::SignInReminderRequested() {
@@ -132,16 +180,29 @@ IPromise<> HomePresenter::SkinEventRequested() {
         }
     };
     const PopupResult result = co_await OpenAnnouncementPopup(createModel, false, showCredits);
-
-    if (const auto skin = result.As<SkinSelectResult>()) {
-        view->UpdateSkinEventToOfferState();
-        co_await view->RewardPlayerSkin(*skin);
-    }
-    EnableTouchInput();
+    co_await CelebrateSkin(result, {view, &HomeView::UpdateSkinEventToOfferState});
 }
 
-IPromise<> HomePresenter::SpecialPackOfferAnnouncementRequested(SpecialPackType /*packType*/) {
-    co_return;
+IPromise<> HomePresenter::SpecialPackOfferAnnouncementRequested(SpecialPackType packType) {
+    const auto behaviour = Resolve<IUserBehaviourSink>();
+
+    behaviour->SpecialPackAnnouncement_Opened(packType);
+    const PopupResult result = co_await OpenOffer(ModelFrom<SpecialPackConversion::SpecialPackConversionModelBuilder>(
+        packType, SpecialPackConversionRewardTarget::Of(view), PowerPackOpening::PowerPackOpeningReturnTarget::Home));
+    behaviour->SpecialPackAnnouncement_Closed(packType);
+
+    if (result.As<bool>() == true) {
+        view->SpecialPackPurchased();
+    }
+}
+
+IPromise<PopupResult> HomePresenter::OpenOffer(ModelFactory createModel) {
+    view->DisableCurrencyTrayInput();
+    const PopupResult result = co_await OpenAnnouncementPopup(createModel);
+
+    view->EnableCurrencyTrayInput();
+    EnableTouchInput();
+    co_return result;
 }
 
 IPromise<> HomePresenter::VipConversionRequested(VipConversionType /*conversionType*/) {
@@ -150,10 +211,17 @@ IPromise<> HomePresenter::VipConversionRequested(VipConversionType /*conversionT
 
 IPromise<> HomePresenter::WelcomePartyRequested() {
     const PopupResult result = co_await OpenAnnouncementPopup(ModelFrom<WelcomeParty::WelcomePartyModelBuilder>());
+    co_await CelebrateSkin(result, {view, &HomeView::HideWelcomePartyPanel});
+}
 
-    if (const auto skin = result.As<SkinSelectResult>()) {
-        view->HideWelcomePartyPanel();
-        co_await view->RewardPlayerSkin(*skin);
+IPromise<> HomePresenter::CelebrateSkin(PopupResult result, Action updatePanel) {
+    try {
+        if (const auto skin = result.As<SkinSelectResult>()) {
+            updatePanel();
+            co_await view->RewardPlayerSkin(*skin);
+        }
+    } catch (...) {
+        QdLog::Error("Unable to handle onClose callback in OpenAnnouncementPopup.", std::current_exception());
     }
     EnableTouchInput();
 }

@@ -61,6 +61,12 @@ private:
     /// For a popup whose result does not matter.
     IPromise<> Announce(ModelFactory createModel, bool animate = false);
 
+    IPromise<PopupResult> OpenOffer(ModelFactory createModel);
+    /// Only if the result says that a skin was taken.
+    IPromise<> CelebrateSkin(PopupResult result, Action updatePanel);
+
+    void OfferDoublersBeforeMatch();
+    IPromise<> OnDoublerTopUpClosed(PopupResult result);
     void EnterMatchmaking();
     IPromise<> OpenPowerPackShop();
     Task<> RequestReview(Ref<IScope> scope);
