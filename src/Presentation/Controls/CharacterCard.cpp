@@ -11,6 +11,17 @@ namespace Quandrel::Games::Vtx {
 
 namespace {
 
+float PortraitX(CharacterId id) {
+    switch (id) {
+    case CharacterId::Brody: return -38;
+    case CharacterId::Nana: return -18;
+    case CharacterId::Jiyu: return -11.5f;
+    case CharacterId::Romy: return -42;
+    case CharacterId::Cho: return -28.5f;
+    default: return 8;
+    }
+}
+
 template <class Part>
 void Replace(Ref<Part>& part, const Ref<Part>& replacement) {
     replacement->SetSiblingIndex(part->SiblingIndex());
@@ -20,20 +31,8 @@ void Replace(Ref<Part>& part, const Ref<Part>& replacement) {
 } // namespace
 
 CharacterCardPlacement CharacterCardPlacement::For(CharacterId id) {
-    constexpr float portraitY = -173;
-
-    switch (id) {
-    case CharacterId::Brody: return {{-38, portraitY}, {143, -94}};
-    case CharacterId::Sherman: return {{8, portraitY}, {140, -136}};
-    case CharacterId::Jatt: return {{8, portraitY}, {135, -120}};
-    case CharacterId::Nana: return {{-18, portraitY}, {146, -147}};
-    case CharacterId::Jiyu: return {{-11.5f, portraitY}, {144, -120}};
-    case CharacterId::Rune: return {{8, portraitY}, {145, -103}};
-    case CharacterId::Kosmo: return {{8, portraitY}, {142, -118}};
-    case CharacterId::Romy: return {{-42, portraitY}, {141, -111}};
-    case CharacterId::Cho: return {{-28.5f, portraitY}, {142, -108}};
-    default: return {{8, portraitY}, {157, -139}};
-    }
+    // All the faces are at one height, and the bubble keeps below them.
+    return {.Portrait = {PortraitX(id), -173}, .Bubble = {156, -172}};
 }
 
 Ref<CharacterCard> CharacterCard::Create(const CreateArgs& args, const CharacterCardModel& model) {

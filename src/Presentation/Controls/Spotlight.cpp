@@ -1,0 +1,41 @@
+#include "Presentation/Controls/Spotlight.h"
+
+#include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Controls/ModalLayer.h"
+#include "Quandrel.Games.Core.Engine/Gui/Layout/LayoutBuilder.h"
+
+namespace Quandrel::Games::Vtx {
+
+Ref<Spotlight> Spotlight::Create(const CreateArgs& args) {
+    auto spotlight = Control::Create<Spotlight>(WithDefaultLayout(args.Control, Fill()));
+    spotlight->lifted = args.Lifted;
+    spotlight->pulsing = args.Pulsing ? args.Pulsing : args.Lifted;
+    spotlight->modalLayer = SimpleModalLayer::Create({.Parent = spotlight, .Enabled = false});
+    return spotlight;
+}
+
+IPromise<> Spotlight::Execute() {
+    lifted->UpdatePivot(Pivot::MiddleCenter);
+    restorer = lifted->Surface(Owner());
+
+    co_await modalLayer->AnimateIn(0.5f, 0.7f);
+    co_await Wait(0.2f);
+    pulsing->AttractAttentionContinuously();
+}
+
+IPromise<> Spotlight::Clear(float fadeTime) {
+    DestroyAllWaits();
+    DisableTouchInput();
+    pulsing->StopAttractingAttention();
+    if (restorer) {
+        restorer->RestoreSetting_OriginalSiblingIndex();
+    }
+
+    if (fadeTime > 0) {
+        pulsing->ScaleTo(0.15f, 1);
+        co_await modalLayer->AnimateOut(fadeTime);
+    }
+    Dispose();
+}
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Presentation/Bases/VtxControl.h"
+
+namespace Quandrel::Games::Vtx {
+
+class SimpleModalLayer;
+
+/// Leaves a new player one thing to tap: it dims the screen and lets a control pulse above the dimming.
+class Spotlight final : public VtxControl {
+public:
+    struct CreateArgs {
+        ControlArgs Control;
+        Ref<Games::Control> Lifted;
+        Ref<Games::Control> Pulsing; ///< A part of the lifted control; else all of it pulses.
+    };
+
+    /// It shows nothing and takes no touch until `Execute`.
+    static Ref<Spotlight> Create(const CreateArgs& args);
+
+    /// Ends as the pulsing begins.
+    IPromise<> Execute();
+
+    /// Puts the control back, and disposes the spotlight once the dimming has faded.
+    IPromise<> Clear(float fadeTime = 0);
+
+private:
+    Ref<Control> lifted;
+    Ref<SimpleModalLayer> modalLayer;
+    Ref<Control> pulsing;
+    Ref<HierarchyRestorer> restorer;
+};
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,175 @@
+#include "Presentation/Frame/CelebrationView.h"
+
+#include "Presentation/Audio/BackgroundAudioPlayer.h"
+#include "Presentation/Controls/BackgroundHoops.h"
+#include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Controls/NavFooters.h"
+#include "Presentation/Controls/SpeechBubble.h"
+#include "Presentation/Gui.h"
+#include "Quandrel.Core/Math/Numbers.h"
+
+#include <array>
+#include <utility>
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+constexpr float SecondLineDelay = 0.12f;
+
+} // namespace
+
+void CelebrationView::BuildBackground(const Ref<QdTexture>& texture, const Sprite& glowSprite, float glowY) {
+    screenMat = CreateMaterial(texture, ShaderStore::AlphaSelfIllum());
+    sfxCardIn = AddAudioEmitter(AudioClipLibrary().MatchResults_TrophyIn());
+
+    BackgroundHoops::Create(
+        {.Control = {.Parent = this}, .CenterY = 0.555f, .Color2 = QdColor::FromHex("64B6FA"), .Scope = this});
+    glow = Image::Create({.Control = {.Parent = this,
+                                      .Enabled = false,
+                                      .Layout = TopCenter().Pivot_MiddleCenter().Offset(0, glowY),
+                                      .Name = "glow",
+                                      .ScaleF = 3},
+                          .Sprite = glowSprite,
+                          .Texture = texture});
+}
+
+void CelebrationView::BuildTitle(const TitleArgs& args) {
+    const auto [line1, line2] = args.Text.SplitToTwoLines();
+    const float screenWidth = DeviceScreen::Instance()->ScreenSizeScaled.x;
+
+    titleArea = ControlContainer::Create({.Parent = this, .Layout = TopCenter().Offset(0, -40), .Name = "titleArea"});
+    titleHalftone = Image::Create({.Control = {.Parent = titleArea,
+                                               .Enabled = false,
+                                               .Layout = TopCenter().Pivot_MiddleCenter().Offset(8, -28),
+                                               .Name = "titleHalftone"},
+                                   .Material = CreateSilhouetteMaterial(this, screenMat->MainTexture(), VtxColors::TextYellow),
+                                   .Sprite = args.Halftone});
+    title1 = Label::Create(
+        {.Control = {.Parent = titleArea, .Enabled = false, .Layout = TopLeft().Offset(args.Line1X, 0), .Name = "title1"},
+         .Text = line1,
+         .QdStyle = VtxLabelStyles::DisplayMItalic(),
+         .Alignment = TextAlignment::BaselineLeft,
+         .MaxWidth = screenWidth - 30,
+         .Outline = {VtxColors::StrokeBlack, 2.6f}});
+    title2 = Label::Create(
+        {.Control = {.Parent = titleArea, .Enabled = false, .Layout = TopLeft().Offset(args.Line2Offset), .Name = "title2"},
+         .Text = line2,
+         .QdStyle = VtxLabelStyles::HeadingMegaItalic(),
+         .Alignment = TextAlignment::BaselineLeft,
+         .Color = args.Line2Color,
+         .MaxWidth = screenWidth - 70,
+         .Outline = {VtxColors::StrokeBlack, 2.3f}});
+    titleIcon = Image::Create({.Control = {.Parent = titleArea,
+                                           .Enabled = false,
+                                           .Layout = TopLeft().Pivot_MiddleCenter().Offset(args.IconOffset),
+                                           .Name = args.IconName},
+                               .Sprite = args.Icon,
+                               .Texture = screenMat->MainTexture()});
+
+    // The area is centred, so giving it the size of its contents centres the title.
+    const std::array<const IBounded*, 3> parts{title1.Get(), title2.Get(), titleIcon.Get()};
+    titleArea->SetSizeDelta(Engine::Vector2(BoundsHelpers::CreateFrom(parts).Extents) * 2.0f);
+}
+
+void CelebrationView::BuildCoach(const CoachArgs& args) {
+    coach = Image::Create({.Control = {.Parent = this,
+                                       .Enabled = false,
+                                       .Layout = BottomRight().Offset(22, -SafeAreaMarginBotScaled()),
+                                       .Name = "coach"},
+                           .Sprite = args.Figure,
+                           .Texture = screenMat->MainTexture()});
+    coachSpeechBubble =
+        SpeechBubble::Create({.Control = {.Parent = this,
+                                          .Layout = BottomRight().Pivot_TopRight().Offset(-174, 224).Width(args.BubbleWidth),
+                                          .Name = "coachSpeechBubble"},
+                              .Connector = {.Flip = true, .Side = SpeechBubble::ConnectorSide::Right},
+                              .MaxHeight = args.BubbleMaxHeight,
+                              .MinHeight = 81,
+                              .Sprites = args.Sprites,
+                              .Text = {args.Text},
+                              .Texture = screenMat->MainTexture(),
+                              .Title = Texts().Get("general.coach.speech.title")});
+    coachSpeechBubble->Disable();
+}
+
+void CelebrationView::BuildFooter(const INavFooterRightSprites& sprites, Action onNext) {
+    navFooter =
+        NavFooterRight::Create({.Control = {.Parent = this, .Enabled = false}, .Material = screenMat, .Sprites = &sprites});
+    navFooter->NextRequested().Add(this, std::move(onNext));
+}
+
+Task<> CelebrationView::OnOpen(bool) {
+    AnimateIn(0.5f);
+    return Task<>::CompletedTask();
+}
+
+IPromise<> CelebrationView::AnimateIn(float delay) {
+    BackgroundAudioPlayer().Stop(1.5f);
+    co_await Wait(delay);
+    co_await Celebrate();
+}
+
+IPromise<> CelebrationView::AnimateTitle(float delay) {
+    if (delay > 0) {
+        co_await Wait(delay);
+    }
+
+    titleHalftone->SetScale({0, 1});
+    titleHalftone->Enable();
+    titleHalftone->ScaleTo(0.3f, 1, {.Easing = Ease::OutQuad});
+
+    titleIcon->Enable();
+    titleIcon->SetAlpha(0);
+    titleIcon->SetScaleF(0.5f);
+    titleIcon->FadeTo(0.2f, 1, {.Delay = SecondLineDelay});
+    titleIcon->ScaleTo(0.2f, 1, {.Delay = SecondLineDelay});
+
+    SlideInFromLeft(title1);
+    co_await SlideInFromLeft(title2, SecondLineDelay);
+}
+
+IPromise<> CelebrationView::SlideInFromLeft(const Ref<Control>& line, float delay) {
+    const float x = line->AnchoredPosX();
+    line->Enable();
+    return MoveOffScreenLeft(line)->MoveTo(0.25f, {.x = x}, {.Delay = delay, .Easing = Ease::OutQuad});
+}
+
+IPromise<> CelebrationView::ThrowCardIn(const Ref<Control>& card, Callback<void(float)> onProgress) {
+    const auto pose = [card, onProgress](float progress) {
+        card->SetLocalRotEulerZ(static_cast<float>(RoundToInt(10 * progress - 10)));
+        card->SetScaleF(0.3f + 0.9f * progress);
+        onProgress(progress);
+    };
+
+    card->Enable();
+    pose(0);
+    sfxCardIn->Play();
+    return Tween(0.25f, pose);
+}
+
+IPromise<> CelebrationView::Wobble(const Ref<Control>& card) {
+    return card->RotateBy(0.15f, 3, {.Looper = BackAndForth(4)});
+}
+
+void CelebrationView::LightGlow() {
+    glow->Enable();
+    glow->SetAlpha(0);
+    glow->FadeTo(0.1f, 1);
+    glow->RotateContinuously(-10);
+}
+
+IPromise<> CelebrationView::AnimateCoach() {
+    coach->Enable();
+    coach->SetAlpha(0);
+    coach->FadeTo(0.3f, 1);
+
+    coachSpeechBubble->Enable();
+    return coachSpeechBubble->AnimateIn(0.3f);
+}
+
+void CelebrationView::AnimateFooter() {
+    navFooter->AnimateIn();
+}
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Presentation/Bases/VtxControl.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspectorModel.h"
+
+namespace Quandrel::Games {
+class QdMaterial;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
+
+class CharacterInspectorPresenter;
+
+/// The card of one skin, over its price, a button that puts it on, or the word "selected".
+class CharacterInspectorSkinArea final : public VtxControl {
+public:
+    struct CreateArgs {
+        ControlArgs Control;
+        Vtx::CharacterId CharacterId{};
+        bool IsSelected = false;
+        Ref<QdMaterial> Material;
+        Ref<CharacterInspectorPresenter> Presenter;
+        CharacterInspectorModel::Skin Skin;
+    };
+
+    static constexpr Engine::Vector2 Size{134, 201};
+
+    static Ref<CharacterInspectorSkinArea> Create(const CreateArgs& args);
+
+    /// A skin that is worn is owned, so this also takes its price away.
+    void Select();
+    void Deselect();
+
+private:
+    void Build(const CreateArgs& args);
+    void BuildPrice(const CreateArgs& args, const Ref<Control>& card);
+
+    Ref<Control> purchaseButton;
+    Ref<Control> ribbon;
+    Ref<Control> selectButton;
+    Ref<Control> selected;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::CharacterInspector

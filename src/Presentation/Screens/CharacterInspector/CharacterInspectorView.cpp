@@ -1,0 +1,158 @@
+#include "Presentation/Screens/CharacterInspector/CharacterInspectorView.h"
+
+#include "Presentation/Atlases/CharacterInspector.h"
+#include "Presentation/Controls/RarityBadge.h"
+#include "Presentation/Controls/RarityHexagons.h"
+#include "Presentation/Gui.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspectorPresenter.h"
+
+#include <utility>
+
+namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
+
+namespace {
+
+const auto& atlas = Atlases::CharacterInspector::Instance;
+
+constexpr float TabHeaderHeight = 50;
+
+} // namespace
+
+void CharacterInspectorView::Build() {
+    const Engine::Vector2 strip = atlas.Header_Strip().Size();
+    commonMat = CreateMaterial(TextureLibrary().CharacterInspector(), ShaderStore::AlphaSelfIllum());
+    BuildPopup({.Size = {strip.x, strip.y + StatsTab::FooterTop + atlas.Footer_Background().Size().y}});
+
+    const ControlArgs wholeScreen{.Parent = Parent(), .Layout = FullScreen()};
+    if (model->HighlightUpgrade) {
+        highlightTask =
+            Spotlight::Create({.Control = wholeScreen, .Lifted = statsTab->Footer(), .Pulsing = statsTab->UpgradeButton()});
+    } else if (model->HighlightSelect && !model->IsSelected) {
+        highlightTask = Spotlight::Create({.Control = wholeScreen, .Lifted = statsTab->Selector()});
+    }
+}
+
+void CharacterInspectorView::CreateHeader() {
+    const auto header = RarityHexagons::Create({.Parent = this, .Layout = TopRight(), .Name = "header"}, commonMat->MainTexture(),
+                                               atlas.Header_Hexagons(), model->CharacterRarity);
+    Image::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(-71, 0), .Name = "strip"},
+                   .Material = commonMat,
+                   .Sprite = atlas.Header_Strip()});
+    Image::Create({.Control = {.Parent = header, .Layout = BottomLeft().Offset(2, 2), .Name = "icon"},
+                   .Material = commonMat,
+                   .Sprite = atlas.GetHeaderCharacter(model->CharacterId)});
+
+    Label::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(121, -1).Width(200), .Name = "name"},
+                   .Text = Texts().Get(T::meta_characters_names(model->CharacterId)),
+                   .QdStyle = VtxLabelStyles::DisplayXLItalic(),
+                   .Outline = {VtxColors::StrokeDkGrey, 3}});
+
+    const Engine::Vector2 typeOffset{Select(115.0f, {.ko = 148}), Select(-33.0f, {.jp = -40, .ko = -40})};
+    Label::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(typeOffset).Width(200), .Name = "type"},
+                   .Text = Texts().Get(model->CharTypeT9nId()),
+                   .QdStyle = VtxLabelStyles::HeadingXXLItalic(),
+                   .CharacterSpacing = -4.18f,
+                   .Outline = {VtxColors::StrokeDkGrey, 3.5f}});
+
+    ImageButton::Create(
+        {.Control = {.Parent = header, .Layout = TopRight().Pivot_MiddleCenter().Offset(-18, -19), .Name = "close"},
+         .Material = commonMat,
+         .Sprite = atlas.Button_Close()},
+        [this] { Close(); });
+}
+
+Ref<Control> CharacterInspectorView::CreateContentContainer() {
+    return ControlContainer::Create(
+        {.Parent = this, .Layout = Fill().Rect(0, atlas.Header_Strip().Size().y).Pivot_TopLeft(), .Name = "content"});
+}
+
+void CharacterInspectorView::CreateContent(const Ref<Control>& parent) {
+    TabbedPanel::Create({.Control = {.Parent = parent, .Layout = Fill().Rect(0, -TabHeaderHeight), .Name = "tabs"},
+                         .Content = [this](const Ref<Control>& area) { return CreateTabs(area); },
+                         .HeaderHeight = TabHeaderHeight,
+                         .Headers = [this](const Ref<Control>& area) { return CreateTabHeaders(area); }});
+
+    RarityBadge::Create(
+        {.Control = {.Parent = parent, .Layout = TopRight().Offset(8, 14)}, .Material = commonMat, .Sprites = &atlas},
+        model->CharacterRarity);
+}
+
+TabbedPanel::Headers CharacterInspectorView::CreateTabHeaders(const Ref<Control>& parent) {
+    skinsTabHeader = TabHeader::Create({.Control = {.Parent = parent, .Layout = BottomLeft().Offset(96, 0), .Name = "skinsTab"},
+                                        .Icon = atlas.Tab_Icon_Skins(),
+                                        .IconY = -3,
+                                        .Material = commonMat,
+                                        .Off = atlas.Tab_Header_Skins_Off(),
+                                        .On = atlas.Tab_Header_Skins_On(),
+                                        .ShowSaleRibbon = model->HasDiscountedSkins()});
+    const auto statsTabHeader =
+        TabHeader::Create({.Control = {.Parent = parent, .Layout = BottomLeft().Offset(7, 0), .Name = "statsTab"},
+                           .Icon = atlas.Tab_Icon_Stats(),
+                           .IconY = -2,
+                           .Material = commonMat,
+                           .Off = atlas.Tab_Header_Stats_Off(),
+                           .On = atlas.Tab_Header_Stats_On()});
+
+    return {statsTabHeader, skinsTabHeader};
+}
+
+TabbedPanel::Contents CharacterInspectorView::CreateTabs(const Ref<Control>& parent) {
+    statsTab = StatsTab::Create(
+        {.Control = {.Parent = parent, .Layout = Fill(), .Name = "stats"}, .Material = commonMat, .Presenter = presenter},
+        *model);
+    skinsTab = SkinsTab::Create(
+        {.Control = {.Parent = parent, .Layout = Fill(), .Name = "skins"}, .Material = commonMat, .Presenter = presenter},
+        *model);
+    return {statsTab, skinsTab};
+}
+
+Task<> CharacterInspectorView::OnOpen(bool) {
+    presenter->Opened();
+
+    if (!highlightTask) {
+        statsTab->Open(*model);
+        co_return;
+    }
+
+    DisableTouchInput();
+    highlightTask->SetAsLastSibling();
+    co_await Wait(0.6f);
+    co_await highlightTask->Execute();
+    EnableTouchInput();
+}
+
+void CharacterInspectorView::UpdateSkin(SkinId skinId) {
+    statsTab->UpdateSkin(model->CharacterId, skinId);
+    skinsTab->UpdateSkin(model->CharacterId, skinId);
+}
+
+void CharacterInspectorView::PurchaseSkin(SkinId skinId) {
+    UpdateSkin(skinId);
+    skinsTab->CelebratePurchase();
+
+    if (!model->HasDiscountedSkins()) {
+        skinsTabHeader->HideSaleRibbon();
+    }
+}
+
+void CharacterInspectorView::ClearCoachmarks() {
+    if (highlightTask) {
+        std::exchange(highlightTask, nullptr)->Clear(0.2f);
+    }
+}
+
+void CharacterInspectorView::DisableTouchInput() {
+    View::DisableTouchInput();
+    if (highlightTask) {
+        highlightTask->DisableTouchInput();
+    }
+}
+
+void CharacterInspectorView::EnableTouchInput() {
+    View::EnableTouchInput();
+    if (highlightTask) {
+        highlightTask->EnableTouchInput();
+    }
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::CharacterInspector

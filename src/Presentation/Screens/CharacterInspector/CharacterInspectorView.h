@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Presentation/Controls/Spotlight.h"
+#include "Presentation/Frame/PopupView.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspectorModel.h"
+#include "Presentation/Screens/CharacterInspector/SkinsTab.h"
+#include "Presentation/Screens/CharacterInspector/StatsTab.h"
+#include "Presentation/Screens/CharacterInspector/TabHeader.h"
+
+namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
+
+class CharacterInspectorPresenter;
+
+/// A character's name and portrait over two tabs, its statistics and its skins.
+class CharacterInspectorView final : public PopupViewOf<CharacterInspectorModel, CharacterInspectorPresenter> {
+public:
+    void UpdateSkin(SkinId skinId);
+    /// Puts the skin on, and celebrates.
+    void PurchaseSkin(SkinId skinId);
+    void ClearCoachmarks();
+
+    // A highlight lifts a button out of the view, so these also reach there.
+    void DisableTouchInput() override;
+    void EnableTouchInput() override;
+
+private:
+    void Build() override;
+    void CreateHeader() override;
+    Ref<Control> CreateContentContainer() override;
+    void CreateContent(const Ref<Control>& parent) override;
+    TabbedPanel::Headers CreateTabHeaders(const Ref<Control>& parent);
+    TabbedPanel::Contents CreateTabs(const Ref<Control>& parent);
+
+    Task<> OnOpen(bool animate) override;
+
+    Ref<QdMaterial> commonMat;
+    Ref<Spotlight> highlightTask;
+    Ref<SkinsTab> skinsTab;
+    Ref<TabHeader> skinsTabHeader;
+    Ref<StatsTab> statsTab;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::CharacterInspector

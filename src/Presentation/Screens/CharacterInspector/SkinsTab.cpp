@@ -1,0 +1,189 @@
+#include "Presentation/Screens/CharacterInspector/SkinsTab.h"
+
+#include "Presentation/Atlases/CharacterInspector.h"
+#include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Gui.h"
+#include "Presentation/Texts/VtxTextFormatter.h"
+#include "Quandrel.Core/Text/Enum.h"
+#include "Quandrel.Core/Text/Regex.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/ScrollViews.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
+
+namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
+
+namespace {
+
+const auto& atlas = Atlases::CharacterInspector::Instance;
+
+constexpr float CaptionX = -104; // The middle of the name and logo, from the right.
+constexpr float AreaGap = 13;
+constexpr float AreaPitch = CharacterInspectorSkinArea::Size.x + AreaGap;
+constexpr float StripMargin = 34;
+
+} // namespace
+
+Ref<SkinsTab> SkinsTab::Create(const CreateArgs& args, const CharacterInspectorModel& model) {
+    auto tab = Control::Create<SkinsTab>(args.Control);
+    tab->CreateBackground(args, atlas.Content_Background_Skins(), -212);
+    tab->BuildStars();
+    tab->CreateCharacter(model.CharacterId, model.SkinId);
+    tab->BuildName(model);
+    tab->BuildLogo(model.SkinId);
+    tab->BuildSubtitle();
+    tab->BuildStrip(args, model);
+    return tab;
+}
+
+void SkinsTab::BuildStars() {
+    purchaseSound = Retained(AudioClipLibrary().CharacterUpgraded_UpdatePowerLevel(), this);
+    stars = Stars::Create(
+        {.Control = {.Parent = this, .Enabled = false, .Layout = TopCenter().Pivot_BottomCenter().Offset(-85, -210)},
+         .Sprite = atlas.Star(),
+         .Texture = commonMat->MainTexture()});
+}
+
+void SkinsTab::BuildName(const CharacterInspectorModel& model) {
+    const float y = Select(-20.0f, {.jp = -14, .ko = -13});
+    const float width = Select(144.0f, {.de = 160});
+
+    Image::Create({.Control = {.Parent = this,
+                               .Layout = TopRight().Pivot_TopLeft().Offset(CaptionX - width / 2, y - 20),
+                               .Name = "name_halftone"},
+                   .Material = commonMat,
+                   .Sprite = atlas.Halftone_SkinName()});
+    nameLabel = Label::Create(
+        {.Control = {.Parent = this, .Layout = TopRight().Pivot_TopCenter().Offset(CaptionX, y).Width(width), .Name = "name"},
+         .Text = GetCharacterNameText(model.SkinId, model.CharacterId),
+         .QdStyle = VtxLabelStyles::DisplayXSItalic(),
+         .CharacterSpacing = 0.5f,
+         .Color = VtxColors::TextWhite,
+         .Face = {2},
+         .HorizontalAlignment = HorizontalTextAlignment::Center,
+         .LineSpacing = Select(-9.6f, {.es = 9, .fr = 2, .jp = -28.5f, .ko = -32, .pt = 9}),
+         .Outline = {VtxColors::StrokeDkGrey, 4},
+         .VerticalAlignment = VerticalTextAlignment::Middle});
+}
+
+void SkinsTab::BuildLogo(SkinId skinId) {
+    Label::Create({.Control = {.Parent = this,
+                               .Layout = TopRight().Pivot_TopCenter().Offset(CaptionX, -76).Width(130),
+                               .Name = "lblFoundIn"},
+                   .Text = Texts().Get("screens.characterInspector.skinLogoIntro"),
+                   .QdStyle = VtxLabelStyles::HeadingMItalic(),
+                   .CharacterSpacing = 1,
+                   .Color = VtxColors::TextChallengeGrey,
+                   .Face = {1},
+                   .HorizontalAlignment = HorizontalTextAlignment::Center,
+                   .Outline = {VtxColors::StrokeBlack, 3},
+                   .VerticalAlignment = VerticalTextAlignment::Middle,
+                   .WordWrapping = true});
+
+    // All logos are drawn at one size.
+    logo = Image::Create(
+        {.Control = {.Parent = this, .Layout = TopRight().Pivot_MiddleCenter().Offset(CaptionX, -151), .Name = "logo"},
+         .Material = commonMat,
+         .Sprite = atlas.GetSkinLogo(skinId)});
+}
+
+void SkinsTab::BuildSubtitle() {
+    const auto [line1, line2] = Texts().Get("screens.characterInspector.skinSelector.title").SplitToTwoLines();
+    const Engine::Vector2 halftoneOffset = Select(Engine::Vector2(-11, -257.5f), {.ko = Engine::Vector2(-3, -263)});
+
+    Label::Create({.Control = {.Parent = this, .Layout = TopCenter().Offset(-6, -233).Width(210), .Name = "subtitle1"},
+                   .Text = line1,
+                   .QdStyle = VtxLabelStyles::DisplayXSItalic(),
+                   .Color = VtxColors::TextWhite,
+                   .Face = {2},
+                   .HorizontalAlignment = HorizontalTextAlignment::Center,
+                   .Outline = {VtxColors::StrokeBlack, 4},
+                   .VerticalAlignment = VerticalTextAlignment::Baseline});
+    Image::Create(
+        {.Control = {.Parent = this, .Layout = TopCenter().Pivot_TopRight().Offset(halftoneOffset), .Name = "name_subtitle"},
+         .Material = commonMat,
+         .Sprite = atlas.Halftone_ChooseStyle()});
+    Label::Create({.Control = {.Parent = this,
+                               .Layout = TopCenter().Pivot_TopLeft().Offset(-12, Select(-253.0f, {.ko = -260})).Width(150),
+                               .Name = "subtitle2"},
+                   .Text = line2,
+                   .QdStyle = VtxLabelStyles::DisplayXLItalic(),
+                   .CharacterSpacing = -4,
+                   .Color = VtxColors::TextYellow,
+                   .Face = {2},
+                   .HorizontalAlignment = HorizontalTextAlignment::Left,
+                   .Outline = {VtxColors::StrokeBlack, 4},
+                   .VerticalAlignment = VerticalTextAlignment::Baseline});
+}
+
+void SkinsTab::BuildStrip(const CreateArgs& args, const CharacterInspectorModel& model) {
+    scrollView = QdScrollViewHorizontal::Create(
+        {.Control = {.Parent = this, .Layout = TopLeft().Offset(2, -302).Size(351, 260), .Name = "scrollView"},
+         .ContentWidth = 2 * StripMargin + AreaPitch * static_cast<float>(model.Skins.size()) - AreaGap});
+
+    for (const CharacterInspectorModel::Skin& skin : model.Skins) {
+        const float x = StripMargin + AreaPitch * static_cast<float>(skinAreas.size());
+        const bool isSelected = skin.Id == model.SkinId;
+
+        skinAreas[skin.Id] = CharacterInspectorSkinArea::Create({.Control = {.Parent = scrollView->Content(),
+                                                                             .Layout = TopLeft().Offset(x, -4),
+                                                                             .Name = Format("area_{0}", EnumName(skin.Id))},
+                                                                 .CharacterId = model.CharacterId,
+                                                                 .IsSelected = isSelected,
+                                                                 .Material = commonMat,
+                                                                 .Presenter = args.Presenter,
+                                                                 .Skin = skin});
+        if (isSelected) {
+            selectedArea = skinAreas[skin.Id];
+        }
+    }
+}
+
+Text SkinsTab::BreakSkinName(const Text& name) {
+    static const Regex styleFirst(R"(^(<em>[\s\S]+?</em>)\s*(.*))");
+    static const Regex styleLast(R"((.*?)\s*(<em>[\s\S]+?</em>)$)");
+
+    for (const Regex* pattern : {&styleFirst, &styleLast}) {
+        if (const auto parts = pattern->Match(name.ToString())) {
+            return name.CreateBasedOnThis(Format("\"{0}\n<pos=13px>{1}\"", parts->at(1), parts->at(2)));
+        }
+    }
+    return name;
+}
+
+Text SkinsTab::GetCharacterNameText(SkinId skinId, CharacterId characterId) {
+    return Make<VtxTextFormatter>()->Format(BreakSkinName(Texts().Get(T::meta_characters_skins(skinId, characterId))));
+}
+
+void SkinsTab::Focus() {
+    BounceCharacter(0.35f);
+    scrollView->ScrollToNorm(0.5f);
+    scrollView->ScrollToNorm(0.5f, 0.5f, 0, {.Delay = 0.1f, .Easing = Ease::OutQuad});
+}
+
+void SkinsTab::UpdateSkin(CharacterId characterId, SkinId skinId) {
+    logo->SetSprite(atlas.GetSkinLogo(skinId));
+    nameLabel->SetText(GetCharacterNameText(skinId, characterId));
+
+    if (const auto area = skinAreas.find(skinId); area != skinAreas.end()) {
+        if (selectedArea) {
+            selectedArea->Deselect();
+        }
+        selectedArea = area->second;
+        selectedArea->Select();
+    }
+
+    TabContent::UpdateSkin(characterId, skinId);
+    BounceCharacter();
+}
+
+IPromise<> SkinsTab::CelebratePurchase() {
+    PlayAudioClip(purchaseSound);
+    stars->Enable();
+    stars->Animate(100);
+
+    // The page's own waits would end when the player turns to the other, leaving the stars on.
+    co_await TryGetView()->Wait(4);
+    co_await stars->AnimateOut();
+    stars->Disable();
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::CharacterInspector

@@ -1,0 +1,227 @@
+#include "Presentation/Screens/CharacterInspector/StatsTab.h"
+
+#include "Presentation/Atlases/CharacterInspector.h"
+#include "Presentation/Controls/PowerMeter.h"
+#include "Presentation/Controls/RankMeter.h"
+#include "Presentation/Gui.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspectorPresenter.h"
+#include "Presentation/Screens/CharacterInspector/Selector.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
+#include "Quandrel.Games.Core.Engine/Rendering/UvBuilder.h"
+
+#include <utility>
+
+namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
+
+namespace {
+
+const auto& atlas = Atlases::CharacterInspector::Instance;
+
+const Engine::PropertyId AnimateProp{"_Animate"};
+const Engine::PropertyId ArrowsTexProp{"_ArrowsTex"};
+constexpr float CalloutWidth = 140;
+
+Layout CalloutToTheRight(float x) {
+    return TopLeft().Pivot_BottomLeft().Offset(x, 4).Width(CalloutWidth);
+}
+
+Layout CalloutToTheLeft(float x) {
+    return TopLeft().Pivot_BottomRight().Offset(x, 4).Width(CalloutWidth);
+}
+
+} // namespace
+
+Ref<StatsTab> StatsTab::Create(const CreateArgs& args, const CharacterInspectorModel& model) {
+    auto tab = Control::Create<StatsTab>(args.Control);
+    tab->CreateBackground(args, atlas.Content_Background_Stats(), -213);
+    tab->CreateCharacter(model.CharacterId, model.SkinId);
+    tab->BuildProfile(args, model);
+    tab->BuildProShots(model);
+    tab->BuildStatMeters(model);
+    tab->BuildFooter(model);
+
+    if (model.IsUpgradeVisible) {
+        tab->BuildUpgradeButton(args, model);
+    }
+    return tab;
+}
+
+void StatsTab::BuildProfile(const CreateArgs& args, const CharacterInspectorModel& model) {
+    Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(178, -28).Size(164, 109), .Name = "bio"},
+                   .Text = Texts().Get(model.CharacterBioT9NId()),
+                   .QdStyle = VtxLabelStyles::ParagraphM(),
+                   .Outline = {VtxColors::StrokeBlack_40, 3},
+                   .VerticalAlignment = VerticalTextAlignment::Middle,
+                   .WordWrapping = true});
+
+    selector = Selector::Create(
+        {.Control = {.Parent = this, .Layout = TopLeft().Offset(218, -145), .Name = "selector"},
+         .IsSelected = model.IsSelected,
+         .Material = commonMat,
+         .OnSelect = Bind(args.Presenter, &CharacterInspectorPresenter::SelectCharacterRequested, model.CharacterId)});
+
+    const auto rank = RankMeter::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(18, -178), .Name = "rank"},
+                                         .Material = commonMat,
+                                         .ShowMeter = true,
+                                         .Sprites = &atlas},
+                                        model.Rank);
+    TapToDescribe(rank, "meta.rank", "screens.characterInspector.rankDescription", CalloutToTheRight(22));
+}
+
+void StatsTab::BuildProShots(const CharacterInspectorModel& model) {
+    const auto area = ControlContainer::Create(
+        {.Parent = this, .Layout = StretchTop().Rect(0, -220, 0, 106).Pivot_TopLeft(), .Name = "ProShots"});
+    BuildProShotsTitle(area);
+
+    for (const ProShotCardModel& shot : model.ProShots) {
+        const auto index = proShotCards.size();
+        const auto card = ProShotCard::Create({.Control = {.Parent = area,
+                                                           .Layout = TopLeft().Offset(85 + 68 * static_cast<float>(index), -12),
+                                                           .Name = Format("card{0}", index)},
+                                               .MakeInteractable = true,
+                                               .Material = commonMat,
+                                               .Sprites = &atlas},
+                                              shot);
+
+        TapToDescribe(card, shot.NameT9nId, shot.DescriptionT9nId, index < 2 ? CalloutToTheRight(15) : CalloutToTheLeft(27));
+        proShotCards.push_back(card);
+    }
+}
+
+void StatsTab::BuildProShotsTitle(const Ref<Control>& area) {
+    const auto [line1, line2] = Texts().Get("screens.characterInspector.proShots").SplitToTwoLines();
+
+    Image::Create({.Control = {.Parent = area, .Layout = TopLeft().Pivot_BottomLeft().Offset(6, -103), .Name = "glow"},
+                   .Material = commonMat,
+                   .Sprite = atlas.Content_ProShot_Glow()});
+    Label::Create({.Control = {.Parent = area, .Layout = TopLeft().Offset(9, -32).Width(65), .Name = "pro"},
+                   .Text = line1,
+                   .QdStyle = VtxLabelStyles::DisplayXS(),
+                   .Color = VtxColors::TextYellow,
+                   .HorizontalAlignment = HorizontalTextAlignment::Center,
+                   .Outline = {VtxColors::StrokeBlack, 3},
+                   .VerticalAlignment = VerticalTextAlignment::Baseline});
+    Label::Create({.Control = {.Parent = area, .Layout = TopLeft().Offset(9, -46).Width(65), .Name = "shots"},
+                   .Text = line2,
+                   .QdStyle = VtxLabelStyles::HeadingXLItalic(),
+                   .CharacterSpacing = -1.1f,
+                   .Face = {1.27f},
+                   .HorizontalAlignment = HorizontalTextAlignment::Center,
+                   .Outline = {VtxColors::StrokeBlack, 4},
+                   .VerticalAlignment = VerticalTextAlignment::Capline});
+}
+
+void StatsTab::BuildStatMeters(const CharacterInspectorModel& model) {
+    const auto area = ControlContainer::Create(
+        {.Parent = this, .Layout = StretchTop().Rect(0, -330, 0, 157).Pivot_TopLeft(), .Name = "StatMeters"});
+    const auto add = [&](const StatMeterModel& stat, float x, float y) {
+        const auto meter =
+            StatMeter::Create({.Control = {.Parent = area, .Layout = TopLeft().Offset(x, y)}, .Material = commonMat}, stat);
+        TapToDescribe(meter, stat.NameT9NId, stat.DescriptionT9NId, CalloutToTheRight(15));
+        statMeters.push_back(meter);
+    };
+
+    add(model.Stat_Topspin, 21, -9);
+    add(model.Stat_Backspin, 21, -55);
+    add(model.Stat_SmashPower, 21, -101);
+    add(model.Stat_Tactics, 189, -32);
+    add(model.Stat_Stamina, 189, -78);
+}
+
+void StatsTab::BuildFooter(const CharacterInspectorModel& model) {
+    const auto corners = UvBuilder::Quad();
+    const auto material = QdMaterial::Create(this, ShaderStore::Custom_CharacterInspector_Footer(), commonMat->MainTexture());
+    material->SetTexture(ArrowsTexProp, TextureLibrary().CharacterInspector_Footer_Arrows());
+    material->SetFloat(AnimateProp, model.IsUpgradeAvailable ? 1 : 0);
+
+    footer = Image::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(0, -FooterTop), .Name = "footer"},
+                            .Material = material,
+                            .Sprite = atlas.Footer_Background(),
+                            .UVs1 = {corners.begin(), corners.end()}});
+    PowerMeter::Create(
+        {.Control = {.Parent = footer, .Layout = TopLeft().Offset(-12, -12)}, .Material = commonMat, .Sprites = &atlas},
+        model.Power);
+}
+
+void StatsTab::BuildUpgradeButton(const CreateArgs& args, const CharacterInspectorModel& model) {
+    const bool isAvailable = model.IsUpgradeAvailable;
+
+    upgradeButton = Image3Patch::Create(
+        {.Control = {.Parent = footer, .Layout = TopLeft().Pivot_MiddleCenter().Offset(282, -50).Size(136, 52), .Name = "button"},
+         .Interactable = true,
+         .Material = commonMat,
+         .Sprites = isAvailable ? atlas.Button_Enabled() : atlas.Button_Disabled()});
+    Label::Create({.Control = {.Parent = upgradeButton, .Layout = TopLeft().Offset(8, -5).Width(117), .Name = "text"},
+                   .Text = Texts().Get("general.actions.upgrade"),
+                   .QdStyle = VtxLabelStyles::DisplayXXS(),
+                   .Color = isAvailable ? VtxColors::TextWhite : VtxColors::BlueWhite,
+                   .HorizontalAlignment = HorizontalTextAlignment::Center,
+                   .VerticalAlignment = VerticalTextAlignment::Baseline});
+    Label::Create({.Control = {.Parent = upgradeButton, .Layout = BottomRight().Offset(-34, 4).Width(58), .Name = "price"},
+                   .Text = Format("{0:N0}", model.UpgradeCost),
+                   .QdStyle = VtxLabelStyles::HeadingXXL(),
+                   .CharacterSpacing = -2,
+                   .Color = VtxColors::TextBlack,
+                   .HorizontalAlignment = HorizontalTextAlignment::Right,
+                   .VerticalAlignment = VerticalTextAlignment::Middle});
+    Image::Create({.Control = {.Parent = upgradeButton, .Layout = BottomRight().Offset(-12, 2), .Name = "coins"},
+                   .Material = commonMat,
+                   .Sprite = isAvailable ? atlas.Upgrade_Coins_On() : atlas.Upgrade_Coins_Off()});
+
+    if (isAvailable) {
+        ScaleOnTap(upgradeButton, {.Scale = 1.05f});
+        upgradeButton->Tapped().Add(
+            this, Bind(args.Presenter, &CharacterInspectorPresenter::UpgradeCharacterRequested, model.CharacterId));
+    }
+}
+
+void StatsTab::Open(const CharacterInspectorModel& model) {
+    BounceCharacter(0.5f);
+
+    for (const auto& meter : statMeters) {
+        meter->AnimateUpgrade();
+    }
+    for (std::size_t i = 0; i < proShotCards.size(); ++i) {
+        if (model.ProShots[i].WillUnlockOnUpgrade) {
+            proShotCards[i]->Jiggle();
+        }
+    }
+}
+
+void StatsTab::TapToDescribe(const Ref<Control>& target, const std::string& titleT9NId, const std::string& textT9NId,
+                             const Layout& callOutLayout) {
+    target->Tapped().Add(this, [=, this] {
+        if (callout) {
+            HideCallout();
+        } else {
+            ShowCallout(target, Texts().Get(titleT9NId), Texts().Get(textT9NId), callOutLayout);
+        }
+    });
+}
+
+void StatsTab::ShowCallout(const Ref<Control>& target, const Text& title, const Text& text, const Layout& layout) {
+    calloutLayer = SimpleModalLayer::Create({.Parent = TryGetView()->Parent(), .Enabled = false});
+    calloutLayer->Tapped().Add(calloutLayer, {this, &StatsTab::HideCallout});
+    calloutLayer->AnimateIn(0.1f, 0.7f);
+    calloutTargetRestorer = target->Surface(calloutLayer->Owner());
+
+    callout = InfoPanel::Create({.Control = {.Parent = target, .Layout = layout, .Name = "infoPanel"},
+                                 .MaxHeight = 120,
+                                 .MinHeight = 50,
+                                 .Sprites = &atlas,
+                                 .Text = text,
+                                 .Texture = commonMat->MainTexture(),
+                                 .Title = title});
+    callout->AnimateIn(0.1f);
+}
+
+IPromise<> StatsTab::HideCallout() {
+    callout->AnimateOut(0.2f);
+    co_await calloutLayer->AnimateOut(0.2f);
+
+    calloutTargetRestorer->RestoreSetting_OriginalSiblingIndex();
+    std::exchange(callout, nullptr)->Dispose();
+    std::exchange(calloutLayer, nullptr)->Dispose();
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::CharacterInspector

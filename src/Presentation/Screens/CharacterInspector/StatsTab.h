@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Presentation/Controls/InfoPanel.h"
+#include "Presentation/Controls/ModalLayer.h"
+#include "Presentation/Controls/ProShotCard.h"
+#include "Presentation/Screens/CharacterInspector/StatMeter.h"
+#include "Presentation/Screens/CharacterInspector/TabContent.h"
+
+#include <string>
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
+
+/// The first page: biography, rank, pro shots and statistics, each of which explains itself when tapped, over the upgrade button.
+class StatsTab final : public TabContent {
+public:
+    static constexpr float FooterTop = 487;
+
+    static Ref<StatsTab> Create(const CreateArgs& args, const CharacterInspectorModel& model);
+
+    /// Shows off what an upgrade would bring.
+    void Open(const CharacterInspectorModel& model);
+    void Focus() override { BounceCharacter(); }
+
+    const Ref<Control>& Selector() const { return selector; }
+    const Ref<Control>& Footer() const { return footer; }
+    /// Null at the highest power level.
+    const Ref<Control>& UpgradeButton() const { return upgradeButton; }
+
+private:
+    void BuildProfile(const CreateArgs& args, const CharacterInspectorModel& model);
+    void BuildProShots(const CharacterInspectorModel& model);
+    void BuildProShotsTitle(const Ref<Control>& area);
+    void BuildStatMeters(const CharacterInspectorModel& model);
+    void BuildFooter(const CharacterInspectorModel& model);
+    void BuildUpgradeButton(const CreateArgs& args, const CharacterInspectorModel& model);
+
+    void TapToDescribe(const Ref<Control>& target, const std::string& titleT9NId, const std::string& textT9NId,
+                       const Layout& callOutLayout);
+    void ShowCallout(const Ref<Control>& target, const Text& title, const Text& text, const Layout& layout);
+    IPromise<> HideCallout();
+
+    Ref<InfoPanel> callout; ///< Null unless one is showing.
+    Ref<SimpleModalLayer> calloutLayer;
+    Ref<HierarchyRestorer> calloutTargetRestorer;
+    Ref<Control> footer;
+    std::vector<Ref<ProShotCard>> proShotCards;
+    Ref<Control> selector;
+    std::vector<Ref<StatMeter>> statMeters;
+    Ref<Control> upgradeButton;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::CharacterInspector

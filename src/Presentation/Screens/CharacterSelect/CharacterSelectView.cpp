@@ -1,0 +1,237 @@
+#include "Presentation/Screens/CharacterSelect/CharacterSelectView.h"
+
+#include "Presentation/Atlases/CharacterSelect.h"
+#include "Presentation/Audio/BackgroundAudioPlayer.h"
+#include "Presentation/Controls/NavFooters.h"
+#include "Presentation/Gui.h"
+#include "Presentation/Screens/CharacterSelect/CharacterSelectPresenter.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Text/Enum.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/ScrollViews.h"
+
+#include <utility>
+
+namespace Quandrel::Games::Vtx::Screens::CharacterSelect {
+
+namespace {
+
+const auto& atlas = Atlases::CharacterSelect::Instance;
+
+constexpr float HalftoneTileHeight = 54;
+constexpr float RowHeight = 170;
+
+/// Two columns, filled row by row.
+Layout CardLayout(int index) {
+    const float y = -18 - RowHeight * static_cast<float>(index / 2);
+    return index % 2 == 0 ? TopCenter().Pivot_TopRight().Offset(-14, y) : TopCenter().Pivot_TopLeft().Offset(19, y);
+}
+
+} // namespace
+
+void CharacterSelectView::Build() {
+    commonMat = CreateMaterial(TextureLibrary().CharacterSelect(), ShaderStore::AlphaSelfIllum());
+
+    BuildContent();
+    BuildHeader();
+    BuildTrays();
+    BuildFooter();
+
+    if (model->HighlightCharacter) {
+        characterHighlightTask =
+            Spotlight::Create({.Control = {.Parent = this}, .Lifted = charPanels.at(*model->HighlightCharacter)});
+    }
+}
+
+void CharacterSelectView::BuildContent() {
+    const float top = atlas.Header_Main().Size().y - SafeAreaMarginTopScaled() - 2;
+    const auto content = Panel::Create(
+        {.Control = {.Parent = this, .Layout = Fill().Rect(0, top, 0, 44 - SafeAreaMarginBotScaled()), .Name = "content"},
+         .Color = VtxColors::RadicalRed});
+
+    const auto halftoneMat = CreateMaterial(TextureLibrary().CharacterSelect_Halftone(), ShaderStore::AlphaSelfIllum());
+    halftoneMat->SetMainTextureTiling({1, content->Transform().Size().y / HalftoneTileHeight});
+    Image::Create(
+        {.Control = {.Parent = content, .Layout = StretchRight().Rect(0, 0, 422, 0).Pivot_TopRight(), .Name = "halftone"},
+         .Material = halftoneMat});
+
+    if (model->ShowRankInfoPanel) {
+        BuildRankInfoPanel(content);
+    }
+
+    const float gridTop = rankInfoPanel ? rankInfoPanel->Height() : 1;
+    scrollView = QdScrollViewVertical::Create(
+        {.Control = {.Parent = content, .Layout = StretchCenter().Rect(0, gridTop, 380, 0), .Name = "scrollView"},
+         .ContentHeight = 895});
+    BuildCards();
+}
+
+void CharacterSelectView::BuildRankInfoPanel(const Ref<Control>& content) {
+    rankInfoPanel = Image::Create(
+        {.Control = {.Parent = content, .Layout = StretchTop().Rect(0, 0, 0).Pivot_TopLeft(), .Name = "rankInfoPanel"},
+         .Material = commonMat,
+         .Sprite = atlas.Tandle_Text_Panel_Background()});
+
+    Image::Create({.Control = {.Parent = rankInfoPanel, .Layout = MiddleCenter().Offset(-122, -6), .Name = "illustration"},
+                   .Material = commonMat,
+                   .Sprite = atlas.Tandle_Text_Panel_Illustration()});
+    Label::Create({.Control = {.Parent = rankInfoPanel,
+                               .Layout = MiddleCenter().Pivot_MiddleLeft().Offset(-88, -2).Width(260),
+                               .Name = "text"},
+                   .Text = Texts().Get("screens.characterSelect.rankInfo"),
+                   .QdStyle = VtxLabelStyles::HeadingXXL(),
+                   .CharacterSpacing = -4.5f,
+                   .Face = {1},
+                   .HorizontalAlignment = HorizontalTextAlignment::Left,
+                   .LineSpacing = -4,
+                   .Outline = {VtxColors::StrokeBlack, 3.8f},
+                   .VerticalAlignment = VerticalTextAlignment::Middle,
+                   .WordWrapping = true});
+
+    const auto close = Image::Create({.Control = {.Parent = rankInfoPanel,
+                                                  .Layout = TopRight().Pivot_MiddleCenter().Offset(-14, -15),
+                                                  .Name = "close",
+                                                  .ScaleF = 0.7f},
+                                      .Interactable = true,
+                                      .Material = commonMat,
+                                      .Sprite = atlas.PopUp_CloseBtn()});
+    close->Tapped().Add(this, {presenter, &CharacterSelectPresenter::CloseRankInfoPanelRequested});
+}
+
+void CharacterSelectView::BuildCards() {
+    const auto darkened = [this](float brightness) {
+        return CreateMaterial(commonMat->MainTexture(), ShaderStore::AlphaSelfIllum_MultF4())
+            ->SetColor(ShaderProps::Color, {brightness, brightness, brightness});
+    };
+    CharacterSelectPanel::CreateArgs args{.LockedBackgroundMat = darkened(0.4f),
+                                          .LockedBaseMat = darkened(0.537f),
+                                          .LockedCharMat = darkened(0.1f),
+                                          .Material = commonMat};
+
+    for (int index = 0; const CharacterSelectPanelModel& character : model->Characters) {
+        const CharacterId id = character.CharacterId;
+        args.Control = {
+            .Parent = scrollView->Content(), .Layout = CardLayout(index++), .Name = Format("panel_{0}", EnumName(id))};
+
+        const auto panel = CharacterSelectPanel::Create(args, character);
+        panel->Tapped().Add(this, [this, id] { presenter->InspectCharacterRequested(id); });
+        charPanels[id] = panel;
+        if (character.IsSelected) {
+            selectedPanel = panel;
+        }
+    }
+}
+
+void CharacterSelectView::BuildHeader() {
+    const auto header = ImagePillarbox::Create(
+        {.Control = {.Parent = this, .Layout = StretchTop().Rect(0, SafeAreaMarginTopScaled(), 0), .Name = "header"},
+         .Material = commonMat,
+         .Sprites = atlas.Header_Main()});
+    const auto plate =
+        Panel::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(0, -117).Size(83, 25), .Name = "panel"},
+                       .Color = QdColor::FromHex("FFB400")});
+    const auto halftone = Image::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(83, -117), .Name = "halftone"},
+                                         .Material = commonMat,
+                                         .Sprite = atlas.Title_Halftone()});
+    const auto title =
+        Label::Create({.Control = {.Parent = header, .Layout = TopLeft().Pivot_MiddleLeft().Offset(16, -129), .Name = "text"},
+                       .Text = Texts().Get("screens.characterSelect.title"),
+                       .QdStyle = VtxLabelStyles::DisplayXLItalic(),
+                       .AutoSizing = false,
+                       .CharacterSpacing = -3,
+                       .Color = VtxColors::TextYellow,
+                       .Face = {0.6f},
+                       .MaxWidth = 230,
+                       .Outline = {VtxColors::StrokeBlack, 2.3f}});
+
+    // The plate follows the length of the translated title.
+    halftone->SetAnchoredPosX(title->Width() - 35);
+    plate->SetWidth(halftone->AnchoredPosX());
+}
+
+void CharacterSelectView::BuildTrays() {
+    const CurrencyTray::CreateArgs tray{.Control = {.Parent = this}, .Material = commonMat, .Sprites = &atlas};
+    firmCcyTray = CurrencyTray::Create(tray.ForFirmCcy(), model->FirmCcy);
+    softCcyTray = CurrencyTray::Create(tray.ForSoftCcy(), model->SoftCcy);
+    hardCcyTray = CurrencyTray::Create(tray.ForHardCcy(), model->HardCcy);
+}
+
+void CharacterSelectView::BuildFooter() {
+    const auto footer =
+        NavFooterLeft::Create({.Control = {.Parent = this, .Layout = StretchBottom().Rect(0, -SafeAreaMarginBotScaled(), 0, 80)},
+                               .LeftSprites = &atlas,
+                               .Material = commonMat});
+    footer->BackRequested().Add(this, {presenter, &CharacterSelectPresenter::BackRequested});
+}
+
+void CharacterSelectView::Open() {
+    BackgroundAudioPlayer().Play_Main(1.5f);
+}
+
+IPromise<> CharacterSelectView::AnimateIn() {
+    scrollView->ScrollToNorm(1);
+    co_await scrollView->ScrollToNorm(0.8f, 1, 0, {.Delay = 0.1f, .Easing = Ease::OutQuad});
+
+    if (characterHighlightTask) {
+        co_await Wait(0.2f);
+        co_await characterHighlightTask->Execute();
+    }
+    EnableTouchInput();
+}
+
+Ref<CharacterSelectPanel> CharacterSelectView::TryGetPanel(CharacterId id) const {
+    if (const auto found = charPanels.find(id); found != charPanels.end()) {
+        return found->second;
+    }
+
+    QdLog::Warning(Format("Unable to find CharacterSelectPanel for character: {0}.", EnumName(id)));
+    return nullptr;
+}
+
+void CharacterSelectView::UpdateSelectedCharacter(CharacterId id) {
+    if (const auto panel = TryGetPanel(id)) {
+        std::exchange(selectedPanel, panel)->Deselect();
+        panel->Select();
+    }
+}
+
+void CharacterSelectView::ClearUpgradeBadge(CharacterId id) {
+    if (const auto panel = TryGetPanel(id)) {
+        panel->ClearUpdateBadge();
+    }
+}
+
+void CharacterSelectView::ClearNewBadge(CharacterId id) {
+    if (const auto panel = TryGetPanel(id)) {
+        panel->ClearNewBadge();
+    }
+}
+
+void CharacterSelectView::CloseRankInfoPanel() {
+    if (rankInfoPanel) {
+        scrollView->SetAnchoredPosY(-0.5f);
+        scrollView->SetSizeDeltaY(-1);
+        rankInfoPanel->Disable();
+    }
+}
+
+void CharacterSelectView::ClearCoachmarks() {
+    if (characterHighlightTask) {
+        std::exchange(characterHighlightTask, nullptr)->Clear();
+    }
+}
+
+void CharacterSelectView::SurfaceCurrencyTrays(Engine::SceneObject& parent) {
+    for (const auto& tray : {softCcyTray, hardCcyTray, firmCcyTray}) {
+        trayRestorers.push_back(tray->Surface(parent));
+    }
+}
+
+void CharacterSelectView::RestoreCurrencyTrays() {
+    // Last lifted, first back: each index was taken with the earlier trays gone.
+    while (!trayRestorers.empty()) {
+        trayRestorers.back()->RestoreSetting_OriginalSiblingIndex();
+        trayRestorers.pop_back();
+    }
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::CharacterSelect

@@ -1,0 +1,13 @@
+#include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedPresenter.h"
+
+#include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedView.h"
+#include "Presentation/Screens/Home/HomeModel.h"
+
+namespace Quandrel::Games::Vtx::Screens::CharacterUnlocked {
+
+void CharacterUnlockedPresenter::NextRequested() {
+    DisableTouchInput();
+    Try([this] { TransitionTo(Construct<Home::HomeModelBuilder>()->AddOpeningTask_TokensEarned(model->HomeTokens).Build()); });
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::CharacterUnlocked

@@ -1,0 +1,186 @@
+#include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedView.h"
+
+#include "Presentation/Atlases/CharacterUnlocked.h"
+#include "Presentation/Controls/CharacterCard.h"
+#include "Presentation/Controls/SpeechBubble.h"
+#include "Presentation/Gui.h"
+#include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedPresenter.h"
+
+namespace Quandrel::Games::Vtx::Screens::CharacterUnlocked {
+
+namespace {
+
+const auto& atlas = Atlases::CharacterUnlocked::Instance;
+
+constexpr float CardY = -310;
+
+} // namespace
+
+void CharacterUnlockedView::Build() {
+    const Text name = Texts().Get(T::meta_characters_names(model->CharacterId));
+    sfxChainBreak = AddAudioEmitter(AudioClipLibrary().CharacterUpgraded_LockBreak());
+    sfxReveal = AddAudioEmitter(AudioClipLibrary().CharacterUnlocked_CharacterReveal());
+
+    BuildBackground(TextureLibrary().CharacterUnlocked(), atlas.Glow(), CardY);
+    BuildPadlockTitle();
+    BuildCard();
+    BuildCardTexts(name);
+    BuildBanter(name);
+    newArena = NewArena::Create(
+        {.Control = {.Parent = this, .Layout = TopCenter().Pivot_TopLeft().Offset(-113, -447), .Name = "newArena"},
+         .Material = screenMat},
+        model->CharacterId);
+    BuildCoach({.Figure = atlas.Coach_Lower(),
+                .Sprites = &atlas,
+                .Text = Texts().Format("screens.characterUnlocked.coach.text", name),
+                .BubbleWidth = 120,
+                .BubbleMaxHeight = 120});
+    BuildFooter(atlas, {presenter, &CharacterUnlockedPresenter::NextRequested});
+}
+
+void CharacterUnlockedView::BuildPadlockTitle() {
+    BuildTitle({.Text = Texts().Get("screens.characterUnlocked.title"),
+                .Line1X = 63,
+                .Line2Offset = {58, Select(-23.0f, {.jp = -30.5f, .ko = -33.5f})},
+                .Line2Color = VtxColors::TextOrange,
+                .Halftone = atlas.Title_Halftone(),
+                .Icon = atlas.Padlock_Locked(),
+                .IconName = "padlock_locked",
+                .IconOffset = {36, -30}});
+
+    padlockOpen = Image::Create({.Control = {.Parent = titleArea,
+                                             .Enabled = false,
+                                             .Layout = TopLeft().Pivot_MiddleCenter().Offset(18.5f, -28.5f),
+                                             .Name = "padlock_open"},
+                                 .Material = screenMat,
+                                 .Sprite = atlas.Padlock_Open()});
+    chainsBroken = Image::Create({.Control = {.Parent = titleArea,
+                                              .Enabled = false,
+                                              .Layout = TopLeft().Pivot_MiddleCenter().Offset(60, -35),
+                                              .Name = "chains_broken",
+                                              .SiblingIndex = 1},
+                                  .Material = screenMat,
+                                  .Sprite = atlas.Chains_Broken()});
+}
+
+void CharacterUnlockedView::BuildCard() {
+    const auto portrait = CharacterCardPlacement::For(model->CharacterId).Portrait;
+    cardMat = CreateMaterial(screenMat->MainTexture(), ShaderStore::AlphaSelfIllum_MultF4());
+    characterMat = CreateMaterial(screenMat->MainTexture(), ShaderStore::AlphaSelfIllum_MultF3_MultFAlpha());
+
+    card = Image::Create({.Control = {.Parent = this,
+                                      .Enabled = false,
+                                      .Layout = TopCenter().Pivot_MiddleCenter().Offset(0, CardY),
+                                      .Name = "card"},
+                          .Material = cardMat,
+                          .Sprite = atlas.Card()});
+    Image::Create({.Control = {.Parent = card, .Layout = TopLeft().Pivot_BottomLeft().Offset(portrait), .Name = "character"},
+                   .Material = characterMat,
+                   .Sprite = atlas.GetCharacter(model->CharacterId)});
+    Image::Create({.Control = {.Parent = card, .Layout = BottomLeft().Offset(8, 87), .Name = "divider"},
+                   .Material = cardMat,
+                   .Sprite = atlas.Card_Divider()});
+}
+
+void CharacterUnlockedView::BuildCardTexts(const Text& name) {
+    cardTexts = ControlContainer::Create({.Parent = card, .Enabled = false, .Layout = Fill(), .Name = "texts"});
+
+    Label::Create({.Control = {.Parent = cardTexts,
+                               .Layout = BottomLeft().Pivot_TopLeft().Offset(11, Select(140.0f, {.jp = 146, .ko = 149.5f})),
+                               .Name = "name"},
+                   .Text = name,
+                   .QdStyle = VtxLabelStyles::DisplayXLItalic(),
+                   .CharacterSpacing = -5,
+                   .Outline = {VtxColors::StrokeBlack, 3},
+                   .Width = 200});
+    Label::Create({.Control = {.Parent = cardTexts, .Layout = BottomLeft().Pivot_TopLeft().Offset(6, 108), .Name = "type"},
+                   .Text = Texts().Get(model->CharTypeT9nId()),
+                   .QdStyle = VtxLabelStyles::HeadingXXLItalic(),
+                   .CharacterSpacing = -4.18f,
+                   .Face = {1},
+                   .Outline = {VtxColors::StrokeBlack, 4},
+                   .Width = 200});
+    Label::Create({.Control = {.Parent = cardTexts, .Layout = BottomLeft().Offset(8, 8).Size(210, 83), .Name = "bio"},
+                   .Text = Texts().Get(model->CharacterBioT9NId()),
+                   .QdStyle = VtxLabelStyles::ParagraphM(),
+                   .AutoSizing = true,
+                   .Margin = {15, 5, 10, 5},
+                   .Outline = {VtxColors::StrokeBlack_40, 3},
+                   .VerticalAlignment = VerticalTextAlignment::Middle,
+                   .WordWrapping = true});
+}
+
+void CharacterUnlockedView::BuildBanter(const Text& name) {
+    const auto place = CharacterCardPlacement::For(model->CharacterId).Bubble;
+    charSpeechBubble = SpeechBubble::Create(
+        {.Control = {.Parent = card, .Layout = TopLeft().Pivot_BottomLeft().Offset(place).Width(135), .Name = "charSpeechBubble"},
+         .Connector = {.Flip = true, .Side = SpeechBubble::ConnectorSide::Left},
+         .MaxHeight = 120,
+         .MinHeight = 75,
+         .Sprites = &atlas,
+         .Text = {Texts().GetRandom(model->CharacterBanterT9NId())},
+         .Texture = screenMat->MainTexture(),
+         .Title = Texts().Format("screens.characterUnlocked.character.banter.title", name)});
+    charSpeechBubble->Disable();
+}
+
+IPromise<> CharacterUnlockedView::Celebrate() {
+    AnimateTitle(0.2f);
+    UpdateCharColor(0);
+    sfxReveal->Play({.Delay = 0.75f});
+    co_await ThrowCardIn(card, [this](float progress) { UpdateCardColor(0.2f + 0.2f * progress); });
+    Wobble(card);
+    co_await card->ScaleTo(0.2f, 1);
+
+    co_await Wait(0.8f);
+    co_await Unlock();
+
+    co_await Wait(0.5f);
+    co_await AnimateCoach();
+    charSpeechBubble->Enable();
+    co_await charSpeechBubble->AnimateIn();
+
+    co_await Wait(0.2f);
+    co_await newArena->AnimateIn();
+    co_await Wait(0.8f);
+    AnimateFooter();
+}
+
+IPromise<> CharacterUnlockedView::Unlock() {
+    LightGlow();
+    co_await card->Tween(0.125f, [this](float value) {
+        SwellCard(value);
+        UpdateCardColor(0.3f + 0.7f * value);
+        UpdateCharColor(value);
+    });
+
+    cardTexts->Enable();
+    BreakPadlock();
+    co_await card->Tween(0.125f, [this](float value) { SwellCard(value); }, 1, 0);
+}
+
+void CharacterUnlockedView::BreakPadlock() {
+    titleIcon->Disable();
+    padlockOpen->Enable();
+    sfxChainBreak->Play();
+
+    chainsBroken->Enable();
+    chainsBroken->RotateBy(3.5f, -10, {.Easing = Ease::OutQuad});
+    chainsBroken->ScaleTo(3.5f, 1.2f, {.Easing = Ease::OutQuad});
+}
+
+void CharacterUnlockedView::SwellCard(float amount) {
+    card->SetLocalRotEulerZ(5 * amount);
+    card->SetScaleF(1 + 0.3f * amount);
+}
+
+void CharacterUnlockedView::UpdateCardColor(float brightness) {
+    cardMat->SetColor(ShaderProps::Color, {brightness, brightness, brightness});
+}
+
+void CharacterUnlockedView::UpdateCharColor(float amount) {
+    const float brightness = 0.06f + 0.94f * amount;
+    characterMat->SetColor(ShaderProps::Color, {brightness, brightness, brightness});
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::CharacterUnlocked

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Presentation/Frame/CelebrationView.h"
+#include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedModel.h"
+#include "Presentation/Screens/CharacterUnlocked/NewArena.h"
+
+namespace Quandrel::Games::Vtx::Screens::CharacterUnlocked {
+
+class CharacterUnlockedPresenter;
+
+/// A dark card turns in and lights up as the title's padlock opens; then everyone has their say.
+class CharacterUnlockedView final : public ViewOf<CharacterUnlockedModel, CharacterUnlockedPresenter, CelebrationView> {
+private:
+    void Build() override;
+    void BuildPadlockTitle();
+    void BuildCard();
+    void BuildCardTexts(const Text& name);
+    void BuildBanter(const Text& name);
+
+    IPromise<> Celebrate() override;
+    IPromise<> Unlock();
+    void BreakPadlock();
+    void SwellCard(float amount);
+    void UpdateCardColor(float brightness);
+    /// From a silhouette at 0 to full colour at 1.
+    void UpdateCharColor(float amount);
+
+    Ref<Image> card;
+    Ref<QdMaterial> cardMat;
+    Ref<Control> cardTexts;
+    Ref<Image> chainsBroken;
+    Ref<QdMaterial> characterMat;
+    Ref<SpeechBubble> charSpeechBubble;
+    Ref<NewArena> newArena;
+    Ref<Image> padlockOpen;
+    Ref<QdAudioEmitter2D> sfxChainBreak;
+    Ref<QdAudioEmitter2D> sfxReveal;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::CharacterUnlocked

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Presentation/Frame/Presenter.h"
+#include "Presentation/Screens/CharacterUpgraded/CharacterUpgradedModel.h"
+
+namespace Quandrel::Games::Vtx::Screens::CharacterUpgraded {
+
+class CharacterUpgradedView;
+
+/// Leads back to the character's inspector, or home after a new player's first upgrade.
+class CharacterUpgradedPresenter final : public Presenter<CharacterUpgradedModel, CharacterUpgradedView> {
+public:
+    void NextRequested();
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::CharacterUpgraded
