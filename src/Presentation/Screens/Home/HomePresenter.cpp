@@ -22,6 +22,7 @@
 #include "Presentation/Screens/Home/HomeView.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
 #include "Presentation/Screens/Profile/ProfileModel.h"
+#include "Presentation/Screens/SeasonPass/SeasonPassModel.h"
 #include "Presentation/Screens/Settings/SettingsModel.h"
 #include "Presentation/Screens/Shop/ShopModel.h"
 #include "Presentation/Screens/SignInReminder/SignInReminderModel.h"
@@ -109,7 +110,9 @@ void HomePresenter::EnterMatchmaking() {
 
 void HomePresenter::RoadToGloryRequested() {}
 
-void HomePresenter::SeasonPassRequested() {}
+void HomePresenter::SeasonPassRequested() {
+    LeaveFor(ModelFrom<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::Rewards));
+}
 
 void HomePresenter::ShopRequested(Shop::ShopSection scrollToSection) {
     Resolve<IUserBehaviourSink>()->Shop_OpenedVoluntarily();
@@ -118,7 +121,9 @@ void HomePresenter::ShopRequested(Shop::ShopSection scrollToSection) {
     });
 }
 
-void HomePresenter::ShowChallengesRequested() {}
+void HomePresenter::ShowChallengesRequested() {
+    LeaveFor(ModelFrom<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::DailyChallenges));
+}
 
 void HomePresenter::StarLeagueRequested() {}
 
