@@ -76,12 +76,12 @@ Ref<NavFooterRight> NavFooterRight::Create(const CreateArgs& args) {
 }
 
 IPromise<> NavFooterRight::AnimateIn(float delay) {
-    ready = false;
+    DisableTouchInput();
     Enable();
     const float restY = AnchoredPosY();
     SetAnchoredPosY(restY - Height());
     co_await MoveTo(SlideTime, {.y = restY}, {.Delay = delay, .Easing = Ease::OutQuad});
-    ready = true;
+    EnableTouchInput();
 }
 
 } // namespace Quandrel::Games::Vtx

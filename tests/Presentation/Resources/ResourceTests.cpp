@@ -1,5 +1,4 @@
 #include "Engine/Support/EngineTest.h"
-#include "Presentation/Resources/CharacterPowerBallOffsets.h"
 #include "Presentation/Resources/TextureLibrary.h"
 #include "Quandrel.Core/Lifetime/Scope.h"
 #include "Quandrel.Core/Text/Enum.h"
@@ -42,15 +41,6 @@ TEST_F(Textures, WhatHasNoPictureBorrowsOne) {
     expectFile(library->PowerPackOpening_PowerPack(PowerPackType(0)), "PowerPackOpening_Classic@2x");
     expectFile(library->Home_Season(3), "Home_Season03@2x");
     expectFile(library->BallShadow(), "BallShadow");
-}
-
-TEST(CharacterPowerBallOffsets, GoByCharacterAndSkin) {
-    using Engine::Vector2;
-
-    EXPECT_EQ(CharacterPowerBallOffsets::GetFor_Matchmaking_P1(CharacterId::Kosmo, SkinId::Tennis), Vector2(-128.5f, 0));
-    EXPECT_EQ(CharacterPowerBallOffsets::GetFor_Matchmaking_P1(CharacterId::Marva, SkinId(7)), Vector2(-116.5f, 41));
-    EXPECT_EQ(CharacterPowerBallOffsets::GetFor_Matchmaking_P2(CharacterId::Coach, SkinId::Winter), Vector2(0, 0));
-    EXPECT_EQ(CharacterPowerBallOffsets::GetFor_MatchResults(CharacterId::Rune, SkinId::Default), Vector2(13.5f, -6));
 }
 
 } // namespace

@@ -84,6 +84,15 @@ const Fixture Matchmaking("Matchmaking", [](Stage& stage) { stage.Open(stage.Bui
 const Fixture Won("ResultsWon", [](Stage& stage) { stage.Open(FinishMatch(stage, Outcome::Won)); });
 const Fixture Lost("ResultsLost", [](Stage& stage) { stage.Open(FinishMatch(stage, Outcome::Lost)); });
 
+// The bonus is offered only after the day's first few matches.
+const Fixture Bonus("ResultsBonus", [](Stage& stage) {
+    stage.LoadProfile("mid-game");
+    for (int match = 0; match < 4; ++match) {
+        FinishMatch(stage, Outcome::Lost);
+    }
+    stage.Open(FinishMatch(stage, Outcome::Won));
+});
+
 const Fixture Character("LevelUpCharacter", [](Stage& stage) { LevelUpAt(stage, 23); });
 const Fixture Coins("LevelUpCoins", [](Stage& stage) { LevelUpAt(stage, 34); });
 const Fixture Gems("LevelUpGems", [](Stage& stage) { LevelUpAt(stage, 85); });

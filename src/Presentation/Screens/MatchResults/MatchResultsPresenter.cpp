@@ -11,11 +11,13 @@
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedModel.h"
 #include "Presentation/Screens/Home/HomeModel.h"
+#include "Presentation/Screens/LeagueUnlocked/LeagueUnlockedModel.h"
 #include "Presentation/Screens/MatchResults/MatchResultsView.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
 #include "Presentation/Screens/PowerPackOpening/PowerPackOpeningModel.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Logging/TryOrLog.h"
+#include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
 namespace Quandrel::Games::Vtx::Screens::MatchResults {
@@ -23,6 +25,7 @@ namespace Quandrel::Games::Vtx::Screens::MatchResults {
 namespace {
 
 const TimeSpan AdLoadTimeout = TimeSpan::FromSeconds(8);
+constexpr Engine::Color LeagueWipeColor = QdColor::FromHex("DF4C00");
 
 } // namespace
 
@@ -100,8 +103,12 @@ void MatchResultsPresenter::CharacterUnlockRequested(CharacterId characterId) {
     Try([&] { TransitionTo(BuildModel<CharacterUnlocked::CharacterUnlockedModelBuilder>(characterId, model->Tokens)); });
 }
 
-void MatchResultsPresenter::LeagueUnlockRequested(UnlockedLeague) {
-    NextRequested();
+void MatchResultsPresenter::LeagueUnlockRequested(UnlockedLeague unlockedLeague) {
+    // The performance bonus can reach a league after a loss, which earned no tokens.
+    const TokensModel tokens = model->Tokens.value_or(TokensModel{});
+
+    DisableTouchInput();
+    Try([&] { TransitionTo(BuildModel<LeagueUnlocked::LeagueUnlockedModelBuilder>(unlockedLeague, tokens), LeagueWipeColor); });
 }
 
 void MatchResultsPresenter::PowerPackOpenRequested(const PowerPackLevelUpRewardModel& rewardModel) {

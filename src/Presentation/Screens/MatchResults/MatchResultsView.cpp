@@ -187,10 +187,12 @@ Ref<StarEventAward> MatchResultsView::BuildStatsPanel(const Player& player) {
         {.Parent = this, .Layout = TopLeft().Offset(0, YIn(player, -116)), .Name = Format("statsPanel{0}", player.PlayerNum)},
         commonMat, player.Stats);
 
-    auto award = StarEventAward::Create(
-        {.Control = {.Parent = panel, .Layout = TopLeft().Pivot_MiddleCenter().Offset(68, -162), .Name = "starEventAward"},
-         .PlayAudio = player.PlayerNum == 1,
-         .Texture = commonMat->MainTexture()});
+    auto award = StarEventAward::Create({.Control = {.Parent = panel,
+                                                     .Layout = TopLeft().Pivot_MiddleCenter().Offset(68, -162),
+                                                     .Name = "starEventAward",
+                                                     .SiblingIndex = 0},
+                                         .PlayAudio = player.PlayerNum == 1,
+                                         .Texture = commonMat->MainTexture()});
     award->Disable();
     return award;
 }

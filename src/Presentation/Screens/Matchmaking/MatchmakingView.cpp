@@ -43,7 +43,8 @@ void MatchmakingView::Build() {
 
     searching = Searching::Create(
         {.Control = {.Parent = this, .Layout = TopLeft().Pivot_MiddleLeft().Offset(0, -(screenMiddle + 85)), .Name = "searching"},
-         .Texture = commonMat->MainTexture()},
+         .Texture = commonMat->MainTexture(),
+         .Title = Texts().Get("screens.matchmaking.searching.title")},
         model->Rank);
     PlayerHeader::Create({.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -9), .Name = "playerHeader1"},
                           .Material = commonMat,

@@ -28,7 +28,7 @@ Ref<Searching> Searching::Create(const CreateArgs& args, const RankModel& model)
 void Searching::Build(const CreateArgs& args, const RankModel& model) {
     const auto material = CreateFadableMaterial(this, args.Texture);
 
-    std::vector<Text> parts = Texts().Get("screens.matchmaking.searching.title").Split("{0}");
+    std::vector<Text> parts = args.Title.Split("{0}");
     parts.resize(2);
     const float shieldX = AddTitle(parts[0], SideMargin) + ShieldHalfWidth;
     const float width = AddTitle(parts[1], shieldX + ShieldHalfWidth) + SideMargin;

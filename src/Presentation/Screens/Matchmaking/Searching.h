@@ -2,13 +2,13 @@
 
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Models/MeterModels.h"
+#include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
 #include <vector>
 
 namespace Quandrel::Games {
 class Image;
 class Label;
-class Text;
 } // namespace Quandrel::Games
 
 namespace Quandrel::Games::Vtx {
@@ -23,6 +23,7 @@ public:
     struct CreateArgs {
         ControlArgs Control;
         Ref<QdTexture> Texture;
+        Text Title; ///< The shield stands at its "{0}", or else after it.
     };
 
     static Ref<Searching> Create(const CreateArgs& args, const RankModel& model);
