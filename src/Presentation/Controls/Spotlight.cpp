@@ -8,7 +8,9 @@ namespace Quandrel::Games::Vtx {
 
 Ref<Spotlight> Spotlight::Create(const CreateArgs& args) {
     auto spotlight = Control::Create<Spotlight>(WithDefaultLayout(args.Control, Fill()));
+    spotlight->darkness = args.Darkness;
     spotlight->lifted = args.Lifted;
+    spotlight->pulseInterval = args.PulseInterval;
     spotlight->pulsing = args.Pulsing ? args.Pulsing : args.Lifted;
     spotlight->modalLayer = SimpleModalLayer::Create({.Parent = spotlight, .Enabled = false});
     return spotlight;
@@ -18,9 +20,9 @@ IPromise<> Spotlight::Execute() {
     lifted->UpdatePivot(Pivot::MiddleCenter);
     restorer = lifted->Surface(Owner());
 
-    co_await modalLayer->AnimateIn(0.5f, 0.7f);
+    co_await modalLayer->AnimateIn(0.5f, darkness);
     co_await Wait(0.2f);
-    pulsing->AttractAttentionContinuously();
+    pulsing->AttractAttentionContinuously(0.15f, 1.05f, pulseInterval);
 }
 
 IPromise<> Spotlight::Clear(float fadeTime) {

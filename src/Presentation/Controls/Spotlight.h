@@ -11,7 +11,9 @@ class Spotlight final : public VtxControl {
 public:
     struct CreateArgs {
         ControlArgs Control;
+        float Darkness = 0.7f;
         Ref<Games::Control> Lifted;
+        float PulseInterval = 2;     ///< Seconds.
         Ref<Games::Control> Pulsing; ///< A part of the lifted control; else all of it pulses.
     };
 
@@ -25,8 +27,10 @@ public:
     IPromise<> Clear(float fadeTime = 0);
 
 private:
+    float darkness = 0;
     Ref<Control> lifted;
     Ref<SimpleModalLayer> modalLayer;
+    float pulseInterval = 0;
     Ref<Control> pulsing;
     Ref<HierarchyRestorer> restorer;
 };

@@ -2,6 +2,7 @@
 #include "Domain/Profile/UserProfile.h"
 #include "Domain/Profile/UserProfileState.h"
 #include "Drive/Fixture.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspectorModel.h"
 #include "Presentation/Screens/CharacterSelect/CharacterSelectModel.h"
 #include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedModel.h"
 #include "Presentation/Screens/CharacterUpgraded/CharacterUpgradedModel.h"
@@ -37,13 +38,29 @@ void OpenUpgraded(Stage& stage, int fromPowerLevel) {
 }
 
 const Fixture RosterRich("RosterRich", [](Stage& stage) {
-    LoadPlayer(stage, 5000, 5000);
+    LoadPlayer(stage, 5000, 10000);
     OpenRoster(stage);
 });
 
 const Fixture RosterPoor("RosterPoor", [](Stage& stage) {
     LoadPlayer(stage, 0, 0);
     OpenRoster(stage);
+});
+
+const Fixture RosterWithBadges("RosterWithBadges", [](Stage& stage) {
+    LoadPlayer(stage, 5000, 10000);
+    auto model = stage.BuildModel<CharacterSelect::CharacterSelectModelBuilder>();
+    model.ShowRankInfoPanel = true;
+    model.Characters.at(0).DisplayUpgradeBadge = true;
+    model.Characters.at(2).DisplayNewBadge = true;
+    stage.Open(model);
+});
+
+const Fixture InspectorWithSale("InspectorWithSale", [](Stage& stage) {
+    LoadPlayer(stage, 0, 10000);
+    auto model = stage.BuildModel<CharacterInspector::CharacterInspectorModelBuilder>(CharacterId::Sherman, false);
+    model.Skins.at(1).Price = PriceFirm::WithDiscountPct(FirmCcy(9000), 0.2f);
+    stage.Open(model);
 });
 
 /// A new player who has just won Brody. With enough coins they are led to Marva's first upgrade, else to selecting Brody.

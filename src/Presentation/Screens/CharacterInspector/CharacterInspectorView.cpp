@@ -42,7 +42,7 @@ void CharacterInspectorView::CreateHeader() {
                    .Material = commonMat,
                    .Sprite = atlas.GetHeaderCharacter(model->CharacterId)});
 
-    Label::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(121, -1).Width(200), .Name = "name"},
+    Label::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(121, -1).Width(130), .Name = "name"},
                    .Text = Texts().Get(T::meta_characters_names(model->CharacterId)),
                    .QdStyle = VtxLabelStyles::DisplayXLItalic(),
                    .Outline = {VtxColors::StrokeDkGrey, 3}});

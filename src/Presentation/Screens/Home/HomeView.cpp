@@ -6,13 +6,13 @@
 #include "Presentation/Controls/CurrencyTray.h"
 #include "Presentation/Controls/ScreenNotification.h"
 #include "Presentation/Controls/SeasonPassTray.h"
+#include "Presentation/Controls/Spotlight.h"
 #include "Presentation/Controls/StandardCurrencyRewarder.h"
 #include "Presentation/Controls/TokenDoublerPanel.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Home/CharacterSpotlight.h"
 #include "Presentation/Screens/Home/CoachsChallenges.h"
 #include "Presentation/Screens/Home/FreeCoinsButton.h"
-#include "Presentation/Screens/Home/HighlightTask.h"
 #include "Presentation/Screens/Home/HomeIconButton.h"
 #include "Presentation/Screens/Home/HomePresenter.h"
 #include "Presentation/Screens/Home/HomeScreenAnnouncements.h"
@@ -100,10 +100,11 @@ IPromise<> HomeView::PlayHighlight() {
 
     if (model->HighlightSeasonPassTray) {
         co_await Wait(0.3f);
-        co_await HighlightTask::Execute({.Control = overAll, .Darkness = 0.6f, .PulseInterval = 1.5f}, seasonPassTray);
+        co_await Spotlight::Create({.Control = overAll, .Darkness = 0.6f, .Lifted = seasonPassTray, .PulseInterval = 1.5f})
+            ->Execute();
     } else if (model->HighlightTandleButton) {
         co_await Wait(0.3f);
-        co_await HighlightTask::Execute({.Control = overAll, .Darkness = 0.7f, .PulseInterval = 2}, tandleButton);
+        co_await Spotlight::Create({.Control = overAll, .Lifted = tandleButton})->Execute();
     } else if (model->HighlightPlayButton) {
         co_await Wait(0.3f);
         playButton->Beckon();
