@@ -1,6 +1,7 @@
 // A honeycomb over a gradient. The texture is white lines on a black shape.
+#pragma wrap repeat
 
-uniform vec4 _Color1; // the lines
+uniform vec4 _Color1 = vec4(1.0, 1.0, 1.0, 1.0); // the lines
 uniform vec4 _Color2; // the ground at the bottom
 uniform vec4 _Color3; // and at the top
 

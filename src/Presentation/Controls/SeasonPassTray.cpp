@@ -1,6 +1,7 @@
 #include "Presentation/Controls/SeasonPassTray.h"
 
 #include "Presentation/Atlases/Interfaces/ISeasonPassTraySprites.h"
+#include "Presentation/Controls/SeasonTitle.h"
 #include "Presentation/Controls/Sparkle.h"
 #include "Presentation/Controls/Timers.h"
 #include "Presentation/Gui.h"
@@ -85,19 +86,8 @@ void SeasonPassTray::BuildBanner() {
                    .Material = material,
                    .Sprite = atlas->SeasonPass_Meter_Base()});
 
-    Sprite first = atlas->GetSeasonTitle(CurrentLocale());
-    Sprite second = atlas->GetSeasonNumber(model.SeasonNum);
-    if (CurrentLocale() == Locale::Turkish) {
-        std::swap(first, second);
-    }
-
-    const auto title = Image::Create(
-        {.Control = {.Parent = banner, .Layout = TopLeft().Offset(28, -13), .Name = "title", .RotationZ = 3, .ScaleF = 0.64f},
-         .Material = material,
-         .Sprite = first});
-    Image::Create({.Control = {.Parent = title, .Layout = TopRight().Pivot_TopLeft(), .Name = "number"},
-                   .Material = material,
-                   .Sprite = second});
+    CreateSeasonTitle({.Parent = banner, .Layout = TopLeft().Offset(28, -13), .Name = "title", .RotationZ = 3, .ScaleF = 0.64f},
+                      material, *atlas, model.SeasonNum);
 }
 
 void SeasonPassTray::BuildVipBadge() {

@@ -15,6 +15,7 @@ Ref<StandardCurrencyRewarder> StandardCurrencyRewarder::Create(const CreateArgs&
 }
 
 void StandardCurrencyRewarder::Build(const CreateArgs& args) {
+    amountFormat = args.AmountFormat;
     flocker = Flocker::Create({.Control = {.Parent = this, .Enabled = false, .Layout = Fill(), .Name = "flocker"},
                                .AudioClip = AudioClipLibrary().Common_Flock_Currency(),
                                .Material = args.Material,
@@ -27,10 +28,13 @@ void StandardCurrencyRewarder::Build(const CreateArgs& args) {
          .Text = "+",
          .QdStyle = VtxLabelStyles::DisplayXLItalic(),
          .Face = {1.5f},
-         .HorizontalAlignment = HorizontalTextAlignment::Right,
+         .HorizontalAlignment = args.AmountOnRight ? HorizontalTextAlignment::Left : HorizontalTextAlignment::Right,
          .Outline = {VtxColors::StrokeBlack, 3},
          .VerticalAlignment = VerticalTextAlignment::Baseline,
          .Width = 100});
+    if (args.AmountOnRight) {
+        ccyRewardLabel->SetPivot(Pivot::MiddleCenter);
+    }
 }
 
 IPromise<> StandardCurrencyRewarder::Animate(Reward reward) {
@@ -55,6 +59,7 @@ IPromise<> StandardCurrencyRewarder::Animate(Reward reward) {
                                    .TargetRotation = reward.TargetRotation},
                                   reward.Balance);
     reward.Source->StopPulsing();
+    reward.OnLanded();
     co_await modalLayer->AnimateOut(0.4f);
 
     // In reverse, so that each finds its siblings as it left them.
@@ -68,7 +73,7 @@ void StandardCurrencyRewarder::RaiseLabel(int amount, Engine::Vector2 from, Engi
     ccyRewardLabel->DestroyAllTweens();
     ccyRewardLabel->SetAlpha(0.6f);
     ccyRewardLabel->SetScaleF(1);
-    ccyRewardLabel->SetText(Format("+{0}", amount));
+    ccyRewardLabel->SetText(Format(amountFormat, amount));
     ccyRewardLabel->SetAnchoredPos({from.x + 30, from.y});
 
     ccyRewardLabel->MoveBy(1.2f, (towards - from) * 0.3f, {.Easing = Ease::OutQuad});

@@ -24,6 +24,8 @@ class StandardCurrencyRewarder final : public VtxControl {
 public:
     struct CreateArgs {
         ControlArgs Control;
+        std::string AmountFormat = "+{0}";
+        bool AmountOnRight = false; ///< It reads on from beside the source, instead of ending there.
         Ref<QdMaterial> Material;
         Games::Sprite Sprite;
         float SpriteScaleF = 0.45f;
@@ -38,6 +40,7 @@ public:
         int TargetNum = 0; ///< Icons to fly.
         float TargetScaleF = 0.45f;
         std::optional<float> TargetRotation;
+        Action OnLanded; ///< Before the screen brightens again.
     };
 
     static Ref<StandardCurrencyRewarder> Create(const CreateArgs& args);
@@ -49,6 +52,7 @@ private:
     void Build(const CreateArgs& args);
     void RaiseLabel(int amount, Engine::Vector2 from, Engine::Vector2 towards);
 
+    std::string amountFormat;
     Ref<Label> ccyRewardLabel;
     Ref<Flocker> flocker;
     Ref<SimpleModalLayer> modalLayer;

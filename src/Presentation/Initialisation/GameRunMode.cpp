@@ -2,6 +2,7 @@
 
 #include "Application/Messages/LifecycleMessages.h"
 #include "Application/Storage/ProfileStorage.h"
+#include "Application/UseCases/AnnouncementsShown.h"
 #include "Application/UseCases/AppStart.h"
 #include "Application/UseCases/AppUpdate.h"
 #include "Application/UseCases/Onboarding.h"
@@ -13,6 +14,7 @@
 #include "Presentation/Screens/Home/HomeScreenAnnouncements.h"
 #include "Presentation/Screens/Loading/LoadingScreen.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
+#include "Presentation/Screens/SeasonAnnouncement/SeasonAnnouncementModel.h"
 #include "Presentation/Tutorial/TutorialModel.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
@@ -87,6 +89,9 @@ Task<> GameRunMode::OpenFirstScreen() {
         co_await screens->TransitionTo(BuildModel<TutorialModelBuilder>(TutorialReturnTarget::OnboardingMatch, true));
     } else if (onboarding->IsFirstMatchWinPending()) {
         co_await screens->TransitionTo(Construct<Screens::Matchmaking::MatchmakingModelBuilder>()->BuildForOnboarding());
+    } else if (const auto season = Use<SeasonAnnouncementStatus>(); season->IsPending()) {
+        const Screens::SeasonAnnouncement::SeasonAnnouncementModel announcement{.SeasonNum = season->CurSeasonNum()};
+        co_await screens->TransitionTo(announcement, announcement.WipeColor());
     } else {
         co_await OpenHomeScreen();
     }

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Presentation/Controls/Sparkle.h"
+#include "Presentation/Frame/VtxView.h"
+#include "Presentation/Style/VtxColors.h"
+#include "Quandrel.Games.Core.Engine/Texts/Text.h"
+
+#include <optional>
+
+namespace Quandrel::Games {
+class Label;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx {
+
+class Confetti;
+class IConfettiSprites;
+class INavFooterRightSprites;
+class ISpeechBubbleSprites;
+class NavFooterRight;
+class SpeechBubble;
+
+/// A full screen on which a prize bursts in, the padlock beside its title breaks, and the coach has his say.
+class UnlockCelebrationView : public VtxView {
+protected:
+    struct CelebrationSprites {
+        /// From any atlas that has them under their usual names.
+        template <class Atlas>
+        static CelebrationSprites From(const Atlas& atlas) {
+            return {atlas.Chains_Broken(),
+                    atlas.Coach_Lower(),
+                    atlas.Glow(),
+                    atlas.Padlock_Locked(),
+                    atlas.Padlock_Open(),
+                    atlas.Title_Halftone(),
+                    &atlas,
+                    &atlas,
+                    &atlas};
+        }
+
+        Sprite Chains_Broken;
+        Sprite Coach_Lower;
+        Sprite Glow;
+        Sprite Padlock_Locked;
+        Sprite Padlock_Open;
+        Sprite Title_Halftone;
+        const IConfettiSprites* Confetti;
+        const INavFooterRightSprites* Footer;
+        const ISpeechBubbleSprites* SpeechBubble;
+    };
+
+    struct Celebration {
+        Text CoachText;
+        float Delay = 0; ///< Seconds from the opening to the entrance.
+        ColorPair Hoops;
+        Action NextRequested;
+        std::string PrizeName;
+        std::optional<Sprite> PrizeSprite; ///< Else the whole of `PrizeTexture`.
+        Ref<QdTexture> PrizeTexture;
+        CelebrationSprites Sprites;
+        Ref<QdTexture> Texture;
+        Text Title; ///< Two lines.
+    };
+
+    void BuildCelebration(const Celebration& celebration);
+
+    Ref<Image> prize;
+    Sparkles sparkles; ///< Any that a kind adds show when the padlock breaks.
+
+private:
+    void BuildTitle(const Celebration& celebration);
+    void BuildCoach(const Celebration& celebration);
+
+    Task<> OnOpen(bool animate) override;
+    IPromise<> AnimateIn();
+    IPromise<> AnimateTitle();
+    IPromise<> AnimatePrizeIn();
+    IPromise<> Burst();
+    void BreakPadlock();
+    IPromise<> AnimateCoach();
+    void PosePrize(float turn, float scale, float brightness);
+
+    float delay = 0;
+    Ref<QdMaterial> commonMat;
+    Ref<Image> glow;
+    Ref<Confetti> confetti;
+    Ref<Image> titleHalftone;
+    Ref<Label> title1;
+    Ref<Label> title2;
+    Ref<Image> padlockLocked;
+    Ref<Image> padlockOpen;
+    Ref<Image> chainsBroken;
+    Ref<Image> coach;
+    Ref<SpeechBubble> coachSpeechBubble;
+    Ref<NavFooterRight> navFooter;
+
+    Ref<QdAudioClip> aclPrizeIn;
+    Ref<QdAudioClip> aclPop;
+    Ref<QdAudioClip> aclChainBreak;
+};
+
+} // namespace Quandrel::Games::Vtx

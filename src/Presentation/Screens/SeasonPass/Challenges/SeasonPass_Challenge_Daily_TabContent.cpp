@@ -1,0 +1,170 @@
+#include "Presentation/Screens/SeasonPass/Challenges/SeasonPass_Challenge_Daily_TabContent.h"
+
+#include "Presentation/Atlases/SeasonPass.h"
+#include "Presentation/Controls/ChallengePanel.h"
+#include "Presentation/Controls/HexagonBackground.h"
+#include "Presentation/Controls/ModalLayer.h"
+#include "Presentation/Gui.h"
+#include "Presentation/Screens/SeasonPass/SeasonPassPresenter.h"
+#include "Quandrel.Core/Time/Clock.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
+
+namespace Quandrel::Games::Vtx::Screens::SeasonPass {
+
+namespace {
+
+const Atlases::SeasonPass& Atlas = Atlases::SeasonPass::Instance;
+
+constexpr float BonusAreaHeight = 264;
+constexpr TimeSpan LastChance = TimeSpan::FromMinutes(30);
+
+} // namespace
+
+Ref<SeasonPass_Challenge_Daily_TabContent>
+SeasonPass_Challenge_Daily_TabContent::Create(const SectionArgs& args, const SeasonPassChallengesModel_Daily& model) {
+    auto tab = Control::Create<SeasonPass_Challenge_Daily_TabContent>(args.Control);
+    tab->Build(args, model);
+    return tab;
+}
+
+void SeasonPass_Challenge_Daily_TabContent::Build(const SectionArgs& args, const SeasonPassChallengesModel_Daily& model) {
+    AudioClipLibrary().Common_Challenge_Unlocked()->Retain(this);
+    commonMat = args.Material;
+    refreshTime = model.RefreshTime;
+    onCollectRequested = {args.Presenter, &SeasonPassPresenter::CollectChallengeRewardRequested};
+    onUnlockRequested = {args.Presenter, &SeasonPassPresenter::UnlockChallengeRequested};
+
+    const auto standardArea =
+        ImagePillarbox::Create({.Control = {.Parent = this, .Layout = StretchTop().Rect(0, -51), .Name = "standardArea"},
+                                .Material = commonMat,
+                                .Sprites = Atlas.Challenges_Standard_Background()});
+    BuildPanels(standardArea, -24, model.Challenges, 0, 2);
+
+    const auto titleArea = Image::Create({.Control = {.Parent = this, .Layout = TopLeft(), .Name = "titleArea"},
+                                          .Material = commonMat,
+                                          .Size = {{Width(), TitleHeight}},
+                                          .Sprite = Atlas.Challenges_Title_Strip_Extender()});
+    BuildTitle(titleArea, Atlas.Challenges_Title_Coach(), Texts().Get("screens.seasonPass.challenges.title"));
+    BuildCountdown(titleArea);
+
+    BuildBonusArea(model);
+}
+
+void SeasonPass_Challenge_Daily_TabContent::BuildCountdown(const Ref<Control>& titleArea) {
+    refreshInLabel = Label::Create({.Control = {.Parent = titleArea,
+                                                .Layout = TopCenter().Pivot_TopLeft().Offset(70, -13).Width(110),
+                                                .Name = "refreshInLabel"},
+                                    .Text = Texts().Get("screens.seasonPass.challenges.refreshIn"),
+                                    .QdStyle = VtxLabelStyles::HeadingXLItalic(),
+                                    .CharacterSpacing = -2,
+                                    .VerticalAlignment = VerticalTextAlignment::Baseline});
+    refreshInLabel->SetStyle(FontStyleFlags::Italic);
+
+    timerLabel = Label::Create({.Control = {.Parent = titleArea,
+                                            .Layout = TopCenter().Pivot_TopLeft().Offset(68, -22).Size(70, 22),
+                                            .Name = "timerLabel"},
+                                .QdStyle = VtxLabelStyles::HeadingXLItalic(),
+                                .Color = VtxColors::TextYellow,
+                                .VerticalAlignment = VerticalTextAlignment::Top});
+
+    lastChanceLabel = Label::Create({.Control = {.Parent = titleArea,
+                                                 .Enabled = false,
+                                                 .Layout = TopCenter().Pivot_TopLeft().Offset(70, -5).Size(110, 41),
+                                                 .Name = "lastChanceLabel"},
+                                     .Text = Texts().Get("screens.seasonPass.challenges.lastChance!"),
+                                     .QdStyle = VtxLabelStyles::HeadingXLItalic(),
+                                     .CharacterSpacing = -2,
+                                     .VerticalAlignment = VerticalTextAlignment::Middle,
+                                     .WordWrapping = true});
+    ListenTo(Engine::FramePhase::Frame);
+}
+
+void SeasonPass_Challenge_Daily_TabContent::BuildBonusArea(const SeasonPassChallengesModel_Daily& model) {
+    CreateHexagonBackground({.Parent = this, .Layout = StretchBottom().Rect(0, 0, 0, BonusAreaHeight), .Name = "bonusBackground"},
+                            {QdColor::FromHex("6D6D6D"), QdColor::FromHex("424242")});
+    ImagePillarbox::Create({.Control = {.Parent = this, .Layout = StretchBottom().Rect(0, 255), .Name = "divider2"},
+                            .Material = commonMat,
+                            .Sprites = Atlas.Divider()});
+
+    const bool isCrowded = model.HasExtraBonusChallenge();
+    const auto bonusArea =
+        ControlContainer::Create({.Parent = this, .Layout = BottomCenter().Size(422, BonusAreaHeight), .Name = "bonusArea"});
+    BuildBonusTitle(bonusArea, isCrowded ? 31 : -8);
+    BuildPanels(bonusArea, isCrowded ? -45 : -100, model.Challenges, 3, 5);
+}
+
+void SeasonPass_Challenge_Daily_TabContent::BuildBonusTitle(const Ref<Control>& bonusArea, float y) {
+    const auto flash = Image::Create({.Control = {.Parent = bonusArea,
+                                                  .Layout = TopCenter().Pivot_TopLeft().Offset(-189, y),
+                                                  .Name = "flash",
+                                                  .ScaleF = 0.867f},
+                                      .Material = commonMat,
+                                      .Sprite = Atlas.Challenges_Bonus_Flash()});
+
+    const auto [line1, line2] = Texts().Get("screens.seasonPass.challenges.bonusTitle").SplitToTwoLines();
+    Label::Create(
+        {.Control = {.Parent = flash, .Layout = TopLeft().Offset(45, -12).Width(135), .Name = "titleLabel1", .RotationZ = 3},
+         .Text = line1,
+         .QdStyle = VtxLabelStyles::HeadingXXXLItalic(),
+         .CharacterSpacing = -0.3f,
+         .Face = {1.8f},
+         .Outline = {VtxColors::StrokeBlack_80, 3.6f},
+         .VerticalAlignment = VerticalTextAlignment::Middle});
+    Label::Create(
+        {.Control = {.Parent = flash, .Layout = TopLeft().Offset(41, -27).Width(260), .Name = "titleLabel2", .RotationZ = 3},
+         .Text = line2,
+         .QdStyle = VtxLabelStyles::DisplayXSItalic(),
+         .CharacterSpacing = 0,
+         .Color = VtxColors::TextYellow,
+         .Face = {2},
+         .Outline = {VtxColors::StrokeBlack_80, 3.6f},
+         .VerticalAlignment = VerticalTextAlignment::Middle});
+}
+
+void SeasonPass_Challenge_Daily_TabContent::OnFrame(float /*deltaTime*/) {
+    if (lastChanceLabel->Enabled()) {
+        return;
+    }
+
+    const TimeSpan remaining = refreshTime - UtcClock::Now();
+    if (remaining < LastChance) {
+        timerLabel->Disable();
+        refreshInLabel->Disable();
+        lastChanceLabel->Enable();
+        return;
+    }
+
+    const auto hours = static_cast<int>(remaining.TotalHours());
+    timerLabel->SetText(hours > 0 ? Texts().FormatTime_HoursMinutes(hours, remaining.Minutes())
+                                  : Texts().FormatTime_Minutes(remaining.Minutes()));
+}
+
+IPromise<> SeasonPass_Challenge_Daily_TabContent::ChallengeUnlocked(int index, ChallengePanelModel model, bool highlight) {
+    const Ref<ChallengePanel> oldPanel = GetChallengePanel(index);
+    if (!highlight) {
+        CreateSuccessor(index, model)->Enable();
+        oldPanel->Dispose();
+        co_return;
+    }
+
+    const auto modalLayer = SimpleModalLayer::Create({.Parent = TryGetView(), .Enabled = false, .Layout = Fill()});
+    const auto place = oldPanel->Surface(modalLayer->Owner());
+    const auto newPanel = CreateSuccessor(index, model);
+
+    co_await modalLayer->AnimateIn(0.2f, 0.7f);
+    co_await Wait(0.1f);
+    co_await oldPanel->ScaleTo(0.15f, 0.97f, {.Pivot = Pivot::MiddleCenter});
+    co_await Wait(0.06f);
+
+    PlayAudioClip(AudioClipLibrary().Common_Challenge_Unlocked());
+    oldPanel->Dispose();
+    co_await PopIn(newPanel);
+    co_await Wait(0.3f);
+    co_await modalLayer->AnimateOut(0.2f);
+
+    Make<HierarchyRestorer>(&newPanel->Owner(), place->OriginalParent(), place->OriginalSiblingIndex())
+        ->RestoreSetting_OriginalSiblingIndex();
+    modalLayer->Dispose();
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::SeasonPass

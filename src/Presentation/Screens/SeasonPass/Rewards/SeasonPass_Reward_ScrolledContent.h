@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Presentation/Bases/VtxControl.h"
+#include "Presentation/Screens/SeasonPass/SeasonPassRewardsModel.h"
+#include "Presentation/Screens/SeasonPass/SectionArgs.h"
+
+#include <span>
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Screens::SeasonPass {
+
+class RewardContent;
+class SeasonPass_Reward_Row;
+
+/// The ladder of tiers, joined by a line through their numbers. Only the rows in view are enabled.
+class SeasonPass_Reward_ScrolledContent final : public VtxControl {
+public:
+    static Ref<SeasonPass_Reward_ScrolledContent> Create(const SectionArgs& args, const SeasonPassRewardsModel& model);
+
+    /// From the top of the list down to the current tier's row.
+    float CurTierRowPosY() const { return curTierRowPosY; }
+    Ref<RewardContent> FirstPowerPack() const;
+
+    /// The window is measured downwards from the top of the scroll view.
+    void OnlyShowIfIn(float winStart, float winEnd);
+
+    void VipStatusPurchased(std::span<const SeasonTier> collectablePremiumRewardTiers);
+
+private:
+    struct Rung {
+        Ref<SeasonPass_Reward_Row> Row;
+        Ref<Control> Hexagon;
+        Ref<Control> Divider;
+    };
+
+    void Build(const SectionArgs& args, const SeasonPassRewardsModel& model);
+    void BuildFinalRow(const SectionArgs& args, const SeasonPassRewardsModel& model);
+    void BuildProgressLines(const Ref<QdMaterial>& material, const SeasonPassRewardsModel& model);
+    Ref<Control> CreateHexagon(const Ref<QdMaterial>& material, const SeasonPassRewardRowModel& row, float rowY);
+
+    std::vector<Rung> rungs;
+    Ref<Control> finalRow;
+    float curTierRowPosY = 0;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::SeasonPass

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Presentation/Controls/TabbedPanel.h"
+#include "Presentation/Screens/SeasonPass/SeasonPassRewardsModel.h"
+#include "Presentation/Screens/SeasonPass/SectionArgs.h"
+
+#include <span>
+
+namespace Quandrel::Games {
+class QdScrollViewVertical;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx::Screens::SeasonPass {
+
+class RewardContent;
+class SeasonPass_Reward_ScrolledContent;
+
+/// The rewards tab: the premium and the free column, with their heads over a scrolling list of tiers.
+class SeasonPass_Reward_TabContent final : public VtxControl, public ITabbedContent {
+public:
+    static Ref<SeasonPass_Reward_TabContent> Create(const SectionArgs& args, const SeasonPassRewardsModel& model);
+
+    Ref<RewardContent> FirstPowerPack() const;
+
+    /// Replaces the list; the heads of the columns stay as they were built.
+    void Rebuild(const SeasonPassRewardsModel& model);
+    void VipStatusPurchased(std::span<const SeasonTier> collectablePremiumRewardTiers);
+
+    void JumpToCurrentTier();
+    IPromise<> ScrollToCurrentTier();
+    IPromise<> ScrollToFirstPowerPack();
+
+    /// All the way from the current tier.
+    IPromise<> ScrollToTier1();
+
+private:
+    void Create_ScrollView();
+    void Create_ContentHeader(bool isVip);
+    IPromise<> GlideTo(float rowPosY);
+    void EnableListContentThatsInView();
+
+    Ref<QdMaterial> commonMat;
+    Weak<SeasonPassPresenter> presenter;
+    Ref<SeasonPass_Reward_ScrolledContent> scrolledContent;
+    Ref<QdScrollViewVertical> scrollView;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::SeasonPass

@@ -1,0 +1,298 @@
+#include "Presentation/Screens/SeasonPass/SeasonPassView.h"
+
+#include "Presentation/Atlases/SeasonPass.h"
+#include "Presentation/Audio/BackgroundAudioPlayer.h"
+#include "Presentation/Controls/ChallengePanel.h"
+#include "Presentation/Controls/CurrencyTray.h"
+#include "Presentation/Controls/NavFooters.h"
+#include "Presentation/Controls/NotificationBadge.h"
+#include "Presentation/Controls/SeasonTitle.h"
+#include "Presentation/Controls/StandardCurrencyRewarder.h"
+#include "Presentation/Controls/TabbedPanel.h"
+#include "Presentation/Controls/Timers.h"
+#include "Presentation/Frame/MessageBoxes.h"
+#include "Presentation/Gui.h"
+#include "Presentation/Screens/SeasonPass/AvatarRewarder.h"
+#include "Presentation/Screens/SeasonPass/Challenges/SeasonPass_Challenge_Daily_TabContent.h"
+#include "Presentation/Screens/SeasonPass/Challenges/SeasonPass_Challenge_Season_TabContent.h"
+#include "Presentation/Screens/SeasonPass/FirstPowerPackHighlightTask.h"
+#include "Presentation/Screens/SeasonPass/ProgressBar.h"
+#include "Presentation/Screens/SeasonPass/Rewards/RewardContent.h"
+#include "Presentation/Screens/SeasonPass/Rewards/SeasonPass_Reward_TabContent.h"
+#include "Presentation/Screens/SeasonPass/SeasonPassPresenter.h"
+#include "Presentation/Screens/SeasonPass/SeasonPass_TabHeader.h"
+#include "Presentation/Screens/SeasonPass/TokenRewarder.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Quandrel::Games::Vtx::Screens::SeasonPass {
+
+namespace {
+
+const Atlases::SeasonPass& Atlas = Atlases::SeasonPass::Instance;
+
+constexpr float HeaderInset = 28;
+constexpr int MaxFlyingCurrency = 25;
+
+/// Continues the season's picture up to the top of the display.
+Engine::Color HeaderColor(int seasonNum) {
+    constexpr std::array Colors{"05080E", "182D4D", "9097FB", "36372C", "0F2C42", "1F1C1D", "3BCCEF", "261543",
+                                "0B9CCF", "000000", "000000", "020B23", "F67C2E", "2F020F", "6D4073"};
+    return seasonNum >= 1 && seasonNum <= std::ssize(Colors) ? QdColor::FromHex(Colors[seasonNum - 1]) : VtxColors::Black;
+}
+
+} // namespace
+
+void SeasonPassView::Build() {
+    commonMat = CreateMaterial(TextureLibrary().SeasonPass(), ShaderStore::AlphaSelfIllum());
+
+    BuildHeader();
+    BuildTrays();
+    BuildTabs();
+
+    const auto footer = NavFooterLeft::Create({.Control = {.Parent = this}, .LeftSprites = &Atlas, .Material = commonMat});
+    footer->BackRequested().Add(this, {presenter, &SeasonPassPresenter::BackRequested});
+
+    BuildOverlays();
+}
+
+void SeasonPassView::BuildHeader() {
+    const float height = Atlas.SeasonHeader().Size().y + HeaderInset;
+    const auto header =
+        Panel::Create({.Control = {.Parent = this, .Layout = StretchTop().Rect(0, 0, 0, height), .Name = "header"},
+                       .Color = HeaderColor(model->SeasonNum)});
+
+    const auto pictureMat = CreateMaterial(TextureLibrary().SeasonPass_Header(model->SeasonNum), ShaderStore::AlphaSelfIllum());
+    const auto background =
+        Image::Create({.Control = {.Parent = header, .Layout = TopCenter().Offset(0, -HeaderInset), .Name = "background"},
+                       .Material = pictureMat,
+                       .Sprite = Atlas.SeasonHeader()});
+
+    CreateSeasonTitle({.Parent = background, .Layout = TopLeft().Offset(92, -50), .Name = "title"}, commonMat, Atlas,
+                      model->SeasonNum);
+
+    if (model->Timer) {
+        SeasonTimer::Create({.Control = {.Parent = background, .Layout = TopLeft().Offset(138, -94).Size(190, 46)},
+                             .Material = commonMat,
+                             .Sprites = &Atlas},
+                            *model->Timer);
+    }
+
+    progressBar =
+        ProgressBar::Create({.Control = {.Parent = background, .Layout = Fill().Rect(0, 6)}, .Material = commonMat}, *model);
+    progressBar->CurrentTierRequested().Add(this, {this, &SeasonPassView::OnCurrentTierRequested});
+}
+
+void SeasonPassView::BuildTrays() {
+    const CurrencyTray::CreateArgs tray{.Control = {.Parent = this}, .Material = commonMat, .Sprites = &Atlas};
+    hardCcyTray = CurrencyTray::Create(tray.ForHardCcy(-SafeAreaMarginTopScaled()), model->HardCcyBalance);
+    softCcyTray = CurrencyTray::Create(tray.ForSoftCcy(-SafeAreaMarginTopScaled()), model->SoftCcyBalance);
+}
+
+void SeasonPassView::BuildTabs() {
+    const bool opensOnRewards = model->OpenOnTab == SeasonPassTab::Rewards;
+    tabExtender = Image::Create({.Control = {.Parent = this, .Layout = StretchTop().Rect(0, -247), .Name = "tabExtender"},
+                                 .Material = commonMat,
+                                 .Sprite = opensOnRewards ? Atlas.Tab_Extender_Rewards() : Atlas.Tab_Extender_Challenges()});
+
+    const auto createHeaders = [this](const Ref<Control>& parent) -> TabbedPanel::Headers {
+        rewardTabHeader = SeasonPass_TabHeader::CreateForRewards(
+            {.Control = {.Parent = parent, .Layout = TopCenter().Pivot_TopRight().Offset(-68, 0), .Name = "rewardsTab"},
+             .Material = commonMat,
+             .PendingCollectionCount = model->RewardsPendingCollectionCount(),
+             .Title = Texts().Get("screens.seasonPass.tabTitles.rewards")});
+        challengeDailyTabHeader = SeasonPass_TabHeader::CreateForChallenges(
+            {.Control = {.Parent = parent, .Layout = TopCenter().Pivot_TopLeft().Offset(-62, 0), .Name = "dailyTab"},
+             .Material = commonMat,
+             .PendingCollectionCount = model->ChallengesPendingCollectionCount(),
+             .Title = Texts().Get("screens.seasonPass.tabTitles.daily")});
+        challengeSeasonTabHeader = SeasonPass_TabHeader::CreateForChallenges(
+            {.Control = {.Parent = parent, .Layout = TopCenter().Pivot_TopLeft().Offset(64, 0), .Name = "seasonTab"},
+             .Material = commonMat,
+             .PendingCollectionCount = model->SeasonChallengesPendingCollectionCount(),
+             .Title = Texts().Get("screens.seasonPass.tabTitles.season")});
+        return {rewardTabHeader, challengeDailyTabHeader, challengeSeasonTabHeader};
+    };
+
+    const auto createContents = [this](const Ref<Control>& parent) -> TabbedPanel::Contents {
+        const auto page = [&](std::string name) {
+            return SectionArgs{{.Parent = parent, .Layout = Fill(), .Name = name}, commonMat, presenter};
+        };
+
+        rewardContent = SeasonPass_Reward_TabContent::Create(page("rewards"), model->Rewards);
+        challengeDailyContent = SeasonPass_Challenge_Daily_TabContent::Create(page("daily"), model->Challenges_Daily);
+        challengeSeasonContent = SeasonPass_Challenge_Season_TabContent::Create(page("season"), model->Challenges_Season);
+        return {rewardContent, challengeDailyContent, challengeSeasonContent};
+    };
+
+    tabbedPanel = TabbedPanel::Create({.Control = {.Parent = this, .Layout = Fill().Rect(0, 209, 0, 48)},
+                                       .Content = createContents,
+                                       .HeaderHeight = Atlas.Tab_Rewards_ON().Size().y + 3,
+                                       .Headers = createHeaders});
+    tabbedPanel->SetSelectedIndex(static_cast<int>(model->OpenOnTab));
+    tabbedPanel->SelectedIndexChanged().Add(this, {this, &SeasonPassView::OnTabChanged});
+}
+
+void SeasonPassView::BuildOverlays() {
+    const ControlArgs overlay{.Parent = this, .Enabled = false, .Layout = Fill()};
+
+    avatarRewarder = AvatarRewarder::Create({.Control = overlay, .Material = commonMat}, model->ProfileTray);
+    ccyRewarder = StandardCurrencyRewarder::Create({.Control = overlay,
+                                                    .AmountFormat = "+{0:N0}",
+                                                    .AmountOnRight = true,
+                                                    .Material = commonMat,
+                                                    .Sprite = Atlas.Reward_Gem(),
+                                                    .SpriteScaleF = 0.979f});
+    tokenRewarder = TokenRewarder::Create(
+        {.Control = overlay, .Material = commonMat, .ProgressBar = progressBar, .Sprite = Atlas.Token_Earned()});
+
+    if (model->HighlightFirstPowerPack) {
+        firstPowerPackHighlightTask = FirstPowerPackHighlightTask::Create(
+            {.Control = {.Parent = this, .Layout = Fill()}, .FirstPowerPack = rewardContent->FirstPowerPack()});
+    }
+}
+
+Task<> SeasonPassView::OnOpen(bool /*animate*/) {
+    Show();
+    return Task<>::CompletedTask();
+}
+
+IPromise<> SeasonPassView::Show() {
+    BackgroundAudioPlayer().Play_Main(1.5f);
+    if (!IsOnRewardsTab()) {
+        co_return;
+    }
+
+    DisableTouchInput();
+    if (firstPowerPackHighlightTask) {
+        // The pack is all that can be tapped from here on, so it must be in view whatever tier the player has reached.
+        co_await rewardContent->ScrollToFirstPowerPack();
+        co_await firstPowerPackHighlightTask->Execute();
+    } else if (model->AnimateForVipPurchase) {
+        rewardContent->JumpToCurrentTier();
+        co_await Wait(0.8f);
+        co_await rewardContent->ScrollToTier1();
+    } else {
+        co_await rewardContent->ScrollToCurrentTier();
+    }
+    EnableTouchInput();
+}
+
+bool SeasonPassView::IsOnRewardsTab() const {
+    return tabbedPanel->SelectedIndex() == static_cast<int>(SeasonPassTab::Rewards);
+}
+
+void SeasonPassView::OnTabChanged() {
+    tabExtender->SetSprite(IsOnRewardsTab() ? Atlas.Tab_Extender_Rewards() : Atlas.Tab_Extender_Challenges());
+    if (IsOnRewardsTab()) {
+        rewardContent->ScrollToCurrentTier();
+    }
+}
+
+void SeasonPassView::OnCurrentTierRequested() {
+    if (IsOnRewardsTab()) {
+        rewardContent->ScrollToCurrentTier();
+    } else {
+        tabbedPanel->SetSelectedIndex(static_cast<int>(SeasonPassTab::Rewards));
+    }
+}
+
+void SeasonPassView::UpdateHardCcy(int newBalance) {
+    hardCcyTray->SetValue(newBalance);
+}
+
+void SeasonPassView::UpdateSoftCcy(int newBalance) {
+    softCcyTray->SetValue(newBalance);
+}
+
+Ref<Control> SeasonPassView::HardCcyTraySurfaceable() const {
+    return hardCcyTray;
+}
+
+IPromise<> SeasonPassView::SeasonPassRewardCollected_Avatar(AvatarId avatarId, Ref<ISeasonPassAvatarRewardSource> source) {
+    DisableTouchInput();
+    rewardTabHeader->DecrementCount();
+    co_await avatarRewarder->Animate(avatarId, source);
+    EnableTouchInput();
+}
+
+void SeasonPassView::SeasonPassRewardCollected_CcyHard(UpdatedField<int> balance,
+                                                       const Ref<ISeasonPassCurrencyRewardSource>& source) {
+    PlayCurrency(CurrencyType::Hard, balance, source);
+}
+
+void SeasonPassView::SeasonPassRewardCollected_CcySoft(UpdatedField<int> balance,
+                                                       const Ref<ISeasonPassCurrencyRewardSource>& source) {
+    PlayCurrency(CurrencyType::Soft, balance, source);
+}
+
+IPromise<> SeasonPassView::PlayCurrency(CurrencyType type, UpdatedField<int> balance,
+                                        Ref<ISeasonPassCurrencyRewardSource> source) {
+    const bool isGems = type == CurrencyType::Hard;
+
+    DisableTouchInput();
+    rewardTabHeader->DecrementCount();
+    co_await ccyRewarder->Animate({.Tray = isGems ? hardCcyTray : softCcyTray,
+                                   .Source = source->Cluster(),
+                                   .Balance = balance,
+                                   .Sprite = isGems ? Atlas.Reward_Gem() : Atlas.Reward_Coin(),
+                                   .CurrencyType = type,
+                                   .TargetNum = std::min(balance.Delta(), MaxFlyingCurrency),
+                                   .TargetScaleF = 0.43f,
+                                   .OnLanded = {source, &ISeasonPassRewardSource::ShowCollected}});
+    EnableTouchInput();
+}
+
+void SeasonPassView::RebuildRewards(const SeasonPassRewardsModel& rewards) {
+    rewardContent->Rebuild(rewards);
+}
+
+void SeasonPassView::DailyChallengeRewardCollected(const ChallengeRewardCollectedModel& collected) {
+    PlayChallenge(challengeDailyTabHeader, challengeDailyContent, collected);
+}
+
+void SeasonPassView::SeasonChallengeRewardCollected(const ChallengeRewardCollectedModel& collected) {
+    PlayChallenge(challengeSeasonTabHeader, challengeSeasonContent, collected);
+}
+
+IPromise<> SeasonPassView::PlayChallenge(Ref<SeasonPass_TabHeader> header, Ref<SeasonPass_Challenge_TabContent> content,
+                                         ChallengeRewardCollectedModel collected) {
+    DisableTouchInput();
+    tokenRewarder->Enable();
+    co_await tokenRewarder->Animate(content->GetChallengePanel(collected.PanelIndex), collected.CurrentTier, collected.NextTier);
+    co_await Wait(0.4f);
+
+    tokenRewarder->UpdatePanel(content->ChallengeRewardCollected(collected.PanelIndex, collected.NewPanelModel));
+    header->SetCount(collected.PendingChallengesCount);
+
+    Ref<HierarchyRestorer> badgePlace;
+    if (collected.PendingRewardsCount.HasUpdated()) {
+        badgePlace = rewardTabHeader->Badge()->Surface(Owner());
+        rewardTabHeader->SetCount(collected.PendingRewardsCount.NewValue, true);
+        co_await Wait(0.6f);
+    }
+
+    co_await Wait(0.4f);
+    co_await tokenRewarder->AnimateOut();
+
+    if (badgePlace) {
+        badgePlace->RestoreSetting_OriginalSiblingIndex();
+    }
+    tokenRewarder->Disable();
+    EnableTouchInput();
+}
+
+IPromise<> SeasonPassView::ChallengeUnlocked(int index, ChallengePanelModel panelModel, bool highlight) {
+    DisableTouchInput();
+    co_await challengeDailyContent->ChallengeUnlocked(index, panelModel, highlight);
+    EnableTouchInput();
+}
+
+Task<> SeasonPassView::PromptToSkipRewards() {
+    TaskCompletionSource<> answer(this);
+    MessageBoxes::SeasonPass_SkipRewards([answer] { answer.TrySetResult(); }, [answer] { answer.TrySetCanceled(); });
+    return answer.Task();
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::SeasonPass

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Core/Currency.h"
+#include "Presentation/Frame/VtxView.h"
+#include "Presentation/Screens/SeasonPass/ChallengeRewardCollectedModel.h"
+#include "Presentation/Screens/SeasonPass/RewardSources.h"
+#include "Presentation/Screens/SeasonPass/SeasonPassModel.h"
+
+namespace Quandrel::Games {
+class Image;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx {
+class CurrencyTray;
+class StandardCurrencyRewarder;
+class TabbedPanel;
+} // namespace Quandrel::Games::Vtx
+
+namespace Quandrel::Games::Vtx::Screens::SeasonPass {
+
+class AvatarRewarder;
+class FirstPowerPackHighlightTask;
+class ProgressBar;
+class SeasonPassPresenter;
+class SeasonPass_Challenge_Daily_TabContent;
+class SeasonPass_Challenge_TabContent;
+class SeasonPass_Reward_TabContent;
+class SeasonPass_TabHeader;
+class TokenRewarder;
+
+/// The season's header over three tabs, and the overlays that play what is collected. It is locked while one of them plays.
+class SeasonPassView final : public ViewOf<SeasonPassModel, SeasonPassPresenter> {
+public:
+    void UpdateHardCcy(int newBalance);
+    void UpdateSoftCcy(int newBalance);
+    Ref<Control> HardCcyTraySurfaceable() const;
+
+    IPromise<> SeasonPassRewardCollected_Avatar(AvatarId avatarId, Ref<ISeasonPassAvatarRewardSource> source);
+    void SeasonPassRewardCollected_CcyHard(UpdatedField<int> balance, const Ref<ISeasonPassCurrencyRewardSource>& source);
+    void SeasonPassRewardCollected_CcySoft(UpdatedField<int> balance, const Ref<ISeasonPassCurrencyRewardSource>& source);
+    void RebuildRewards(const SeasonPassRewardsModel& rewards);
+
+    void DailyChallengeRewardCollected(const ChallengeRewardCollectedModel& collected);
+    void SeasonChallengeRewardCollected(const ChallengeRewardCollectedModel& collected);
+    IPromise<> ChallengeUnlocked(int index, ChallengePanelModel panelModel, bool highlight);
+
+    /// Cancelled unless the player agrees.
+    Task<> PromptToSkipRewards();
+
+private:
+    void Build() override;
+    void BuildHeader();
+    void BuildTrays();
+    void BuildTabs();
+    void BuildOverlays();
+
+    Task<> OnOpen(bool animate) override;
+    IPromise<> Show();
+
+    bool IsOnRewardsTab() const;
+    void OnTabChanged();
+    void OnCurrentTierRequested();
+
+    IPromise<> PlayCurrency(CurrencyType type, UpdatedField<int> balance, Ref<ISeasonPassCurrencyRewardSource> source);
+    IPromise<> PlayChallenge(Ref<SeasonPass_TabHeader> header, Ref<SeasonPass_Challenge_TabContent> content,
+                             ChallengeRewardCollectedModel collected);
+
+    Ref<QdMaterial> commonMat;
+    Ref<ProgressBar> progressBar;
+    Ref<CurrencyTray> hardCcyTray;
+    Ref<CurrencyTray> softCcyTray;
+
+    Ref<Image> tabExtender;
+    Ref<TabbedPanel> tabbedPanel;
+    Ref<SeasonPass_TabHeader> rewardTabHeader;
+    Ref<SeasonPass_TabHeader> challengeDailyTabHeader;
+    Ref<SeasonPass_TabHeader> challengeSeasonTabHeader;
+    Ref<SeasonPass_Reward_TabContent> rewardContent;
+    Ref<SeasonPass_Challenge_Daily_TabContent> challengeDailyContent;
+    Ref<SeasonPass_Challenge_TabContent> challengeSeasonContent;
+
+    Ref<AvatarRewarder> avatarRewarder;
+    Ref<StandardCurrencyRewarder> ccyRewarder;
+    Ref<TokenRewarder> tokenRewarder;
+    Ref<FirstPowerPackHighlightTask> firstPowerPackHighlightTask; ///< Only for a new player.
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::SeasonPass

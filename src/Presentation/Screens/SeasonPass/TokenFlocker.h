@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Presentation/Bases/VtxControl.h"
+#include "Quandrel.Games.Core.Engine/Rendering/QdMaterial.h"
+#include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
+
+#include <vector>
+
+namespace Quandrel::Games {
+class Image;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx::Screens::SeasonPass {
+
+/// Tokens that fly one after another along a bow. It is enabled only during a flight.
+class TokenFlocker final : public VtxControl {
+public:
+    struct CreateArgs {
+        ControlArgs Control;
+        Ref<QdMaterial> Material;
+        int NumImages = 0;
+        Games::Sprite Sprite;
+    };
+
+    static Ref<TokenFlocker> Create(const CreateArgs& args);
+
+    /// Resolved when the last token has landed.
+    IPromise<> Animate(Engine::Vector2 startPos, Engine::Vector2 targetPos);
+
+private:
+    void Build(const CreateArgs& args);
+    IPromise<> Fly(Ref<Image> token, Engine::Vector2 startPos, Engine::Vector2 targetPos);
+
+    std::vector<Ref<Image>> images;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::SeasonPass
