@@ -4,7 +4,8 @@
 
 namespace Quandrel::Games::Vtx {
 
-void ScatterSparkles(const SparkleScatter& scatter) {
+Sparkles ScatterSparkles(const SparkleScatter& scatter) {
+    Sparkles sparkles;
     int index = 0;
 
     for (const SparkleSpot& spot : scatter.Spots) {
@@ -14,10 +15,13 @@ void ScatterSparkles(const SparkleScatter& scatter) {
                                                           .Layout = layout,
                                                           .Name = Format("sparkle{0:00}", index++),
                                                           .ScaleF = spot.Scale},
+                                              .Alpha = spot.Alpha,
                                               .Sprite = scatter.Sprite,
                                               .Texture = scatter.Texture});
         sparkle->Rotate(spot.Delay, spot.DegreesPerSec);
+        sparkles.Add(sparkle);
     }
+    return sparkles;
 }
 
 } // namespace Quandrel::Games::Vtx

@@ -12,6 +12,7 @@ struct SparkleSpot {
     float Scale = 1;
     float DegreesPerSec = -70;
     float Delay = 0; ///< Seconds until it starts to turn.
+    float Alpha = 1;
 };
 
 struct SparkleScatter {
@@ -23,6 +24,6 @@ struct SparkleScatter {
 };
 
 /// Decorates a control with sparkles that turn for as long as it lives.
-void ScatterSparkles(const SparkleScatter& scatter);
+Sparkles ScatterSparkles(const SparkleScatter& scatter);
 
 } // namespace Quandrel::Games::Vtx

@@ -4,8 +4,8 @@
 #include "Presentation/Controls/ModalLayer.h"
 #include "Presentation/Controls/SeasonPassTray.h"
 #include "Presentation/Controls/TokenDoublerPanel.h"
+#include "Presentation/Controls/TokenFlocker.h"
 #include "Presentation/Gui.h"
-#include "Presentation/Screens/Home/HomeTokenFlocker.h"
 #include "Presentation/Screens/Home/PlayButton.h"
 
 #include <vector>
@@ -40,10 +40,10 @@ void TokensEarnedOpeningTask::Build() {
 TokensEarnedOpeningTask::Rewarder TokensEarnedOpeningTask::BuildRewarder(const std::string& name, Ref<Control> source,
                                                                          Engine::Vector2 startPos, Sprite sprite, int count) {
     const auto flocker =
-        HomeTokenFlocker::Create({.Control = {.Parent = this, .Enabled = false, .Layout = Fill(), .Name = name + "Flocker"},
-                                  .Material = material,
-                                  .NumImages = 10,
-                                  .Sprite = sprite});
+        TokenFlocker::Create({.Control = {.Parent = this, .Enabled = false, .Layout = Fill(), .Name = name + "Flocker"},
+                              .Material = material,
+                              .NumImages = 10,
+                              .Sprite = sprite});
     const auto amount = Label::Create({.Control = {.Parent = this,
                                                    .Enabled = false,
                                                    .Layout = MiddleCenter().Pivot_MiddleLeft().Offset(startPos.x, startPos.y),

@@ -10,11 +10,11 @@ namespace Quandrel::Games::Vtx {
 class SeasonPassTray;
 class SimpleModalLayer;
 class TokenDoublerPanel;
+class TokenFlocker;
 } // namespace Quandrel::Games::Vtx
 
 namespace Quandrel::Games::Vtx::Screens::Home {
 
-class HomeTokenFlocker;
 class PlayButton;
 
 /// Dims the screen and flies a match's tokens into the season pass: from the play button, then from the doublers.
@@ -38,7 +38,7 @@ private:
     struct Rewarder {
         Ref<Control> Source;
         Engine::Vector2 StartPos;
-        Ref<HomeTokenFlocker> Flocker;
+        Ref<TokenFlocker> Flocker;
         Ref<Label> Amount;
     };
 

@@ -1,5 +1,5 @@
 #include "Presentation/Atlases/LeagueUnlocked.h"
-#include "Presentation/Controls/SpinningSparkles.h"
+#include "Presentation/Controls/SparkleScatter.h"
 #include "Presentation/Frame/Presenter.h"
 #include "Presentation/Frame/ScreenOf.h"
 #include "Presentation/Frame/UnlockCelebrationView.h"
@@ -12,10 +12,10 @@ namespace Quandrel::Games::Vtx::Screens::LeagueUnlocked {
 
 namespace {
 
-std::vector<SparkleSpot> SparkleSpots(UnlockedLeague league, const Ref<Control>& bat) {
+std::vector<SparkleSpot> SparkleSpots(UnlockedLeague league) {
     switch (league) {
-    case UnlockedLeague::Golden: return {{bat, {-18, 88}, 1.3f}, {bat, {-53, -87}, 1, 0.7f}};
-    case UnlockedLeague::Legend: return {{bat, {-117.5f, 77}, 1.3f}, {bat, {-31.5f, 48}, 2}, {bat, {109, -61}, 1}};
+    case UnlockedLeague::Golden: return {{{-18, 88}, 1.3f}, {.Offset = {-53, -87}, .Alpha = 0.7f}};
+    case UnlockedLeague::Legend: return {{{-117.5f, 77}, 1.3f}, {{-31.5f, 48}, 2}, {{109, -61}, 1}};
     default: return {};
     }
 }
@@ -47,7 +47,8 @@ class LeagueUnlockedView final : public ViewOf<LeagueUnlockedModel, LeagueUnlock
                           .Texture = texture,
                           .Title = Texts().Get(T::screens_leagueUnlocked_title(league))});
 
-        sparkles = CreateSpinningSparkles(texture, atlas.Sparkle(), Pivot::MiddleCenter, SparkleSpots(league, prize));
+        sparkles =
+            ScatterSparkles({.Parent = prize, .Spots = SparkleSpots(league), .Sprite = atlas.Sparkle(), .Texture = texture});
         sparkles.Disable();
     }
 };

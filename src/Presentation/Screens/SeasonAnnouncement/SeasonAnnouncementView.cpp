@@ -5,8 +5,8 @@
 #include "Presentation/Controls/BackgroundHoops.h"
 #include "Presentation/Controls/HexagonBackground.h"
 #include "Presentation/Controls/SeasonTitle.h"
+#include "Presentation/Controls/SparkleScatter.h"
 #include "Presentation/Controls/SpeechBubble.h"
-#include "Presentation/Controls/SpinningSparkles.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SeasonAnnouncement/SeasonAnnouncementPresenter.h"
 #include "Quandrel.Core/Text/Strings.h"
@@ -129,8 +129,10 @@ void SeasonAnnouncementView::BuildButton(const Ref<Control>& body, float y) {
                                         .Width = 125});
     button->FreezeAsGraphic();
 
-    CreateSpinningSparkles(commonMat->MainTexture(), Atlas.Sparkle(), Pivot::MiddleCenter,
-                           {{button, {-60, 24}, 1}, {button, {55, 23.5f}, 0.8f}});
+    ScatterSparkles({.Parent = button,
+                     .Spots = {{{-60, 24}, 1}, {{55, 23.5f}, 0.8f}},
+                     .Sprite = Atlas.Sparkle(),
+                     .Texture = commonMat->MainTexture()});
 }
 
 void SeasonAnnouncementView::BuildCoach(const Ref<Control>& body) {

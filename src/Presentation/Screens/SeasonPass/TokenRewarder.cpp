@@ -2,9 +2,9 @@
 
 #include "Presentation/Controls/ChallengePanel.h"
 #include "Presentation/Controls/ModalLayer.h"
+#include "Presentation/Controls/TokenFlocker.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SeasonPass/ProgressBar.h"
-#include "Presentation/Screens/SeasonPass/TokenFlocker.h"
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
 
@@ -17,6 +17,7 @@ Ref<TokenRewarder> TokenRewarder::Create(const CreateArgs& args) {
 void TokenRewarder::Build(const CreateArgs& args) {
     progressBar = args.ProgressBar;
     flocker = TokenFlocker::Create({.Control = {.Parent = this, .Enabled = false, .Layout = Fill(), .Name = "flocker"},
+                                    .LaunchScale = 0.54f,
                                     .Material = args.Material,
                                     .NumImages = 10,
                                     .Sprite = args.Sprite});

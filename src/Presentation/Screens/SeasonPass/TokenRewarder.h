@@ -10,12 +10,12 @@
 namespace Quandrel::Games::Vtx {
 class ChallengePanel;
 class SimpleModalLayer;
+class TokenFlocker;
 } // namespace Quandrel::Games::Vtx
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
 
 class ProgressBar;
-class TokenFlocker;
 
 /// Dims all but a challenge and the progress bar, and flies the challenge's tokens from the one to the other.
 class TokenRewarder final : public VtxControl {

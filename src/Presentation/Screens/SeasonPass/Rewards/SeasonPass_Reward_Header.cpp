@@ -1,7 +1,7 @@
 #include "Presentation/Screens/SeasonPass/Rewards/SeasonPass_Reward_Header.h"
 
 #include "Presentation/Atlases/SeasonPass.h"
-#include "Presentation/Controls/SpinningSparkles.h"
+#include "Presentation/Controls/SparkleScatter.h"
 #include "Presentation/Gui.h"
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
@@ -10,11 +10,15 @@ namespace {
 
 const Atlases::SeasonPass& Atlas = Atlases::SeasonPass::Instance;
 
-void AddSparkles(const Ref<QdMaterial>& material, std::vector<SparkleSpot> spots) {
+void AddSparkles(const Ref<Control>& parent, const Ref<QdMaterial>& material, std::vector<SparkleSpot> spots) {
     for (SparkleSpot& spot : spots) {
         spot.Alpha = 0.8f;
     }
-    CreateSpinningSparkles(material->MainTexture(), Atlas.Sparkle(), Pivot::TopCenter, spots);
+    ScatterSparkles({.Parent = parent,
+                     .Anchor = Pivot::TopCenter.Point,
+                     .Spots = spots,
+                     .Sprite = Atlas.Sparkle(),
+                     .Texture = material->MainTexture()});
 }
 
 } // namespace
@@ -44,11 +48,7 @@ void SeasonPass_Reward_Header::BuildVipMark(const Ref<Control>& parent, const Re
     const auto vip = Image::Create({.Control = {.Parent = parent, .Layout = MiddleCenter(), .Name = "vip"},
                                     .Material = material,
                                     .Sprite = Atlas.Content_Header_VIP()});
-    AddSparkles(material, {{vip, {-89, -34}, 0.7f},
-                           {vip, {19, -18}, 0.7f},
-                           {vip, {44, -20}, 0.8f},
-                           {vip, {79, -14}, 0.7f},
-                           {vip, {89, -45}, 0.8f}});
+    AddSparkles(vip, material, {{{-89, -34}, 0.7f}, {{19, -18}, 0.7f}, {{44, -20}, 0.8f}, {{79, -14}, 0.7f}, {{89, -45}, 0.8f}});
 }
 
 void SeasonPass_Reward_Header::BuildOffer(const Ref<Control>& parent, const CreateArgs& args) {
@@ -76,11 +76,10 @@ void SeasonPass_Reward_Header::BuildOffer(const Ref<Control>& parent, const Crea
                        .Material = args.Material,
                        .Sprite = Atlas.Content_Header_VIP()});
 
-    AddSparkles(args.Material, {{pink, {-50, -4}, 1},
-                                {pink, {50, -27.5f}, 0.7f},
-                                {vip, {19.5f, -14.5f}, 1.3f},
-                                {vip, {44, -21}, 1},
-                                {nonVip, {72, -4}, 0.8f}});
+    AddSparkles(pink, args.Material, {{{-50, -4}, 1}, {{50, -27.5f}, 0.7f}});
+    AddSparkles(vip, args.Material, {{{19.5f, -14.5f}, 1.3f}, {{44, -21}, 1}});
+    AddSparkles(nonVip, args.Material, {{{72, -4}, 0.8f}});
+
     KeepBeckoning(vip, pink);
     nonVip->Tapped().Add(this, args.GetVipStatusRequested);
 }

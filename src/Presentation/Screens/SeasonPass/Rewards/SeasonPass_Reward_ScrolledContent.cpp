@@ -1,7 +1,7 @@
 #include "Presentation/Screens/SeasonPass/Rewards/SeasonPass_Reward_ScrolledContent.h"
 
 #include "Presentation/Atlases/SeasonPass.h"
-#include "Presentation/Controls/SpinningSparkles.h"
+#include "Presentation/Controls/SparkleScatter.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SeasonPass/Rewards/FinalRows.h"
 #include "Presentation/Screens/SeasonPass/Rewards/RewardContent.h"
@@ -122,14 +122,16 @@ Ref<Control> SeasonPass_Reward_ScrolledContent::CreateHexagon(const Ref<QdMateri
                    .Outline = {row.IsLocked ? QdColor::FromHex("818181") : VtxColors::StrokeBlack_40, 2}});
 
     if (row.IsMaxTier && !row.IsLocked) {
-        CreateSpinningSparkles(material->MainTexture(), Atlas.Sparkle(), Pivot::MiddleCenter,
-                               {{hexagon, {20, 36}, 0.9f},
-                                {hexagon, {28, 0}, 1},
-                                {hexagon, {27, -26}, 1.1f},
-                                {hexagon, {4, -24}, 0.7f},
-                                {hexagon, {-23, -27}, 1.1f},
-                                {hexagon, {-34, -5}, 0.9f},
-                                {hexagon, {-24, 32}, 0.7f}});
+        ScatterSparkles({.Parent = hexagon,
+                         .Spots = {{{20, 36}, 0.9f},
+                                   {{28, 0}, 1},
+                                   {{27, -26}, 1.1f},
+                                   {{4, -24}, 0.7f},
+                                   {{-23, -27}, 1.1f},
+                                   {{-34, -5}, 0.9f},
+                                   {{-24, 32}, 0.7f}},
+                         .Sprite = Atlas.Sparkle(),
+                         .Texture = material->MainTexture()});
     }
     return hexagon;
 }

@@ -1,15 +1,14 @@
-#include "Presentation/Screens/SeasonPass/TokenFlocker.h"
+#include "Presentation/Controls/TokenFlocker.h"
 
 #include "Presentation/Gui.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace Quandrel::Games::Vtx::Screens::SeasonPass {
+namespace Quandrel::Games::Vtx {
 
 namespace {
 
-constexpr float LaunchScale = 0.54f;
 constexpr float PeakScale = 1.5f;
 constexpr float BowWidth = 50;
 
@@ -22,6 +21,7 @@ Ref<TokenFlocker> TokenFlocker::Create(const CreateArgs& args) {
 }
 
 void TokenFlocker::Build(const CreateArgs& args) {
+    launchScale = args.LaunchScale;
     AudioClipLibrary().Common_TokenPing()->Retain(this);
     AudioClipLibrary().Common_TokenServo()->Retain(this);
 
@@ -53,12 +53,12 @@ IPromise<> TokenFlocker::Animate(Engine::Vector2 startPos, Engine::Vector2 targe
 IPromise<> TokenFlocker::Fly(Ref<Image> token, Engine::Vector2 startPos, Engine::Vector2 targetPos) {
     Fire_TokenReward(HapticGenerator());
     token->Enable();
-    token->SetScaleF(LaunchScale);
+    token->SetScaleF(launchScale);
     token->SetAnchoredPos(startPos);
 
-    const auto place = [token = token.Get()](const TweenStep<Engine::Vector2>& step) {
+    const auto place = [this, token = token.Get()](const TweenStep<Engine::Vector2>& step) {
         const float bow = std::sin(std::numbers::pi_v<float> * step.ValueNorm);
-        token->SetScaleF(std::lerp(step.ValueNorm < 0.5f ? LaunchScale : 1.0f, PeakScale, bow));
+        token->SetScaleF(std::lerp(step.ValueNorm < 0.5f ? launchScale : 1.0f, PeakScale, bow));
         token->SetAnchoredPos({step.Value.x + BowWidth * bow, step.Value.y});
     };
     co_await token->TweenV2(TweenKind::Move, 0.7f, place, startPos, targetPos);
@@ -67,4 +67,4 @@ IPromise<> TokenFlocker::Fly(Ref<Image> token, Engine::Vector2 startPos, Engine:
     token->Disable();
 }
 
-} // namespace Quandrel::Games::Vtx::Screens::SeasonPass
+} // namespace Quandrel::Games::Vtx

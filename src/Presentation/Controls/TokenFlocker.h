@@ -10,13 +10,14 @@ namespace Quandrel::Games {
 class Image;
 } // namespace Quandrel::Games
 
-namespace Quandrel::Games::Vtx::Screens::SeasonPass {
+namespace Quandrel::Games::Vtx {
 
 /// Tokens that fly one after another along a bow. It is enabled only during a flight.
 class TokenFlocker final : public VtxControl {
 public:
     struct CreateArgs {
         ControlArgs Control;
+        float LaunchScale = 1; ///< A token lands at its full size.
         Ref<QdMaterial> Material;
         int NumImages = 0;
         Games::Sprite Sprite;
@@ -32,6 +33,7 @@ private:
     IPromise<> Fly(Ref<Image> token, Engine::Vector2 startPos, Engine::Vector2 targetPos);
 
     std::vector<Ref<Image>> images;
+    float launchScale = 1;
 };
 
-} // namespace Quandrel::Games::Vtx::Screens::SeasonPass
+} // namespace Quandrel::Games::Vtx
