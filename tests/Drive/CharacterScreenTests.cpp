@@ -3,7 +3,7 @@
 #include "Domain/Profile/UserProfileProvider.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
-#include "Presentation/Screens/CharacterInspector/SkinsTab.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspector_Skins_TabContent.h"
 #include "Presentation/Screens/CharacterSelect/CharacterSelectModel.h"
 #include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedModel.h"
 #include "Quandrel.Core/Collections/Sequences.h"
@@ -52,9 +52,11 @@ TEST(StatMeter, RoundsHalvesToEvenAndStopsAtFull) {
 }
 
 TEST(SkinName, BreaksBesideItsEmphasisAndStaysPlainWithoutOne) {
-    EXPECT_EQ(SkinsTab::BreakSkinName("<em>Ice Floe</em> Marva").ToString(), "\"<em>Ice Floe</em>\n<pos=13px>Marva\"");
-    EXPECT_EQ(SkinsTab::BreakSkinName("Marva <em>polaire</em>").ToString(), "\"Marva\n<pos=13px><em>polaire</em>\"");
-    EXPECT_EQ(SkinsTab::BreakSkinName("Just Marva").ToString(), "Just Marva");
+    EXPECT_EQ(CharacterInspector_Skins_TabContent::BreakSkinName("<em>Ice Floe</em> Marva").ToString(),
+              "\"<em>Ice Floe</em>\n<pos=13px>Marva\"");
+    EXPECT_EQ(CharacterInspector_Skins_TabContent::BreakSkinName("Marva <em>polaire</em>").ToString(),
+              "\"Marva\n<pos=13px><em>polaire</em>\"");
+    EXPECT_EQ(CharacterInspector_Skins_TabContent::BreakSkinName("Just Marva").ToString(), "Just Marva");
 }
 
 TEST_F(CharacterScreensTest, EveryCharacterHasWordsThatFitItsInspector) {

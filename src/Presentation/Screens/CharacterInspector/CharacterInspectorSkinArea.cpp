@@ -5,7 +5,7 @@
 #include "Presentation/Controls/SkinPriceButton.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspectorPresenter.h"
-#include "Presentation/Screens/CharacterInspector/TabContent.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspector_TabContent.h"
 
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 

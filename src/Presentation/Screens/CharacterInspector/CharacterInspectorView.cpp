@@ -21,7 +21,8 @@ constexpr float TabHeaderHeight = 50;
 void CharacterInspectorView::Build() {
     const Engine::Vector2 strip = atlas.Header_Strip().Size();
     commonMat = CreateMaterial(TextureLibrary().CharacterInspector(), ShaderStore::AlphaSelfIllum());
-    BuildPopup({.Size = {strip.x, strip.y + StatsTab::FooterTop + atlas.Footer_Background().Size().y}});
+    BuildPopup(
+        {.Size = {strip.x, strip.y + CharacterInspector_Stats_TabContent::FooterTop + atlas.Footer_Background().Size().y}});
 
     const ControlArgs wholeScreen{.Parent = Parent(), .Layout = FullScreen()};
     if (model->HighlightUpgrade) {
@@ -97,10 +98,10 @@ TabbedPanel::Headers CharacterInspectorView::CreateTabHeaders(const Ref<Control>
 }
 
 TabbedPanel::Contents CharacterInspectorView::CreateTabs(const Ref<Control>& parent) {
-    statsTab = StatsTab::Create(
+    statsTab = CharacterInspector_Stats_TabContent::Create(
         {.Control = {.Parent = parent, .Layout = Fill(), .Name = "stats"}, .Material = commonMat, .Presenter = presenter},
         *model);
-    skinsTab = SkinsTab::Create(
+    skinsTab = CharacterInspector_Skins_TabContent::Create(
         {.Control = {.Parent = parent, .Layout = Fill(), .Name = "skins"}, .Material = commonMat, .Presenter = presenter},
         *model);
     return {statsTab, skinsTab};

@@ -3,8 +3,8 @@
 #include "Presentation/Controls/Spotlight.h"
 #include "Presentation/Frame/PopupView.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspectorModel.h"
-#include "Presentation/Screens/CharacterInspector/SkinsTab.h"
-#include "Presentation/Screens/CharacterInspector/StatsTab.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspector_Skins_TabContent.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspector_Stats_TabContent.h"
 #include "Presentation/Screens/CharacterInspector/TabHeader.h"
 
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
@@ -35,9 +35,9 @@ private:
 
     Ref<QdMaterial> commonMat;
     Ref<Spotlight> highlightTask;
-    Ref<SkinsTab> skinsTab;
+    Ref<CharacterInspector_Skins_TabContent> skinsTab;
     Ref<TabHeader> skinsTabHeader;
-    Ref<StatsTab> statsTab;
+    Ref<CharacterInspector_Stats_TabContent> statsTab;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::CharacterInspector

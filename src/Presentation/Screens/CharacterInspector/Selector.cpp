@@ -2,7 +2,7 @@
 
 #include "Presentation/Atlases/CharacterInspector.h"
 #include "Presentation/Gui.h"
-#include "Presentation/Screens/CharacterInspector/TabContent.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspector_TabContent.h"
 
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 

@@ -1,4 +1,4 @@
-#include "Presentation/Screens/CharacterInspector/SkinsTab.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspector_Skins_TabContent.h"
 
 #include "Presentation/Atlases/CharacterInspector.h"
 #include "Presentation/Controls/ControlSupport.h"
@@ -22,11 +22,12 @@ constexpr float StripMargin = 34;
 
 } // namespace
 
-Ref<SkinsTab> SkinsTab::Create(const CreateArgs& args, const CharacterInspectorModel& model) {
-    auto tab = Control::Create<SkinsTab>(args.Control);
+Ref<CharacterInspector_Skins_TabContent> CharacterInspector_Skins_TabContent::Create(const CreateArgs& args,
+                                                                                     const CharacterInspectorModel& model) {
+    auto tab = Control::Create<CharacterInspector_Skins_TabContent>(args.Control);
     tab->CreateBackground(args, atlas.Content_Background_Skins(), -212);
     tab->BuildStars();
-    tab->CreateCharacter(model.CharacterId, model.SkinId);
+    tab->Create_Character(model.CharacterId, model.SkinId);
     tab->BuildName(model);
     tab->BuildLogo(model.SkinId);
     tab->BuildSubtitle();
@@ -34,7 +35,7 @@ Ref<SkinsTab> SkinsTab::Create(const CreateArgs& args, const CharacterInspectorM
     return tab;
 }
 
-void SkinsTab::BuildStars() {
+void CharacterInspector_Skins_TabContent::BuildStars() {
     purchaseSound = Retained(AudioClipLibrary().CharacterUpgraded_UpdatePowerLevel(), this);
     stars = Stars::Create(
         {.Control = {.Parent = this, .Enabled = false, .Layout = TopCenter().Pivot_BottomCenter().Offset(-85, -210)},
@@ -42,7 +43,7 @@ void SkinsTab::BuildStars() {
          .Texture = commonMat->MainTexture()});
 }
 
-void SkinsTab::BuildName(const CharacterInspectorModel& model) {
+void CharacterInspector_Skins_TabContent::BuildName(const CharacterInspectorModel& model) {
     const float y = Select(-20.0f, {.jp = -14, .ko = -13});
     const float width = Select(144.0f, {.de = 160});
 
@@ -64,7 +65,7 @@ void SkinsTab::BuildName(const CharacterInspectorModel& model) {
          .VerticalAlignment = VerticalTextAlignment::Middle});
 }
 
-void SkinsTab::BuildLogo(SkinId skinId) {
+void CharacterInspector_Skins_TabContent::BuildLogo(SkinId skinId) {
     Label::Create({.Control = {.Parent = this,
                                .Layout = TopRight().Pivot_TopCenter().Offset(CaptionX, -76).Width(130),
                                .Name = "lblFoundIn"},
@@ -85,7 +86,7 @@ void SkinsTab::BuildLogo(SkinId skinId) {
          .Sprite = atlas.GetSkinLogo(skinId)});
 }
 
-void SkinsTab::BuildSubtitle() {
+void CharacterInspector_Skins_TabContent::BuildSubtitle() {
     const auto [line1, line2] = Texts().Get("screens.characterInspector.skinSelector.title").SplitToTwoLines();
     const Engine::Vector2 halftoneOffset = Select(Engine::Vector2(-11, -257.5f), {.ko = Engine::Vector2(-3, -263)});
 
@@ -114,7 +115,7 @@ void SkinsTab::BuildSubtitle() {
                    .VerticalAlignment = VerticalTextAlignment::Baseline});
 }
 
-void SkinsTab::BuildStrip(const CreateArgs& args, const CharacterInspectorModel& model) {
+void CharacterInspector_Skins_TabContent::BuildStrip(const CreateArgs& args, const CharacterInspectorModel& model) {
     scrollView = QdScrollViewHorizontal::Create(
         {.Control = {.Parent = this, .Layout = TopLeft().Offset(2, -302).Size(351, 260), .Name = "scrollView"},
          .ContentWidth = 2 * StripMargin + AreaPitch * static_cast<float>(model.Skins.size()) - AreaGap});
@@ -137,7 +138,7 @@ void SkinsTab::BuildStrip(const CreateArgs& args, const CharacterInspectorModel&
     }
 }
 
-Text SkinsTab::BreakSkinName(const Text& name) {
+Text CharacterInspector_Skins_TabContent::BreakSkinName(const Text& name) {
     static const Regex styleFirst(R"(^(<em>[\s\S]+?</em>)\s*(.*))");
     static const Regex styleLast(R"((.*?)\s*(<em>[\s\S]+?</em>)$)");
 
@@ -149,17 +150,17 @@ Text SkinsTab::BreakSkinName(const Text& name) {
     return name;
 }
 
-Text SkinsTab::GetCharacterNameText(SkinId skinId, CharacterId characterId) {
+Text CharacterInspector_Skins_TabContent::GetCharacterNameText(SkinId skinId, CharacterId characterId) {
     return Make<VtxTextFormatter>()->Format(BreakSkinName(Texts().Get(T::meta_characters_skins(skinId, characterId))));
 }
 
-void SkinsTab::Focus() {
+void CharacterInspector_Skins_TabContent::Focus() {
     BounceCharacter(0.35f);
     scrollView->ScrollToNorm(0.5f);
     scrollView->ScrollToNorm(0.5f, 0.5f, 0, {.Delay = 0.1f, .Easing = Ease::OutQuad});
 }
 
-void SkinsTab::UpdateSkin(CharacterId characterId, SkinId skinId) {
+void CharacterInspector_Skins_TabContent::UpdateSkin(CharacterId characterId, SkinId skinId) {
     logo->SetSprite(atlas.GetSkinLogo(skinId));
     nameLabel->SetText(GetCharacterNameText(skinId, characterId));
 
@@ -171,11 +172,11 @@ void SkinsTab::UpdateSkin(CharacterId characterId, SkinId skinId) {
         selectedArea->Select();
     }
 
-    TabContent::UpdateSkin(characterId, skinId);
+    CharacterInspector_TabContent::UpdateSkin(characterId, skinId);
     BounceCharacter();
 }
 
-IPromise<> SkinsTab::CelebratePurchase() {
+IPromise<> CharacterInspector_Skins_TabContent::CelebratePurchase() {
     PlayAudioClip(purchaseSound);
     stars->Enable();
     stars->Animate(100);

@@ -1,4 +1,4 @@
-#include "Presentation/Screens/CharacterInspector/StatsTab.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspector_Stats_TabContent.h"
 
 #include "Presentation/Atlases/CharacterInspector.h"
 #include "Presentation/Controls/PowerMeter.h"
@@ -31,10 +31,11 @@ Layout CalloutToTheLeft(float x) {
 
 } // namespace
 
-Ref<StatsTab> StatsTab::Create(const CreateArgs& args, const CharacterInspectorModel& model) {
-    auto tab = Control::Create<StatsTab>(args.Control);
+Ref<CharacterInspector_Stats_TabContent> CharacterInspector_Stats_TabContent::Create(const CreateArgs& args,
+                                                                                     const CharacterInspectorModel& model) {
+    auto tab = Control::Create<CharacterInspector_Stats_TabContent>(args.Control);
     tab->CreateBackground(args, atlas.Content_Background_Stats(), -213);
-    tab->CreateCharacter(model.CharacterId, model.SkinId);
+    tab->Create_Character(model.CharacterId, model.SkinId);
     tab->BuildProfile(args, model);
     tab->BuildProShots(model);
     tab->BuildStatMeters(model);
@@ -46,7 +47,7 @@ Ref<StatsTab> StatsTab::Create(const CreateArgs& args, const CharacterInspectorM
     return tab;
 }
 
-void StatsTab::BuildProfile(const CreateArgs& args, const CharacterInspectorModel& model) {
+void CharacterInspector_Stats_TabContent::BuildProfile(const CreateArgs& args, const CharacterInspectorModel& model) {
     Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(178, -28).Size(164, 109), .Name = "bio"},
                    .Text = Texts().Get(model.CharacterBioT9NId()),
                    .QdStyle = VtxLabelStyles::ParagraphM(),
@@ -68,7 +69,7 @@ void StatsTab::BuildProfile(const CreateArgs& args, const CharacterInspectorMode
     TapToDescribe(rank, "meta.rank", "screens.characterInspector.rankDescription", CalloutToTheRight(22));
 }
 
-void StatsTab::BuildProShots(const CharacterInspectorModel& model) {
+void CharacterInspector_Stats_TabContent::BuildProShots(const CharacterInspectorModel& model) {
     const auto area = ControlContainer::Create(
         {.Parent = this, .Layout = StretchTop().Rect(0, -220, 0, 106).Pivot_TopLeft(), .Name = "ProShots"});
     BuildProShotsTitle(area);
@@ -88,7 +89,7 @@ void StatsTab::BuildProShots(const CharacterInspectorModel& model) {
     }
 }
 
-void StatsTab::BuildProShotsTitle(const Ref<Control>& area) {
+void CharacterInspector_Stats_TabContent::BuildProShotsTitle(const Ref<Control>& area) {
     const auto [line1, line2] = Texts().Get("screens.characterInspector.proShots").SplitToTwoLines();
 
     Image::Create({.Control = {.Parent = area, .Layout = TopLeft().Pivot_BottomLeft().Offset(6, -103), .Name = "glow"},
@@ -111,7 +112,7 @@ void StatsTab::BuildProShotsTitle(const Ref<Control>& area) {
                    .VerticalAlignment = VerticalTextAlignment::Capline});
 }
 
-void StatsTab::BuildStatMeters(const CharacterInspectorModel& model) {
+void CharacterInspector_Stats_TabContent::BuildStatMeters(const CharacterInspectorModel& model) {
     const auto area = ControlContainer::Create(
         {.Parent = this, .Layout = StretchTop().Rect(0, -330, 0, 157).Pivot_TopLeft(), .Name = "StatMeters"});
     const auto add = [&](const StatMeterModel& stat, float x, float y) {
@@ -128,7 +129,7 @@ void StatsTab::BuildStatMeters(const CharacterInspectorModel& model) {
     add(model.Stat_Stamina, 189, -78);
 }
 
-void StatsTab::BuildFooter(const CharacterInspectorModel& model) {
+void CharacterInspector_Stats_TabContent::BuildFooter(const CharacterInspectorModel& model) {
     const auto corners = UvBuilder::Quad();
     const auto material = QdMaterial::Create(this, ShaderStore::Custom_CharacterInspector_Footer(), commonMat->MainTexture());
     material->SetTexture(ArrowsTexProp, TextureLibrary().CharacterInspector_Footer_Arrows());
@@ -143,7 +144,7 @@ void StatsTab::BuildFooter(const CharacterInspectorModel& model) {
         model.Power);
 }
 
-void StatsTab::BuildUpgradeButton(const CreateArgs& args, const CharacterInspectorModel& model) {
+void CharacterInspector_Stats_TabContent::BuildUpgradeButton(const CreateArgs& args, const CharacterInspectorModel& model) {
     const bool isAvailable = model.IsUpgradeAvailable;
 
     upgradeButton = Image3Patch::Create(
@@ -175,7 +176,7 @@ void StatsTab::BuildUpgradeButton(const CreateArgs& args, const CharacterInspect
     }
 }
 
-void StatsTab::Open(const CharacterInspectorModel& model) {
+void CharacterInspector_Stats_TabContent::Open(const CharacterInspectorModel& model) {
     BounceCharacter(0.5f);
 
     for (const auto& meter : statMeters) {
@@ -188,8 +189,8 @@ void StatsTab::Open(const CharacterInspectorModel& model) {
     }
 }
 
-void StatsTab::TapToDescribe(const Ref<Control>& target, const std::string& titleT9NId, const std::string& textT9NId,
-                             const Layout& callOutLayout) {
+void CharacterInspector_Stats_TabContent::TapToDescribe(const Ref<Control>& target, const std::string& titleT9NId,
+                                                        const std::string& textT9NId, const Layout& callOutLayout) {
     target->Tapped().Add(this, [=, this] {
         if (callout) {
             HideCallout();
@@ -199,9 +200,10 @@ void StatsTab::TapToDescribe(const Ref<Control>& target, const std::string& titl
     });
 }
 
-void StatsTab::ShowCallout(const Ref<Control>& target, const Text& title, const Text& text, const Layout& layout) {
+void CharacterInspector_Stats_TabContent::ShowCallout(const Ref<Control>& target, const Text& title, const Text& text,
+                                                      const Layout& layout) {
     calloutLayer = SimpleModalLayer::Create({.Parent = TryGetView()->Parent(), .Enabled = false});
-    calloutLayer->Tapped().Add(calloutLayer, {this, &StatsTab::HideCallout});
+    calloutLayer->Tapped().Add(calloutLayer, {this, &CharacterInspector_Stats_TabContent::HideCallout});
     calloutLayer->AnimateIn(0.1f, 0.7f);
     calloutTargetRestorer = target->Surface(calloutLayer->Owner());
 
@@ -215,7 +217,7 @@ void StatsTab::ShowCallout(const Ref<Control>& target, const Text& title, const 
     callout->AnimateIn(0.1f);
 }
 
-IPromise<> StatsTab::HideCallout() {
+IPromise<> CharacterInspector_Stats_TabContent::HideCallout() {
     callout->AnimateOut(0.2f);
     co_await calloutLayer->AnimateOut(0.2f);
 

@@ -2,7 +2,7 @@
 
 #include "Presentation/Controls/Stars.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspectorSkinArea.h"
-#include "Presentation/Screens/CharacterInspector/TabContent.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspector_TabContent.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
 #include <map>
@@ -15,9 +15,9 @@ class QdScrollViewHorizontal;
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 
 /// The second page: the name and logo of the skin that is worn, over a strip of all the character's skins.
-class SkinsTab final : public TabContent {
+class CharacterInspector_Skins_TabContent final : public CharacterInspector_TabContent {
 public:
-    static Ref<SkinsTab> Create(const CreateArgs& args, const CharacterInspectorModel& model);
+    static Ref<CharacterInspector_Skins_TabContent> Create(const CreateArgs& args, const CharacterInspectorModel& model);
 
     /// A skin's name in quotes, broken where its emphasised part begins or ends. Without such a part it stays as it is.
     static Text BreakSkinName(const Text& name);

@@ -3,8 +3,8 @@
 #include "Presentation/Controls/InfoPanel.h"
 #include "Presentation/Controls/ModalLayer.h"
 #include "Presentation/Controls/ProShotCard.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspector_TabContent.h"
 #include "Presentation/Screens/CharacterInspector/StatMeter.h"
-#include "Presentation/Screens/CharacterInspector/TabContent.h"
 
 #include <string>
 #include <vector>
@@ -12,11 +12,11 @@
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 
 /// The first page: biography, rank, pro shots and statistics, each of which explains itself when tapped, over the upgrade button.
-class StatsTab final : public TabContent {
+class CharacterInspector_Stats_TabContent final : public CharacterInspector_TabContent {
 public:
     static constexpr float FooterTop = 487;
 
-    static Ref<StatsTab> Create(const CreateArgs& args, const CharacterInspectorModel& model);
+    static Ref<CharacterInspector_Stats_TabContent> Create(const CreateArgs& args, const CharacterInspectorModel& model);
 
     /// Shows off what an upgrade would bring.
     void Open(const CharacterInspectorModel& model);

@@ -9,7 +9,7 @@ namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 class CharacterInspectorPresenter;
 
 /// What the inspector's two pages share: the character standing on a stage above the page's own body.
-class TabContent : public VtxControl, public ITabbedContent {
+class CharacterInspector_TabContent : public VtxControl, public ITabbedContent {
 public:
     struct CreateArgs {
         ControlArgs Control;
@@ -23,7 +23,7 @@ protected:
     /// Comes first: it also keeps the material.
     void CreateBackground(const CreateArgs& args, const Sprite& body, float bodyY);
     /// With the streak that it stands on.
-    void CreateCharacter(CharacterId characterId, SkinId skinId);
+    void Create_Character(CharacterId characterId, SkinId skinId);
     IPromise<> BounceCharacter(float delay = 0);
 
     Ref<QdMaterial> commonMat;

@@ -1,4 +1,4 @@
-#include "Presentation/Screens/CharacterInspector/TabContent.h"
+#include "Presentation/Screens/CharacterInspector/CharacterInspector_TabContent.h"
 
 #include "Presentation/Atlases/CharacterInspector.h"
 #include "Presentation/Gui.h"
@@ -15,7 +15,7 @@ constexpr float FigureScale = 0.72f;
 
 } // namespace
 
-void TabContent::CreateBackground(const CreateArgs& args, const Sprite& body, float bodyY) {
+void CharacterInspector_TabContent::CreateBackground(const CreateArgs& args, const Sprite& body, float bodyY) {
     commonMat = args.Material;
 
     Image::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(0, bodyY), .Name = "body"},
@@ -26,7 +26,7 @@ void TabContent::CreateBackground(const CreateArgs& args, const Sprite& body, fl
                    .Sprite = atlas.Content_Background_Common()});
 }
 
-void TabContent::CreateCharacter(CharacterId characterId, SkinId skinId) {
+void CharacterInspector_TabContent::Create_Character(CharacterId characterId, SkinId skinId) {
     character = Image::Create({.Control = {.Parent = this,
                                            .Layout = TopLeft().Pivot_BottomCenter().Offset(FigureFeet),
                                            .Name = "character",
@@ -39,12 +39,12 @@ void TabContent::CreateCharacter(CharacterId characterId, SkinId skinId) {
                    .Sprite = atlas.Divider_Streak()});
 }
 
-void TabContent::UpdateSkin(CharacterId characterId, SkinId skinId) {
+void CharacterInspector_TabContent::UpdateSkin(CharacterId characterId, SkinId skinId) {
     character->Material()->SetMainTexture(TextureLibrary().Character_FullBody(characterId, skinId));
     character->SetScaleF(FigureScale);
 }
 
-IPromise<> TabContent::BounceCharacter(float delay) {
+IPromise<> CharacterInspector_TabContent::BounceCharacter(float delay) {
     co_await character->ScaleTo(0.1f, 1.1f * FigureScale, {.Delay = delay});
     co_await character->ScaleTo(0.1f, FigureScale, {.Easing = Ease::OutBack});
 }
