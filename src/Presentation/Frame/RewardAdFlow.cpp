@@ -1,0 +1,28 @@
+#include "Presentation/Frame/RewardAdFlow.h"
+
+#include "Application/Services/Ads/Ads.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Text/Format.h"
+
+namespace Quandrel::Games::Vtx {
+
+void RewardAdFlow::Abandon(const std::exception_ptr& error) const {
+    const Action resume = [onAbandoned = OnAbandoned, view = View] {
+        onAbandoned();
+        view->UnPauseBackgroundMusic();
+    };
+
+    if (ExceptionAs<UserCancelledRewardAdException>(error)) {
+        resume();
+        return;
+    }
+
+    if (ExceptionAs<OperationCanceledException>(error)) {
+        QdLog::Warning(Format("Showing rewarded ad for {0} timed out.", Purpose));
+    } else {
+        QdLog::Warning(Format("Unable to show rewarded ad for {0}.", Purpose), {Arg::Exception(error)});
+    }
+    MessageBoxes::Ads_Unavailable(resume);
+}
+
+} // namespace Quandrel::Games::Vtx
