@@ -19,12 +19,16 @@ constexpr float SecondLineDelay = 0.12f;
 
 } // namespace
 
-void CelebrationView::BuildBackground(const Ref<QdTexture>& texture, const Sprite& glowSprite, float glowY) {
+void CelebrationView::BuildBackground(const Ref<QdTexture>& texture, const Sprite& glowSprite, float glowY,
+                                      std::optional<ColorPair> hoops) {
     screenMat = CreateMaterial(texture, ShaderStore::AlphaSelfIllum());
     sfxCardIn = AddAudioEmitter(AudioClipLibrary().MatchResults_TrophyIn());
 
-    BackgroundHoops::Create(
-        {.Control = {.Parent = this}, .CenterY = 0.555f, .Color2 = QdColor::FromHex("64B6FA"), .Scope = this});
+    BackgroundHoops::Create({.Control = {.Parent = this},
+                             .CenterY = 0.555f,
+                             .Color1 = hoops ? std::optional(hoops->First) : std::nullopt,
+                             .Color2 = hoops ? hoops->Second : QdColor::FromHex("64B6FA"),
+                             .Scope = this});
     glow = Image::Create({.Control = {.Parent = this,
                                       .Enabled = false,
                                       .Layout = TopCenter().Pivot_MiddleCenter().Offset(0, glowY),
@@ -72,6 +76,33 @@ void CelebrationView::BuildTitle(const TitleArgs& args) {
     titleArea->SetSizeDelta(Engine::Vector2(BoundsHelpers::CreateFrom(parts).Extents) * 2.0f);
 }
 
+void CelebrationView::BuildPadlockTitle(const PadlockTitleArgs& args) {
+    sfxPadlockBreak = AddAudioEmitter(AudioClipLibrary().CharacterUpgraded_LockBreak());
+    BuildTitle({.Text = args.Text,
+                .Line1X = 63,
+                .Line2Offset = {58, Select(-23.0f, {.jp = -30.5f, .ko = -33.5f})},
+                .Line2Color = VtxColors::TextOrange,
+                .Halftone = args.Halftone,
+                .Icon = args.Locked,
+                .IconName = "padlock_locked",
+                .IconOffset = {36, -30}});
+
+    padlockOpen = Image::Create({.Control = {.Parent = titleArea,
+                                             .Enabled = false,
+                                             .Layout = TopLeft().Pivot_MiddleCenter().Offset(18.5f, -28.5f),
+                                             .Name = "padlock_open"},
+                                 .Material = screenMat,
+                                 .Sprite = args.Open});
+    // Behind the lettering, which stays readable.
+    chainsBroken = Image::Create({.Control = {.Parent = titleArea,
+                                              .Enabled = false,
+                                              .Layout = TopLeft().Pivot_MiddleCenter().Offset(60, -35),
+                                              .Name = "chains_broken",
+                                              .SiblingIndex = 1},
+                                  .Material = screenMat,
+                                  .Sprite = args.Chains});
+}
+
 void CelebrationView::BuildCoach(const CoachArgs& args) {
     coach = Image::Create({.Control = {.Parent = this,
                                        .Enabled = false,
@@ -100,7 +131,7 @@ void CelebrationView::BuildFooter(const INavFooterRightSprites& sprites, Action 
 }
 
 Task<> CelebrationView::OnOpen(bool) {
-    AnimateIn(0.5f);
+    AnimateIn(startDelay);
     return Task<>::CompletedTask();
 }
 
@@ -152,11 +183,21 @@ IPromise<> CelebrationView::Wobble(const Ref<Control>& card) {
     return card->RotateBy(0.15f, 3, {.Looper = BackAndForth(4)});
 }
 
-void CelebrationView::LightGlow() {
+void CelebrationView::LightGlow(float degreesPerSec) {
     glow->Enable();
     glow->SetAlpha(0);
     glow->FadeTo(0.1f, 1);
-    glow->RotateContinuously(-10);
+    glow->RotateContinuously(degreesPerSec);
+}
+
+void CelebrationView::BreakPadlock() {
+    titleIcon->Disable();
+    padlockOpen->Enable();
+    sfxPadlockBreak->Play();
+
+    chainsBroken->Enable();
+    chainsBroken->RotateBy(3.5f, -10, {.Easing = Ease::OutQuad});
+    chainsBroken->ScaleTo(3.5f, 1.2f, {.Easing = Ease::OutQuad});
 }
 
 IPromise<> CelebrationView::AnimateCoach() {

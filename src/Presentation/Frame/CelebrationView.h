@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Presentation/Frame/VtxView.h"
+#include "Presentation/Style/VtxColors.h"
 #include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
+
+#include <optional>
 
 namespace Quandrel::Games {
 class Image;
@@ -34,6 +37,14 @@ protected:
         Engine::Vector2 IconOffset{};
     };
 
+    struct PadlockTitleArgs {
+        Games::Text Text; ///< Two lines.
+        Sprite Halftone;
+        Sprite Locked;
+        Sprite Open;
+        Sprite Chains;
+    };
+
     struct CoachArgs {
         Sprite Figure;
         const ISpeechBubbleSprites* Sprites = nullptr;
@@ -42,12 +53,14 @@ protected:
         float BubbleMaxHeight = 0;
     };
 
-    /// Starts half a second after the opening.
+    /// Starts `startDelay` after the opening.
     virtual IPromise<> Celebrate() = 0;
 
     /// Comes first: it also makes the screen's material.
-    void BuildBackground(const Ref<QdTexture>& texture, const Sprite& glowSprite, float glowY);
+    void BuildBackground(const Ref<QdTexture>& texture, const Sprite& glowSprite, float glowY,
+                         std::optional<ColorPair> hoops = {});
     void BuildTitle(const TitleArgs& args);
+    void BuildPadlockTitle(const PadlockTitleArgs& args);
     void BuildCoach(const CoachArgs& args);
     void BuildFooter(const INavFooterRightSprites& sprites, Action onNext);
 
@@ -56,25 +69,30 @@ protected:
     IPromise<> ThrowCardIn(const Ref<Control>& card, Callback<void(float)> onProgress = nullptr);
     static IPromise<> Wobble(const Ref<Control>& card);
     static IPromise<> SlideInFromLeft(const Ref<Control>& line, float delay = 0);
-    void LightGlow();
+    void LightGlow(float degreesPerSec = -10);
+    void BreakPadlock();
     IPromise<> AnimateCoach();
     void AnimateFooter();
 
     Ref<QdMaterial> screenMat;
+    float startDelay = 0.5f; ///< Seconds.
     Ref<Control> titleArea;
-    Ref<Image> titleIcon;
 
 private:
     IPromise<> AnimateIn(float delay);
 
+    Ref<Image> chainsBroken;
     Ref<Image> coach;
     Ref<SpeechBubble> coachSpeechBubble;
     Ref<Image> glow;
     Ref<NavFooterRight> navFooter;
+    Ref<Image> padlockOpen;
     Ref<QdAudioEmitter2D> sfxCardIn;
+    Ref<QdAudioEmitter2D> sfxPadlockBreak;
     Ref<Label> title1;
     Ref<Label> title2;
     Ref<Image> titleHalftone;
+    Ref<Image> titleIcon;
 };
 
 } // namespace Quandrel::Games::Vtx

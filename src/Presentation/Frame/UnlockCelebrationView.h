@@ -1,27 +1,19 @@
 #pragma once
 
 #include "Presentation/Controls/Sparkle.h"
-#include "Presentation/Frame/VtxView.h"
+#include "Presentation/Frame/CelebrationView.h"
 #include "Presentation/Style/VtxColors.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
 #include <optional>
 
-namespace Quandrel::Games {
-class Label;
-} // namespace Quandrel::Games
-
 namespace Quandrel::Games::Vtx {
 
 class Confetti;
 class IConfettiSprites;
-class INavFooterRightSprites;
-class ISpeechBubbleSprites;
-class NavFooterRight;
-class SpeechBubble;
 
 /// A full screen on which a prize bursts in, the padlock beside its title breaks, and the coach has his say.
-class UnlockCelebrationView : public VtxView {
+class UnlockCelebrationView : public CelebrationView {
 protected:
     struct CelebrationSprites {
         /// From any atlas that has them under their usual names.
@@ -68,35 +60,14 @@ protected:
     Sparkles sparkles; ///< Any that a kind adds show when the padlock breaks.
 
 private:
-    void BuildTitle(const Celebration& celebration);
-    void BuildCoach(const Celebration& celebration);
-
-    Task<> OnOpen(bool animate) override;
-    IPromise<> AnimateIn();
-    IPromise<> AnimateTitle();
+    IPromise<> Celebrate() override;
     IPromise<> AnimatePrizeIn();
     IPromise<> Burst();
-    void BreakPadlock();
-    IPromise<> AnimateCoach();
-    void PosePrize(float turn, float scale, float brightness);
+    void SwellPrize(float amount, float brightness);
+    void LightPrize(float brightness);
 
-    float delay = 0;
-    Ref<QdMaterial> commonMat;
-    Ref<Image> glow;
-    Ref<Confetti> confetti;
-    Ref<Image> titleHalftone;
-    Ref<Label> title1;
-    Ref<Label> title2;
-    Ref<Image> padlockLocked;
-    Ref<Image> padlockOpen;
-    Ref<Image> chainsBroken;
-    Ref<Image> coach;
-    Ref<SpeechBubble> coachSpeechBubble;
-    Ref<NavFooterRight> navFooter;
-
-    Ref<QdAudioClip> aclPrizeIn;
     Ref<QdAudioClip> aclPop;
-    Ref<QdAudioClip> aclChainBreak;
+    Ref<Confetti> confetti;
 };
 
 } // namespace Quandrel::Games::Vtx

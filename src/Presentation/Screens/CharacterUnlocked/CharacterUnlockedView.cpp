@@ -18,11 +18,14 @@ constexpr float CardY = -310;
 
 void CharacterUnlockedView::Build() {
     const Text name = Texts().Get(T::meta_characters_names(model->CharacterId));
-    sfxChainBreak = AddAudioEmitter(AudioClipLibrary().CharacterUpgraded_LockBreak());
     sfxReveal = AddAudioEmitter(AudioClipLibrary().CharacterUnlocked_CharacterReveal());
 
     BuildBackground(TextureLibrary().CharacterUnlocked(), atlas.Glow(), CardY);
-    BuildPadlockTitle();
+    BuildPadlockTitle({.Text = Texts().Get("screens.characterUnlocked.title"),
+                       .Halftone = atlas.Title_Halftone(),
+                       .Locked = atlas.Padlock_Locked(),
+                       .Open = atlas.Padlock_Open(),
+                       .Chains = atlas.Chains_Broken()});
     BuildCard();
     BuildCardTexts(name);
     BuildBanter(name);
@@ -36,31 +39,6 @@ void CharacterUnlockedView::Build() {
                 .BubbleWidth = 120,
                 .BubbleMaxHeight = 120});
     BuildFooter(atlas, {presenter, &CharacterUnlockedPresenter::NextRequested});
-}
-
-void CharacterUnlockedView::BuildPadlockTitle() {
-    BuildTitle({.Text = Texts().Get("screens.characterUnlocked.title"),
-                .Line1X = 63,
-                .Line2Offset = {58, Select(-23.0f, {.jp = -30.5f, .ko = -33.5f})},
-                .Line2Color = VtxColors::TextOrange,
-                .Halftone = atlas.Title_Halftone(),
-                .Icon = atlas.Padlock_Locked(),
-                .IconName = "padlock_locked",
-                .IconOffset = {36, -30}});
-
-    padlockOpen = Image::Create({.Control = {.Parent = titleArea,
-                                             .Enabled = false,
-                                             .Layout = TopLeft().Pivot_MiddleCenter().Offset(18.5f, -28.5f),
-                                             .Name = "padlock_open"},
-                                 .Material = screenMat,
-                                 .Sprite = atlas.Padlock_Open()});
-    chainsBroken = Image::Create({.Control = {.Parent = titleArea,
-                                              .Enabled = false,
-                                              .Layout = TopLeft().Pivot_MiddleCenter().Offset(60, -35),
-                                              .Name = "chains_broken",
-                                              .SiblingIndex = 1},
-                                  .Material = screenMat,
-                                  .Sprite = atlas.Chains_Broken()});
 }
 
 void CharacterUnlockedView::BuildCard() {
@@ -157,16 +135,6 @@ IPromise<> CharacterUnlockedView::Unlock() {
     cardTexts->Enable();
     BreakPadlock();
     co_await card->Tween(0.125f, [this](float value) { SwellCard(value); }, 1, 0);
-}
-
-void CharacterUnlockedView::BreakPadlock() {
-    titleIcon->Disable();
-    padlockOpen->Enable();
-    sfxChainBreak->Play();
-
-    chainsBroken->Enable();
-    chainsBroken->RotateBy(3.5f, -10, {.Easing = Ease::OutQuad});
-    chainsBroken->ScaleTo(3.5f, 1.2f, {.Easing = Ease::OutQuad});
 }
 
 void CharacterUnlockedView::SwellCard(float amount) {

@@ -12,14 +12,12 @@ class CharacterUnlockedPresenter;
 class CharacterUnlockedView final : public ViewOf<CharacterUnlockedModel, CharacterUnlockedPresenter, CelebrationView> {
 private:
     void Build() override;
-    void BuildPadlockTitle();
     void BuildCard();
     void BuildCardTexts(const Text& name);
     void BuildBanter(const Text& name);
 
     IPromise<> Celebrate() override;
     IPromise<> Unlock();
-    void BreakPadlock();
     void SwellCard(float amount);
     void UpdateCardColor(float brightness);
     /// From a silhouette at 0 to full colour at 1.
@@ -28,12 +26,9 @@ private:
     Ref<Image> card;
     Ref<QdMaterial> cardMat;
     Ref<Control> cardTexts;
-    Ref<Image> chainsBroken;
     Ref<QdMaterial> characterMat;
     Ref<SpeechBubble> charSpeechBubble;
     Ref<NewArena> newArena;
-    Ref<Image> padlockOpen;
-    Ref<QdAudioEmitter2D> sfxChainBreak;
     Ref<QdAudioEmitter2D> sfxReveal;
 };
 
