@@ -4,6 +4,7 @@
 #include "Presentation/Controls/CurrencyTray.h"
 #include "Presentation/Controls/Flocker.h"
 #include "Presentation/Controls/ModalLayer.h"
+#include "Presentation/Controls/PlusLabel.h"
 #include "Presentation/Gui.h"
 
 namespace Quandrel::Games::Vtx {
@@ -50,7 +51,8 @@ IPromise<> StandardCurrencyRewarder::Animate(Reward reward) {
     co_await modalLayer->AnimateIn(0.5f, 0.7f);
     co_await Wait(0.2f);
 
-    RaiseLabel(reward.Balance.Delta(), start, reward.Tray->GetClusterPosInSpaceOf(flocker->Transform()));
+    RaisePlusLabel(ccyRewardLabel, Format(amountFormat, reward.Balance.Delta()), start,
+                   reward.Tray->GetClusterPosInSpaceOf(flocker->Transform()), 1.5f);
     reward.Source->Pulse();
     co_await reward.Tray->Receive(flocker,
                                   {.TargetNum = reward.TargetNum,
@@ -66,20 +68,6 @@ IPromise<> StandardCurrencyRewarder::Animate(Reward reward) {
     trayPlace->RestoreSetting_OriginalSiblingIndex();
     sourcePlace->RestoreSetting_OriginalSiblingIndex();
     Disable();
-}
-
-void StandardCurrencyRewarder::RaiseLabel(int amount, Engine::Vector2 from, Engine::Vector2 towards) {
-    ccyRewardLabel->Enable();
-    ccyRewardLabel->DestroyAllTweens();
-    ccyRewardLabel->SetAlpha(0.6f);
-    ccyRewardLabel->SetScaleF(1);
-    ccyRewardLabel->SetText(Format(amountFormat, amount));
-    ccyRewardLabel->SetAnchoredPos({from.x + 30, from.y});
-
-    ccyRewardLabel->MoveBy(1.2f, (towards - from) * 0.3f, {.Easing = Ease::OutQuad});
-    ccyRewardLabel->ScaleTo(1.2f, 1.5f, {.Easing = Ease::OutQuad});
-    ccyRewardLabel->FadeTo(0.4f, 1);
-    ccyRewardLabel->FadeTo(0.4f, 0, {.Delay = 0.8f, .DisableOnComplete = true});
 }
 
 } // namespace Quandrel::Games::Vtx

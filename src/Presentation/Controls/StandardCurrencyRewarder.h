@@ -50,7 +50,6 @@ public:
 
 private:
     void Build(const CreateArgs& args);
-    void RaiseLabel(int amount, Engine::Vector2 from, Engine::Vector2 towards);
 
     std::string amountFormat;
     Ref<Label> ccyRewardLabel;

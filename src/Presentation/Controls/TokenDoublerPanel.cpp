@@ -3,6 +3,7 @@
 #include "Presentation/Atlases/Interfaces/ITokenDoublerPanelSprites.h"
 #include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Controls/Countdowns.h"
+#include "Presentation/Controls/Flocker.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Texts/VtxTextFormatter.h"
 #include "Quandrel.Core/Math/Numbers.h"
@@ -151,6 +152,18 @@ void TokenDoublerPanel::Pulse(float delay) {
 
 void TokenDoublerPanel::UpdateValue(int newValue) {
     countLabel->SetText(Text(newValue));
+}
+
+IPromise<> TokenDoublerPanel::Receive(Ref<Flocker> flocker, FlockFlight flight, UpdatedField<int> count) {
+    flight.TargetPos = GetTokenIconPosInSpaceOf(flocker->Transform());
+    flight.OnProgress = [panel = Ref(this), count, onProgress = flight.OnProgress](float progress) {
+        Fire_TokenReward(HapticGenerator());
+        panel->UpdateValue(RoundToInt(count.OldValue + static_cast<double>(count.Delta() * progress)));
+        onProgress(progress);
+    };
+
+    co_await flocker->Animate(std::move(flight));
+    UpdateValue(count.NewValue);
 }
 
 void TokenDoublerPanel::StopPulsing() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/UpdatedField.h"
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Controls/TokenDoublerPanelStateMachine.h"
 #include "Presentation/Models/TokenDoublerModel.h"
@@ -13,7 +14,9 @@ class Label;
 namespace Quandrel::Games::Vtx {
 
 class CountdownSmall;
+class Flocker;
 class ITokenDoublerPanelSprites;
+struct FlockFlight;
 
 /// A tab at the screen's left edge with the player's token doublers, the time left on their pass, or the offer of either.
 class TokenDoublerPanel final : public VtxControl, private ITokenDoublerPanelView {
@@ -39,6 +42,8 @@ public:
     void TopupCount(int newCount);
     void Pulse(float delay);
     void UpdateValue(int newValue);
+    /// Flies a flock into the icon, and counts up with a haptic tick at each landing. The flight's target is filled in.
+    IPromise<> Receive(Ref<Flocker> flocker, FlockFlight flight, UpdatedField<int> count);
     void StopPulsing();
     void TopupCountComplete();
 

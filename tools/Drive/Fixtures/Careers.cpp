@@ -86,6 +86,13 @@ public:
 
     /// So that the home screen opens with nothing over it.
     void SeeAnnouncements() {
+        SeeAnnouncementsButOffers();
+        for (const ActiveOffer& offer : stage.Use<AppRequestsActiveOffers>()->Execute()) {
+            Do<AppShowedSpecialPackOfferScreen>(offer.Id);
+        }
+    }
+
+    void SeeAnnouncementsButOffers() {
         const auto profile = stage.Profile();
         Do<AppForcesCharacterSelect>();
         Do<AppShowedNewSeasonAnnouncement>(profile->SeasonNum());
@@ -96,9 +103,6 @@ public:
         if (stage.Use<CanUserPurchasePowerPacks>()->Execute()) {
             Do<AppShowedPowerPackShopUnlockedHsa>();
             Do<UserDismissesCharacterSelectRankInfo>();
-        }
-        for (const ActiveOffer& offer : stage.Use<AppRequestsActiveOffers>()->Execute()) {
-            Do<AppShowedSpecialPackOfferScreen>(offer.Id);
         }
         Do<AppShowedVipConversionAnnouncement>(stage.Use<AppRequestsVipConversionTypeForPrompt>()->Execute(false));
     }
@@ -159,6 +163,19 @@ const Fixture Onboarded("Career/onboarded", [](Stage& stage) {
     career.PlayMatches(2);
     career.TakeRewards();
     career.SeeAnnouncements();
+});
+
+const Fixture WelcomeOffer("Career/welcome-offer", [](Stage& stage) {
+    Career career(stage);
+    career.PlayMatches(6);
+    career.TakeRewards();
+    career.SeeAnnouncementsButOffers();
+});
+
+const Fixture StarOffer("Career/star-offer", [](Stage& stage) {
+    Career career(stage);
+    career.PlayDaily(20);
+    career.SeeAnnouncementsButOffers();
 });
 
 const Fixture MidGame("Career/mid-game", [](Stage& stage) {
