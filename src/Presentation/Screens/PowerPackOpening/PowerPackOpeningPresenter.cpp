@@ -2,6 +2,7 @@
 
 #include "Presentation/Screens/Home/HomeModel.h"
 #include "Presentation/Screens/PowerPackOpening/PowerPackOpeningView.h"
+#include "Presentation/Screens/SeasonPass/SeasonPassModel.h"
 #include "Presentation/Screens/Shop/ShopModel.h"
 
 namespace Quandrel::Games::Vtx::Screens::PowerPackOpening {
@@ -14,7 +15,8 @@ void PowerPackOpeningPresenter::NextRequested() {
 ScreenModel PowerPackOpeningPresenter::BuildDestination() const {
     switch (model->ReturnTarget) {
     case PowerPackOpeningReturnTarget::Shop: return BuildModel<Shop::ShopModelBuilder>();
-    default: return BuildModel<Home::HomeModelBuilder>();
+    case PowerPackOpeningReturnTarget::Home: return BuildModel<Home::HomeModelBuilder>();
+    default: return BuildModel<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::Rewards);
     }
 }
 
