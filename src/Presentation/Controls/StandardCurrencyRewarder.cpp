@@ -29,13 +29,10 @@ void StandardCurrencyRewarder::Build(const CreateArgs& args) {
          .Text = "+",
          .QdStyle = VtxLabelStyles::DisplayXLItalic(),
          .Face = {1.5f},
-         .HorizontalAlignment = args.AmountOnRight ? HorizontalTextAlignment::Left : HorizontalTextAlignment::Right,
+         .HorizontalAlignment = HorizontalTextAlignment::Right,
          .Outline = {VtxColors::StrokeBlack, 3},
          .VerticalAlignment = VerticalTextAlignment::Baseline,
          .Width = 100});
-    if (args.AmountOnRight) {
-        ccyRewardLabel->SetPivot(Pivot::MiddleCenter);
-    }
 }
 
 IPromise<> StandardCurrencyRewarder::Animate(Reward reward) {

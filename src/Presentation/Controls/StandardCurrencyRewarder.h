@@ -25,7 +25,6 @@ public:
     struct CreateArgs {
         ControlArgs Control;
         std::string AmountFormat = "+{0}";
-        bool AmountOnRight = false; ///< It reads on from beside the source, instead of ending there.
         Ref<QdMaterial> Material;
         Games::Sprite Sprite;
         float SpriteScaleF = 0.45f;

@@ -91,6 +91,8 @@ void SeasonAnnouncementView::BuildHeader() {
          .Color1 = hoops.First,
          .Color2 = hoops.Second,
          .Scope = this});
+    header->Material()->SetFloat("_SafeAreaAspectRatio", header->Width() / HeaderHeight);
+
     const auto picture = Image::Create({.Control = {.Parent = header, .Layout = BottomCenter(), .Name = "image"},
                                         .Texture = TextureLibrary().SeasonAnnouncement_Header(model->SeasonNum)});
 

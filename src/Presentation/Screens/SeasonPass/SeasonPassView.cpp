@@ -140,7 +140,6 @@ void SeasonPassView::BuildOverlays() {
     avatarRewarder = AvatarRewarder::Create({.Control = overlay, .Material = commonMat}, model->ProfileTray);
     ccyRewarder = StandardCurrencyRewarder::Create({.Control = overlay,
                                                     .AmountFormat = "+{0:N0}",
-                                                    .AmountOnRight = true,
                                                     .Material = commonMat,
                                                     .Sprite = Atlas.Reward_Gem(),
                                                     .SpriteScaleF = 0.979f});
