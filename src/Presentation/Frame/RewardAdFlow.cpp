@@ -7,13 +7,15 @@
 namespace Quandrel::Games::Vtx {
 
 void RewardAdFlow::Abandon(const std::exception_ptr& error) const {
-    const Action resume = [onAbandoned = OnAbandoned, view = View] {
-        onAbandoned();
-        view->UnPauseBackgroundMusic();
+    const auto resumeWith = [view = View](const Action& next) -> Action {
+        return [view, next] {
+            view->UnPauseBackgroundMusic();
+            next();
+        };
     };
 
     if (ExceptionAs<UserCancelledRewardAdException>(error)) {
-        resume();
+        resumeWith(OnCancelled ? OnCancelled : OnAbandoned)();
         return;
     }
 
@@ -22,7 +24,7 @@ void RewardAdFlow::Abandon(const std::exception_ptr& error) const {
     } else {
         QdLog::Warning(Format("Unable to show rewarded ad for {0}.", Purpose), {Arg::Exception(error)});
     }
-    MessageBoxes::Ads_Unavailable(resume);
+    MessageBoxes::Ads_Unavailable(resumeWith(OnAbandoned));
 }
 
 } // namespace Quandrel::Games::Vtx

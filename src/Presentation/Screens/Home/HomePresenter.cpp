@@ -1,6 +1,5 @@
 #include "Presentation/Screens/Home/HomePresenter.h"
 
-#include "Application/Messages/AdMessages.h"
 #include "Application/Messages/LifecycleMessages.h"
 #include "Application/Messages/ProfileMessages.h"
 #include "Application/Messages/StarLeagueMessages.h"
@@ -15,6 +14,7 @@
 #include "Presentation/Controls/ProfileTray.h"
 #include "Presentation/Controls/TokenDoublerPanel.h"
 #include "Presentation/Frame/MessageBoxes.h"
+#include "Presentation/Frame/RewardAdFlow.h"
 #include "Presentation/Frame/PopupScreen.h"
 #include "Presentation/Screens/AvatarSelect/AvatarSelectModel.h"
 #include "Presentation/Screens/CharacterSelect/CharacterSelectModel.h"
@@ -276,45 +276,22 @@ void HomePresenter::WatchAdForFreeCoinsRequested() {
 }
 
 Task<> HomePresenter::WatchAdForFreeCoins(Ref<IScope> scope) {
-    view->PauseBackgroundMusic();
-    const CompleteToken waitBox = co_await MessageBoxes::Ads_Loading(MessageBox::Icon::Coins);
-    MessageBus()->SubscribeTo<ShowingRewardedAd>(scope, [waitBox] { waitBox.Complete(); });
-
-    std::optional<UserWatchedRewardAdForFreeCoinsSummary> summary;
-    try {
+    const RewardAdFlow flow{.Bus = MessageBus(),
+                            .Icon = MessageBox::Icon::Coins,
+                            .OnAbandoned = {this, &HomePresenter::EndFreeCoinsAd},
+                            .Purpose = "free coins",
+                            .View = view};
+    const auto summary = co_await WatchRewardAd<UserWatchedRewardAdForFreeCoinsSummary>(scope, flow, [this] {
         view->FreeCoins_ShowingAd();
-        summary = co_await Use<UserRequestsToWatchRewardAdForSoftCcy>()->ExecuteAsync(QdTime::Secs(10));
-    } catch (...) {
-        OnFreeCoinsAdFailed(std::current_exception());
-    }
-    waitBox.Complete();
+        return Use<UserRequestsToWatchRewardAdForSoftCcy>()->ExecuteAsync(QdTime::Secs(10));
+    });
 
     if (summary) {
-        view->UnPauseBackgroundMusic();
         co_await view->FreeCoins_RewardCoins({summary->Balance.OldValue.Amount, summary->Balance.NewValue.Amount});
         co_await view->ShowRewardAdChallengeUpdate(summary->ChallengeSummary);
         view->UpdateCoachsChallengeNotificationCount();
         EndFreeCoinsAd();
     }
-}
-
-void HomePresenter::OnFreeCoinsAdFailed(const std::exception_ptr& error) {
-    const Action resume = [self = Ref(this)] {
-        self->EndFreeCoinsAd();
-        self->view->UnPauseBackgroundMusic();
-    };
-
-    if (ExceptionAs<UserCancelledRewardAdException>(error)) {
-        resume();
-        return;
-    }
-
-    if (ExceptionAs<OperationCanceledException>(error)) {
-        QdLog::Warning("Showing rewarded ad for free coins timed out.");
-    } else {
-        QdLog::Warning("Unable to show rewarded ad for free coins.", {Arg::Exception(error)});
-    }
-    MessageBoxes::Ads_Unavailable(resume);
 }
 
 void HomePresenter::EndFreeCoinsAd() {

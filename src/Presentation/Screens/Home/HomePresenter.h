@@ -71,7 +71,6 @@ private:
     IPromise<> OpenPowerPackShop();
     Task<> RequestReview(Ref<IScope> scope);
     Task<> WatchAdForFreeCoins(Ref<IScope> scope);
-    void OnFreeCoinsAdFailed(const std::exception_ptr& error);
     void EndFreeCoinsAd();
 };
 
