@@ -16,7 +16,7 @@ struct RewardAdFlow {
     Ref<MessageBus> Bus;
     MessageBox::Icon Icon{};
     Action OnAbandoned;  ///< The player is back without the reward.
-    Action OnCancelled; ///< In place of `OnAbandoned` when it was the player who closed the advert.
+    Action OnCancelled;  ///< In place of `OnAbandoned` when it was the player who closed the advert.
     std::string Purpose; ///< For the log.
     Ref<VtxView> View;
 

@@ -8,14 +8,13 @@
 #include "Application/UseCases/InterstitialAds.h"
 #include "Application/UseCases/Onboarding.h"
 #include "Application/UseCases/RewardAds.h"
-#include "Presentation/Frame/MessageBoxes.h"
+#include "Presentation/Frame/RewardAdFlow.h"
 #include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedModel.h"
 #include "Presentation/Screens/Home/HomeModel.h"
 #include "Presentation/Screens/LeagueUnlocked/LeagueUnlockedModel.h"
 #include "Presentation/Screens/MatchResults/MatchResultsView.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
 #include "Presentation/Screens/PowerPackOpening/PowerPackOpeningModel.h"
-#include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Logging/TryOrLog.h"
 #include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
@@ -130,50 +129,23 @@ void MatchResultsPresenter::PerformanceBonus_WatchRequested() {
 }
 
 Task<> MatchResultsPresenter::WatchPerformanceBonusAd(Ref<IScope> scope) {
-    view->PauseBackgroundMusic();
-    const CompleteToken waitBox = co_await MessageBoxes::Ads_Loading(MessageBox::Icon::Stopwatch);
-    MessageBus()->SubscribeTo<ShowingRewardedAd>(scope, [resultsView = view, waitBox] {
-        resultsView->HidePerforanceBonusPrompt();
-        waitBox.Complete();
-    });
+    MessageBus()->SubscribeTo<ShowingRewardedAd>(scope, [resultsView = view] { resultsView->HidePerforanceBonusPrompt(); });
 
-    std::optional<UserWatchedRewardAdForPerformanceBonusSummary> summary;
-    std::exception_ptr failure;
-    try {
-        summary = co_await Use<UserRequestsToWatchRewardAdForPerformanceBonus>()->Execute(
+    const RewardAdFlow flow{.Bus = MessageBus(),
+                            .Icon = MessageBox::Icon::Stopwatch,
+                            .OnAbandoned = {this, &MatchResultsPresenter::NextRequested},
+                            .Purpose = "performance bonus",
+                            .View = view};
+    const auto summary = co_await WatchRewardAd<UserWatchedRewardAdForPerformanceBonusSummary>(scope, flow, [this] {
+        return Use<UserRequestsToWatchRewardAdForPerformanceBonus>()->Execute(
             model->Player1.CharacterId, model->Player1.PointsScored, model->Player2.PointsScored, AdLoadTimeout);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    waitBox.Complete();
-
-    if (failure) {
-        OnAdFailed(failure);
+    });
+    if (!summary) {
         co_return;
     }
 
-    view->UnPauseBackgroundMusic();
     view->RewardPerformanceBonus(MatchResultsRewardsModelBuilder::Build(*summary), summary->ChallengeSummary)
         .Then(Bind(this, &MatchResultsPresenter::EnableTouchInput));
-}
-
-void MatchResultsPresenter::OnAdFailed(const std::exception_ptr& failure) {
-    if (ExceptionAs<UserCancelledRewardAdException>(failure)) {
-        LeaveWithoutBonus();
-        return;
-    }
-
-    if (ExceptionAs<OperationCanceledException>(failure)) {
-        QdLog::Warning("Showing rewarded ad for performnace bonus timed out.");
-    } else {
-        QdLog::Warning("Unable to show rewarded ad for performance bonus.", {Arg::Exception(failure)});
-    }
-    MessageBoxes::Ads_Unavailable({this, &MatchResultsPresenter::LeaveWithoutBonus});
-}
-
-void MatchResultsPresenter::LeaveWithoutBonus() {
-    view->UnPauseBackgroundMusic();
-    NextRequested();
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::MatchResults

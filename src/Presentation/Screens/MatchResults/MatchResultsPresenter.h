@@ -28,8 +28,6 @@ private:
     void GoHome();
     Task<> ShowInterstitialAd();
     Task<> WatchPerformanceBonusAd(Ref<IScope> scope);
-    void OnAdFailed(const std::exception_ptr& failure);
-    void LeaveWithoutBonus();
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::MatchResults

@@ -1,9 +1,9 @@
 #include "Presentation/Screens/TokenDoublersTopUp/TokenDoublersTopUpPresenter.h"
 
-#include "Application/Messages/AdMessages.h"
 #include "Application/UseCases/RewardAds.h"
 #include "Domain/DomainExceptions.h"
 #include "Presentation/Frame/MessageBoxes.h"
+#include "Presentation/Frame/RewardAdFlow.h"
 #include "Presentation/Screens/TokenDoublersTopUp/TokenDoublerPassPanel.h"
 #include "Presentation/Screens/TokenDoublersTopUp/TokenDoublerPurchasablePackPanel.h"
 #include "Presentation/Screens/TokenDoublersTopUp/TokenDoublersTopUpView.h"
@@ -62,39 +62,18 @@ void TokenDoublersTopUpPresenter::FreePassSelected(const Ref<TokenDoublerPassPan
 }
 
 Task<> TokenDoublersTopUpPresenter::WatchRewardAd(Ref<TokenDoublerPassPanel> panel, Ref<IScope> scope) {
-    view->PauseBackgroundMusic();
-    const CompleteToken waitBox = co_await MessageBoxes::Ads_Loading(MessageBox::Icon::Tokens);
-    MessageBus()->SubscribeTo<ShowingRewardedAd>(scope, [waitBox] { waitBox.Complete(); });
+    const RewardAdFlow flow{.Bus = MessageBus(),
+                            .Icon = MessageBox::Icon::Tokens,
+                            .OnAbandoned = {this, &TokenDoublersTopUpPresenter::EnableTouchInput},
+                            .OnCancelled = {view, &VtxView::Close},
+                            .Purpose = "token doublers",
+                            .View = view};
+    const auto summary = co_await Vtx::WatchRewardAd<UserReceivesTokenDoublerPassSummary>(
+        scope, flow, [this] { return Use<UserRequestsToWatchRewardAdForTokenDoublerPass>()->Execute(QdTime::Secs(8)); });
 
-    try {
-        const auto summary = co_await Use<UserRequestsToWatchRewardAdForTokenDoublerPass>()->Execute(QdTime::Secs(8));
-        waitBox.Complete();
-        view->UnPauseBackgroundMusic();
-        CloseAfter(view->AnimateSuccess_Pass(panel, summary.Duration), {summary.ChallengeSummary});
-    } catch (...) {
-        waitBox.Complete();
-        OnAdFailed(std::current_exception());
+    if (summary) {
+        CloseAfter(view->AnimateSuccess_Pass(panel, summary->Duration), {summary->ChallengeSummary});
     }
-}
-
-void TokenDoublersTopUpPresenter::OnAdFailed(const std::exception_ptr& error) {
-    if (ExceptionAs<UserCancelledRewardAdException>(error)) {
-        ResumeAfterAd();
-        view->Close();
-        return;
-    }
-
-    if (ExceptionAs<OperationCanceledException>(error)) {
-        QdLog::Warning("Showing rewarded ad for token doublers timed out.");
-    } else {
-        QdLog::Warning("Unable to show rewarded ad for token doublers.", {Arg::Exception(error)});
-    }
-    MessageBoxes::Ads_Unavailable({this, &TokenDoublersTopUpPresenter::ResumeAfterAd});
-}
-
-void TokenDoublersTopUpPresenter::ResumeAfterAd() {
-    EnableTouchInput();
-    view->UnPauseBackgroundMusic();
 }
 
 IPromise<> TokenDoublersTopUpPresenter::CloseAfter(IPromise<> animation, TokenDoublersTopUpResult result) {

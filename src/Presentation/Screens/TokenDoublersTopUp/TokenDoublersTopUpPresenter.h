@@ -27,8 +27,6 @@ private:
     void OnInsufficientFunds(const InsufficientFundsException& shortfall);
 
     Task<> WatchRewardAd(Ref<TokenDoublerPassPanel> panel, Ref<IScope> scope);
-    void OnAdFailed(const std::exception_ptr& error);
-    void ResumeAfterAd();
 
     IPromise<> CloseAfter(IPromise<> animation, TokenDoublersTopUpResult result);
 };
