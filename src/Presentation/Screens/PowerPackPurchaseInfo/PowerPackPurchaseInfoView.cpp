@@ -1,0 +1,229 @@
+#include "Presentation/Screens/PowerPackPurchaseInfo/PowerPackPurchaseInfoView.h"
+
+#include "Presentation/Atlases/PowerPackPurchaseInfo.h"
+#include "Presentation/Controls/SparkleScatter.h"
+#include "Presentation/Controls/WinStreakBadge.h"
+#include "Presentation/Gui.h"
+#include "Presentation/Screens/PowerPackPurchaseInfo/PowerPackPurchaseInfoPresenter.h"
+#include "Presentation/Texts/T.h"
+#include "Presentation/Texts/VtxTextFormatter.h"
+
+namespace Quandrel::Games::Vtx::Screens::PowerPackPurchaseInfo {
+
+namespace {
+
+const auto& atlas = Atlases::PowerPackPurchaseInfo::Instance;
+
+constexpr float BadgeScale = 0.64f;
+
+struct PackLook {
+    Engine::Color Bar;
+    Engine::Color Name;
+    Sprite Icon;
+};
+
+PackLook LookOf(PowerPackType type) {
+    switch (type) {
+    case PowerPackType::PP04: return {VtxColors::TextPowerBlue, VtxColors::TextDiamond, atlas.Shop_PopUp_Icon_Card_Diamond()};
+    case PowerPackType::PP03: return {VtxColors::TextGold, VtxColors::BrightGold, atlas.Shop_PopUp_Icon_Card_Gold()};
+    case PowerPackType::PP02: return {QdColor::FromHex("A9A9A9"), VtxColors::TextSilver, atlas.Shop_PopUp_Icon_Card_Silver()};
+    default: return {QdColor::FromHex("CF3017"), VtxColors::TextBronze, atlas.Shop_PopUp_Icon_Card_Classic()};
+    }
+}
+
+void CreateCaption(const Ref<Control>& parent, const std::string& name, float y, const LabelStyle& style) {
+    Label::Create({.Control = {.Parent = parent, .Layout = TopCenter().Offset(0, y).Width(335), .Name = name},
+                   .Text = Control::Texts().Get("screens.powerPackPurchaseInfo." + name),
+                   .QdStyle = style,
+                   .Color = VtxColors::TextWhite,
+                   .Face = {0},
+                   .HorizontalAlignment = HorizontalTextAlignment::Center,
+                   .VerticalAlignment = VerticalTextAlignment::Baseline});
+}
+
+} // namespace
+
+void PowerPackPurchaseInfoView::Build() {
+    commonMat = CreateMaterial(TextureLibrary().PowerPackPurchaseInfo(), ShaderStore::AlphaSelfIllum());
+    BuildPopup({.Size = {atlas.Shop_PopUp_Confirmation_TopBar().Size().x, 380}});
+}
+
+Ref<Control> PowerPackPurchaseInfoView::CreatePicture(const Ref<Control>& parent, const char* name, const Layout& layout,
+                                                      const Sprite& sprite) {
+    return Image::Create(
+        {.Control = {.Parent = parent, .Layout = layout, .Name = name}, .Material = commonMat, .Sprite = sprite});
+}
+
+void PowerPackPurchaseInfoView::CreateHeader() {
+    const PackLook look = LookOf(model->PowerPackType);
+
+    Panel::Create({.Control = {.Parent = this, .Layout = StretchTop().Rect(2, -2, 2, 75).Pivot_TopLeft(), .Name = "background"},
+                   .Color = look.Bar});
+    CreatePicture(this, "TopBar", TopLeft(), atlas.Shop_PopUp_Confirmation_TopBar());
+    CreatePicture(this, "icon", TopLeft().Offset(10, 14), look.Icon);
+
+    Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(100, -11).Width(210), .Name = "powerPack"},
+                   .Text = VtxTextFormatter::CustomHighlight(Texts().Get("screens.powerPackPurchaseInfo.title.powerPack"),
+                                                             {.Color = VtxColors::TextPowerBlue}),
+                   .QdStyle = VtxLabelStyles::DisplayXSItalic(),
+                   .Color = VtxColors::TextWhite,
+                   .Face = {2},
+                   .HorizontalAlignment = HorizontalTextAlignment::Left,
+                   .Outline = {VtxColors::StrokeBlack, 4},
+                   .VerticalAlignment = VerticalTextAlignment::Baseline,
+                   .WordSpacing = -6});
+
+    Label::Create({.Control = {.Parent = this,
+                               .Layout = TopLeft().Offset(96, Select(-31.0f, {.jp = -38.5f, .ko = -38.5f})).Width(220),
+                               .Name = "powerPackType"},
+                   .Text = Texts().Get(T::meta_powerPacks(model->PowerPackType)),
+                   .QdStyle = VtxLabelStyles::DisplayMItalic(),
+                   .AutoSizing = false,
+                   .CharacterSpacing = 0,
+                   .Color = look.Name,
+                   .Face = {2},
+                   .HorizontalAlignment = HorizontalTextAlignment::Left,
+                   .Outline = {VtxColors::StrokeBlack, 3.5f},
+                   .VerticalAlignment = VerticalTextAlignment::Baseline});
+
+    ImageButton::Create({.Control = {.Parent = this, .Layout = TopRight().Pivot_MiddleCenter().Offset(-19, -19), .Name = "close"},
+                         .Material = commonMat,
+                         .Sprite = atlas.PopUp_CloseBtn()},
+                        [this] { Close(); });
+}
+
+Ref<Control> PowerPackPurchaseInfoView::CreateContentContainer() {
+    const float top = atlas.Shop_PopUp_Confirmation_TopBar().Size().y;
+    return ControlContainer::Create(
+        {.Parent = this, .Layout = Fill().Rect(0, top).Pivot_TopLeft(), .Name = "content", .SiblingIndex = 0});
+}
+
+void PowerPackPurchaseInfoView::CreateContent(const Ref<Control>& parent) {
+    CreatePicture(parent, "background", StretchLeft().Rect(0, 0, Width(), 19).Pivot_TopLeft(), atlas.Shop_PopUp_TileVertical());
+    CreateCaption(parent, "subTitle", -22, VtxLabelStyles::HeadingXXL());
+    const auto tint = CreatePicture(parent, "tint", TopLeft().Offset(0, -50), atlas.Shop_PopUp_RewardArea());
+
+    CreatePicture(parent, "footer_top", BottomLeft().Offset(0, 62), atlas.Shop_PopUp_GreyStrip_Top());
+    CreatePicture(parent, "footer_mid", BottomLeft().Offset(0, 14), atlas.Shop_PopUp_GreyStrip_Mid())->SetHeight(48);
+    CreatePicture(parent, "footer_bottom", BottomLeft(), atlas.Shop_PopUp_GreyStrip_Bottom());
+
+    CreateCharacterCount(tint);
+    CreateCaption(tint, "yourOdds", -78, VtxLabelStyles::HeadingL());
+
+    if (model->WinStreak) {
+        winStreakBadge = WinStreakBadge::Create({.Control = {.Parent = tint,
+                                                             .Layout = TopRight().Pivot_BottomCenter().Offset(-46, -72),
+                                                             .Name = "winStreakBadge",
+                                                             .ScaleF = BadgeScale},
+                                                 .Material = commonMat,
+                                                 .Sprites = &atlas},
+                                                *model->WinStreak);
+    }
+
+    CreateOdds(tint, "common", -107, atlas.CommonPanel(), model->Odds.Common);
+    CreateOdds(tint, "rare", 0, atlas.RarePanel(), model->Odds.Rare);
+    CreateOdds(tint, "epic", 107, atlas.EpicPanel(), model->Odds.Epic);
+    CreateBuyButton(parent);
+}
+
+void PowerPackPurchaseInfoView::CreateCharacterCount(const Ref<Control>& tint) {
+    const Layout iconPlace = TopLeft().Pivot_MiddleCenter().Offset(93, -36);
+    const auto [count, noun] = Texts().Format("screens.powerPackPurchaseInfo.numPlayers", model->NumCharacters).SplitToTwoLines();
+
+    charCardGlow = CreatePicture(tint, "glow", iconPlace, atlas.Shop_PopUp_Glow());
+    charCardGlow->SetScaleF(2);
+    charCardGlow->Disable();
+    charCard = CreatePicture(tint, "card", iconPlace, atlas.Shop_PopUp_Icon_Characters());
+
+    Label::Create({.Control = {.Parent = tint,
+                               .Layout = TopLeft().Offset(133, Select(-8.0f, {.jp = -3, .ko = -3})).Width(100),
+                               .Name = "num"},
+                   .Text = VtxTextFormatter::CustomHighlight(count, {.Color = VtxColors::TextYellow, .SizeRel = -10}),
+                   .QdStyle = VtxLabelStyles::DisplayLItalic(),
+                   .Face = {1},
+                   .HorizontalAlignment = HorizontalTextAlignment::Left,
+                   .Outline = {VtxColors::StrokeBlack, 2},
+                   .VerticalAlignment = VerticalTextAlignment::Baseline});
+
+    Label::Create({.Control = {.Parent = tint, .Layout = TopLeft().Offset(130, -34).Width(140), .Name = "characters"},
+                   .Text = noun,
+                   .QdStyle = VtxLabelStyles::DisplayXSItalic(),
+                   .CharacterSpacing = -2.6f,
+                   .Face = {1.5f},
+                   .HorizontalAlignment = HorizontalTextAlignment::Left,
+                   .Outline = {VtxColors::StrokeBlack, 3},
+                   .VerticalAlignment = VerticalTextAlignment::Baseline});
+}
+
+void PowerPackPurchaseInfoView::CreateOdds(const Ref<Control>& tint, const std::string& rarity, float x,
+                                           const Image3PatchSprites& sprites, int percent) {
+    const auto panel =
+        Image3Patch::Create({.Control = {.Parent = tint, .Layout = TopCenter().Offset(x, -96).Width(100), .Name = rarity},
+                             .Material = commonMat,
+                             .Sprites = sprites});
+
+    Label::Create({.Control = {.Parent = panel, .Layout = TopCenter().Offset(0, -6.5f).Width(82), .Name = "text"},
+                   .Text = Texts().Get("meta.rarity." + rarity),
+                   .QdStyle = VtxLabelStyles::HeadingXXLItalic(),
+                   .CharacterSpacing = 0.5f,
+                   .Face = {2},
+                   .HorizontalAlignment = HorizontalTextAlignment::Center,
+                   .Outline = {VtxColors::StrokeBlack_20, 4},
+                   .VerticalAlignment = VerticalTextAlignment::Baseline});
+
+    const auto percentage =
+        Label::Create({.Control = {.Parent = tint, .Layout = TopCenter().Offset(x, -130).Width(80), .Name = rarity + "Pct"},
+                       .Text = Format("<em>{0}</em> %", percent),
+                       .QdStyle = VtxLabelStyles::HeadingXXXLItalic(),
+                       .Face = {1.5f},
+                       .HorizontalAlignment = HorizontalTextAlignment::Center,
+                       .Outline = {VtxColors::StrokeBlack, 3},
+                       .VerticalAlignment = VerticalTextAlignment::Baseline,
+                       .WordSpacing = -14});
+    odds.push_back({panel, percentage});
+}
+
+void PowerPackPurchaseInfoView::CreateBuyButton(const Ref<Control>& parent) {
+    buyButton = Button::Create(
+        {.Control = {.Parent = parent, .Layout = BottomCenter().Pivot_MiddleCenter().Offset(0, 48), .Name = "button"},
+         .Material = CreateMaterial(commonMat->MainTexture(), ShaderStore::AlphaSelfIllum_MultFAlpha()),
+         .Sprites = atlas.BuyButton(),
+         .Text = Button::DisplayM({.Text = Text(model->Price.Amount),
+                                   .HorizontalAlignment = HorizontalTextAlignment::Right,
+                                   .Layout = StretchMiddle().Rect(11, 3, 68, 50)}),
+         .Width = 168});
+    buyButton->Tapped().Add(this, {presenter, &PowerPackPurchaseInfoPresenter::BuyRequested});
+
+    const auto gem = CreatePicture(buyButton, "ccyIcon", BottomRight().Offset(-15, -10.5f), atlas.Shop_PopUp_ButtonIcon_Gem());
+    ScatterSparkles({.Parent = gem,
+                     .Anchor = {0.5f, 0},
+                     .Spots = {{.Offset = {-13.5f, 41.5f}}, {.Offset = {8.5f, 24.5f}}},
+                     .Sprite = atlas.Sparkle(),
+                     .Texture = commonMat->MainTexture()});
+}
+
+Task<> PowerPackPurchaseInfoView::OnOpen(bool) {
+    const auto startGlow = [this] {
+        charCardGlow->Enable();
+        charCardGlow->RotateContinuously(-20);
+    };
+    charCard->SetScaleF(0.3f);
+    PlayAudioClip(AudioClipLibrary().MatchResults_TrophyIn());
+    co_await ScaleTo_WithBounce(charCard, {.Time = 0.3f, .OnApex = startGlow});
+
+    for (const RarityOdds& rarity : odds) {
+        PlayAudioClip(AudioClipLibrary().MatchResults_Swoop());
+        ScaleTo_WithBounce(rarity.Percentage, {.Time = 0.2f});
+        co_await ScaleTo_WithBounce(rarity.Panel, {.Time = 0.2f});
+    }
+
+    if (winStreakBadge) {
+        PlayAudioClip(AudioClipLibrary().Common_Twinkle());
+        co_await Pulse(winStreakBadge, 0.15f, BadgeScale * 1.1f, 1);
+        co_await Wait(0.3f);
+        winStreakBadge->AttractAttentionContinuously(0.15f, BadgeScale * 1.03f, 2.5f, Pivot::BottomCenter);
+    }
+    buyButton->AttractAttentionContinuously(0.15f, 1.03f, 2.5f);
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::PowerPackPurchaseInfo

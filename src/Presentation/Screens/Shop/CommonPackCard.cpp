@@ -1,0 +1,53 @@
+#include "Presentation/Screens/Shop/CommonPackCard.h"
+
+#include "Presentation/Atlases/Shop.h"
+#include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Gui.h"
+#include "Presentation/Screens/Shop/ShopParts.h"
+
+namespace Quandrel::Games::Vtx::Screens::Shop {
+
+void CommonPackCard::BuildFrame(const CreateArgs& args) {
+    const auto& atlas = Atlases::Shop::Instance;
+    const PackCardLook& look = args.Look;
+    const Ref<QdTexture>& texture = args.Material->MainTexture();
+    SetSizeDelta(PackCardSize);
+
+    const auto twoTone = QdMaterial::Create(this, ShaderStore::AlphaSelfIllum_LerpRF3F3(), texture)
+                             ->SetColor(ShaderProps::Color1, args.Background.First)
+                             ->SetColor(ShaderProps::Color2, args.Background.Second);
+    CreatePicture(this, "background", {0, -26}, twoTone, atlas.Panel_Hoops());
+    CreatePicture(this, "sides", {0, -26}, args.Material, atlas.Panel_Sides());
+
+    const auto pack =
+        Image::Create({.Control = {.Parent = this, .Layout = TopLeft().Pivot_MiddleCenter().Offset(57, -76), .Name = "pack"},
+                       .Material = args.Material,
+                       .Sprite = look.PackSprite});
+    ScatterSparkles({.Parent = pack, .Anchor = {0.5f, 0}, .Spots = look.Sparkles, .Sprite = atlas.Sparkle(), .Texture = texture});
+
+    footer = CreateCardFooter(this, args.Material);
+
+    const auto header = CreatePicture(this, "header", {0, 0}, args.Material, look.HeaderSprite);
+    CreateCardTitle(header, args.TitleT9NId, look.TitleWidth);
+    icon = Image::Create(
+        {.Control = {.Parent = header, .Layout = TopRight().Pivot_MiddleCenter().Offset(look.IconOffset), .Name = "icon"},
+         .Interactable = true,
+         .Material = args.Material,
+         .Sprite = look.IconSprite});
+
+    MakeInteractable();
+}
+
+Engine::Vector2 CommonPackCard::GetPosInSpaceOf(const Engine::Transform& target) const {
+    return icon->GetPositionInSpaceOf(target, {-0.3f, -0.2f, 0});
+}
+
+void CommonPackCard::Pulse() {
+    StartThrobbing(icon);
+}
+
+void CommonPackCard::StopPulsing() {
+    StopThrobbing(icon);
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::Shop

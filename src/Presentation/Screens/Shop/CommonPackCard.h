@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Presentation/Bases/VtxControl.h"
+#include "Presentation/Controls/ICurrencySource.h"
+#include "Presentation/Controls/SparkleScatter.h"
+#include "Presentation/Style/VtxColors.h"
+
+#include <string>
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Screens::Shop {
+
+/// How the card of one pack looks.
+struct PackCardLook {
+    Sprite HeaderSprite;
+    float TitleWidth = 0;
+    Sprite IconSprite;
+    Engine::Vector2 IconOffset{}; ///< From the header's top right corner.
+    Sprite PackSprite;
+    std::vector<SparkleSpot> Sparkles; ///< From the bottom centre of the pack.
+};
+
+/// The card of a pack of coins, credits or gems. What is bought flies out of the icon in its header.
+class CommonPackCard : public VtxControl, public ICurrencySource {
+public:
+    struct CreateArgs {
+        ControlArgs Control;
+        ColorPair Background;
+        PackCardLook Look;
+        Ref<QdMaterial> Material;
+        std::string TitleT9NId;
+    };
+
+    Engine::Vector2 GetPosInSpaceOf(const Engine::Transform& target) const override;
+    void Pulse() override;
+    void StopPulsing() override;
+
+protected:
+    /// All but the amount and the price.
+    void BuildFrame(const CreateArgs& args);
+
+    Ref<Image> footer;
+
+private:
+    Ref<Image> icon;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::Shop

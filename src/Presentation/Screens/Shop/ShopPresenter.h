@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Presentation/Controls/ICurrencySource.h"
+#include "Presentation/Frame/Presenter.h"
+#include "Presentation/Screens/Shop/ShopModel.h"
+
+namespace Quandrel::Games::Vtx::Screens::Shop {
+
+class ShopView;
+
+/// Runs what the player asks for in the shop. Touch input is off from the start of a request to its end.
+class ShopPresenter final : public Presenter<ShopModel, ShopView> {
+public:
+    void BackRequested();
+
+    // `source` is the tapped card.
+    void PurchaseCoinPackRequested(const CoinPackModel& pack, const Ref<ICurrencySource>& source);
+    void PurchaseCreditPackRequested(const CreditPackModel& pack, const Ref<ICurrencySource>& source);
+    void PurchaseGemPackRequested(const GemPackModel& pack, const Ref<ICurrencySource>& source);
+
+    void PurchasePowerPackRequested(PowerPackType type);
+    void ViewOfferRequested(const OfferModel& offer);
+
+private:
+    Task<> PurchaseGemPack(GemPackModel pack, Ref<ICurrencySource> source, Ref<IScope> scope);
+
+    void ViewGlobalOfferRequested(SpecialPackType packId);
+    void ViewSpecialPackOfferRequested(SpecialPackType packId);
+    void OpenOffer(SpecialPackType packId, ModelFactory createModel, Action removeOffer);
+    IPromise<> OnOfferClosed(bool wasBought, Action removeOffer);
+
+    IPromise<> EnableTouchInputAfter(IPromise<> animation);
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::Shop

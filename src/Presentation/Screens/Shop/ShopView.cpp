@@ -1,0 +1,262 @@
+#include "Presentation/Screens/Shop/ShopView.h"
+
+#include "Presentation/Atlases/Shop.h"
+#include "Presentation/Audio/BackgroundAudioPlayer.h"
+#include "Presentation/Controls/NavFooters.h"
+#include "Presentation/Gui.h"
+#include "Presentation/Screens/Shop/CurrencySections.h"
+#include "Presentation/Screens/Shop/Offers.h"
+#include "Presentation/Screens/Shop/PowerPacks.h"
+#include "Presentation/Screens/Shop/ShopPresenter.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace Quandrel::Games::Vtx::Screens::Shop {
+
+namespace {
+
+const auto& atlas = Atlases::Shop::Instance;
+
+constexpr float TopOffset = -14;
+constexpr float DividerHeight = 28;
+constexpr Engine::Vector2 BackgroundTileSize{252, 216};
+
+// How many icons fly, from the smallest pack to the largest.
+constexpr std::array CoinFlocks{10, 15, 20};
+constexpr std::array CreditFlocks{10, 20, 25};
+constexpr std::array GemFlocks{10, 15, 20, 25, 30, 35};
+
+int FlockSize(const auto& flocks, auto packType) {
+    return flocks.at(std::to_underlying(packType) - 1);
+}
+
+} // namespace
+
+void ShopView::Build() {
+    commonMat = CreateMaterial(TextureLibrary().Shop(), ShaderStore::AlphaSelfIllum());
+
+    BuildBackground();
+    BuildHeader();
+
+    const CurrencyTray::CreateArgs tray{.Control = {.Parent = this}, .Material = commonMat, .Sprites = &atlas};
+    creditsTray = CurrencyTray::Create(tray.ForFirmCcy(), model->FirmCcy);
+    gemsTray = CurrencyTray::Create(tray.ForHardCcy(), model->HardCcy);
+    coinsTray = CurrencyTray::Create(tray.ForSoftCcy(), model->SoftCcy);
+
+    const float listTop = atlas.Header_Shop().Size().y - SafeAreaMarginTopScaled();
+    // Without a margin to sink into, the footer would cover the last row's prices.
+    const float listBottom = std::max(14.0f, 48 - SafeAreaMarginBotScaled());
+    scrollView = QdScrollViewVertical::Create(
+        {.Control = {.Parent = this, .Layout = Fill().Rect(0, listTop, 0, listBottom), .Name = "scrollView"}});
+    BuildSections();
+
+    const Layout footerLayout = StretchBottom().Rect(0, -SafeAreaMarginBotScaled(), 0, 80);
+    const auto footer = NavFooterLeft::Create(
+        {.Control = {.Parent = this, .Layout = footerLayout}, .LeftSprites = &atlas, .Material = commonMat});
+    footer->BackRequested().Add(this, {presenter, &ShopPresenter::BackRequested});
+
+    BuildRewardTargets();
+}
+
+void ShopView::BuildBackground() {
+    const auto tiles =
+        CreateMaterial(TextureLibrary().Shop_Background_Tile(), ShaderStore::Custom_SelfIllum_OverlayHorizontalGradient())
+            ->SetColor(ShaderProps::Color1, QdColor::FromHex("082A72"))
+            ->SetColor(ShaderProps::Color2, QdColor::FromHex("1F599A"))
+            ->SetMainTextureTiling(DeviceScreen::Instance()->ScreenSizeScaled / BackgroundTileSize);
+
+    Image::Create({.Control = {.Parent = this,
+                               .Layout = Fill().Rect(0, -SafeAreaMarginTopScaled(), 0, -SafeAreaMarginBotScaled()),
+                               .Name = "background"},
+                   .Material = tiles});
+}
+
+void ShopView::BuildHeader() {
+    const auto header = ImagePillarbox::Create(
+        {.Control = {.Parent = this, .Layout = StretchTop().Rect(0, SafeAreaMarginTopScaled(), 0, 0), .Name = "header"},
+         .Material = commonMat,
+         .Sprites = atlas.Header_Shop()});
+
+    const auto panel =
+        Panel::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(0, -117).Size(83, 25), .Name = "panel"},
+                       .Color = QdColor::FromHex("FFB400")});
+    const auto halftone = CreatePicture(header, "halftone", {83, -117}, commonMat, atlas.Title_Halftone());
+    const auto title =
+        Label::Create({.Control = {.Parent = header, .Layout = TopLeft().Pivot_MiddleLeft().Offset(16, -129), .Name = "text"},
+                       .Text = Texts().Get("screens.shop.title"),
+                       .QdStyle = VtxLabelStyles::DisplayXLItalic(),
+                       .AutoSizing = false,
+                       .CharacterSpacing = -3,
+                       .Color = VtxColors::TextWhite,
+                       .Face = {1},
+                       .MaxWidth = 230,
+                       .Outline = {VtxColors::StrokeBlack, 2.6f}});
+
+    const float barWidth = title->Width() - 35;
+    halftone->SetAnchoredPosX(barWidth);
+    panel->SetWidth(barWidth);
+}
+
+void ShopView::BuildSections() {
+    const Ref<Control> list = scrollView->Content();
+    const Ref<ShopPresenter> shop = presenter;
+    float y = TopOffset;
+
+    const auto next = [&](const char* name, float height) -> SectionArgs {
+        const Layout layout = StretchTop().Rect(0, std::exchange(y, y - height), 0, height).Pivot_TopLeft();
+        return {.Control = {.Parent = list, .Layout = layout, .Name = name}, .Material = commonMat};
+    };
+    const auto divide = [&] { CreateDivider(list, std::exchange(y, y - DividerHeight)); };
+
+    if (!model->Offers.empty()) {
+        offers = Offers::Create(next("offers", 259 + DividerHeight), model->Offers, {shop, &ShopPresenter::ViewOfferRequested});
+        CreateDivider(offers, -259);
+    }
+    powerPacks =
+        PowerPacks::Create(next("powerPacks", 244), model->PowerPacks, {shop, &ShopPresenter::PurchasePowerPackRequested});
+    divide();
+    gemPacks = CreateGemPacks(next("gemPacks", 389), model->GemPacks, {shop, &ShopPresenter::PurchaseGemPackRequested});
+    divide();
+    coinPacks = CreateCoinPacks(next("coinPacks", 244), model->CoinPacks, {shop, &ShopPresenter::PurchaseCoinPackRequested});
+    divide();
+    creditPacks =
+        CreateCreditPacks(next("creditPacks", 273), model->CreditPacks, {shop, &ShopPresenter::PurchaseCreditPackRequested});
+
+    list->SetHeight(-y);
+}
+
+void ShopView::CreateDivider(const Ref<Control>& parent, float y) {
+    ImagePillarbox::Create({.Control = {.Parent = parent, .Layout = StretchTop().Rect(0, y, 0, 0), .Name = "divider"},
+                            .Material = commonMat,
+                            .Sprites = atlas.Divider()});
+}
+
+void ShopView::BuildRewardTargets() {
+    const ControlArgs hidden{.Parent = this, .Enabled = false};
+    rewarder = StandardCurrencyRewarder::Create(
+        {.Control = hidden, .Material = commonMat, .Sprite = atlas.Reward_Gem(), .SpriteScaleF = 0.35f});
+    creditsRewarder = StandardCurrencyRewarder::Create(
+        {.Control = hidden, .Material = commonMat, .Sprite = atlas.Reward_Credit(), .SpriteScaleF = 0.61f});
+
+    profileTray = Vtx::ProfileTray::Create({.Control = {.Parent = this,
+                                                        .Enabled = false,
+                                                        .Layout = TopLeft().Pivot_MiddleLeft().Offset(0, -168),
+                                                        .Name = "profileTray"},
+                                            .Material = commonMat,
+                                            .Sprites = &atlas},
+                                           model->ProfileTray);
+    tokenDoublerPanel =
+        Vtx::TokenDoublerPanel::Create({.Control = {.Parent = this, .Enabled = false, .Layout = TopLeft().Offset(0, -458)},
+                                        .Material = commonMat,
+                                        .Sprites = &atlas},
+                                       model->TokenDoubler);
+}
+
+Task<> ShopView::OnOpen(bool) {
+    Open();
+    return Task<>::CompletedTask();
+}
+
+IPromise<> ShopView::Open() {
+    DisableTouchInput();
+    BackgroundAudioPlayer().Play_Main(1.5f);
+
+    if (model->HighlightPowerPacks && !model->PowerPacks.IsLocked) {
+        co_await Wait(0.15f);
+        co_await RollTo(ShopSection::PowerPacks);
+        co_await Wait(0.3f);
+        co_await powerPacks->HighlightPowerPacks();
+    } else {
+        co_await RollTo(model->ScrollToSection);
+        if (offers) {
+            co_await offers->AnimateForOpen();
+        }
+    }
+    EnableTouchInput();
+}
+
+// The list always rolls in from its far end.
+IPromise<> ShopView::RollTo(ShopSection section) {
+    const float target = ScrollPosOf(section);
+    const float start = target > 0.5f ? 0 : 1;
+
+    scrollView->ScrollToNorm(start);
+    return scrollView->ScrollToNorm(0.8f, start, target, {.Delay = 0.1f, .Easing = Ease::OutQuad});
+}
+
+float ShopView::ScrollPosOf(ShopSection section) const {
+    const auto posOf = [this](const Control& control) {
+        return std::clamp(scrollView->GetNormPos(TopOffset - control.AnchoredPosY()), 0.0f, 1.0f);
+    };
+
+    switch (section) {
+    case ShopSection::Credits: return posOf(*creditPacks);
+    case ShopSection::Coins: return posOf(*coinPacks);
+    case ShopSection::Gems: return posOf(*gemPacks);
+    case ShopSection::PowerPacks: return posOf(*powerPacks);
+    default: return 0;
+    }
+}
+
+IPromise<> ShopView::CoinPackPurchased(CoinPackType type, const Ref<ICurrencySource>& source, UpdatedField<int> coins,
+                                       UpdatedField<int> gems) {
+    gemsTray->SetValue(gems.NewValue);
+    return rewarder->Animate({.Tray = coinsTray,
+                              .Source = source,
+                              .Balance = coins,
+                              .Sprite = atlas.Reward_Coin(),
+                              .CurrencyType = CurrencyType::Soft,
+                              .TargetNum = FlockSize(CoinFlocks, type),
+                              .TargetScaleF = 0.5f});
+}
+
+IPromise<> ShopView::CreditPackPurchased(CreditPackType type, const Ref<ICurrencySource>& source, UpdatedField<int> credits,
+                                         UpdatedField<int> gems) {
+    gemsTray->SetValue(gems.NewValue);
+    return creditsRewarder->Animate({.Tray = creditsTray,
+                                     .Source = source,
+                                     .Balance = credits,
+                                     .Sprite = atlas.Reward_Credit(),
+                                     .CurrencyType = CurrencyType::Firm,
+                                     .TargetNum = FlockSize(CreditFlocks, type),
+                                     .TargetScaleF = 0.5f,
+                                     .TargetRotation = 15});
+}
+
+IPromise<> ShopView::GemPackPurchased(GemPackType type, const Ref<ICurrencySource>& source, UpdatedField<int> gems) {
+    return rewarder->Animate({.Tray = gemsTray,
+                              .Source = source,
+                              .Balance = gems,
+                              .Sprite = atlas.Reward_Gem(),
+                              .CurrencyType = CurrencyType::Hard,
+                              .TargetNum = FlockSize(GemFlocks, type),
+                              .TargetScaleF = 0.55f});
+}
+
+IPromise<> ShopView::RebuildOffers() {
+    if (!model->Offers.empty()) {
+        offers->Rebuild(model->Offers);
+        co_return;
+    }
+
+    co_await scrollView->ScrollToNorm(0.4f, std::nullopt, ScrollPosOf(ShopSection::PowerPacks), {.Easing = Ease::OutQuad});
+
+    const Ref<Control> list = scrollView->Content();
+    const float height = offers->Height();
+    std::exchange(offers, nullptr)->Dispose();
+
+    for (Control* const section : list->GetComponentsInImmediateChildren<Control>()) {
+        section->SetAnchoredPosY(section->AnchoredPosY() + height);
+    }
+    list->SetHeight(list->Height() - height);
+    scrollView->ScrollTo(0);
+}
+
+void ShopView::OfferPurchased() {
+    profileTray->Disable();
+    tokenDoublerPanel->Disable();
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::Shop

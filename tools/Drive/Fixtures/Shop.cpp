@@ -1,0 +1,32 @@
+#include "Domain/Profile/UserProfile.h"
+#include "Drive/Fixture.h"
+#include "Presentation/Screens/Shop/ShopModel.h"
+#include "Quandrel.Core/Time/Clock.h"
+
+namespace Quandrel::Games::Vtx::Drive {
+
+namespace {
+
+using Screens::Shop::ShopModelBuilder;
+
+const Fixture Shop("Shop", [](Stage& stage) { stage.Open(stage.BuildModel<ShopModelBuilder>()); });
+
+const Fixture Highlight("Shop.Highlight", [](Stage& stage) {
+    stage.LoadProfile("mid-game");
+    stage.Open(stage.Construct<ShopModelBuilder>()->HighlightPowerPacks().Build());
+});
+
+const Fixture Offers("Shop.Offers", [](Stage& stage) {
+    stage.LoadProfile("mid-game");
+    stage.EditProfile([](UserProfileState& state) {
+        for (const SpecialPackType id : {SpecialPacks::StarPack, SpecialPacks::Winter}) {
+            state.Offers.Actives.push_back(
+                {.EndTime = UtcClock::Now() + TimeSpan::FromHours(5), .Id = id, .StartTime = UtcClock::Now()});
+        }
+    });
+    stage.Open(stage.BuildModel<ShopModelBuilder>());
+});
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx::Drive
