@@ -40,7 +40,9 @@ std::vector<SettingDefinition> OwnSettings() {
         {"functions.key", Text, runtime.FunctionsKey, "their API key"},
         {"storage.passwordSuffix", Text, runtime.PasswordSuffix, "the end of the profile file's password"},
         {"ads.consentUrl", Url, "https://consent.spinzy.invalid/", "the consent service, probed before the adverts start"},
-        {"ads.privacyPolicyUrl", Url, "https://www.spinzy.invalid/privacy", "the page that the consent form links to"},
+        {"ads.privacyPolicyUrl", Url, "https://www.spinzy.invalid/privacy",
+         "the page that the consent form and the settings link to"},
+        {"support.url", Url, "https://www.spinzy.invalid/support", "the page behind the settings' support button"},
         {"attribution.key", Text, "spinzy_local_00000000", "the attribution service's API key"},
         {"attribution.secret", Text, std::string(32, '0'), "its secret"},
 
@@ -69,6 +71,7 @@ std::vector<SettingDefinition> OwnSettings() {
         Outcome("standin.review", "the store's review prompt"),
         Outcome("standin.haptics", "vibration"),
         {"standin.online", Flag, "true", "whether sign-in, store, adverts and remote configuration have a connection"},
+        {"standin.apple", Flag, "false", "whether this counts as an Apple device, which adds a sign-in provider"},
         {"standin.locale", Text, "", "the device's language, such as fr-FR (default: the desktop's)"},
     };
 }

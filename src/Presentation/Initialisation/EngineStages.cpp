@@ -17,12 +17,13 @@ constexpr double FixedStepSeconds = 0.01;
 /// What OpenGL ES 3 promises of every graphics device.
 constexpr int GuaranteedTextureSize = 2048;
 
-DeviceFacts DescribeDevice(const std::string& deviceId) {
+DeviceFacts DescribeDevice(const LaunchArgs& launch) {
     const Engine::System::Description system = Engine::System::Describe();
     return {.AllowedAppMemorySize = system.MemoryMegabytes,
-            .DeviceId = deviceId,
+            .DeviceId = launch.DeviceId,
             .DeviceModel = system.DeviceModel,
             .DeviceName = system.DeviceName,
+            .IsApplePlatform = launch.Settings->Flag("standin.apple"),
             .MaxTextureSize = GuaranteedTextureSize,
             .OperatingSystem = system.OperatingSystem,
             .Platform = system.Platform,
@@ -44,7 +45,7 @@ void ENGINE_PLAYER::Init(const InitContext& context) {
     Engine::Runtime::Current().SetTargetFrameRate(FramesPerSecond);
     Engine::Runtime::Current().SetFixedStep(FixedStepSeconds);
 
-    DeviceInfo::Initialise(DescribeDevice(context.Launch.DeviceId));
+    DeviceInfo::Initialise(DescribeDevice(context.Launch));
 }
 
 void UI::Init(InitContext& context) {

@@ -4,6 +4,8 @@
 #include "Presentation/Game/MatchView.h"
 #include "Presentation/Screens/Home/HomeModel.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
+#include "Presentation/Screens/TutorialSignIn/TutorialSignInModel.h"
+#include "Presentation/Tutorial/RestoreAccount/TutorialRestoreAccountScreen.h"
 #include "Presentation/Tutorial/TutorialMatchView.h"
 
 namespace Quandrel::Games::Vtx {
@@ -37,6 +39,22 @@ void TutorialMatchPresenter::Leave() {
     TransitionTo(Construct<Screens::Matchmaking::MatchmakingModelBuilder>()->BuildForOnboarding());
 }
 
-void TutorialMatchPresenter::SignInRequested() {}
+void TutorialMatchPresenter::SignInRequested() {
+    DisableTouchInput();
+
+    const Action resume{this, &TutorialMatchPresenter::EnableTouchInput};
+    const auto signInModel = BuildModel<Screens::TutorialSignIn::TutorialSignInModelBuilder>();
+    if (signInModel.IsApplePlatform) {
+        TryOpenPopup(signInModel, {.OnClose = resume});
+        return;
+    }
+
+    // With one provider there is nothing to choose.
+    TryAsync([this, resume] {
+        return Screens::RestoreAccount::SignIn(
+            ScreenManager(), AuthProvider::Google,
+            {.OnComplete = resume, .OnError = {this, &TutorialMatchPresenter::RestartAppOnError}});
+    });
+}
 
 } // namespace Quandrel::Games::Vtx

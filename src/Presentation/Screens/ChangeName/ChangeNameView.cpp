@@ -2,6 +2,7 @@
 
 #include "Engine/Text/Font.h"
 #include "Presentation/Atlases/ChangeName.h"
+#include "Presentation/Controls/PopupChrome.h"
 #include "Presentation/Controls/SpeechBubble.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/ChangeName/ChangeNamePresenter.h"
@@ -27,28 +28,17 @@ void ChangeNameView::Build() {
 }
 
 void ChangeNameView::CreateHeader() {
-    Image::Create({.Control = {.Parent = this, .Layout = TopLeft(), .Name = "TopBar"},
-                   .Material = commonMat,
-                   .Sprite = atlas.ChangeName_TopBar()});
-    Image::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(11, 5), .Name = "icon"},
-                   .Material = commonMat,
-                   .Sprite = atlas.PopUp_TopLeft_Cog()});
-    Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(96, -17).Width(210), .Name = "title"},
-                   .Text = Texts().Get("screens.changeName.title"),
-                   .QdStyle = VtxLabelStyles::DisplaySItalic(),
-                   .CharacterSpacing = -5,
-                   .Face = {1},
-                   .Outline = {VtxColors::StrokeDkGrey, 4}});
-    ImageButton::Create({.Control = {.Parent = this, .Layout = TopRight().Pivot_MiddleCenter().Offset(-19, -19), .Name = "close"},
-                         .Material = commonMat,
-                         .Sprite = atlas.PopUp_CloseBtn()},
-                        {presenter, &ChangeNamePresenter::CloseRequested});
+    PopupChrome::CreateHeader(this, {.Material = commonMat,
+                                     .TopBar = atlas.ChangeName_TopBar(),
+                                     .Icon = atlas.PopUp_TopLeft_Cog(),
+                                     .IconOffset = {11, 5},
+                                     .TitleT9nId = "screens.changeName.title",
+                                     .CloseButton = atlas.PopUp_CloseBtn(),
+                                     .OnClose = {presenter, &ChangeNamePresenter::CloseRequested}});
 }
 
 Ref<Control> ChangeNameView::CreateContentContainer() {
-    const float top = atlas.ChangeName_TopBar().Size().y - 10;
-    return ControlContainer::Create(
-        {.Parent = this, .Layout = Fill().Rect(0, top).Pivot_TopLeft(), .Name = "content", .SiblingIndex = 0});
+    return PopupChrome::CreateContentContainer(this, atlas.ChangeName_TopBar().Size().y - 10);
 }
 
 void ChangeNameView::CreateContent(const Ref<Control>& parent) {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Presentation/Frame/PopupView.h"
+#include "Presentation/Screens/AvatarSelect/AvatarSelectModel.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Image.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/ScrollViews.h"
+
+#include <map>
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Screens::AvatarSelect {
+
+class AvatarSelectPresenter;
+
+/// Every avatar as a sticker in a scrolling grid: in colour when owned, grey when for sale, else a shadow.
+class AvatarSelectView final : public PopupViewOf<AvatarSelectModel, AvatarSelectPresenter> {
+public:
+    /// Puts the lasso round an owned sticker.
+    void SelectSticker(AvatarId avatarId);
+    IPromise<> AvatarPurchased(AvatarId avatarId);
+
+private:
+    void Build() override;
+    void CreateHeader() override;
+    Ref<Control> CreateContentContainer() override;
+    void CreateContent(const Ref<Control>& parent) override;
+    void CreateStickers();
+    Ref<Image> CreateSticker(int index, AvatarId avatarId, const Ref<QdMaterial>& material);
+
+    /// Lights the owned stickers up one by one; the popup takes no touches until that is done.
+    Task<> OnOpen(bool animate) override;
+    IPromise<> LightUp(Ref<Image> image);
+
+    bool IsInView(const Image& image) const;
+    void EnableListContentThatsInView();
+    void OnStickerTapped(AvatarId avatarId);
+
+    Ref<QdMaterial> commonMat;
+    Ref<QdAudioClip> aclPurchase;
+    Ref<QdAudioEmitter2D> sfxFlick;
+    Ref<QdAudioEmitter2D> sfxTwinkle;
+    Ref<QdScrollViewVertical> scrollView;
+    Ref<Image> lasso;
+    std::vector<Ref<Image>> images;
+    std::map<AvatarId, Ref<Image>> collectedStickersByAvatarId;
+    std::map<AvatarId, Ref<Image>> purchasableStickersByAvatarId;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::AvatarSelect

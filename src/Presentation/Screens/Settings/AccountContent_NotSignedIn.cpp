@@ -1,0 +1,83 @@
+#include "Presentation/Screens/Settings/AccountContent_NotSignedIn.h"
+
+#include "Presentation/Atlases/Settings.h"
+#include "Presentation/Gui.h"
+#include "Presentation/Screens/Settings/SettingsPresenter.h"
+
+namespace Quandrel::Games::Vtx::Screens::Settings {
+
+namespace {
+
+const auto& atlas = Atlases::Settings::Instance;
+
+} // namespace
+
+void AccountContent_NotSignedIn::ShowSignedInWith(AuthProvider provider) {
+    for (const Row& row : rows) {
+        row.SignIn->SetEnabled(row.Provider != provider);
+        row.Disconnect->SetEnabled(row.Provider == provider);
+        provider == AuthProvider::None ? row.SignIn->Available() : row.SignIn->Unavailable();
+    }
+}
+
+void AccountContent_NotSignedIn::Build(const SettingsModel& model) {
+    const bool hasApple = model.IsApplePlatform;
+
+    Create_Frame("screens.settings.account_notSignedIn.title", "screens.settings.account_notSignedIn.description");
+    const auto panel = Create_ContentPanel(hasApple ? 194 : 133);
+
+    if (hasApple) {
+        Create_Row(panel, model.SelectedLocale,
+                   {.Provider = AuthProvider::Apple,
+                    .PosY = -41,
+                    .DisconnectSprite = atlas.Button_Disconnect_Apple(),
+                    .OnSignIn = {presenter, &SettingsPresenter::SignInWithAppleRequested},
+                    .OnDisconnect = {presenter, &SettingsPresenter::DisconnectFromAppleRequested}});
+    }
+    Create_Row(panel, model.SelectedLocale,
+               {.Provider = AuthProvider::Google,
+                .PosY = hasApple ? -93.0f : -41.0f,
+                .DisconnectSprite = atlas.Button_Disconnect_Google(),
+                .OnSignIn = {presenter, &SettingsPresenter::SignInWithGoogleRequested},
+                .OnDisconnect = {presenter, &SettingsPresenter::DisconnectFromGoogleRequested}});
+    Create_Button(panel, {.Name = "delete",
+                          .T9nId = "screens.settings.account_notSignedIn.delete",
+                          .PosY = hasApple ? -136.0f : -75.0f,
+                          .OnTap = {presenter, &SettingsPresenter::DeleteAccountRequested},
+                          .Sprites = atlas.Button_Red()});
+
+    ShowSignedInWith(model.SignedInWith);
+}
+
+void AccountContent_NotSignedIn::Create_Row(const Ref<Control>& panel, const Locale& locale, const RowArgs& args) {
+    const auto signIn = SignInButton::Create({.Parent = panel,
+                                              .Name = "signInWith_" + ToCamelString(args.Provider),
+                                              .PosY = args.PosY,
+                                              .Provider = args.Provider,
+                                              .Language = locale,
+                                              .OnTap = args.OnSignIn});
+    rows.push_back({args.Provider, signIn, Create_DisconnectButton(panel, args)});
+}
+
+Ref<Control> AccountContent_NotSignedIn::Create_DisconnectButton(const Ref<Control>& panel, const RowArgs& args) {
+    const auto button = Image::Create({.Control = {.Parent = panel,
+                                                   .Layout = TopCenter().Pivot_MiddleCenter().Offset(0, args.PosY),
+                                                   .Name = "disconnectFrom_" + ToCamelString(args.Provider)},
+                                       .Interactable = true,
+                                       .Material = commonMat,
+                                       .Sprite = args.DisconnectSprite});
+    Label::Create({.Control = {.Parent = button, .Layout = StretchMiddle().Rect(45, 0.5f, 12, 31), .Name = "text"},
+                   .Text = Texts().Get("screens.settings.account_notSignedIn.disconnect"),
+                   .QdStyle = VtxLabelStyles::DisplayXS(),
+                   .CharacterSpacing = 0,
+                   .Color = QdColor::FromHex("242424"),
+                   .Face = {0},
+                   .HorizontalAlignment = HorizontalTextAlignment::Center,
+                   .VerticalAlignment = VerticalTextAlignment::Middle});
+
+    SwellOnTap(button);
+    button->Tapped().Add(this, args.OnDisconnect);
+    return button;
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::Settings

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Presentation/Controls/SignInButton.h"
+#include "Presentation/Screens/Settings/SubSettingsContent.h"
+
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Screens::Settings {
+
+/// A row for each provider of this device, to sign in or to disconnect, and the button that deletes the account.
+class AccountContent_NotSignedIn final : public SubSettingsContent {
+public:
+    /// That provider can be disconnected and the other is out of reach; with none, both offer to sign in.
+    void ShowSignedInWith(AuthProvider provider);
+
+private:
+    struct RowArgs {
+        AuthProvider Provider;
+        float PosY = 0;
+        Sprite DisconnectSprite;
+        Action OnSignIn;
+        Action OnDisconnect;
+    };
+
+    struct Row {
+        AuthProvider Provider;
+        Ref<SignInButton> SignIn;
+        Ref<Control> Disconnect;
+    };
+
+    void Build(const SettingsModel& model) override;
+    void Create_Row(const Ref<Control>& panel, const Locale& locale, const RowArgs& args);
+    Ref<Control> Create_DisconnectButton(const Ref<Control>& panel, const RowArgs& args);
+
+    std::vector<Row> rows;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::Settings

@@ -1,0 +1,19 @@
+#include "Presentation/Screens/Settings/LegalContent.h"
+
+#include "Presentation/Screens/Settings/SettingsPresenter.h"
+
+namespace Quandrel::Games::Vtx::Screens::Settings {
+
+void LegalContent::Build(const SettingsModel& model) {
+    Create_Frame("screens.settings.legal.title", "screens.settings.legal.description");
+
+    const auto panel = Create_ContentPanel(model.ShowAdsConsentButton ? 147 : 89);
+    Create_Button(panel, {"privacy", "screens.settings.legal.privacy", -25, {presenter, &SettingsPresenter::PrivacyRequested}});
+    if (model.ShowAdsConsentButton) {
+        Create_Button(
+            panel,
+            {"adSettings", "screens.settings.legal.adSettings", -80, {presenter, &SettingsPresenter::AdSettingsRequested}});
+    }
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::Settings

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Presentation/Screens/Settings/SubSettingsContent.h"
+
+namespace Quandrel::Games::Vtx::Screens::Settings {
+
+/// The privacy policy and, where consent must be asked, the advert settings.
+class LegalContent final : public SubSettingsContent {
+    void Build(const SettingsModel& model) override;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::Settings

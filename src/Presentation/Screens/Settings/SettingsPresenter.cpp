@@ -1,0 +1,139 @@
+#include "Presentation/Screens/Settings/SettingsPresenter.h"
+
+#include "Application/Messages/LifecycleMessages.h"
+#include "Application/Platform.h"
+#include "Application/UseCases/AppUpdate.h"
+#include "Application/UseCases/InterstitialAds.h"
+#include "Application/UseCases/PlatformRequests.h"
+#include "Engine/Platform/System.h"
+#include "Infrastructure/Configuration/GameSettings.h"
+#include "Presentation/Frame/MessageBoxes.h"
+#include "Presentation/Screens/Account_Delete/Account_DeleteScreen.h"
+#include "Presentation/Screens/Account_Disconnect/Account_DisconnectScreen.h"
+#include "Presentation/Screens/Account_SignIn/Account_SignInScreen.h"
+#include "Presentation/Screens/Settings/SettingsView.h"
+#include "Presentation/Settings/SettingsStore.h"
+#include "Presentation/Tutorial/TutorialModel.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Games.Core.Engine/IO/Haptics.h"
+#include "Quandrel.Games.Core/Messaging/MessageBus.h"
+#include "Quandrel.Games.Core/Security/Authentication.h"
+
+namespace Quandrel::Games::Vtx::Screens::Settings {
+
+void SettingsPresenter::AudioStateChanged(bool state) {
+    Resolve<SettingsStore>()->SetAudio(state);
+    MessageBus()->Broadcast(Games::AudioStateChanged{state});
+}
+
+void SettingsPresenter::HapticsStateChanged(bool state) {
+    Resolve<SettingsStore>()->SetHaptics(state);
+    Resolve<IHapticsAdapter>()->SetEnabled(state);
+}
+
+void SettingsPresenter::ChangeLanguageRequested(const Locale& locale) {
+    DisableTouchInput();
+    Try([&] { Use<UserRequestsLocaleChange>()->Execute(locale); });
+}
+
+void SettingsPresenter::SignIn(AuthProvider provider) {
+    DisableTouchInput();
+    TryAsync([this, provider] {
+        return Account_SignIn::SignIn(ScreenManager(), provider,
+                                      {.OnComplete = Bind(this, &SettingsPresenter::OnSignInComplete, provider),
+                                       .OnError = {this, &SettingsPresenter::RestartAppOnError}});
+    });
+}
+
+void SettingsPresenter::OnSignInComplete(AuthProvider provider, bool success) {
+    if (success) {
+        view->SignInSucceeded(provider);
+    }
+    EnableTouchInput();
+}
+
+void SettingsPresenter::AskToDisconnect(AuthProvider provider) {
+    DisableTouchInput();
+    MessageBoxes::Account_ShouldDisconnect(
+        [self = Ref(this), provider] { self->TryAsync(Bind(self, &SettingsPresenter::Disconnect, provider)); },
+        {this, &SettingsPresenter::EnableTouchInput});
+}
+
+Task<> SettingsPresenter::Disconnect(AuthProvider provider) {
+    if (co_await Account_Disconnect::Disconnect(ScreenManager(), provider)) {
+        view->DisconnectSucceeded();
+    }
+    EnableTouchInput();
+}
+
+void SettingsPresenter::DeleteAccountRequested() {
+    // The model is no guide here: the player may have signed in since the popup opened.
+    const bool hasCloudBackup = Resolve<IAuthenticator>()->AuthProvider() != AuthProvider::None;
+    const auto ask =
+        hasCloudBackup ? MessageBoxes::Account_ShouldDelete_Authenticated : MessageBoxes::Account_ShouldDelete_Anonymous;
+
+    DisableTouchInput();
+    ask([self = Ref(this)] { self->TryAsync(Bind(self, &SettingsPresenter::DeleteAccount)); },
+        {this, &SettingsPresenter::EnableTouchInput});
+}
+
+Task<> SettingsPresenter::DeleteAccount() {
+    if (!co_await Account_Delete::DeleteAccount(ScreenManager())) {
+        EnableTouchInput();
+    }
+}
+
+void SettingsPresenter::AdSettingsRequested() {
+    DisableTouchInput();
+    TryAsync(Bind(this, &SettingsPresenter::ShowAdsConsentDialog));
+}
+
+Task<> SettingsPresenter::ShowAdsConsentDialog(Ref<IScope> scope) {
+    MessageBus()->SubscribeTo<AppRestartRequested>(
+        scope, [](const AppRestartRequested& request) { request.Veto("SettingsPresenter", "Ad settings requested."); });
+
+    co_await Use<UserRequestsAdsConsentDialog>()->Execute();
+    EnableTouchInput();
+}
+
+void SettingsPresenter::PrivacyRequested() {
+    Resolve<IOutsideWorld>()->Open(Resolve<Infrastructure::GameSettings>()->Text("ads.privacyPolicyUrl"));
+}
+
+void SettingsPresenter::SupportRequested() {
+    try {
+        Engine::System::OpenUrl(Resolve<Infrastructure::GameSettings>()->Text("support.url"));
+    } catch (...) {
+        QdLog::Error("Unable to open support URL.", std::current_exception());
+        MessageBoxes::GeneralError();
+    }
+}
+
+void SettingsPresenter::TutorialRequested() {
+    view->PrepareToTransitionToTutorial();
+    TransitionTo(BuildModel<TutorialModelBuilder>(TutorialReturnTarget::Home, /*allowSignIn=*/false));
+}
+
+void SettingsPresenter::UpdateRequested() {
+    if (model->UpdateAvailable) {
+        Use<UserRequestsAppUpdate>()->Execute();
+    }
+}
+
+void SettingsPresenter::SwitchTo_Account() {
+    view->SwitchTo_AccountNotSignedIn();
+}
+
+void SettingsPresenter::SwitchTo_Language() {
+    view->SwitchTo_Language();
+}
+
+void SettingsPresenter::SwitchTo_Legal() {
+    view->SwitchTo_Legal();
+}
+
+void SettingsPresenter::SwitchTo_Main() {
+    view->SwitchTo_Main();
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::Settings

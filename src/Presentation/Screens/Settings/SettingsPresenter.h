@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Presentation/Frame/Presenter.h"
+#include "Presentation/Screens/Settings/SettingsModel.h"
+
+namespace Quandrel::Games::Vtx::Screens::Settings {
+
+class SettingsView;
+
+/// Applies the settings and starts the account's flows. Whatever restarts the app leaves the popup locked.
+class SettingsPresenter final : public Presenter<SettingsModel, SettingsView> {
+public:
+    void AudioStateChanged(bool state);
+    void HapticsStateChanged(bool state);
+    void ChangeLanguageRequested(const Locale& locale);
+
+    void SignInWithAppleRequested() { SignIn(AuthProvider::Apple); }
+    void SignInWithGoogleRequested() { SignIn(AuthProvider::Google); }
+    void DisconnectFromAppleRequested() { AskToDisconnect(AuthProvider::Apple); }
+    void DisconnectFromGoogleRequested() { AskToDisconnect(AuthProvider::Google); }
+    void DeleteAccountRequested();
+
+    void AdSettingsRequested();
+    void PrivacyRequested();
+    void SupportRequested();
+    void TermsRequested() { FeatureInDevelopment(); }
+    void TutorialRequested();
+    void UpdateRequested();
+
+    void SwitchTo_Account();
+    void SwitchTo_Language();
+    void SwitchTo_Legal();
+    void SwitchTo_Main();
+
+private:
+    void SignIn(AuthProvider provider);
+    void OnSignInComplete(AuthProvider provider, bool success);
+    void AskToDisconnect(AuthProvider provider);
+    Task<> Disconnect(AuthProvider provider);
+    Task<> DeleteAccount();
+    Task<> ShowAdsConsentDialog(Ref<IScope> scope);
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::Settings

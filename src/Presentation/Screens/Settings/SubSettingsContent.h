@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Presentation/Screens/Settings/SettingsContent.h"
+
+#include <string>
+
+namespace Quandrel::Games::Vtx::Screens::Settings {
+
+/// A page below the main one: a title, a description, a panel under them, and a way back.
+class SubSettingsContent : public SettingsContent {
+protected:
+    void Create_Frame(const std::string& titleT9nId, const std::string& descriptionT9nId);
+    /// It starts where the description ends.
+    Ref<Control> Create_ContentPanel(float height);
+
+private:
+    void Create_BackButton();
+
+    Ref<Label> subTitle;
+    Ref<Label> description;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::Settings
