@@ -22,6 +22,7 @@
 #include "Presentation/Screens/Home/HomeView.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
 #include "Presentation/Screens/Profile/ProfileModel.h"
+#include "Presentation/Screens/RoadToGlory/RoadToGloryModel.h"
 #include "Presentation/Screens/SeasonPass/SeasonPassModel.h"
 #include "Presentation/Screens/Settings/SettingsModel.h"
 #include "Presentation/Screens/Shop/ShopModel.h"
@@ -108,7 +109,9 @@ void HomePresenter::EnterMatchmaking() {
     TransitionTo(BuildModel<Matchmaking::MatchmakingModelBuilder>());
 }
 
-void HomePresenter::RoadToGloryRequested() {}
+void HomePresenter::RoadToGloryRequested() {
+    LeaveFor(ModelFrom<RoadToGlory::RoadToGloryModelBuilder>());
+}
 
 void HomePresenter::SeasonPassRequested() {
     LeaveFor(ModelFrom<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::Rewards));

@@ -4,8 +4,8 @@
 #include "Presentation/Frame/ScreenOf.h"
 #include "Presentation/Frame/UnlockCelebrationView.h"
 #include "Presentation/Gui.h"
-#include "Presentation/Screens/Home/HomeModel.h"
 #include "Presentation/Screens/LeagueUnlocked/LeagueUnlockedModel.h"
+#include "Presentation/Screens/RoadToGlory/RoadToGloryModel.h"
 #include "Presentation/Texts/T.h"
 
 namespace Quandrel::Games::Vtx::Screens::LeagueUnlocked {
@@ -26,7 +26,7 @@ class LeagueUnlockedPresenter final : public Presenter<LeagueUnlockedModel, Leag
 public:
     void NextRequested() {
         DisableTouchInput();
-        Try([&] { ReplaceAllScreensWith(BuildModel<Home::HomeModelBuilder>()); });
+        Try([&] { ReplaceAllScreensWith(BuildModel<RoadToGlory::RoadToGloryModelBuilder>()); });
     }
 };
 
