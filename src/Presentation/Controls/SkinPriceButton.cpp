@@ -1,5 +1,6 @@
 #include "Presentation/Controls/SkinPriceButton.h"
 
+#include "Presentation/Controls/BargainRibbon.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Texts/NumberExtensions.h"
 
@@ -56,21 +57,9 @@ Ref<Button> SkinPriceButton::Create(const CreateArgs& args) {
 }
 
 Ref<Control> SkinPriceButton::CreateDiscountRibbon(const CreateArgs& args) {
-    const auto ribbon = Image3Patch::Create(
-        {.Control = args.Control, .Material = args.Material, .Sprites = args.Sprites->PriceDiscount_Ribbon()});
-    const auto label =
-        Label::Create({.Control = {.Parent = ribbon, .Layout = MiddleLeft().Offset(5.5f, 1.5f), .Name = "text"},
-                       .Text = Control::Texts().Format("general.prices.discountPctOff", DiscountPctStr(args.Price)),
-                       .QdStyle = VtxLabelStyles::HeadingSItalic(),
-                       .CharacterSpacing = 0,
-                       .Color = VtxColors::TextBlack,
-                       .Face = {0},
-                       .HorizontalAlignment = HorizontalTextAlignment::Left,
-                       .MaxWidth = 60,
-                       .VerticalAlignment = VerticalTextAlignment::Middle});
-
-    ribbon->SetWidth(label->Width() + 17);
-    return ribbon;
+    return CreateBargainRibbon(
+        {.Control = args.Control, .Material = args.Material, .Sprites = args.Sprites->PriceDiscount_Ribbon()},
+        Control::Texts().Format("general.prices.discountPctOff", DiscountPctStr(args.Price)));
 }
 
 } // namespace Quandrel::Games::Vtx

@@ -1,5 +1,6 @@
 #include "Domain/Profile/UserProfile.h"
 #include "Drive/Fixture.h"
+#include "Presentation/Screens/Home/HomeModel.h"
 #include "Presentation/Screens/Shop/ShopModel.h"
 #include "Quandrel.Core/Time/Clock.h"
 
@@ -11,9 +12,11 @@ using Screens::Shop::ShopModelBuilder;
 
 const Fixture Shop("Shop", [](Stage& stage) { stage.Open(stage.BuildModel<ShopModelBuilder>()); });
 
-const Fixture Highlight("Shop.Highlight", [](Stage& stage) {
+// The home screen, about to announce the power packs.
+const Fixture Unlocked("Shop.PowerPacksUnlocked", [](Stage& stage) {
     stage.LoadProfile("mid-game");
-    stage.Open(stage.Construct<ShopModelBuilder>()->HighlightPowerPacks().Build());
+    stage.EditProfile([](UserProfileState& state) { state.History.ShownPowerPackShopUnlockedHsa = false; });
+    stage.Open(stage.BuildModel<Screens::Home::HomeModelBuilder>());
 });
 
 const Fixture Offers("Shop.Offers", [](Stage& stage) {

@@ -1,6 +1,7 @@
 #include "Presentation/Screens/Shop/ExchangePackCard.h"
 
 #include "Presentation/Atlases/Shop.h"
+#include "Presentation/Controls/BargainRibbon.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Shop/ShopParts.h"
 
@@ -31,25 +32,11 @@ void ExchangePackCard::Build(const CreateArgs& args, int amount, int freePct, in
         Format("{0:N0}", amount));
 
     if (freePct > 0) {
-        CreateBonusRibbon(args.Material, freePct);
+        CreateBargainRibbon({.Control = {.Parent = this, .Layout = TopLeft().Offset(-7, -23), .Name = "ribbon"},
+                             .Material = args.Material,
+                             .Sprites = atlas.PriceDiscount_Ribbon()},
+                            Texts().Format("screens.shop.nPctFree", freePct));
     }
-}
-
-void ExchangePackCard::CreateBonusRibbon(const Ref<QdMaterial>& material, int freePct) {
-    const auto ribbon =
-        Image3Patch::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(-7, -23).Size(77, 20), .Name = "ribbon"},
-                             .Material = material,
-                             .Sprites = atlas.PriceDiscount_Ribbon()});
-    const auto text = Label::Create({.Control = {.Parent = ribbon, .Layout = MiddleLeft().Offset(5.5f, 1.5f), .Name = "text"},
-                                     .Text = Texts().Format("screens.shop.nPctFree", freePct),
-                                     .QdStyle = VtxLabelStyles::HeadingSItalic(),
-                                     .CharacterSpacing = 0,
-                                     .Color = VtxColors::TextBlack,
-                                     .Face = {0},
-                                     .HorizontalAlignment = HorizontalTextAlignment::Left,
-                                     .MaxWidth = 60,
-                                     .VerticalAlignment = VerticalTextAlignment::Middle});
-    ribbon->SetWidth(text->Width() + 17);
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::Shop

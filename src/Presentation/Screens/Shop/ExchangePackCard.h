@@ -17,7 +17,6 @@ public:
 
 private:
     void Build(const CreateArgs& args, int amount, int freePct, int price);
-    void CreateBonusRibbon(const Ref<QdMaterial>& material, int freePct);
 };
 
 using CoinPackCard = ExchangePackCard;

@@ -245,11 +245,11 @@ IPromise<> ShopView::RebuildOffers() {
 
     const Ref<Control> list = scrollView->Content();
     const float height = offers->Height();
-    std::exchange(offers, nullptr)->Dispose();
 
     for (Control* const section : list->GetComponentsInImmediateChildren<Control>()) {
         section->SetAnchoredPosY(section->AnchoredPosY() + height);
     }
+    std::exchange(offers, nullptr)->Dispose();
     list->SetHeight(list->Height() - height);
     scrollView->ScrollTo(0);
 }
