@@ -1,6 +1,5 @@
 #include "Domain/DomainExceptions.h"
 
-#include "Domain.Static/Generated/ChallengeId.h"
 #include "Quandrel.Core/Text/Enum.h"
 
 #include <fmt/format.h>

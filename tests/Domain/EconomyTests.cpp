@@ -13,6 +13,7 @@
 #include "Domain/ModelBase.h"
 #include "Domain/Support/ProfileWorld.h"
 #include "Quandrel.Core/Math/Decimal.h"
+#include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Core/Time/Clock.h"
 #include "Quandrel.Core/Time/DateTime.h"
 #include "Quandrel.Core/Time/TimeSpan.h"
@@ -148,8 +149,11 @@ TEST_F(EconomyTest, ASpenderIsJudgedByMoney) {
     BuyGems(GemPackType::GP01);
     StartSessionAfter(Config->SpendSettings.LapsedThreshold - Day);
     EXPECT_EQ(Profile->SpendProfile(), SpendProfile::Recent);
+
+    const Testing::LogCapture log{{.Types = {&typeid(SpendProfiler)}}};
     StartSessionAfter(Day);
     EXPECT_EQ(Profile->SpendProfile(), SpendProfile::Lapsed);
+    EXPECT_THAT(log.Entries(), Contains(Field(&LogEntry::Args, Contains(Arg::String("time_since_last_spend", "10.00:00:00")))));
 
     BuyGems(GemPackType::GP06);
     BuyGems(GemPackType::GP06);

@@ -24,7 +24,8 @@ Ref<VtxConfig> UseCaseBase::Config() const {
 }
 
 Ref<IQdLogger> UseCaseBase::Logger() {
-    return QdLog::GetForType<IUseCase>();
+    // By name: `IUseCase` is an alias, so its type goes by another name, under which no logger is registered.
+    return QdLog::GetForTag("IUseCase");
 }
 
 void UseCaseBase::LogStandardError(const Args& args) const {

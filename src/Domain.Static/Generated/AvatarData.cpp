@@ -2,7 +2,6 @@
 #include "Domain.Static/Generated/AvatarId.h"
 #include "Domain.Static/Generated/Tables.h"
 #include "Domain.Static/Models/Avatar.h"
-#include "Quandrel.Core/Math/Numbers.h"
 
 #include <span>
 

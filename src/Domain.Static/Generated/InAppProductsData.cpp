@@ -1,9 +1,5 @@
 #include "Domain.Static/Generated/Tables.h"
-#include "Domain.Static/Models/AdBlock.h"
-#include "Domain.Static/Models/CurrencyPacks.h"
 #include "Domain.Static/Models/InAppProduct.h"
-#include "Domain.Static/Models/SeasonVip.h"
-#include "Domain.Static/Models/SpecialPack.h"
 
 #include <span>
 #include <string>

@@ -4,7 +4,10 @@
 #include "Quandrel.Core/Time/Clock.h"
 #include "Quandrel.Core/Time/TimeSpan.h"
 
+#include <fmt/format.h>
+
 #include <exception>
+#include <string>
 #include <utility>
 
 namespace Quandrel::Games::Vtx {
@@ -26,6 +29,12 @@ SpendProfile DemoteSpendProfile(SpendProfile profile) {
     case SpendProfile::Unlikely: return SpendProfile::VeryUnlikely;
     default: return SpendProfile::Never;
     }
+}
+
+/// A span's usual log form leaves out the days, which are what matters here.
+std::string WithDays(TimeSpan span) {
+    const TimeSpan length = span.Duration();
+    return fmt::format("{}.{:02}:{:02}:{:02}", length.Days(), length.Hours(), length.Minutes(), length.Seconds());
 }
 
 } // namespace
@@ -122,7 +131,7 @@ void SpendProfiler::EvaluateSpender() {
     const bool isRecent = sinceLastSpend < config->SpendProfiler().LapsedThreshold;
     SetSpendProfile(isRecent ? Vtx::SpendProfile::Recent : Vtx::SpendProfile::Lapsed);
     LogInfo("SpendProfile updated based on last purchase time.",
-            {Arg::DateTime("last_purchase_time", *lastPurchase), Arg::TimeSpan("time_since_last_spend", sinceLastSpend)});
+            {Arg::DateTime("last_purchase_time", *lastPurchase), Arg::String("time_since_last_spend", WithDays(sinceLastSpend))});
 }
 
 void SpendProfiler::SetSpendProfile(Vtx::SpendProfile profile) {

@@ -74,7 +74,7 @@ protected:
     }
 
     Testing::MainLoop loop;
-    Testing::LogCapture log{{.Types = {&typeid(IUseCase)}}};
+    Testing::LogCapture log{{.Tags = {"IUseCase"}}};
     Ref<FakeAds> ads = Make<FakeAds>();
     Ref<RecordingAnalytics> analytics = Make<RecordingAnalytics>();
     Ref<FakeAuthenticator> authenticator = Make<FakeAuthenticator>();
