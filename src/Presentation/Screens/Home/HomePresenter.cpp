@@ -20,6 +20,7 @@
 #include "Presentation/Screens/CharacterSelect/CharacterSelectModel.h"
 #include "Presentation/Screens/FreeGift/FreeGiftModel.h"
 #include "Presentation/Screens/Home/HomeView.h"
+#include "Presentation/Screens/Leaderboards/LeaderboardsModel.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
 #include "Presentation/Screens/Profile/ProfileModel.h"
 #include "Presentation/Screens/RoadToGlory/RoadToGloryModel.h"
@@ -128,7 +129,9 @@ void HomePresenter::ShowChallengesRequested() {
     LeaveFor(ModelFrom<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::DailyChallenges));
 }
 
-void HomePresenter::StarLeagueRequested() {}
+void HomePresenter::StarLeagueRequested() {
+    LeaveFor(ModelFrom<Leaderboards::LeaderboardsModelBuilder>());
+}
 
 void HomePresenter::AvatarSelectorRequested() {
     OpenOverHub(ModelFrom<AvatarSelect::AvatarSelectModelBuilder>());

@@ -1,0 +1,225 @@
+#include "Presentation/Screens/Leaderboards/LeaderboardEntry.h"
+
+#include "Presentation/Atlases/Leaderboards.h"
+#include "Presentation/Controls/Badges/BadgesHorizonalLayout.h"
+#include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Gui.h"
+#include "Presentation/Texts/VtxStrings.h"
+#include "Quandrel.Core/Text/Format.h"
+#include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
+
+namespace Quandrel::Games::Vtx::Screens::Leaderboards {
+
+namespace {
+
+const auto& Atlas = Atlases::Leaderboards::Instance;
+
+constexpr float PointsWidth = 54;
+constexpr float CapsulePadding = 16;
+
+Layout CenteredAt(float x, float y) {
+    return TopLeft().Pivot_MiddleCenter().Offset(x, y);
+}
+
+Sprite ArrowOf(const LeaderboardEntryModel& model) {
+    switch (model.PositionDirection) {
+    case LeaderboardPosDirection::Up: return model.IsLocalUser ? Atlas.Chart_Up_Colour() : Atlas.Chart_Up_Grey();
+    case LeaderboardPosDirection::Down: return Atlas.Chart_Down_Grey();
+    default: return Sprite::None;
+    }
+}
+
+} // namespace
+
+Ref<LeaderboardEntry> LeaderboardEntry::Create(const CreateArgs& args, const LeaderboardEntryModel& model) {
+    auto row = Control::Create<LeaderboardEntry>(args.Control);
+    row->commonMat = args.Material;
+    row->getPrizeSprite = args.GetPrizeSprite;
+    row->highlightLocalUser = args.HighlightLocalUser;
+    row->SetSizeDelta({372, 70});
+
+    row->BuildBackground();
+    row->BuildPosition();
+    row->BuildPlayer(model);
+    row->BuildLevel();
+    row->BuildPoints();
+    row->BuildHonours(model);
+    row->MakeInteractable();
+
+    row->Bind(model);
+    return row;
+}
+
+void LeaderboardEntry::BuildBackground() {
+    backgroundGlow =
+        Image3Patch::Create({.Control = {.Parent = this, .Layout = Fill().Rect(-10, -10, -10, -10), .Name = "backgroundGlow"},
+                             .Material = commonMat,
+                             .Sprites = {Atlas.Outer_Row_Leaderboard_Left_Glow(), Atlas.Outer_Row_Leaderboard_Mid_Glow(),
+                                         Atlas.Outer_Row_Leaderboard_Right_Glow()}});
+    imgFill = Image3Patch::Create({.Control = {.Parent = this, .Layout = Fill(), .Name = "fillRight"},
+                                   .Material = commonMat,
+                                   .Sprites = {Atlas.Left_Inner_Row_Default_Leaderboard(), Atlas.Inner_Row_Leaderboard_Extend(),
+                                               Atlas.Inner_Row_Leaderboard_End()}});
+    imgVipFill = CreateImage("fillLeft", TopLeft(), Atlas.Left_Inner_Row_VIP_Leaderboard());
+    imgHalftone = CreateImage("halftone", TopRight(), Atlas.Halftone_Row_Leaderboard());
+    matHalftone_Golden = CreateSilhouetteMaterial(this, commonMat->MainTexture(), QdColor::FromHex("310000").WithAlpha(0.5f));
+    Image3Patch::Create(
+        {.Control = {.Parent = this, .Layout = Fill(), .Name = "outer"}, .Material = commonMat, .Sprites = Atlas.Entry_Outer()});
+}
+
+void LeaderboardEntry::BuildPosition() {
+    lblPosition = Label::Create(
+        {.Control = {.Parent = this, .Layout = TopLeft().Pivot_TopCenter().Offset(39, -15.5f).Width(54), .Name = "position"},
+         .Text = "-",
+         .QdStyle = VtxLabelStyles::DisplayXSItalic(),
+         .AutoSizing = true,
+         .Face = {1},
+         .HorizontalAlignment = HorizontalTextAlignment::Center,
+         .Outline = {VtxColors::StrokeBlack, 3}});
+    imgPositionArrow = CreateImage("positionArrow", CenteredAt(37, -54), Atlas.Chart_Down_Grey());
+    imgVipRibbon = CreateImage("vipRibbon", TopLeft().Offset(26, 2), Atlas.Icon_VIP_Leaderboard());
+}
+
+void LeaderboardEntry::BuildPlayer(const LeaderboardEntryModel& model) {
+    const auto frame = CreateImage("frame", TopLeft().Offset(68, 0), Atlas.Frame_Default_Leaderboard());
+    imgAvatar = Image::Create({.Control = {.Parent = frame, .Layout = CenteredAt(36, -35), .Name = "avatar", .ScaleF = 0.38f},
+                               .Texture = TextureLibrary().Avatar(model.AvatarId)});
+
+    lblName_Standard = CreateName("name_standard", -12, model.NameWidth(), VtxColors::StrokeDkRed);
+    lblName_GoldenLeague = CreateName("name_golden", -6, model.NameWidth(), QdColor::FromHex("694101"));
+
+    onlineIndicator = CreateImage("onlineIndicator", CenteredAt(12, -12), Atlas.Icon_Online());
+    imgPrize = CreateImage("prize", TopRight().Offset(-58, 2.5f), Atlas.Ribbon_Gold_Gem());
+}
+
+void LeaderboardEntry::BuildLevel() {
+    // A label takes its height from its first text.
+    const Text anyLevel = Texts().Format("meta.level_n", 1);
+    level_Standard =
+        Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(144, -27).Width(150), .Name = "level_standard"},
+                       .Text = anyLevel,
+                       .QdStyle = VtxLabelStyles::HeadingXSItalic(),
+                       .AutoSizing = true,
+                       .CharacterSpacing = 0,
+                       .Color = VtxColors::TextWhite,
+                       .Face = {1.5f},
+                       .Outline = {VtxColors::StrokeBlack, 4},
+                       .Style = FontStyleFlags::UpperCase});
+
+    level_GoldenLeague = Image3Patch::Create(
+        {.Control = {.Parent = this, .Layout = TopLeft().Offset(142, -22.5f).Size(57, 15), .Name = "level_golden"},
+         .Material = commonMat,
+         .Sprites = {Atlas.Capsule_Golden_Left(), Atlas.Capsule_Golden_Mid(), Atlas.Capsule_Golden_Right()}});
+    level_GoldenLeague_Label = Label::Create(
+        {.Control = {.Parent = level_GoldenLeague, .Layout = TopLeft().Offset(7.5f, -3.3f).Width(100), .Name = "level"},
+         .Text = anyLevel,
+         .QdStyle = VtxLabelStyles::HeadingXSItalic(),
+         .AutoSizing = true,
+         .CharacterSpacing = 0,
+         .Color = VtxColors::TextBlack_70,
+         .Style = FontStyleFlags::UpperCase,
+         .VerticalAlignment = VerticalTextAlignment::Baseline});
+
+    sparkles = {CreateImage("sparkle0", CenteredAt(2.5f, -64.5f), Atlas.Golden_Sparkle()),
+                CreateImage("sparkle1", CenteredAt(368.5f, -3), Atlas.Golden_Sparkle())};
+    for (const Ref<Image>& sparkle : sparkles) {
+        sparkle->SetLocalRotEulerZ(-30);
+    }
+}
+
+void LeaderboardEntry::BuildPoints() {
+    CreateImage("pointsStar", TopRight().Pivot_MiddleCenter().Offset(-32.5f, -25.5f), Atlas.Icon_League_Star());
+    imgPoints = Image3Patch::Create(
+        {.Control = {.Parent = this, .Layout = TopRight().Pivot_MiddleCenter().Offset(-32, -55.5f).Size(46, 16), .Name = "score"},
+         .Material = commonMat,
+         .Sprites = {Atlas.Score_Left_Leaderboard(), Atlas.Score_Mid_Leaderboard(), Atlas.Score_Right_Leaderboard()}});
+    lblPoints = Label::Create({.Control = {.Parent = this,
+                                           .Layout = TopRight().Pivot_MiddleCenter().Offset(-33, -54.8f).Width(PointsWidth),
+                                           .Name = "label"},
+                               .Text = Text(0),
+                               .QdStyle = VtxLabelStyles::HeadingLItalic(),
+                               .AutoSizing = true,
+                               .CharacterSpacing = -3,
+                               .HorizontalAlignment = HorizontalTextAlignment::Center});
+}
+
+void LeaderboardEntry::BuildHonours(const LeaderboardEntryModel& model) {
+    badges = BadgesHorizonalLayout::Create(
+        {.Control = {.Parent = this, .Layout = TopLeft().Pivot_BottomLeft().Offset(135, -70), .Name = "Badges", .ScaleF = 0.78f},
+         .Material = commonMat,
+         .Sprites = &Atlas},
+        model.Badges);
+    imgLasso = CreateImage("lasso", CenteredAt(39, -39), Atlas.Circle_Glow_Leaderboard());
+    imgLasso->SetScale({1, 1.06f});
+}
+
+Ref<Image> LeaderboardEntry::CreateImage(const char* name, const Layout& layout, const Sprite& sprite) {
+    return Image::Create({.Control = {.Parent = this, .Layout = layout, .Name = name}, .Material = commonMat, .Sprite = sprite});
+}
+
+Ref<Label> LeaderboardEntry::CreateName(const char* name, float y, float width, Engine::Color outline) {
+    return Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(145, y).Size(width, 32), .Name = name},
+                          .QdStyle = VtxLabelStyles::HeadingXXXLItalic(),
+                          .AutoSizing = true,
+                          .CharacterSpacing = -2.3f,
+                          .Face = {1},
+                          .FontSizeMin = 10,
+                          .Outline = {outline, 4},
+                          .Style = FontStyleFlags::UpperCase,
+                          .VerticalAlignment = VerticalTextAlignment::Baseline});
+}
+
+void LeaderboardEntry::Bind(const LeaderboardEntryModel& model) {
+    userId = model.UserId;
+
+    lblPosition->SetText(model.PositionString());
+    imgPositionArrow->SetSprite(ArrowOf(model));
+    backgroundGlow->SetEnabled(model.IsLocalUser && highlightLocalUser);
+    imgLasso->SetEnabled(model.IsLocalUser && highlightLocalUser);
+
+    imgFill->SetMaterial(Get_LeagueMat(model.League, model.IsGoldenLeague));
+    imgHalftone->SetMaterial(model.IsGoldenLeague ? matHalftone_Golden : commonMat);
+    imgVipFill->SetEnabled(model.IsVip);
+    imgVipRibbon->SetEnabled(model.IsVip);
+    for (const Ref<Image>& sparkle : sparkles) {
+        sparkle->SetEnabled(model.IsGoldenLeague);
+    }
+
+    imgAvatar->Material()->SetMainTexture(TextureLibrary().Avatar(model.AvatarId));
+    onlineIndicator->SetEnabled(model.IsOnline);
+    badges->Bind(model.Badges);
+    BindNameAndLevel(model);
+
+    lblPoints->SetText(Format("{0:N0}", model.Points));
+    imgPoints->SetWidth(lblPoints->PreferredSize().x + CapsulePadding);
+    imgPrize->SetEnabled(model.PrizeTier != StarLeaguePrizeTier::None);
+    imgPrize->SetSprite(getPrizeSprite(model.PrizeTier));
+}
+
+void LeaderboardEntry::BindNameAndLevel(const LeaderboardEntryModel& model) {
+    lblName_GoldenLeague->SetEnabled(model.IsGoldenLeague);
+    level_GoldenLeague->SetEnabled(model.IsGoldenLeague);
+    lblName_Standard->SetEnabled(!model.IsGoldenLeague);
+    level_Standard->SetEnabled(!model.IsGoldenLeague);
+
+    const Text level = Texts().Format("meta.level_n", model.Level);
+    if (model.IsGoldenLeague) {
+        lblName_GoldenLeague->SetText(VtxStrings::ColorDelineate(model.Name, VtxColors::BrightGold, ""));
+        level_GoldenLeague_Label->SetText(level);
+        level_GoldenLeague->SetWidth(level_GoldenLeague_Label->PreferredSize().x + CapsulePadding);
+    } else {
+        lblName_Standard->SetText(VtxStrings::ColorDelineate(model.Name, VtxColors::TextYellow, ""));
+        level_Standard->SetText(level);
+    }
+}
+
+const Ref<QdMaterial>& LeaderboardEntry::Get_LeagueMat(int leagueNum, bool isGoldenLeague) {
+    Ref<QdMaterial>& material = leagueMats[leagueNum];
+    if (!material) {
+        const Engine::Color color = isGoldenLeague ? QdColor::FromHex("E0B453") : VtxColors::GetLeague(leagueNum);
+        material = CreateSilhouetteMaterial(this, commonMat->MainTexture(), color);
+    }
+    return material;
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::Leaderboards

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Engine/Math/Color.h"
+#include "Presentation/Bases/VtxControl.h"
+#include "Presentation/Screens/Leaderboards/LeaderboardsDataModel.h"
+#include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace Quandrel::Games {
+class Image;
+class Image3Patch;
+class Label;
+class QdMaterial;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx {
+class BadgesHorizonalLayout;
+} // namespace Quandrel::Games::Vtx
+
+namespace Quandrel::Games::Vtx::Screens::Leaderboards {
+
+/// One row of a list. Rows are pooled, so binding only changes children that already exist.
+class LeaderboardEntry final : public VtxControl {
+public:
+    struct CreateArgs {
+        ControlArgs Control;
+        std::function<Sprite(StarLeaguePrizeTier)> GetPrizeSprite;
+        bool HighlightLocalUser = false;
+        Ref<QdMaterial> Material;
+    };
+
+    static Ref<LeaderboardEntry> Create(const CreateArgs& args, const LeaderboardEntryModel& model);
+
+    void Bind(const LeaderboardEntryModel& model);
+
+    /// Of the player shown now.
+    const std::string& UserId() const { return userId; }
+
+private:
+    void BuildBackground();
+    void BuildPosition();
+    void BuildPlayer(const LeaderboardEntryModel& model);
+    void BuildLevel();
+    void BuildPoints();
+    void BuildHonours(const LeaderboardEntryModel& model);
+    Ref<Image> CreateImage(const char* name, const Layout& layout, const Sprite& sprite);
+    Ref<Label> CreateName(const char* name, float y, float width, Engine::Color outline);
+
+    void BindNameAndLevel(const LeaderboardEntryModel& model);
+    const Ref<QdMaterial>& Get_LeagueMat(int leagueNum, bool isGoldenLeague);
+
+    Ref<QdMaterial> commonMat;
+    std::function<Sprite(StarLeaguePrizeTier)> getPrizeSprite;
+    bool highlightLocalUser = false;
+    std::map<int, Ref<QdMaterial>> leagueMats;
+    Ref<QdMaterial> matHalftone_Golden;
+    std::string userId;
+
+    Ref<Image3Patch> backgroundGlow;
+    Ref<BadgesHorizonalLayout> badges;
+    Ref<Image> imgAvatar;
+    Ref<Image3Patch> imgFill;
+    Ref<Image> imgHalftone;
+    Ref<Image> imgLasso;
+    Ref<Image3Patch> imgPoints;
+    Ref<Image> imgPositionArrow;
+    Ref<Image> imgPrize;
+    Ref<Image> imgVipFill;
+    Ref<Image> imgVipRibbon;
+    Ref<Label> lblName_GoldenLeague;
+    Ref<Label> lblName_Standard;
+    Ref<Label> lblPoints;
+    Ref<Label> lblPosition;
+    Ref<Image3Patch> level_GoldenLeague;
+    Ref<Label> level_GoldenLeague_Label;
+    Ref<Label> level_Standard;
+    Ref<Image> onlineIndicator;
+    std::array<Ref<Image>, 2> sparkles;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::Leaderboards

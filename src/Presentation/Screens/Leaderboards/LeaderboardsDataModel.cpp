@@ -1,0 +1,104 @@
+#include "Presentation/Screens/Leaderboards/LeaderboardsDataModel.h"
+
+#include "Domain.Static/Repos/LevelRepo.h"
+#include "Quandrel.Core/Text/Format.h"
+
+#include <algorithm>
+
+namespace Quandrel::Games::Vtx::Screens::Leaderboards {
+
+namespace {
+
+CompetitionPrizeModel PrizeOf(const CompetitionPrizes& prizes, StarLeaguePrizeTier tier, int firstPosition) {
+    const CompetitionPrize prize = prizes[tier];
+    return {.Coins = prize.Coins.Amount,
+            .Credits = prize.Credits.Amount,
+            .Gems = prize.Gems.Amount,
+            .PrizeTier = tier,
+            .Thresholds = {firstPosition, prize.Threshold}};
+}
+
+} // namespace
+
+std::string LeaderboardEntryModel::FormatPosition(int points, std::optional<int> position) {
+    return points > 0 && position ? Format("{0:N0}", *position) : "-";
+}
+
+void LeaderboardModel::UpdateLocalUserStarBadge(const StarBadgeModel& starBadge) {
+    UserEntry.Badges.StarBadge = starBadge;
+    for (LeaderboardEntryModel& entry : Entries) {
+        if (entry.IsLocalUser) {
+            entry.Badges.StarBadge = starBadge;
+        }
+    }
+}
+
+void LeaderboardsDataModel::UpdateLocalUserStarBadge(const StarBadgeModel& starBadge) {
+    AllTime.UpdateLocalUserStarBadge(starBadge);
+    Weekly.UpdateLocalUserStarBadge(starBadge);
+}
+
+LeaderboardsDataModel LeaderboardsDataModelBuilder::Build(const GetLeaderboardsResponse& res) const {
+    return {.AllTime = Create_Model(res.AllTime, false), .Weekly = Create_Model_Weekly(res.Competition)};
+}
+
+LeaderboardModel LeaderboardsDataModelBuilder::Create_Model(const Leaderboard& board, bool displayPrize) const {
+    LeaderboardModel list{.UserEntry = Create_LeaderboardEntryModel(board.User, displayPrize)};
+    for (const Vtx::LeaderboardEntry& entry : board.Entries) {
+        list.Entries.push_back(Create_LeaderboardEntryModel(entry, displayPrize));
+    }
+
+    const std::optional<int> position = board.User.Position;
+    list.ScrollToEntryNum = position && *position <= std::ssize(board.Entries) ? *position : 1;
+    return list;
+}
+
+LeaderboardWeeklyModel LeaderboardsDataModelBuilder::Create_Model_Weekly(const LeaderboardCompetition& competition) const {
+    LeaderboardWeeklyModel weekly;
+    static_cast<LeaderboardModel&>(weekly) = Create_Model(competition, true);
+    weekly.IsLive = competition.IsLive();
+    weekly.HasPrizeResults = !competition.IsLive();
+    weekly.IsUnavailable = competition.IsUnavailable;
+    weekly.Timer = {competition.EndDate.value_or(UtcClock::Now())};
+
+    // While there is still time, a player outside the list is shown whom to catch.
+    if (weekly.IsLive) {
+        const int count = static_cast<int>(weekly.Entries.size());
+        weekly.ScrollToEntryNum = std::min(competition.User.Position.value_or(count), count);
+    }
+
+    const CompetitionPrizes& prizes = competition.Prizes;
+    weekly.Prize_First = PrizeOf(prizes, StarLeaguePrizeTier::First, 1);
+    weekly.Prize_Second = PrizeOf(prizes, StarLeaguePrizeTier::Second, prizes.First.Threshold + 1);
+    weekly.Prize_Third = PrizeOf(prizes, StarLeaguePrizeTier::Third, prizes.Second.Threshold + 1);
+
+    const StarLeagueProfile& record = competition.User.SocialProfile.StarLeague;
+    weekly.Prize_First.StarBadgeStatus = record.CompetitionsWon + 1;
+    weekly.Prize_First.WillBeWinStreak = record.WinStreakLength > 0;
+    return weekly;
+}
+
+LeaderboardEntryModel LeaderboardsDataModelBuilder::Create_LeaderboardEntryModel(const Vtx::LeaderboardEntry& entry,
+                                                                                 bool displayPrize) const {
+    const Vtx::SocialProfile& profile = entry.SocialProfile;
+    const Level* level = Resolve<LevelRepo>()->TryGet(profile.Level);
+    return {.AvatarId = profile.AvatarId,
+            .Badges = {.LegendStatus = profile.LegendStatus,
+                       .SeasonNumber = profile.MaxSeasonBadgeNumber(),
+                       .StarBadge = StarBadgeModel{profile.StarLeague.IsWinStreak(), profile.StarLeague.CompetitionsWon}},
+            .DisplayPrize = displayPrize,
+            .IsGoldenLeague = level && level->LeagueGroup == LeagueGroup::Golden,
+            .IsLocalUser = entry.IsLocalUser,
+            .IsOnline = profile.IsOnline() && !entry.IsLocalUser,
+            .IsVip = profile.IsVip,
+            .League = profile.League,
+            .Level = profile.Level,
+            .Name = profile.Name,
+            .Points = entry.Points.Value,
+            .Position = entry.Position,
+            .PositionDirection = entry.PositionDirection(),
+            .PrizeTier = displayPrize ? entry.PrizeTier : StarLeaguePrizeTier::None,
+            .UserId = entry.UserId};
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::Leaderboards

@@ -1,0 +1,142 @@
+#include "Presentation/Screens/Leaderboards/Leaderboards_TabContent.h"
+
+#include "Presentation/Atlases/Leaderboards.h"
+#include "Presentation/Gui.h"
+#include "Presentation/Screens/Leaderboards/LeaderboardEntry.h"
+#include "Quandrel.Core/Math/Numbers.h"
+#include "Quandrel.Core/Text/Format.h"
+#include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/ScrollViews.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Quandrel::Games::Vtx::Screens::Leaderboards {
+
+namespace {
+
+const auto& Atlas = Atlases::Leaderboards::Instance;
+
+constexpr float FooterY = 48;
+constexpr float FooterHeight = 116;
+constexpr float IntroDistance = 380;
+
+float RowY(int index) {
+    return -(Leaderboards_TabContent::RowHeight * static_cast<float>(index) + Leaderboards_TabContent::TopMargin);
+}
+
+} // namespace
+
+Ref<Leaderboards_TabContent> Leaderboards_TabContent::Create(const CreateArgs& args) {
+    auto content = Control::Create<Leaderboards_TabContent>(args.Control);
+    content->Build(args);
+    return content;
+}
+
+void Leaderboards_TabContent::Build(const CreateArgs& args) {
+    commonMat = args.Material;
+
+    Panel::Create({.Control = {.Parent = this, .Layout = Fill(), .Name = "background"}, .Color = args.BackgroundColor});
+    Image::Create({.Control = {.Parent = this, .Layout = Fill(), .Name = "background"},
+                   .Material = commonMat,
+                   .Sprite = Atlas.Scroll_Gradient()});
+    Image::Create({.Control = {.Parent = this, .Layout = StretchTop(), .Name = "extender"},
+                   .Material = commonMat,
+                   .Sprite = args.TabExtenderSprite});
+
+    scrollView = QdScrollViewVertical::Create(
+        {.Control = {.Parent = this, .Layout = Fill().Rect(0, 2, 0, FooterY + FooterHeight), .Name = "scrollView"},
+         .ContentHeight = 1});
+
+    footer = Panel::Create({.Control = {.Parent = this,
+                                        .Enabled = false,
+                                        .Layout = StretchBottom().Rect(0, FooterY, 0, FooterHeight),
+                                        .Name = "footer"},
+                            .Color = args.FooterColor});
+    Panel::Create({.Control = {.Parent = footer, .Layout = StretchTop().Rect(0, 0, 0, 2), .Name = "trim"},
+                   .Color = QdColor::FromHex("303030")});
+}
+
+void Leaderboards_TabContent::Bind(std::shared_ptr<const LeaderboardModel> list) {
+    model = std::move(list);
+    scrollView->Content()->SetHeight(static_cast<float>(RowCount()) * RowHeight + 5);
+
+    // One more than fit, for when the top row is half scrolled out.
+    const int poolSize = std::min(RoundUp(ViewportHeight() / RowHeight) + 1, RowCount());
+    for (int index = 0; index < poolSize; ++index) {
+        const ControlArgs control{.Parent = scrollView->Content(),
+                                  .Layout = TopCenter().Offset(0, RowY(index)),
+                                  .Name = FormatInvariant("entry{0:00}", index)};
+        entries.push_back({CreateRow(control, model->Entries[index], true), index});
+    }
+    scrollView->Scrolled().Add(this, [this] { UpdateRows(false); });
+
+    footer->Enable();
+    userEntry =
+        CreateRow({.Parent = footer, .Layout = TopCenter().Offset(0, -8.5f), .Name = "userEntry"}, model->UserEntry, false);
+}
+
+Ref<LeaderboardEntry> Leaderboards_TabContent::CreateRow(const ControlArgs& control, const LeaderboardEntryModel& entry,
+                                                         bool highlightLocalUser) {
+    const auto prizeSprite = [isResult = model->HasPrizeResults](StarLeaguePrizeTier tier) {
+        return isResult ? Atlas.GetPrizeRibbon(tier) : Atlas.GetPrizeChest_Small(tier);
+    };
+    auto row = LeaderboardEntry::Create(
+        {.Control = control, .GetPrizeSprite = prizeSprite, .HighlightLocalUser = highlightLocalUser, .Material = commonMat},
+        entry);
+    row->Tapped().Add(this, [this, row] { entryTapped.Invoke(row->UserId()); });
+    return row;
+}
+
+void Leaderboards_TabContent::Refresh() {
+    if (model) {
+        userEntry->Bind(model->UserEntry);
+        UpdateRows(true);
+    }
+}
+
+void Leaderboards_TabContent::UpdateRows(bool force) {
+    const int poolSize = static_cast<int>(entries.size());
+    const int topIndex = static_cast<int>(scrollView->Content()->AnchoredPosY() / RowHeight);
+    const int first = std::clamp(topIndex, 0, RowCount() - poolSize);
+
+    // The pool is a ring, so a step of one row lays out the texts of one row and not of all.
+    for (int index = first; index < first + poolSize; ++index) {
+        PooledRow& slot = entries[index % poolSize];
+        if (force || slot.Index != index) {
+            slot.Index = index;
+            slot.Row->SetAnchoredPosY(RowY(index));
+            slot.Row->Bind(model->Entries[index]);
+        }
+    }
+}
+
+IPromise<> Leaderboards_TabContent::ScrollIntro() {
+    if (!model || RowCount() < 2) {
+        return Promise<>::Resolved();
+    }
+
+    // A list that fits its window has nowhere to go.
+    const float max = scrollView->Content()->Height() - ViewportHeight();
+    if (max <= 0) {
+        return Promise<>::Resolved();
+    }
+
+    const int target = model->ScrollToEntryNum;
+    const float end = target < RowCount() ? std::min(max, static_cast<float>(target - 1) * RowHeight) : max;
+    const bool isInUpperHalf = 2 * target < RowCount();
+    const float start = end + (isInUpperHalf ? IntroDistance : -IntroDistance);
+
+    scrollView->ScrollTo(start);
+    return scrollView->ScrollTo(0.8f, start, end, {.Delay = 0.1f, .Easing = Ease::OutBack});
+}
+
+void Leaderboards_TabContent::ScrollToTop() {
+    scrollView->ScrollToNorm(0.8f, std::nullopt, 0, {.Delay = 0.1f, .Easing = Ease::OutQuad});
+}
+
+float Leaderboards_TabContent::ViewportHeight() const {
+    return scrollView->Transform().Size().y;
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::Leaderboards

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Engine/Math/Color.h"
+#include "Presentation/Controls/TabbedPanel.h"
+#include "Presentation/Screens/Leaderboards/LeaderboardsDataModel.h"
+#include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quandrel::Games {
+class QdMaterial;
+class QdScrollViewVertical;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx::Screens::Leaderboards {
+
+class LeaderboardEntry;
+
+/// One scrolling list over the local player's pinned row. It has only as many rows as cover its window.
+class Leaderboards_TabContent final : public VtxControl, public ITabbedContent {
+public:
+    static constexpr float RowHeight = 76;
+    static constexpr float TopMargin = 6;
+
+    struct CreateArgs {
+        ControlArgs Control;
+        Engine::Color BackgroundColor;
+        Engine::Color FooterColor;
+        Ref<QdMaterial> Material;
+        Sprite TabExtenderSprite;
+    };
+
+    static Ref<Leaderboards_TabContent> Create(const CreateArgs& args);
+
+    /// Raised with the user id of the row.
+    IEvent<std::string>& EntryTapped() { return entryTapped; }
+
+    /// Called at most once.
+    void Bind(std::shared_ptr<const LeaderboardModel> list);
+    /// Shows what has changed in the bound list.
+    void Refresh();
+
+    /// Slides onto the row that the list opens at.
+    IPromise<> ScrollIntro();
+    void ScrollToTop();
+
+private:
+    struct PooledRow {
+        Ref<LeaderboardEntry> Row;
+        int Index = 0; ///< Of the entry that it shows.
+    };
+
+    void Build(const CreateArgs& args);
+    Ref<LeaderboardEntry> CreateRow(const ControlArgs& control, const LeaderboardEntryModel& entry, bool highlightLocalUser);
+    void UpdateRows(bool force);
+    int RowCount() const { return static_cast<int>(model->Entries.size()); }
+    float ViewportHeight() const;
+
+    Ref<QdMaterial> commonMat;
+    std::vector<PooledRow> entries;
+    Event<std::string> entryTapped{this};
+    Ref<Control> footer;
+    std::shared_ptr<const LeaderboardModel> model;
+    Ref<QdScrollViewVertical> scrollView;
+    Ref<LeaderboardEntry> userEntry;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::Leaderboards

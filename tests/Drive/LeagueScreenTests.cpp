@@ -1,0 +1,74 @@
+#include "Domain.Static/Repos/LevelRepo.h"
+#include "Drive/Fixture.h"
+#include "Presentation/Screens/Leaderboards/LeaderboardsDataModel.h"
+#include "Presentation/Screens/RoadToGlory/RoadToGloryModel.h"
+
+#include <gmock/gmock.h>
+
+namespace Quandrel::Games::Vtx::Drive {
+
+namespace {
+
+using namespace Screens::Leaderboards;
+using namespace Screens::RoadToGlory;
+using testing::ElementsAre;
+
+class LeagueScreens : public testing::Test {
+protected:
+    RoadToGloryModel RoadAt(int levelNum) {
+        return stage.BuildModel<RoadToGloryModelBuilder>(stage.Resolve<LevelRepo>()->Item(levelNum), 1, UtcClock::Now(), 0, 0);
+    }
+
+    static std::vector<int> LevelsWhere(const RoadToGloryModel& road, auto matches) {
+        std::vector<int> numbers;
+        for (const auto* group : {&road.Leagues_Junior, &road.Leagues_Pro, &road.Leagues_Golden}) {
+            for (const RoadToGloryModel::Level& level : group->Levels) {
+                if (matches(level)) {
+                    numbers.push_back(level.Number);
+                }
+            }
+        }
+        return numbers;
+    }
+
+    HeadlessGame game = HeadlessGame({});
+    Stage stage{game};
+};
+
+TEST_F(LeagueScreens, TheRoadHasAMarkerForEveryLevelAndPointsOutTheNextOfItsGroup) {
+    const auto pulses = [](const auto& level) { return level.ShouldPulse; };
+    const RoadToGloryModel road = RoadAt(1);
+
+    EXPECT_EQ(road.ContentHeight(), 6100);
+    EXPECT_THAT(LevelsWhere(road, [](const auto& level) { return level.Reward == RoadReward::Missing; }), ElementsAre());
+    EXPECT_THAT(LevelsWhere(road, [](const auto& level) { return level.StartsNewLeague.has_value(); }),
+                ElementsAre(1, 3, 9, 17, 29, 44, 63, 84, 109, 137, 169));
+    EXPECT_THAT(LevelsWhere(road, pulses), ElementsAre(2));
+    EXPECT_THAT(LevelsWhere(RoadAt(28), pulses), ElementsAre());
+
+    EXPECT_TRUE(RoadAt(33).IsJustInPro());
+    EXPECT_FALSE(RoadAt(34).IsJustInPro());
+    EXPECT_FALSE(RoadAt(168).SeasonTimerModel);
+    EXPECT_TRUE(RoadAt(169).SeasonTimerModel);
+}
+
+TEST_F(LeagueScreens, AListOpensAtThePlayerOrElseAtItsEndWhileLiveAndAtItsTopAfterwards) {
+    const auto openingRow = [&](bool isLive, std::optional<int> position) {
+        GetLeaderboardsResponse response;
+        response.Competition.Entries.resize(10);
+        response.Competition.User.Position = position;
+        response.Competition.EndDate = isLive ? std::optional(UtcClock::Now()) : std::nullopt;
+        return stage.BuildModel<LeaderboardsDataModelBuilder>(response).Weekly.ScrollToEntryNum;
+    };
+
+    EXPECT_EQ(openingRow(true, 4), 4);
+    EXPECT_EQ(openingRow(true, 11), 10);
+    EXPECT_EQ(openingRow(true, std::nullopt), 10);
+    EXPECT_EQ(openingRow(false, 10), 10);
+    EXPECT_EQ(openingRow(false, 11), 1);
+    EXPECT_EQ(openingRow(false, std::nullopt), 1);
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx::Drive
