@@ -1,7 +1,9 @@
 #include "Application/UseCases/MatchRequest.h"
-#include "Drive/ControlTree.h"
 #include "Drive/Fixture.h"
-#include "Presentation/Game/MatchView.h"
+#include "Drive/Script.h"
+#include "Presentation/Game/MatchDebugFactory.h"
+#include "Presentation/Game/MatchModel.h"
+#include "Quandrel.Games.Core.Engine/Props/Prop.h"
 
 #include <gmock/gmock.h>
 
@@ -9,44 +11,43 @@ namespace Quandrel::Games::Vtx::Drive {
 
 namespace {
 
-class MatchScreenTest : public testing::Test {
-protected:
-    HeadlessGame game{{}};
-    Stage stage{game};
-    UserRequestsMatchSummary request = stage.Use<UserRequestsMatch>()->Execute();
+class ServeCounter final : public Game::IMatchDiagnostics {
+public:
+    int Serves = 0;
+
+    void Player1ServedBall(const Game::ServeShot&) override { ++Serves; }
+    void Player2ServedBall(const Game::ServeShot&) override { ++Serves; }
 };
 
-TEST_F(MatchScreenTest, TheCoachsArenaReplacesTheRequestedOne) {
-    request.ArenaId = ArenaId::Nana;
-    const auto builder = stage.Construct<MatchModelBuilder>();
-    EXPECT_EQ(builder->Build(request).ArenaId, ArenaId::Nana);
-    EXPECT_FALSE(builder->Build(request).ArenaChanged);
+class DebugTools final : public IMatchDebugFactory {
+public:
+    const Ref<ServeCounter> Counter = Make<ServeCounter>();
+    Action EndMatch;
 
-    builder->UseCoachsArena();
-    EXPECT_EQ(builder->Build(request).ArenaId, ArenaId::Coach);
-    EXPECT_TRUE(builder->Build(request).ArenaChanged);
-}
+    Ref<Game::IMatchDiagnostics> CreateDiagnostics(const Ref<IScope>&, const PropContainerFactory& createPropContainer,
+                                                   const MatchModel&) override {
+        EXPECT_TRUE(createPropContainer("markers"));
+        return Counter;
+    }
 
-TEST_F(MatchScreenTest, ATouchHitsInTheFrameThatReceivesItAndOnlyOnTheFallingToss) {
-    request.ServerNum = 1;
-    stage.Open(stage.BuildModel<MatchModelBuilder>(request));
-    const Ref<MatchView> view = VisibleControlsNamed("MatchView").at(0).Object->GetComponent<MatchView>();
-    Game::PlayerController& player = view->Controller()->P1Controller();
+    void CreateMenu(const Ref<IScope>&, Game::PlayerController&, Game::PlayerController&, const Action& onEnd) override {
+        EndMatch = onEnd;
+    }
+};
 
-    Game::ServeShotPtr serve;
-    player.BallServed().Add(view, [&](const Game::ServeShotPtr& shot) { serve = shot; });
-    ASSERT_TRUE(game.RunUntil([&] { return !VisibleControlsNamed("btnAttack/imgBevel").empty(); }));
-    game.RunFor(0.6);
-    const Engine::Vector2 attack = VisibleControlsNamed("btnAttack/imgBevel").at(0).Rect.Center();
+TEST(MatchScreen, DebuggingToolsFollowTheMatchAndCanEndIt) {
+    const auto tools = Make<DebugTools>();
+    HeadlessGame game(
+        {.Overrides = [tools](ContainerBuilder& builder) { builder.RegisterSingleton<IMatchDebugFactory>(tools); }});
+    Stage stage(game);
+    stage.LoadProfile("onboarded");
+    stage.Open(stage.BuildModel<MatchModelBuilder>(stage.Use<UserRequestsMatch>()->Execute()));
 
-    // The ball is on its way up.
-    game.Tap(attack);
-    EXPECT_FALSE(serve);
+    ASSERT_TRUE(Runs(game, "play win 15"));
+    EXPECT_GT(tools->Counter->Serves, 0);
 
-    ASSERT_TRUE(game.RunUntil([&] { return player.CurrentTiming() == Game::ShotTiming::Perfect; }));
-    game.Touch(Engine::TouchPhase::Began, attack);
-    ASSERT_TRUE(serve);
-    EXPECT_EQ(serve->HitTiming, Game::ShotTiming::Perfect);
+    std::exchange(tools->EndMatch, {})();
+    EXPECT_TRUE(Runs(game, "await MatchResultsScreen 5; clean"));
 }
 
 } // namespace

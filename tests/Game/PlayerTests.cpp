@@ -10,6 +10,7 @@
 #include "Game/Support/QuietViews.h"
 #include "Game/Support/Shots.h"
 #include "Quandrel.Core/Lifetime/Scope.h"
+#include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Core/Support/MemoryLocalStore.h"
 
 #include <gmock/gmock.h>
@@ -139,6 +140,17 @@ TEST_F(PlayerTest, ABotHitsAfterThinkingAndReacting) {
                           .ThinkingTimeMin = {bounce + 3, bounce + 3}}});
 
     EXPECT_EQ(bot.OpponentHitBall(serve, 1, {}).HitStepNumber, serve.TimingWindows->Perfect->Start.StepNumber + 3 + 14);
+}
+
+TEST_F(PlayerTest, TheDiagnosticsNameTheWindowOfABotsHit) {
+    const ShotTimingWindows windows = Serve(ShotMode::Attack).TimingWindows.value();
+    const Testing::LogCapture log({.Tags = {"bot"}});
+
+    BotReturnShotStrategy::LogDiagnostics(*QdLog::GetForTag("bot"), windows, windows.Perfect->Start.StepNumber);
+    BotReturnShotStrategy::LogDiagnostics(*QdLog::GetForTag("bot"), windows, 0);
+
+    EXPECT_THAT(log.Messages(LogSeverity::Info),
+                ElementsAre(testing::HasSubstr("window:Perfect  step:"), "Timing determined  window:  step:0"));
 }
 
 TEST_F(PlayerTest, TheFirstChopServeEverFoolsABot) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
+
+#include <string>
 
 namespace Quandrel::Games::Vtx::Game {
 
@@ -22,9 +23,11 @@ struct Mishit {
     bool IsMistimed() const { return Reason == Game::Reason::Mistimed; }
     bool IsWrongMode() const { return Reason != Game::Reason::None && !IsMistimed(); }
 
+    /// "Net (Mistimed)"
+    std::string ToString() const;
+
     bool operator==(const Mishit&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(Mishit, (), (Outcome, Reason))
 
 inline constexpr Mishit Mishit::None{};
 

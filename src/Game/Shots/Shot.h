@@ -79,7 +79,8 @@ struct Shot {
 
     bool operator==(const Shot&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(Shot, (), (Type, RequestedMode, Quality, HitTiming, StartPos, Speed, BallLength, IsBoosted, IsSmashable))
+BOOST_DESCRIBE_STRUCT(Shot, (),
+                      (Type, RequestedMode, Quality, HitTiming, Mishit, StartPos, Speed, BallLength, IsBoosted, IsSmashable))
 
 struct ServeShot : Shot {
     ServeShotTiming Timing;

@@ -32,7 +32,6 @@ Game::Player CreatePlayer(const UserRequestsMatchSummary& summary, int number, c
 MatchModel MatchModelBuilder::Build(const UserRequestsMatchSummary& summary) const {
     MatchModel model;
     model.Config = Resolve<Game::MatchConfigProvider>()->Get();
-    model.Config.Temp.Apply();
 
     model.Player1 = CreatePlayer(summary, 1, model.Config);
     model.Player2 = CreatePlayer(summary, 2, model.Config);

@@ -2,6 +2,7 @@
 
 #include "Application/UseCases/MatchCompletion.h"
 #include "Application/UseCases/MatchRequest.h"
+#include "Presentation/Game/MatchDebugFactory.h"
 #include "Presentation/Game/MatchView.h"
 #include "Presentation/Screens/MatchResults/MatchResultsModel.h"
 #include "Quandrel.Core/Collections/Sequences.h"
@@ -44,9 +45,14 @@ void MatchPresenter::OnViewBuilt() {
 }
 
 void MatchPresenter::BuildController() {
+    const auto debug = Resolve<IMatchDebugFactory>();
+    Game::MatchViews views = view->InitaliseForPlayers(model->ServingConfig());
+    views.Diagnostics = debug->CreateDiagnostics(view, {view, &MatchView::CreatePropContainer}, *model);
+
     const Game::MatchBuilder builder(Resolve<IAnalytics>(), Resolve<IAchievementReporter>(),
                                      Resolve<IScopedLocalNameValueStoreFactory>());
-    controller = builder.Build(view, *model, view->InitaliseForPlayers(model->ServingConfig()));
+    controller = builder.Build(view, *model, views);
+    debug->CreateMenu(view, controller->P1Controller(), controller->P2Controller(), {controller, &Game::MatchController::End});
     controller->MatchComplete().Add(view, {this, &MatchPresenter::OnMatchComplete});
     view->Animate(controller);
 }

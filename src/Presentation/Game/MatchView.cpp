@@ -140,6 +140,12 @@ Game::MatchViews MatchView::InitaliseForPlayers(const Game::RatedServingConfig& 
     return {.Match = this, .Player1 = humanView, .Player2 = Make<BotPlayerMatchView>(botDisplays)};
 }
 
+Ref<IPropContainer> MatchView::CreatePropContainer(const std::string& name) {
+    const auto props = PropContainer::Create({.Name = name, .Parent = propContainer});
+    Join(Ref<IDisposable>(props));
+    return props;
+}
+
 void MatchView::Animate(const Ref<Game::MatchControllerBase>& match) {
     controller = match;
     const auto bus = ResolveService<IMessageBus>();

@@ -38,6 +38,9 @@ public:
     Game::MatchViews InitaliseForPlayers(const Game::RatedServingConfig& servingConfig);
     const Ref<HumanPlayerMatchView>& HumanView() const { return humanView; }
 
+    /// A place in the match's scene for props that go when the view does.
+    Ref<IPropContainer> CreatePropContainer(const std::string& name);
+
     /// Passes the game's steps and frames to the match for as long as the view lives.
     void Animate(const Ref<Game::MatchControllerBase>& match);
     Ref<Game::MatchControllerBase> Controller() const { return controller.Lock(); }

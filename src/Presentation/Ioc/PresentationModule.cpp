@@ -5,6 +5,7 @@
 #include "Infrastructure/Storage/Dtos/UserProfileDto.h"
 #include "Presentation/Frame/FrameSetup.h"
 #include "Presentation/Game/Hud/UmpireMessageFactory.h"
+#include "Presentation/Game/MatchDebugFactory.h"
 #include "Presentation/Initialisation/DebugHooks.h"
 #include "Presentation/Initialisation/GameRunMode.h"
 #include "Presentation/Models/PowerModel.h"
@@ -49,6 +50,7 @@ void PresentationModule::Load(ContainerBuilder& builder) const {
 
     builder.RegisterInstance<GameRunMode, IRunMode>();
     builder.RegisterInstance<NullDebugInit, IDebugInit>();
+    builder.RegisterInstance<NullMatchDebugFactory>();
     RegisterFrame(builder, ControlContainer, PropContainer);
     builder.RegisterSingleton<UmpireMessageFactory, IUmpireMessageFactory>();
 

@@ -12,7 +12,7 @@ namespace Quandrel::Games::Vtx {
 
 namespace {
 
-constexpr float VisibleAlpha = 0.35f;
+constexpr float VisibleAlpha = 0.2f;
 constexpr std::size_t UsualBallCount = 50;
 
 } // namespace

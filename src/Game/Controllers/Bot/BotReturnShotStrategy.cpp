@@ -2,6 +2,7 @@
 
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Random/QdRandom.h"
+#include "Quandrel.Core/Text/Enum.h"
 
 #include <fmt/format.h>
 
@@ -212,6 +213,23 @@ int BotReturnShotStrategy::GetDelay(const Shot& incoming, const ReturnShotGuidan
         meta.ModeChangedCost = Rated(attributes.ModeChangeCost);
     }
     return meta.ThinkingCost + meta.ReactionTime + meta.ModeChangedCost.value_or(0);
+}
+
+void BotReturnShotStrategy::LogDiagnostics(IQdLogger& logger, const ShotTimingWindows& timingWindows, int hitStepNumber) {
+    using enum ShotTimingWindowKind;
+
+    Args ranges;
+    for (const ShotTimingWindowKind kind : {Strike, InPlay, Volley, VeryEarly, Early, Perfect, Late, VeryLate}) {
+        if (const auto window = timingWindows.TryGet(kind)) {
+            const std::string range =
+                fmt::format("s:{:3}  e:{:3}  c:{:3}", window->Start.StepNumber, window->End.StepNumber, window->StepCount());
+            ranges.push_back(Arg::String(std::string(EnumName(kind)), range));
+        }
+    }
+
+    const auto struckIn = timingWindows.TryGetForStep(hitStepNumber);
+    logger.Info(fmt::format("Timing determined  window:{0}  step:{1}", struckIn ? EnumName(struckIn->Kind) : "", hitStepNumber),
+                ranges);
 }
 
 } // namespace Quandrel::Games::Vtx::Game

@@ -3,6 +3,7 @@
 #include "Game/Config/BotsConfig.h"
 #include "Game/Controllers/Bot/BotShotStrategy.h"
 #include "Game/Controllers/Bot/IBotShotStrategies.h"
+#include "Quandrel.Core/Logging/IQdLogger.h"
 #include "Quandrel.Core/Values/PersistentBool.h"
 
 #include <optional>
@@ -34,6 +35,9 @@ public:
     void EnterBoostMode() override { inBoostMode = true; }
     void EnterExhaustionMode() override;
     void StartPoint(bool isNewServer) override;
+
+    /// Logs where among the windows a planned hit falls. It is for whoever tunes the bots; a match does not call it.
+    static void LogDiagnostics(IQdLogger& logger, const ShotTimingWindows& timingWindows, int hitStepNumber);
 
 private:
     using Meta = BotReturnShotStrategyMeta;

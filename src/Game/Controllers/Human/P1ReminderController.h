@@ -9,7 +9,7 @@
 
 namespace Quandrel::Games::Vtx::Game {
 
-/// Decides when the coach reminds player 1 of a lesson. As it stands it never does.
+/// Decides when the coach reminds player 1 of a lesson. This base never does; each kind overrides the moments it speaks at.
 class IP1ReminderController {
 public:
     virtual ~IP1ReminderController() = default;

@@ -3,6 +3,7 @@
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Math/Numbers.h"
+#include "Quandrel.Core/Text/Enum.h"
 
 #include <fmt/format.h>
 
@@ -19,7 +20,7 @@ using Calculator = TimingWindowCalculator;
 
 constexpr int Precision = 5;
 
-Ref<IQdLogger> Log() {
+Ref<IQdLogger> Logger() {
     return QdLog::GetForType<TimingWindowCalculator>();
 }
 
@@ -61,12 +62,12 @@ public:
         try {
             return Window(Kind::Perfect, start, end);
         } catch (const std::out_of_range&) {
-            Log()->Warning("Unable to create perfect window.",
-                           {Arg::Int("startLen", shape.StartLen), Arg::Int("endLen", shape.EndLen),
-                            Arg::Int("apexOffset", shape.ApexOffset), Arg::Int("apexStepNum", apex),
-                            Arg::Int("steps.Length", static_cast<int>(summary.Steps.size())),
-                            Arg::Int("firstReturnableStep", firstReturnable), Arg::Int("lastReturnableStep", lastReturnable),
-                            Arg::Exception(std::current_exception())});
+            Logger()->Warning("Unable to create perfect window.",
+                              {Arg::Int("startLen", shape.StartLen), Arg::Int("endLen", shape.EndLen),
+                               Arg::Int("apexOffset", shape.ApexOffset), Arg::Int("apexStepNum", apex),
+                               Arg::Int("steps.Length", static_cast<int>(summary.Steps.size())),
+                               Arg::Int("firstReturnableStep", firstReturnable), Arg::Int("lastReturnableStep", lastReturnable),
+                               Arg::Exception(std::current_exception())});
             return Window(Kind::Perfect, firstReturnable, lastReturnable);
         }
     }
@@ -114,8 +115,8 @@ private:
                 return stepNum;
             }
         }
-        Log()->Warning("**** Could not find FirstReturnable.",
-                       {Arg::Of("StartPos", summary.StartPos), Arg::Of("StartVel", summary.StartVel)});
+        Logger()->Warning("**** Could not find FirstReturnable.",
+                          {Arg::Of("StartPos", summary.StartPos), Arg::Of("StartVel", summary.StartVel)});
         return firstBounce + 1;
     }
 
@@ -143,8 +144,8 @@ private:
 
 ShotTimingWindows TimingWindowCalculator::Calculate(const SimulationSummary& simSummary, ShotType shotType, BallLength ballLength,
                                                     float quality, PerfectWindowShape perfect) {
-    Log()->Info("Calculating Timings for:", {Arg::Of("shotType", shotType), Arg::Bool("isPro", shotType.IsPro()),
-                                             Arg::Enum("ballLength", ballLength), Arg::Float("quality", quality)});
+    Logger()->Info("Calculating Timings for:", {Arg::Of("shotType", shotType), Arg::Bool("isPro", shotType.IsPro()),
+                                                Arg::Enum("ballLength", ballLength), Arg::Float("quality", quality)});
 
     const FlightCutter cutter(simSummary, shotType.IsServe());
     const ShotTimingWindow perfectWindow = cutter.CreatePerfectWindow(perfect);
@@ -171,6 +172,25 @@ ShotTimingWindows TimingWindowCalculator::Calculate(const SimulationSummary& sim
         windows.Late.reset();
     }
     return windows;
+}
+
+void TimingWindowCalculator::Log(const std::string& name, const SimulationStep& step) {
+    Logger()->Info("Step: " + name, {Arg::Int("stepNum", step.StepNumber), Arg::Of("position", step.Position),
+                                     Arg::Of("velocity", step.Velocity)});
+}
+
+void TimingWindowCalculator::Log(const std::optional<ShotTimingWindow>& window) {
+    constexpr int MillisecondsPerStep = 10;
+
+    if (!window) {
+        return;
+    }
+    Logger()->Info(fmt::format("Window: {0}", EnumName(window->Kind)),
+                   {Arg::Int("startStepNum", window->Start.StepNumber), Arg::Int("endStepNum", window->End.StepNumber),
+                    Arg::Int("stepCount", window->StepCount()), Arg::Int("simTimeMs", window->StepCount() * MillisecondsPerStep),
+                    Arg::Of("startPos", window->Start.Position), Arg::Of("endPos", window->End.Position),
+                    Arg::Float("displacement", window->Displacement().Magnitude()),
+                    Arg::Float("displacementH", window->Displacement().HorizontalMagnitude())});
 }
 
 } // namespace Quandrel::Games::Vtx::Game

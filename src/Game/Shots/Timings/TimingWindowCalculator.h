@@ -4,6 +4,9 @@
 #include "Game/Shots/ShotType.h"
 #include "Game/Shots/Timings/ShotTimingWindows.h"
 
+#include <optional>
+#include <string>
+
 namespace Quandrel::Games::Vtx::Game {
 
 /// The shape of a perfect window, in steps around the ball's apex.
@@ -29,6 +32,10 @@ public:
     /// `ballLength` and `quality` are only logged. Throws when the flight lacks the bounces of a legal serve or return.
     static ShotTimingWindows Calculate(const SimulationSummary& simSummary, ShotType shotType, BallLength ballLength,
                                        float quality, PerfectWindowShape perfect);
+
+    // For whoever tunes the windows; a match calls neither.
+    static void Log(const std::string& name, const SimulationStep& step);
+    static void Log(const std::optional<ShotTimingWindow>& window);
 };
 
 } // namespace Quandrel::Games::Vtx::Game
