@@ -8,8 +8,8 @@
 #include "Presentation/Gui.h"
 #include "Quandrel.Core/Math/Numbers.h"
 
-#include <array>
 #include <utility>
+#include <vector>
 
 namespace Quandrel::Games::Vtx {
 
@@ -64,15 +64,19 @@ void CelebrationView::BuildTitle(const TitleArgs& args) {
          .Color = args.Line2Color,
          .MaxWidth = screenWidth - 70,
          .Outline = {VtxColors::StrokeBlack, 2.3f}});
-    titleIcon = Image::Create({.Control = {.Parent = titleArea,
-                                           .Enabled = false,
-                                           .Layout = TopLeft().Pivot_MiddleCenter().Offset(args.IconOffset),
-                                           .Name = args.IconName},
-                               .Sprite = args.Icon,
-                               .Texture = screenMat->MainTexture()});
+
+    std::vector<const IBounded*> parts{title1.Get(), title2.Get()};
+    if (args.Icon) {
+        titleIcon = Image::Create({.Control = {.Parent = titleArea,
+                                               .Enabled = false,
+                                               .Layout = TopLeft().Pivot_MiddleCenter().Offset(args.IconOffset),
+                                               .Name = args.IconName},
+                                   .Sprite = args.Icon,
+                                   .Texture = screenMat->MainTexture()});
+        parts.push_back(titleIcon.Get());
+    }
 
     // The area is centred, so giving it the size of its contents centres the title.
-    const std::array<const IBounded*, 3> parts{title1.Get(), title2.Get(), titleIcon.Get()};
     titleArea->SetSizeDelta(Engine::Vector2(BoundsHelpers::CreateFrom(parts).Extents) * 2.0f);
 }
 
@@ -150,11 +154,13 @@ IPromise<> CelebrationView::AnimateTitle(float delay) {
     titleHalftone->Enable();
     titleHalftone->ScaleTo(0.3f, 1, {.Easing = Ease::OutQuad});
 
-    titleIcon->Enable();
-    titleIcon->SetAlpha(0);
-    titleIcon->SetScaleF(0.5f);
-    titleIcon->FadeTo(0.2f, 1, {.Delay = SecondLineDelay});
-    titleIcon->ScaleTo(0.2f, 1, {.Delay = SecondLineDelay});
+    if (titleIcon) {
+        titleIcon->Enable();
+        titleIcon->SetAlpha(0);
+        titleIcon->SetScaleF(0.5f);
+        titleIcon->FadeTo(0.2f, 1, {.Delay = SecondLineDelay});
+        titleIcon->ScaleTo(0.2f, 1, {.Delay = SecondLineDelay});
+    }
 
     SlideInFromLeft(title1);
     co_await SlideInFromLeft(title2, SecondLineDelay);

@@ -25,6 +25,9 @@ class CelebrationView : public VtxView {
 public:
     Task<> OnOpen(bool animate) override;
 
+    /// How a line of a title makes its entrance.
+    static IPromise<> SlideInFromLeft(const Ref<Control>& line, float delay = 0);
+
 protected:
     struct TitleArgs {
         Games::Text Text; ///< Two lines.
@@ -32,7 +35,7 @@ protected:
         Engine::Vector2 Line2Offset{};
         Engine::Color Line2Color;
         Sprite Halftone;
-        Sprite Icon;
+        std::optional<Sprite> Icon;
         const char* IconName = "";
         Engine::Vector2 IconOffset{};
     };
@@ -68,7 +71,6 @@ protected:
     /// Turns the card in until it is a little too large. The callback hears the progress, from 0 to 1.
     IPromise<> ThrowCardIn(const Ref<Control>& card, Callback<void(float)> onProgress = nullptr);
     static IPromise<> Wobble(const Ref<Control>& card);
-    static IPromise<> SlideInFromLeft(const Ref<Control>& line, float delay = 0);
     void LightGlow(float degreesPerSec = -10);
     void BreakPadlock();
     IPromise<> AnimateCoach();

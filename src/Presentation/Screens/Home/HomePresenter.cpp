@@ -16,6 +16,7 @@
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/PopupScreen.h"
 #include "Presentation/Frame/RewardAdFlow.h"
+#include "Presentation/Screens/AdBlockConversion/AdBlockConversionModel.h"
 #include "Presentation/Screens/AvatarSelect/AvatarSelectModel.h"
 #include "Presentation/Screens/CharacterSelect/CharacterSelectModel.h"
 #include "Presentation/Screens/FreeGift/FreeGiftModel.h"
@@ -32,6 +33,7 @@
 #include "Presentation/Screens/SpecialPackConversion/SpecialPackConversionModel.h"
 #include "Presentation/Screens/SpecialPackConversion_Old/SpecialPackConversionModel_Old.h"
 #include "Presentation/Screens/TokenDoublersTopUp/TokenDoublersTopUpModel.h"
+#include "Presentation/Screens/VipConversion/VipConversionModel.h"
 #include "Presentation/Screens/WelcomeParty/WelcomePartyModel.h"
 #include "Presentation/Screens/WinStreak/WinStreakModel.h"
 #include "Quandrel.Core/Logging/QdLog.h"
@@ -137,7 +139,10 @@ void HomePresenter::AvatarSelectorRequested() {
     OpenOverHub(ModelFrom<AvatarSelect::AvatarSelectModelBuilder>());
 }
 
-void HomePresenter::GetAdBlockRequested() {}
+void HomePresenter::GetAdBlockRequested() {
+    OpenOverHub(ModelFrom<AdBlockConversion::AdBlockConversionModelBuilder>(),
+                [this] { Resolve<IUserBehaviourSink>()->AdBlock_InterestShown(); });
+}
 
 void HomePresenter::GetTokenDoublerRequested() {
     DisableTouchInput();
@@ -216,8 +221,8 @@ IPromise<PopupResult> HomePresenter::OpenOffer(ModelFactory createModel) {
     co_return result;
 }
 
-IPromise<> HomePresenter::VipConversionRequested(VipConversionType /*conversionType*/) {
-    co_return;
+IPromise<> HomePresenter::VipConversionRequested(VipConversionType conversionType) {
+    return Announce(ModelFrom<VipConversion::VipConversionModelBuilder>(conversionType));
 }
 
 IPromise<> HomePresenter::WelcomePartyRequested() {

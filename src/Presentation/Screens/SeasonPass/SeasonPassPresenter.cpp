@@ -10,6 +10,7 @@
 #include "Presentation/Screens/SeasonAnnouncement/SeasonAnnouncementModel.h"
 #include "Presentation/Screens/SeasonBadgeUnlocked/SeasonBadgeUnlockedModel.h"
 #include "Presentation/Screens/SeasonPass/SeasonPassView.h"
+#include "Presentation/Screens/VipConversion/VipConversionModel.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
@@ -111,8 +112,8 @@ void SeasonPassPresenter::GetVipRequested() {
     Try([&] { OfferVip(Use<AppRequestsVipConversionTypeForPrompt>()->Execute(true), [this] { EnableTouchInput(); }); });
 }
 
-void SeasonPassPresenter::OfferVip(VipConversionType /*type*/, Callback<void(const PopupResult&)> onClose) {
-    onClose(PopupResult(false));
+void SeasonPassPresenter::OfferVip(VipConversionType type, Callback<void(const PopupResult&)> onClose) {
+    TryOpenPopup(ModelFrom<VipConversion::VipConversionModelBuilder>(type), {.OnClose = std::move(onClose)});
 }
 
 void SeasonPassPresenter::StartSeason2Requested() {

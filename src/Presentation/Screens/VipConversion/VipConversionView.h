@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Presentation/Frame/PopupView.h"
+#include "Presentation/Screens/VipConversion/VipConversionModel.h"
+#include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
+
+#include <string>
+
+namespace Quandrel::Games::Vtx::Screens::VipConversion {
+
+class VipConversionPresenter;
+
+/// What every layout of the VIP offer is made of. Each builds the frame first, then the blocks it wants.
+class VipConversionView : public PopupViewOf<VipConversionModel, VipConversionPresenter> {
+public:
+    void PurchaseNotAllowed();
+
+protected:
+    struct BackgroundArgs {
+        Sprite Bottom;
+        Ref<QdMaterial> FillMaterial;
+        Sprite GradientTop;
+    };
+
+    static constexpr float ButtonWidth = 110;
+
+    /// Sizes the popup and makes its materials.
+    void BuildFrame(float height);
+
+    /// Gives the container, for the layout's own gradients.
+    Ref<Control> Create_Background(const BackgroundArgs& args);
+    void Create_Header();
+    void Create_Title();
+    void Create_BuyButton(const Games::Layout& layout);
+    void Create_SeasonTimer(float x);
+
+    /// A line of gold text across the popup.
+    void Create_Caption(const std::string& name, const Text& text, float y);
+    void Create_Sticker(const ControlArgs& control, AvatarId avatar);
+
+    Ref<QdMaterial> commonMat;
+
+private:
+    Ref<QdMaterial> avatarMat;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::VipConversion

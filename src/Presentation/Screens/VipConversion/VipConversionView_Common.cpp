@@ -1,0 +1,157 @@
+#include "Presentation/Screens/VipConversion/VipConversionView_Common.h"
+
+#include "Presentation/Atlases/VipConversion.h"
+#include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Gui.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace Quandrel::Games::Vtx::Screens::VipConversion {
+
+namespace {
+
+const auto& atlas = Atlases::VipConversion::Instance;
+
+struct SeasonColors {
+    const char* Fill;
+    const char* Bottom;
+};
+
+SeasonColors ColorsOf(int seasonNum) {
+    static constexpr std::array<SeasonColors, 15> seasons{{
+        {"398CBC", "398CBC"},
+        {"256B6B", "256B6B"},
+        {"785D59", "785D59"},
+        {"81978A", "81978A"},
+        {"8E2D68", "8E2D68"},
+        {"ADBFB8", "ADBFB8"},
+        {"62AB29", "62AB29"},
+        {"8400DC", "8400DC"},
+        {"4DC0D7", "4DC0D7"},
+        {"1D61AE", "1D61AE"},
+        {"AE1D1D", "AE1D1D"},
+        {"0DA0D1", "006B8F"},
+        {"D2A55C", "673F00"},
+        {"AF0848", "AF0848"},
+        {"BACB6C", "84933F"},
+    }};
+    const bool isKnown = seasonNum >= 1 && seasonNum <= std::ssize(seasons);
+    return isKnown ? seasons[seasonNum - 1] : SeasonColors{"398CBC", "84933F"};
+}
+
+struct StickerSpot {
+    Engine::Vector2 Offset;
+    float Scale;
+    bool Glows;
+};
+
+constexpr std::array<StickerSpot, 3> StickerSpots{
+    {{{-101, -163}, 0.81f, true}, {{0, -158}, 1, false}, {{110, -163}, 0.81f, true}}};
+
+float PerkY(int row) {
+    return -262 - 50 * static_cast<float>(row);
+}
+
+} // namespace
+
+void VipConversionView_Common::BuildOffer(float height) {
+    BuildFrame(height);
+    Create_SeasonBackground();
+    Create_Header();
+    Create_RewardsStrip();
+    Create_Title();
+    Create_Perks();
+    Create_BuyButton(TopCenter().Pivot_MiddleCenter().Offset(2, -525));
+}
+
+void VipConversionView_Common::Create_SeasonBackground() {
+    const SeasonColors colors = ColorsOf(model->SeasonNum);
+    const auto hexagons =
+        CreateMaterial(TextureLibrary().VipConversion_Hexagon_Standard(), ShaderStore::Custom_Hexagons_Gradient());
+    hexagons->SetColor(ShaderProps::Color2, QdColor::FromHex(colors.Fill));
+
+    const auto background = Create_Background({.Bottom = atlas.GetStandard_BaseStrip(model->SeasonNum),
+                                               .FillMaterial = hexagons,
+                                               .GradientTop = atlas.VIPconversion_Standard_Gradient_Top()});
+    Image3Patch::Create({.Control = {.Parent = background, .Layout = StretchBottom().Rect(1, 6, 1, 0), .Name = "gradientBottom"},
+                         .Material = CreateSilhouetteMaterial(this, commonMat->MainTexture(), QdColor::FromHex(colors.Bottom)),
+                         .Sprites = atlas.VIPconversion_Gradient_Bottom()});
+}
+
+void VipConversionView_Common::Create_RewardsStrip() {
+    const auto strip = Image::Create({.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -40), .Name = "rewardsStrip"},
+                                      .Material = commonMat,
+                                      .Sprite = atlas.VIPconversion_Standard_Image_Strip()});
+
+    const auto& avatars = model->Rewards.Avatars;
+    for (std::size_t i = 0; i < std::min(avatars.size(), StickerSpots.size()); ++i) {
+        const StickerSpot& spot = StickerSpots[i];
+        const Games::Layout layout = TopCenter().Pivot_MiddleCenter().Offset(spot.Offset);
+        const std::string name = "avatar" + std::to_string(i);
+
+        if (spot.Glows) {
+            Image::Create({.Control = {.Parent = strip, .Layout = layout, .Name = name + "_glow", .ScaleF = 1.8f},
+                           .Material = commonMat,
+                           .Sprite = atlas.Glow_Starburst()});
+        }
+        Create_Sticker({.Parent = strip, .Layout = layout, .Name = name, .ScaleF = spot.Scale}, avatars[i]);
+    }
+}
+
+void VipConversionView_Common::Create_Perks() {
+    Image::Create({.Control = PerkIconArgs(0, 2), .Material = commonMat, .Sprite = atlas.Perk_Unlock()});
+    Create_PerkText(0, Texts().Format("screens.vipConversion.standard.perks.perk01", model->SeasonNum));
+
+    if (!model->Rewards.Avatars.empty()) {
+        Create_Sticker(PerkIconArgs(1, 0, 0.62f), model->Rewards.Avatars.front());
+    }
+    Create_PerkText(1, Texts().Get("screens.vipConversion.standard.perks.perk02"));
+
+    Image::Create({.Control = PerkIconArgs(2), .Material = commonMat, .Sprite = atlas.Perk_Tickets()});
+    Create_PerkText(2, Texts().Get("screens.vipConversion.standard.perks.perk03"));
+
+    Image::Create({.Control = PerkIconArgs(3), .Material = commonMat, .Sprite = atlas.Perk_VIP()});
+    Create_PerkText(3, Texts().Get("screens.vipConversion.standard.perks.perk04"));
+
+    Image::Create({.Control = PerkIconArgs(4), .Material = commonMat, .Sprite = atlas.Perk_AdBlock()});
+    Create_PerkText(4, Texts().Get("screens.vipConversion.standard.perks.perk05"));
+}
+
+ControlArgs VipConversionView_Common::PerkIconArgs(int row, float nudge, float scale) {
+    return {.Parent = this,
+            .Layout = TopLeft().Pivot_MiddleCenter().Offset(57, PerkY(row) + nudge),
+            .Name = Format("perkIcon{0}", row),
+            .ScaleF = scale};
+}
+
+void VipConversionView_Common::Create_PerkText(int row, const Text& text) {
+    Label::Create({.Control = {.Parent = this,
+                               .Layout = TopLeft().Pivot_MiddleLeft().Offset(96, PerkY(row)),
+                               .Name = Format("perkText{0}", row)},
+                   .Text = text,
+                   .QdStyle = VtxLabelStyles::HeadingXXLItalic(),
+                   .CharacterSpacing = Select(-1.5f, {.nonLatin = 0}),
+                   .Face = {2},
+                   .HorizontalAlignment = HorizontalTextAlignment::Left,
+                   .LineSpacing = Select(0.0f, {.nonLatin = -18}),
+                   .MaxHeight = 46,
+                   .Outline = {VtxColors::StrokeBlack, 4},
+                   .VerticalAlignment = VerticalTextAlignment::Middle,
+                   .Width = 234,
+                   .WordWrapping = true});
+}
+
+void VipConversionView_Standard::Build() {
+    // The first season has no end, so no countdown to make room for.
+    BuildOffer(model->SeasonNum == 1 ? 574 : 605);
+    Create_SeasonTimer(64);
+}
+
+void VipConversionView_Reconversion::Build() {
+    BuildOffer(590);
+    Create_Caption("footer", Texts().Get("screens.vipConversion.reconversion.footer"), -548);
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::VipConversion

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Presentation/Screens/VipConversion/VipConversionView.h"
+
+namespace Quandrel::Games::Vtx::Screens::VipConversion {
+
+/// The layout that lists the perks of the pass, in the season's colours.
+class VipConversionView_Common : public VipConversionView {
+protected:
+    /// Everything down to the buy button.
+    void BuildOffer(float height);
+
+private:
+    void Create_SeasonBackground();
+    void Create_RewardsStrip();
+    void Create_Perks();
+    void Create_PerkText(int row, const Text& text);
+    ControlArgs PerkIconArgs(int row, float nudge = 0, float scale = 1);
+};
+
+/// The regular offer, which ends on the season's countdown.
+class VipConversionView_Standard final : public VipConversionView_Common {
+    void Build() override;
+};
+
+/// The offer to last season's VIP.
+class VipConversionView_Reconversion final : public VipConversionView_Common {
+    void Build() override;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::VipConversion

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Presentation/Frame/Presenter.h"
+#include "Presentation/Screens/VipPurchaseConfirmation/VipPurchaseConfirmationModel.h"
+
+namespace Quandrel::Games::Vtx::Screens::VipPurchaseConfirmation {
+
+class VipPurchaseConfirmationView;
+
+/// Leads to the rewards that the pass has opened.
+class VipPurchaseConfirmationPresenter final : public Presenter<VipPurchaseConfirmationModel, VipPurchaseConfirmationView> {
+public:
+    void CollectRequested();
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::VipPurchaseConfirmation
