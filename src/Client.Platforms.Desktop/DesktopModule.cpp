@@ -6,6 +6,7 @@
 #include "Client.Platforms.Desktop/Cloud/StandInCloudSdk.h"
 #include "Client.Platforms.Desktop/Device/DesktopBridge.h"
 #include "Client.Platforms.Desktop/Device/StandInGamesService.h"
+#include "Client.Platforms.Desktop/SignIn/StandInAppleSignIn.h"
 #include "Client.Platforms.Desktop/SignIn/StandInAuth.h"
 #include "Client.Platforms.Desktop/Store/StandInStore.h"
 
@@ -20,6 +21,7 @@ void DesktopModule::Load(ContainerBuilder& builder) const {
         [](Container& container) { return CreateStandInSdk(container.Resolve<GameSettings>()); });
     builder.RegisterSingleton<StandInAttribution, Infrastructure::IAttributionSdk>();
     builder.RegisterSingleton<StandInAuth, Infrastructure::IQdPlatformAuth>();
+    builder.RegisterSingleton<StandInAppleSignIn, ISignInWithAppleAdapter>();
 
     builder.RegisterSingleton<DesktopBridge, IAndroidBridge>();
     builder.RegisterSingleton<StandInGamesService, Android::IGamesServiceSdk>();

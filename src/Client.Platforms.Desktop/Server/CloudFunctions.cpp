@@ -48,7 +48,13 @@ public:
         }
 
         const CreateRequestDto& copy = stored->Content;
-        return Succeed(ToJson(CreateResponseDto{true, copy.Version, copy.Device, copy.Summary}));
+        HttpResponse found = Succeed(ToJson(CreateResponseDto{true, copy.Version, copy.Device, copy.Summary}));
+
+        // The owner may have lost its count with a reinstall, and its next backup would then look late.
+        if (copy.Device.DeviceId == request.Device.DeviceId && requestCount < stored->RequestCount) {
+            found.Headers.Add(RequestCountHeader, std::to_string(stored->RequestCount));
+        }
+        return found;
     }
 
     HttpResponse Backup(const std::string& body) const {

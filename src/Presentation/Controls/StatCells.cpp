@@ -53,8 +53,8 @@ Ref<Label> StatCells::Add(const Cell& cell) const {
     return title;
 }
 
-void StatCells::AddPortrait(const Cell& cell, const Sprite& podium, const Sprite& portrait) const {
-    const auto icon = CreateIcon(Add(cell), "favIcon", podium, cell.IconOffset);
+void StatCells::AddPortrait(const Cell& cell, const Sprite& backing, const Sprite& portrait) const {
+    const auto icon = CreateIcon(Add(cell), "favIcon", backing, cell.IconOffset);
     Image::Create({.Control = {.Parent = icon, .Layout = BottomCenter().Offset(0, 1), .Name = "player"},
                    .Material = look.Material,
                    .Sprite = portrait});

@@ -34,8 +34,8 @@ public:
 
     /// Gives the title, which the rest of the cell hangs on.
     Ref<Label> Add(const Cell& cell) const;
-    /// A cell whose picture is a portrait on a podium.
-    void AddPortrait(const Cell& cell, const Sprite& podium, const Sprite& portrait) const;
+    /// A cell whose picture is a portrait on a backing.
+    void AddPortrait(const Cell& cell, const Sprite& backing, const Sprite& portrait) const;
     void AddVsMeter(const Cell& cell, float meterY, const IVsMeterSprites& sprites, int wonPct, int lostPct) const;
 
 private:

@@ -3,6 +3,7 @@
 #include "Application/StarLeague/LocalStarLeague.h"
 #include "Domain/Profile/UserProfile.h"
 #include "Presentation/Models/Map.h"
+#include "Presentation/Models/PlayerBadges.h"
 #include "Presentation/Texts/T.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Text/Enum.h"
@@ -33,14 +34,7 @@ MatchmakingModel MatchmakingModelBuilder::Build(bool showBackButton, float timeT
 }
 
 BadgesModel MatchmakingModelBuilder::BuildBadges() const {
-    const auto profile = Profile();
-    const StarLeagueProfile starLeague = Resolve<LocalStarLeague>()->Profile();
-
-    return {.LevelCircle = LevelCircleModel{profile->Level().LeagueGroup, profile->Level().Number},
-            .LegendStatus = profile->LegendStatus(),
-            .SeasonNumber = profile->Inventory().TryGetMaxSeasonBadge().transform(
-                [](InventorySeasonBadge badge) { return badge.SeasonNumber; }),
-            .StarBadge = StarBadgeModel{.IsWinStreak = starLeague.IsWinStreak(), .BadgeCount = starLeague.CompetitionsWon}};
+    return BadgesOf(*Profile(), Resolve<LocalStarLeague>()->Profile());
 }
 
 MatchmakingModel::Player MatchmakingModelBuilder::BuildPlayer2(const UserRequestsMatchSummary::Player2& p2,

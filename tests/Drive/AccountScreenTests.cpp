@@ -1,0 +1,100 @@
+#include "Application/Messages/LifecycleMessages.h"
+#include "Application/StarLeague/Leaderboards.h"
+#include "Domain/Profile/UserProfile.h"
+#include "Drive/Fixture.h"
+#include "Drive/Script.h"
+#include "Presentation/Screens/Account_Found/Account_FoundModel.h"
+#include "Presentation/Screens/AvatarConversion/AvatarConversionModel.h"
+#include "Presentation/Screens/AvatarSelect/AvatarSelectModel.h"
+#include "Presentation/Screens/Profile/ProfileModel.h"
+#include "Presentation/Screens/SignInReminder/SignInReminderModel.h"
+#include "Presentation/Screens/SocialProfile/SocialProfileModel.h"
+#include "Quandrel.Games.Core/Messaging/MessageBus.h"
+
+#include <string>
+#include <utility>
+
+namespace Quandrel::Games::Vtx::Drive {
+
+namespace {
+
+class AccountScreenTest : public testing::Test {
+protected:
+    std::string RestartVetoSource() {
+        const AppRestartRequested request;
+        game.Resolve<IMessageBus>()->Broadcast(request);
+        return request.VetoSource();
+    }
+
+    HeadlessGame game = HeadlessGame({});
+    Stage stage{game};
+};
+
+TEST_F(AccountScreenTest, ARivalsIdShowsLiterally) {
+    const SocialProfile rival{.FavouritePlayer = CharacterId::Marva, .Level = 1, .UserId = "<size=40>7f3a</size>"};
+    stage.Open(stage.BuildModel<Screens::SocialProfile::SocialProfileModelBuilder>(rival));
+
+    EXPECT_TRUE(Runs(game, "see ID: <size=40>7f3a</size>; clean; tap close; await LoadingScreen"));
+}
+
+TEST_F(AccountScreenTest, OnlyARunningSignInVetoesARestart) {
+    stage.Open(stage.BuildModel<Screens::SignInReminder::SignInReminderModelBuilder>());
+    ASSERT_TRUE(Runs(game, "tap google; await MessageBoxScreen"));
+    EXPECT_EQ(RestartVetoSource(), "Account_SignInScreen");
+
+    ASSERT_TRUE(Runs(game, "await LoadingScreen"));
+    EXPECT_EQ(RestartVetoSource(), "");
+}
+
+TEST_F(AccountScreenTest, AProfileFromANewerGameCannotBeTaken) {
+    std::string answers;
+    const auto answer = [&answers](const char* word) { return Action([&answers, word] { answers += word; }); };
+    const UserProfileCreateSummary::ExistingSummary existing{.ProfileSummary = {.LevelNum = 9999, .UpgradeRequired = true}};
+    stage.Open(stage.BuildModel<Screens::Account_Found::Account_FoundModelBuilder>(existing, answer("cloud"), answer("local"),
+                                                                                   answer("cancel")));
+
+    ASSERT_TRUE(Runs(game, "tap confirmButton; tap btnOne; await Account_FoundScreen; tap localPanel; tap confirmButton"));
+    EXPECT_EQ(answers, "local");
+}
+
+TEST_F(AccountScreenTest, AnAvatarThatThePlayerCannotAffordStaysOnOffer) {
+    stage.LoadProfile("late-game");
+    stage.EditProfile([](UserProfileState& player) { player.Wallet.Firm = FirmCcy(3999); });
+    stage.Open(stage.BuildModel<Screens::AvatarConversion::AvatarConversionModelBuilder>(AvatarId::Fiery));
+
+    EXPECT_TRUE(Runs(game, "tap button; tap btnOne; await AvatarConversionScreen; "
+                           "expect /Wallet/Firm 3999; expect /Inventory/SelectedAvatar 0; tap close"));
+}
+
+TEST_F(AccountScreenTest, TheStickersOpenAtTheSelectedOne) {
+    Screens::AvatarSelect::AvatarSelectModel model = stage.BuildModel<Screens::AvatarSelect::AvatarSelectModelBuilder>();
+    model.Stickers.front().IsSelected = false;
+    model.Stickers.back().IsCollected = model.Stickers.back().IsSelected = true;
+    stage.Open(model);
+
+    EXPECT_FALSE(Runs(game, "tap sticker_00_Paddle_Blue"));
+    EXPECT_TRUE(Runs(game, "tap sticker_94_Tennis"));
+}
+
+TEST_F(AccountScreenTest, TheProfileTellsTheBackupsAgeUntilTheAccountMustSignInAgain) {
+    const std::pair<double, std::string> ages[] = {{4.9, "Just now"}, {5, "5 min ago"}, {59.5, "60 min ago"}, {150, "2 h ago"}};
+    auto model = stage.BuildModel<Screens::Profile::ProfileModelBuilder>();
+    model.IsRegistered = true;
+    model.SignInProvider = AuthProvider::Google;
+
+    for (const auto& [minutes, text] : ages) {
+        model.AccountBackupTimestamp = TimeSpan::FromMinutes(minutes);
+        const Ref<Screen> popup = stage.Open(model);
+        EXPECT_TRUE(Runs(game, "see " + text));
+        popup->Close();
+    }
+
+    stage.Open(model);
+    game.Resolve<IMessageBus>()->Broadcast(ReauthenticationRequired{AuthProvider::Google});
+    EXPECT_FALSE(Runs(game, "see 2 h ago"));
+    EXPECT_TRUE(Runs(game, "see Please sign in again!; tap google; await Account_SignInScreen"));
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx::Drive
