@@ -17,6 +17,11 @@ float ProgressOf(const ActiveChallenge& challenge) {
     return challenge.Target == 0 ? 0 : static_cast<float>(challenge.Count) / static_cast<float>(challenge.Target);
 }
 
+/// How a character is named at the end of a parameter's name. Only the roster's are in lower case.
+std::string SuffixOf(const InventoryCharacter& character) {
+    return character.Id() == CharacterId::Coach ? EnumName(character.Id()) : AnalyticsText(character.Id());
+}
+
 } // namespace
 
 void AnalyticsService::MatchStart(const std::string& matchId, bool arenaChanged, CharacterId p1CharacterId, int p1Rank,
@@ -88,7 +93,7 @@ void AnalyticsService::CharacterUpgrade(const InventoryCharacter& character, Sof
 
         AnalyticsParameters parameters{{"character", character.Id()}};
         for (const InventoryCharacter& owned : characters) {
-            parameters.emplace_back("powerLevel_" + AnalyticsText(owned.Id()), owned.PowerLevel().Number);
+            parameters.emplace_back("powerLevel_" + SuffixOf(owned), owned.PowerLevel().Number);
         }
         cloud->LogEvent("upgrade_character", parameters);
     });
@@ -133,7 +138,7 @@ void AnalyticsService::PowerPackOpen(PowerPackOpenSite site, const OpenedPowerPa
 
         AnalyticsParameters parameters{{"site", site}, {"item_name", pack.PowerPackType}};
         for (const InventoryCharacter& owned : characters) {
-            parameters.emplace_back("powerPoints_balance_" + AnalyticsText(owned.Id()), owned.PowerPointsCount());
+            parameters.emplace_back("powerPoints_balance_" + SuffixOf(owned), owned.PowerPointsCount());
         }
         if (winStreakBonus) {
             parameters.emplace_back("winStreak_bonus", *winStreakBonus);

@@ -3,6 +3,7 @@
 #include "Application/Analytics/AnalyticsAdapters.h"
 #include "Application/Analytics/AnalyticsService.h"
 #include "Application/Analytics/CloudAnalytics.h"
+#include "Application/Analytics/QdAnalytics.h"
 #include "Application/Flows/DeleteAccountFlow.h"
 #include "Application/Flows/DisconnectFlow.h"
 #include "Application/IAnalytics.h"
@@ -45,6 +46,12 @@ Ref<CloudAnalytics> MakeCloudAnalytics(Container& container) {
     return Make<CloudAnalytics>(container.Resolve<ICloudAnalyticsAdapter>(), isOnboardingComplete);
 }
 
+Ref<AnalyticsService> MakeAnalyticsService(Container& container) {
+    const auto service = container.Create<AnalyticsService>();
+    QdAnalytics::Initialise(service);
+    return service;
+}
+
 Ref<DeleteAccountFlow> MakeDeleteAccountFlow(Container& container) {
     const auto deleteLocalAccount = [useCases = container.Resolve<UseCaseFactory>()] {
         useCases->Get<UserDeletesLocalAccount>()->Execute();
@@ -71,7 +78,7 @@ void ServicesModule::Load(ContainerBuilder& builder) const {
 
     builder.RegisterSingleton<NullAttributionAnalytics, IAttributionAnalytics>();
     builder.RegisterSingleton<CloudAnalytics>(&MakeCloudAnalytics);
-    builder.RegisterSingleton<AnalyticsService, IAnalytics, IDomainAnalytics, IRunningAnalyticsService>();
+    builder.RegisterSingleton<AnalyticsService, IAnalytics, IDomainAnalytics, IRunningAnalyticsService>(&MakeAnalyticsService);
 
     builder.RegisterInstance<DisconnectFlow>();
     builder.RegisterInstance<DeleteAccountFlow>(&MakeDeleteAccountFlow);

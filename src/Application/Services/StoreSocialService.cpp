@@ -97,10 +97,12 @@ void StoreSocialService::OnCharacterUpgraded() {
         return;
     }
 
-    if (const auto achievement = calculator->Calculate_ForCharacterUpgraded(*userProfile);
-        achievement && achievement->IsComplete()) {
-        ReportComplete(*achievement);
-    }
+    TryOrLog(logger, "Unable to OnCharacterUpgraded.", [&] {
+        const auto achievement = calculator->Calculate_ForCharacterUpgraded(*userProfile);
+        if (achievement && achievement->IsComplete()) {
+            ReportComplete(*achievement);
+        }
+    });
 }
 
 } // namespace Quandrel::Games::Vtx

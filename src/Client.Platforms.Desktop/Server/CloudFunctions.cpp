@@ -17,8 +17,6 @@ namespace {
 
 using namespace Infrastructure::Remote;
 
-constexpr auto RequestCountHeader = "qd-request-count";
-
 HttpResponse Succeed(std::optional<Json> data = std::nullopt) {
     Json envelope = Json::Object({{"status", "success"}});
     if (data) {
@@ -67,7 +65,7 @@ public:
         // Each device counts for itself, so only the owner's requests can be put in order.
         if (isOwner && requestCount < stored->RequestCount) {
             HttpResponse late{.StatusCode = HttpStatus::UnprocessableEntity};
-            late.Headers.Add(RequestCountHeader, std::to_string(stored->RequestCount));
+            late.Headers.Add(Contracts::QdHttpHeaders::REQUEST_COUNT, std::to_string(stored->RequestCount));
             return late;
         }
 
@@ -130,7 +128,7 @@ HttpResponse ServeBackup(const ServerRequest& request, const StateFolder& folder
         return {.StatusCode = token ? HttpStatus::Forbidden : HttpStatus::Unauthorized};
     }
 
-    const auto requestCount = TryParseInt(request.Header(RequestCountHeader));
+    const auto requestCount = TryParseInt(request.Header(Contracts::QdHttpHeaders::REQUEST_COUNT));
     if (!requestCount) {
         return Fail(HttpStatus::BadRequest, "The request is not numbered.");
     }

@@ -38,10 +38,12 @@ PlacementHistoryDto ToDto(const PlacementHistory& history) {
 }
 
 PlacementHistory FromDto(const PlacementHistoryDto& dto) {
-    PlacementHistory history{static_cast<AdPlacement>(dto.Placement), dto.DelayUntil, dto.LastShown,
-                             dto.MatchesCompletedSinceLastWatch, dto.WatchCountToday};
-    history.ValidateDelayUntil();
-    return history;
+    // A time with an offset is read as local time, and the regulator counts in UTC.
+    return {.Placement = static_cast<AdPlacement>(dto.Placement),
+            .DelayUntil = dto.DelayUntil.transform(&DateTime::ToUniversalTime),
+            .LastShown = dto.LastShown.transform(&DateTime::ToUniversalTime),
+            .MatchesCompletedSinceLastWatch = dto.MatchesCompletedSinceLastWatch,
+            .WatchCountToday = dto.WatchCountToday};
 }
 
 AdsHistoryDto Deserialise(const std::string& text) {

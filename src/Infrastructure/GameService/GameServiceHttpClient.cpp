@@ -5,10 +5,10 @@
 #include "Infrastructure/GameService/RetryingHandler.h"
 #include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Core/Diagnostics/TypeName.h"
-#include "Quandrel.Core/Lifetime/Scope.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Text/Bytes.h"
 #include "Quandrel.Core/Text/Strings.h"
+#include "Quandrel.Core/Values/RaisedFlag.h"
 
 #include <array>
 #include <cctype>
@@ -87,9 +87,7 @@ Task<HttpResponse> GameServiceHttpClient::DoSendAsync(HttpRequest request, Cance
     const Arg uri = Arg::String("uri", request.Uri);
     logger->Info("Sending to: " + request.Uri);
 
-    const LocalScope exchange;
-    requestInProgress = true;
-    exchange->Join([self = Ref(this)] { self->requestInProgress = false; });
+    const RaisedFlag inProgress(requestInProgress);
 
     try {
         co_return co_await client->SendAsync(std::move(request), ct);

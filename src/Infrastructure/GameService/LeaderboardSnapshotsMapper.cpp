@@ -32,7 +32,7 @@ DateTime EndDateOf(const StarLeagueCompetitionDto& live) {
         QdLog::Warning("Live competition end date is null.");
         return UtcClock::Now();
     }
-    return live.EndAt->WithKind(DateTimeKind::Utc);
+    return live.EndAt->ToUniversalTime();
 }
 
 } // namespace
@@ -94,7 +94,7 @@ SocialProfile LeaderboardSnapshotsMapper::Map_SocialProfile(const SocialProfileD
             .Level = dto.Level,
             .MatchesPlayed = dto.MatchesPlayed,
             .Name = dto.Name,
-            .PlayerSince = dto.PlayerSince,
+            .PlayerSince = dto.PlayerSince.ToUniversalTime(),
             .PointsLost = dto.PointsLost,
             .PointsWon = dto.PointsWon,
             .SeasonBadges = SeasonBadgesBitMask::Decode(dto.SeasonBadgesBM),
@@ -102,7 +102,7 @@ SocialProfile LeaderboardSnapshotsMapper::Map_SocialProfile(const SocialProfileD
                            .CompetitionsWon = static_cast<int>(league.CompetitionsWon.size()),
                            .WinStreakLength = league.WinStreakLength},
             .UserId = dto.UserId,
-            .LastMatch = dto.LastMatch};
+            .LastMatch = dto.LastMatch.ToUniversalTime()};
 }
 
 AvatarId LeaderboardSnapshotsMapper::EnsureAvatarExistsLocally(int number) const {

@@ -35,7 +35,7 @@ UserCompletesMatchRequestDto ToDto(const UserCompletesMatchRequest& request) {
 }
 
 StarLeagueCompetitionStatus ToApp(const StarLeagueCompetitionStatusDto& dto) {
-    return {dto.EndAt, dto.LiveId, static_cast<StarLeagueCompetitionUserState>(dto.State)};
+    return {dto.EndAt.transform(&DateTime::ToUniversalTime), dto.LiveId, static_cast<StarLeagueCompetitionUserState>(dto.State)};
 }
 
 StarLeagueProfileSnapshot ToApp(const StarLeagueProfileDto& dto) {

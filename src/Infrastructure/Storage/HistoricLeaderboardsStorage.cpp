@@ -59,7 +59,8 @@ HistoricLeaderboard ToBoard(const LeaderboardDto& dto) {
 
 void HistoricLeaderboardsStorage::Save(const HistoricLeaderboards& historic) {
     try {
-        const auto& competition = historic.Competition.value();
+        // Between competitions there is none to remember, which must not cost the all-time board its history.
+        const auto competition = historic.Competition.value_or(HistoricCompetitionLeaderboard());
         const HistoricLeaderboardsDto dto{ToDto(historic.AllTime.value()),
                                           CompetitionDto{ToDto(competition), competition.CompetitionId}};
         localStore->Set(KEY, SerializeJson(dto));

@@ -163,6 +163,31 @@ TEST_F(ShopUseCaseTest, AnAdvertPaysOnlyWhenWatchedToItsEnd) {
     ExpectRefused<QdInvalidOperationException>([&] { Await(watch()); });
 }
 
+TEST_F(ShopUseCaseTest, EveryOtherAdvertGrantsItsRewardOnlyWhenWatched) {
+    Edit([](auto& state) { state.Inventory.Characters[0].TrophyCount = 400; });
+    const auto expectGrantedOnlyWhenWatched = [&](const auto& watch, const auto& isGranted) {
+        ads->RewardAd = Task<>::FromException(UserCancelledRewardAdException());
+        ExpectRefused<UserCancelledRewardAdException>([&] { Await(watch()); });
+        ads->RewardAd = Task<>::FromException(AdFailedToShowException());
+        ExpectRefused<AdFailedToShowException>([&] { Await(watch()); });
+        EXPECT_FALSE(isGranted(savedProfile.value()));
+
+        ads->RewardAd = Task<>::CompletedTask();
+        Await(watch());
+        EXPECT_TRUE(isGranted(savedProfile.value()));
+    };
+
+    expectGrantedOnlyWhenWatched(
+        [&] { return Get<UserRequestsToWatchRewardAdForTokenDoublerPass>()->Execute({}); },
+        [](const UserProfileState& saved) { return saved.Season.TokenDoublerPassEndTime > UtcClock::Now(); });
+    expectGrantedOnlyWhenWatched(
+        [&] { return Get<UserRequestsToWatchRewardAdForWinStreakShield>()->Execute({}); },
+        [](const UserProfileState& saved) { return saved.WinStreakEvent.Active.value().Shield.EndTime > UtcClock::Now(); });
+    expectGrantedOnlyWhenWatched(
+        [&] { return Get<UserRequestsToWatchRewardAdForPerformanceBonus>()->Execute(CharacterId::Marva, 7, 0, {}); },
+        [](const UserProfileState& saved) { return saved.Inventory.Characters[0].TrophyCount == 404; });
+}
+
 TEST_F(ShopUseCaseTest, TheTopUpIsOfferedBeforeAMatchOnceAGameDay) {
     const auto isOffered = [&] { return Get<ShouldShowPreMatchTokenDoublersTopUp>()->Execute(); };
     EXPECT_FALSE(isOffered()) << "a new player has doublers";

@@ -8,6 +8,7 @@
 #include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/Lifetime/Scope.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Text/Strings.h"
 #include "Quandrel.Games.Core.Engine/Diagnostics/TelemetryLogAppender.h"
 
 #include <gmock/gmock.h>
@@ -246,15 +247,16 @@ TEST_F(LoopbackTest, TelemetryIsKeptALineAnEntryAndOutlastsAFailure) {
                                                      LogSeverity::Error);
     const auto logger = QdLog::Admin::Register(scope, {appender}, "test", LogSeverity::Error, {});
 
-    server.Script({503, Succeed});
-    for (const auto* message : {"Lost.", "Unable to\nsave."}) {
+    server.Script({503, HangUp, Malformed, Oversized, Succeed});
+    for (const auto* message : {"Refused.", "Dropped.", "Misread.", "Drowned.", "Unable to\nsave."}) {
         logger->Error(message);
         Step();
     }
 
-    const Json entry = Json::Parse(QdFile::ReadAllText(folder.Path() / "remote/telemetry.jsonl"));
+    const auto lines = Split(Trim(QdFile::ReadAllText(folder.Path() / "remote/telemetry.jsonl")), "\n");
+    const Json entry = Json::Parse(lines.back());
     EXPECT_EQ(entry["Message"].AsString(), "Unable to\nsave.");
-    EXPECT_EQ(server.Received().size(), 2U);
+    EXPECT_EQ(Sent("qd-api-key"), std::vector(5, config.Settings().FunctionsKey));
 }
 
 } // namespace

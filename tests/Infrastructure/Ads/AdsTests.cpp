@@ -5,6 +5,7 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Support/MainLoop.h"
 #include "Quandrel.Core/Support/MemoryLocalStore.h"
+#include "Quandrel.Core/Support/TimeZone.h"
 
 #include <gmock/gmock.h>
 
@@ -100,6 +101,7 @@ TEST(RewardAdProgressTracker, TheOrderOfSignalsDecidesTheReward) {
 }
 
 TEST(AdsRegulatorStorage, KeepsItsFormatAndRefusesANullRecord) {
+    const Testing::TimeZone farFromUtc("JST-9");
     const auto store = Make<Testing::MemoryLocalStore>();
     const auto storage = Make<AdsRegulatorStorage>(store);
     EXPECT_EQ(storage->Load(), AdsHistory());

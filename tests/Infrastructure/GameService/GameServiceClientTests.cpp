@@ -3,6 +3,7 @@
 #include "Infrastructure/Support/GameServiceDevice.h"
 #include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Core/Support/MainLoop.h"
+#include "Quandrel.Core/Support/TimeZone.h"
 #include "Quandrel.Games.Core/Device/QdVersion.h"
 
 #include <gmock/gmock.h>
@@ -176,6 +177,22 @@ TEST_F(GameServiceClientTest, BoardsAreCutToTheLimitAndShowOnlyWhatThisBuildKnow
     EXPECT_THAT(log.Messages(), ElementsAre("Live competition end date is null."));
 
     EXPECT_TRUE(Await(device.Service()->GetLeaderboards({.Limit = 1})).IsFailure()) << "a board without its rows";
+}
+
+TEST_F(GameServiceClientTest, ATimeWithAnOffsetKeepsItsInstantInAnyZone) {
+    const Testing::TimeZone farFromUtc("JST-9");
+    server->Replies = {Ok(R"({"competitionStatus":{"endAt":"2030-01-14T02:00:00+02:00"},
+        "competitions":{"live":{"endAt":"2030-01-14T00:00:00+00:00","entries":[],"prizes":{"first":{},"second":{},"third":{}}}},
+        "allTime":{"entries":[{"socialProfile":{"starLeague":{},
+            "lastMatch":"2030-01-13T19:00:00-05:00","playerSince":"2030-01-14T00:00:00+00:00"}}]}})")};
+
+    const LeaderboardSnapshots boards = Load(1).Value().Snapshots;
+    const SocialProfile& player = boards.AllTime->Entries.at(0).SocialProfile;
+    const DateTime midnight = DateTime::Utc(2030, 1, 14);
+    EXPECT_EQ(boards.CompetitionStatus.value().LiveEndAt, midnight);
+    EXPECT_EQ(boards.Competition->EndDate, midnight);
+    EXPECT_EQ(player.LastMatch, midnight);
+    EXPECT_EQ(player.PlayerSince, midnight);
 }
 
 TEST_F(GameServiceClientTest, BoardsAreKeptForTwoMinutesByCompetitionAndThenBecomeHistory) {

@@ -26,6 +26,9 @@ TEST(HistoricLeaderboardsStore, KeepsItsShortFormAndRefusesBrokenBoards) {
     storage->Save(loaded);
     EXPECT_EQ(store->Get("HistoricLeaderboards"), text);
 
+    storage->Save({.AllTime = HistoricLeaderboard{.User = {"me", 5}}});
+    EXPECT_EQ(storage->TryLoad().value().AllTime->User.Position, 5) << "no competition was running";
+
     for (const char* broken : {"null", "{", R"({"a":{"u":{}}})", R"({"a":{"e":[{"u":"x"},{"u":"x"}],"u":{}},"c":{"u":{}}})"}) {
         store->Set("HistoricLeaderboards", broken);
         EXPECT_FALSE(storage->TryLoad()) << broken;

@@ -6,6 +6,7 @@
 #include "Quandrel.Core/Text/Culture.h"
 #include "Quandrel.Core/Text/Enum.h"
 #include "Quandrel.Core/Text/Strings.h"
+#include "Quandrel.Core/Values/RaisedFlag.h"
 
 #include <fmt/format.h>
 
@@ -19,18 +20,6 @@ namespace Quandrel::Games::Vtx {
 namespace {
 
 constexpr TimeSpan MediatorTimeout = TimeSpan::FromSeconds(30);
-
-/// Holds a flag up for as long as it lives, however its coroutine ends.
-class Raised {
-public:
-    explicit Raised(bool& flag) : flag(flag) { flag = true; }
-    Raised(const Raised&) = delete;
-    Raised& operator=(const Raised&) = delete;
-    ~Raised() { flag = false; }
-
-private:
-    bool& flag;
-};
 
 std::string UnableTo(std::string_view operation, AdPlacement placement) {
     return fmt::format("Unable to {} for placement '{}'.", operation, EnumName(placement));
@@ -101,7 +90,7 @@ Task<bool> AdsService::ShowInterstitialAd(AdPlacement placement) {
     }
 
     try {
-        const Raised showing(showingAd);
+        const RaisedFlag showing(showingAd);
         const bool wasShown = co_await adapter->ShowInterstitialAd(placement);
         if (wasShown) {
             regulator->AdShown(placement);
@@ -119,7 +108,7 @@ Task<> AdsService::ShowRewardAd(AdPlacement placement, TimeSpan loadTimeout) {
     }
 
     try {
-        const Raised showing(showingAd);
+        const RaisedFlag showing(showingAd);
         co_await adapter->Initialise(scope.Lock(), MediatorTimeout);
         if (!adapter->CanRequestAds()) {
             throw AdMediatorUnavailableException("Unable to show reward ad. The ad mediator is not ready.");

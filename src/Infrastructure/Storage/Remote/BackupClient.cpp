@@ -1,12 +1,13 @@
 #include "Infrastructure/Storage/Remote/BackupClient.h"
 
+#include "Common.Contracts/QdHttpHeaders.h"
 #include "Infrastructure/Storage/Remote/BackupExceptions.h"
 #include "Infrastructure/Storage/Remote/RetryingHandler.h"
 #include "Quandrel.Core/Json/JsonConvert.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Text/Strings.h"
+#include "Quandrel.Core/Values/RaisedFlag.h"
 
-#include <memory>
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Infrastructure::Remote {
@@ -42,7 +43,7 @@ BackupClient::BackupClient(Ref<IHttpHandler> transport, Ref<IIdTokenProvider> to
       logger(QdLog::GetForType<BackupClient>()),
       client(Make<HttpClient>(Make<RetryingHandler>(std::move(transport), logger, std::move(tokens), std::move(localStore)),
                               Timeout)) {
-    client->DefaultRequestHeaders().Add("qd-api-key", this->config->Settings().FunctionsKey);
+    client->DefaultRequestHeaders().Add(Contracts::QdHttpHeaders::API_KEY, this->config->Settings().FunctionsKey);
 }
 
 Task<> BackupClient::BackupAsync(BackupRequestDto dto) {
@@ -78,12 +79,12 @@ Task<RestoreResponseDto> BackupClient::RestoreAsync(RestoreRequestDto dto) {
 }
 
 Task<BackupClient::ReplyData> BackupClient::PostAsync(std::string uri, std::string requestJson) {
-    if (std::exchange(requestInProgress, true)) {
+    if (requestInProgress) {
         logger->Warning("Request rejected because an earlier request is in progress.", {Arg::String("uri", uri)});
         throw QdException("Request in progress.");
     }
 
-    const std::unique_ptr<bool, void (*)(bool*)> clearOnExit(&requestInProgress, [](bool* flag) { *flag = false; });
+    const RaisedFlag inProgress(requestInProgress);
     co_return ParseQdSendResponse(co_await SendAsync(uri, std::move(requestJson)), uri);
 }
 

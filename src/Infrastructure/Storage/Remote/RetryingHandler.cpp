@@ -1,6 +1,8 @@
 #include "Infrastructure/Storage/Remote/RetryingHandler.h"
 
+#include "Common.Contracts/QdHttpHeaders.h"
 #include "Infrastructure/Storage/Remote/BackupExceptions.h"
+#include "Quandrel.Core/Http/HttpStatus.h"
 #include "Quandrel.Core/Text/Strings.h"
 #include "Quandrel.Core/Time/Clock.h"
 
@@ -11,11 +13,10 @@ namespace {
 constexpr int BackOffInMs = 250;
 constexpr int MaxAttempts = 3;
 constexpr auto RequestcountKey = "RequestCount";
-constexpr auto RequestCountHeader = "qd-request-count";
 
-constexpr int TokenInvalid = 401;
-constexpr int TokenExpired = 403;
-constexpr int OutOfSequence = 422;
+constexpr int TokenInvalid = HttpStatus::Unauthorized;
+constexpr int TokenExpired = HttpStatus::Forbidden;
+constexpr int OutOfSequence = HttpStatus::UnprocessableEntity;
 
 } // namespace
 
@@ -27,7 +28,7 @@ Task<HttpResponse> RetryingHandler::SendAsync(HttpRequest request, CancellationT
     // The server can set the count to anything, so it wraps rather than overflows.
     const auto requestCount = static_cast<int>(std::int64_t{localStore->GetInt(RequestcountKey)} + 1);
     localStore->SetInt(RequestcountKey, requestCount);
-    request.Headers.Set(RequestCountHeader, std::to_string(requestCount));
+    request.Headers.Set(Contracts::QdHttpHeaders::REQUEST_COUNT, std::to_string(requestCount));
 
     for (int attempt = 1;; ++attempt) {
         HttpResponse response = co_await Attempt(request, attempt, requestCount, token);
@@ -45,7 +46,7 @@ Task<HttpResponse> RetryingHandler::SendAsync(HttpRequest request, CancellationT
             throw QdInvalidSecurityTokenException(request.Uri, status);
         } else if (status == OutOfSequence) {
             throw QdRequestOutOfSequenceException(request.Uri);
-        } else if (response.IsSuccessStatusCode() || status / 100 == 4) {
+        } else if (response.IsSuccessStatusCode() || HttpStatus::IsClientError(status)) {
             co_return response;
         } else if (attempt == MaxAttempts) {
             throw QdHttpRequestException(request.Uri, status, "HTTP request failed.");
@@ -64,7 +65,7 @@ Task<HttpResponse> RetryingHandler::Attempt(HttpRequest request, int attempt, in
     const Stopwatch stopwatch;
     HttpResponse response = co_await inner->SendAsync(std::move(request), token);
 
-    const auto serverCount = response.Headers.Find(RequestCountHeader).and_then(TryParseInt);
+    const auto serverCount = response.Headers.Find(Contracts::QdHttpHeaders::REQUEST_COUNT).and_then(TryParseInt);
     if (serverCount) {
         localStore->SetInt(RequestcountKey, *serverCount);
     }

@@ -10,7 +10,7 @@
 namespace Quandrel::Games::Vtx::Infrastructure::Remote {
 
 /// Numbers each request to the backup functions, signs it with the account's token, and tries it up to three times.
-/// These functions answer 403 to an expired token and 401 to an invalid one; the game service has it the other way round.
+/// These functions answer 403 to an expired token and 401 to an invalid one; the game service gives both other meanings.
 class RetryingHandler final : public IHttpHandler {
 public:
     RetryingHandler(Ref<IHttpHandler> inner, Ref<IQdLogger> logger, Ref<IIdTokenProvider> tokens,

@@ -6,6 +6,7 @@
 #include "Infrastructure/Storage/Remote/BackupExceptions.h"
 #include "Infrastructure/Storage/Remote/UserProfileCompressor.h"
 #include "Infrastructure/Storage/SupersededProfile.h"
+#include "Quandrel.Core/Http/HttpStatus.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Time/Clock.h"
@@ -236,8 +237,7 @@ Task<RestoreResponseDto> UserProfileBackupService::FetchCloudCopy() {
     try {
         co_return co_await client->RestoreAsync(ThisDevice());
     } catch (const QdSendException& failure) {
-        constexpr int NotFound = 404;
-        if (failure.StatusCode == NotFound) {
+        if (failure.StatusCode == HttpStatus::NotFound) {
             logger->Info("Restore failed - user profile not found.");
             UnrecoverableError_ForceReauthentication();
             throw UserProfileNotFoundException();
