@@ -50,7 +50,7 @@ public:
 
         // The owner may have lost its count with a reinstall, and its next backup would then look late.
         if (copy.Device.DeviceId == request.Device.DeviceId && requestCount < stored->RequestCount) {
-            found.Headers.Add(RequestCountHeader, std::to_string(stored->RequestCount));
+            found.Headers.Add(Contracts::QdHttpHeaders::REQUEST_COUNT, std::to_string(stored->RequestCount));
         }
         return found;
     }
