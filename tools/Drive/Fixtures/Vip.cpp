@@ -26,14 +26,6 @@ const Fixture VipMaxTier("Vip/MaxTier", [](Stage& stage) { stage.Open(Offer(stag
 const Fixture VipFinalDay("Vip/FinalDay", [](Stage& stage) { stage.Open(Offer(stage, "mid-game", FinalDay)); });
 const Fixture VipLastChance("Vip/LastChance", [](Stage& stage) { stage.Open(Offer(stage, "mid-game", LastChance)); });
 
-/// A pass without avatars, before the store has given a price.
-const Fixture VipBare("Vip/Bare", [](Stage& stage) {
-    VipConversionModel model = Offer(stage, "mid-game", Standard);
-    model.Price.reset();
-    model.Rewards.Avatars.clear();
-    stage.Open(model);
-});
-
 const Fixture VipConfirmation("Vip/Confirmation", [](Stage& stage) {
     stage.LoadProfile("mid-game");
     const UserPurchasesSeasonVipSummary summary{.CollectablePremiumRewardTiers = std::vector<SeasonTier>(12), .SeasonNum = 1};

@@ -21,7 +21,7 @@ Task<> AdBlockConversionPresenter::Buy(std::string productId, Ref<IScope> scope)
 
     const auto summary = co_await Resolve<PointOfSaleAgent>()->TryPurchase<UserPurchasesAdBlockSummary>(scope, productId);
     if (summary) {
-        TransitionTo(AdBlockPurchased::AdBlockPurchasedModel{.Kind = summary->Kind});
+        TransitionTo(BuildModel<AdBlockPurchased::AdBlockPurchasedModelBuilder>(summary->Kind));
     } else {
         EnableTouchInput();
     }

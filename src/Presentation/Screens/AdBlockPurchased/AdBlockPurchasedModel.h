@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/UseCases/Summaries/StorePurchaseSummaries.h"
+#include "Presentation/Frame/ServiceAccess.h"
 
 namespace Quandrel::Games::Vtx::Screens::AdBlockPurchased {
 
@@ -9,6 +10,11 @@ struct AdBlockPurchasedModel {
     AdBlockKind Kind{};
 
     bool IsInfinity() const { return Kind == AdBlockKind::Infinity; }
+};
+
+class AdBlockPurchasedModelBuilder final : public ModelBuilder {
+public:
+    AdBlockPurchasedModel Build(AdBlockKind kind) const { return {kind}; }
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::AdBlockPurchased

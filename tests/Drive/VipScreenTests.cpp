@@ -1,0 +1,75 @@
+#include "Domain/Profile/UserProfile.h"
+#include "Drive/Fixture.h"
+#include "Drive/Script.h"
+#include "Presentation/Screens/AdBlockConversion/AdBlockConversionModel.h"
+#include "Presentation/Screens/Home/HomeModel.h"
+#include "Presentation/Screens/VipConversion/VipConversionModel.h"
+
+namespace Quandrel::Games::Vtx::Drive {
+
+namespace {
+
+using namespace Screens::AdBlockConversion;
+using namespace Screens::VipConversion;
+
+class VipScreenTest : public testing::Test {
+protected:
+    VipScreenTest() { stage.LoadProfile("mid-game"); }
+
+    HeadlessGame game = HeadlessGame({});
+    Stage stage{game};
+};
+
+TEST_F(VipScreenTest, TheFinalDayPromisesOnlyTheTiersReached) {
+    const auto whole = stage.BuildModel<VipConversionModelBuilder>(VipConversionType::MaxTier);
+    EXPECT_EQ(whole.Rewards.Avatars.size(), 3);
+    EXPECT_EQ(whole.Rewards.NumCoins, 3000);
+    EXPECT_EQ(whole.Rewards.NumGems, 20);
+    EXPECT_EQ(whole.Rewards.NumPowerPacks, 4);
+    EXPECT_EQ(whole.ValueMult, 6);
+
+    const auto reached = stage.BuildModel<VipConversionModelBuilder>(VipConversionType::FinalDay);
+    EXPECT_EQ(reached.Rewards.Avatars.size(), 2);
+    EXPECT_EQ(reached.Rewards.NumCoins, 2000);
+    EXPECT_EQ(reached.Rewards.NumGems, 10);
+    EXPECT_EQ(reached.Rewards.NumPowerPacks, 3);
+    EXPECT_FALSE(reached.ValueMult);
+}
+
+TEST_F(VipScreenTest, APassWithoutAvatarsOrPriceIsStillOffered) {
+    auto offer = stage.BuildModel<VipConversionModelBuilder>(VipConversionType::Standard);
+    offer.Price.reset();
+    offer.Rewards.Avatars.clear();
+    stage.Open(offer);
+
+    EXPECT_TRUE(Runs(game, "await VipConversionScreen; see exclusive avatars; see Buy; clean"));
+}
+
+TEST_F(VipScreenTest, TheLastChanceStartsTheNextSeasonOnlyWhenSkipped) {
+    stage.EditProfile([](UserProfileState& player) {
+        player.Season.Tokens.Count = 1200;
+        player.Season.PendingTierRewards.clear();
+    });
+    auto home = stage.BuildModel<Screens::Home::HomeModelBuilder>();
+    home.Announcements.clear();
+    stage.Open(home);
+
+    EXPECT_TRUE(Runs(
+        game, "tap SeasonPassTray; tap start; await VipConversionScreen; see Last chance; tap close; expect /Season/Number 1"));
+    EXPECT_TRUE(Runs(game, "tap start; tap buttonSkip; await SeasonAnnouncementScreen; expect /Season/Number 2; clean"));
+}
+
+TEST_F(VipScreenTest, AVipIsSoldNeitherASecondPassNorAnAdBlock) {
+    stage.EditProfile([](UserProfileState& player) { player.Season.IsVip = true; });
+
+    stage.Open(stage.BuildModel<VipConversionModelBuilder>(VipConversionType::Standard));
+    EXPECT_TRUE(Runs(game, "tap button; await MessageBoxScreen; see Net cord; tap btnOne; tap close"));
+
+    stage.Open(stage.BuildModel<AdBlockConversionModelBuilder>());
+    EXPECT_TRUE(Runs(game, "tap weekly; await MessageBoxScreen; see Net cord; tap btnOne; tap close"));
+    EXPECT_TRUE(Runs(game, "expect /PurchaseHistory/Purchases []"));
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx::Drive
