@@ -22,11 +22,13 @@ public:
         }
     }
 
+    static auto Names() { return All() | std::views::keys; }
+
     /// `kind` is what the error calls them.
     static Function& Find(const std::string& name, std::string_view kind) {
         const auto found = All().find(name);
         if (found == All().end()) {
-            throw DriveException("Unknown {} '{}'. There are: {}.", kind, name, fmt::join(All() | std::views::keys, ", "));
+            throw DriveException("Unknown {} '{}'. There are: {}.", kind, name, fmt::join(Names(), ", "));
         }
         return *found->second;
     }

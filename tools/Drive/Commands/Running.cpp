@@ -24,6 +24,14 @@ const Command OpenCommand("open", [](HeadlessGame& game, Arguments& arguments, J
     stage.Settle();
 });
 
+const Command FixturesCommand("fixtures", [](HeadlessGame&, Arguments&, Json& answer) {
+    Json names = Json::Array();
+    for (const std::string& name : Fixture::Names()) {
+        names.Add(name);
+    }
+    answer.Set("fixtures", std::move(names));
+});
+
 const Command RestartCommand("restart", [](HeadlessGame& game, Arguments& arguments, Json&) {
     RestartApp request;
     if (!arguments.IsEmpty()) {
