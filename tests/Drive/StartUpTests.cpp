@@ -2,6 +2,7 @@
 #include "Application/Messages/ProfileMessages.h"
 #include "Application/Services/Notifications/Notifications.h"
 #include "Application/Storage/ProfileStorage.h"
+#include "Application/UseCases/Avatars.h"
 #include "Application/UseCases/ProfileEdits.h"
 #include "Domain/DomainMessages.h"
 #include "Drive/ControlTree.h"
@@ -171,6 +172,13 @@ TEST(StartUp, AnErrorIsLoggedOnceAndAWarningNever) {
     ASSERT_EQ(errors.size(), 2);
     EXPECT_THAT(errors[0].AsString(), HasSubstr("Unable to serve."));
     EXPECT_THAT(errors[1].AsString(), HasSubstr("Unhandled error detected."));
+}
+
+TEST(StartUp, AUseCaseThatSwallowsItsFailureStillReachesTheLog) {
+    HeadlessGame game({});
+    Stage(game).Use<AppRequestsAvatarStatus>()->Execute(static_cast<AvatarId>(999));
+
+    EXPECT_THAT(game.Findings().Take()["errors"].Dump(), HasSubstr("Error executing UseCase."));
 }
 
 TEST(StartUp, OnlyJapaneseAndKoreanTextsLeaveTheLatinFonts) {
