@@ -45,6 +45,11 @@ std::map<std::string, Dictionary> ReadDictionaries(const Project& project) {
     for (const Path& file : FilesUnder(project.Sources("Text"), ".json")) {
         MergeTopic(file, dictionaries[file.parent_path().filename().string()]);
     }
+
+    // British English lists only where it differs.
+    if (dictionaries.contains("en-GB")) {
+        dictionaries["en-GB"].merge(Dictionary(dictionaries["en-US"]));
+    }
     return dictionaries;
 }
 
