@@ -50,14 +50,17 @@ std::string HttpResponse::StatusName() const {
         {403, "Forbidden"},
         {404, "NotFound"},
         {405, "MethodNotAllowed"},
+        {406, "NotAcceptable"},
         {408, "RequestTimeout"},
         {409, "Conflict"},
         {422, "UnprocessableEntity"},
+        {426, "UpgradeRequired"},
         {429, "TooManyRequests"},
         {500, "InternalServerError"},
         {502, "BadGateway"},
         {503, "ServiceUnavailable"},
         {504, "GatewayTimeout"},
+        {507, "InsufficientStorage"},
     };
 
     const auto found = names.find(StatusCode);

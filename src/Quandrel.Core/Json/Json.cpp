@@ -47,13 +47,13 @@ Json::Json(const Json& other) = default;
 Json::Json(Json&& other) noexcept = default;
 Json::~Json() = default;
 
-// Widened through its text, so that 0.1f is written 0.1 and not 0.10000000149011612.
 Json::Json(std::int64_t number, bool isFlag) : value(number) {
     if (isFlag) {
         value = number != 0;
     }
 }
 
+// Widened through its text, so that 0.1f is written 0.1 and not 0.10000000149011612.
 Json::Json(float number) : value(TryParseDouble(FormatNumber(number, "", Culture::Invariant)).value_or(number)) {}
 
 Json& Json::operator=(Json other) noexcept {

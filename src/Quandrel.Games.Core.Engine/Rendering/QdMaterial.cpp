@@ -20,7 +20,10 @@ QdMaterial::QdMaterial(const Ref<IScope>& scope, const Engine::Shader* shader, c
 }
 
 Ref<QdMaterial> QdMaterial::Retain(const Ref<IScope>& scope) {
-    refCounter.Retain();
+    // A scope that has ended would never release the hold.
+    if (!scope->IsDisposed()) {
+        refCounter.Retain();
+    }
     scope->Join([self = Ref(this)] { self->Release(); });
     return this;
 }

@@ -77,6 +77,19 @@ TEST_F(AudioTest, AClipIsSharedUntilItsLastHolderEnds) {
     EXPECT_THAT(log.Messages(), ElementsAre("Unable to find Resource AudioClip at path: Audio/None"));
 }
 
+TEST_F(AudioTest, AScopeThatHasEndedTakesNoHoldOnAClip) {
+    const auto clip = Tone(1);
+    const auto ended = Make<Scope>();
+    const auto holder = Make<Scope>();
+    ended->Dispose();
+    clip->Retain(holder);
+    clip->Retain(ended);
+    EXPECT_FALSE(clip->IsDisposed());
+
+    holder->Dispose();
+    EXPECT_TRUE(clip->IsDisposed());
+}
+
 TEST_F(AudioTest, AShippedClipIsHeardAndADamagedOneIsRefused) {
     player->Play(Make<AudioClipLoader>()->LoadEngineResource(ShippedClip));
     LevelAfter(1);
