@@ -3,6 +3,7 @@
 #include "Presentation/Atlases/StarLeaguePrizeReveal.h"
 #include "Presentation/Controls/Chests/Chest.h"
 #include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Controls/SlideIn.h"
 #include "Presentation/Gui.h"
 
 #include <array>
@@ -13,13 +14,6 @@ namespace Quandrel::Games::Vtx {
 namespace {
 
 const auto& Atlas = Atlases::StarLeaguePrizeReveal::Instance;
-
-void SlideInFromLeft(const Ref<Control>& part, float time, float delay) {
-    const float restX = part->AnchoredPosX();
-    part->Enable();
-    MoveOffScreenLeft(part);
-    part->MoveTo(time, {.x = restX}, {.Delay = delay, .Easing = Ease::OutQuad});
-}
 
 } // namespace
 
@@ -91,11 +85,11 @@ IPromise<> StarLeagueChestOpen::Animate() {
 }
 
 void StarLeagueChestOpen::AnimateTitle() {
-    SlideInFromLeft(titleHalftone, 0.15f, 0.1f);
-    SlideInFromLeft(titleHalftoneStars, 0.15f, 0.15f);
+    SlideInFromLeft(titleHalftone, {.Time = 0.15f, .Delay = 0.1f});
+    SlideInFromLeft(titleHalftoneStars, {.Time = 0.15f, .Delay = 0.15f});
     titleHalftoneStars->FadeTo(0.15f, 1, {.Delay = 0.15f});
-    SlideInFromLeft(title1, 0.25f, 0);
-    SlideInFromLeft(title2, 0.25f, 0.1f);
+    SlideInFromLeft(title1);
+    SlideInFromLeft(title2, {.Delay = 0.1f});
 }
 
 IPromise<> StarLeagueChestOpen::DropChest() {

@@ -4,6 +4,7 @@
 #include "Presentation/Controls/BackgroundHoops.h"
 #include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Controls/NavFooters.h"
+#include "Presentation/Controls/SlideIn.h"
 #include "Presentation/Controls/SpeechBubble.h"
 #include "Presentation/Gui.h"
 #include "Quandrel.Core/Math/Numbers.h"
@@ -163,13 +164,7 @@ IPromise<> CelebrationView::AnimateTitle(float delay) {
     }
 
     SlideInFromLeft(title1);
-    co_await SlideInFromLeft(title2, SecondLineDelay);
-}
-
-IPromise<> CelebrationView::SlideInFromLeft(const Ref<Control>& line, float delay) {
-    const float x = line->AnchoredPosX();
-    line->Enable();
-    return MoveOffScreenLeft(line)->MoveTo(0.25f, {.x = x}, {.Delay = delay, .Easing = Ease::OutQuad});
+    co_await SlideInFromLeft(title2, {.Delay = SecondLineDelay});
 }
 
 IPromise<> CelebrationView::ThrowCardIn(const Ref<Control>& card, Callback<void(float)> onProgress) {

@@ -25,9 +25,6 @@ class CelebrationView : public VtxView {
 public:
     Task<> OnOpen(bool animate) override;
 
-    /// How a line of a title makes its entrance.
-    static IPromise<> SlideInFromLeft(const Ref<Control>& line, float delay = 0);
-
 protected:
     struct TitleArgs {
         Games::Text Text; ///< Two lines.

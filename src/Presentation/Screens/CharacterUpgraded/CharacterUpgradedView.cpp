@@ -1,6 +1,7 @@
 #include "Presentation/Screens/CharacterUpgraded/CharacterUpgradedView.h"
 
 #include "Presentation/Atlases/CharacterUpgraded.h"
+#include "Presentation/Controls/SlideIn.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/CharacterUpgraded/CharacterUpgradedPresenter.h"
 
@@ -146,7 +147,7 @@ IPromise<> CharacterUpgradedView::AnimateProShot() {
     AnimateProShotCard();
 
     SlideInFromLeft(shotText1);
-    return SlideInFromLeft(shotText2, 0.12f);
+    return SlideInFromLeft(shotText2, {.Delay = 0.12f});
 }
 
 IPromise<> CharacterUpgradedView::AnimateProShotCard() {

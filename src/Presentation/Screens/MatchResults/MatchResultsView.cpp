@@ -10,6 +10,7 @@
 #include "Presentation/Controls/Sparkle.h"
 #include "Presentation/Controls/Stars.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Resources/CharacterPowerBallOffsets.h"
 #include "Presentation/Screens/MatchResults/MatchResultsPresenter.h"
 #include "Presentation/Screens/MatchResults/PerformanceBonusPrompt.h"
 #include "Presentation/Screens/MatchResults/ResultsPanel.h"
@@ -140,8 +141,9 @@ void MatchResultsView::BuildCharacter(const Player& player) {
                                    .Name = Format("character{0}", player.PlayerNum),
                                    .ScaleF = 0.8f},
                        .Material = materialOf(TextureLibrary().Character_FullBody(player.CharacterId, player.SkinId))});
+    const auto ballOffset = CharacterPowerBallOffsets::GetFor_MatchResults(player.CharacterId, player.SkinId);
     PowerBall::Create(
-        {.Control = {.Parent = character, .Layout = TopRight().Offset(-128, 46), .Name = "powerBall", .ScaleF = 0.75f},
+        {.Control = {.Parent = character, .Layout = TopRight().Offset(ballOffset), .Name = "powerBall", .ScaleF = 0.75f},
          .Material = plinthMat,
          .PowerLevel = player.PowerLevel,
          .Sprite = atlas.PowerMeter_PowerBall()});

@@ -2,7 +2,9 @@
 
 #include "Presentation/Atlases/Matchmaking.h"
 #include "Presentation/Controls/PowerBall.h"
+#include "Presentation/Controls/SlideIn.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Resources/CharacterPowerBallOffsets.h"
 #include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Core/Text/Enum.h"
 
@@ -15,7 +17,6 @@ const auto& atlas = Atlases::Matchmaking::Instance;
 constexpr float StartDarken = 0.06f;
 constexpr float FlickTime = 0.15f; // seconds
 constexpr int MaxRepicks = 100;
-constexpr Engine::Vector2 PowerBallOffset{-244, -140}; // from the top right of the figure
 
 } // namespace
 
@@ -59,9 +60,10 @@ void CharacterCarousel::SelectCharacter(CharacterId characterId, SkinId skinId, 
                         .Flop = true,
                         .Texture = TextureLibrary().Character_FullBody(characterId, skinId)}));
 
+    const auto ballOffset = CharacterPowerBallOffsets::GetFor_Matchmaking_P2(characterId, skinId);
     powerBall = PowerBall::Create({.Control = {.Parent = selected,
                                                .Enabled = false,
-                                               .Layout = TopRight().Offset(PowerBallOffset),
+                                               .Layout = TopRight().Offset(ballOffset),
                                                .Name = "powerBall2",
                                                .ScaleF = 0.75f},
                                    .Material = commonMat,
@@ -79,10 +81,7 @@ IPromise<> CharacterCarousel::RevealCharacter() {
     sfxCharacterReveal->Play();
     co_await Tween(0.2f, [this](float brightness) { SetBrightness(brightness); }, StartDarken, 1);
     co_await ScaleTo_WithBounce(selected, {.Time1 = 0.1f, .Time2 = 0.1f});
-
-    const float restX = powerBall->AnchoredPosX();
-    powerBall->Enable();
-    MoveOffScreenRight(powerBall)->MoveTo(0.2f, {.x = restX}, {.Delay = 0.1f, .Easing = Ease::OutQuad});
+    SlideInFromRight(powerBall, {.Time = 0.2f, .Delay = 0.1f});
 }
 
 void CharacterCarousel::Stop() {

@@ -5,9 +5,11 @@
 #include "Presentation/Controls/NavFooters.h"
 #include "Presentation/Controls/PlayerBackground.h"
 #include "Presentation/Controls/PowerBall.h"
+#include "Presentation/Controls/SlideIn.h"
 #include "Presentation/Controls/SpeechBubble.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Resources/CharacterPowerBallOffsets.h"
 #include "Presentation/Screens/Matchmaking/CharacterCarousel.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingPresenter.h"
 #include "Presentation/Screens/Matchmaking/PlayerHeader.h"
@@ -26,8 +28,7 @@ const auto& atlas = Atlases::Matchmaking::Instance;
 constexpr float CharacterHeight = 291;
 constexpr float HeaderHeight = 75;
 
-// All figures share one canvas, so these places are clear of every one of them.
-constexpr Engine::Vector2 PowerBallOffset{84, -122};  // from its top right
+// All figures share one canvas, so this place is clear of every one of them.
 constexpr Engine::Vector2 SpeechBubbleOffset{108, 6}; // player 1's, from the top centre of the figure
 
 } // namespace
@@ -85,9 +86,10 @@ void MatchmakingView::BuildCharacters() {
                      .ScaleF = characterScale},
          .Texture = TextureLibrary().Character_FullBody(player.CharacterId, player.SkinId)});
 
+    const auto ballOffset = CharacterPowerBallOffsets::GetFor_Matchmaking_P1(player.CharacterId, player.SkinId);
     powerBall1 = PowerBall::Create({.Control = {.Parent = character1,
                                                 .Enabled = false,
-                                                .Layout = TopRight().Offset(PowerBallOffset),
+                                                .Layout = TopRight().Offset(ballOffset),
                                                 .Name = "powerBall1",
                                                 .ScaleF = 0.75f},
                                     .Material = commonMat,
@@ -216,9 +218,7 @@ IPromise<> MatchmakingView::PopCharacter() {
     co_await character1->ScaleTo(0.1f, 1.1f * scale, {.Delay = 0.1f});
     co_await character1->ScaleTo(0.1f, scale, {.Easing = Ease::OutBack});
 
-    const float restX = powerBall1->AnchoredPosX();
-    powerBall1->Enable();
-    MoveOffScreenLeft(powerBall1)->MoveTo(0.2f, {.x = restX}, {.Delay = 0.1f, .Easing = Ease::OutQuad});
+    SlideInFromLeft(powerBall1, {.Time = 0.2f, .Delay = 0.1f});
 }
 
 IPromise<> MatchmakingView::BurstVersus() {

@@ -2,8 +2,8 @@
 
 #include "Presentation/Atlases/VipPurchaseConfirmation.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
+#include "Presentation/Controls/SlideIn.h"
 #include "Presentation/Controls/VipSparkles.h"
-#include "Presentation/Frame/CelebrationView.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/VipPurchaseConfirmation/VipPurchaseConfirmationPresenter.h"
 
@@ -227,8 +227,8 @@ IPromise<> VipPurchaseConfirmationView::AnimateTitle() {
     titlePasses->FadeTo(0.2f, 1, {.Delay = SecondLineDelay});
     titlePasses->ScaleTo(0.2f, 1, {.Delay = SecondLineDelay});
 
-    CelebrationView::SlideInFromLeft(title1);
-    return CelebrationView::SlideInFromLeft(title2, SecondLineDelay);
+    SlideInFromLeft(title1);
+    return SlideInFromLeft(title2, {.Delay = SecondLineDelay});
 }
 
 IPromise<> VipPurchaseConfirmationView::AnimateTray() {
