@@ -9,7 +9,6 @@ namespace Quandrel::Games::Vtx {
 namespace {
 
 constexpr float TitleWidthWithIcon = 63;
-constexpr float TitleWidthWithoutIcon = 88;
 
 /// Fades away.
 class ScreenNotification_InProgress final : public ScreenNotification {
@@ -69,44 +68,11 @@ Ref<ScreenNotification> ScreenNotification::Create(bool isComplete, float yOffse
 
 void ScreenNotification::Build(const IScreenNotificationSprites& sprites, const Ref<QdTexture>& texture) {
     const Look look = LookFrom(sprites);
-    const auto material = CreateFadableMaterial(this, texture);
     restOffsetX = look.RestOffsetX - ScreenPos().x;
     sfxAnimateIn = AddAudioEmitter(AudioClipLibrary().Match_Challenge_Complete_In());
 
-    baseImage = Image3Patch::Create({.Control = {.Parent = this, .Layout = TopLeft().Width(look.Width), .Name = "baseImage"},
-                                     .Material = material,
-                                     .Sprites = look.BaseSprites});
-    SetSizeDelta(baseImage->SizeDelta());
+    BuildStrip(look, texture, sprites.ScreenNotification_Icon_Video());
     bounds = baseImage->LocalBounds();
-
-    progressLabel = Label::Create({.Control = {.Parent = this,
-                                               .Layout = TopRight().Offset(look.ProgressLabelOffsetX, 0.5f).Size(34, 23),
-                                               .Name = "progress"},
-                                   .QdStyle = VtxLabelStyles::HeadingLItalic(),
-                                   .Alignment = TextAlignment::MiddleCenter,
-                                   .FontSizeMin = 5,
-                                   .ForceLatinFont = true});
-    titleLabel =
-        Label::Create({.Control = {.Parent = this,
-                                   .Layout = TopRight().Offset(look.TitleLabelOffsetX, -0.5f).Size(TitleWidthWithoutIcon, 21),
-                                   .Name = "title"},
-                       .Alignment = TextAlignment::MiddleRight,
-                       .AutoSizing = true,
-                       .CharacterSpacing = -2,
-                       .Color = VtxColors::TextWhite,
-                       .Face = {-0.8f},
-                       .Font = &FontType::Principal,
-                       .FontSizeMax = 10,
-                       .FontSizeMin = 7,
-                       .LineSpacing = -8,
-                       .Style = FontStyleFlags::UpperCase,
-                       .WordWrapping = true});
-    icon = Image::Create({.Control = {.Parent = titleLabel,
-                                      .Enabled = false,
-                                      .Layout = MiddleRight().Pivot_MiddleCenter().Offset(-81.5f, 2.3f),
-                                      .Name = "icon"},
-                          .Material = material,
-                          .Sprite = sprites.ScreenNotification_Icon_Video()});
 }
 
 IPromise<> ScreenNotification::Show(ScreenNotificationUpdate update, float delay) {
@@ -114,25 +80,19 @@ IPromise<> ScreenNotification::Show(ScreenNotificationUpdate update, float delay
     DestroyAllWaits();
     Enable();
 
-    ShowIcon(update.Icon);
-    progressLabel->SetText(Format("{0}/{1}", update.Progress, update.Target));
-    titleLabel->SetText(update.Text);
+    UpdateProgress(update.Progress, update.Target);
+    if (update.Icon) {
+        ShowTitle(update.Text, TitleWidthWithIcon, update.Icon->Sprite, update.Icon->Offset);
+        icon->SetScale(update.Icon->Scale);
+    } else {
+        ShowTitle(update.Text);
+    }
 
     sfxAnimateIn->Play({.Delay = delay});
     co_await AnimateIn(delay);
-    co_await Wait(1.5f);
+    co_await Wait(HoldTime);
     co_await OnAnimateOut();
     Disable();
-}
-
-void ScreenNotification::ShowIcon(const std::optional<ScreenNotificationIcon>& wanted) {
-    icon->SetEnabled(wanted.has_value());
-    titleLabel->SetWidth(wanted ? TitleWidthWithIcon : TitleWidthWithoutIcon);
-    if (wanted) {
-        icon->SetAnchoredPos(wanted->Offset);
-        icon->SetScale(wanted->Scale);
-        icon->SetSprite(wanted->Sprite);
-    }
 }
 
 IPromise<> ScreenNotification::AnimateIn(float delay) {
@@ -140,16 +100,6 @@ IPromise<> ScreenNotification::AnimateIn(float delay) {
     MoveOffScreenLeft(this);
     Enable();
     return MoveTo(0.3f, {.x = restOffsetX}, {.Delay = delay, .Easing = Ease::OutBack, .Kind = "AnimateIn"});
-}
-
-float ScreenNotification::Alpha() const {
-    return baseImage->Alpha();
-}
-
-void ScreenNotification::SetAlpha(float alpha) {
-    baseImage->SetAlpha(alpha);
-    progressLabel->SetAlpha(alpha);
-    titleLabel->SetAlpha(alpha);
 }
 
 } // namespace Quandrel::Games::Vtx

@@ -1,16 +1,10 @@
 #pragma once
 
 #include "Presentation/Atlases/Interfaces/IScreenNotificationSprites.h"
-#include "Presentation/Bases/VtxControl.h"
+#include "Presentation/Controls/NotificationStrip.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
 #include <optional>
-
-namespace Quandrel::Games {
-class Image;
-class Image3Patch;
-class Label;
-} // namespace Quandrel::Games
 
 namespace Quandrel::Games::Vtx {
 
@@ -36,7 +30,7 @@ struct ScreenNotificationUpdate {
 };
 
 /// A strip that slides in from the left edge of the screen to report a challenge, and leaves again.
-class ScreenNotification : public VtxControl, public IFadableInstance {
+class ScreenNotification : public NotificationStrip {
 public:
     /// `yOffset` is that of its middle from the top of `parent`.
     static Ref<ScreenNotification> Create(bool isComplete, float yOffset, const Ref<IControlContainer>& parent,
@@ -46,34 +40,18 @@ public:
     IPromise<> Show(ScreenNotificationUpdate update, float delay = 0);
     IPromise<> AnimateIn(float delay);
 
-    float Alpha() const override;
-    void SetAlpha(float alpha) override;
     Engine::Bounds Bounds() const override { return bounds; }
 
 protected:
-    /// What sets one kind of strip apart.
-    struct Look {
-        Image3PatchSprites BaseSprites;
-        float ProgressLabelOffsetX = 0;
-        float RestOffsetX = 0; ///< Of its left edge from the screen's.
-        float TitleLabelOffsetX = 0;
-        float Width = 0;
-    };
-
     virtual Look LookFrom(const IScreenNotificationSprites& sprites) const = 0;
     virtual IPromise<> OnAnimateOut() = 0;
 
 private:
     void Build(const IScreenNotificationSprites& sprites, const Ref<QdTexture>& texture);
-    void ShowIcon(const std::optional<ScreenNotificationIcon>& wanted);
 
-    Ref<Image3Patch> baseImage;
     Engine::Bounds bounds;
-    Ref<Image> icon;
-    Ref<Label> progressLabel;
     float restOffsetX = 0;
     Ref<QdAudioEmitter2D> sfxAnimateIn;
-    Ref<Label> titleLabel;
 };
 
 } // namespace Quandrel::Games::Vtx

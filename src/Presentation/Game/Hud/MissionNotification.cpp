@@ -8,7 +8,6 @@ namespace Quandrel::Games::Vtx {
 namespace {
 
 constexpr float TitleWidthWithIcon = 60;
-constexpr float TitleWidthWithoutIcon = 88;
 constexpr float Volume = 0.3f;
 
 } // namespace
@@ -22,53 +21,11 @@ void MissionNotification::Build(const Ref<QdTexture>& texture) {
     sfxComplete_Out = AddAudioEmitter(AudioClipLibrary().Match_Challenge_Complete_Out(), Volume);
     sfxProgress_In = AddAudioEmitter(AudioClipLibrary().Match_Challenge_Progress_In(), Volume);
 
-    SetSizeDelta({look.Width, look.BaseSprites.Left.Rect.height});
-    baseImage = Image3Patch::Create({.Control = {.Parent = this, .Layout = TopLeft().Width(look.Width), .Name = "baseImage"},
-                                     .Sprites = look.BaseSprites,
-                                     .Texture = texture});
-    progressLabel = Label::Create(
-        {.Control = {.Parent = this, .Layout = TopRight().Offset(look.ProgressLabelOffsetX, 0.5f), .Name = "progress"},
-         .QdStyle = VtxLabelStyles::HeadingLItalic(),
-         .Alignment = TextAlignment::MiddleCenter,
-         .FontSizeMin = 5,
-         .ForceLatinFont = true,
-         .Height = 23,
-         .Width = 34});
-    titleLabel =
-        Label::Create({.Control = {.Parent = this, .Layout = TopRight().Offset(look.TitleLabelOffsetX, -0.5f), .Name = "title"},
-                       .Alignment = TextAlignment::MiddleRight,
-                       .AutoSizing = true,
-                       .CharacterSpacing = -2,
-                       .Color = VtxColors::TextWhite,
-                       .Face = {-0.8f},
-                       .Font = &FontType::Principal,
-                       .FontSizeMax = 10,
-                       .FontSizeMin = 7,
-                       .Height = 21,
-                       .LineSpacing = -8,
-                       .Style = FontStyleFlags::UpperCase,
-                       .Width = TitleWidthWithoutIcon,
-                       .WordWrapping = true});
-    icon = Image::Create({.Control = {.Parent = titleLabel,
-                                      .Enabled = false,
-                                      .Layout = MiddleRight().Pivot_MiddleCenter().Offset(-78, 2.3f),
-                                      .Name = "icon"},
-                          .Material = baseImage->Material(),
-                          .Sprite = Atlases::Match::Instance.MissionNotification_Icon_Halloween()});
+    BuildStrip(look, texture, Atlases::Match::Instance.MissionNotification_Icon_Halloween());
 }
 
 Engine::Bounds MissionNotification::Bounds() const {
     return baseImage->Bounds();
-}
-
-float MissionNotification::Alpha() const {
-    return baseImage->Alpha();
-}
-
-void MissionNotification::SetAlpha(float alpha) {
-    baseImage->SetAlpha(alpha);
-    progressLabel->SetAlpha(alpha);
-    titleLabel->SetAlpha(alpha);
 }
 
 IPromise<> MissionNotification::Show(const MissionNotificationUpdate& update, float delay) {
@@ -81,19 +38,12 @@ IPromise<> MissionNotification::Show(const MissionNotificationUpdate& update, fl
 }
 
 void MissionNotification::UpdateText(const MissionNotificationUpdate& update) {
-    if (update.Icon) {
-        icon->SetAnchoredPos(update.Icon->Offset);
-        icon->SetSprite(update.Icon->Sprite);
-    }
-    icon->SetEnabled(update.Icon.has_value());
-
     UpdateProgress(update.Progress, update.Target);
-    titleLabel->SetWidth(update.Icon ? TitleWidthWithIcon : TitleWidthWithoutIcon);
-    titleLabel->SetText(update.Text);
-}
-
-void MissionNotification::UpdateProgress(int progress, int target) {
-    progressLabel->SetText(Format("{0}/{1}", progress, target));
+    if (update.Icon) {
+        ShowTitle(update.Text, TitleWidthWithIcon, update.Icon->Sprite, update.Icon->Offset);
+    } else {
+        ShowTitle(update.Text);
+    }
 }
 
 IPromise<> MissionNotification::AnimateIn(float delay) {

@@ -1,19 +1,12 @@
 #pragma once
 
-#include "Presentation/Bases/VtxControl.h"
+#include "Presentation/Controls/NotificationStrip.h"
 #include "Presentation/Game/Hud/IMissionNotifications.h"
-#include "Quandrel.Games.Core.Engine/Gui/Graphics/SpriteSets.h"
-
-namespace Quandrel::Games {
-class Image;
-class Image3Patch;
-class Label;
-} // namespace Quandrel::Games
 
 namespace Quandrel::Games::Vtx {
 
 /// A tag that slides in from the left edge with a mission's title and progress. Its kind decides how it leaves.
-class MissionNotification : public VtxControl, public IFadableInstance {
+class MissionNotification : public NotificationStrip {
 public:
     /// A disabled tag of a kind, hung from the top left of its parent.
     template <std::derived_from<MissionNotification> T>
@@ -24,27 +17,13 @@ public:
     }
 
     Engine::Bounds Bounds() const override;
-    float Alpha() const override;
-    void SetAlpha(float alpha) override;
 
     /// Fulfilled when the tag has gone again or, for one that stays, when it has arrived.
     IPromise<> Show(const MissionNotificationUpdate& update, float delay);
 
-    void UpdateProgress(int progress, int target);
     IPromise<> AnimateUp(float posY);
 
 protected:
-    struct Look {
-        Image3PatchSprites BaseSprites;
-        float ProgressLabelOffsetX;
-        float RestOffsetX;
-        float TitleLabelOffsetX;
-        float Width;
-    };
-
-    /// Seconds for which a passing tag can be read.
-    static constexpr float HoldTime = 1.5f;
-
     explicit MissionNotification(const Look& look) : look(look) {}
 
     virtual IPromise<> OnShow(float delay) = 0;
@@ -69,10 +48,6 @@ private:
     bool animatingOutRight = false;
 
     Ref<QdAudioEmitter2D> sfxComplete_Out;
-    Ref<Image3Patch> baseImage;
-    Ref<Label> progressLabel;
-    Ref<Label> titleLabel;
-    Ref<Image> icon;
 };
 
 /// Flies off across the screen.
