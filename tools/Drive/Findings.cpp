@@ -29,10 +29,8 @@ double Percentile(const std::vector<Engine::FrameStats>& sorted, double fraction
 Json Findings::Take() {
     auto taken = std::exchange(frames, {});
     std::ranges::sort(taken, {}, &Engine::FrameStats::CpuMilliseconds);
-    const Engine::ContentReport content = Engine::ContentReport::Take();
 
-    const std::scoped_lock lock(errorsMutex);
-    return Json::Object({
+    Json stats = Json::Object({
         {"frames", taken.size()},
         {"frameMsP50", Percentile(taken, 0.5)},
         {"frameMsP99", Percentile(taken, 0.99)},
@@ -40,6 +38,19 @@ Json Findings::Take() {
         {"drawCallsMax", taken.empty() ? 0 : std::ranges::max(taken, {}, &Engine::FrameStats::DrawCalls).DrawCalls},
         {"liveObjects", Object::LiveCount()},
         {"screens", ToArray(std::exchange(screens, {}))},
+    });
+    const Json flaws = TakeFlaws();
+    for (const auto& [name, list] : flaws.Members()) {
+        stats.Set(name, list);
+    }
+    return stats;
+}
+
+Json Findings::TakeFlaws() {
+    const Engine::ContentReport content = Engine::ContentReport::Take();
+
+    const std::scoped_lock lock(errorsMutex);
+    return Json::Object({
         {"errors", ToArray(std::exchange(errors, {}))},
         {"missing", ToArray(content.Missing)},
         {"overflows", ToArray(content.Overflows)},

@@ -19,6 +19,9 @@ public:
     /// The answer to `stats`: all that has been gathered since the last call.
     Json Take();
 
+    /// Of that, only the lists `errors`, `missing` and `overflows`.
+    Json TakeFlaws();
+
     LogSeverity Severity() const override { return LogSeverity::Error; }
     bool WillLog(const LogEntry& entry) const override { return entry.Severity >= Severity(); }
     void Append(const LogEntry& entry) override;

@@ -29,6 +29,12 @@ TimeSpan TimeOfFrames(std::int64_t frames) {
     return TimeSpan::FromTicks(frames * TimeSpan::FromSeconds(1).Ticks() / HeadlessGame::FramesPerSecond);
 }
 
+void AwaitOutstandingWork() {
+    while (OutstandingWork::Any()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
 std::optional<Locale> LanguageOf(const GameOptions& options) {
     const auto locale = options.Locale ? Locale::TryParse(*options.Locale) : std::nullopt;
     if (options.Locale && !locale) {
@@ -70,11 +76,13 @@ void HeadlessGame::PrepareDataFolder(const GameOptions& options) const {
     }
 
     if (options.Profile) {
-        const Infrastructure::StorageLocation location{settings->DataDir(), dataFolder.DeviceId(),
-                                                       settings->Runtime().PasswordSuffix};
-        std::filesystem::create_directories(location.DataPath());
-        Infrastructure::ProfileFile(location).Write(*ReadStoredProfile(*options.Profile));
+        std::filesystem::create_directories(Storage().DataPath());
+        Infrastructure::ProfileFile(Storage()).Write(*ReadStoredProfile(*options.Profile));
     }
+}
+
+Infrastructure::StorageLocation HeadlessGame::Storage() const {
+    return {settings->DataDir(), dataFolder.DeviceId(), settings->Runtime().PasswordSuffix};
 }
 
 void HeadlessGame::Launch(const GameOptions& options) {
@@ -91,9 +99,7 @@ void HeadlessGame::Launch(const GameOptions& options) {
 }
 
 void HeadlessGame::Step() {
-    while (OutstandingWork::Any()) {
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
+    AwaitOutstandingWork();
 
     ++frameCount;
     clock.Advance(TimeOfFrames(frameCount) - TimeOfFrames(frameCount - 1));
@@ -133,6 +139,12 @@ Ref<UserProfile> HeadlessGame::Profile() {
 Json HeadlessGame::StoredProfile() {
     using namespace Infrastructure;
     return Resolve<UserProfileMapper>()->ToDto(*Profile())->ToJson(UserProfileDto::Dates::WholeSeconds);
+}
+
+Json HeadlessGame::SavedProfile() const {
+    AwaitOutstandingWork();
+    const auto record = Infrastructure::ProfileFile(Storage()).Read();
+    return record ? record->ToJson(Infrastructure::UserProfileDto::Dates::WholeSeconds) : Json();
 }
 
 void HeadlessGame::Pause(double seconds) {

@@ -21,6 +21,10 @@ namespace Quandrel::Games::Vtx {
 class Screen;
 class ScreenManager;
 class UserProfile;
+
+namespace Infrastructure {
+struct StorageLocation;
+}
 } // namespace Quandrel::Games::Vtx
 
 namespace Quandrel::Games::Vtx::Drive {
@@ -70,6 +74,9 @@ public:
     /// The same, as it would be stored.
     Json StoredProfile();
 
+    /// What the profile's file holds, and so what a crash would leave. Null when there is none.
+    Json SavedProfile() const;
+
     void Pause(double seconds);
 
     // Each event takes one frame, and goes through the real hit test.
@@ -83,6 +90,7 @@ public:
     }
 
     Container& Services() const { return *container; }
+    double SecondsRun() const { return static_cast<double>(frameCount) / FramesPerSecond; }
     ManualClock& Clock() { return clock; }
     Engine::Runtime& Runtime() { return runtime; }
     Drive::Findings& Findings() const { return *findings; }
@@ -95,6 +103,7 @@ public:
 
 private:
     void PrepareDataFolder(const GameOptions& options) const;
+    Infrastructure::StorageLocation Storage() const;
     void Launch(const GameOptions& options);
 
     ManualClock clock;

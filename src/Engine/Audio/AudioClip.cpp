@@ -16,6 +16,8 @@ namespace {
 /// A longer sound would hold up the frame in which it is decoded.
 constexpr float MaxSecondsDecodedAtOnce = 3;
 
+constexpr int SilenceFrequency = 1000; // Hz
+
 } // namespace
 
 Ref<AudioClip> AudioClip::Load(std::string_view resourcePath) {
@@ -47,13 +49,19 @@ std::optional<unsigned> AudioClip::BufferOn(AudioDevice& target) {
 
     if (encoded.empty()) {
         samples.resize(static_cast<std::size_t>(format.Length) * format.Channels);
-        Upload(target, samples);
+        Upload(target, format, samples);
         return buffer;
     }
 
-    // Without a sound card nothing may depend on real time.
-    if (!target.HasSoundCard() || format.Seconds() <= MaxSecondsDecodedAtOnce) {
-        Upload(target, Vorbis::Decode(encoded, format));
+    if (format.Seconds() <= MaxSecondsDecodedAtOnce) {
+        Upload(target, format, Vorbis::Decode(encoded, format));
+        return buffer;
+    }
+
+    // Without a sound card nothing may wait for real time, and nobody listens: silence of the same length will do.
+    if (!target.HasSoundCard()) {
+        const SoundFormat silence{.Frequency = SilenceFrequency, .Length = static_cast<int>(format.Seconds() * SilenceFrequency)};
+        Upload(target, silence, SoundSamples(silence.Length));
         return buffer;
     }
 
@@ -63,14 +71,14 @@ std::optional<unsigned> AudioClip::BufferOn(AudioDevice& target) {
     if (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         return std::nullopt;
     }
-    Upload(target, decoding.get());
+    Upload(target, format, decoding.get());
     return buffer;
 }
 
-void AudioClip::Upload(AudioDevice& target, const SoundSamples& decoded) {
+void AudioClip::Upload(AudioDevice& target, const SoundFormat& layout, const SoundSamples& decoded) {
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, format.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, decoded.data(),
-                 static_cast<ALsizei>(decoded.size() * sizeof(std::int16_t)), format.Frequency);
+    alBufferData(buffer, layout.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, decoded.data(),
+                 static_cast<ALsizei>(decoded.size() * sizeof(std::int16_t)), layout.Frequency);
     device = &target;
 }
 

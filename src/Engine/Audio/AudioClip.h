@@ -30,7 +30,7 @@ private:
 
     /// The device's buffer with this sound; nothing while it is still being decoded.
     std::optional<unsigned> BufferOn(AudioDevice& target);
-    void Upload(AudioDevice& target, const SoundSamples& decoded);
+    void Upload(AudioDevice& target, const SoundFormat& layout, const SoundSamples& decoded);
 
     std::string name;
     SoundFormat format;

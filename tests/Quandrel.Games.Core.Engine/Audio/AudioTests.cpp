@@ -14,7 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 
-const std::string ShippedClip = "Audio/Arenas/Cho_Loop";
+const std::string ShippedClip = "Audio/Match/Boost_Ready_Loop";
 
 struct Switch final : IAudioSettings {
     bool Enabled() const override { return IsOn; }

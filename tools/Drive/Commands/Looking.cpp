@@ -81,12 +81,12 @@ const Command StatsCommand("stats", [](HeadlessGame& game, Arguments&, Json& ans
 });
 
 const Command CleanCommand("clean", [](HeadlessGame& game, Arguments&, Json&) {
-    const Json stats = game.Findings().Take();
+    const Json lists = game.Findings().TakeFlaws();
 
     std::string flaws;
-    for (const char* list : {"errors", "missing", "overflows"}) {
-        if (!stats[list].Items().empty()) {
-            flaws += fmt::format("{} {} ", list, stats[list].Dump());
+    for (const auto& [name, list] : lists.Members()) {
+        if (!list.Items().empty()) {
+            flaws += fmt::format("{} {} ", name, list.Dump());
         }
     }
     if (!flaws.empty()) {

@@ -1,0 +1,214 @@
+#include "Drive/Soak.h"
+
+#include "Drive/Champion.h"
+#include "Drive/Command.h"
+#include "Drive/ControlTree.h"
+#include "Presentation/Frame/Screen.h"
+#include "Presentation/Frame/ScreenManager.h"
+#include "Quandrel.Core/Text/Regex.h"
+
+#include <array>
+#include <string_view>
+
+namespace Quandrel::Games::Vtx::Drive {
+
+namespace {
+
+using Names = std::vector<std::string_view>;
+
+constexpr int Minute = 60;
+constexpr int Hour = 60 * Minute;
+constexpr int Day = 24 * Hour;
+
+constexpr std::array Absences{5, 5, Minute, 20 * Minute, 3 * Hour, 9 * Hour, Day, Day, 3 * Day, 8 * Day, 32 * Day};
+constexpr std::array Locales{"", "", "en-US", "fr-FR", "ja-JP"};
+constexpr std::array Leagues{"live", "live", "prize", "secondPrize", "thirdPrize", "noPrize"};
+
+struct StandIn {
+    std::string_view Name;
+    std::string_view Sound;
+    Names Faults;
+};
+
+/// Only those are ever silent for which the game has a time limit.
+const std::vector<StandIn>& StandIns() {
+    static const Names refusal{"fail", "cancel"};
+    static const Names silence{"fail", "cancel", "silent"};
+    static const Names server{"fail", "cancel", "silent", "down", "refuse", "malformed", "oversized", "401", "404", "429"};
+    static const std::vector<StandIn> all{
+        {"service", "succeed", server},       {"functions", "succeed", server},      {"signIn", "succeed", refusal},
+        {"auth", "succeed", refusal},         {"catalogue", "succeed", refusal},     {"store", "succeed", refusal},
+        {"adStart", "succeed", silence},      {"adLoad", "succeed", silence},        {"ads", "succeed", refusal},
+        {"consent", "succeed", refusal},      {"remoteConfig", "succeed", refusal},  {"analytics", "succeed", refusal},
+        {"attribution", "succeed", refusal},  {"achievements", "succeed", silence},  {"notifications", "succeed", refusal},
+        {"review", "succeed", refusal},       {"online", "true", {"false"}},         {"league", "live", {"unavailable"}},
+    };
+    return all;
+}
+
+/// No failing stand-in excuses an error that nobody expected.
+bool IsDefect(const std::string& error) {
+    static const Regex unexpected("(?i)unhandled|error invoking|assert|null|std::(logic|out_of|bad_|invalid_)");
+    return unexpected.IsMatch(error) && !error.contains("is set to fail");
+}
+
+std::optional<Engine::Vector2> PlayButton() {
+    const std::vector<VisibleControl> buttons = VisibleControlsNamed("PlayButton");
+    return !buttons.empty() && buttons.front().IsTappable() ? std::optional(buttons.front().Rect.Center()) : std::nullopt;
+}
+
+} // namespace
+
+void Soak::Run(double seconds) {
+    for (const double end = game.SecondsRun() + seconds; game.SecondsRun() < end;) {
+        PlayRound();
+    }
+}
+
+void Soak::PlayRound() {
+    for (int steps = Between(2, 8); steps > 0; --steps) {
+        if (weather == Weather::Stormy) {
+            UpsetStandIns();
+        }
+        TakeStep();
+        CheckFindings();
+    }
+
+    CalmStandIns();
+    GoHome();
+    CheckFindings();
+    CheckProgress();
+    CheckLiveObjects();
+}
+
+void Soak::TakeStep() {
+    if (const auto button = PlayButton(); button && Chance(0.4)) {
+        game.Tap(*button);
+        game.RunFor(Between(0, 15));
+    }
+
+    if (VisibleMatchView() && Chance(0.7)) {
+        PlayMatch();
+    }
+    monkey.Run(Between(1, 45));
+
+    if (Chance(0.2)) {
+        game.Pause(AnyOf(Absences));
+    } else if (Chance(0.04)) {
+        Do(fmt::format("restart {}", AnyOf(Locales)));
+    } else if (Chance(0.04)) {
+        Do(fmt::format("set standin.league={}", AnyOf(Leagues)));
+    }
+}
+
+/// Until the match is left, but not for ever: a box may be covering the buttons.
+void Soak::PlayMatch() {
+    const Ref<MatchView> view = VisibleMatchView();
+    Champion champion(game, view->Controller());
+    const auto lookAndTap = [&] {
+        if (!view->IsDisposed()) {
+            champion.LookAndTap();
+        }
+        return view->IsDisposed();
+    };
+    game.RunUntil(lookAndTap, Between(10, 2 * Minute));
+}
+
+void Soak::UpsetStandIns() {
+    for (const StandIn& standIn : StandIns()) {
+        Do(fmt::format("set standin.{}={}", standIn.Name, Chance(0.3) ? AnyOf(standIn.Faults) : standIn.Sound));
+    }
+}
+
+void Soak::CalmStandIns() {
+    for (const StandIn& standIn : StandIns()) {
+        Do(fmt::format("set standin.{}={}", standIn.Name, standIn.Sound));
+    }
+}
+
+void Soak::GoHome() {
+    constexpr int Patience = 30 * Minute;
+
+    for (const double end = game.SecondsRun() + Patience; !IsAtHome(); monkey.Act()) {
+        if (game.SecondsRun() >= end) {
+            throw DriveException("No way has led home in {} s; the top screen is '{}'.", Patience, game.TopScreen());
+        }
+        if (VisibleMatchView()) {
+            PlayMatch();
+        }
+    }
+}
+
+bool Soak::IsAtHome() const {
+    return game.TopScreen() == "HomeScreen" && !game.Resolve<ScreenManager>()->IsCovered() && PlayButton();
+}
+
+void Soak::CheckFindings() {
+    const Json findings = game.Findings().Take();
+
+    for (const Json& screen : findings["screens"].Items()) {
+        screens.insert(screen.AsString());
+
+        // There the player may give up this profile for a new or a restored one.
+        if (screen.AsString().starts_with("Account")) {
+            matchesPlayed = 0;
+        }
+    }
+
+    for (const Json& error : findings["errors"].Items()) {
+        if (weather == Weather::Calm || IsDefect(error.AsString())) {
+            throw DriveException("Logged on '{}': {}", game.TopScreen(), error.AsString());
+        }
+        excusedErrors.insert(error.AsString());
+    }
+
+    for (const char* list : {"missing", "overflows"}) {
+        if (!findings[list].Items().empty()) {
+            throw DriveException("{}: {}", list, findings[list].Dump());
+        }
+    }
+}
+
+void Soak::CheckProgress() {
+    const Json live = game.StoredProfile();
+    const Json saved = game.SavedProfile();
+
+    for (const char* section : {"Wallet", "Inventory", "Stats", "Season", "Challenges", "PurchaseHistory", "Offers", "SkinEvent",
+                                "WelcomeParty", "WinStreakEvent", "CustomName"}) {
+        if (saved[section] != live[section]) {
+            throw DriveException("{} is {}, but was saved as {}.", section, live[section].Dump(), saved[section].Dump());
+        }
+    }
+
+    const int before = std::exchange(matchesPlayed, live["Stats"]["P"].AsInt());
+    if (matchesPlayed < before) {
+        throw DriveException("Of {} matches played, {} are left.", before, matchesPlayed);
+    }
+}
+
+void Soak::CheckLiveObjects() {
+    // What the home screen shows varies, and caches fill.
+    constexpr std::int64_t Allowance = 1500;
+
+    const std::int64_t live = Object::LiveCount();
+    firstLiveObjects = firstLiveObjects.value_or(live);
+    if (live > *firstLiveObjects + Allowance) {
+        throw DriveException("The live objects at home have grown from {} to {}.", *firstLiveObjects, live);
+    }
+}
+
+void Soak::Do(const std::string& command) {
+    if (const Json answer = RunCommand(game, command); !answer["ok"].AsBool()) {
+        throw DriveException("{}", answer["error"].AsString());
+    }
+}
+
+bool Soak::Chance(double probability) {
+    return std::bernoulli_distribution(probability)(game.Random());
+}
+
+int Soak::Between(int least, int most) {
+    return std::uniform_int_distribution(least, most)(game.Random());
+}
+
+} // namespace Quandrel::Games::Vtx::Drive

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Drive/HeadlessGame.h"
+#include "Drive/Monkey.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace Quandrel::Games::Vtx::Drive {
+
+/// A long life of a restless player: rounds of monkeying, matches, absences and restarts. Each round has to end on the home
+/// screen, with the progress saved, nothing leaked and no error that a failing stand-in does not explain.
+class Soak {
+public:
+    enum class Weather : std::uint8_t { Calm, Stormy }; ///< In a storm the stand-ins fail at random.
+
+    Soak(HeadlessGame& game, Weather weather) : game(game), weather(weather), monkey(game) {}
+
+    /// Throws at the first fault.
+    void Run(double seconds);
+
+    /// The screens that have opened, and the errors that a storm excused.
+    const std::set<std::string>& Screens() const { return screens; }
+    const std::set<std::string>& ExcusedErrors() const { return excusedErrors; }
+
+private:
+    void PlayRound();
+    void TakeStep();
+    void PlayMatch();
+    void UpsetStandIns();
+    void CalmStandIns();
+    void GoHome();
+    bool IsAtHome() const;
+
+    void CheckFindings();
+    void CheckProgress();
+    void CheckLiveObjects();
+
+    void Do(const std::string& command);
+    bool Chance(double probability);
+    int Between(int least, int most);
+    const auto& AnyOf(const auto& choices) { return choices[game.Random()() % std::size(choices)]; }
+
+    HeadlessGame& game;
+    Weather weather;
+    Monkey monkey;
+    std::set<std::string> screens;
+    std::set<std::string> excusedErrors;
+    int matchesPlayed = 0;
+    std::optional<std::int64_t> firstLiveObjects;
+};
+
+} // namespace Quandrel::Games::Vtx::Drive
