@@ -1,6 +1,5 @@
-#include "Script.h"
-
 #include "Quandrel.Core/IO/QdFile.h"
+#include "Script.h"
 
 namespace Quandrel::Games::Vtx::Drive {
 namespace {

@@ -24,7 +24,7 @@ class UserProfile;
 
 namespace Infrastructure {
 struct StorageLocation;
-}
+} // namespace Infrastructure
 } // namespace Quandrel::Games::Vtx
 
 namespace Quandrel::Games::Vtx::Drive {

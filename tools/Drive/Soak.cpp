@@ -36,12 +36,12 @@ const std::vector<StandIn>& StandIns() {
     static const Names silence{"fail", "cancel", "silent"};
     static const Names server{"fail", "cancel", "silent", "down", "refuse", "malformed", "oversized", "401", "404", "429"};
     static const std::vector<StandIn> all{
-        {"service", "succeed", server},       {"functions", "succeed", server},      {"signIn", "succeed", refusal},
-        {"auth", "succeed", refusal},         {"catalogue", "succeed", refusal},     {"store", "succeed", refusal},
-        {"adStart", "succeed", silence},      {"adLoad", "succeed", silence},        {"ads", "succeed", refusal},
-        {"consent", "succeed", refusal},      {"remoteConfig", "succeed", refusal},  {"analytics", "succeed", refusal},
-        {"attribution", "succeed", refusal},  {"achievements", "succeed", silence},  {"notifications", "succeed", refusal},
-        {"review", "succeed", refusal},       {"online", "true", {"false"}},         {"league", "live", {"unavailable"}},
+        {"service", "succeed", server},      {"functions", "succeed", server},     {"signIn", "succeed", refusal},
+        {"auth", "succeed", refusal},        {"catalogue", "succeed", refusal},    {"store", "succeed", refusal},
+        {"adStart", "succeed", silence},     {"adLoad", "succeed", silence},       {"ads", "succeed", refusal},
+        {"consent", "succeed", refusal},     {"remoteConfig", "succeed", refusal}, {"analytics", "succeed", refusal},
+        {"attribution", "succeed", refusal}, {"achievements", "succeed", silence}, {"notifications", "succeed", refusal},
+        {"review", "succeed", refusal},      {"online", "true", {"false"}},        {"league", "live", {"unavailable"}},
     };
     return all;
 }
