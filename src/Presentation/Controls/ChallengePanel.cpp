@@ -123,10 +123,11 @@ void ChallengePanel::BuildProgressArrow(const ChallengePanelModel& model) {
          .Sprite = sprites->ChallengePanel_Arrow_Base()});
 
     const int width = RoundToInt(model.ProgressPct() * (model.IsLocked ? 96 : 145) + 8);
-    Image3Patch::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(98, -30), .Name = "arrowFill"},
-                         .Material = material,
-                         .Sprites = sprites->ChallengePanel_Arrow_Fill_Off(),
-                         .Width = width});
+    Image3Patch::Create(
+        {.Control = {.Parent = this, .Enabled = model.Progress > 0, .Layout = TopLeft().Offset(98, -30), .Name = "arrowFill"},
+         .Material = material,
+         .Sprites = sprites->ChallengePanel_Arrow_Fill_Off(),
+         .Width = width});
 }
 
 void ChallengePanel::BuildReadyArrow(bool isLocked) {
@@ -240,8 +241,10 @@ void ChallengePanel::AddCaption(std::string name, std::string_view textId, Engin
                    .QdStyle = VtxLabelStyles::HeadingL(),
                    .Alignment = TextAlignment::MiddleCenter,
                    .Color = color,
+                   .Face = {1},
                    .Height = 19,
                    .LineSpacing = Select(0.0f, {.jp = -30}),
+                   .Outline = {VtxColors::StrokeBlack_80, 3.5f},
                    .Width = width});
 }
 

@@ -31,8 +31,8 @@ void Replace(Ref<Part>& part, const Ref<Part>& replacement) {
 } // namespace
 
 CharacterCardPlacement CharacterCardPlacement::For(CharacterId id) {
-    // All the faces are at one height, and the bubble keeps below them.
-    return {.Portrait = {PortraitX(id), -173}, .Bubble = {156, -172}};
+    // All the faces are at one height, and the bubble keeps to the edge of the card, below them.
+    return {.Portrait = {PortraitX(id), -173}, .Bubble = {196, -176}};
 }
 
 Ref<CharacterCard> CharacterCard::Create(const CreateArgs& args, const CharacterCardModel& model) {
@@ -72,7 +72,7 @@ void CharacterCard::CreatePicture(const char* name, Engine::Vector2 offset, cons
 
 void CharacterCard::CreateLabels(const CharacterCardModel& model) {
     nameLabel = Label::Create(
-        {.Control = {.Parent = this, .Layout = TopLeft().Offset(8, Select(-135.0f, {.jp = -130, .ko = -131})), .Name = "name"},
+        {.Control = {.Parent = this, .Layout = TopLeft().Offset(17, Select(-135.0f, {.jp = -130, .ko = -131})), .Name = "name"},
          .Text = Texts().Get(T::meta_characters_names(model.Id)),
          .QdStyle = VtxLabelStyles::DisplayXLItalic(),
          .CharacterSpacing = -4,
@@ -111,16 +111,17 @@ Ref<SpeechBubble> CharacterCard::CreateSpeechBubble(const CharacterCardModel& mo
 
     const auto place = CharacterCardPlacement::For(model.Id).Bubble;
     const Text name = Texts().Get(T::meta_characters_names(model.Id));
-    return SpeechBubble::Create({.Control = {.Parent = this,
-                                             .Layout = TopLeft().Pivot_BottomLeft().Offset(place.x, place.y).Width(135),
-                                             .Name = "speechBubble"},
-                                 .Connector = {.Flip = true, .Side = SpeechBubble::ConnectorSide::Left},
-                                 .MaxHeight = 120,
-                                 .MinHeight = 75,
-                                 .Sprites = sprites,
-                                 .Text = {*model.Banter},
-                                 .Texture = commonMat->MainTexture(),
-                                 .Title = Texts().Format("screens.powerPackOpening.characterCardReveal.banter.title", name)});
+    return SpeechBubble::Create(
+        {.Control = {.Parent = this,
+                     .Layout = TopLeft().Pivot_BottomLeft().Offset(place.x, place.y).Width(CharacterCardPlacement::BubbleWidth),
+                     .Name = "speechBubble"},
+         .Connector = {.Flip = true, .Side = SpeechBubble::ConnectorSide::Left},
+         .MaxHeight = 120,
+         .MinHeight = 75,
+         .Sprites = sprites,
+         .Text = {*model.Banter},
+         .Texture = commonMat->MainTexture(),
+         .Title = Texts().Format("screens.powerPackOpening.characterCardReveal.banter.title", name)});
 }
 
 void CharacterCard::Redraw(const CharacterCardModel& model) {

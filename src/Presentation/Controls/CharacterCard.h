@@ -18,6 +18,8 @@ class SpeechBubble;
 
 /// Where things go on a card that shows a character, from its top left corner.
 struct CharacterCardPlacement {
+    static constexpr float BubbleWidth = 108;
+
     Engine::Vector2 Portrait; ///< Its bottom left corner.
     Engine::Vector2 Bubble;   ///< Likewise.
 

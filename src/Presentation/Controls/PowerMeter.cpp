@@ -56,12 +56,16 @@ void PowerMeter::Create_Meter(const IPowerMeterSprites& sprites) {
     front = Image::Create({.Control = {.Parent = back, .Layout = TopLeft().Offset(0, 3), .Name = "front"},
                            .Material = commonMat,
                            .Sprite = sprites.PowerMeter_Front()});
-    progressLabel = Label::Create({.Control = {.Parent = back, .Layout = TopLeft().Offset(37, -13), .Name = "progress"},
+    progressLabel = Label::Create({.Control = {.Parent = back, .Layout = TopLeft().Offset(35, -3.5f), .Name = "progress"},
                                    .Text = curModel.ProgressText(),
-                                   .QdStyle = VtxLabelStyles::HeadingLItalic(),
-                                   .Alignment = TextAlignment::BaselineLeft,
-                                   .FontSize = 15,
-                                   .Width = 70});
+                                   .QdStyle = VtxLabelStyles::HeadingXXXLItalic(),
+                                   .Alignment = TextAlignment::MiddleCenter,
+                                   .Face = {1},
+                                   .FontSizeMax = 18,
+                                   .FontSizeMin = 10,
+                                   .Height = 30,
+                                   .Outline = {VtxColors::StrokeBlack, 3.5f},
+                                   .Width = 74});
     bolt = Image::Create({.Control = {.Parent = back, .Layout = TopLeft().Pivot_MiddleCenter().Offset(21, -17), .Name = "bolt"},
                           .Material = commonMat,
                           .Sprite = sprites.PowerMeter_Bolt()});
@@ -71,7 +75,7 @@ void PowerMeter::Create_PowerBall(const IPowerMeterSprites& sprites) {
     powerBall = Image::Create({.Control = {.Parent = this, .Layout = TopLeft(), .Name = "powerBall"},
                                .Material = commonMat,
                                .Sprite = sprites.PowerMeter_PowerBall()});
-    PowerBall::CreatePowerLabel(powerBall, {.CharacterSpacing = -2, .Dilation = 1, .OutlineThickness = 3});
+    PowerBall::CreatePowerLabel(powerBall, {.CharacterSpacing = -2, .Dilation = 2, .OutlineThickness = 5});
     levelLabel = PowerBall::CreateLevelLabel(powerBall, curModel.Level);
 
     const auto addSparkle = [&](const char* name, Engine::Vector2 offset, float scale) {
@@ -181,7 +185,6 @@ void PowerMeter::ShowCurrent() {
 void PowerMeter::ShowFull(bool isFull) {
     fillOn->SetEnabled(isFull);
     fillOff->SetEnabled(!isFull);
-    progressLabel->SetColor(isFull ? VtxColors::TextWhite : VtxColors::TextBlack_50);
 }
 
 void PowerMeter::ShowCount(int progress) {

@@ -7,7 +7,7 @@ namespace Quandrel::Games::Vtx {
 
 namespace {
 
-constexpr float ImpossibleAlpha = 0.2f;
+constexpr float ImpossibleAlpha = 0.55f;
 
 void CreateCaption(const Ref<Control>& parent, const char* name, const Layout& layout, std::string_view textId) {
     Label::Create({.Control = {.Parent = parent, .Layout = layout, .Name = name},

@@ -53,7 +53,7 @@ Ref<Label> RankMeter::CreateBarLabel(const char* name, float x, float width, con
     return Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Pivot_TopCenter().Offset(x, -24.5f), .Name = name},
                           .Text = text,
                           .QdStyle = VtxLabelStyles::HeadingLItalic(),
-                          .Color = VtxColors::TextWhite.WithAlpha(0.6f),
+                          .Color = VtxColors::TextWhite,
                           .HorizontalAlignment = HorizontalTextAlignment::Center,
                           .VerticalAlignment = VerticalTextAlignment::Geometry,
                           .Width = width});

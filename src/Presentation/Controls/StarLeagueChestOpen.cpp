@@ -43,8 +43,9 @@ void StarLeagueChestOpen::CreateTitle(const Ref<QdTexture>& texture, Engine::Col
 
     titleHalftone = Image::Create({.Control = {.Parent = area,
                                                .Enabled = false,
-                                               .Layout = TopLeft().Pivot_TopRight().Offset(-80, -4),
+                                               .Layout = TopLeft().Pivot_TopRight().Offset(-50, -4),
                                                .Name = "titleHalftone"},
+                                   .Flop = true,
                                    .Material = CreateSilhouetteMaterial(this, texture, tierColor),
                                    .Sprite = Atlas.Halftone_Chest()});
     title1 = Label::Create({.Control = {.Parent = area, .Enabled = false, .Layout = TopLeft().Offset(-84, 0), .Name = "title1"},
@@ -62,7 +63,7 @@ void StarLeagueChestOpen::CreateTitle(const Ref<QdTexture>& texture, Engine::Col
                             .Outline = {VtxColors::StrokeBlack, 2.3f}});
     titleHalftoneStars = Image::Create({.Control = {.Parent = area,
                                                     .Enabled = false,
-                                                    .Layout = TopLeft().Pivot_TopRight().Offset(-79, 18),
+                                                    .Layout = TopLeft().Pivot_TopRight().Offset(-84, 18),
                                                     .Name = "titleHalftoneStars"},
                                         .Alpha = 0,
                                         .Sprite = Atlas.Halftone_Chest_Stars(),

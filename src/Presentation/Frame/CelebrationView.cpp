@@ -48,7 +48,7 @@ void CelebrationView::BuildTitle(const TitleArgs& args) {
                                                .Enabled = false,
                                                .Layout = TopCenter().Pivot_MiddleCenter().Offset(8, -28),
                                                .Name = "titleHalftone"},
-                                   .Material = CreateSilhouetteMaterial(this, screenMat->MainTexture(), VtxColors::TextYellow),
+                                   .Material = screenMat,
                                    .Sprite = args.Halftone});
     title1 = Label::Create(
         {.Control = {.Parent = titleArea, .Enabled = false, .Layout = TopLeft().Offset(args.Line1X, 0), .Name = "title1"},

@@ -48,7 +48,6 @@ void OpenHomeAsVip(Stage& stage, const std::string& profile, int tokens, int tie
 const Fixture MidSeason("Vip/MidSeason", [](Stage& stage) { OpenHomeAsVip(stage, "mid-game", 780, 8); });
 const Fixture FirstSeasonOver("Vip/FirstSeasonOver", [](Stage& stage) { OpenHomeAsVip(stage, "mid-game", 1200, 12); });
 const Fixture LateSeason("Vip/LateSeason", [](Stage& stage) { OpenHomeAsVip(stage, "late-game", 2650, 27); });
-const Fixture PastLastTier("Vip/PastLastTier", [](Stage& stage) { OpenHomeAsVip(stage, "late-game", 3350, 30); });
 
 template <UnlockedLeague League>
 void OpenLeagueUnlocked(Stage& stage) {

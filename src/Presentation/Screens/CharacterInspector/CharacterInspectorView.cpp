@@ -48,7 +48,7 @@ void CharacterInspectorView::CreateHeader() {
                    .QdStyle = VtxLabelStyles::DisplayXLItalic(),
                    .Outline = {VtxColors::StrokeDkGrey, 3}});
 
-    const Engine::Vector2 typeOffset{Select(115.0f, {.ko = 148}), Select(-33.0f, {.jp = -40, .ko = -40})};
+    const Engine::Vector2 typeOffset{Select(119.0f, {.ko = 148}), Select(-35.0f, {.jp = -40, .ko = -40})};
     Label::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(typeOffset).Width(200), .Name = "type"},
                    .Text = Texts().Get(model->CharTypeT9nId()),
                    .QdStyle = VtxLabelStyles::HeadingXXLItalic(),

@@ -117,7 +117,7 @@ void CharacterInspector_Skins_TabContent::BuildSubtitle() {
 
 void CharacterInspector_Skins_TabContent::BuildStrip(const CreateArgs& args, const CharacterInspectorModel& model) {
     scrollView = QdScrollViewHorizontal::Create(
-        {.Control = {.Parent = this, .Layout = TopLeft().Offset(2, -302).Size(351, 260), .Name = "scrollView"},
+        {.Control = {.Parent = this, .Layout = TopLeft().Offset(2, -292).Size(351, 270), .Name = "scrollView"},
          .ContentWidth = 2 * StripMargin + AreaPitch * static_cast<float>(model.Skins.size()) - AreaGap});
 
     for (const CharacterInspectorModel::Skin& skin : model.Skins) {
@@ -125,7 +125,7 @@ void CharacterInspector_Skins_TabContent::BuildStrip(const CreateArgs& args, con
         const bool isSelected = skin.Id == model.SkinId;
 
         skinAreas[skin.Id] = CharacterInspectorSkinArea::Create({.Control = {.Parent = scrollView->Content(),
-                                                                             .Layout = TopLeft().Offset(x, -4),
+                                                                             .Layout = TopLeft().Offset(x, -14),
                                                                              .Name = Format("area_{0}", EnumName(skin.Id))},
                                                                  .CharacterId = model.CharacterId,
                                                                  .IsSelected = isSelected,

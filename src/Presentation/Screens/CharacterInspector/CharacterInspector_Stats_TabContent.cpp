@@ -48,7 +48,7 @@ Ref<CharacterInspector_Stats_TabContent> CharacterInspector_Stats_TabContent::Cr
 }
 
 void CharacterInspector_Stats_TabContent::BuildProfile(const CreateArgs& args, const CharacterInspectorModel& model) {
-    Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(178, -28).Size(164, 109), .Name = "bio"},
+    Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(186, -28).Size(160, 109), .Name = "bio"},
                    .Text = Texts().Get(model.CharacterBioT9NId()),
                    .QdStyle = VtxLabelStyles::ParagraphM(),
                    .Outline = {VtxColors::StrokeBlack_40, 3},
@@ -157,6 +157,7 @@ void CharacterInspector_Stats_TabContent::BuildUpgradeButton(const CreateArgs& a
                    .QdStyle = VtxLabelStyles::DisplayXXS(),
                    .Color = isAvailable ? VtxColors::TextWhite : VtxColors::BlueWhite,
                    .HorizontalAlignment = HorizontalTextAlignment::Center,
+                   .Outline = {VtxColors::StrokeBlack_80, 3},
                    .VerticalAlignment = VerticalTextAlignment::Baseline});
     Label::Create({.Control = {.Parent = upgradeButton, .Layout = BottomRight().Offset(-34, 4).Width(58), .Name = "price"},
                    .Text = Format("{0:N0}", model.UpgradeCost),

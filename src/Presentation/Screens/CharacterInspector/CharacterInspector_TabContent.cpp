@@ -10,7 +10,7 @@ namespace {
 const auto& atlas = Atlases::CharacterInspector::Instance;
 
 // Every figure is centred on the same canvas, so one placement suits all characters and skins.
-constexpr Engine::Vector2 FigureFeet{92, -212};
+constexpr Engine::Vector2 FigureFeet{90, -212};
 constexpr float FigureScale = 0.72f;
 
 } // namespace

@@ -50,7 +50,7 @@ void StatMeter::Build(const Ref<QdMaterial>& material, const StatMeterModel& mod
                    .Sprite = atlas.GetStatMeterIcon(model.Type)});
     BuildBar(material, model);
 
-    Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(30, -11).Width(103), .Name = "name"},
+    Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(32, -10).Width(103), .Name = "name"},
                    .Text = Texts().Get(model.NameT9NId),
                    .QdStyle = VtxLabelStyles::HeadingL(),
                    .CharacterSpacing = -1.5f,
@@ -79,9 +79,9 @@ void StatMeter::BuildBar(const Ref<QdMaterial>& material, const StatMeterModel& 
     }
     fillCurrent = createFill("fillCurrent", model.CurValNorm, look.Current);
 
-    Label::Create({.Control = {.Parent = bar, .Layout = TopLeft().Offset(8, -4.5f), .Name = "percentage"},
+    Label::Create({.Control = {.Parent = bar, .Layout = TopRight().Offset(-7, -5.5f), .Name = "percentage"},
                    .Text = Format("{0}%", model.Percentage),
-                   .QdStyle = VtxLabelStyles::HeadingXSItalic(),
+                   .QdStyle = VtxLabelStyles::HeadingMItalic(),
                    .Face = {1},
                    .Outline = {VtxColors::StrokeBlack_80, 4.3f},
                    .Style = FontStyleFlags::Bold,

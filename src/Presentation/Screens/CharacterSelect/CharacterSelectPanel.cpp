@@ -73,12 +73,13 @@ void CharacterSelectPanel::BuildOwned(const CharacterSelectPanelModel& model) {
                                        .Layout = MiddleCenter().Offset(-5.7f, 3.8f),
                                        .Name = "lasso",
                                        .RotationZ = 3.861f,
-                                       .ScaleF = 1.1405556f},
+                                       .ScaleF = 1.1405556f,
+                                       .SiblingIndex = 0},
                            .Material = material,
                            .Sprite = atlas.Lasso()});
 
     const auto powerMeter =
-        PowerMeter::Create({.Control = {.Parent = cardContainer, .Layout = TopLeft().Offset(-9, -67), .ScaleF = 0.66f},
+        PowerMeter::Create({.Control = {.Parent = cardContainer, .Layout = TopLeft().Offset(-14, -65), .ScaleF = 0.69f},
                             .Material = material,
                             .Sprites = &atlas},
                            model.Power.value());
@@ -89,11 +90,13 @@ void CharacterSelectPanel::BuildOwned(const CharacterSelectPanelModel& model) {
     Label::Create({.Control = {.Parent = cardContainer, .Layout = TopLeft().Offset(11, -105).Width(103), .Name = "name"},
                    .Text = Texts().Get(T::meta_characters_names(model.CharacterId)),
                    .QdStyle = VtxLabelStyles::HeadingXL(),
-                   .Outline = {VtxColors::StrokeDkGrey, 3}});
-    Label::Create({.Control = {.Parent = cardContainer, .Layout = TopLeft().Offset(11, -123).Width(103), .Name = "type"},
+                   .Face = {1},
+                   .Outline = {VtxColors::StrokeDkGrey, 4}});
+    Label::Create({.Control = {.Parent = cardContainer, .Layout = TopLeft().Offset(11, -122).Width(100), .Name = "type"},
                    .Text = Texts().Get(model.CharTypeT9nId()),
-                   .QdStyle = VtxLabelStyles::HeadingXS(),
-                   .Outline = {VtxColors::StrokeDkGrey, 3}});
+                   .QdStyle = VtxLabelStyles::HeadingL(),
+                   .Face = {1},
+                   .Outline = {VtxColors::StrokeDkGrey, 4}});
 
     BuildRank(model.Rank.value());
     if (model.DisplayNewBadge) {
@@ -122,7 +125,7 @@ void CharacterSelectPanel::BuildRank(const RankModel& rank) {
 
 void CharacterSelectPanel::BuildNewBadge() {
     badgeNew =
-        Image3Patch::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(81, -55).Size(62, 31), .Name = "badgeNew"},
+        Image3Patch::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(83, -50).Size(62, 31), .Name = "badgeNew"},
                              .Material = material,
                              .Sprites = atlas.NewRibbon()});
 

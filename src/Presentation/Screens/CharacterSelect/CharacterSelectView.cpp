@@ -138,10 +138,9 @@ void CharacterSelectView::BuildHeader() {
                        .QdStyle = VtxLabelStyles::DisplayXLItalic(),
                        .AutoSizing = false,
                        .CharacterSpacing = -3,
-                       .Color = VtxColors::TextYellow,
-                       .Face = {0.6f},
+                       .Face = {1},
                        .MaxWidth = 230,
-                       .Outline = {VtxColors::StrokeBlack, 2.3f}});
+                       .Outline = {VtxColors::StrokeBlack, 3}});
 
     // The plate follows the length of the translated title.
     halftone->SetAnchoredPosX(title->Width() - 35);

@@ -30,13 +30,13 @@ void CharacterUnlockedView::Build() {
     BuildCardTexts(name);
     BuildBanter(name);
     newArena = NewArena::Create(
-        {.Control = {.Parent = this, .Layout = TopCenter().Pivot_TopLeft().Offset(-113, -447), .Name = "newArena"},
+        {.Control = {.Parent = this, .Layout = TopCenter().Pivot_TopLeft().Offset(-121, -470), .Name = "newArena"},
          .Material = screenMat},
         model->CharacterId);
     BuildCoach({.Figure = atlas.Coach_Lower(),
                 .Sprites = &atlas,
                 .Text = Texts().Format("screens.characterUnlocked.coach.text", name),
-                .BubbleWidth = 120,
+                .BubbleWidth = 160,
                 .BubbleMaxHeight = 120});
     BuildFooter(atlas, {presenter, &CharacterUnlockedPresenter::NextRequested});
 }
@@ -64,14 +64,14 @@ void CharacterUnlockedView::BuildCardTexts(const Text& name) {
     cardTexts = ControlContainer::Create({.Parent = card, .Enabled = false, .Layout = Fill(), .Name = "texts"});
 
     Label::Create({.Control = {.Parent = cardTexts,
-                               .Layout = BottomLeft().Pivot_TopLeft().Offset(11, Select(140.0f, {.jp = 146, .ko = 149.5f})),
+                               .Layout = BottomLeft().Pivot_TopLeft().Offset(19, Select(141.0f, {.jp = 146, .ko = 149.5f})),
                                .Name = "name"},
                    .Text = name,
                    .QdStyle = VtxLabelStyles::DisplayXLItalic(),
                    .CharacterSpacing = -5,
                    .Outline = {VtxColors::StrokeBlack, 3},
                    .Width = 200});
-    Label::Create({.Control = {.Parent = cardTexts, .Layout = BottomLeft().Pivot_TopLeft().Offset(6, 108), .Name = "type"},
+    Label::Create({.Control = {.Parent = cardTexts, .Layout = BottomLeft().Pivot_TopLeft().Offset(15, 108), .Name = "type"},
                    .Text = Texts().Get(model->CharTypeT9nId()),
                    .QdStyle = VtxLabelStyles::HeadingXXLItalic(),
                    .CharacterSpacing = -4.18f,
@@ -91,7 +91,9 @@ void CharacterUnlockedView::BuildCardTexts(const Text& name) {
 void CharacterUnlockedView::BuildBanter(const Text& name) {
     const auto place = CharacterCardPlacement::For(model->CharacterId).Bubble;
     charSpeechBubble = SpeechBubble::Create(
-        {.Control = {.Parent = card, .Layout = TopLeft().Pivot_BottomLeft().Offset(place).Width(135), .Name = "charSpeechBubble"},
+        {.Control = {.Parent = card,
+                     .Layout = TopLeft().Pivot_BottomLeft().Offset(place).Width(CharacterCardPlacement::BubbleWidth),
+                     .Name = "charSpeechBubble"},
          .Connector = {.Flip = true, .Side = SpeechBubble::ConnectorSide::Left},
          .MaxHeight = 120,
          .MinHeight = 75,

@@ -42,7 +42,7 @@ void CharacterUpgradedView::Build() {
     if (model->ProShotCard) {
         // As wide as the title, so that the two line up on the left.
         const auto area =
-            ControlContainer::Create({.Parent = this, .Layout = TopCenter().Offset(0, -455), .Name = "proShotArea"});
+            ControlContainer::Create({.Parent = this, .Layout = TopCenter().Offset(0, -490), .Name = "proShotArea"});
         area->SetSizeDelta(titleArea->SizeDelta());
         BuildProShotTitle(area);
         BuildProShotCard(area);

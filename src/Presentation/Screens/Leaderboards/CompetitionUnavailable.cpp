@@ -44,7 +44,7 @@ void CompetitionUnavailable::Build(const Ref<QdMaterial>& material) {
                    .Material = material,
                    .Sprite = atlas.Coach_Front_Combined()});
     SpeechBubble::Create({.Control = {.Parent = this,
-                                      .Layout = BottomLeft().Pivot_TopLeft().Offset(142, 223).Width(120),
+                                      .Layout = BottomLeft().Pivot_TopLeft().Offset(172, 243).Width(190),
                                       .Name = "coachSpeechBubble"},
                           .MaxHeight = 120,
                           .MinHeight = 76,

@@ -63,7 +63,7 @@ void InfoArea_Weekly::Build(const CreateArgs& args, const LeaderboardWeeklyModel
                  .ChestOffset = {-8, -38},
                  .InfoOffset = {-11.5f, -13},
                  .LabelName = "text_Gold",
-                 .LabelOffset = {-8.3f, -65},
+                 .LabelOffset = {-8.3f, -74},
                  .LabelTextId = "screens.leaderboards.info.weekly.prize1",
                  .Bubble = BottomRight().Offset(62, 31),
                  .ConnectorAnchor = Anchor::BottomRight,
@@ -75,7 +75,7 @@ void InfoArea_Weekly::Build(const CreateArgs& args, const LeaderboardWeeklyModel
                  .ChestOffset = {-7, -37.5f},
                  .InfoOffset = {-11.1f, -13},
                  .LabelName = "text_Silver",
-                 .LabelOffset = {-6.95f, -63},
+                 .LabelOffset = {-6.95f, -74},
                  .LabelTextId = "screens.leaderboards.info.weekly.prize2",
                  .Bubble = BottomRight().Offset(2, 31),
                  .ConnectorAnchor = Anchor::BottomRight,
@@ -88,7 +88,7 @@ void InfoArea_Weekly::Build(const CreateArgs& args, const LeaderboardWeeklyModel
                  .ChestOffset = {-7.2f, -35.44f},
                  .InfoOffset = {-8.5f, -10.5f},
                  .LabelName = "text_Wood",
-                 .LabelOffset = {-7.2f, -60},
+                 .LabelOffset = {-7.2f, -70.5f},
                  .LabelTextId = "screens.leaderboards.info.weekly.prize3",
                  .Bubble = BottomLeft().Offset(-7, 31),
                  .ConnectorAnchor = Anchor::BottomLeft,
@@ -115,7 +115,7 @@ void InfoArea_Weekly::CreateChest(const ChestSpec& spec, const CompetitionPrizeM
         {.Control = {.Parent = group, .Layout = CenteredAt(spec.ChestOffset), .Name = "chest", .ScaleF = isGold ? 1 : 0.89f},
          .Material = commonMat,
          .Sprite = Atlas.GetPrizeChest(prize.PrizeTier)});
-    const Ref<Control> infoButton =
+    const auto infoButton =
         Image::Create({.Control = {.Parent = group,
                                    .Layout = TopRight().Pivot_MiddleCenter().Offset(spec.InfoOffset.x, spec.InfoOffset.y),
                                    .Name = "infoButton"},
@@ -125,18 +125,21 @@ void InfoArea_Weekly::CreateChest(const ChestSpec& spec, const CompetitionPrizeM
                                .Layout = TopCenter().Offset(spec.LabelOffset.x, spec.LabelOffset.y).Width(104),
                                .Name = spec.LabelName},
                    .Text = Texts().Format(spec.LabelTextId, prize.Thresholds.Min, prize.Thresholds.Max),
-                   .QdStyle = isGold ? VtxLabelStyles::HeadingXL() : VtxLabelStyles::HeadingL(),
+                   .QdStyle = VtxLabelStyles::HeadingXL(),
                    .Color = isGold ? VtxColors::TextYellow : VtxColors::TextWhite,
                    .HorizontalAlignment = HorizontalTextAlignment::Center,
                    .LineSpacing = Select(0.0f, {.jp = -35, .ko = -35}),
-                   .Outline = {VtxColors::StrokeBlack, 2},
+                   .Outline = {VtxColors::StrokeBlack, 3},
                    .VerticalAlignment = VerticalTextAlignment::Baseline});
 
-    group->Tapped().Add(this, [this, spec, group, infoButton, prize] {
+    // The group is drawn small, which its bubble should not be.
+    const Ref<Control> bubblePlace =
+        ControlContainer::Create({.Parent = infoButton, .Layout = Fill(), .Name = "bubble", .ScaleF = 1.4f});
+    group->Tapped().Add(this, [this, spec, group, bubblePlace, prize] {
         if (infoPanel) {
             HidePrizeInfo();
         } else {
-            ShowPrizeInfo(spec, group, infoButton, prize);
+            ShowPrizeInfo(spec, group, bubblePlace, prize);
         }
     });
 }

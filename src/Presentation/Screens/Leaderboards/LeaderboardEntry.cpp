@@ -85,8 +85,8 @@ void LeaderboardEntry::BuildPlayer(const LeaderboardEntryModel& model) {
     imgAvatar = Image::Create({.Control = {.Parent = frame, .Layout = CenteredAt(36, -35), .Name = "avatar", .ScaleF = 0.38f},
                                .Texture = TextureLibrary().Avatar(model.AvatarId)});
 
-    lblName_Standard = CreateName("name_standard", -12, model.NameWidth(), VtxColors::StrokeDkRed);
-    lblName_GoldenLeague = CreateName("name_golden", -6, model.NameWidth(), QdColor::FromHex("694101"));
+    lblName_Standard = CreateName("name_standard", -10, model.NameWidth(), VtxColors::StrokeBlack);
+    lblName_GoldenLeague = CreateName("name_golden", -9, model.NameWidth(), QdColor::FromHex("310000"));
 
     onlineIndicator = CreateImage("onlineIndicator", CenteredAt(12, -12), Atlas.Icon_Online());
     imgPrize = CreateImage("prize", TopRight().Offset(-58, 2.5f), Atlas.Ribbon_Gold_Gem());
@@ -98,7 +98,7 @@ void LeaderboardEntry::BuildLevel() {
     level_Standard =
         Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(144, -27).Width(150), .Name = "level_standard"},
                        .Text = anyLevel,
-                       .QdStyle = VtxLabelStyles::HeadingXSItalic(),
+                       .QdStyle = VtxLabelStyles::HeadingMItalic(),
                        .AutoSizing = true,
                        .CharacterSpacing = 0,
                        .Color = VtxColors::TextWhite,
@@ -107,7 +107,7 @@ void LeaderboardEntry::BuildLevel() {
                        .Style = FontStyleFlags::UpperCase});
 
     level_GoldenLeague = Image3Patch::Create(
-        {.Control = {.Parent = this, .Layout = TopLeft().Offset(142, -22.5f).Size(57, 15), .Name = "level_golden"},
+        {.Control = {.Parent = this, .Layout = TopLeft().Offset(142, -27).Size(57, 15), .Name = "level_golden"},
          .Material = commonMat,
          .Sprites = {Atlas.Capsule_Golden_Left(), Atlas.Capsule_Golden_Mid(), Atlas.Capsule_Golden_Right()}});
     level_GoldenLeague_Label = Label::Create(

@@ -14,8 +14,8 @@ namespace {
 
 std::vector<SparkleSpot> SparkleSpots(UnlockedLeague league) {
     switch (league) {
-    case UnlockedLeague::Golden: return {{{-18, 88}, 1.3f}, {.Offset = {-53, -87}, .Alpha = 0.7f}};
-    case UnlockedLeague::Legend: return {{{-117.5f, 77}, 1.3f}, {{-31.5f, 48}, 2}, {{109, -61}, 1}};
+    case UnlockedLeague::Golden: return {{{-24, 118}, 1.3f}, {.Offset = {-53, -87}, .Alpha = 0.7f}};
+    case UnlockedLeague::Legend: return {{{-141, 92}, 1.3f}, {{-38, 58}, 2}, {{131, -73}, 1}};
     default: return {};
     }
 }

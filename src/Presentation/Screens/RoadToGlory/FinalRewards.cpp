@@ -47,10 +47,6 @@ Ref<FinalRewardUnlocked> FinalRewardUnlocked::Create(const FinalRewardArgs& args
 
 void FinalRewardUnlocked::Build(const Ref<QdMaterial>& material, const RoadToGloryModel::FinalRewardModel& model) {
     const auto background = CreateBackground(this, model);
-    const auto halftone = Image::Create(
-        {.Control = {.Parent = background, .Layout = BottomLeft().Pivot_TopLeft().Offset(-40, 91), .Name = "halftone"},
-         .Material = material,
-         .Sprite = Atlas.Road_Halftone_League_Title_All()});
     const auto glow = Image::Create({.Control = {.Parent = background, .Layout = CenteredAt(242), .Name = "glow", .ScaleF = 4.5f},
                                      .Material = material,
                                      .Sprite = Atlas.Road_Current_Glow()});
@@ -59,6 +55,10 @@ void FinalRewardUnlocked::Build(const Ref<QdMaterial>& material, const RoadToGlo
                            .Material = material,
                            .Sprite = Atlas.Road_Icon_Legendary()});
 
+    const auto halftone = Image::Create(
+        {.Control = {.Parent = background, .Layout = BottomLeft().Pivot_TopLeft().Offset(-40, 91), .Name = "halftone"},
+         .Material = material,
+         .Sprite = Atlas.Road_Halftone_League_Title_All()});
     CreateTwoLineTitle(halftone, Texts().Get(model.TextT9NId),
                        {.Offset = {125, Select(2.5f, {.jp = 7, .ko = 7})}, .MaxWidth = 290},
                        {.Offset = {120, Select(-20.0f, {.jp = -26, .ko = -26})}, .MaxWidth = 290});

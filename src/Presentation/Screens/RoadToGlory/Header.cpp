@@ -31,7 +31,7 @@ void Header::Build(const Ref<QdMaterial>& material, const RoadToGloryModel& mode
     BuildTitle(band, material);
 
     if (model.SeasonTimerModel) {
-        SeasonTimer::Create({.Control = {.Parent = band, .Layout = TopLeft().Offset(124, 18).Size(190, 46)},
+        SeasonTimer::Create({.Control = {.Parent = band, .Layout = TopLeft().Offset(6, 20).Size(190, 46)},
                              .Material = material,
                              .Sprites = &Atlas},
                             *model.SeasonTimerModel);

@@ -69,14 +69,13 @@ void ProgressBar::BuildHexagon(const Ref<QdMaterial>& material, const IProgressB
     ScaleOnTap(hexagon, {.Scale = 1.05f});
     hexagon->Tapped().Add(this, [this] { currentTierRequested.Invoke(); });
 
-    Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(3, 1), .Name = "title"},
+    Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(1, 4).Size(44, 25), .Name = "title"},
                    .Text = Texts().Get("meta.tier"),
                    .QdStyle = VtxLabelStyles::HeadingXXLItalic(),
-                   .AutoSizing = false,
+                   .Alignment = TextAlignment::MiddleCenter,
                    .Color = model.IsMaxTier ? VtxColors::TextPurple : VtxColors::TextMatteBlue,
-                   .HorizontalAlignment = HorizontalTextAlignment::Center,
-                   .Outline = {VtxColors::StrokeWhite, 3}});
-    tierLabel = Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(0, -9).Width(43), .Name = "value"},
+                   .FontSizeMax = 15});
+    tierLabel = Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(0, -11).Width(43), .Name = "value"},
                                .Text = Text(model.Tier),
                                .QdStyle = VtxLabelStyles::DisplayLItalic(),
                                .Color = VtxColors::TextWhite,

@@ -102,7 +102,7 @@ SkinEventTheme Anniversary(bool isComplete) {
             .Meter = {.Offset = {-36, -324}},
             .ScrollViewOffset = {17, -421.5f},
             .Subtitle = DarkSubtitle({isComplete ? 0 : -22, -279.5f}, 280),
-            .TimerOffsetY = -384,
+            .TimerOffsetY = -378,
             .TitleOffsetY = -207};
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr float InnerMargin = 13; // between two characters
 constexpr float OuterMargin = 34; // at both ends of the row
+constexpr float Headroom = 8;     // for figures that reach above their cards
 constexpr float AreaPitch = SkinEventCharacterArea::ContentWidth + InnerMargin;
 
 } // namespace
@@ -157,7 +158,8 @@ void SkinEventView::Create_ScrollView() {
     const float height = model->IsChallengeComplete() ? 255 : 184;
     scrollView = QdScrollViewHorizontal::Create(
         {.Control = {.Parent = this,
-                     .Layout = TopLeft().Offset(theme.ScrollViewOffset).Size(347.5f, height),
+                     .Layout =
+                         TopLeft().Offset(theme.ScrollViewOffset + Engine::Vector2(0, Headroom)).Size(347.5f, height + Headroom),
                      .Name = "scrollView"},
          .ContentWidth = static_cast<float>(model->Characters.size()) * AreaPitch - InnerMargin + 2 * OuterMargin});
 }
@@ -166,7 +168,7 @@ void SkinEventView::Create_CharacterContent() {
     float x = OuterMargin;
     for (const SkinEventModel::Character& character : model->Characters) {
         SkinEventCharacterArea::Create({.Control = {.Parent = scrollView->Content(),
-                                                    .Layout = TopLeft().Offset(x, -4),
+                                                    .Layout = TopLeft().Offset(x, -4 - Headroom),
                                                     .Name = Format("area_{0}", EnumName(character.CharacterId))},
                                         .Character = character,
                                         .EventId = model->EventId,

@@ -85,8 +85,8 @@ void WelcomePartyView::CreateHeading_Complete(const Ref<Control>& parent) {
                        .Outline = {VtxColors::StrokeBlack, outline}});
     };
     const auto [line1, line2] = Texts().Get("screens.welcomeParty.complete.title").SplitToTwoLines();
-    addTitleLine("title1", -176, line1, VtxLabelStyles::DisplayXSItalic(), 3.8f);
-    addTitleLine("title2", Select(-195.0f, {.nonLatin = -202}), line2, VtxLabelStyles::DisplayLItalic(), 3);
+    addTitleLine("title1", -177, line1, VtxLabelStyles::DisplayXSItalic(), 3.8f);
+    addTitleLine("title2", Select(-198.0f, {.nonLatin = -203}), line2, VtxLabelStyles::DisplayLItalic(), 3);
 
     Label::Create({.Control = {.Parent = parent, .Layout = TopCenter().Offset(0, -231).Width(300), .Name = "subtitle"},
                    .Text = Texts().Get("screens.welcomeParty.complete.subtitle"),

@@ -93,7 +93,7 @@ void GetWinStreakShield::Build(const CreateArgs& args, const GetWinStreakShieldM
     Create_Title(VtxTextFormatter::CustomHighlight(title, {.Color = VtxColors::TextPowerBlue}), VtxColors::TextWhite);
 
     Label::Create({.Control = {.Parent = this,
-                               .Layout = TopCenter().Offset(0, Select(-120.0f, {.nonLatin = -130.5f})),
+                               .Layout = TopCenter().Offset(0, Select(-123.0f, {.nonLatin = -130.5f})),
                                .Name = "lblSubtitle"},
                    .Text = Texts().Format("screens.winStreak.shield.get.subtitle", RoundToInt(model.Duration.TotalMinutes())),
                    .QdStyle = VtxLabelStyles::HeadingL(),
@@ -137,7 +137,7 @@ void GetWinStreakShield::CreateWatchAdButton(const Action& onTap) {
 
 Ref<Control> GetWinStreakShield::CreateButton(const char* name, float x, const ButtonLabelArgs& label, const Action& onTap) {
     const auto button = Button::Create({.Control = {.Parent = this,
-                                                    .Layout = TopCenter().Pivot_MiddleCenter().Offset(x, -174),
+                                                    .Layout = TopCenter().Pivot_MiddleCenter().Offset(x, -177),
                                                     .Name = name,
                                                     .ScaleF = ButtonScale},
                                         .Material = CreateFadableMaterial(this, commonMat->MainTexture()),

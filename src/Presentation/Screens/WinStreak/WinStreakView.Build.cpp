@@ -180,7 +180,8 @@ void WinStreakView::Create_ShieldActive() {
 }
 
 ControlArgs WinStreakView::ShieldPanelArgs(const char* name) const {
-    return {.Parent = controlContainer, .Enabled = false, .Layout = TopRight().Pivot_TopCenter().Offset(-90, -477), .Name = name};
+    return {
+        .Parent = controlContainer, .Enabled = false, .Layout = TopRight().Pivot_TopCenter().Offset(-101, -474), .Name = name};
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::WinStreak

@@ -121,7 +121,7 @@ void WinStreakView::MarkBonus(const Ref<BonusImage>& bonus, float lassoX) {
 
     bonus->AddChild(bonusLasso->Owner(), false);
     bonusLasso->SetAnchoredPos({lassoX + Select(0.0f, {.es = 8, .jp = 5, .pt = 10.5f}), Select(-16.0f, {.pt = -19.3f})});
-    bonusLasso->SetScale({Select(1.077f, {.es = 1.279f, .jp = 1.373f, .pt = 1.44f}), 0.732f});
+    bonusLasso->SetScale({Select(1.16f, {.es = 1.279f, .jp = 1.373f, .pt = 1.44f}), 0.86f});
     bonusLasso->Enable();
 }
 

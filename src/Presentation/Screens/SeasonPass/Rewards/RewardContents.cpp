@@ -39,7 +39,7 @@ Ref<Label> BuildTitle(const Ref<Control>& title, const Ref<QdMaterial>& material
         {.Control = {.Parent = title, .Layout = TopLeft(), .Name = "halftone"}, .Material = material, .Sprite = design.Halftone});
 
     Label::Create(
-        {.Control = {.Parent = title, .Layout = TopLeft().Pivot_TopRight().Offset(design.CaptionRight, 6), .Name = "caption"},
+        {.Control = {.Parent = title, .Layout = TopLeft().Pivot_TopRight().Offset(design.CaptionRight, 8), .Name = "caption"},
          .Text = design.Caption,
          .QdStyle = VtxLabelStyles::HeadingLItalic(),
          .AutoSizing = false,

@@ -62,7 +62,7 @@ void SeasonPass_Reward_Header::BuildOffer(const Ref<Control>& parent, const Crea
                                      .Sprite = Atlas.VIPbutton_Pink()});
 
     Label::Create({.Control = {.Parent = pink,
-                               .Layout = TopCenter().Offset(0, Select(-12.0f, {.jp = -15, .ko = -16})).Width(94),
+                               .Layout = TopCenter().Offset(0, Select(-8.0f, {.jp = -11, .ko = -12})).Width(94),
                                .Name = "activate"},
                    .Text = Texts().Get("general.actions.activate"),
                    .QdStyle = VtxLabelStyles::HeadingXXL(),

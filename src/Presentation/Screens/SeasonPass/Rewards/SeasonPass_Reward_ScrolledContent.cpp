@@ -104,15 +104,12 @@ Ref<Control> SeasonPass_Reward_ScrolledContent::CreateHexagon(const Ref<QdMateri
                                         .Material = material,
                                         .Sprite = sprite});
 
-    Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(3, 1), .Name = "title"},
+    Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(0, 3).Size(52, 30), .Name = "title"},
                    .Text = Texts().Get("meta.tier"),
-                   .QdStyle = VtxLabelStyles::DisplayXXSItalic(),
-                   .AutoSizing = false,
-                   .CharacterSpacing = -1.7f,
+                   .QdStyle = VtxLabelStyles::HeadingXXLItalic(),
+                   .Alignment = TextAlignment::MiddleCenter,
                    .Color = titleColor,
-                   .Face = {0.66f},
-                   .HorizontalAlignment = HorizontalTextAlignment::Center,
-                   .Outline = {VtxColors::StrokeWhite, 3}});
+                   .FontSizeMax = 18});
     Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(0, -16).Width(43), .Name = "value"},
                    .Text = Text(row.Tier),
                    .QdStyle = VtxLabelStyles::DisplayLItalic(),
