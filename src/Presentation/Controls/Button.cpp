@@ -8,6 +8,10 @@ namespace Quandrel::Games::Vtx {
 
 namespace {
 
+// White lettering needs an edge to be read on the pale buttons.
+constexpr Engine::Color OutlineColor = QdColor::FromHex("241A33");
+constexpr float OutlineRoom = 1.2f; // dilation that makes up for what the outline covers
+
 ButtonLabelArgs Centred(ButtonLabelArgs args, const LabelStyle& style) {
     if (!args.QdStyle.Font) {
         args.QdStyle = style;
@@ -72,14 +76,18 @@ void Button::Build(const CreateArgs& args) {
 
 void Button::CreateLabel(const LabelCreateArgs& args) {
     const Layout layout = args.Layout.value_or(StretchMiddle().Rect(args.Layout_Left, 3, args.Layout_Right, 40));
+    auto face = args.Face;
+    face.Dilate = face.Dilate.value_or(0) + OutlineRoom;
+
     label = Label::Create({.Control = {.Parent = this, .Layout = layout, .Name = "text"},
                            .Text = args.Text,
                            .QdStyle = args.QdStyle,
                            .Alpha = args.Alpha,
                            .Color = args.Color,
-                           .Face = args.Face,
+                           .Face = face,
                            .HorizontalAlignment = args.HorizontalAlignment,
                            .LineSpacing = args.LineSpacing,
+                           .Outline = {OutlineColor, 3},
                            .VerticalAlignment = args.VerticalAlignment,
                            .WordWrapping = args.WordWrapping});
 }

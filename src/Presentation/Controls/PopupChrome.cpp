@@ -37,4 +37,10 @@ void CreateBody(const Ref<Control>& content, const Ref<QdMaterial>& material, co
                    .Sprite = tile});
 }
 
+Ref<Control> CreateBand(const ControlArgs& args, const Ref<QdMaterial>& material, const Image9PatchSprites& shade) {
+    const auto band = Panel::Create({.Control = args, .Color = QdColor::FromHex("353535")});
+    Image9Patch::Create({.Control = {.Parent = band, .Layout = Fill(), .Name = "shade"}, .Material = material, .Sprites = shade});
+    return band;
+}
+
 } // namespace Quandrel::Games::Vtx::PopupChrome

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Control.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Image9Patch.h"
 #include "Quandrel.Games.Core.Engine/Rendering/QdMaterial.h"
 #include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
 
@@ -27,5 +28,8 @@ Ref<Control> CreateContentContainer(const Ref<Control>& view, float top);
 
 /// The sheet that the content lies on: a bevel at the foot, and a tile stretched over the rest.
 void CreateBody(const Ref<Control>& content, const Ref<QdMaterial>& material, const Sprite& tile, const Sprite& bevel);
+
+/// A dark band across the body, for the controls that belong together.
+Ref<Control> CreateBand(const ControlArgs& args, const Ref<QdMaterial>& material, const Image9PatchSprites& shade);
 
 } // namespace Quandrel::Games::Vtx::PopupChrome

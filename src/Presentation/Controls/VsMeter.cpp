@@ -51,8 +51,8 @@ Ref<VsMeter> VsMeter::Create(const CreateArgs& args) {
                        .Size = {{piece.Width.value_or(piece.Sprite.Size().x), 36}},
                        .Sprite = piece.Sprite});
     }
-    meter->CreatePercentage("attackLabel", 46, args.WonValue);
-    meter->CreatePercentage("defendLabel", 101, args.LostValue);
+    meter->CreatePercentage("attackLabel", 33, args.WonValue);
+    meter->CreatePercentage("defendLabel", 112, args.LostValue);
     return meter;
 }
 
@@ -60,7 +60,9 @@ void VsMeter::CreatePercentage(const char* name, float x, int percent) {
     Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Pivot_MiddleCenter().Offset(x, -22), .Name = name},
                    .Text = Format("{0}%", percent),
                    .QdStyle = VtxLabelStyles::HeadingL(),
-                   .Alignment = TextAlignment::BaselineCenter});
+                   .Alignment = TextAlignment::BaselineCenter,
+                   .Face = {1},
+                   .Outline = {VtxColors::StrokeBlack, 3}});
 }
 
 } // namespace Quandrel::Games::Vtx

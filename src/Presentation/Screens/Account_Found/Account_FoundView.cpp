@@ -61,9 +61,9 @@ void Account_FoundView::CreateContent(const Ref<Control>& parent) {
 }
 
 void Account_FoundView::CreateProfilePanels(const Ref<Control>& parent) {
-    const auto band = Panel::Create(
-        {.Control = {.Parent = parent, .Layout = StretchTop().Rect(2, -54, 2, 311).Pivot_TopLeft(), .Name = "midPanel"},
-         .Color = QdColor::FromHex("353535")});
+    const auto band = PopupChrome::CreateBand(
+        {.Parent = parent, .Layout = StretchTop().Rect(2, -54, 2, 311).Pivot_TopLeft(), .Name = "midPanel"}, commonMat,
+        atlas.PopUp_Band());
     Label::Create({.Control = {.Parent = band, .Layout = TopLeft().Offset(10, -7).Width(240), .Name = "continueAs"},
                    .Text = Texts().Get("screens.accountFound.continueAs"),
                    .QdStyle = VtxLabelStyles::HeadingXXLItalic(),

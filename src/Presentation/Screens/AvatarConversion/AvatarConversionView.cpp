@@ -88,7 +88,7 @@ void AvatarConversionView::BuildButton() {
                         .Sprites = atlas.Button_On(),
                         .Text = Button::DisplayXXS({.Text = Format("{0:N0}", model->Price.Amount),
                                                     .Color = VtxColors::TextWhite,
-                                                    .Layout = MiddleCenter().Offset(-14.5f, 3).Size(44, 40)}),
+                                                    .Layout = MiddleCenter().Offset(-17, 3).Size(72, 40)}),
                         .Width = 135});
     Image::Create({.Control = {.Parent = button, .Layout = BottomRight().Offset(-7.5f, -2.5f), .Name = "creditsCluster"},
                    .Material = commonMat,

@@ -20,6 +20,10 @@ constexpr float Pitch = 85;
 constexpr Engine::Vector2 FirstStickerPos{48, -58};
 constexpr float GridHeight = 2065;
 
+Layout PlaceInGrid(int index) {
+    return TopLeft().Pivot_MiddleCenter().Offset(FirstStickerPos + Engine::Vector2(index % Columns, -(index / Columns)) * Pitch);
+}
+
 } // namespace
 
 void AvatarSelectView::SelectSticker(AvatarId avatarId) {
@@ -93,14 +97,25 @@ void AvatarSelectView::CreateContent(const Ref<Control>& parent) {
                                        .Name = "lasso"},
                            .Material = commonMat,
                            .Sprite = atlas.AvatarSelect_Lasso()});
+    CreateSlots();
     CreateStickers();
     EnableListContentThatsInView();
 }
 
+// They all come before the stickers, so that they are drawn in one go.
+void AvatarSelectView::CreateSlots() {
+    for (int index = 0; index < std::ssize(model->Stickers); ++index) {
+        AddTo(Image::Create({.Control = {.Parent = scrollView->Content(), .Layout = PlaceInGrid(index), .Name = "slot"},
+                             .Material = commonMat,
+                             .Sprite = atlas.AvatarSelect_Slot()}),
+              images);
+    }
+}
+
 void AvatarSelectView::CreateStickers() {
-    const auto silhouetteMat = CreateSilhouetteMaterial(this, commonMat->MainTexture(), Engine::Color::Black.WithAlpha(0.1f));
+    const auto silhouetteMat = CreateSilhouetteMaterial(this, commonMat->MainTexture(), Engine::Color::Black.WithAlpha(0.4f));
     const auto greyMat = CreateMaterial(commonMat->MainTexture(), ShaderStore::AlphaSelfIllum_MultF4());
-    greyMat->SetColor(ShaderProps::Color, QdColor::FromHex("959595").WithAlpha(0.35f));
+    greyMat->SetColor(ShaderProps::Color, QdColor::FromHex("959595").WithAlpha(0.7f));
 
     for (int index = 0; const auto& sticker : model->Stickers) {
         const auto image =
@@ -110,7 +125,7 @@ void AvatarSelectView::CreateStickers() {
             collectedStickersByAvatarId[sticker.AvatarId] = image;
         } else if (sticker.IsPurchasable) {
             purchasableStickersByAvatarId[sticker.AvatarId] = image;
-            Image::Create({.Control = {.Parent = image, .Layout = MiddleCenter(), .Name = "plus"},
+            Image::Create({.Control = {.Parent = image, .Layout = MiddleCenter().Offset(25, -25), .Name = "plus"},
                            .Material = commonMat,
                            .Sprite = atlas.AvatarPurchase_Plus()});
         } else {
@@ -124,10 +139,8 @@ void AvatarSelectView::CreateStickers() {
 }
 
 Ref<Image> AvatarSelectView::CreateSticker(int index, AvatarId avatarId, const Ref<QdMaterial>& material) {
-    const Engine::Vector2 pos = FirstStickerPos + Engine::Vector2(index % Columns, -(index / Columns)) * Pitch;
-
     return Image::Create({.Control = {.Parent = scrollView->Content(),
-                                      .Layout = TopLeft().Pivot_MiddleCenter().Offset(pos.x, pos.y),
+                                      .Layout = PlaceInGrid(index),
                                       .Name = FormatInvariant("sticker_{0:00}_{1}", index, EnumName(avatarId)),
                                       .TapAudioClip = AudioClipLibrary().CharacterInspector_Select()},
                           .Material = material,

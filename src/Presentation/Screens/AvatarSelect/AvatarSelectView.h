@@ -24,6 +24,7 @@ private:
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;
+    void CreateSlots();
     void CreateStickers();
     Ref<Image> CreateSticker(int index, AvatarId avatarId, const Ref<QdMaterial>& material);
 

@@ -4,6 +4,7 @@
 #include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Controls/SparkleScatter.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Screens/PowerPackOpening/CardDecorations.h"
 #include "Presentation/Texts/T.h"
 #include "Presentation/Texts/VtxStrings.h"
 
@@ -39,6 +40,7 @@ void PowerPackOpeningSequence::Build(const CreateArgs& args, PowerPackType type)
     sfxSwipes = AddAudioEmitter(AudioClipLibrary().PowerPackOpening_Swipes());
     const auto powerPackMat = CreateFadableMaterial(this, args.PowerPackTexture);
 
+    CreateAura();
     CreateTitle(args, type);
 
     powerPackImage = Image::Create({.Control = {.Parent = this,
@@ -63,6 +65,15 @@ void PowerPackOpeningSequence::Build(const CreateArgs& args, PowerPackType type)
                                   .CommonMat = CreateFadableMaterial(this, mainTexture),
                                   .PowerPackMat = powerPackMat,
                                   .Sprites = args.Sprites});
+}
+
+void PowerPackOpeningSequence::CreateAura() {
+    const auto material = CreateFadableMaterial(this, mainTexture);
+    charge = Image::Create(
+        {.Control = {.Parent = this, .Layout = TopCenter().Pivot_MiddleCenter().Offset(0, -345), .Name = "charge", .ScaleF = 0},
+         .Material = material,
+         .Sprite = atlas.PowerPack_Charge()});
+    glow = CreateGlow(this, material, "glow", {0, -340}, 2.4f);
 }
 
 void PowerPackOpeningSequence::CreateTitle(const CreateArgs& args, PowerPackType type) {
@@ -126,6 +137,8 @@ IPromise<> PowerPackOpeningSequence::SwingPackIn() {
 
     powerPackImage->FadeTo(0.3f, 1);
     co_await powerPackImage->ScaleTo(0.3f, 1.15f);
+    StartGlowing(glow);
+    charge->ScaleTo(0.4f, 1, {.Easing = Ease::OutBack});
     co_await powerPackImage->ScaleTo(0.1f, 1);
     co_await powerPackImage->RotateBy(0.5f, 0.5f);
     powerPackImage->RotateBy(1, -1, {.Looper = BackAndForth()});

@@ -29,6 +29,7 @@ public:
 
 private:
     void Build(const CreateArgs& args, PowerPackType type);
+    void CreateAura();
     void CreateTitle(const CreateArgs& args, PowerPackType type);
 
     IPromise<> SwingPackIn();
@@ -38,6 +39,8 @@ private:
     Event<> complete{this};
     bool ignoreTaps = false;
     Ref<Button> button;
+    Ref<Image> charge;
+    Ref<Image> glow;
     Ref<QdTexture> mainTexture;
     Ref<Image> powerPackImage;
     Ref<QdAudioEmitter2D> sfxCardIn;

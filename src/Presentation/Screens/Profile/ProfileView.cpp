@@ -75,6 +75,9 @@ Ref<Control> ProfileView::CreateContentContainer() {
 
 void ProfileView::CreateContent(const Ref<Control>& parent) {
     PopupChrome::CreateBody(parent, commonMat, atlas.PopUp_TileVertical(), atlas.PopUp_Lowerbevel());
+    Image::Create({.Control = {.Parent = parent, .Layout = BottomCenter().Offset(0, 12), .Name = "scene"},
+                   .Material = commonMat,
+                   .Sprite = atlas.Profile_Scene()});
     CreateTopPanel(parent);
     CreateBluePanel(parent);
     accountSection = AccountSection::Create({.Parent = parent,
@@ -153,6 +156,9 @@ void ProfileView::CreateBluePanel(const Ref<Control>& parent) {
     const auto panel = Panel::Create(
         {.Control = {.Parent = parent, .Layout = StretchTop().Rect(2, -68, 2, 335).Pivot_TopLeft(), .Name = "bluePanel"},
          .Color = {0, 0.478f, 0.906f}});
+    Image::Create({.Control = {.Parent = panel, .Layout = TopLeft(), .Name = "fill"},
+                   .Material = commonMat,
+                   .Sprite = atlas.Profile_BluePanel_Fill()});
     Image::Create({.Control = {.Parent = panel,
                                .Layout = StretchTop().Rect(0, 0, 0, atlas.Profile_BluePanel_Top().Size().y).Pivot_TopLeft(),
                                .Name = "top"},
@@ -228,18 +234,18 @@ void ProfileView::CreateStats(const Ref<Control>& panel) {
                            .ValueStyle = VtxLabelStyles::HeadingXXXL()});
 
     cells.Add({.Name = "currentWinStreak",
-               .Pos = {-79, -161},
+               .Pos = {-81, -164},
                .Value = Format("{0:N0}", model->CurrentWinStreak),
                .Icon = atlas.Profile_WinStreak(),
                .IconOffset = {-5, -1}});
-    cells.AddVsMeter({.Name = "pointsWonVsLost", .Pos = {79, -161}, .Icon = atlas.Profile_WonVsLost(), .IconOffset = {0, -9}},
-                     -22, atlas, model->PointsWonPct, model->PointsLostPct);
+    cells.AddVsMeter({.Name = "pointsWonVsLost", .Pos = {81, -159}, .Icon = atlas.Profile_WonVsLost(), .IconOffset = {0, -9}},
+                     -19, atlas, model->PointsWonPct, model->PointsLostPct);
     cells.Add({.Name = "matchesPlayed",
-               .Pos = {-79, -264},
+               .Pos = {-81, -276},
                .Value = Format("{0:N0}", model->MatchesPlayed),
                .Icon = atlas.Profile_MatchesPlayed()});
     cells.AddPortrait(
-        {.Name = "favouritePlayer", .Pos = {79, -264}, .Value = Texts().Get(T::meta_characters_names(model->FavouriteCharId))},
+        {.Name = "favouritePlayer", .Pos = {81, -276}, .Value = Texts().Get(T::meta_characters_names(model->FavouriteCharId))},
         atlas.Profile_FavPlayer_Bgnd(), atlas.GetFavPlayer(model->FavouriteCharId));
 }
 

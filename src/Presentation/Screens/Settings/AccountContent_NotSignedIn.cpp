@@ -23,7 +23,8 @@ void AccountContent_NotSignedIn::ShowSignedInWith(AuthProvider provider) {
 void AccountContent_NotSignedIn::Build(const SettingsModel& model) {
     const bool hasApple = model.IsApplePlatform;
 
-    Create_Frame("screens.settings.account_notSignedIn.title", "screens.settings.account_notSignedIn.description");
+    Create_Frame("screens.settings.account_notSignedIn.title", "screens.settings.account_notSignedIn.description",
+                 atlas.Scene_Account());
     const auto panel = Create_ContentPanel(hasApple ? 194 : 133);
 
     if (hasApple) {

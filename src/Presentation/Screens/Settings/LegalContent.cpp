@@ -1,11 +1,12 @@
 #include "Presentation/Screens/Settings/LegalContent.h"
 
+#include "Presentation/Atlases/Settings.h"
 #include "Presentation/Screens/Settings/SettingsPresenter.h"
 
 namespace Quandrel::Games::Vtx::Screens::Settings {
 
 void LegalContent::Build(const SettingsModel& model) {
-    Create_Frame("screens.settings.legal.title", "screens.settings.legal.description");
+    Create_Frame("screens.settings.legal.title", "screens.settings.legal.description", Atlases::Settings::Instance.Scene_Legal());
 
     const auto panel = Create_ContentPanel(model.ShowAdsConsentButton ? 147 : 89);
     Create_Button(panel, {"privacy", "screens.settings.legal.privacy", -25, {presenter, &SettingsPresenter::PrivacyRequested}});

@@ -1,6 +1,7 @@
 #include "Presentation/Screens/Settings/SettingsContent.h"
 
 #include "Presentation/Atlases/Settings.h"
+#include "Presentation/Controls/PopupChrome.h"
 #include "Presentation/Gui.h"
 
 #include <utility>
@@ -27,8 +28,8 @@ Ref<Button> SettingsContent::Create_Button(const Ref<Control>& container, const 
 }
 
 Ref<Control> SettingsContent::Create_ColoredContainer(std::string name, float posY, float height) {
-    return Panel::Create({.Control = {.Parent = this, .Layout = Band(posY, height), .Name = std::move(name)},
-                          .Color = QdColor::FromHex("353535")});
+    return PopupChrome::CreateBand({.Parent = this, .Layout = Band(posY, height), .Name = std::move(name)}, commonMat,
+                                   Atlases::Settings::Instance.PopUp_Band());
 }
 
 Ref<Control> SettingsContent::Create_Container(std::string name, float posY, float height) {

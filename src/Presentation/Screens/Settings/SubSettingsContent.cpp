@@ -1,5 +1,6 @@
 #include "Presentation/Screens/Settings/SubSettingsContent.h"
 
+#include "Presentation/Atlases/Settings.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Settings/SettingsPresenter.h"
 
@@ -17,7 +18,11 @@ float BottomOf(const Label& label) {
 
 } // namespace
 
-void SubSettingsContent::Create_Frame(const std::string& titleT9nId, const std::string& descriptionT9nId) {
+void SubSettingsContent::Create_Frame(const std::string& titleT9nId, const std::string& descriptionT9nId, const Sprite& scene) {
+    Image::Create({.Control = {.Parent = this, .Layout = BottomCenter().Offset(0, -7), .Name = "scene"},
+                   .Material = commonMat,
+                   .Sprite = scene});
+
     subTitle = Label::Create({.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -6), .Name = "subTitle"},
                               .Text = Texts().Get(titleT9nId),
                               .QdStyle = VtxLabelStyles::HeadingXXL(),
@@ -40,14 +45,27 @@ Ref<Control> SubSettingsContent::Create_ContentPanel(float height) {
 }
 
 void SubSettingsContent::Create_BackButton() {
-    const auto back = Label::Create({.Control = {.Parent = this, .Layout = BottomLeft().Offset(18, -8), .Name = "back"},
+    const auto back = Label::Create({.Control = {.Parent = this, .Layout = BottomLeft().Offset(32, 7), .Name = "back"},
                                      .Text = Texts().Get("general.actions.back"),
-                                     .QdStyle = VtxLabelStyles::DisplayXL(),
+                                     .QdStyle = VtxLabelStyles::DisplayM(),
+                                     .Face = {1},
                                      .Interactable = true,
                                      .MaxWidth = 210,
+                                     .Outline = {VtxColors::StrokeBlack, 2.5f},
                                      .Underlay = {.Color = VtxColors::StrokeBlack_20, .OffsetX = 0.25f, .OffsetY = -0.75f}});
     back->UpdatePivot(Pivot::MiddleCenter);
+    const auto plate = Image3Patch::Create(
+        {.Control =
+             {.Parent = this,
+              .Layout =
+                  BottomLeft().Pivot_MiddleCenter().Offset(back->AnchoredPos() - Engine::Vector2(0, 3)).Width(back->Width() + 44),
+              .Name = "backPlate",
+              .SiblingIndex = back->SiblingIndex()},
+         .Material = commonMat,
+         .Sprites = Atlases::Settings::Instance.Button_Red()});
+
     SwellOnTap(back);
+    ScaleOnTap(back, {.Target = plate, .Scale = 1.03f});
     back->Tapped().Add(this, {presenter, &SettingsPresenter::SwitchTo_Main});
 }
 

@@ -9,7 +9,8 @@ namespace Quandrel::Games::Vtx::Screens::Settings {
 /// A page below the main one: a title, a description, a panel under them, and a way back.
 class SubSettingsContent : public SettingsContent {
 protected:
-    void Create_Frame(const std::string& titleT9nId, const std::string& descriptionT9nId);
+    /// `scene` fills the foot of the page.
+    void Create_Frame(const std::string& titleT9nId, const std::string& descriptionT9nId, const Sprite& scene);
     /// It starts where the description ends.
     Ref<Control> Create_ContentPanel(float height);
 

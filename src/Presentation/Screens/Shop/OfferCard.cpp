@@ -20,7 +20,7 @@ Ref<OfferCard> OfferCard::Create(const CreateArgs& args, const SimpleOfferModel&
 Ref<OfferCard> OfferCard::Create(const CreateArgs& args, const GlobalOfferModel& model) {
     const auto card = Create(args, {"winter", TextureLibrary().Shop_Offers_Winter()}, model.Price);
 
-    EventTimer::Create({.Control = {.Parent = card, .Layout = TopLeft().Offset(-20, 8.5f).Size(170, 46), .Name = "timer"},
+    EventTimer::Create({.Control = {.Parent = card, .Layout = TopLeft().Offset(-9, 8.5f).Size(170, 46), .Name = "timer"},
                         .ExpiredText = Texts().Get("general.timer.expired.lastChance"),
                         .LongRunningMin = TimeSpan::FromHours(24),
                         .LongRunningText = Texts().Get("general.timer.longRunning.limitedTime"),
@@ -56,7 +56,7 @@ Ref<OfferCard> OfferCard::Create(const CreateArgs& args, const Theme& theme, con
 
 void OfferCard::CreateTitles(const std::string& textIds) {
     Label::Create({.Control = {.Parent = this,
-                               .Layout = BottomLeft().Offset(16, Select(24.0f, {.jp = 30, .ko = 30})).Width(230),
+                               .Layout = BottomLeft().Offset(16, Select(25.5f, {.jp = 30, .ko = 30})).Width(230),
                                .Name = "subtitle"},
                    .Text = Texts().Get(textIds + ".subtitle"),
                    .QdStyle = VtxLabelStyles::HeadingXXLItalic(),
@@ -67,7 +67,7 @@ void OfferCard::CreateTitles(const std::string& textIds) {
                    .VerticalAlignment = VerticalTextAlignment::Baseline});
 
     Label::Create({.Control = {.Parent = this,
-                               .Layout = BottomLeft().Offset(14, Select(6.4f, {.de = 4, .tr = 3.5f})).Width(230),
+                               .Layout = BottomLeft().Offset(14, Select(3.5f, {.de = 2, .tr = 2})).Width(230),
                                .Name = "title"},
                    .Text = Texts().Get(textIds + ".title"),
                    .QdStyle = VtxLabelStyles::DisplayXSItalic(),

@@ -5,6 +5,7 @@
 #include "Application/UseCases/Summaries/StorePurchaseSummaries.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/PointOfSaleAgent.h"
+#include "Presentation/Models/Amounts.h"
 #include "Presentation/Screens/Home/HomeModel.h"
 #include "Presentation/Screens/PowerPackPurchaseInfo/PowerPackPurchaseInfoModel.h"
 #include "Presentation/Screens/Shop/ShopView.h"
@@ -18,15 +19,6 @@ namespace Quandrel::Games::Vtx::Screens::Shop {
 
 using SpecialPackConversion::SpecialPackConversionRewardTarget;
 
-namespace {
-
-template <class TCcy>
-UpdatedField<int> Amounts(const UpdatedField<TCcy>& balance) {
-    return {balance.OldValue.Amount, balance.NewValue.Amount};
-}
-
-} // namespace
-
 void ShopPresenter::BackRequested() {
     DisableTouchInput();
     Try([this] { ReplaceAllScreensWith(BuildModel<Home::HomeModelBuilder>()); });
@@ -38,7 +30,7 @@ void ShopPresenter::PurchaseCoinPackRequested(const CoinPackModel& pack, const R
     const auto purchase = [&] {
         const auto bought = Use<UserPurchasesCoinPack>()->Execute(pack.Type);
         EnableTouchInputAfter(
-            view->CoinPackPurchased(pack.Type, source, Amounts(bought.SoftCcyBalance), Amounts(bought.HardCcyBalance)));
+            view->CoinPackPurchased(pack.Type, source, AmountsOf(bought.SoftCcyBalance), AmountsOf(bought.HardCcyBalance)));
     };
     Try(purchase, {.OnInsufficientFunds = [this] {
             MessageBoxes::InsufficientFunds_CoinPackPurchase({this, &ShopPresenter::EnableTouchInput});
@@ -51,7 +43,7 @@ void ShopPresenter::PurchaseCreditPackRequested(const CreditPackModel& pack, con
     const auto purchase = [&] {
         const auto bought = Use<UserPurchasesCreditPack>()->Execute(pack.Type);
         EnableTouchInputAfter(
-            view->CreditPackPurchased(pack.Type, source, Amounts(bought.FirmCcyBalance), Amounts(bought.HardCcyBalance)));
+            view->CreditPackPurchased(pack.Type, source, AmountsOf(bought.FirmCcyBalance), AmountsOf(bought.HardCcyBalance)));
     };
     Try(purchase, {.OnInsufficientFunds = [this] {
             MessageBoxes::InsufficientFunds_CreditPackPurchase({this, &ShopPresenter::EnableTouchInput});
@@ -66,7 +58,7 @@ void ShopPresenter::PurchaseGemPackRequested(const GemPackModel& pack, const Ref
 Task<> ShopPresenter::PurchaseGemPack(GemPackModel pack, Ref<ICurrencySource> source, Ref<IScope> scope) {
     if (const auto bought =
             co_await Resolve<PointOfSaleAgent>()->TryPurchase<UserPurchasesGemPackSummary>(scope, pack.ProductId)) {
-        co_await view->GemPackPurchased(pack.Type, source, Amounts(bought->HardCcyBalance));
+        co_await view->GemPackPurchased(pack.Type, source, AmountsOf(bought->HardCcyBalance));
     }
     EnableTouchInput();
 }

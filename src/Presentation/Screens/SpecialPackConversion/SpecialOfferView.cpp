@@ -98,7 +98,7 @@ void SpecialOfferView::BuildRewardsArea(const RewardsAreaArgs& args) {
                               .VerticalAlignment = VerticalTextAlignment::Top,
                               .Width = 320});
     };
-    introLabel = addHeadline("intro", 13, args.IntroId, args.IntroStyle);
+    introLabel = addHeadline("intro", -3, args.IntroId, args.IntroStyle);
     successLabel = addHeadline("success", 21, args.SuccessId, VtxLabelStyles::DisplaySItalic());
     successLabel->SetColor(VtxColors::TextYellow);
     successLabel->Disable();

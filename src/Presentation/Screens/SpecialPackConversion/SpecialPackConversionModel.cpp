@@ -3,6 +3,7 @@
 #include "Domain.Static/Repos/InAppProductRepo.h"
 #include "Domain.Static/Repos/ShopRepos.h"
 #include "Domain/Profile/UserProfile.h"
+#include "Presentation/Models/Amounts.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Text/Enum.h"
@@ -25,11 +26,6 @@ decltype(SpecialPackConversionModel::Contents) ContentsOf(const SpecialPack& pac
         QdLog::Error("Unexpected SpecialPackType.", {Arg::Enum("special_pack_type", pack.Type)});
         throw std::out_of_range("specialPackType: " + std::string(EnumName(pack.Type)));
     }
-}
-
-template <class Currency>
-UpdatedField<int> AmountsOf(const UpdatedField<Currency>& balance) {
-    return {balance.OldValue.Amount, balance.NewValue.Amount};
 }
 
 } // namespace

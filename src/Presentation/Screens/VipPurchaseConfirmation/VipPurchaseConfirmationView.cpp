@@ -166,7 +166,7 @@ void VipPurchaseConfirmationView::BuildCoach() {
                                 .Sprite = atlas.Coach_Front()});
 
     speechBubble = SpeechBubble::Create(
-        {.Control = {.Parent = this, .Layout = BottomLeft().Offset(133, 63).Width(140), .Name = "speechBubble"},
+        {.Control = {.Parent = this, .Layout = BottomLeft().Offset(166, 63).Width(160), .Name = "speechBubble"},
          .Connector = {.Flip = true, .Side = SpeechBubble::ConnectorSide::Left},
          .MaxHeight = 120,
          .MinHeight = 75,
