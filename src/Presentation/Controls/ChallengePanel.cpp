@@ -131,9 +131,9 @@ void ChallengePanel::BuildProgressArrow(const ChallengePanelModel& model) {
 }
 
 void ChallengePanel::BuildReadyArrow(bool isLocked) {
-    const float width = isLocked ? 204 : 252;
+    const float width = isLocked ? 135 : 183;
     arrow =
-        Image3Patch::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(23, -17.5f), .Name = "arrowReadyToCollect"},
+        Image3Patch::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(92, -17.5f), .Name = "arrowReadyToCollect"},
                              .Material = material,
                              .Sprites = sprites->ChallengePanel_Arrow_Fill_On(),
                              .Width = width});
@@ -175,9 +175,9 @@ void ChallengePanel::BuildCollectAction(int tokens) {
 void ChallengePanel::BuildCollectMarker(int tokens) {
     AddCaption("collectTitle", "general.actions.collect", VtxColors::TextChallengeGrey, ActionX, 60);
     Image::Create({.Control = {.Parent = this,
-                               .Layout = TopLeft().Pivot_MiddleCenter().Offset(309, -21),
+                               .Layout = TopLeft().Pivot_MiddleCenter().Offset(310, -23),
                                .Name = "lasso",
-                               .RotationZ = 25,
+                               .RotationZ = 5,
                                .ScaleF = 0.9f},
                    .Material = material,
                    .Sprite = sprites->ChallengePanel_Lasso()});

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "Core/Ids.h"
 #include "Engine/Math/Color.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Control.h"
 
 #include <optional>
+
+namespace Quandrel::Games {
+class Image;
+} // namespace Quandrel::Games
 
 namespace Quandrel::Games::Vtx {
 
@@ -19,5 +24,8 @@ struct PlayerBackgroundArgs {
 
 /// One player's half of the screens before and after a match: a picture that repeats across any width.
 void CreatePlayerBackground(const PlayerBackgroundArgs& args);
+
+/// A character's own arena, to lay over their half: as wide as the screen, and fading out at the top. A loser's is grey.
+Ref<Image> CreateHomeGround(const ControlArgs& args, CharacterId characterId, bool hasLost = false);
 
 } // namespace Quandrel::Games::Vtx

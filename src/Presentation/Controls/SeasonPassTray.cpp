@@ -13,8 +13,8 @@
 namespace Quandrel::Games::Vtx {
 namespace {
 
-constexpr float ArrowReadyToCollectMaxWidth = 181;
-constexpr float ArrowInProgressMaxWidth = 173;
+constexpr float ArrowReadyToCollectMaxWidth = 168;
+constexpr float ArrowInProgressMaxWidth = 165;
 constexpr float ArrowInProgressMinWidth = 72;
 constexpr float ProgressLabelOffset = 40;
 constexpr float LassoScale = 0.9f;
@@ -134,24 +134,23 @@ void SeasonPassTray::BuildHexagon() {
 }
 
 void SeasonPassTray::BuildTierText() {
-    hexagonTitle = Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(3, 1), .Name = "title"},
+    hexagonTitle = Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(0, -7), .Name = "title"},
                                   .Text = Texts().Get("meta.tier"),
                                   .QdStyle = VtxLabelStyles::TextSItalic(),
                                   .Alignment = TextAlignment::MiddleCenter,
                                   .AutoSizing = false,
-                                  .Color = model.IsMaxTier ? VtxColors::TextPurple : VtxColors::TextMatteBlue,
-                                  .Outline = {VtxColors::StrokeWhite, 3},
+                                  .Outline = {model.IsMaxTier ? VtxColors::TextPurple : VtxColors::StrokeBlack, 3},
                                   .Style = FontStyleFlags::UpperCase});
-    hexagonValue = Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(0, -8), .Name = "value"},
+    hexagonValue = Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(0, -15), .Name = "value"},
                                   .Text = Text(model.Tier),
                                   .QdStyle = VtxLabelStyles::DisplayXSItalic(),
                                   .Alignment = TextAlignment::MiddleCenter,
-                                  .Outline = {VtxColors::StrokeBlack_40, 2},
+                                  .Outline = {VtxColors::StrokeBlack, 2},
                                   .Width = 26});
 }
 
 void SeasonPassTray::BuildSeason2Text() {
-    hexagonTitle = Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(0, -2.5f), .Name = "title"},
+    hexagonTitle = Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(0, -8), .Name = "title"},
                                   .Text = Texts().Get("meta.season"),
                                   .QdStyle = VtxLabelStyles::HeadingMItalic(),
                                   .Alignment = TextAlignment::MiddleCenter,
@@ -159,7 +158,7 @@ void SeasonPassTray::BuildSeason2Text() {
                                   .Color = VtxColors::TextGreen,
                                   .Face = {1.5f},
                                   .Outline = {VtxColors::StrokeWhite, 4}});
-    hexagonValue = Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(0, -8), .Name = "value"},
+    hexagonValue = Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(0, -15), .Name = "value"},
                                   .Text = "2",
                                   .QdStyle = VtxLabelStyles::DisplayXSItalic(),
                                   .Alignment = TextAlignment::MiddleCenter,
@@ -200,7 +199,7 @@ void SeasonPassTray::BuildArrows() {
 void SeasonPassTray::BuildLassoAndToken() {
     lasso = Image::Create({.Control = {.Parent = this,
                                        .Enabled = false,
-                                       .Layout = TopCenter().Pivot_MiddleCenter().Offset(92, -79),
+                                       .Layout = TopCenter().Pivot_MiddleCenter().Offset(90, -81),
                                        .Name = "lasso",
                                        .ScaleF = LassoScale},
                            .Material = material,

@@ -66,7 +66,7 @@ void TimerShort::Build(const CreateArgs& args) {
          .QdStyle = VtxLabelStyles::HeadingXXSItalic(),
          .Alignment = TextAlignment::MiddleLeft,
          .AutoSizing = true,
-         .FontSizeMax = 8,
+         .FontSizeMax = 9.5f,
          .FontSizeMin = 5});
 }
 

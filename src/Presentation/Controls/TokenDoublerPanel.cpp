@@ -11,9 +11,9 @@
 namespace Quandrel::Games::Vtx {
 namespace {
 
-constexpr float CountdownShownX = 12;
+constexpr float CountdownShownX = 18;
 constexpr float CountdownHiddenX = -65;
-constexpr Engine::Vector2 PassUpdatePos{75, -29};
+constexpr Engine::Vector2 PassUpdatePos{88, -44};
 
 } // namespace
 
@@ -27,16 +27,16 @@ Ref<TokenDoublerPanel> TokenDoublerPanel::Create(const CreateArgs& args, const T
 void TokenDoublerPanel::Build(const CreateArgs& args) {
     aclButtonTap = Retained(AudioClipLibrary().Common_ButtonTap(), this);
     aclWhoosh = Retained(AudioClipLibrary().Common_SpeechWhoosh(), this);
-    SetSizeDelta({84, 40});
+    SetSizeDelta({98, 58});
 
     Image::Create({.Control = {.Parent = this, .Layout = TopLeft(), .Name = "panelLeft"},
                    .Material = args.Material,
-                   .Size = {{23, 40}},
+                   .Size = {{23, 58}},
                    .Sprite = args.Sprites->TokenDoublerPanel_Extender()});
     Image::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(23, 0), .Name = "panelRight"},
                    .Material = args.Material,
                    .Sprite = args.Sprites->TokenDoublerPanel_Right()});
-    icon = Image::Create({.Control = {.Parent = this, .Layout = TopLeft().Pivot(0.5f, 0.65f).Offset(19, -6), .Name = "icon"},
+    icon = Image::Create({.Control = {.Parent = this, .Layout = TopLeft().Pivot_MiddleCenter().Offset(18, -15), .Name = "icon"},
                           .Material = args.Material,
                           .Sprite = args.Sprites->TokenDoublerPanel_Icon()});
     BuildLabels();
@@ -53,7 +53,7 @@ void TokenDoublerPanel::Build(const CreateArgs& args) {
 
 void TokenDoublerPanel::BuildLabels() {
     Label::Create(
-        {.Control = {.Parent = this, .Layout = TopLeft().Offset(29, 7).Size(66, 25), .Name = "tokenDoublers"},
+        {.Control = {.Parent = this, .Layout = TopLeft().Offset(36, -4).Size(56, 27), .Name = "tokenDoublers"},
          .Text = VtxTextFormatter::CustomHighlight(Texts().Get("screens.home.tokenDoublers"), {.Color = VtxColors::RadicalRed}),
          .QdStyle = VtxLabelStyles::HeadingXSItalic(),
          .Alignment = TextAlignment::MiddleLeft,
@@ -67,10 +67,10 @@ void TokenDoublerPanel::BuildLabels() {
          .WordWrapping = true});
 
     countLabel = Label::Create(
-        {.Control = {.Parent = this, .Enabled = false, .Layout = TopLeft().Offset(23, -17).Width(50), .Name = "count"},
+        {.Control = {.Parent = this, .Enabled = false, .Layout = TopLeft().Offset(6, -29).Size(78, 30), .Name = "count"},
          .Text = Text(model.DoublerCount),
          .QdStyle = VtxLabelStyles::HeadingXXXLItalic(),
-         .Alignment = TextAlignment::BaselineCenter,
+         .Alignment = TextAlignment::MiddleCenter,
          .CharacterSpacing = -1.7f,
          .Color = VtxColors::RadicalRed,
          .Outline = {VtxColors::StrokeWhite, 2}});
@@ -81,33 +81,32 @@ void TokenDoublerPanel::BuildTopupOptions(const CreateArgs& args) {
 
     hasAds = Label::Create({.Control = {.Parent = topupOptions,
                                         .Enabled = model.IsRewardAdAvailable,
-                                        .Layout = TopLeft().Offset(6, -19),
+                                        .Layout = TopLeft().Offset(7, -32).Size(76, 24),
                                         .Name = "free"},
                             .Text = Texts().Get("general.actions.getFree"),
                             .QdStyle = VtxLabelStyles::HeadingXL(),
-                            .Alignment = TextAlignment::BaselineCenter,
-                            .CharacterSpacing = 5,
+                            .Alignment = TextAlignment::MiddleCenter,
+
                             .Face = {2},
                             .Outline = {VtxColors::StrokeBlack, 4},
-                            .Underlay = {.Color = VtxColors::StrokeBlack_20, .Dilate = 0.45f, .OffsetY = -1, .Softness = 0.15f},
-                            .Width = Select(75.0f, {.es = 62, .fr = 62, .it = 62, .pt = 62, .tr = 62})});
+                            .Underlay = {.Color = VtxColors::StrokeBlack_20, .Dilate = 0.45f, .OffsetY = -1, .Softness = 0.15f}});
 
     noAds = Image::Create({.Control = {.Parent = topupOptions,
                                        .Enabled = !model.IsRewardAdAvailable,
-                                       .Layout = TopLeft().Pivot_MiddleCenter().Offset(42, -26.5f),
+                                       .Layout = TopLeft().Pivot_MiddleCenter().Offset(45, -44),
                                        .Name = "plus"},
                            .Material = args.Material,
                            .Sprite = args.Sprites->TokenDoublerPanel_Plus()});
 }
 
 void TokenDoublerPanel::BuildCountdown(const CreateArgs& args) {
-    countdown =
-        CountdownSmall::Create({.Control = {.Parent = this, .Enabled = false, .Layout = TopLeft().Offset(CountdownShownX, -20)},
-                                .IconOffset = {5, -7.3f},
-                                .IconPivot = {{0.485f, 0.483f}},
-                                .Material = args.Material,
-                                .Sprites = args.Sprites},
-                               [this] { return model.Duration(); });
+    countdown = CountdownSmall::Create(
+        {.Control = {.Parent = this, .Enabled = false, .Layout = TopLeft().Offset(CountdownShownX, -36.5f)},
+         .IconOffset = {5, -7.3f},
+         .IconPivot = {{0.485f, 0.483f}},
+         .Material = args.Material,
+         .Sprites = args.Sprites},
+        [this] { return model.Duration(); });
 
     passUpdateLabel = Label::Create({.Control = {.Parent = this,
                                                  .Enabled = false,
@@ -126,7 +125,7 @@ void TokenDoublerPanel::AdAvailable() {
 }
 
 Engine::Vector2 TokenDoublerPanel::GetTokenIconPosInSpaceOf(const Engine::Transform& target) const {
-    return icon->GetPositionInSpaceOf(target, {3, 7, 0});
+    return icon->GetPositionInSpaceOf(target);
 }
 
 Engine::Vector3 TokenDoublerPanel::GetCountdownIconWorldPos() const {

@@ -75,6 +75,10 @@ Ref<QdTexture> TextureLibrary::Character_FullBody(CharacterId characterId, SkinI
     return FromEngineResource_Scaled("Textures/Characters_FullBody/" + FigureName(characterId, skinId));
 }
 
+Ref<QdTexture> TextureLibrary::Character_HomeGround(CharacterId characterId) const {
+    return FromEngineResource_Scaled("Textures/HomeGrounds/" + NameOf(IsPlayer(characterId) ? characterId : CharacterId::Brody));
+}
+
 Ref<QdTexture> TextureLibrary::Character_MatchScorer(CharacterId characterId, SkinId skinId) const {
     const bool isCoach = characterId == CharacterId::Coach && !IsCostume(skinId);
     return FromEngineResource_Scaled("Textures/Match/ScorerCharacters/" +

@@ -29,6 +29,7 @@ public:
 
     // Brody stands in for a character without such a picture, and the default skin for one that a character lacks.
     Ref<QdTexture> Character_FullBody(CharacterId characterId, SkinId skinId) const;
+    Ref<QdTexture> Character_HomeGround(CharacterId characterId) const;
     Ref<QdTexture> Character_MatchScorer(CharacterId characterId, SkinId skinId) const;
     Ref<QdTexture> Vip_Conversion_Character(CharacterId id) const;
 
@@ -75,6 +76,7 @@ public:
     Ref<QdTexture> StarLeaguePrizeReveal() const { return FromEngineResource_Scaled("Textures/StarLeaguePrizeReveal"); }
     Ref<QdTexture> TokenDoublersTopUp() const { return FromEngineResource_Scaled("Textures/TokenDoublersTopUp"); }
     Ref<QdTexture> Tutorial() const { return FromEngineResource_Scaled("Textures/Tutorial"); }
+    Ref<QdTexture> Tutorial_Hall() const { return FromEngineResource_Scaled("Textures/TutorialHall"); }
     Ref<QdTexture> VipConversion() const { return FromEngineResource_Scaled("Textures/VipConversion"); }
     Ref<QdTexture> VipPurchaseConfirmation() const { return FromEngineResource_Scaled("Textures/VipPurchaseConfirmation"); }
     Ref<QdTexture> WelcomeParty() const { return FromEngineResource_Scaled("Textures/WelcomeParty"); }

@@ -14,6 +14,7 @@ public:
     static Ref<TutorialUmpireMessage> Create(const CreateArgs& args, const Model& model, IPromise<> waitForCoach) {
         const auto message = Control::Create<TutorialUmpireMessage>(args);
         message->Build(args, model);
+        message->DressWipe();
         message->waitForCoach = std::move(waitForCoach);
         return message;
     }
@@ -37,6 +38,14 @@ public:
     }
 
 private:
+    /// The coach talks in front of the wipe, so it shows his training hall.
+    void DressWipe() {
+        if (wipe) {
+            Image::Create(
+                {.Control = {.Parent = wipe, .Layout = Fill(), .Name = "hall"}, .Texture = TextureLibrary().Tutorial_Hall()});
+        }
+    }
+
     Held<IPromise<>> waitForCoach{this};
 };
 

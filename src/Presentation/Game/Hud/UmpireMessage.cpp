@@ -13,7 +13,7 @@ namespace {
 
 /// Seconds between one line and the next.
 constexpr float Stagger = 0.06f;
-constexpr float TightWords = -9;
+constexpr float TightWords = -1;
 
 Label::CreateArgs LineArgs(const Ref<Control>& parent, std::string name, const Text& text, const LabelStyle& style) {
     return {.Control = {.Parent = parent, .Layout = TopCenter(), .Name = std::move(name)},

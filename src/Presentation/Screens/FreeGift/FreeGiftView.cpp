@@ -51,8 +51,8 @@ void FreeGiftView::CreateTitle() {
                                         .Sprite = atlas.Halftone()});
 
     const auto [line1, line2] = Texts().Get("screens.freeGift.firstStarLeague.title").SplitToTwoLines();
-    title1 = CreateTitleLine("title1", -80, line1);
-    title2 = CreateTitleLine("title2", -106, line2);
+    title1 = CreateTitleLine("title1", -89, line1);
+    title2 = CreateTitleLine("title2", -116, line2);
     title2->SetColor(VtxColors::TextYellow);
 }
 
@@ -78,7 +78,7 @@ Ref<Label> FreeGiftView::CreateText(const char* name, float y, const Text& text)
          .Face = {1},
          .LineSpacing = 20,
          .MaxWidth = 300,
-         .Outline = {VtxColors::StrokeBlack, 1.3f},
+         .Outline = {VtxColors::StrokeBlack, 3},
          .WordWrapping = true});
 }
 

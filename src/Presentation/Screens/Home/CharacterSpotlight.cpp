@@ -21,7 +21,7 @@ void CharacterSpotlight::Build(const CharacterSpotlightModel& model) {
     const auto& atlas = Atlases::Home::Instance;
 
     // All figures share one canvas, and so one place.
-    character = Image::Create({.Control = {.Parent = this, .Layout = BottomCenter().Offset(2, 36), .Name = "character"},
+    character = Image::Create({.Control = {.Parent = this, .Layout = BottomCenter().Offset(10, 33), .Name = "character"},
                                .Interactable = true,
                                .Material = QdMaterial::Create(this, ShaderStore::AlphaSelfIllum(),
                                                               TextureLibrary().Character_FullBody(characterId, model.SkinId))});
@@ -44,7 +44,7 @@ void CharacterSpotlight::Build(const CharacterSpotlightModel& model) {
 
 void CharacterSpotlight::BuildTexts(CharacterType type) {
     nameLabel = Label::Create({.Control = {.Parent = this,
-                                           .Layout = BottomCenter().Pivot_BottomLeft().Offset(-104, 14).Width(150),
+                                           .Layout = BottomCenter().Pivot_BottomLeft().Offset(-104, 16).Width(150),
                                            .Name = "name",
                                            .RotationZ = 1.7f},
                                .Text = Texts().Get(T::meta_characters_names(characterId)),
@@ -53,7 +53,7 @@ void CharacterSpotlight::BuildTexts(CharacterType type) {
                                .Interactable = true,
                                .Outline = {VtxColors::StrokeBlack, 2.7f}});
 
-    const float typeY = Select(-6.0f, {.nonLatin = -12.5f});
+    const float typeY = Select(-9.0f, {.nonLatin = -14.5f});
     typeLabel =
         Label::Create({.Control = {.Parent = nameLabel, .Layout = BottomLeft().Offset(-4, typeY).Width(160), .Name = "type"},
                        .Text = Texts().Get(T::meta_characters_types(type)),
@@ -75,7 +75,7 @@ void CharacterSpotlight::UpdateCharacterSkin(SkinId skinId) {
     character->Material()->SetMainTexture(texture);
 
     const Engine::Vector2 size = texture->BaseSize();
-    character->SetSizeDelta(size * std::min(0.9f, maxHeight / size.y));
+    character->SetSizeDelta(size * std::min(0.84f, maxHeight / size.y));
 }
 
 IPromise<> CharacterSpotlight::BumpCharacter() {

@@ -1,5 +1,7 @@
 #include "Presentation/Screens/Home/EventPanel.h"
 
+#include "Presentation/Atlases/Home.h"
+#include "Presentation/Controls/Timers.h"
 #include "Presentation/Gui.h"
 
 namespace Quandrel::Games::Vtx::Screens::Home {
@@ -13,46 +15,41 @@ void EventPanel::BuildBackground(Sprite sprite) {
     SwellOnTap(this);
 }
 
-Ref<Label> EventPanel::AddCaption(std::string name, std::string_view textId, Engine::Vector2 offset) {
+Ref<Image> EventPanel::AddPicture(Sprite sprite) {
+    return AddImage("icon", TopCenter().Offset(4, 3), sprite);
+}
+
+Ref<Label> EventPanel::AddCaption(std::string name, std::string_view textId) {
     return Label::Create(
-        {.Control = {.Parent = this, .Layout = TopRight().Offset(offset.x, offset.y).Width(61), .Name = std::move(name)},
+        {.Control = {.Parent = this, .Layout = BottomRight().Offset(-4, 17).Size(66, 22), .Name = std::move(name)},
          .Text = Texts().Get(textId),
          .QdStyle = VtxLabelStyles::HeadingXLItalic(),
-         .Alignment = TextAlignment::BaselineLeft,
+         .Alignment = TextAlignment::MiddleCenter,
          .CharacterSpacing = -1.8f,
          .Color = VtxColors::TextYellow,
          .Face = {1.2f},
          .Outline = {VtxColors::StrokeBlack, 3.5f}});
 }
 
-void EventPanel::AddProgress(const Ref<Control>& meter, const EventProgressModel& progress, Engine::Vector2 offset) {
-    Label::Create({.Control = {.Parent = meter, .Layout = TopCenter().Offset(offset.x, offset.y).Width(34), .Name = "progress"},
-                   .Text = Format("{0}/{1}", progress.Count, progress.Target),
-                   .QdStyle = VtxLabelStyles::HeadingXSItalic(),
-                   .Alignment = TextAlignment::TopCenter,
-                   .CharacterSpacing = -2,
-                   .Face = {0.3f}});
-}
-
-Ref<Label> EventPanel::AddTimerLabel(float x) {
-    ListenTo(Engine::FramePhase::Frame);
-    return Label::Create(
-        {.Control = {.Parent = this, .Layout = BottomLeft().Pivot_MiddleCenter().Offset(x, 6.1f).Size(47, 18), .Name = "timer"},
-         .QdStyle = VtxLabelStyles::HeadingXXSItalic(),
-         .Alignment = TextAlignment::MiddleLeft,
-         .AutoSizing = true,
-         .FontSizeMax = 8,
-         .FontSizeMin = 5});
-}
-
-ShortTimerTextFormatter EventPanel::CreateTimerFormatter() {
-    return {&Texts(), Texts().Get("general.timer.expired.soon")};
-}
-
-void EventPanel::ShowTime(const Ref<Label>& label, TimerTextFormatter& formatter, TimeSpan remaining) {
-    if (auto text = formatter.TryFormat(remaining)) {
-        label->SetText(std::move(*text));
+void EventPanel::AddMeter(const EventProgressModel& progress, const MeterLook& look) {
+    const auto meter = AddImage("meter", BottomRight().Offset(-3, 20), Atlases::Home::Instance.Event_Meter_Base());
+    if (progress.Count > 0) {
+        AddImage("fill", MiddleRight().Offset(-2, 0), look.Fill, meter)->ConcealX(look.ConcealMin * (1 - progress.ProgressPct()));
     }
+    Label::Create({.Control = {.Parent = meter, .Layout = MiddleCenter().Offset(6, 0).Size(46, 18), .Name = "progress"},
+                   .Text = Format("{0}/{1}", progress.Count, progress.Target),
+                   .QdStyle = VtxLabelStyles::HeadingSItalic(),
+                   .Alignment = TextAlignment::MiddleCenter,
+                   .Face = {1},
+                   .Outline = {VtxColors::StrokeBlack, 3}});
+    AddImage("front", MiddleLeft().Pivot_MiddleCenter().Offset(4, 2), look.Front, meter);
+}
+
+Ref<TimerShort> EventPanel::AddTimer(DateTime endTime) {
+    return TimerShort::Create({.Control = {.Parent = this, .Layout = BottomRight().Offset(-3, 4)},
+                               .Material = material,
+                               .Sprites = &Atlases::Home::Instance},
+                              TimeUntil(endTime));
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::Home

@@ -22,25 +22,21 @@ void FreeCoinsButton::Build(const FreeCoinsButtonModel& model) {
     const auto& atlas = Atlases::Home::Instance;
     SetSizeDelta(atlas.FreeCoin_Base().Size());
 
-    AddImage("base", BottomLeft().Offset(0, 5), atlas.FreeCoin_Base());
-    AddImage("halftone", BottomLeft().Offset(-8.5f, 32), atlas.FreeCoin_Halftone());
-    coinsCluster = AddImage("coinsCluster", BottomLeft().Pivot_MiddleCenter().Offset(43.5f, 48.5f), atlas.FreeCoin_Coins());
-    movie = AddImage("movie", BottomLeft().Pivot_MiddleCenter().Offset(36.5f, 11), atlas.FreeCoin_Movie());
+    AddImage("base", BottomLeft(), atlas.FreeCoin_Base());
+    coinsCluster = AddImage("coinsCluster", BottomLeft().Pivot_MiddleCenter().Offset(21, 47), atlas.FreeCoin_Coins());
+    movie = AddImage("movie", BottomLeft().Pivot_MiddleCenter().Offset(13, 14), atlas.FreeCoin_Movie());
 
-    Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Pivot_TopRight().Offset(30, 9), .Name = "reward"},
+    Label::Create({.Control = {.Parent = this, .Layout = BottomRight().Offset(-2, 26).Size(39, 30), .Name = "reward"},
                    .Text = Text(model.Reward.Amount),
                    .QdStyle = VtxLabelStyles::DisplayXXSItalic(),
-                   .Alignment = TextAlignment::BaselineRight,
+                   .Alignment = TextAlignment::MiddleCenter,
                    .Color = VtxColors::TextYellow,
                    .Face = {1},
                    .Outline = {VtxColors::StrokeBlack, 3.5f}});
-    Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(-4.5f, -4.9f).Width(63), .Name = "collect"},
+    Label::Create({.Control = {.Parent = this, .Layout = BottomRight().Offset(-6, 5).Size(49, 18), .Name = "collect"},
                    .Text = Texts().Get("general.actions.collect"),
-                   .QdStyle = VtxLabelStyles::HeadingLItalic(),
-                   .Alignment = TextAlignment::TopCenter,
-                   .CharacterSpacing = -2.5f,
-                   .Face = {1.5f},
-                   .Outline = {VtxColors::StrokeBlack, 4}});
+                   .QdStyle = VtxLabelStyles::HeadingMItalic(),
+                   .Alignment = TextAlignment::MiddleCenter});
 
     if (model.IsAvailable) {
         Beckon();

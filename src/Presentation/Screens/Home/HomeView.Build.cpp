@@ -83,7 +83,7 @@ void HomeView::BuildPlayArea(float bottom) {
                                        ->SetRenderQueue(commonMat->RenderQueue())});
 
     tokenDoublerPanel = TokenDoublerPanel::Create(
-        {.Control = {.Parent = playArea, .Enabled = model->DisplayTokenDoublerPanel, .Layout = TopLeft().Offset(0, -25)},
+        {.Control = {.Parent = playArea, .Enabled = model->DisplayTokenDoublerPanel, .Layout = TopLeft().Offset(0, -20)},
          .Material = commonMat,
          .Sprites = &Atlas},
         model->TokenDoubler);
@@ -196,27 +196,25 @@ void HomeView::BuildRightColumn() {
         return {.Control = {.Parent = this, .Layout = TopRight().Pivot_BottomRight().Offset(0, y)}, .Material = commonMat};
     };
 
-    starLeaguePanel = StarLeaguePanel::Create(footAt(-190), model->StarLeague);
+    starLeaguePanel = StarLeaguePanel::Create(footAt(-204), model->StarLeague);
     OnTap(starLeaguePanel, {presenter, &HomePresenter::StarLeagueRequested});
 
     if (model->WinStreak) {
-        winStreakPanel = WinStreakPanel::Create(footAt(model->Slots().WinStreak == 2 ? -284 : -369), *model->WinStreak);
+        winStreakPanel = WinStreakPanel::Create(footAt(model->Slots().WinStreak == 2 ? -290 : -376), *model->WinStreak);
         OnTap(winStreakPanel, [this] { presenter->WinStreakRequested(false); });
     }
 
     if (model->WelcomeParty) {
-        welcomePartyPanel = WelcomePartyPanel::Create(footAt(-285), *model->WelcomeParty);
+        welcomePartyPanel = WelcomePartyPanel::Create(footAt(-290), *model->WelcomeParty);
         OnTap(welcomePartyPanel, [this] { presenter->WelcomePartyRequested(); });
     }
 
     if (model->SkinEvent && model->SkinEvent->EventId != SkinEventId::None) {
-        const SkinEventId eventId = model->SkinEvent->EventId;
-        const bool sitsHigher = eventId == SkinEventId::Tennis || eventId == SkinEventId::Anniversary;
-        skinEventPanel = SkinEventPanel::Create(footAt(sitsHigher ? -281 : -284), *model->SkinEvent);
+        skinEventPanel = SkinEventPanel::Create(footAt(-290), *model->SkinEvent);
         OnTap(skinEventPanel, [this] { presenter->SkinEventRequested(); });
     }
 
-    const Layout freeCoinsPlace = TopRight().Pivot_MiddleRight().Offset(0, model->Slots().FreeCoins == 3 ? -343 : -475);
+    const Layout freeCoinsPlace = TopRight().Pivot_MiddleRight().Offset(0, model->Slots().FreeCoins == 3 ? -341 : -506);
     freeCoinsButton = FreeCoinsButton::Create(
         {.Control = {.Parent = this, .Enabled = model->FreeCoins.IsAvailable, .Layout = freeCoinsPlace}, .Material = commonMat},
         model->FreeCoins);

@@ -69,8 +69,6 @@ struct CoachsChallengesModel {
 /// A timed event in which points are gathered towards a skin.
 struct EventProgressModel : EventProgress {
     DateTime EndTime;
-
-    TimeSpan EndTimeSpan() const { return EndTime - UtcClock::Now(); }
 };
 
 using WelcomePartyPanelModel = EventProgressModel;

@@ -53,7 +53,7 @@ void PlayButton::ChangeState(const PlayButtonModel::IStateModel& newState) {
 
 void PlayButton::Enter(const PlayButtonModel::TokensAvailable& tokens) {
     tokensAvailable =
-        Label::Create({.Control = {.Parent = container, .Layout = BottomLeft().Offset(15, 0), .Name = "tokensAvailable"},
+        Label::Create({.Control = {.Parent = container, .Layout = BottomLeft().Offset(22, 0), .Name = "tokensAvailable"},
                        .Text = Format("{0:N0}", tokens.TokenAvailable),
                        .QdStyle = VtxLabelStyles::HeadingXXXLItalic(),
                        .Alignment = TextAlignment::BottomRight,
@@ -68,14 +68,14 @@ void PlayButton::Enter(const PlayButtonModel::TokensAvailable& tokens) {
 
 void PlayButton::Enter(const PlayButtonModel::TokensUnavailable& tokens) {
     const auto newTokens = Label::Create(
-        {.Control = {.Parent = container, .Layout = BottomLeft().Offset(16, 10), .Name = "newTokens"},
+        {.Control = {.Parent = container, .Layout = BottomLeft().Offset(16, 12), .Name = "newTokens"},
          .Text = Texts().Format("screens.home.button.play.unavailable.newTokens", Format("{0:N0}", tokens.RefreshCount)),
          .QdStyle = VtxLabelStyles::HeadingLItalic()});
 
     lastRemaining = tokens.RefreshTimeSpan();
-    timer = Label::Create({.Control = {.Parent = newTokens, .Layout = BottomLeft().Offset(1, -5).Width(135), .Name = "timer"},
+    timer = Label::Create({.Control = {.Parent = newTokens, .Layout = BottomLeft().Offset(0, -8).Width(135), .Name = "timer"},
                            .Text = TimerText(lastRemaining),
-                           .QdStyle = VtxLabelStyles::HeadingXXSItalic(),
+                           .QdStyle = VtxLabelStyles::HeadingXSItalic(),
                            .Color = VtxColors::TextYellow});
 }
 

@@ -13,12 +13,8 @@ public:
     void UpdateToOfferState();
 
 private:
-    struct Theme;
-
-    static Theme ThemeOf(SkinEventId eventId);
     void Build(const SkinEventPanelModel& model);
-    void BuildMeter(const Theme& theme, const SkinEventPanelModel& model);
-    void BuildComplete(const Theme& theme, const SkinEventPanelModel& model);
+    void BuildComplete(const SkinEventPanelModel& model);
     void Show(bool isCollect, bool isOffer);
 
     Ref<Image> iconCollect;

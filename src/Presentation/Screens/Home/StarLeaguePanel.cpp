@@ -26,20 +26,15 @@ void StarLeaguePanel::Bind(const StarLeaguePanelModel& model) {
 
     DisposeIfNotNull(timer);
     if (model.ShowTimer()) {
-        timer = TimerShort::Create({.Control = {.Parent = this, .Layout = TopRight().Pivot_TopLeft().Offset(-73.5f, -53)},
-                                    .Material = material,
-                                    .Sprites = &Atlases::Home::Instance},
-                                   TimeUntil(*model.EndTime));
+        timer = AddTimer(*model.EndTime);
     }
 }
 
 Ref<Label> StarLeaguePanel::Create_Label() {
     switch (state) {
-    case StarLeagueCompetitionUserState::Live: return AddCaption("label", "screens.home.starLeague.live", {-5.5f, -41.5f});
-    case StarLeagueCompetitionUserState::ResultsPending:
-        return AddCaption("label", "screens.home.starLeague.results", {-5.5f, -44.5f});
-    case StarLeagueCompetitionUserState::PrizePending:
-        return AddCaption("label", "screens.home.starLeague.collect", {-5.5f, -44.5f});
+    case StarLeagueCompetitionUserState::Live: return AddCaption("label", "screens.home.starLeague.live");
+    case StarLeagueCompetitionUserState::ResultsPending: return AddCaption("label", "screens.home.starLeague.results");
+    case StarLeagueCompetitionUserState::PrizePending: return AddCaption("label", "screens.home.starLeague.collect");
     default: return nullptr;
     }
 }

@@ -2,10 +2,6 @@
 
 #include "Presentation/Screens/Home/EventPanel.h"
 
-namespace Quandrel::Games::Vtx {
-class TimerShort;
-} // namespace Quandrel::Games::Vtx
-
 namespace Quandrel::Games::Vtx::Screens::Home {
 
 /// Says whether the weekly league is running, being counted, or has a prize for the player.

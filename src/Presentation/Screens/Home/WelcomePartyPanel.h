@@ -10,13 +10,7 @@ public:
     static Ref<WelcomePartyPanel> Create(const CreateArgs& args, const WelcomePartyPanelModel& model);
 
 private:
-    void Build();
-    void BuildMeter();
-    void OnFrame(float) override { ShowTime(timerLabel, timerTextFormatter, model.EndTimeSpan()); }
-
-    WelcomePartyPanelModel model;
-    Ref<Label> timerLabel;
-    ShortTimerTextFormatter timerTextFormatter = CreateTimerFormatter();
+    void Build(const WelcomePartyPanelModel& model);
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Home

@@ -2,6 +2,7 @@
 
 #include "Presentation/Atlases/Home.h"
 #include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Controls/Timers.h"
 #include "Presentation/Controls/WinStreakMeter.h"
 #include "Presentation/Gui.h"
 
@@ -19,22 +20,22 @@ void WinStreakPanel::Build() {
     aclShieldDeactivated = Retained(AudioClipLibrary().Common_Flock(), this);
 
     BuildBackground(atlas.WinStreakPanel());
-    WinStreakMeter::Create({.Control = {.Parent = this, .Layout = BottomRight().Offset(-10, 11), .ScaleF = 0.65f},
+    WinStreakMeter::Create({.Control = {.Parent = this, .Layout = BottomRight().Offset(-4, 21), .ScaleF = 0.65f},
                             .Material = material,
                             .Sprites = &atlas},
                            model.Meter);
 
-    iconClock = AddImage("clock", MiddleLeft().Pivot_MiddleCenter().Offset(11, -25.5f), atlas.TimerShort_Clock());
-    iconShield = AddImage("shield", MiddleLeft().Pivot_MiddleCenter().Offset(16.5f, -26.5f), atlas.WinStreak_Shield());
-    labelCountdown = Label::Create({.Control = {.Parent = this,
-                                                .Layout = BottomLeft().Pivot_MiddleLeft().Offset(31, 6.3f).Size(38, 20),
-                                                .Name = "countdown"},
-                                    .QdStyle = VtxLabelStyles::HeadingSItalic(),
-                                    .Alignment = TextAlignment::MiddleLeft,
-                                    .CharacterSpacing = 5,
-                                    .Color = VtxColors::TextPowerBlue,
-                                    .Face = {-0.3f}});
-    labelTimer = AddTimerLabel(45);
+    timer = AddTimer(model.EndTime);
+    shieldTimer = AddImage("shieldTimer", BottomRight().Offset(-3, 5.5f), atlas.TimerShort_Background());
+    iconShield = AddImage("shield", MiddleLeft().Pivot_MiddleCenter(), atlas.WinStreak_Shield(), shieldTimer);
+    labelCountdown =
+        Label::Create({.Control = {.Parent = shieldTimer, .Layout = MiddleLeft().Offset(13, 0).Size(44, 20), .Name = "countdown"},
+                       .QdStyle = VtxLabelStyles::HeadingSItalic(),
+                       .Alignment = TextAlignment::MiddleLeft,
+                       .CharacterSpacing = 5,
+                       .Color = VtxColors::TextPowerBlue,
+                       .Face = {-0.3f}});
+    ListenTo(Engine::FramePhase::Frame);
     ShowShield(model.GetSnapshot(UtcClock::Now()).HasShield);
 
     if (model.Bonus >= 1) {
@@ -45,36 +46,28 @@ void WinStreakPanel::Build() {
 void WinStreakPanel::BuildBonus() {
     const auto [first, second] = Texts().Format("screens.home.winStreak.bonus", model.Bonus).SplitToTwoLines();
 
-    const Layout firstPlace =
-        BottomLeft().Offset(Select(9.0f, {.es = 3.8f}), Select(18.5f, {.es = 12, .jp = 19.7f, .ko = 20.4f}));
-    Label::Create({.Control = {.Parent = this, .Layout = firstPlace, .Name = "lblBonus1"},
+    Label::Create({.Control = {.Parent = this, .Layout = BottomLeft().Offset(8, 26).Size(45, 24), .Name = "lblBonus1"},
                    .Text = first,
                    .QdStyle = VtxLabelStyles::HeadingXXLItalic(),
+                   .Alignment = TextAlignment::MiddleCenter,
                    .CharacterSpacing = -3,
                    .Face = {1.5f},
-                   .MaxWidth = 40,
                    .Outline = {VtxColors::StrokeBlack, 3}});
-
-    const Layout secondPlace = BottomLeft().Offset(8, Select(12.0f, {.jp = 13.2f, .ko = 13.9f}));
-    Label::Create({.Control = {.Parent = this, .Layout = secondPlace, .Name = "lblBonus2"},
+    Label::Create({.Control = {.Parent = this, .Layout = BottomLeft().Offset(7, 17).Size(45, 16), .Name = "lblBonus2"},
                    .Text = second,
                    .QdStyle = VtxLabelStyles::HeadingSItalic(),
+                   .Alignment = TextAlignment::MiddleCenter,
                    .CharacterSpacing = Select(-3.0f, {.ko = 3}),
                    .Color = VtxColors::TextOrange,
                    .Face = {1.5f},
-                   .MaxWidth = 41,
                    .Outline = {VtxColors::StrokeBlack, 3.8f}});
 }
 
 void WinStreakPanel::ShowShield(bool hasShield) {
     lastHasShield = hasShield;
-    iconShield->SetEnabled(hasShield);
-    labelCountdown->SetEnabled(hasShield);
-    iconClock->SetEnabled(!hasShield);
-    labelTimer->SetEnabled(!hasShield);
-
+    shieldTimer->SetEnabled(hasShield);
+    timer->SetEnabled(!hasShield);
     countdownTextFormatter.Reset();
-    timerTextFormatter.Reset();
     if (hasShield) {
         iconShield->AttractAttentionContinuously(0.15f, 1.1f, 2);
     }
@@ -82,7 +75,6 @@ void WinStreakPanel::ShowShield(bool hasShield) {
 
 void WinStreakPanel::OnFrame(float /*deltaTime*/) {
     const auto [hasShield, remaining] = model.GetSnapshot(UtcClock::Now());
-
     if (hasShield != lastHasShield) {
         ShowShield(hasShield);
         if (!hasShield) {
@@ -90,10 +82,8 @@ void WinStreakPanel::OnFrame(float /*deltaTime*/) {
         }
     }
 
-    if (hasShield) {
-        ShowTime(labelCountdown, countdownTextFormatter, remaining);
-    } else {
-        ShowTime(labelTimer, timerTextFormatter, remaining);
+    if (auto text = hasShield ? countdownTextFormatter.TryFormat(remaining) : std::nullopt) {
+        labelCountdown->SetText(std::move(*text));
     }
 }
 

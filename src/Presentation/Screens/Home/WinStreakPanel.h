@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Presentation/Screens/Home/EventPanel.h"
+#include "Presentation/Texts/TimerTextFormatters.h"
 
 namespace Quandrel::Games::Vtx::Screens::Home {
 
@@ -20,13 +21,12 @@ private:
     WinStreakPanelModel model;
     bool lastHasShield = false;
     CountdownTextFormatter countdownTextFormatter;
-    ShortTimerTextFormatter timerTextFormatter = CreateTimerFormatter();
 
     Ref<QdAudioClip> aclShieldDeactivated;
-    Ref<Image> iconClock;
     Ref<Image> iconShield;
     Ref<Label> labelCountdown;
-    Ref<Label> labelTimer;
+    Ref<Image> shieldTimer;
+    Ref<TimerShort> timer;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Home

@@ -29,7 +29,8 @@ const auto& atlas = Atlases::MatchResults::Instance;
 
 constexpr float HalfHeight = 389; // from the top to the divider
 constexpr float PlinthX = 80;     // the figures are all drawn around their middle, so one place suits them all
-constexpr float LoserDarken = 3.5f;
+constexpr float LoserDarken = 1.25f;
+constexpr float FooterClearance = 68; // keeps the lower plinth in sight above the next button
 
 /// In a player's half, down from its top.
 float YIn(const MatchResultsModel::Player& player, float y) {
@@ -41,7 +42,7 @@ Layout OnFloorOf(const MatchResultsModel::Player& player, float height) {
     if (player.PlayerNum == 1) {
         return TopCenter().Pivot_BottomCenter().Offset(PlinthX, height + 2 - HalfHeight);
     }
-    return BottomCenter().Offset(PlinthX, height - Control::SafeAreaMarginBotScaled());
+    return BottomCenter().Offset(PlinthX, height + FooterClearance - Control::SafeAreaMarginBotScaled());
 }
 
 } // namespace
@@ -96,6 +97,8 @@ void MatchResultsView::BuildBackgrounds() {
          .RenderQueue = commonMat->RenderQueue(),
          .Texture = TextureLibrary().MatchResults_Background_P2(),
          .TextureOffsetX = 0.39f});
+    CreateHomeGround({.Parent = this, .Layout = BottomCenter().Offset(0, -SafeAreaMarginBotScaled()), .Name = "homeGround2"},
+                     model->Player2.CharacterId, p1Won);
     CreatePlayerBackground(
         {.Control = {.Parent = this, .Layout = StretchTop().Rect(0, safeTop, 0, (safeTop + 33) * 1.2f), .Name = "backgroundP1"},
          .Color = QdColor::FromHex(p1Won ? "6F007E" : "3F2443"),
@@ -104,6 +107,8 @@ void MatchResultsView::BuildBackgrounds() {
          .RenderQueue = commonMat->RenderQueue(),
          .Texture = TextureLibrary().MatchResults_Background_P1(),
          .TextureOffsetX = 0.04f});
+    CreateHomeGround({.Parent = this, .Layout = TopCenter().Pivot_BottomCenter().Offset(0, -HalfHeight), .Name = "homeGround1"},
+                     model->Player1.CharacterId, !p1Won);
 }
 
 void MatchResultsView::BuildWinnerGlow() {
@@ -189,8 +194,12 @@ Ref<StarEventAward> MatchResultsView::BuildStatsPanel(const Player& player) {
         {.Parent = this, .Layout = TopLeft().Offset(0, YIn(player, -116)), .Name = Format("statsPanel{0}", player.PlayerNum)},
         commonMat, player.Stats);
 
+    if (!model->StarPoints.IsPossible()) {
+        panel->SetHeight(150); // No room is kept for an award that will not come.
+    }
+
     auto award = StarEventAward::Create({.Control = {.Parent = panel,
-                                                     .Layout = TopLeft().Pivot_MiddleCenter().Offset(68, -162),
+                                                     .Layout = TopLeft().Pivot_MiddleCenter().Offset(70, -172),
                                                      .Name = "starEventAward",
                                                      .SiblingIndex = 0},
                                          .PlayAudio = player.PlayerNum == 1,

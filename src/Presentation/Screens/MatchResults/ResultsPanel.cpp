@@ -47,11 +47,10 @@ void ResultsPanel::Build(const CreateArgs& args) {
                    .Material = args.Material,
                    .Sprite = args.IsWinner ? atlas.Results_Halftone_Win() : atlas.Results_Halftone_Lose()});
 
-    const Engine::Vector2 iconPos =
-        args.IsWinner ? Engine::Vector2(titleLeft - 28.8f, 19) : Engine::Vector2(titleLeft - 31.97f, 13);
+    const Engine::Vector2 iconPos = args.IsWinner ? Engine::Vector2(titleLeft - 34, 15) : Engine::Vector2(titleLeft - 31.97f, 13);
     if (args.IsWinner) {
         glow = Image::Create({.Control = {.Parent = this,
-                                          .Layout = TopLeft().Pivot_MiddleCenter().Offset(iconPos.x + 18, 0),
+                                          .Layout = TopLeft().Pivot_MiddleCenter().Offset(iconPos.x + 16, -4),
                                           .Name = "glow",
                                           .SiblingIndex = 1},
                               .Material = CreateFadableMaterial(this, args.Material->MainTexture()),

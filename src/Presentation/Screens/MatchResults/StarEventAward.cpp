@@ -31,16 +31,16 @@ void StarEventAward::Build(const CreateArgs& args) {
                               .Material = CreateFadableMaterial(this, args.Texture)->SetFloat(ShaderProps::Alpha, 0),
                               .Sprite = sprite});
     };
-    glow = createImage("glow", atlas.Glow_Starburst(), {-3, -2.5f}, 1.8f);
+    glow = createImage("glow", atlas.Glow_Starburst(), {0, 0}, 0.95f);
     BuildLabels();
     backStar = createImage("backStar", atlas.StarEvent_BackStar(), {0, 0}, 0.3f);
     frontStar = createImage("frontStar", atlas.StarEvent_FrontStar(), {0, 0}, 0.3f);
-    noConnection = createImage("noConnection", atlas.Results_NoConnection_Cut(), {0, -7}, 0.3f);
+    noConnection = createImage("noConnection", atlas.Results_NoConnection_Cut(), {0, -2}, 0.3f);
     noConnection->Disable();
 }
 
 void StarEventAward::BuildLabels() {
-    title = Label::Create({.Control = {.Parent = this, .Layout = MiddleCenter().Offset(0, -38).Width(110), .Name = "title"},
+    title = Label::Create({.Control = {.Parent = this, .Layout = MiddleCenter().Offset(0, -32).Width(110), .Name = "title"},
                            .Text = Texts().Get("screens.matchResults.starsEarned"),
                            .QdStyle = VtxLabelStyles::HeadingMItalic(),
                            .Alpha = 0,
@@ -51,7 +51,7 @@ void StarEventAward::BuildLabels() {
                            .Outline = {VtxColors::StrokeBlack_80, 4},
                            .VerticalAlignment = VerticalTextAlignment::Baseline});
     value = Label::Create(
-        {.Control = {.Parent = this, .Layout = MiddleCenter().Pivot_TopCenter().Offset(-4, -42).Size(110, 32), .Name = "value"},
+        {.Control = {.Parent = this, .Layout = MiddleCenter().Pivot_TopCenter().Offset(-2, -35).Size(110, 32), .Name = "value"},
          .QdStyle = VtxLabelStyles::HeadingXXXL(),
          .AutoSizing = true,
          .Color = VtxColors::TextWhite,

@@ -66,6 +66,7 @@ void MatchmakingView::BuildBackgrounds() {
                             .RenderQueue = commonMat->RenderQueue(),
                             .Texture = TextureLibrary().MatchResults_Background_P2(),
                             .TextureOffsetX = 0.09f});
+    homeGround2Slot = ControlContainer::Create({.Parent = this, .Layout = Fill(), .Name = "homeGround2Slot"});
     CreatePlayerBackground({.Control = {.Parent = this,
                                         .Layout = StretchTop().Rect(0, marginTop, 0, marginTop + screenMiddle),
                                         .Name = "backgroundP1"},
@@ -73,6 +74,8 @@ void MatchmakingView::BuildBackgrounds() {
                             .RenderQueue = commonMat->RenderQueue(),
                             .Texture = TextureLibrary().MatchResults_Background_P1(),
                             .TextureOffsetX = 0.45f});
+    CreateHomeGround({.Parent = this, .Layout = TopCenter().Pivot_BottomCenter().Offset(0, -screenMiddle), .Name = "homeGround1"},
+                     model->Player1.CharacterId);
 }
 
 void MatchmakingView::BuildCharacters() {
@@ -242,6 +245,12 @@ IPromise<> MatchmakingView::OfferArenaSwitch() {
 void MatchmakingView::MatchMade(const MatchmakingModel::Player& player2) {
     character2Carousel->SelectCharacter(player2.CharacterId, player2.SkinId, player2.PowerLevel);
     searching->AnimateOut();
+
+    const auto homeGround = CreateHomeGround(
+        {.Parent = homeGround2Slot, .Layout = BottomCenter().Offset(0, -SafeAreaMarginBotScaled()), .Name = "homeGround2"},
+        player2.CharacterId);
+    homeGround->SetAlpha(0);
+    homeGround->FadeTo(0.4f, 1);
 
     PlayerHeader::Create(
         {.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -(screenMiddle + 63)), .Name = "playerHeader2"},

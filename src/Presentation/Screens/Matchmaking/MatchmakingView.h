@@ -50,6 +50,7 @@ private:
     Ref<Image> character1;
     Ref<CharacterCarousel> character2Carousel;
     Ref<QdMaterial> commonMat;
+    Ref<Control> homeGround2Slot; ///< Holds the opponent's arena, once they are known.
     bool isStopped = false;
     Ref<INavFooterLeft> navFooterLeft;
     Ref<PowerBall> powerBall1;

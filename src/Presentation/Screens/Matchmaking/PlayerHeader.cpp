@@ -29,7 +29,7 @@ void PlayerHeader::Build(const CreateArgs& args, const MatchmakingModel::Player&
     sfxAnimateIn = AddAudioEmitter(AudioClipLibrary().Common_HalftoneIn());
 
     halftone = Image::Create(
-        {.Control = {.Parent = this, .Layout = TopCenter(), .Name = Format("header{0}", args.PlayerNum)},
+        {.Control = {.Parent = this, .Layout = TopCenter().Offset(0, 15), .Name = Format("header{0}", args.PlayerNum)},
          .Material = CreateSilhouetteMaterial(this, args.Material->MainTexture(), args.PlayerNum == 1 ? P1Color : P2Color),
          .Sprite = atlas.Name_Halftone()});
 
@@ -46,12 +46,12 @@ void PlayerHeader::Build(const CreateArgs& args, const MatchmakingModel::Player&
 
     const float nameLeft = -nameLabel->Width() / 2;
     avatarBadge =
-        AvatarBadge::Create({.Control = {.Parent = this, .Layout = TopCenter().Pivot_TopLeft().Offset(nameLeft - 16, -21)},
+        AvatarBadge::Create({.Control = {.Parent = this, .Layout = TopCenter().Pivot_TopLeft().Offset(nameLeft - 16, -25)},
                              .Material = args.Material,
                              .Sprites = &atlas},
                             model.AvatarId);
     badges = BadgesHorizonalLayout::Create(
-        {.Control = {.Parent = this, .Layout = TopCenter().Pivot_BottomLeft().Offset(nameLeft + 31, -58.5f), .Name = "Badges"},
+        {.Control = {.Parent = this, .Layout = TopCenter().Pivot_BottomLeft().Offset(nameLeft + 31, -62.5f), .Name = "Badges"},
          .Material = args.Material,
          .Sprites = &atlas},
         model.Badges);
