@@ -28,6 +28,7 @@ void StarLeagueChestOpen::Build(const CreateArgs& args) {
     aclLightDrop = Retained(AudioClipLibrary().Common_LightDrop(), this);
 
     CreateTitle(args.CommonMat->MainTexture(), VtxColors::PrizeTierColor(args.PrizeTier));
+    CreateSetting(args.CommonMat->MainTexture());
     chest = Chest::Create({.Control = {.Parent = this,
                                        .Enabled = false,
                                        .Layout = TopCenter().Pivot_MiddleCenter().Offset(0, -338),
@@ -35,6 +36,18 @@ void StarLeagueChestOpen::Build(const CreateArgs& args) {
                            .CommonMat = args.CommonMat},
                           ChestDesign::For(args.PrizeTier));
     CreateTapButton(args.CommonMat, Atlas.GoldButton(), "general.actions.tapToOpen");
+}
+
+void StarLeagueChestOpen::CreateSetting(const Ref<QdTexture>& texture) {
+    const Layout centre = TopCenter().Pivot_MiddleCenter().Offset(0, -338);
+    glow = Image::Create({.Control = {.Parent = this, .Layout = centre, .Name = "glow", .ScaleF = 2.2f},
+                          .Alpha = 0,
+                          .Sprite = Atlas.Glow(),
+                          .Texture = texture});
+    podium = Image::Create({.Control = {.Parent = this, .Layout = centre, .Name = "podium"},
+                            .Alpha = 0,
+                            .Sprite = Atlas.Chest_Podium(),
+                            .Texture = texture});
 }
 
 void StarLeagueChestOpen::CreateTitle(const Ref<QdTexture>& texture, Engine::Color tierColor) {
@@ -72,7 +85,10 @@ void StarLeagueChestOpen::CreateTitle(const Ref<QdTexture>& texture, Engine::Col
 
 IPromise<> StarLeagueChestOpen::Animate() {
     AnimateTitle();
+    podium->FadeTo(0.2f, 1);
     co_await DropChest();
+    glow->FadeTo(0.3f, 1);
+    glow->RotateContinuously(-15);
     co_await Wait(0.3f);
 
     chest->Idle();
@@ -105,6 +121,8 @@ IPromise<> StarLeagueChestOpen::OpenChest(Action onExplosionStarted) {
     for (const Ref<Control>& part : std::array<Ref<Control>, 4>{title1, title2, titleHalftone, titleHalftoneStars}) {
         MoveOffScreenLeft(part, 0.1f, {.DisableOnComplete = true});
     }
+    glow->FadeTo(0.4f, 0, {.DisableOnComplete = true});
+    podium->FadeTo(0.4f, 0, {.DisableOnComplete = true});
     return chest->Open(std::move(onExplosionStarted));
 }
 

@@ -37,6 +37,7 @@ public:
 
 private:
     void Build(const CreateArgs& args);
+    void CreateSetting(const Ref<QdTexture>& texture);
     void CreateTitle(const Ref<QdTexture>& texture, Engine::Color tierColor);
     void AnimateTitle();
     IPromise<> DropChest();
@@ -44,6 +45,8 @@ private:
     Ref<QdAudioClip> aclLightDrop;
     bool autoOpen = false;
     Ref<Chest> chest;
+    Ref<Image> glow;
+    Ref<Image> podium;
     Ref<Label> title1;
     Ref<Label> title2;
     Ref<Image> titleHalftone;

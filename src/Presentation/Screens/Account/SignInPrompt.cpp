@@ -17,10 +17,22 @@ Ref<SignInPrompt> SignInPrompt::Create(const CreateArgs& args) {
     auto prompt = Control::Create<SignInPrompt>(
         {.Parent = args.Parent, .Layout = StretchCenter().Rect(0, 0, 352, 0).Pivot_TopCenter(), .Name = "content"});
     prompt->commonMat = QdMaterial::Create(prompt, ShaderStore::AlphaSelfIllum(), TextureLibrary().SignInReminder());
+    prompt->CreateCard(args);
     prompt->CreateDisk(args);
     prompt->CreateButtons(args);
     prompt->CreateTexts(args);
     return prompt;
+}
+
+void SignInPrompt::CreateCard(const CreateArgs& args) {
+    const float height = (args.IsApplePlatform ? 416 : 364) + args.Drop;
+    const auto card =
+        Image9Patch::Create({.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -12).Size(352, height), .Name = "card"},
+                             .Material = commonMat,
+                             .Sprites = atlas.SignIn_Card()});
+    Image::Create({.Control = {.Parent = card, .Layout = BottomCenter().Offset(0, 5), .Name = "sky"},
+                   .Material = commonMat,
+                   .Sprite = atlas.SignIn_Sky()});
 }
 
 void SignInPrompt::CreateDisk(const CreateArgs& args) {
@@ -35,7 +47,7 @@ void SignInPrompt::CreateDisk(const CreateArgs& args) {
                    .Material = commonMat,
                    .Sprite = atlas.SignIn_FloppyDisk()});
     ImageButton::Create(
-        {.Control = {.Parent = this, .Layout = TopCenter().Pivot_MiddleCenter().Offset(108, -44), .Name = "close"},
+        {.Control = {.Parent = this, .Layout = TopCenter().Pivot_MiddleCenter().Offset(152, -36), .Name = "close"},
          .Material = commonMat,
          .Sprite = atlas.PopUp_CloseBtn()},
         args.OnClose);
@@ -64,7 +76,7 @@ void SignInPrompt::CreateTexts(const CreateArgs& args) {
                    .Material = commonMat,
                    .Sprite = atlas.SignIn_Halftone()});
     Label::Create(
-        {.Control = {.Parent = this, .Layout = TopCenter().Pivot_MiddleLeft().Offset(-87, -235).Size(254, 70), .Name = "Title"},
+        {.Control = {.Parent = this, .Layout = TopCenter().Pivot_MiddleLeft().Offset(-87, -235).Size(250, 70), .Name = "Title"},
          .Text = VtxTextFormatter::CustomHighlight(Texts().Get(args.TitleT9nId), HighlightOptions{.SizeRel = 5}),
          .QdStyle = VtxLabelStyles::DisplayMItalic(),
          .CharacterSpacing = -2,
@@ -74,7 +86,7 @@ void SignInPrompt::CreateTexts(const CreateArgs& args) {
          .Outline = {VtxColors::StrokeBlack, 2.5f},
          .VerticalAlignment = VerticalTextAlignment::Middle});
     Label::Create({.Control = {.Parent = this,
-                               .Layout = TopCenter().Pivot_TopLeft().Offset(-92, -260 - args.Drop).Width(260),
+                               .Layout = TopCenter().Pivot_TopLeft().Offset(-92, -260 - args.Drop).Width(254),
                                .Name = "Subtitle"},
                    .Text = Texts().Get(args.SubtitleT9nId),
                    .QdStyle = VtxLabelStyles::HeadingXXLItalic(),

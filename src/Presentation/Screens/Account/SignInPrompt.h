@@ -30,6 +30,7 @@ public:
     static Ref<SignInPrompt> Create(const CreateArgs& args);
 
 private:
+    void CreateCard(const CreateArgs& args);
     void CreateDisk(const CreateArgs& args);
     void CreateButtons(const CreateArgs& args);
     void CreateTexts(const CreateArgs& args);

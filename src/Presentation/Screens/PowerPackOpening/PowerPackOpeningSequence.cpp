@@ -77,6 +77,7 @@ void PowerPackOpeningSequence::CreateAura() {
 }
 
 void PowerPackOpeningSequence::CreateTitle(const CreateArgs& args, PowerPackType type) {
+    title.Banner = CreateTitleBanner(this, mainTexture, -73);
     title.Halftone = Image::Create({.Control = {.Parent = this,
                                                 .Enabled = false,
                                                 .Layout = TopCenter().Pivot_MiddleCenter().Offset(8, -72),

@@ -1,5 +1,6 @@
 #include "Presentation/Screens/PowerPackOpening/StageTitle.h"
 
+#include "Presentation/Atlases/PowerPackOpening.h"
 #include "Presentation/Gui.h"
 
 namespace Quandrel::Games::Vtx::Screens::PowerPackOpening {
@@ -16,7 +17,15 @@ IPromise<> PopIn(const Ref<Label>& line, float bounceTime) {
 
 } // namespace
 
+Ref<Image> CreateTitleBanner(const Ref<Control>& stage, const Ref<QdTexture>& texture, float y) {
+    return Image::Create({.Control = {.Parent = stage, .Layout = TopCenter().Pivot_MiddleCenter().Offset(0, y), .Name = "banner"},
+                          .Alpha = 0,
+                          .Sprite = Atlases::PowerPackOpening::Instance.Title_Banner(),
+                          .Texture = texture});
+}
+
 IPromise<> AnimateTitleIn(StageTitle title) {
+    title.Banner->FadeTo(0.3f, 1);
     title.Halftone->SetScale({0, 1});
     title.Halftone->Enable();
     co_await title.Halftone->ScaleTo(0.3f, 1, {.Easing = Ease::OutQuad});

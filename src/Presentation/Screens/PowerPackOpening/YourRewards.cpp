@@ -66,6 +66,7 @@ void YourRewards::CreateTitle() {
     const auto [first, second] = Texts().Get("screens.powerPackOpening.yourRewards").SplitToTwoLines();
     const float screenWidth = DeviceScreen::Instance()->ScreenSizeScaled.x;
 
+    title.Banner = CreateTitleBanner(this, commonMat->MainTexture(), -86);
     title.Halftone =
         Image::Create({.Control = {.Parent = this,
                                    .Enabled = false,
