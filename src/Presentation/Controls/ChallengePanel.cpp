@@ -242,6 +242,7 @@ void ChallengePanel::AddCaption(std::string name, std::string_view textId, Engin
                    .Alignment = TextAlignment::MiddleCenter,
                    .Color = color,
                    .Face = {1},
+                   .FontSizeMin = 6.5f,
                    .Height = 19,
                    .LineSpacing = Select(0.0f, {.jp = -30}),
                    .Outline = {VtxColors::StrokeBlack_80, 3.5f},

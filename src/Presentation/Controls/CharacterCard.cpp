@@ -116,7 +116,7 @@ Ref<SpeechBubble> CharacterCard::CreateSpeechBubble(const CharacterCardModel& mo
                      .Layout = TopLeft().Pivot_BottomLeft().Offset(place.x, place.y).Width(CharacterCardPlacement::BubbleWidth),
                      .Name = "speechBubble"},
          .Connector = {.Flip = true, .Side = SpeechBubble::ConnectorSide::Left},
-         .MaxHeight = 120,
+         .MaxHeight = 150,
          .MinHeight = 75,
          .Sprites = sprites,
          .Text = {*model.Banter},

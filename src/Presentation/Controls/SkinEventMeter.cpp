@@ -45,7 +45,8 @@ void SkinEventMeter::Build(const CreateArgs& args, const EventProgress& model) {
                    .QdStyle = VtxLabelStyles::DisplayXSItalic(),
                    .Alignment = TextAlignment::TopCenter,
                    .CharacterSpacing = -2,
-                   .Face = {0.3f}});
+                   .Face = {0.8f},
+                   .Outline = {VtxColors::StrokeBlack, 3}});
 }
 
 } // namespace Quandrel::Games::Vtx

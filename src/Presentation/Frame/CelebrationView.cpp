@@ -44,12 +44,13 @@ void CelebrationView::BuildTitle(const TitleArgs& args) {
     const float screenWidth = DeviceScreen::Instance()->ScreenSizeScaled.x;
 
     titleArea = ControlContainer::Create({.Parent = this, .Layout = TopCenter().Offset(0, -40), .Name = "titleArea"});
-    titleHalftone = Image::Create({.Control = {.Parent = titleArea,
-                                               .Enabled = false,
-                                               .Layout = TopCenter().Pivot_MiddleCenter().Offset(8, -28),
-                                               .Name = "titleHalftone"},
-                                   .Material = screenMat,
-                                   .Sprite = args.Halftone});
+    titleHalftone =
+        Image::Create({.Control = {.Parent = titleArea,
+                                   .Enabled = false,
+                                   .Layout = TopCenter().Pivot_MiddleCenter().Offset(8, Select(-28.0f, {.nonLatin = -34})),
+                                   .Name = "titleHalftone"},
+                       .Material = screenMat,
+                       .Sprite = args.Halftone});
     title1 = Label::Create(
         {.Control = {.Parent = titleArea, .Enabled = false, .Layout = TopLeft().Offset(args.Line1X, 0), .Name = "title1"},
          .Text = line1,

@@ -132,6 +132,7 @@ void CharacterSelectPanel::BuildNewBadge() {
     Label::Create({.Control = {.Parent = badgeNew, .Layout = MiddleCenter().Offset(4, 3).Width(44), .Name = "new"},
                    .Text = Texts().Get("meta.new!"),
                    .QdStyle = VtxLabelStyles::HeadingXL(),
+                   .FontSizeMin = 8,
                    .HorizontalAlignment = HorizontalTextAlignment::Center,
                    .Underlay = {.Color = VtxColors::StrokeBlack_20, .OffsetY = -0.5f},
                    .VerticalAlignment = VerticalTextAlignment::Middle});

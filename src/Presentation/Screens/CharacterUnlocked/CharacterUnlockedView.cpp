@@ -95,7 +95,7 @@ void CharacterUnlockedView::BuildBanter(const Text& name) {
                      .Layout = TopLeft().Pivot_BottomLeft().Offset(place).Width(CharacterCardPlacement::BubbleWidth),
                      .Name = "charSpeechBubble"},
          .Connector = {.Flip = true, .Side = SpeechBubble::ConnectorSide::Left},
-         .MaxHeight = 120,
+         .MaxHeight = 150,
          .MinHeight = 75,
          .Sprites = &atlas,
          .Text = {Texts().GetRandom(model->CharacterBanterT9NId())},

@@ -92,19 +92,19 @@ void GetWinStreakShield::Build(const CreateArgs& args, const GetWinStreakShieldM
     const Text title = Texts().Get("screens.winStreak.shield.get.title");
     Create_Title(VtxTextFormatter::CustomHighlight(title, {.Color = VtxColors::TextPowerBlue}), VtxColors::TextWhite);
 
-    Label::Create({.Control = {.Parent = this,
-                               .Layout = TopCenter().Offset(0, Select(-123.0f, {.nonLatin = -130.5f})),
-                               .Name = "lblSubtitle"},
-                   .Text = Texts().Format("screens.winStreak.shield.get.subtitle", RoundToInt(model.Duration.TotalMinutes())),
-                   .QdStyle = VtxLabelStyles::HeadingL(),
-                   .AutoSizing = true,
-                   .Color = VtxColors::TextWhite,
-                   .Face = {1.5f},
-                   .HorizontalAlignment = HorizontalTextAlignment::Center,
-                   .LineSpacing = 5,
-                   .Outline = {VtxColors::StrokeBlack, 3},
-                   .Width = Select(170.0f, {.de = 196}),
-                   .WordWrapping = true});
+    Label::Create(
+        {.Control = {.Parent = this, .Layout = TopCenter().Offset(0, Select(-123.0f, {.nonLatin = -128})), .Name = "lblSubtitle"},
+         .Text = Texts().Format("screens.winStreak.shield.get.subtitle", RoundToInt(model.Duration.TotalMinutes())),
+         .QdStyle = VtxLabelStyles::HeadingL(),
+         .AutoSizing = true,
+         .Color = VtxColors::TextWhite,
+         .Face = {1.5f},
+         .Height = Select(32.0f, {.nonLatin = 28}),
+         .HorizontalAlignment = HorizontalTextAlignment::Center,
+         .LineSpacing = Select(5.0f, {.nonLatin = -20}),
+         .Outline = {VtxColors::StrokeBlack, 3},
+         .Width = 190,
+         .WordWrapping = true});
 
     CreateBuyButton(model.CanWatchAd ? -48 : 2, model.Price, args.BuyRequested);
     if (model.CanWatchAd) {

@@ -63,9 +63,15 @@ void SeasonPass_Reward_TabContent::Create_ContentHeader(bool isVip) {
     Image::Create({.Control = {.Parent = top, .Layout = StretchTop().Rect(HalfScreenWidth()), .Name = "right_extender"},
                    .Material = commonMat,
                    .Sprite = Atlas.Content_Header_Extender_Off()});
-    Image::Create({.Control = {.Parent = top, .Layout = TopCenter().Pivot_TopLeft(), .Name = "right"},
-                   .Material = commonMat,
-                   .Sprite = Atlas.Content_Header_Right()});
+    const auto right = Image::Create({.Control = {.Parent = top, .Layout = TopCenter().Pivot_TopLeft(), .Name = "right"},
+                                      .Material = commonMat,
+                                      .Sprite = Atlas.Content_Header_Right()});
+    Label::Create({.Control = {.Parent = right, .Layout = MiddleLeft().Offset(78, -3).Size(105, 40), .Name = "text"},
+                   .Text = Texts().Get("general.prices.free"),
+                   .QdStyle = VtxLabelStyles::DisplaySItalic(),
+                   .Alignment = TextAlignment::MiddleLeft,
+                   .Face = {1},
+                   .Outline = {VtxColors::StrokeBlack, 3}});
 
     SeasonPass_Reward_Header::Create({.Control = {.Parent = top, .Layout = Fill().Rect(0, 0, HalfScreenWidth()), .Name = "left"},
                                       .GetVipStatusRequested = {presenter.Lock(), &SeasonPassPresenter::GetVipRequested},
