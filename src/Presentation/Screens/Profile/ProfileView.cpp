@@ -202,6 +202,7 @@ void ProfileView::CreateTrophyCount(const Ref<Control>& panel) {
                          .Material = commonMat,
                          .Sprites = atlas.TrophyMeter_Meter_Reset()});
     Image3Patch::Create({.Control = {.Parent = track,
+                                     .Enabled = model->CurrentTrophyCount > 0,
                                      .Layout = TopLeft().Size(std::rint(model->TrophyProgressPct * 256), 30),
                                      .Name = "progress"},
                          .Material = commonMat,
