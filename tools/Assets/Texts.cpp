@@ -54,14 +54,7 @@ std::map<std::string, Dictionary> ReadDictionaries(const Project& project) {
 }
 
 void PlanTexts(const Project& project, Plan& plan) {
-    auto dictionaries = ReadDictionaries(project);
-
-    // The game needs a dictionary for each of its languages; an empty one falls back on US English.
-    for (const char* locale : {"de-DE", "en-GB", "es-ES", "fr-FR", "it-IT", "ja-JP", "ko-KR", "pt-BR", "tr-TR"}) {
-        dictionaries.try_emplace(locale);
-    }
-
-    for (const auto& [locale, dictionary] : dictionaries) {
+    for (const auto& [locale, dictionary] : ReadDictionaries(project)) {
         plan.Add(fmt::format("Text/{}.json", locale), nlohmann::json(dictionary).dump(0));
     }
 }
