@@ -134,13 +134,15 @@ void SeasonPassTray::BuildHexagon() {
 }
 
 void SeasonPassTray::BuildTierText() {
-    hexagonTitle = Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(0, -7), .Name = "title"},
-                                  .Text = Texts().Get("meta.tier"),
-                                  .QdStyle = VtxLabelStyles::TextSItalic(),
-                                  .Alignment = TextAlignment::MiddleCenter,
-                                  .AutoSizing = false,
-                                  .Outline = {model.IsMaxTier ? VtxColors::TextPurple : VtxColors::StrokeBlack, 3},
-                                  .Style = FontStyleFlags::UpperCase});
+    hexagonTitle =
+        Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(0, -7).Size(38, 19), .Name = "title"},
+                       .Text = Texts().Get("meta.tier"),
+                       .QdStyle = VtxLabelStyles::TextSItalic(),
+                       .Alignment = TextAlignment::MiddleCenter,
+                       .AutoSizing = true,
+                       .FontSizeMin = 7,
+                       .Outline = {model.IsMaxTier ? VtxColors::TextPurple : VtxColors::StrokeBlack, 3},
+                       .Style = FontStyleFlags::UpperCase});
     hexagonValue = Label::Create({.Control = {.Parent = hexagon, .Layout = TopCenter().Offset(0, -15), .Name = "value"},
                                   .Text = Text(model.Tier),
                                   .QdStyle = VtxLabelStyles::DisplayXSItalic(),

@@ -72,8 +72,8 @@ void TokenDoublerPanel::BuildLabels() {
          .QdStyle = VtxLabelStyles::HeadingXXXLItalic(),
          .Alignment = TextAlignment::MiddleCenter,
          .CharacterSpacing = -1.7f,
-         .Color = VtxColors::RadicalRed,
-         .Outline = {VtxColors::StrokeWhite, 2}});
+         .Face = {1},
+         .Outline = {VtxColors::StrokeBlack, 3}});
 }
 
 void TokenDoublerPanel::BuildTopupOptions(const CreateArgs& args) {

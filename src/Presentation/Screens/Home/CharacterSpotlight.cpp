@@ -53,7 +53,7 @@ void CharacterSpotlight::BuildTexts(CharacterType type) {
                                .Interactable = true,
                                .Outline = {VtxColors::StrokeBlack, 2.7f}});
 
-    const float typeY = Select(-9.0f, {.nonLatin = -14.5f});
+    const float typeY = Select(-9.0f, {.nonLatin = -11});
     typeLabel =
         Label::Create({.Control = {.Parent = nameLabel, .Layout = BottomLeft().Offset(-4, typeY).Width(160), .Name = "type"},
                        .Text = Texts().Get(T::meta_characters_types(type)),

@@ -192,11 +192,7 @@ void MatchResultsView::BuildNameTray(const Player& player) {
 Ref<StarEventAward> MatchResultsView::BuildStatsPanel(const Player& player) {
     const auto panel = CreateStatsPanel(
         {.Parent = this, .Layout = TopLeft().Offset(0, YIn(player, -116)), .Name = Format("statsPanel{0}", player.PlayerNum)},
-        commonMat, player.Stats);
-
-    if (!model->StarPoints.IsPossible()) {
-        panel->SetHeight(150); // No room is kept for an award that will not come.
-    }
+        commonMat, player.Stats, model->StarPoints.IsPossible());
 
     auto award = StarEventAward::Create({.Control = {.Parent = panel,
                                                      .Layout = TopLeft().Pivot_MiddleCenter().Offset(70, -172),

@@ -91,8 +91,12 @@ void CreateStat(const Ref<Control>& panel, const Ref<QdMaterial>& material, cons
 
 } // namespace
 
-Ref<Control> CreateStatsPanel(const ControlArgs& args, const Ref<QdMaterial>& material, const MatchResultsModel::Stats& stats) {
-    const auto panel = Image3Patch::Create({.Control = args, .Material = material, .Sprites = atlas.Stats_Panel(), .Width = 182});
+Ref<Control> CreateStatsPanel(const ControlArgs& args, const Ref<QdMaterial>& material, const MatchResultsModel::Stats& stats,
+                              bool hasAward) {
+    const auto panel = Image3Patch::Create({.Control = args,
+                                            .Material = material,
+                                            .Sprites = hasAward ? atlas.Stats_Panel() : atlas.Stats_Panel_Short(),
+                                            .Width = 182});
 
     CreatePerfectsMeter(panel, material, stats);
     CreateStat(panel, material,

@@ -10,6 +10,7 @@ class QdMaterial;
 namespace Quandrel::Games::Vtx::Screens::MatchResults {
 
 /// How one player played: their share of perfect shots, their health and their errors.
-Ref<Control> CreateStatsPanel(const ControlArgs& args, const Ref<QdMaterial>& material, const MatchResultsModel::Stats& stats);
+Ref<Control> CreateStatsPanel(const ControlArgs& args, const Ref<QdMaterial>& material, const MatchResultsModel::Stats& stats,
+                              bool hasAward);
 
 } // namespace Quandrel::Games::Vtx::Screens::MatchResults
