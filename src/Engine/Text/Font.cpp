@@ -30,7 +30,8 @@ std::unique_ptr<Font> Open(const std::filesystem::path& path) {
 
     FontDescription description{.Name = name,
                                 .SamplesPerEm = entry["samplesPerEm"].AsInt(),
-                                .LineHeight = static_cast<float>(entry["lineHeight"].AsDouble())};
+                                .LineHeight = static_cast<float>(entry["lineHeight"].AsDouble()),
+                                .HasFineStrokes = !entry["fineStrokes"].IsNull() && entry["fineStrokes"].AsBool()};
     for (const Json& fallback : entry["fallbacks"].Items()) {
         description.Fallbacks.push_back(fallback.AsString());
     }

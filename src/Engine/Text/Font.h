@@ -15,6 +15,7 @@ struct FontDescription {
     std::string Name;
     int SamplesPerEm = 0;
     float LineHeight = 0;               ///< From baseline to baseline, in ems.
+    bool HasFineStrokes = false;        ///< Too thin to give any of their width to an outline.
     std::vector<std::string> Fallbacks; ///< The fonts to try, in order, for a character that this one lacks.
 };
 
@@ -30,6 +31,7 @@ public:
     const std::string& Name() const { return description.Name; }
     const Typeface& Face() const { return face; }
     float LineHeight() const { return description.LineHeight; }
+    bool HasFineStrokes() const { return description.HasFineStrokes; }
     int SamplesPerEm() const { return description.SamplesPerEm; }
 
     /// Asks this font alone, not its fallbacks.

@@ -29,7 +29,7 @@ struct TextEffects {
     static constexpr float EmsPerUnit = 0.1f;
 
     // The fonts are heavy already: a face that swelled further would close its counters, and an outline that bit deeper would
-    // swallow the thin strokes of Japanese and Korean.
+    // swallow their thinner strokes.
     static constexpr float GreatestSwell = 0.15f;
     static constexpr float DeepestBite = 0.18f;
 

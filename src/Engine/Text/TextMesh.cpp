@@ -1,5 +1,6 @@
 #include "Engine/Text/TextMesh.h"
 
+#include "Engine/Text/Font.h"
 #include "Engine/Text/GlyphAtlas.h"
 
 #include <glm/common.hpp>
@@ -32,7 +33,8 @@ struct Coat {
 
 class QuadWriter {
 public:
-    explicit QuadWriter(Mesh& mesh) : mesh(mesh), page(GlyphAtlas::Shared().FirstPage().Get()) {}
+    QuadWriter(Mesh& mesh, const TextEffects& effects)
+        : mesh(mesh), page(GlyphAtlas::Shared().FirstPage().Get()), bite(std::max(-effects.FaceEdge(), 0.0f)) {}
 
     void AddGlyph(const PlacedGlyph& glyph, const Coat& coat) {
         const ShapedGlyph& shape = glyph.Glyph.Shape;
@@ -41,7 +43,7 @@ public:
         }
 
         const GlyphAtlas::Entry& entry = GlyphAtlas::Shared().Find(*glyph.Glyph.Font, shape.Id);
-        const float growth = HasFlag(glyph.Glyph.Character.Style, FontStyleFlags::Bold) ? BoldGrowth : 0;
+        const float growth = GrowthOf(glyph.Glyph);
         const float outer = std::min(coat.Outer + growth, FurthestEdge - coat.Softness / 2);
         const float reach = outer + coat.Softness / 2 + SmoothingRoom;
         const Rect area = Rect::Between(shape.InkMin - reach, shape.InkMax + reach).Intersection(entry.Ems);
@@ -77,8 +79,15 @@ public:
     }
 
 private:
+    /// Fine strokes get back what the effects take from their face, so their outline lies wholly outside them.
+    float GrowthOf(const TextGlyph& glyph) const {
+        const float bold = HasFlag(glyph.Character.Style, FontStyleFlags::Bold) ? BoldGrowth : 0;
+        return bold + (glyph.Font->HasFineStrokes() ? bite : 0);
+    }
+
     Mesh& mesh;
     const Texture* page;
+    float bite; ///< In ems.
 };
 
 Color Faded(Color color, float alpha) {
@@ -88,7 +97,7 @@ Color Faded(Color color, float alpha) {
 } // namespace
 
 void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effects, Color color) {
-    QuadWriter writer(mesh);
+    QuadWriter writer(mesh, effects);
     const auto paint = [&](const Coat& coat) {
         for (const PlacedGlyph& glyph : layout.Glyphs) {
             writer.AddGlyph(glyph, coat);

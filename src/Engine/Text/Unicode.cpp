@@ -46,11 +46,17 @@ bool IsInsideKoreanWord(char32_t before, char32_t after) {
     return (IsHangul(before) || IsHangul(after)) && !IsWhiteSpace(before);
 }
 
+/// The phrase dictionary takes some inflected endings for words of their own.
+bool IsBeforeJapaneseEnding(char32_t before, char32_t after) {
+    const bool endsStem = before == U'っ' || u_hasBinaryProperty(static_cast<UChar32>(before), UCHAR_IDEOGRAPHIC);
+    return endsStem && ublock_getCode(static_cast<UChar32>(after)) == UBLOCK_HIRAGANA;
+}
+
 icu::BreakIterator& LineBreaker() {
     thread_local const std::unique_ptr<icu::BreakIterator> breaker = [] {
-        // The strict rules keep small kana and the long-vowel mark off the start of a line.
+        // Japanese breaks between phrases, and the strict rules keep small kana and the long-vowel mark off the start of a line.
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> created(icu::BreakIterator::createLineInstance("ja@lb=strict", status));
+        std::unique_ptr<icu::BreakIterator> created(icu::BreakIterator::createLineInstance("ja@lb=strict;lw=phrase", status));
         if (U_FAILURE(status)) {
             throw std::runtime_error(std::string("Unable to load the line-breaking rules: ") + u_errorName(status));
         }
@@ -101,7 +107,8 @@ std::vector<bool> FindLineBreaks(std::u32string_view text) {
     std::vector<bool> breaks(text.size());
     for (int unit = breaker.next(); unit != icu::BreakIterator::DONE && unit < units.length(); unit = breaker.next()) {
         const auto index = static_cast<std::size_t>(units.countChar32(0, unit));
-        breaks[index] = !IsInsideKoreanWord(text[index - 1], text[index]);
+        breaks[index] =
+            !IsInsideKoreanWord(text[index - 1], text[index]) && !IsBeforeJapaneseEnding(text[index - 1], text[index]);
     }
     return breaks;
 }

@@ -20,7 +20,7 @@ bool IsWhiteSpace(char32_t character);
 /// Control and formatting characters, which need no glyph.
 bool IsInvisible(char32_t character);
 
-/// For each character, whether a line may begin with it. Japanese breaks between letters, Korean between words.
+/// For each character, whether a line may begin with it. Japanese breaks between phrases, Korean between words.
 std::vector<bool> FindLineBreaks(std::u32string_view text);
 
 } // namespace Quandrel::Engine::Unicode

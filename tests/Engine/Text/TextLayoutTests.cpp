@@ -86,7 +86,8 @@ TEST_F(TextLayoutTest, WrapsWhereEachLanguageAllows) {
     settings.WordWrapping = true;
 
     EXPECT_THAT(LinesOf("top spin ace\n\nwin", {Measure("top spin").x, 1000}), ElementsAre("top spin", "ace", "", "win"));
-    EXPECT_THAT(LinesOf("勝ちます。次へ", {81, 1000}), ElementsAre("勝ちま", "す。次へ"));
+    EXPECT_THAT(LinesOf("勝ちます。次へ", {121, 1000}), ElementsAre("勝ちます。", "次へ"));
+    EXPECT_THAT(LinesOf("タコに教わったんだ", {141, 1000}), ElementsAre("タコに", "教わったんだ"));
     EXPECT_THAT(LinesOf("경기를 시작합니다", {110, 1000}), ElementsAre("경기를", "시작합니다"));
 
     const TextLayout layout = LayOut("top <b>spin</b> ace", {50, 1000});
