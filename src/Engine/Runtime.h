@@ -64,7 +64,6 @@ public:
     /// Runs frames in real time until the window is closed, the process is told to end or `Quit` is called.
     void Run();
     void Quit() { quitRequested = true; }
-    bool IsQuitRequested() const { return quitRequested; }
 
     /// Runs one frame, unless paused. Whoever steps a headless runtime also advances the clock.
     void Step(float deltaTime = DefaultFrameTime);

@@ -43,6 +43,7 @@ Ref<IPickupController> CreatePickups(const MatchSetup& setup) {
 /// A challenge that is both daily and seasonal announces its progress only once.
 std::vector<InMatchChallenge> ListChallenges(const MatchSetup& setup) {
     std::vector<InMatchChallenge> challenges;
+    challenges.reserve(setup.DailyChallenges.size());
     for (const ActiveChallenge& daily : setup.DailyChallenges) {
         challenges.push_back(InMatchChallenge::Daily(daily));
     }

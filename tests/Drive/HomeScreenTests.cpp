@@ -3,7 +3,7 @@
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
 #include "Presentation/Atlases/Home.h"
-#include "Presentation/Controls/TokenDoublerPanel.h"
+#include "Presentation/Controls/Trays/TokenDoublerPanel.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Home/CharacterSpotlight.h"
 #include "Presentation/Screens/Home/CoachsChallenges.h"

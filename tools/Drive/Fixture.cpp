@@ -36,6 +36,10 @@ const ScreenRegistration<GalleryScreen> Registration;
 
 } // namespace
 
+DateTime InHours(double hours) {
+    return UtcClock::Now() + TimeSpan::FromHours(hours);
+}
+
 Stage::Stage(HeadlessGame& game) : game(game) {
     game.Profile();
 

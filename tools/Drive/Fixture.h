@@ -20,6 +20,9 @@ struct UserProfileState;
 
 namespace Quandrel::Games::Vtx::Drive {
 
+/// An end for a timer to count down to.
+DateTime InHours(double hours);
+
 /// What a fixture sets its scene on: the started game, with a profile and a backdrop in place of its screens.
 /// Whatever takes frames runs them before it returns.
 class Stage {

@@ -85,7 +85,7 @@ Task<> StoreSocialService::InitialiseAdapter() {
     try {
         co_await adapter->Initialise();
         UpdateAll();
-    } catch (const OperationCanceledException&) {
+    } catch (const OperationCanceledException&) { // NOLINT(bugprone-empty-catch)
         // The player chose not to sign in.
     } catch (...) {
         logger->Info("Unable to Initialise.", {Arg::Exception(std::current_exception())});

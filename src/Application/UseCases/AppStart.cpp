@@ -68,7 +68,7 @@ Task<> AppStarts::ExecuteAsync() {
 }
 
 Ref<UserProfile> AppStarts::StartProfile() {
-    const Ref<UserProfile> stored = Resolve<ILoadUserProfile>()->Execute();
+    Ref<UserProfile> stored = Resolve<ILoadUserProfile>()->Execute();
     StartLog()->Info(stored ? "UserProfile load complete. Found: True" : "UserProfile load complete. Found: False");
     if (!stored) {
         return StartForNewUser();

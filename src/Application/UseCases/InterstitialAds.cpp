@@ -27,7 +27,7 @@ Task<> AppRequestsShowInterstialAdForMatchResults::ExecuteAsync(bool isP1Winner)
         if (co_await Resolve<IAdProvider>()->ShowInterstitialAd(placement)) {
             Analytics()->InterstitialAdWatched(placement);
         }
-    } catch (const AdUnavailableException&) {
+    } catch (const AdUnavailableException&) { // NOLINT(bugprone-empty-catch)
         // Having no advert loaded is routine.
     } catch (...) {
         Logger()->Warning("Unable to show interstitial ad.",

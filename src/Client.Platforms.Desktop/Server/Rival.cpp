@@ -36,6 +36,7 @@ std::uint64_t Scramble(std::uint64_t bits) {
 const std::vector<Rival>& Rival::All() {
     static const std::vector<Rival> rivals = [] {
         std::vector<Rival> made;
+        made.reserve(RivalNames.size());
         for (const std::string_view name : RivalNames) {
             made.push_back({static_cast<int>(made.size()), name});
         }

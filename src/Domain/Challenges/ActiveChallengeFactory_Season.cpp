@@ -59,6 +59,7 @@ std::vector<ActiveChallenge> ActiveChallengeFactory_Season::Create(int seasonNum
     std::ranges::stable_sort(rows, {}, &Challenge_Season::Slot);
 
     std::vector<ActiveChallenge> challenges;
+    challenges.reserve(rows.size());
     for (const Challenge_Season& row : rows) {
         challenges.push_back({
             .Id = row.Id,

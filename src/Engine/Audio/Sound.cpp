@@ -12,7 +12,7 @@ namespace Quandrel::Engine::Vorbis {
 
 namespace {
 
-constexpr std::int64_t MaxSeconds = 30 * 60; // a damaged header must not ask for gigabytes
+constexpr std::int64_t MaxSeconds = 30L * 60; // a damaged header must not ask for gigabytes
 constexpr long MaxFrequency = 192'000;
 
 class Stream {

@@ -34,7 +34,7 @@ Mesh Revolve(const std::vector<Vector2>& outline) {
             const Vector2 corner = Vector2(segment, ring) * cell;
             const auto quad = mesh.AddQuad({}, Rect::Between(corner, corner + cell));
             for (std::size_t i = 0; i < quad.size(); ++i) {
-                const Vector2 point = outline[ring + i / 2];
+                const Vector2& point = outline[ring + i / 2];
                 const float angle = 2 * Pi * quad[i].Uv.x;
                 quad[i].Position = {point.x * std::cos(angle), point.y, point.x * std::sin(angle)};
             }

@@ -69,8 +69,8 @@ void Trail::FillMesh(Mesh& mesh) {
     const float length = LengthOf(path);
     float travelled = 0;
     for (std::uint32_t i = 0; i < path.size(); ++i) {
-        const Vector3 previous = path[i == 0 ? 0 : i - 1];
-        const Vector3 next = path[i + 1 == path.size() ? i : i + 1];
+        const Vector3& previous = path[i == 0 ? 0 : i - 1];
+        const Vector3& next = path[i + 1 == path.size() ? i : i + 1];
         travelled += glm::distance(previous, path[i]);
 
         const float fraction = travelled / length;

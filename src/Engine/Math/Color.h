@@ -19,12 +19,6 @@ struct Color {
     constexpr Color operator*(float factor) const { return {r * factor, g * factor, b * factor, a * factor}; }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-
-    /// `fraction` is clamped to 0..1.
-    static constexpr Color Lerp(Color from, Color to, float fraction) {
-        const float clamped = fraction < 0 ? 0 : (fraction > 1 ? 1 : fraction);
-        return from * (1 - clamped) + to * clamped;
-    }
 };
 
 inline constexpr Color Color::White{1, 1, 1, 1};

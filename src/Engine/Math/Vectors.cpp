@@ -28,9 +28,9 @@ Quaternion FromEuler(Vector3 degrees) {
 
 Vector3 ToEuler(Quaternion rotation) {
     const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
-    const glm::dvec3 right = axes[0];
-    const glm::dvec3 up = axes[1];
-    const glm::dvec3 forward = axes[2];
+    const glm::dvec3& right = axes[0];
+    const glm::dvec3& up = axes[1];
+    const glm::dvec3& forward = axes[2];
 
     const double level = std::hypot(forward.x, forward.z);
     const float pitch = ToPositiveDegrees(std::atan2(-forward.y, level));

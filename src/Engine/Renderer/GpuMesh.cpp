@@ -10,7 +10,7 @@ namespace Quandrel::Engine {
 namespace {
 
 const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): OpenGL takes offsets as pointers
 }
 
 void DescribeAttribute(GLuint location, GLint floats, std::size_t offset) {

@@ -94,6 +94,7 @@ public:
     template <typename T>
     std::vector<T*> GetComponentsInImmediateChildren() const {
         std::vector<T*> found;
+        found.reserve(children.size());
         for (const Ref<SceneObject>& child : children) {
             found.push_back(child->GetComponent<T>());
         }

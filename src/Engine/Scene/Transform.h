@@ -40,7 +40,6 @@ public:
 
     Vector3 Forward() const;
     void SetForward(Vector3 direction) { SetWorldRotation(LookRotation(direction)); }
-    void LookAt(Vector3 worldPoint) { SetForward(worldPoint - WorldPosition()); }
 
     const Matrix4x4& LocalToWorld() const;
     Vector3 PointToWorld(Vector3 localPoint) const;
@@ -49,8 +48,6 @@ public:
     /// Undoes rotation and scale, but not position.
     Vector3 VectorToLocal(Vector3 worldVector) const;
 
-    Vector2 AnchorMin() const { return anchorMin; }
-    Vector2 AnchorMax() const { return anchorMax; }
     void SetAnchors(Vector2 min, Vector2 max);
     Vector2 AnchoredPosition() const { return anchoredPosition; }
     void SetAnchoredPosition(Vector2 position);

@@ -35,7 +35,6 @@ struct ShotSummary {
     bool IsHeavySpin() const { return Type.IsHeavySpin(); }
     bool IsLightSpin() const { return Type.IsLightSpin(); }
     bool IsHeavyBackspin() const { return IsHeavySpin() && IsBackspin(); }
-    bool IsHeavyTopspin() const { return IsHeavySpin() && IsTopspin(); }
     bool IsPro() const { return Type.IsPro(); }
     bool IsSmash() const { return Type.IsSmash(); }
 

@@ -24,7 +24,7 @@ constexpr std::string_view FixedSetting = "temp/smashPerfectWindowWideningMult";
 
 std::string KeyOf(const std::string& parent, std::string field) {
     field.front() = static_cast<char>(std::tolower(field.front()));
-    const std::string key = parent.empty() ? field : parent + "/" + field;
+    std::string key = parent.empty() ? field : parent + "/" + field;
     for (const auto& [regular, irregular] : IrregularKeys) {
         if (key == regular) {
             return std::string(irregular);

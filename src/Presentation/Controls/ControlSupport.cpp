@@ -24,6 +24,10 @@ ControlArgs WithDefaultLayout(ControlArgs args, const Layout& layout) {
     return args;
 }
 
+Layout EdgeToEdge() {
+    return Fill().Rect(0, -Control::SafeAreaMarginTopScaled(), 0, -Control::SafeAreaMarginBotScaled());
+}
+
 Ref<QdMaterial> CreateFadableMaterial(const Ref<IScope>& scope, const Ref<QdTexture>& texture) {
     return QdMaterial::Create(scope, ShaderStore::AlphaSelfIllum_MultFAlpha(), texture);
 }

@@ -18,6 +18,9 @@ namespace Quandrel::Games::Vtx {
 ControlArgs WithDefaultName(ControlArgs args, std::string name);
 ControlArgs WithDefaultLayout(ControlArgs args, const Layout& layout);
 
+/// Fills a parent that is the safe area, and reaches on to the top and bottom of the display.
+Layout EdgeToEdge();
+
 /// A material of `scope`'s own, so that what is drawn with it fades apart from the rest of the screen.
 Ref<QdMaterial> CreateFadableMaterial(const Ref<IScope>& scope, const Ref<QdTexture>& texture);
 

@@ -1,11 +1,11 @@
 #include "Presentation/Frame/CelebrationView.h"
 
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
-#include "Presentation/Controls/BackgroundHoops.h"
+#include "Presentation/Controls/Backgrounds/BackgroundHoops.h"
+#include "Presentation/Controls/Buttons/NavFooters.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/NavFooters.h"
-#include "Presentation/Controls/SlideIn.h"
-#include "Presentation/Controls/SpeechBubble.h"
+#include "Presentation/Controls/Effects/SlideIn.h"
+#include "Presentation/Controls/Messages/SpeechBubble.h"
 #include "Presentation/Gui.h"
 #include "Quandrel.Core/Math/Numbers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/ModalLayer.h"
+#include "Presentation/Controls/Panels/ModalLayer.h"
 #include "Presentation/Frame/PopupView.h"
 #include "Presentation/Frame/Screen.h"
 

@@ -1,9 +1,9 @@
 #include "Presentation/Frame/ScreenManager.h"
 
 #include "Application/IAnalytics.h"
-#include "Presentation/Controls/FreezeFrame.h"
-#include "Presentation/Controls/ScreenWipe.h"
+#include "Presentation/Frame/FreezeFrame.h"
 #include "Presentation/Frame/ScreenRegistry.h"
+#include "Presentation/Frame/ScreenWipe.h"
 #include "Presentation/Style/VtxColors.h"
 #include "Quandrel.Core/Logging/TryOrLog.h"
 #include "Quandrel.Core/Time/Clock.h"

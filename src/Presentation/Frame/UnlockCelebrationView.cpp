@@ -1,7 +1,7 @@
 #include "Presentation/Frame/UnlockCelebrationView.h"
 
-#include "Presentation/Controls/Confetti.h"
 #include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Controls/Effects/Confetti.h"
 #include "Presentation/Gui.h"
 
 namespace Quandrel::Games::Vtx {

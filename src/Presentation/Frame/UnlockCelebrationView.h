@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/Sparkle.h"
+#include "Presentation/Controls/Effects/Sparkle.h"
 #include "Presentation/Frame/CelebrationView.h"
 #include "Presentation/Style/VtxColors.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"

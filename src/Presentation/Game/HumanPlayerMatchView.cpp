@@ -1,7 +1,7 @@
 #include "Presentation/Game/HumanPlayerMatchView.h"
 
 #include "Presentation/Atlases/Match.h"
-#include "Presentation/Controls/InfoPanel.h"
+#include "Presentation/Controls/Messages/InfoPanel.h"
 #include "Presentation/Game/Hud/ServeTimer.h"
 #include "Presentation/Game/Hud/ServeTimingMeter.h"
 #include "Presentation/Game/Hud/ShotButton.h"

@@ -2,7 +2,7 @@
 
 #include "Game/Config/ServingConfig.h"
 #include "Game/Controllers/Human/IHumanPlayerMatchView.h"
-#include "Presentation/Controls/ModalLayer.h"
+#include "Presentation/Controls/Panels/ModalLayer.h"
 #include "Presentation/Game/MatchAudio.h"
 #include "Presentation/Game/PlayerMatchView.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"

@@ -46,8 +46,10 @@ public:
     Ref<Game::MatchControllerBase> Controller() const { return controller.Lock(); }
 
     // The human's view takes touches by itself, so these shut out the whole tree.
+    // NOLINTBEGIN(bugprone-parent-virtual-call)
     void DisableTouchInput() override { Control::DisableTouchInput(); }
     void EnableTouchInput() override { Control::EnableTouchInput(); }
+    // NOLINTEND(bugprone-parent-virtual-call)
 
     Task<> ArenaLighting_Darken() { return scene.Arena->Lighting_Darken(0, 0.2f).ToTask(); }
     void ArenaLighting_Restore() { scene.Arena->Lighting_Restore(0, 0.2f); }

@@ -51,9 +51,8 @@ ShotQualityMode GetShotQualityMode(Game::ShotType type) {
     case SmashableServe:
     case Lob:
     case ShortDrive: return ShotQualityMode::None;
-    case None: break;
+    default: throw std::out_of_range("A shot without a type has no quality mode.");
     }
-    throw std::out_of_range("A shot without a type has no quality mode.");
 }
 
 } // namespace Quandrel::Games::Vtx::ShotRemarks

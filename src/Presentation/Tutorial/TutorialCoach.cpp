@@ -2,7 +2,7 @@
 
 #include "Presentation/Atlases/Tutorial.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/SpeechBubble.h"
+#include "Presentation/Controls/Messages/SpeechBubble.h"
 #include "Presentation/Gui.h"
 #include "Quandrel.Core/Text/Regex.h"
 

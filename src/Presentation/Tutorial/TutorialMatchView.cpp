@@ -1,7 +1,7 @@
 #include "Presentation/Tutorial/TutorialMatchView.h"
 
 #include "Presentation/Atlases/Tutorial.h"
-#include "Presentation/Controls/InfoPanel.h"
+#include "Presentation/Controls/Messages/InfoPanel.h"
 #include "Presentation/Game/HumanPlayerMatchView.h"
 #include "Presentation/Game/MatchView.h"
 #include "Presentation/Gui.h"

@@ -33,8 +33,10 @@ public:
     const Ref<MatchView>& Match() const { return matchView; }
 
     // The views inside take touches by themselves, so these shut out the whole tree.
+    // NOLINTBEGIN(bugprone-parent-virtual-call)
     void DisableTouchInput() override { Control::DisableTouchInput(); }
     void EnableTouchInput() override { Control::EnableTouchInput(); }
+    // NOLINTEND(bugprone-parent-virtual-call)
 
     void Welcome() override;
     Task<> CoachSays_StageIntro(int stage, Action onStartTossing) override;

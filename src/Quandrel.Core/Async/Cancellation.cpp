@@ -107,7 +107,7 @@ void CancellationTokenSource::CancelAfter(TimeSpan delay) const {
 void CancellationTokenSource::TryCancel() const noexcept {
     try {
         Cancel();
-    } catch (...) {
+    } catch (...) { // NOLINT(bugprone-empty-catch)
         // The caller wants the cancellation, not the errors of those who heard of it.
     }
 }

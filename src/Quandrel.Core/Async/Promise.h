@@ -140,13 +140,13 @@ public:
     }
 
     static IPromise<T> Resolved(Value value = {}) {
-        const Promise promise;
+        Promise promise;
         promise.Resolve(std::move(value));
         return promise;
     }
 
     static IPromise<T> Rejected(const auto& exception) {
-        const Promise promise;
+        Promise promise;
         promise.state->MarkRejected(ToExceptionPtr(exception));
         return promise;
     }
@@ -299,7 +299,7 @@ auto IPromise<T>::Catch(OnRejected onRejected) const {
 
 template <class T>
 IPromise<> IPromise<T>::Finally(Action onComplete) const {
-    const Promise<std::void_t<T>> derived;
+    Promise<std::void_t<T>> derived;
     state->SetCompletionAction([derived, onComplete = std::move(onComplete)] {
         try {
             onComplete();

@@ -38,6 +38,9 @@ auto ToArray(Range&& range) {
 template <class Range, class Map>
 auto ToArrayOf(Range&& range, Map map) {
     std::vector<std::remove_cvref_t<decltype(InvokeIndexed(map, *std::begin(range), 0))>> mapped;
+    if constexpr (std::ranges::sized_range<Range>) {
+        mapped.reserve(std::ranges::size(range));
+    }
     for (auto&& element : range) {
         mapped.push_back(InvokeIndexed(map, element, static_cast<int>(mapped.size())));
     }

@@ -50,7 +50,7 @@ public:
             Set(CURLOPT_PROXY, "");
         }
         for (const auto& [name, value] : request.Headers) {
-            AddHeader(value.empty() ? name + ';' : name + ": " + value);
+            AddHeader(name + (value.empty() ? ";" : ": " + value));
         }
         AddHeader("Expect:");
         if (!request.Headers.Find("Content-Type")) {

@@ -24,7 +24,7 @@ struct CallIdentity {
     static CallIdentity Of(const void* receiver, F function) {
         static_assert(sizeof(F) <= sizeof(Function));
         CallIdentity identity{.Receiver = receiver};
-        std::memcpy(identity.Function.data(), &function, sizeof(F));
+        std::memcpy(identity.Function.data(), static_cast<const void*>(&function), sizeof(F));
         return identity;
     }
 

@@ -71,7 +71,7 @@ Bytes AesEncryptor::Transform(Direction direction, std::string_view password, By
     Check(EVP_CipherUpdate(cipher.get(), output.data(), &bodyLength, input.data(), static_cast<int>(input.size())),
           "Unable to run the cipher.");
     Check(EVP_CipherFinal_ex(cipher.get(), output.data() + bodyLength, &tailLength), "The padding is invalid.");
-    output.resize(static_cast<std::size_t>(bodyLength + tailLength));
+    output.resize(static_cast<std::size_t>(bodyLength) + tailLength);
     return output;
 }
 

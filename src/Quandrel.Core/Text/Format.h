@@ -45,7 +45,7 @@ class FormatArg {
 public:
     template <class T>
     FormatArg(const T& value)
-        : value(&value), write([](const void* erased, std::string_view format, const Culture& culture) {
+        : value(static_cast<const void*>(&value)), write([](const void* erased, std::string_view format, const Culture& culture) {
               return FormatValue(*static_cast<const T*>(erased), format, culture);
           }) {}
 

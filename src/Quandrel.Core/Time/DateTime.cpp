@@ -96,10 +96,6 @@ int DateTime::Day() const {
     return static_cast<int>(static_cast<unsigned>(CalendarDate(ticks).day()));
 }
 
-int DateTime::DayOfYear() const {
-    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
-}
-
 DayOfWeek DateTime::DayOfWeek() const {
     // The first day of year 1 was a Monday.
     return static_cast<Quandrel::DayOfWeek>((ticks / TimeSpan::TicksPerDay + 1) % 7);

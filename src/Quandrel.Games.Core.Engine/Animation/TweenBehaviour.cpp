@@ -83,7 +83,7 @@ ValueTweenBehaviour<T>::ValueTweenBehaviour(float time, TweenTrack<T> track, Twe
 template <class T>
 IPromise<> ValueTweenBehaviour<T>::Run(Engine::SceneObject& object, std::string_view kind, float time, TweenTrack<T> track,
                                        TweenOptions options, Action disable) {
-    const Promise<> promise;
+    Promise<> promise;
     if (object.IsDestroyed()) {
         return promise;
     }

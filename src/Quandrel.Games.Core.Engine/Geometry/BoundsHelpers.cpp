@@ -29,7 +29,7 @@ Engine::Bounds CreateFrom(std::span<const IBounded* const> bounded, std::optiona
         }
     }
 
-    const Engine::Bounds box = CreateFrom(corners);
+    Engine::Bounds box = CreateFrom(corners);
     if (!padding || corners.empty()) {
         return box;
     }

@@ -140,7 +140,7 @@ Text TextProvider::GetRandom(std::string_view idPattern) const {
 }
 
 Text TextProvider::FormatWith(std::string_view textId, std::span<const FormatArg> args) const {
-    const Text text = Get(textId);
+    Text text = Get(textId);
     ValidateFormatting(text.ToString(), args.size());
     try {
         return text.CreateBasedOnThis(FormatArgs(text.ToString(), args));

@@ -71,8 +71,6 @@ public:
 
     void Remove(const Handler& handler) { this->state->Handlers.Remove(handler); }
 
-    bool HasHandlers() const { return !this->state->Handlers.Entries().empty(); }
-
 private:
     CompleteToken ownership;
 };

@@ -80,7 +80,8 @@ void FluentFsmBase::Reset() {
 }
 
 void FluentFsmBase::TransitionTo(const Ref<FluentFsmState>& targetState, const std::any& context) {
-    const Ref<FluentFsmState> target = targetState; // the argument may be a field that entering changes
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the argument may be a field that entering changes
+    const Ref<FluentFsmState> target = targetState;
     if (!target) {
         Logger()->Warning("Attempting to transition to a null instance of a state. Rejecting.");
         return;

@@ -100,7 +100,7 @@ private:
     T Load(std::string_view typeName, const std::string& name, const T& fallback, auto parse) {
         try {
             if (const auto value = store->Get(GetScopedName(name)).and_then(parse)) {
-                return *value;
+                return *value; // NOLINT(bugprone-optional-value-conversion): T is itself optional only for texts
             }
         } catch (const std::exception&) {
             LogFailure(Format("Unable to load {0} '{1}'. Defaulting to '{2}'.", typeName, name, fallback));

@@ -1,7 +1,7 @@
 #include "Presentation/Atlases/Settings.h"
-#include "Presentation/Controls/ModalLayer.h"
-#include "Presentation/Controls/TabbedPanel.h"
-#include "Presentation/Controls/Toggle.h"
+#include "Presentation/Controls/Panels/ModalLayer.h"
+#include "Presentation/Controls/Panels/TabbedPanel.h"
+#include "Presentation/Screens/Settings/Toggle.h"
 #include "Presentation/Support/FrameTest.h"
 #include "Presentation/Texts/VtxTextFormatter.h"
 
@@ -41,7 +41,7 @@ TEST_F(BasicControls, AnInertButtonIsGreyAndAFrozenOneKeepsItsLook) {
 
 TEST_F(BasicControls, AToggleReportsEachChangeOnce) {
     std::vector<bool> changes;
-    const auto toggle = Toggle::Create({.Control = At(50, 50, 0, 0), .Atlas = &atlas, .Material = material});
+    const auto toggle = Screens::Settings::Toggle::Create({.Control = At(50, 50, 0, 0), .Atlas = &atlas, .Material = material});
     toggle->StateChanged().Add(view, [&](bool state) { changes.push_back(state); });
 
     Tap(toggle);

@@ -9,24 +9,24 @@
 #include "Presentation/Atlases/WinStreak.h"
 #include "Presentation/Bases/PresentationExceptions.h"
 #include "Presentation/Controls/Badges/BadgesHorizonalLayout.h"
-#include "Presentation/Controls/CarouselStops.h"
-#include "Presentation/Controls/Confetti.h"
+#include "Presentation/Controls/Buttons/NavFooters.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/Countdowns.h"
-#include "Presentation/Controls/CurrencyReveal.h"
-#include "Presentation/Controls/CurrencyTray.h"
-#include "Presentation/Controls/InfoPanel.h"
-#include "Presentation/Controls/LevelMeter.h"
-#include "Presentation/Controls/NavFooters.h"
-#include "Presentation/Controls/PowerMeter.h"
-#include "Presentation/Controls/RankMeter.h"
-#include "Presentation/Controls/ScreenNotification.h"
-#include "Presentation/Controls/Sparkle.h"
-#include "Presentation/Controls/StandardCurrencyRewarder.h"
-#include "Presentation/Controls/StarBadgeReveal.h"
-#include "Presentation/Controls/StarLeagueChestOpen.h"
-#include "Presentation/Controls/Timers.h"
-#include "Presentation/Controls/WinStreakMeter.h"
+#include "Presentation/Controls/Effects/Confetti.h"
+#include "Presentation/Controls/Effects/Sparkle.h"
+#include "Presentation/Controls/Messages/InfoPanel.h"
+#include "Presentation/Controls/Messages/ScreenNotification.h"
+#include "Presentation/Controls/Meters/LevelMeter.h"
+#include "Presentation/Controls/Meters/PowerMeter.h"
+#include "Presentation/Controls/Meters/RankMeter.h"
+#include "Presentation/Controls/Meters/WinStreakMeter.h"
+#include "Presentation/Controls/Rewards/CurrencyReveal.h"
+#include "Presentation/Controls/Rewards/StandardCurrencyRewarder.h"
+#include "Presentation/Controls/Timers/Countdowns.h"
+#include "Presentation/Controls/Timers/Timers.h"
+#include "Presentation/Controls/Trays/CurrencyTray.h"
+#include "Presentation/Screens/Shop/CarouselStops.h"
+#include "Presentation/Screens/StarLeaguePrizeReveal/StarBadgeReveal.h"
+#include "Presentation/Screens/StarLeaguePrizeReveal/StarLeagueChestOpen.h"
 #include "Presentation/Support/FrameTest.h"
 
 #include <vector>
@@ -122,8 +122,8 @@ TEST_F(ControlLibrary, ACountdownEndsOnZeroAndSaysSoOnceUntilResumed) {
 }
 
 TEST_F(ControlLibrary, CarouselStopsPutUpWithHavingNone) {
-    const auto row =
-        CarouselStops::Create({.Control = corner, .Count = 0, .Material = material, .Sprites = &Atlases::Shop::Instance});
+    const auto row = Screens::Shop::CarouselStops::Create(
+        {.Control = corner, .Count = 0, .Material = material, .Sprites = &Atlases::Shop::Instance});
     row->SetSelectedIndex(2);
     EXPECT_FALSE(Find("stop_00"));
 
@@ -298,7 +298,8 @@ TEST_F(ControlLibrary, TheStreakMeterFillsToANotchAtEachTarget) {
 
 TEST_F(ControlLibrary, EveryChestOpensAtATouchAfterItsArrival) {
     for (const auto tier : {StarLeaguePrizeTier::First, StarLeaguePrizeTier::Second, StarLeaguePrizeTier::None}) {
-        const auto stage = StarLeagueChestOpen::Create({.Control = {.Parent = view}, .CommonMat = material, .PrizeTier = tier});
+        const auto stage = Screens::StarLeaguePrizeReveal::StarLeagueChestOpen::Create(
+            {.Control = {.Parent = view}, .CommonMat = material, .PrizeTier = tier});
         std::vector<std::string> steps;
         stage->OpenRequested().Add(stage, [&] {
             steps.push_back("touched");
@@ -327,7 +328,7 @@ TEST_F(ControlLibrary, ControlsClosedInMidAnimationLeaveNothingBehind) {
         Confetti::Create({.Control = args, .Material = material, .NumSlots = 2, .Sprites = &Atlases::Leaderboards::Instance})
             ->Animate();
         Sparkle::Create({.Control = args, .Texture = texture})->Pulse(0, 1, 0.2f);
-        StarBadgeReveal::Create({.Control = args, .CommonMat = material})->Animate();
+        Screens::StarLeaguePrizeReveal::StarBadgeReveal::Create({.Control = args, .CommonMat = material})->Animate();
         LevelMeter::Create({.Control = args, .Material = material, .Sprites = &results},
                            {.Max = 10, .NextLevelReward = LevelReward::Ccy_Soft})
             ->UpdateProgress_LevelUp({.Max = 20, .Progress = 9}, [] { return Promise<>::Resolved(); });

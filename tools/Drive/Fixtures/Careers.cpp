@@ -132,6 +132,7 @@ private:
             .Player2 = {.CharacterId = match.P2.Character.Id, .PointsScored = wins ? loserScore : match.FirstTo}};
 
         std::vector<ChallengeUpdate> progress;
+        progress.reserve(match.P1.DailyChallenges.size());
         for (const ActiveChallenge& challenge : match.P1.DailyChallenges) {
             progress.push_back({challenge.Id, QdRandom::Range(0, 3), true});
         }

@@ -15,35 +15,35 @@
 #include "Presentation/Atlases/SkinEvents_Winter.h"
 #include "Presentation/Atlases/StarLeaguePrizeReveal.h"
 #include "Presentation/Atlases/WinStreak.h"
-#include "Presentation/Controls/AvatarBadge.h"
-#include "Presentation/Controls/BackgroundHoops.h"
+#include "Presentation/Controls/Backgrounds/BackgroundHoops.h"
+#include "Presentation/Controls/Badges/AvatarBadge.h"
 #include "Presentation/Controls/Badges/BadgesHorizonalLayout.h"
-#include "Presentation/Controls/CarouselStops.h"
-#include "Presentation/Controls/CharacterSkinCard.h"
-#include "Presentation/Controls/Confetti.h"
+#include "Presentation/Controls/Badges/NotificationBadge.h"
+#include "Presentation/Controls/Badges/PowerBall.h"
+#include "Presentation/Controls/Badges/RarityBadge.h"
+#include "Presentation/Controls/Badges/WinStreakBadge.h"
+#include "Presentation/Controls/Buttons/NavFooters.h"
+#include "Presentation/Controls/Cards/CharacterSkinCard.h"
+#include "Presentation/Controls/Cards/ProShotCard.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/Countdowns.h"
-#include "Presentation/Controls/CurrencyReveal.h"
-#include "Presentation/Controls/CurrencyTray.h"
-#include "Presentation/Controls/InfoPanel.h"
-#include "Presentation/Controls/LevelMeter.h"
-#include "Presentation/Controls/NavFooters.h"
-#include "Presentation/Controls/NotificationBadge.h"
-#include "Presentation/Controls/PowerBall.h"
-#include "Presentation/Controls/PowerMeter.h"
-#include "Presentation/Controls/ProShotCard.h"
-#include "Presentation/Controls/RankMeter.h"
-#include "Presentation/Controls/RarityBadge.h"
-#include "Presentation/Controls/SaleRibbon.h"
-#include "Presentation/Controls/ScreenNotification.h"
-#include "Presentation/Controls/SpeechBubble.h"
-#include "Presentation/Controls/StarBadgeReveal.h"
-#include "Presentation/Controls/StarLeagueChestOpen.h"
-#include "Presentation/Controls/Timers.h"
-#include "Presentation/Controls/VsMeter.h"
-#include "Presentation/Controls/WinStreakBadge.h"
-#include "Presentation/Controls/WinStreakMeter.h"
+#include "Presentation/Controls/Effects/Confetti.h"
+#include "Presentation/Controls/Messages/InfoPanel.h"
+#include "Presentation/Controls/Messages/ScreenNotification.h"
+#include "Presentation/Controls/Messages/SpeechBubble.h"
+#include "Presentation/Controls/Meters/LevelMeter.h"
+#include "Presentation/Controls/Meters/PowerMeter.h"
+#include "Presentation/Controls/Meters/RankMeter.h"
+#include "Presentation/Controls/Meters/VsMeter.h"
+#include "Presentation/Controls/Meters/WinStreakMeter.h"
+#include "Presentation/Controls/Rewards/CurrencyReveal.h"
+#include "Presentation/Controls/Timers/Countdowns.h"
+#include "Presentation/Controls/Timers/Timers.h"
+#include "Presentation/Controls/Trays/CurrencyTray.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Screens/CharacterInspector/SaleRibbon.h"
+#include "Presentation/Screens/Shop/CarouselStops.h"
+#include "Presentation/Screens/StarLeaguePrizeReveal/StarBadgeReveal.h"
+#include "Presentation/Screens/StarLeaguePrizeReveal/StarLeagueChestOpen.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
 
 namespace Quandrel::Games::Vtx::Drive {
@@ -67,10 +67,6 @@ public:
     const Ref<Games::View> View;
     const TextureLibrary& Textures = Catalogues::TextureLibrary();
 };
-
-DateTime InHours(double hours) {
-    return UtcClock::Now() + TimeSpan::FromHours(hours);
-}
 
 void AddTrays(const Shelf& shelf) {
     const CurrencyTray::CreateArgs tray{.Control = {.Parent = shelf.View},
@@ -144,10 +140,11 @@ void ShowBasics(Stage& stage) {
                                .Count = 3,
                                .Material = shelf.MaterialOf(shelf.Textures.Home()),
                                .Sprite = Atlases::Home::Instance.Badge_New_Red()});
-    SaleRibbon::Create({.Control = shelf.At(280, 440),
-                        .Material = shelf.MaterialOf(shelf.Textures.CharacterInspector()),
-                        .Sprites = &Atlases::CharacterInspector::Instance});
-    CarouselStops::Create({.Control = shelf.At(220, 490), .Count = 5, .Material = shopMat, .Sprites = &Atlases::Shop::Instance})
+    Screens::CharacterInspector::SaleRibbon::Create({.Control = shelf.At(280, 440),
+                                                     .Material = shelf.MaterialOf(shelf.Textures.CharacterInspector()),
+                                                     .Sprites = &Atlases::CharacterInspector::Instance});
+    Screens::Shop::CarouselStops::Create(
+        {.Control = shelf.At(220, 490), .Count = 5, .Material = shopMat, .Sprites = &Atlases::Shop::Instance})
         ->SetSelectedIndex(1);
     NavFooterLeft::Create({.Control = {.Parent = shelf.View, .Layout = StretchBottom().Rect(0, 100, 0, 80)},
                            .LeftSprites = &Atlases::Shop::Instance,
@@ -293,7 +290,7 @@ void ShowCurrencyReveal(Stage& stage) {
 
 void ShowStarBadgeReveal(Stage& stage) {
     const Shelf shelf(stage);
-    StarBadgeReveal::Create(
+    Screens::StarLeaguePrizeReveal::StarBadgeReveal::Create(
         {.Control = {.Parent = shelf.View}, .CommonMat = shelf.MaterialOf(shelf.Textures.StarLeaguePrizeReveal())})
         ->Animate();
     Confetti::Create({.Control = {.Parent = shelf.View, .Layout = Fill()},
@@ -304,9 +301,10 @@ void ShowStarBadgeReveal(Stage& stage) {
 
 void ShowChest(Stage& stage, StarLeaguePrizeTier tier) {
     const Shelf shelf(stage);
-    const auto chest = StarLeagueChestOpen::Create({.Control = {.Parent = shelf.View},
-                                                    .CommonMat = shelf.MaterialOf(shelf.Textures.StarLeaguePrizeReveal()),
-                                                    .PrizeTier = tier});
+    const auto chest = Screens::StarLeaguePrizeReveal::StarLeagueChestOpen::Create(
+        {.Control = {.Parent = shelf.View},
+         .CommonMat = shelf.MaterialOf(shelf.Textures.StarLeaguePrizeReveal()),
+         .PrizeTier = tier});
     chest->OpenRequested().Add(chest, [chest = chest.Get()] { chest->OpenChest(nullptr); });
     chest->Animate();
 }

@@ -2,13 +2,13 @@
 #include "Presentation/Atlases/Home.h"
 #include "Presentation/Atlases/Leaderboards.h"
 #include "Presentation/Atlases/Settings.h"
-#include "Presentation/Controls/ButtonXL.h"
-#include "Presentation/Controls/LoadingSpinner.h"
-#include "Presentation/Controls/ScreenWipe.h"
-#include "Presentation/Controls/TabbedPanel.h"
-#include "Presentation/Controls/Toggle.h"
+#include "Presentation/Controls/Panels/TabbedPanel.h"
 #include "Presentation/Frame/MessageBoxes.h"
+#include "Presentation/Frame/ScreenWipe.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Screens/Home/ButtonXL.h"
+#include "Presentation/Screens/Leaderboards/LoadingSpinner.h"
+#include "Presentation/Screens/Settings/Toggle.h"
 
 #include <string>
 
@@ -70,17 +70,18 @@ void ShowButtons(Stage& stage) {
                     .Sprites = atlas.Button_Blue(),
                     .Text = Button::CreateText_DisplayXXS("Inert"),
                     .Width = 165});
-    ButtonXL::Create({.Control = at(205, 150),
-                      .Material = MaterialOf(view, textures.Home()),
-                      .Sprites = Atlases::Home::Instance.Button_More(),
-                      .Text = "More",
-                      .Width = 165});
+    Screens::Home::ButtonXL::Create({.Control = at(205, 150),
+                                     .Material = MaterialOf(view, textures.Home()),
+                                     .Sprites = Atlases::Home::Instance.Button_More(),
+                                     .Text = "More",
+                                     .Width = 165});
 
-    Toggle::Create({.Control = at(20, 230), .Atlas = &atlas, .Material = material});
-    Toggle::Create({.Control = at(120, 230), .Atlas = &atlas, .Material = material, .State = true});
-    LoadingSpinner::Create({.Control = {.Parent = view, .Layout = TopLeft().Pivot_MiddleCenter().Offset(290, -250)},
-                            .Material = MaterialOf(view, textures.Leaderboards()),
-                            .Sprites = &Atlases::Leaderboards::Instance});
+    Screens::Settings::Toggle::Create({.Control = at(20, 230), .Atlas = &atlas, .Material = material});
+    Screens::Settings::Toggle::Create({.Control = at(120, 230), .Atlas = &atlas, .Material = material, .State = true});
+    Screens::Leaderboards::LoadingSpinner::Create(
+        {.Control = {.Parent = view, .Layout = TopLeft().Pivot_MiddleCenter().Offset(290, -250)},
+         .Material = MaterialOf(view, textures.Leaderboards()),
+         .Sprites = &Atlases::Leaderboards::Instance});
 
     const auto pages = [](const Ref<Control>& parent) -> TabbedPanel::Contents {
         return {SamplePage::Create(parent, "First page"), SamplePage::Create(parent, "Second page")};

@@ -7,10 +7,6 @@ namespace {
 
 using namespace Screens::Home;
 
-DateTime InHours(double hours) {
-    return UtcClock::Now() + TimeSpan::FromHours(hours);
-}
-
 HomeModel QuietHome(Stage& stage) {
     stage.LoadProfile("mid-game");
     HomeModel model = stage.BuildModel<HomeModelBuilder>();

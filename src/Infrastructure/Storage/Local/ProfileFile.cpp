@@ -69,7 +69,7 @@ Ref<UserProfileDto> ProfileFile::Decode(const fs::path& path) const {
 
 Ref<UserProfileDto> ProfileFile::Recover() const {
     const bool hasPrevious = fs::exists(PreviousPath());
-    const Ref<UserProfileDto> previous = hasPrevious ? Decode(PreviousPath()) : nullptr;
+    Ref<UserProfileDto> previous = hasPrevious ? Decode(PreviousPath()) : nullptr;
 
     recovery.SetAside(filePath, DamagedLabel);
     if (previous) {

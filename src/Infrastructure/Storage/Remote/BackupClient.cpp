@@ -128,7 +128,7 @@ BackupClient::ReplyData BackupClient::ReadEnvelope(const HttpResponse& response)
     }
 
     const QdSendStatus status = StatusOf(envelope, response.StatusCode);
-    const ReplyData data = envelope.Find("data") != nullptr ? ReplyData(envelope["data"].ToString()) : std::nullopt;
+    ReplyData data = envelope.Find("data") != nullptr ? ReplyData(envelope["data"].ToString()) : std::nullopt;
     if (status == QdSendStatus::fail) {
         if (envelope.Find("message") == nullptr) {
             throw QdSendException(response.StatusCode, "Request failed with no message.");

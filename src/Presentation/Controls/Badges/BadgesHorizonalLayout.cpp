@@ -1,8 +1,8 @@
 #include "Presentation/Controls/Badges/BadgesHorizonalLayout.h"
 
 #include "Presentation/Controls/Badges/Badges.h"
+#include "Presentation/Controls/Badges/LevelCircle.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/LevelCircle.h"
 #include "Presentation/Gui.h"
 
 #include <algorithm>

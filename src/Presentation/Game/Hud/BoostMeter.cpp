@@ -87,7 +87,7 @@ private:
         star->DestroyAllWaits();
         star->Enable();
         while (running) {
-            const Vector2 position = TwinklePositions[QdRandom::Range(0, static_cast<int>(TwinklePositions.size()))];
+            const Vector2& position = TwinklePositions[QdRandom::Range(0, static_cast<int>(TwinklePositions.size()))];
             star->SetAlpha(0);
             star->SetLocalRotEulerZ(QdRandom::Range(0, 65));
             star->SetScaleF(0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/NotificationStrip.h"
+#include "Presentation/Controls/Messages/NotificationStrip.h"
 #include "Presentation/Game/Hud/IMissionNotifications.h"
 
 namespace Quandrel::Games::Vtx {

@@ -146,6 +146,7 @@ void UmpireMessage::Stack(float top, float Part::* overlap) {
 
 Engine::Bounds UmpireMessage::Bounds() const {
     std::vector<const IBounded*> bounded;
+    bounded.reserve(parts.size());
     for (const Part& part : parts) {
         bounded.push_back(part.Control.Get());
     }
@@ -182,6 +183,7 @@ void UmpireMessage::AnimateInHalftone(bool withDrift) {
 
 IPromise<> UmpireMessage::AnimateInControls(bool withDrift) {
     std::vector<IPromise<>> arrivals;
+    arrivals.reserve(animatedControls.size());
     for (const AnimatedControl& line : animatedControls) {
         arrivals.push_back(SlideIn(line, 0.3f + Stagger * arrivals.size(), withDrift));
     }

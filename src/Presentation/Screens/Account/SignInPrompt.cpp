@@ -1,7 +1,7 @@
 #include "Presentation/Screens/Account/SignInPrompt.h"
 
 #include "Presentation/Atlases/SignInReminder.h"
-#include "Presentation/Controls/SignInButton.h"
+#include "Presentation/Controls/Buttons/SignInButton.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Texts/VtxTextFormatter.h"
 

@@ -1,7 +1,7 @@
 #include "Presentation/Screens/Account_Found/Account_FoundView.h"
 
 #include "Presentation/Atlases/AccountFound.h"
-#include "Presentation/Controls/PopupChrome.h"
+#include "Presentation/Controls/Panels/PopupChrome.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Account_Found/Account_FoundPresenter.h"
 

@@ -1,8 +1,8 @@
 #include "Presentation/Screens/Account_Found/ProfilePanel.h"
 
 #include "Presentation/Atlases/AccountFound.h"
-#include "Presentation/Controls/CurrencyTray.h"
-#include "Presentation/Controls/LevelCircle.h"
+#include "Presentation/Controls/Badges/LevelCircle.h"
+#include "Presentation/Controls/Trays/CurrencyTray.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Texts/VtxStrings.h"
 

@@ -1,7 +1,7 @@
 #include "Presentation/Screens/AdBlockConversion/AdBlockConversionView.h"
 
 #include "Presentation/Atlases/AdBlockConversion.h"
-#include "Presentation/Controls/ImageButton.h"
+#include "Presentation/Controls/Buttons/ImageButton.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/AdBlockConversion/AdBlockConversionPanel.h"
@@ -31,11 +31,7 @@ void AdBlockConversionView::CreateHeader() {
         {.Control = {.Parent = this, .Layout = TopLeft(), .Name = "TopBar"}, .Material = commonMat, .Sprite = atlas.Header()});
     CreateTitle();
     CreateSubtitle();
-    ImageButton::Create(
-        {.Control = {.Parent = this, .Layout = TopRight().Pivot_MiddleCenter().Offset(-38, -106), .Name = "close"},
-         .Material = commonMat,
-         .Sprite = atlas.PopUp_CloseBtn()},
-        [this] { Close(); });
+    ImageButton::CreateClose(this, {-38, -106}, commonMat, atlas.PopUp_CloseBtn(), [this] { Close(); });
 }
 
 void AdBlockConversionView::CreateTitle() {

@@ -2,7 +2,7 @@
 
 #include "Presentation/Atlases/AvatarSelect.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/CurrencyTray.h"
+#include "Presentation/Controls/Trays/CurrencyTray.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/AvatarConversion/AvatarConversionPresenter.h"
 #include "Quandrel.Core/Text/Format.h"

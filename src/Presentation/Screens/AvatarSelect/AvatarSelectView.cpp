@@ -2,7 +2,7 @@
 
 #include "Presentation/Atlases/AvatarSelect.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/PopupChrome.h"
+#include "Presentation/Controls/Panels/PopupChrome.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/AvatarSelect/AvatarSelectPresenter.h"
 #include "Quandrel.Core/Text/Format.h"

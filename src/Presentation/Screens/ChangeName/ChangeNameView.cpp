@@ -2,8 +2,8 @@
 
 #include "Engine/Text/Font.h"
 #include "Presentation/Atlases/ChangeName.h"
-#include "Presentation/Controls/PopupChrome.h"
-#include "Presentation/Controls/SpeechBubble.h"
+#include "Presentation/Controls/Messages/SpeechBubble.h"
+#include "Presentation/Controls/Panels/PopupChrome.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/ChangeName/ChangeNamePresenter.h"
 #include "Presentation/Texts/VtxStrings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/Button.h"
+#include "Presentation/Controls/Buttons/Button.h"
 #include "Presentation/Frame/PopupView.h"
 #include "Presentation/Screens/ChangeName/ChangeNameModel.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/TextInputField.h"

@@ -1,8 +1,8 @@
 #include "Presentation/Screens/CharacterInspector/CharacterInspectorSkinArea.h"
 
 #include "Presentation/Atlases/CharacterInspector.h"
-#include "Presentation/Controls/CharacterSkinCard.h"
-#include "Presentation/Controls/SkinPriceButton.h"
+#include "Presentation/Controls/Buttons/SkinPriceButton.h"
+#include "Presentation/Controls/Cards/CharacterSkinCard.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspectorPresenter.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspector_TabContent.h"

@@ -1,8 +1,8 @@
 #include "Presentation/Screens/CharacterInspector/CharacterInspectorView.h"
 
 #include "Presentation/Atlases/CharacterInspector.h"
-#include "Presentation/Controls/RarityBadge.h"
-#include "Presentation/Controls/RarityHexagons.h"
+#include "Presentation/Controls/Backgrounds/RarityHexagons.h"
+#include "Presentation/Controls/Badges/RarityBadge.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspectorPresenter.h"
 
@@ -55,11 +55,7 @@ void CharacterInspectorView::CreateHeader() {
                    .CharacterSpacing = -4.18f,
                    .Outline = {VtxColors::StrokeDkGrey, 3.5f}});
 
-    ImageButton::Create(
-        {.Control = {.Parent = header, .Layout = TopRight().Pivot_MiddleCenter().Offset(-18, -19), .Name = "close"},
-         .Material = commonMat,
-         .Sprite = atlas.Button_Close()},
-        [this] { Close(); });
+    ImageButton::CreateClose(header, {-18, -19}, commonMat, atlas.Button_Close(), [this] { Close(); });
 }
 
 Ref<Control> CharacterInspectorView::CreateContentContainer() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/Spotlight.h"
+#include "Presentation/Controls/Backgrounds/Spotlight.h"
 #include "Presentation/Frame/PopupView.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspectorModel.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspector_Skins_TabContent.h"

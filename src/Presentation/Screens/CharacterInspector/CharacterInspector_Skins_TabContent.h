@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/Stars.h"
+#include "Presentation/Controls/Effects/Stars.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspectorSkinArea.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspector_TabContent.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"

@@ -1,8 +1,8 @@
 #include "Presentation/Screens/CharacterInspector/CharacterInspector_Stats_TabContent.h"
 
 #include "Presentation/Atlases/CharacterInspector.h"
-#include "Presentation/Controls/PowerMeter.h"
-#include "Presentation/Controls/RankMeter.h"
+#include "Presentation/Controls/Meters/PowerMeter.h"
+#include "Presentation/Controls/Meters/RankMeter.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspectorPresenter.h"
 #include "Presentation/Screens/CharacterInspector/Selector.h"

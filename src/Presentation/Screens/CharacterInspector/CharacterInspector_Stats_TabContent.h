@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Presentation/Controls/InfoPanel.h"
-#include "Presentation/Controls/ModalLayer.h"
-#include "Presentation/Controls/ProShotCard.h"
+#include "Presentation/Controls/Cards/ProShotCard.h"
+#include "Presentation/Controls/Messages/InfoPanel.h"
+#include "Presentation/Controls/Panels/ModalLayer.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspector_TabContent.h"
 #include "Presentation/Screens/CharacterInspector/StatMeter.h"
 

@@ -1,8 +1,8 @@
 #include "Presentation/Screens/CharacterInspector/TabHeader.h"
 
 #include "Presentation/Atlases/CharacterInspector.h"
-#include "Presentation/Controls/SaleRibbon.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Screens/CharacterInspector/SaleRibbon.h"
 
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/TabbedPanel.h"
+#include "Presentation/Controls/Panels/TabbedPanel.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Image.h"
 
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {

@@ -1,10 +1,10 @@
 #include "Presentation/Screens/CharacterSelect/CharacterSelectPanel.h"
 
 #include "Presentation/Atlases/CharacterSelect.h"
-#include "Presentation/Controls/NotificationBadge.h"
-#include "Presentation/Controls/PowerMeter.h"
-#include "Presentation/Controls/RankMeter.h"
-#include "Presentation/Controls/RarityHexagons.h"
+#include "Presentation/Controls/Backgrounds/RarityHexagons.h"
+#include "Presentation/Controls/Badges/NotificationBadge.h"
+#include "Presentation/Controls/Meters/PowerMeter.h"
+#include "Presentation/Controls/Meters/RankMeter.h"
 #include "Presentation/Gui.h"
 
 #include <utility>

@@ -2,7 +2,8 @@
 
 #include "Presentation/Atlases/CharacterSelect.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
-#include "Presentation/Controls/NavFooters.h"
+#include "Presentation/Controls/Buttons/NavFooters.h"
+#include "Presentation/Controls/Titles/ScreenHeader.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/CharacterSelect/CharacterSelectPresenter.h"
 #include "Quandrel.Core/Logging/QdLog.h"
@@ -22,7 +23,8 @@ constexpr float RowHeight = 170;
 
 /// Two columns, filled row by row.
 Layout CardLayout(int index) {
-    const float y = -18 - RowHeight * static_cast<float>(index / 2);
+    const int row = index / 2;
+    const float y = -18 - RowHeight * static_cast<float>(row);
     return index % 2 == 0 ? TopCenter().Pivot_TopRight().Offset(-14, y) : TopCenter().Pivot_TopLeft().Offset(19, y);
 }
 
@@ -122,29 +124,11 @@ void CharacterSelectView::BuildCards() {
 }
 
 void CharacterSelectView::BuildHeader() {
-    const auto header = ImagePillarbox::Create(
-        {.Control = {.Parent = this, .Layout = StretchTop().Rect(0, SafeAreaMarginTopScaled(), 0), .Name = "header"},
-         .Material = commonMat,
-         .Sprites = atlas.Header_Main()});
-    const auto plate =
-        Panel::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(0, -117).Size(83, 25), .Name = "panel"},
-                       .Color = QdColor::FromHex("FFB400")});
-    const auto halftone = Image::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(83, -117), .Name = "halftone"},
-                                         .Material = commonMat,
-                                         .Sprite = atlas.Title_Halftone()});
-    const auto title =
-        Label::Create({.Control = {.Parent = header, .Layout = TopLeft().Pivot_MiddleLeft().Offset(16, -129), .Name = "text"},
-                       .Text = Texts().Get("screens.characterSelect.title"),
-                       .QdStyle = VtxLabelStyles::DisplayXLItalic(),
-                       .AutoSizing = false,
-                       .CharacterSpacing = -3,
-                       .Face = {1},
-                       .MaxWidth = 230,
-                       .Outline = {VtxColors::StrokeBlack, 3}});
-
-    // The plate follows the length of the translated title.
-    halftone->SetAnchoredPosX(title->Width() - 35);
-    plate->SetWidth(halftone->AnchoredPosX());
+    ScreenHeader::Create({.Parent = this,
+                          .Material = commonMat,
+                          .Picture = atlas.Header_Main(),
+                          .Halftone = atlas.Title_Halftone(),
+                          .TitleT9nId = "screens.characterSelect.title"});
 }
 
 void CharacterSelectView::BuildTrays() {

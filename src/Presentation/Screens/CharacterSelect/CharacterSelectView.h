@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Presentation/Controls/CurrencyTray.h"
-#include "Presentation/Controls/Spotlight.h"
+#include "Presentation/Controls/Backgrounds/Spotlight.h"
+#include "Presentation/Controls/Trays/CurrencyTray.h"
 #include "Presentation/Frame/VtxView.h"
 #include "Presentation/Screens/CharacterSelect/CharacterSelectModel.h"
 #include "Presentation/Screens/CharacterSelect/CharacterSelectPanel.h"

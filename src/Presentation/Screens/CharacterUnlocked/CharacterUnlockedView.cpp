@@ -1,8 +1,8 @@
 #include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedView.h"
 
 #include "Presentation/Atlases/CharacterUnlocked.h"
-#include "Presentation/Controls/CharacterCard.h"
-#include "Presentation/Controls/SpeechBubble.h"
+#include "Presentation/Controls/Cards/CharacterCard.h"
+#include "Presentation/Controls/Messages/SpeechBubble.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedPresenter.h"
 

@@ -1,7 +1,7 @@
 #include "Presentation/Screens/CharacterUpgraded/CharacterUpgradedView.h"
 
 #include "Presentation/Atlases/CharacterUpgraded.h"
-#include "Presentation/Controls/SlideIn.h"
+#include "Presentation/Controls/Effects/SlideIn.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/CharacterUpgraded/CharacterUpgradedPresenter.h"
 

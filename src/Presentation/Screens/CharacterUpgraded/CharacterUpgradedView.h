@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Presentation/Controls/CharacterCard.h"
-#include "Presentation/Controls/ProShotCard.h"
-#include "Presentation/Controls/Sparkle.h"
+#include "Presentation/Controls/Cards/CharacterCard.h"
+#include "Presentation/Controls/Cards/ProShotCard.h"
+#include "Presentation/Controls/Effects/Sparkle.h"
 #include "Presentation/Frame/CelebrationView.h"
 #include "Presentation/Screens/CharacterUpgraded/CharacterUpgradedModel.h"
 

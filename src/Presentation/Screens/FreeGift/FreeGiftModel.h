@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/ProfileTray.h"
+#include "Presentation/Controls/Trays/ProfileTray.h"
 #include "Presentation/Frame/ServiceAccess.h"
 
 #include <utility>

@@ -1,8 +1,8 @@
 #include "Presentation/Screens/FreeGift/FreeGiftView.h"
 
 #include "Presentation/Atlases/FreeGift.h"
-#include "Presentation/Controls/AvatarFlight.h"
 #include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Controls/Rewards/AvatarFlight.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/FreeGift/FreeGiftPresenter.h"
 

@@ -1,7 +1,7 @@
 #include "Presentation/Screens/Home/CharacterSpotlight.h"
 
 #include "Presentation/Atlases/Home.h"
-#include "Presentation/Controls/RankMeter.h"
+#include "Presentation/Controls/Meters/RankMeter.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Texts/T.h"
 

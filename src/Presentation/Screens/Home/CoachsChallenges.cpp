@@ -1,10 +1,10 @@
 #include "Presentation/Screens/Home/CoachsChallenges.h"
 
 #include "Presentation/Atlases/Home.h"
-#include "Presentation/Controls/ButtonXL.h"
-#include "Presentation/Controls/ChallengePanel.h"
-#include "Presentation/Controls/NotificationBadge.h"
+#include "Presentation/Controls/Badges/NotificationBadge.h"
+#include "Presentation/Controls/Panels/ChallengePanel.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Screens/Home/ButtonXL.h"
 
 #include <algorithm>
 

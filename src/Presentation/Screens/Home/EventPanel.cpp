@@ -1,7 +1,7 @@
 #include "Presentation/Screens/Home/EventPanel.h"
 
 #include "Presentation/Atlases/Home.h"
-#include "Presentation/Controls/Timers.h"
+#include "Presentation/Controls/Timers/Timers.h"
 #include "Presentation/Gui.h"
 
 namespace Quandrel::Games::Vtx::Screens::Home {

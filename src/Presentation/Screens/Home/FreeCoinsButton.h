@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/ICurrencySource.h"
+#include "Presentation/Controls/Trays/ICurrencySource.h"
 #include "Presentation/Screens/Home/HomeControl.h"
 #include "Presentation/Screens/Home/PanelModels.h"
 

@@ -1,7 +1,7 @@
 #include "Presentation/Screens/Home/HomeIconButton.h"
 
 #include "Presentation/Atlases/Home.h"
-#include "Presentation/Controls/NotificationBadge.h"
+#include "Presentation/Controls/Badges/NotificationBadge.h"
 #include "Presentation/Gui.h"
 
 namespace Quandrel::Games::Vtx::Screens::Home {

@@ -10,9 +10,9 @@
 #include "Application/UseCases/SkinEvents.h"
 #include "Application/UseCases/TokenDoublerTopUp.h"
 #include "Domain/DomainMessages.h"
-#include "Presentation/Controls/CurrencyTray.h"
-#include "Presentation/Controls/ProfileTray.h"
-#include "Presentation/Controls/TokenDoublerPanel.h"
+#include "Presentation/Controls/Trays/CurrencyTray.h"
+#include "Presentation/Controls/Trays/ProfileTray.h"
+#include "Presentation/Controls/Trays/TokenDoublerPanel.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/PopupScreen.h"
 #include "Presentation/Frame/RewardAdFlow.h"
@@ -327,7 +327,7 @@ void HomePresenter::SurfaceTraysWhileOpen(const Ref<PopupScreen>& popup) {
 }
 
 IPromise<PopupResult> HomePresenter::OpenAnnouncementPopup(const ModelFactory& createModel, bool animate, BeforeOpen beforeOpen) {
-    const Promise<PopupResult> closed;
+    Promise<PopupResult> closed;
     DisableTouchInput();
 
     try {

@@ -2,8 +2,8 @@
 
 #include "Presentation/Atlases/Home.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/ModalLayer.h"
-#include "Presentation/Controls/Stars.h"
+#include "Presentation/Controls/Effects/Stars.h"
+#include "Presentation/Controls/Panels/ModalLayer.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Home/CharacterSpotlight.h"
 

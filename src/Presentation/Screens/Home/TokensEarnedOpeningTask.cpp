@@ -1,10 +1,10 @@
 #include "Presentation/Screens/Home/TokensEarnedOpeningTask.h"
 
 #include "Presentation/Atlases/Home.h"
-#include "Presentation/Controls/ModalLayer.h"
-#include "Presentation/Controls/SeasonPassTray.h"
-#include "Presentation/Controls/TokenDoublerPanel.h"
-#include "Presentation/Controls/TokenFlocker.h"
+#include "Presentation/Controls/Panels/ModalLayer.h"
+#include "Presentation/Controls/Rewards/TokenFlocker.h"
+#include "Presentation/Controls/Trays/SeasonPassTray.h"
+#include "Presentation/Controls/Trays/TokenDoublerPanel.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Home/PlayButton.h"
 

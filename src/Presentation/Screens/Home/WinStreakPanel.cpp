@@ -2,8 +2,8 @@
 
 #include "Presentation/Atlases/Home.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/Timers.h"
-#include "Presentation/Controls/WinStreakMeter.h"
+#include "Presentation/Controls/Meters/WinStreakMeter.h"
+#include "Presentation/Controls/Timers/Timers.h"
 #include "Presentation/Gui.h"
 
 namespace Quandrel::Games::Vtx::Screens::Home {

@@ -1,7 +1,7 @@
 #include "Presentation/Screens/Leaderboards/CompetitionUnavailable.h"
 
 #include "Presentation/Atlases/Leaderboards.h"
-#include "Presentation/Controls/SpeechBubble.h"
+#include "Presentation/Controls/Messages/SpeechBubble.h"
 #include "Presentation/Gui.h"
 
 namespace Quandrel::Games::Vtx::Screens::Leaderboards {

@@ -1,8 +1,8 @@
 #include "Presentation/Screens/Leaderboards/InfoArea_Weekly.h"
 
 #include "Presentation/Atlases/Leaderboards.h"
-#include "Presentation/Controls/ModalLayer.h"
-#include "Presentation/Controls/Timers.h"
+#include "Presentation/Controls/Panels/ModalLayer.h"
+#include "Presentation/Controls/Timers/Timers.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Leaderboards/StarLeaguePrizeInfoPanel.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"

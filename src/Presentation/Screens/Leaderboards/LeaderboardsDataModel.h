@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Application/StarLeague/GetLeaderboardsResponseMapper.h"
-#include "Presentation/Controls/TimerModels.h"
+#include "Presentation/Controls/Timers/TimerModels.h"
 #include "Presentation/Frame/ServiceAccess.h"
 #include "Presentation/Models/BadgesModel.h"
 #include "Quandrel.Core/Math/Intervals.h"

@@ -1,9 +1,8 @@
 #include "Presentation/Screens/Leaderboards/LeaderboardsView.h"
 
 #include "Presentation/Atlases/Leaderboards.h"
-#include "Presentation/Controls/Confetti.h"
-#include "Presentation/Controls/LoadingSpinner.h"
-#include "Presentation/Controls/NavFooters.h"
+#include "Presentation/Controls/Buttons/NavFooters.h"
+#include "Presentation/Controls/Effects/Confetti.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Leaderboards/CompetitionUnavailable.h"
@@ -13,6 +12,7 @@
 #include "Presentation/Screens/Leaderboards/LeaderboardsPresenter.h"
 #include "Presentation/Screens/Leaderboards/Leaderboards_TabContent.h"
 #include "Presentation/Screens/Leaderboards/Leaderboards_TabHeader.h"
+#include "Presentation/Screens/Leaderboards/LoadingSpinner.h"
 #include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/TabbedPanel.h"
+#include "Presentation/Controls/Panels/TabbedPanel.h"
 #include "Presentation/Frame/VtxView.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardsDataModel.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardsModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Math/Color.h"
-#include "Presentation/Controls/TabbedPanel.h"
+#include "Presentation/Controls/Panels/TabbedPanel.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardsDataModel.h"
 #include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
 

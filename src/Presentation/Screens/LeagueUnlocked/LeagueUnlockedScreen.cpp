@@ -1,5 +1,5 @@
 #include "Presentation/Atlases/LeagueUnlocked.h"
-#include "Presentation/Controls/SparkleScatter.h"
+#include "Presentation/Controls/Effects/SparkleScatter.h"
 #include "Presentation/Frame/Presenter.h"
 #include "Presentation/Frame/ScreenOf.h"
 #include "Presentation/Frame/UnlockCelebrationView.h"

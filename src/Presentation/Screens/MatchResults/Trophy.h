@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Presentation/Bases/VtxControl.h"
-#include "Presentation/Controls/Sparkle.h"
+#include "Presentation/Controls/Effects/Sparkle.h"
 
 namespace Quandrel::Games {
 class QdMaterial;

@@ -2,7 +2,7 @@
 
 #include "Presentation/Atlases/MatchResults.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/WinStreakMeter.h"
+#include "Presentation/Controls/Meters/WinStreakMeter.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Texts/VtxTextFormatter.h"
 #include "Quandrel.Core/Math/Numbers.h"

@@ -1,8 +1,8 @@
 #include "Presentation/Screens/Matchmaking/CharacterCarousel.h"
 
 #include "Presentation/Atlases/Matchmaking.h"
-#include "Presentation/Controls/PowerBall.h"
-#include "Presentation/Controls/SlideIn.h"
+#include "Presentation/Controls/Badges/PowerBall.h"
+#include "Presentation/Controls/Effects/SlideIn.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Resources/CharacterPowerBallOffsets.h"
 #include "Quandrel.Core/Collections/Sequences.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/Sparkle.h"
+#include "Presentation/Controls/Effects/Sparkle.h"
 #include "Presentation/Frame/VtxView.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
 

@@ -1,7 +1,7 @@
 #include "Presentation/Screens/Matchmaking/PlayerHeader.h"
 
 #include "Presentation/Atlases/Matchmaking.h"
-#include "Presentation/Controls/AvatarBadge.h"
+#include "Presentation/Controls/Badges/AvatarBadge.h"
 #include "Presentation/Controls/Badges/BadgesHorizonalLayout.h"
 #include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Gui.h"

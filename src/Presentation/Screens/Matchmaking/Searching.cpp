@@ -2,7 +2,7 @@
 
 #include "Presentation/Atlases/Matchmaking.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/RankMeter.h"
+#include "Presentation/Controls/Meters/RankMeter.h"
 #include "Presentation/Gui.h"
 #include "Quandrel.Core/Text/Strings.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Presentation/Controls/CharacterCard.h"
-#include "Presentation/Controls/Flocker.h"
-#include "Presentation/Controls/RevealStage.h"
-#include "Presentation/Controls/WinStreakBadge.h"
+#include "Presentation/Controls/Badges/WinStreakBadge.h"
+#include "Presentation/Controls/Cards/CharacterCard.h"
+#include "Presentation/Controls/Rewards/Flocker.h"
+#include "Presentation/Controls/Rewards/RevealStage.h"
 #include "Presentation/Screens/PowerPackOpening/PowerPackOpeningModel.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Image.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"

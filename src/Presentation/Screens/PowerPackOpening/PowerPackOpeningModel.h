@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Application/UseCases/Summaries/PowerPackSummaries.h"
-#include "Presentation/Controls/CurrencyReveal.h"
+#include "Presentation/Controls/Rewards/CurrencyReveal.h"
 #include "Presentation/Frame/ServiceAccess.h"
 #include "Presentation/Models/CharacterCardModel.h"
 #include "Presentation/Models/WinStreakModels.h"

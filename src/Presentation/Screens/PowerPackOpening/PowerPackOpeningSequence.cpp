@@ -2,7 +2,7 @@
 
 #include "Presentation/Atlases/PowerPackOpening.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/SparkleScatter.h"
+#include "Presentation/Controls/Effects/SparkleScatter.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/PowerPackOpening/CardDecorations.h"
 #include "Presentation/Texts/T.h"

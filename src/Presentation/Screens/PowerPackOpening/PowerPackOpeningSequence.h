@@ -2,7 +2,7 @@
 
 #include "Domain.Static/Models/PowerPack.h"
 #include "Presentation/Bases/VtxControl.h"
-#include "Presentation/Controls/Button.h"
+#include "Presentation/Controls/Buttons/Button.h"
 #include "Presentation/Screens/PowerPackOpening/StageTitle.h"
 #include "Presentation/Screens/PowerPackOpening/TearStage.h"
 

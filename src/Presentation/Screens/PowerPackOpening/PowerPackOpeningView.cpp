@@ -3,7 +3,7 @@
 #include "Presentation/Atlases/PowerPackOpening.h"
 #include "Presentation/Atlases/PowerPacks.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
-#include "Presentation/Controls/BackgroundHoops.h"
+#include "Presentation/Controls/Backgrounds/BackgroundHoops.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/PowerPackOpening/CharacterCardReveal.h"
 #include "Presentation/Screens/PowerPackOpening/PowerPackOpeningPresenter.h"

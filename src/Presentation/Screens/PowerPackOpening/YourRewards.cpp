@@ -1,9 +1,9 @@
 #include "Presentation/Screens/PowerPackOpening/YourRewards.h"
 
 #include "Presentation/Atlases/PowerPackOpening.h"
-#include "Presentation/Controls/CharacterCard.h"
+#include "Presentation/Controls/Cards/CharacterCard.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/CurrencyTray.h"
+#include "Presentation/Controls/Trays/CurrencyTray.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/PowerPackOpening/CardDecorations.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Presentation/Bases/VtxControl.h"
-#include "Presentation/Controls/NavFooters.h"
+#include "Presentation/Controls/Buttons/NavFooters.h"
 #include "Presentation/Screens/PowerPackOpening/PowerPackOpeningModel.h"
 #include "Presentation/Screens/PowerPackOpening/RewardPlacements.h"
 #include "Presentation/Screens/PowerPackOpening/StageTitle.h"

@@ -1,8 +1,8 @@
 #include "Presentation/Screens/PowerPackPurchaseInfo/PowerPackPurchaseInfoView.h"
 
 #include "Presentation/Atlases/PowerPackPurchaseInfo.h"
-#include "Presentation/Controls/SparkleScatter.h"
-#include "Presentation/Controls/WinStreakBadge.h"
+#include "Presentation/Controls/Badges/WinStreakBadge.h"
+#include "Presentation/Controls/Effects/SparkleScatter.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/PowerPackPurchaseInfo/PowerPackPurchaseInfoPresenter.h"
 #include "Presentation/Texts/T.h"
@@ -86,10 +86,7 @@ void PowerPackPurchaseInfoView::CreateHeader() {
                    .Outline = {VtxColors::StrokeBlack, 3.5f},
                    .VerticalAlignment = VerticalTextAlignment::Baseline});
 
-    ImageButton::Create({.Control = {.Parent = this, .Layout = TopRight().Pivot_MiddleCenter().Offset(-19, -19), .Name = "close"},
-                         .Material = commonMat,
-                         .Sprite = atlas.PopUp_CloseBtn()},
-                        [this] { Close(); });
+    ImageButton::CreateClose(this, {-19, -19}, commonMat, atlas.PopUp_CloseBtn(), [this] { Close(); });
 }
 
 Ref<Control> PowerPackPurchaseInfoView::CreateContentContainer() {

@@ -1,7 +1,7 @@
 #include "Presentation/Screens/Profile/AccountSection.h"
 
 #include "Presentation/Atlases/Profile.h"
-#include "Presentation/Controls/SignInButton.h"
+#include "Presentation/Controls/Buttons/SignInButton.h"
 #include "Presentation/Gui.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 

@@ -1,9 +1,9 @@
 #include "Presentation/Screens/Profile/ProfileView.h"
 
 #include "Presentation/Atlases/Profile.h"
-#include "Presentation/Controls/AvatarBadge.h"
-#include "Presentation/Controls/PopupChrome.h"
-#include "Presentation/Controls/StatCells.h"
+#include "Presentation/Controls/Badges/AvatarBadge.h"
+#include "Presentation/Controls/Panels/PopupChrome.h"
+#include "Presentation/Controls/Panels/StatCells.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Profile/ProfilePresenter.h"
 #include "Presentation/Texts/T.h"

@@ -1,8 +1,8 @@
 #include "Presentation/Screens/RoadToGlory/Header.h"
 
 #include "Presentation/Atlases/RoadToGlory.h"
-#include "Presentation/Controls/LevelMeter.h"
-#include "Presentation/Controls/Timers.h"
+#include "Presentation/Controls/Meters/LevelMeter.h"
+#include "Presentation/Controls/Timers/Timers.h"
 #include "Presentation/Gui.h"
 #include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
 

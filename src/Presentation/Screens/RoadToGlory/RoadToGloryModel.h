@@ -3,7 +3,7 @@
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vectors.h"
 #include "Presentation/Atlases/RoadReward.h"
-#include "Presentation/Controls/TimerModels.h"
+#include "Presentation/Controls/Timers/TimerModels.h"
 #include "Presentation/Frame/ServiceAccess.h"
 #include "Presentation/Models/MeterModels.h"
 

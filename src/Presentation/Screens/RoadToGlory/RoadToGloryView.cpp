@@ -2,7 +2,7 @@
 
 #include "Presentation/Atlases/RoadToGlory.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
-#include "Presentation/Controls/NavFooters.h"
+#include "Presentation/Controls/Buttons/NavFooters.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/RoadToGlory/Arrow.h"
 #include "Presentation/Screens/RoadToGlory/FinalRewards.h"

@@ -1,3 +1,4 @@
+#include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Frame/ScreenOf.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SeasonAnnouncement/SeasonAnnouncementPresenter.h"
@@ -10,7 +11,7 @@ namespace {
 /// Greets the player at the start of a season, from edge to edge of the display.
 class SeasonAnnouncementScreen final : public ScreenOf<SeasonAnnouncementView> {
     Ref<SeasonAnnouncementView> CreateView(View::CreateArgs args) override {
-        args.Control.Layout = Fill().Rect(0, -SafeAreaMarginTopScaled(), 0, -SafeAreaMarginBotScaled());
+        args.Control.Layout = EdgeToEdge();
         return ScreenOf::CreateView(args);
     }
 };

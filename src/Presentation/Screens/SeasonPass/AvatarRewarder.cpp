@@ -1,8 +1,8 @@
 #include "Presentation/Screens/SeasonPass/AvatarRewarder.h"
 
 #include "Presentation/Atlases/SeasonPass.h"
-#include "Presentation/Controls/ModalLayer.h"
-#include "Presentation/Controls/ProfileTray.h"
+#include "Presentation/Controls/Panels/ModalLayer.h"
+#include "Presentation/Controls/Trays/ProfileTray.h"
 #include "Presentation/Gui.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "Presentation/Screens/SeasonPass/FirstPowerPackHighlightTask.h"
 
-#include "Presentation/Controls/ModalLayer.h"
+#include "Presentation/Controls/Panels/ModalLayer.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SeasonPass/Rewards/RewardContent.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/ICurrencySource.h"
+#include "Presentation/Controls/Trays/ICurrencySource.h"
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
 

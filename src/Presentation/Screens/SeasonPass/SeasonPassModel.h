@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/TimerModels.h"
+#include "Presentation/Controls/Timers/TimerModels.h"
 #include "Presentation/Frame/ServiceAccess.h"
 #include "Presentation/Models/ChallengePanelModel.h"
 #include "Presentation/Models/ProfileTrayModel.h"

@@ -1,3 +1,4 @@
+#include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Frame/ScreenOf.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SeasonPass/SeasonPassPresenter.h"
@@ -10,7 +11,7 @@ namespace {
 /// The season's tiers and challenges, from edge to edge of the display.
 class SeasonPassScreen final : public ScreenOf<SeasonPassView> {
     Ref<SeasonPassView> CreateView(View::CreateArgs args) override {
-        args.Control.Layout = Fill().Rect(0, -SafeAreaMarginTopScaled(), 0, -SafeAreaMarginBotScaled());
+        args.Control.Layout = EdgeToEdge();
         return ScreenOf::CreateView(args);
     }
 };

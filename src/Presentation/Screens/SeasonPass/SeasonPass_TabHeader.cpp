@@ -1,7 +1,7 @@
 #include "Presentation/Screens/SeasonPass/SeasonPass_TabHeader.h"
 
 #include "Presentation/Atlases/SeasonPass.h"
-#include "Presentation/Controls/NotificationBadge.h"
+#include "Presentation/Controls/Badges/NotificationBadge.h"
 #include "Presentation/Gui.h"
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/TabbedPanel.h"
+#include "Presentation/Controls/Panels/TabbedPanel.h"
 #include "Quandrel.Games.Core.Engine/Rendering/QdMaterial.h"
 #include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"

@@ -1,8 +1,8 @@
 #include "Presentation/Screens/SeasonPass/TokenRewarder.h"
 
-#include "Presentation/Controls/ChallengePanel.h"
-#include "Presentation/Controls/ModalLayer.h"
-#include "Presentation/Controls/TokenFlocker.h"
+#include "Presentation/Controls/Panels/ChallengePanel.h"
+#include "Presentation/Controls/Panels/ModalLayer.h"
+#include "Presentation/Controls/Rewards/TokenFlocker.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SeasonPass/ProgressBar.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/SignInButton.h"
+#include "Presentation/Controls/Buttons/SignInButton.h"
 #include "Presentation/Screens/Settings/SubSettingsContent.h"
 
 #include <vector>

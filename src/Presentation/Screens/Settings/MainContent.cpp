@@ -1,9 +1,9 @@
 #include "Presentation/Screens/Settings/MainContent.h"
 
 #include "Presentation/Atlases/Settings.h"
-#include "Presentation/Controls/Toggle.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Settings/SettingsPresenter.h"
+#include "Presentation/Screens/Settings/Toggle.h"
 #include "Quandrel.Games.Core.Engine/IO/Haptics.h"
 
 namespace Quandrel::Games::Vtx::Screens::Settings {

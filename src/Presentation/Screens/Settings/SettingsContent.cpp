@@ -1,7 +1,7 @@
 #include "Presentation/Screens/Settings/SettingsContent.h"
 
 #include "Presentation/Atlases/Settings.h"
-#include "Presentation/Controls/PopupChrome.h"
+#include "Presentation/Controls/Panels/PopupChrome.h"
 #include "Presentation/Gui.h"
 
 #include <utility>

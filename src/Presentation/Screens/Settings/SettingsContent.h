@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Presentation/Bases/VtxControl.h"
-#include "Presentation/Controls/Button.h"
+#include "Presentation/Controls/Buttons/Button.h"
 #include "Presentation/Screens/Settings/SettingsModel.h"
 #include "Quandrel.Core/Lifetime/Held.h"
 #include "Quandrel.Games.Core.Engine/Rendering/QdMaterial.h"

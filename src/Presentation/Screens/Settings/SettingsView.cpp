@@ -2,7 +2,7 @@
 
 #include "Presentation/Atlases/Settings.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
-#include "Presentation/Controls/PopupChrome.h"
+#include "Presentation/Controls/Panels/PopupChrome.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Settings/LanguageContent.h"
 #include "Presentation/Screens/Settings/LegalContent.h"

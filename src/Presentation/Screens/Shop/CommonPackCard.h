@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Presentation/Bases/VtxControl.h"
-#include "Presentation/Controls/ICurrencySource.h"
-#include "Presentation/Controls/SparkleScatter.h"
+#include "Presentation/Controls/Effects/SparkleScatter.h"
+#include "Presentation/Controls/Trays/ICurrencySource.h"
 #include "Presentation/Style/VtxColors.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/ICurrencySource.h"
+#include "Presentation/Controls/Trays/ICurrencySource.h"
 #include "Presentation/Screens/Shop/ShopModel.h"
 #include "Presentation/Screens/Shop/ShopParts.h"
 

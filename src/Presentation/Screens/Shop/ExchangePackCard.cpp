@@ -1,7 +1,7 @@
 #include "Presentation/Screens/Shop/ExchangePackCard.h"
 
 #include "Presentation/Atlases/Shop.h"
-#include "Presentation/Controls/BargainRibbon.h"
+#include "Presentation/Controls/Badges/BargainRibbon.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Shop/ShopParts.h"
 

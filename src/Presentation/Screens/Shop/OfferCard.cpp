@@ -1,7 +1,7 @@
 #include "Presentation/Screens/Shop/OfferCard.h"
 
 #include "Presentation/Atlases/Shop.h"
-#include "Presentation/Controls/Timers.h"
+#include "Presentation/Controls/Timers/Timers.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Shop/ShopParts.h"
 

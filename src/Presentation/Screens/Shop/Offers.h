@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Presentation/Bases/VtxControl.h"
-#include "Presentation/Controls/CarouselStops.h"
+#include "Presentation/Screens/Shop/CarouselStops.h"
 #include "Presentation/Screens/Shop/OfferCard.h"
 #include "Presentation/Screens/Shop/ShopParts.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/ScrollViews.h"

@@ -1,7 +1,7 @@
 #include "Presentation/Screens/Shop/PowerPackCard.h"
 
 #include "Presentation/Atlases/Shop.h"
-#include "Presentation/Controls/SparkleScatter.h"
+#include "Presentation/Controls/Effects/SparkleScatter.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Shop/ShopParts.h"
 #include "Presentation/Texts/T.h"

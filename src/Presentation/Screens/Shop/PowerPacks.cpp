@@ -1,8 +1,8 @@
 #include "Presentation/Screens/Shop/PowerPacks.h"
 
 #include "Presentation/Atlases/Shop.h"
-#include "Presentation/Controls/ModalLayer.h"
-#include "Presentation/Controls/WinStreakBadge.h"
+#include "Presentation/Controls/Badges/WinStreakBadge.h"
+#include "Presentation/Controls/Panels/ModalLayer.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Shop/PowerPackCard.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
@@ -78,6 +78,7 @@ IPromise<> PowerPacks::HighlightPowerPacks() {
     const auto modalLayer = SimpleModalLayer::Create({.Parent = view});
 
     std::vector<Ref<HierarchyRestorer>> places;
+    places.reserve(highlights.size());
     for (const Ref<Control>& control : highlights) {
         places.push_back(control->Surface(view->Owner()));
     }

@@ -2,7 +2,9 @@
 
 #include "Presentation/Atlases/Shop.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
-#include "Presentation/Controls/NavFooters.h"
+#include "Presentation/Controls/Buttons/NavFooters.h"
+#include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Controls/Titles/ScreenHeader.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Shop/CurrencySections.h"
 #include "Presentation/Screens/Shop/Offers.h"
@@ -67,36 +69,16 @@ void ShopView::BuildBackground() {
             ->SetColor(ShaderProps::Color2, QdColor::FromHex("1F599A"))
             ->SetMainTextureTiling(DeviceScreen::Instance()->ScreenSizeScaled / BackgroundTileSize);
 
-    Image::Create({.Control = {.Parent = this,
-                               .Layout = Fill().Rect(0, -SafeAreaMarginTopScaled(), 0, -SafeAreaMarginBotScaled()),
-                               .Name = "background"},
-                   .Material = tiles});
+    Image::Create({.Control = {.Parent = this, .Layout = EdgeToEdge(), .Name = "background"}, .Material = tiles});
 }
 
 void ShopView::BuildHeader() {
-    const auto header = ImagePillarbox::Create(
-        {.Control = {.Parent = this, .Layout = StretchTop().Rect(0, SafeAreaMarginTopScaled(), 0, 0), .Name = "header"},
-         .Material = commonMat,
-         .Sprites = atlas.Header_Shop()});
-
-    const auto panel =
-        Panel::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(0, -117).Size(83, 25), .Name = "panel"},
-                       .Color = QdColor::FromHex("FFB400")});
-    const auto halftone = CreatePicture(header, "halftone", {83, -117}, commonMat, atlas.Title_Halftone());
-    const auto title =
-        Label::Create({.Control = {.Parent = header, .Layout = TopLeft().Pivot_MiddleLeft().Offset(16, -129), .Name = "text"},
-                       .Text = Texts().Get("screens.shop.title"),
-                       .QdStyle = VtxLabelStyles::DisplayXLItalic(),
-                       .AutoSizing = false,
-                       .CharacterSpacing = -3,
-                       .Color = VtxColors::TextWhite,
-                       .Face = {1},
-                       .MaxWidth = 230,
-                       .Outline = {VtxColors::StrokeBlack, 2.6f}});
-
-    const float barWidth = title->Width() - 35;
-    halftone->SetAnchoredPosX(barWidth);
-    panel->SetWidth(barWidth);
+    ScreenHeader::Create({.Parent = this,
+                          .Material = commonMat,
+                          .Picture = atlas.Header_Shop(),
+                          .Halftone = atlas.Title_Halftone(),
+                          .TitleT9nId = "screens.shop.title",
+                          .TitleOutline = 2.6f});
 }
 
 void ShopView::BuildSections() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Presentation/Controls/CurrencyTray.h"
-#include "Presentation/Controls/ProfileTray.h"
-#include "Presentation/Controls/StandardCurrencyRewarder.h"
-#include "Presentation/Controls/TokenDoublerPanel.h"
+#include "Presentation/Controls/Rewards/StandardCurrencyRewarder.h"
+#include "Presentation/Controls/Trays/CurrencyTray.h"
+#include "Presentation/Controls/Trays/ProfileTray.h"
+#include "Presentation/Controls/Trays/TokenDoublerPanel.h"
 #include "Presentation/Frame/VtxView.h"
 #include "Presentation/Screens/Shop/ShopModel.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/ScrollViews.h"

@@ -1,7 +1,7 @@
 #include "Presentation/Screens/SkinEvent/AvatarRewardAnimator.h"
 
-#include "Presentation/Controls/AvatarFlight.h"
 #include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Controls/Rewards/AvatarFlight.h"
 #include "Presentation/Gui.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
 

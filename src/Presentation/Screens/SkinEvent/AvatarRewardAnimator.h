@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Presentation/Atlases/Interfaces/IAvatarRewardSprites.h"
-#include "Presentation/Controls/Confetti.h"
-#include "Presentation/Controls/ModalLayer.h"
-#include "Presentation/Controls/ProfileTray.h"
+#include "Presentation/Controls/Effects/Confetti.h"
+#include "Presentation/Controls/Panels/ModalLayer.h"
+#include "Presentation/Controls/Trays/ProfileTray.h"
 
 namespace Quandrel::Games::Vtx::Screens::SkinEvent {
 

@@ -1,8 +1,8 @@
 #include "Presentation/Screens/SkinEvent/SkinEventCharacterArea.h"
 
-#include "Presentation/Controls/CharacterSkinCard.h"
+#include "Presentation/Controls/Buttons/SkinPriceButton.h"
+#include "Presentation/Controls/Cards/CharacterSkinCard.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/SkinPriceButton.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SkinEvent/SkinEventPresenter.h"
 #include "Presentation/Texts/T.h"

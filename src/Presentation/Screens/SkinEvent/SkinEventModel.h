@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Application/UseCases/SkinEvents.h"
-#include "Presentation/Controls/ProfileTray.h"
+#include "Presentation/Controls/Trays/ProfileTray.h"
 #include "Presentation/Frame/ServiceAccess.h"
 #include "Presentation/Models/EventProgress.h"
 

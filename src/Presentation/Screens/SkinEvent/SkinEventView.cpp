@@ -1,8 +1,8 @@
 #include "Presentation/Screens/SkinEvent/SkinEventView.h"
 
-#include "Presentation/Controls/EventTitle.h"
-#include "Presentation/Controls/SkinEventMeter.h"
-#include "Presentation/Controls/Timers.h"
+#include "Presentation/Controls/Meters/SkinEventMeter.h"
+#include "Presentation/Controls/Timers/Timers.h"
+#include "Presentation/Controls/Titles/EventTitle.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SkinEvent/AvatarRewardAnimator.h"
 #include "Presentation/Screens/SkinEvent/SkinEventCharacterArea.h"
@@ -59,11 +59,8 @@ void SkinEventView::Create_Background() {
 }
 
 void SkinEventView::Create_CloseButton() {
-    ImageButton::Create(
-        {.Control = {.Parent = this, .Layout = TopRight().Pivot_MiddleCenter().Offset(theme.CloseButtonOffset), .Name = "close"},
-         .Material = commonMat,
-         .Sprite = theme.Sprites->PopUp_CloseBtn()},
-        {Ref<VtxView>(this), &VtxView::Close});
+    ImageButton::CreateClose(this, theme.CloseButtonOffset, commonMat, theme.Sprites->PopUp_CloseBtn(),
+                             {Ref<VtxView>(this), &VtxView::Close});
 }
 
 void SkinEventView::Create_Meter() {

@@ -3,7 +3,7 @@
 #include "Presentation/Atlases/SocialProfile.h"
 #include "Presentation/Controls/Badges/BadgesHorizonalLayout.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/StatCells.h"
+#include "Presentation/Controls/Panels/StatCells.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Texts/T.h"
 #include "Presentation/Texts/VtxStrings.h"
@@ -88,11 +88,7 @@ void SocialProfileView::BuildHeader() {
                                .Name = "onlineIndicator"},
                    .Material = commonMat,
                    .Sprite = atlas.Icon_Online()});
-    ImageButton::Create(
-        {.Control = {.Parent = header, .Layout = TopRight().Pivot_MiddleCenter().Offset(-23, -23), .Name = "close"},
-         .Material = commonMat,
-         .Sprite = atlas.PopUp_CloseBtn()},
-        {this, &VtxView::Close});
+    ImageButton::CreateClose(header, {-23, -23}, commonMat, atlas.PopUp_CloseBtn(), {this, &VtxView::Close});
     BuildHonours(header);
 }
 

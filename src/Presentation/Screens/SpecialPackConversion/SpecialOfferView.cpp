@@ -117,11 +117,7 @@ void SpecialOfferView::BuildBuyButton(const BuyButtonArgs& args) {
 }
 
 void SpecialOfferView::BuildCloseButton(const Ref<Control>& header, Engine::Vector2 offset, const Sprite& sprite) {
-    ImageButton::Create(
-        {.Control = {.Parent = header, .Layout = TopRight().Pivot_MiddleCenter().Offset(offset.x, offset.y), .Name = "close"},
-         .Material = CommonMat(),
-         .Sprite = sprite},
-        {this, &VtxView::Close});
+    ImageButton::CreateClose(header, {offset.x, offset.y}, CommonMat(), sprite, {this, &VtxView::Close});
 }
 
 Ref<Image> SpecialOfferView::AddImage(ControlArgs control, const Sprite& sprite) const {

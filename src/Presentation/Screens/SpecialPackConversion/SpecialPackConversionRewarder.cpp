@@ -1,12 +1,12 @@
 #include "Presentation/Screens/SpecialPackConversion/SpecialPackConversionRewarder.h"
 
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/CurrencyTray.h"
-#include "Presentation/Controls/Flocker.h"
-#include "Presentation/Controls/ModalLayer.h"
-#include "Presentation/Controls/PlusLabel.h"
-#include "Presentation/Controls/ProfileTray.h"
-#include "Presentation/Controls/TokenDoublerPanel.h"
+#include "Presentation/Controls/Panels/ModalLayer.h"
+#include "Presentation/Controls/Rewards/Flocker.h"
+#include "Presentation/Controls/Rewards/PlusLabel.h"
+#include "Presentation/Controls/Trays/CurrencyTray.h"
+#include "Presentation/Controls/Trays/ProfileTray.h"
+#include "Presentation/Controls/Trays/TokenDoublerPanel.h"
 #include "Presentation/Gui.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "Presentation/Screens/SpecialPackConversion_Old/SpecialPackConversionView_Old.h"
 
 #include "Presentation/Atlases/SpecialPackConversion_Winter.h"
-#include "Presentation/Controls/Timers.h"
+#include "Presentation/Controls/Timers/Timers.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Texts/VtxTextFormatter.h"
 

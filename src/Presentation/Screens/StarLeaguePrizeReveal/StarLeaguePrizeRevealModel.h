@@ -3,7 +3,7 @@
 #include "Application/StarLeague/StarLeagueRecords.h"
 #include "Core/Currency.h"
 #include "Core/UpdatedField.h"
-#include "Presentation/Controls/CurrencyReveal.h"
+#include "Presentation/Controls/Rewards/CurrencyReveal.h"
 #include "Presentation/Frame/ServiceAccess.h"
 
 namespace Quandrel::Games::Vtx::Screens::StarLeaguePrizeReveal {

@@ -2,9 +2,9 @@
 
 #include "Presentation/Atlases/StarLeaguePrizeReveal.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/StarBadgeReveal.h"
-#include "Presentation/Controls/StarLeagueChestOpen.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Screens/StarLeaguePrizeReveal/StarBadgeReveal.h"
+#include "Presentation/Screens/StarLeaguePrizeReveal/StarLeagueChestOpen.h"
 #include "Presentation/Screens/StarLeaguePrizeReveal/StarLeaguePrizeRevealPresenter.h"
 
 namespace Quandrel::Games::Vtx::Screens::StarLeaguePrizeReveal {

@@ -5,12 +5,9 @@
 
 #include <deque>
 
-namespace Quandrel::Games::Vtx {
-class StarLeagueChestOpen;
-} // namespace Quandrel::Games::Vtx
-
 namespace Quandrel::Games::Vtx::Screens::StarLeaguePrizeReveal {
 
+class StarLeagueChestOpen;
 class StarLeaguePrizeRevealPresenter;
 
 /// Shows the chest, and then what was in it: badge, credits, coins and gems, one to a touch.

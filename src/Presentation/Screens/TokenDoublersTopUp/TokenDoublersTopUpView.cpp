@@ -3,9 +3,9 @@
 #include "Presentation/Atlases/TokenDoublersTopUp.h"
 #include "Presentation/Bases/Canvases.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/Flocker.h"
-#include "Presentation/Controls/SpeechBubble.h"
-#include "Presentation/Controls/TokenDoublerPanel.h"
+#include "Presentation/Controls/Messages/SpeechBubble.h"
+#include "Presentation/Controls/Rewards/Flocker.h"
+#include "Presentation/Controls/Trays/TokenDoublerPanel.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/TokenDoublersTopUp/TokenDoublerPassPanel.h"
 #include "Presentation/Screens/TokenDoublersTopUp/TokenDoublerPurchasablePackPanel.h"
@@ -37,10 +37,7 @@ void TokenDoublersTopUpView::CreateHeader() {
                    .Material = commonMat,
                    .Sprite = atlas.Background()});
     CreateTitle();
-    ImageButton::Create({.Control = {.Parent = this, .Layout = TopRight().Pivot_MiddleCenter().Offset(-19, -19), .Name = "close"},
-                         .Material = commonMat,
-                         .Sprite = atlas.PopUp_CloseBtn()},
-                        {this, &VtxView::Close});
+    ImageButton::CreateClose(this, {-19, -19}, commonMat, atlas.PopUp_CloseBtn(), {this, &VtxView::Close});
 }
 
 void TokenDoublersTopUpView::CreateTitle() {

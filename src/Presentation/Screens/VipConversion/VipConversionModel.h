@@ -3,7 +3,7 @@
 #include "Core/Ids.h"
 #include "Domain.Static/Generated/AvatarId.h"
 #include "Domain/History/UserHistory.h"
-#include "Presentation/Controls/TimerModels.h"
+#include "Presentation/Controls/Timers/TimerModels.h"
 #include "Presentation/Frame/ServiceAccess.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 #include "Quandrel.Games.Core/Commerce/Money.h"

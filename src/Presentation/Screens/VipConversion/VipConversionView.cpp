@@ -2,9 +2,9 @@
 
 #include "Presentation/Atlases/AvatarSelect.h"
 #include "Presentation/Atlases/VipConversion.h"
-#include "Presentation/Controls/ImageButton.h"
-#include "Presentation/Controls/Timers.h"
-#include "Presentation/Controls/VipSparkles.h"
+#include "Presentation/Controls/Buttons/ImageButton.h"
+#include "Presentation/Controls/Effects/VipSparkles.h"
+#include "Presentation/Controls/Timers/Timers.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/VipConversion/VipConversionPresenter.h"
@@ -53,10 +53,7 @@ Ref<Control> VipConversionView::Create_Background(const BackgroundArgs& args) {
 }
 
 void VipConversionView::Create_Header() {
-    ImageButton::Create({.Control = {.Parent = this, .Layout = TopRight().Pivot_MiddleCenter().Offset(-19, -19), .Name = "close"},
-                         .Material = commonMat,
-                         .Sprite = atlas.PopUp_X()},
-                        [this] { Close(); });
+    ImageButton::CreateClose(this, {-19, -19}, commonMat, atlas.PopUp_X(), [this] { Close(); });
 
     const auto banner =
         Image::Create({.Control = {.Parent = this, .Layout = TopLeft().Pivot_TopRight().Offset(171, 13), .Name = "title"},

@@ -2,8 +2,8 @@
 
 #include "Presentation/Atlases/VipPurchaseConfirmation.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
-#include "Presentation/Controls/SlideIn.h"
-#include "Presentation/Controls/VipSparkles.h"
+#include "Presentation/Controls/Effects/SlideIn.h"
+#include "Presentation/Controls/Effects/VipSparkles.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/VipPurchaseConfirmation/VipPurchaseConfirmationPresenter.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Presentation/Controls/Button.h"
-#include "Presentation/Controls/SeasonPassTray.h"
-#include "Presentation/Controls/SpeechBubble.h"
+#include "Presentation/Controls/Buttons/Button.h"
+#include "Presentation/Controls/Messages/SpeechBubble.h"
+#include "Presentation/Controls/Trays/SeasonPassTray.h"
 #include "Presentation/Frame/VtxView.h"
 #include "Presentation/Screens/VipPurchaseConfirmation/VipPurchaseConfirmationModel.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Panel.h"

@@ -1,12 +1,12 @@
 #include "Presentation/Screens/WelcomeParty/WelcomePartyView.h"
 
 #include "Presentation/Atlases/WelcomeParty.h"
-#include "Presentation/Controls/CharacterSkinCard.h"
-#include "Presentation/Controls/Confetti.h"
+#include "Presentation/Controls/Cards/CharacterSkinCard.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/EventTitle.h"
-#include "Presentation/Controls/SkinEventMeter.h"
-#include "Presentation/Controls/Timers.h"
+#include "Presentation/Controls/Effects/Confetti.h"
+#include "Presentation/Controls/Meters/SkinEventMeter.h"
+#include "Presentation/Controls/Timers/Timers.h"
+#include "Presentation/Controls/Titles/EventTitle.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/WelcomeParty/WelcomePartyPresenter.h"
 #include "Presentation/Texts/T.h"
@@ -31,11 +31,7 @@ Ref<Control> WelcomePartyView::CreateContentContainer() {
 }
 
 void WelcomePartyView::CreateContent(const Ref<Control>& parent) {
-    ImageButton::Create(
-        {.Control = {.Parent = parent, .Layout = TopRight().Pivot_MiddleCenter().Offset(-29, -125), .Name = "close"},
-         .Material = commonMat,
-         .Sprite = atlas.PopUp_CloseBtn()},
-        {Ref<VtxView>(this), &VtxView::Close});
+    ImageButton::CreateClose(parent, {-29, -125}, commonMat, atlas.PopUp_CloseBtn(), {Ref<VtxView>(this), &VtxView::Close});
 
     SkinEventMeter::Create({.Control = {.Parent = parent, .Layout = TopCenter().Offset(-15, -280), .Name = "meter"},
                             .CompleteTilt = 0,

@@ -2,8 +2,8 @@
 
 #include "Presentation/Atlases/WinStreak.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/Countdowns.h"
-#include "Presentation/Controls/Sparkle.h"
+#include "Presentation/Controls/Effects/Sparkle.h"
+#include "Presentation/Controls/Timers/Countdowns.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Texts/VtxTextFormatter.h"
 #include "Quandrel.Core/Math/Numbers.h"

@@ -2,7 +2,7 @@
 
 #include "Presentation/Atlases/WinStreak.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/Timers.h"
+#include "Presentation/Controls/Timers/Timers.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/WinStreak/WinStreakPresenter.h"
 #include "Presentation/Screens/WinStreak/WinStreakShield.h"
@@ -45,11 +45,8 @@ void WinStreakView::CreateContent(const Ref<Control>& parent) {
     CreateMeter();
     CreateBonuses();
 
-    btnClose = ImageButton::Create(
-        {.Control = {.Parent = parent, .Layout = TopRight().Pivot_MiddleCenter().Offset(-16, -30), .Name = "close"},
-         .Material = commonMat,
-         .Sprite = atlas.PopUp_CloseBtn()},
-        {presenter, &WinStreakPresenter::CloseRequested});
+    btnClose = ImageButton::CreateClose(parent, {-16, -30}, commonMat, atlas.PopUp_CloseBtn(),
+                                        {presenter, &WinStreakPresenter::CloseRequested});
     if (model->GetShield) {
         Create_ShieldOffer();
     }

@@ -1,7 +1,7 @@
 #include "Presentation/Screens/WinStreak/WinStreakView.h"
 
 #include "Presentation/Atlases/WinStreak.h"
-#include "Presentation/Controls/ScreenNotification.h"
+#include "Presentation/Controls/Messages/ScreenNotification.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/WinStreak/WinStreakPresenter.h"
 

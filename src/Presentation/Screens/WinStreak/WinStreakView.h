@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Application/UseCases/Summaries/RewardAdSummaries.h"
-#include "Presentation/Controls/WinStreakMeter.h"
+#include "Presentation/Controls/Meters/WinStreakMeter.h"
 #include "Presentation/Frame/PopupView.h"
 #include "Presentation/Screens/WinStreak/BonusImage.h"
 #include "Presentation/Screens/WinStreak/WinStreakModel.h"

@@ -189,7 +189,7 @@ IPromise<std::vector<Ref<QdTexture>>> Control::LoadAndRetain(const std::vector<I
         return Promise<Textures>::Resolved();
     }
 
-    const Promise<Textures> result;
+    Promise<Textures> result;
     const auto textures = std::make_shared<Textures>(requests.size());
     for (std::size_t index = 0; index < requests.size(); ++index) {
         const auto store = [self = Ref(this), result, textures, index](const Ref<QdTexture>& texture) {

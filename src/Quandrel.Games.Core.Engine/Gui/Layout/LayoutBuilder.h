@@ -29,7 +29,11 @@ public:
 
     operator Layout() const { return static_cast<const Builder&>(*this).Build(); }
 
-protected:
+private:
+    friend Builder;
+
+    LayoutBuilderBase() = default;
+
     Games::Pivot pivot = Games::Pivot::MiddleCenter;
 };
 

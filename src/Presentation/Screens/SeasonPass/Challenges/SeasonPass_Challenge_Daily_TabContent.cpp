@@ -1,9 +1,9 @@
 #include "Presentation/Screens/SeasonPass/Challenges/SeasonPass_Challenge_Daily_TabContent.h"
 
 #include "Presentation/Atlases/SeasonPass.h"
-#include "Presentation/Controls/ChallengePanel.h"
-#include "Presentation/Controls/HexagonBackground.h"
-#include "Presentation/Controls/ModalLayer.h"
+#include "Presentation/Controls/Backgrounds/HexagonBackground.h"
+#include "Presentation/Controls/Panels/ChallengePanel.h"
+#include "Presentation/Controls/Panels/ModalLayer.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SeasonPass/SeasonPassPresenter.h"
 #include "Quandrel.Core/Time/Clock.h"

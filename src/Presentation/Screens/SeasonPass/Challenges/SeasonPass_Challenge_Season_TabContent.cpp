@@ -1,8 +1,8 @@
 #include "Presentation/Screens/SeasonPass/Challenges/SeasonPass_Challenge_Season_TabContent.h"
 
 #include "Presentation/Atlases/SeasonPass.h"
-#include "Presentation/Controls/ChallengePanel.h"
-#include "Presentation/Controls/HexagonBackground.h"
+#include "Presentation/Controls/Backgrounds/HexagonBackground.h"
+#include "Presentation/Controls/Panels/ChallengePanel.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SeasonPass/SeasonPassPresenter.h"
 

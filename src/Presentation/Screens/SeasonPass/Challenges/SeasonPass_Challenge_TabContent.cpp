@@ -1,7 +1,7 @@
 #include "Presentation/Screens/SeasonPass/Challenges/SeasonPass_Challenge_TabContent.h"
 
 #include "Presentation/Atlases/SeasonPass.h"
-#include "Presentation/Controls/ChallengePanel.h"
+#include "Presentation/Controls/Panels/ChallengePanel.h"
 #include "Presentation/Gui.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 

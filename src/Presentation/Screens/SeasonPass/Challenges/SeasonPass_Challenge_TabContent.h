@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/TabbedPanel.h"
+#include "Presentation/Controls/Panels/TabbedPanel.h"
 #include "Presentation/Models/ChallengePanelModel.h"
 #include "Presentation/Screens/SeasonPass/SectionArgs.h"
 #include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"

@@ -1,7 +1,7 @@
 #include "Presentation/Screens/SeasonPass/Rewards/FinalRows.h"
 
 #include "Presentation/Atlases/SeasonPass.h"
-#include "Presentation/Controls/SeasonTitle.h"
+#include "Presentation/Controls/Titles/SeasonTitle.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SeasonPass/Rewards/RewardContents.h"
 #include "Presentation/Screens/SeasonPass/SeasonPassPresenter.h"

@@ -1,8 +1,8 @@
 #include "Presentation/Screens/SeasonPass/Rewards/RewardContents.h"
 
 #include "Presentation/Atlases/SeasonPass.h"
+#include "Presentation/Controls/Badges/WinStreakBadge.h"
 #include "Presentation/Controls/ControlSupport.h"
-#include "Presentation/Controls/WinStreakBadge.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Texts/T.h"
 #include "Presentation/Texts/VtxStrings.h"

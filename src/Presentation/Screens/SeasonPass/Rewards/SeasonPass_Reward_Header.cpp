@@ -1,7 +1,7 @@
 #include "Presentation/Screens/SeasonPass/Rewards/SeasonPass_Reward_Header.h"
 
 #include "Presentation/Atlases/SeasonPass.h"
-#include "Presentation/Controls/SparkleScatter.h"
+#include "Presentation/Controls/Effects/SparkleScatter.h"
 #include "Presentation/Gui.h"
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {

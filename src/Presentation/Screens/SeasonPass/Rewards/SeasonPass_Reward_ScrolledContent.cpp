@@ -1,7 +1,7 @@
 #include "Presentation/Screens/SeasonPass/Rewards/SeasonPass_Reward_ScrolledContent.h"
 
 #include "Presentation/Atlases/SeasonPass.h"
-#include "Presentation/Controls/SparkleScatter.h"
+#include "Presentation/Controls/Effects/SparkleScatter.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SeasonPass/Rewards/FinalRows.h"
 #include "Presentation/Screens/SeasonPass/Rewards/RewardContent.h"

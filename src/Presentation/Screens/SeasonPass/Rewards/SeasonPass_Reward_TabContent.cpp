@@ -1,7 +1,7 @@
 #include "Presentation/Screens/SeasonPass/Rewards/SeasonPass_Reward_TabContent.h"
 
 #include "Presentation/Atlases/SeasonPass.h"
-#include "Presentation/Controls/HexagonBackground.h"
+#include "Presentation/Controls/Backgrounds/HexagonBackground.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SeasonPass/Rewards/RewardContent.h"
 #include "Presentation/Screens/SeasonPass/Rewards/SeasonPass_Reward_Header.h"

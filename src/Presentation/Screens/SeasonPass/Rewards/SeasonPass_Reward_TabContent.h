@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/TabbedPanel.h"
+#include "Presentation/Controls/Panels/TabbedPanel.h"
 #include "Presentation/Screens/SeasonPass/SeasonPassRewardsModel.h"
 #include "Presentation/Screens/SeasonPass/SectionArgs.h"
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Presentation/Atlases/Interfaces/ICharacterCardSprites.h"
+#include "Presentation/Bases/VtxControl.h"
+#include "Presentation/Controls/Meters/PowerMeter.h"
+#include "Presentation/Models/CharacterCardModel.h"
+
+namespace Quandrel::Games {
+class Image;
+class Label;
+class QdMaterial;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx {
+
+class RarityBadge;
+class SpeechBubble;
+
+/// Where things go on a card that shows a character, from its top left corner.
+struct CharacterCardPlacement {
+    static constexpr float BubbleWidth = 108;
+
+    Engine::Vector2 Portrait; ///< Its bottom left corner.
+    Engine::Vector2 Bubble;   ///< Likewise.
+
+    static CharacterCardPlacement For(CharacterId id);
+};
+
+/// A character's trading card: portrait, name, type, rarity and power meter, and perhaps a line of banter.
+class CharacterCard final : public VtxControl {
+public:
+    struct CreateArgs {
+        ControlArgs Control;
+        Ref<QdMaterial> CommonMat;
+        const ICharacterCardSprites* Sprites = nullptr;
+        bool WithAudio = false;
+    };
+
+    /// The speech bubble starts enabled.
+    static Ref<CharacterCard> Create(const CreateArgs& args, const CharacterCardModel& model);
+
+    /// Shows another character, or another state, on the same card.
+    void Redraw(const CharacterCardModel& model);
+
+    void UpdatePowerPoints(const PowerModel& update) { powerMeter->Redraw(update); }
+    IPromise<> UpdatePowerLevel(const PowerModel& powerLevel) { return powerMeter->UpdatePowerLevel(powerLevel); }
+    IPromise<> DepletePowerPointsToZero() { return powerMeter->DepletePowerPointsToZero(); }
+    void PulsePowerMeterBolt() { powerMeter->PulseBolt(); }
+    void StopPulsingPowerMeterBolt() { powerMeter->StopPulsingBolt(); }
+    Engine::Vector2 GetPowerBoltPosInSpaceOf(const Engine::Transform& target) const {
+        return powerMeter->GetBoltPosInSpaceOf(target);
+    }
+
+    void ShowSpeechBubble(bool show);
+    /// Pops the bubble in, unless it shows already.
+    void AnimateSpeechBubble();
+
+private:
+    void Build(const CreateArgs& args, const CharacterCardModel& model);
+    void CreatePicture(const char* name, Engine::Vector2 offset, const Sprite& sprite);
+    void CreateLabels(const CharacterCardModel& model);
+    Ref<Image> CreatePortrait(CharacterId id);
+    Ref<RarityBadge> CreateRarityBadge(CharacterRarity rarity);
+    Ref<SpeechBubble> CreateSpeechBubble(const CharacterCardModel& model);
+
+    Ref<Image> characterImage;
+    Ref<Label> characterTypeLabel;
+    Ref<QdMaterial> commonMat;
+    Ref<QdMaterial> hexagonMaterial;
+    Ref<Label> nameLabel;
+    Ref<PowerMeter> powerMeter;
+    Ref<RarityBadge> rarityBadge;
+    Ref<SpeechBubble> speechBubble;
+    const ICharacterCardSprites* sprites = nullptr;
+};
+
+} // namespace Quandrel::Games::Vtx

@@ -1,0 +1,98 @@
+#include "Presentation/Controls/Effects/Stars.h"
+
+#include "Engine/Scene/Scene.h"
+#include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Gui.h"
+#include "Quandrel.Core/Random/QdRandom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Quandrel::Games::Vtx {
+
+namespace {
+
+constexpr int StarCount = 22;
+constexpr float StartScale = 0.1f;
+
+/// One rise of one star.
+struct Flight {
+    Engine::Vector2 StartPos;
+    Engine::Vector2 Distance;
+    float DriftExponent;
+    float EndScale;
+    float Speed;      ///< Units a second.
+    float SpinPerSec; ///< Degrees.
+    bool Swells;      ///< It grows and shrinks again, in place of reaching `EndScale`.
+
+    static Flight Draw(int index, int maxHeight) {
+        const int sign = index % 2 == 1 ? 1 : -1;
+        const Engine::Vector2 startPos(sign * (15 * (index % 5) + 15), 75 * (index % 3));
+        const float room = std::max(101.0f, static_cast<float>(maxHeight) - startPos.y);
+
+        return {.StartPos = startPos,
+                .Distance = {QdRandom::Range(1, 4) * sign * -10, 10 * QdRandom::Range(10.0f, room / 10)},
+                .DriftExponent = QdRandom::Range(2.0f, 4.0f),
+                .EndScale = QdRandom::Range(0.5f, 0.8f),
+                .Speed = 25 * QdRandom::Range(1.0f, 2.0f),
+                .SpinPerSec = QdRandom::Range(0, 2) == 0 ? 0 : 22 * static_cast<float>(sign),
+                .Swells = index % 3 == 1};
+    }
+
+    static float Arch(float progress) { return std::sin(std::numbers::pi_v<float> * progress); }
+
+    void Place(Image& star, float progress) const {
+        star.SetAnchoredPos(StartPos + Distance * Engine::Vector2(std::pow(progress, DriftExponent), progress));
+        star.SetScaleF(StartScale + (Swells ? 0.5f * Arch(progress) : (EndScale - StartScale) * progress));
+        star.SetLocalRotEulerZ(star.LocalRotEulerZ() + Engine::Scene::Current().DeltaTime() * SpinPerSec);
+    }
+};
+
+} // namespace
+
+Ref<Stars> Stars::Create(const CreateArgs& args) {
+    auto cloud = Control::Create<Stars>(args.Control);
+    for (int index = 0; index < StarCount; ++index) {
+        cloud->stars.push_back(Image::Create(
+            {.Control = {.Parent = cloud, .Layout = BottomCenter().Pivot_MiddleCenter(), .Name = Format("star{0:00}", index)},
+             .Material = CreateFadableMaterial(cloud, args.Texture)->SetFloat(ShaderProps::Alpha, 0),
+             .Sprite = args.Sprite}));
+    }
+    return cloud;
+}
+
+void Stars::Animate(int maxHeight) {
+    running = true;
+    for (int index = 0; index < StarCount; ++index) {
+        Animate_Star(index, maxHeight);
+    }
+}
+
+IPromise<> Stars::AnimateOut() {
+    running = false;
+
+    IPromise<> fade;
+    for (const auto& star : stars) {
+        fade = star->FadeTo(0.3f, 0);
+    }
+    return fade;
+}
+
+IPromise<> Stars::Animate_Star(int index, int maxHeight) {
+    Image* star = stars[index].Get();
+    while (running) {
+        const Flight flight = Flight::Draw(index, maxHeight);
+        const auto fly = [this, star, flight](float progress) {
+            if (running) {
+                star->SetAlpha(0.7f * Flight::Arch(progress));
+            }
+            flight.Place(*star, progress);
+        };
+
+        fly(0);
+        co_await star->Tween(flight.Distance.y / flight.Speed, fly, 0, 1, {.Kind = TweenKind::Move});
+    }
+}
+
+} // namespace Quandrel::Games::Vtx
