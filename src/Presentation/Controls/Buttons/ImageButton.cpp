@@ -1,9 +1,9 @@
 #include "Presentation/Controls/Buttons/ImageButton.h"
 
+#include "Quandrel.Games.Core.Engine/Gui/Controls.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/ControlTweenExtensions.h"
 
 #include <utility>
-#include "Quandrel.Games.Core.Engine/Gui/Controls.h"
 
 namespace Quandrel::Games::Vtx::ImageButton {
 

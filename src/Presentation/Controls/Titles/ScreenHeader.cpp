@@ -7,10 +7,11 @@
 namespace Quandrel::Games::Vtx::ScreenHeader {
 
 void Create(const CreateArgs& args) {
-    const auto header = ImagePillarbox::Create(
-        {.Control = {.Parent = args.Parent, .Layout = StretchTop().Rect(0, Control::SafeAreaMarginTopScaled(), 0), .Name = "header"},
-         .Material = args.Material,
-         .Sprites = args.Picture});
+    const auto header = ImagePillarbox::Create({.Control = {.Parent = args.Parent,
+                                                            .Layout = StretchTop().Rect(0, Control::SafeAreaMarginTopScaled(), 0),
+                                                            .Name = "header"},
+                                                .Material = args.Material,
+                                                .Sprites = args.Picture});
     const auto plate =
         Panel::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(0, -117).Size(83, 25), .Name = "panel"},
                        .Color = QdColor::FromHex("FFB400")});
