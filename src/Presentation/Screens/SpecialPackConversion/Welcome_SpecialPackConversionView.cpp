@@ -50,8 +50,7 @@ void Welcome_SpecialPackConversionView::BuildItems(const WelcomeSpecialPackConve
                                        .GlowOffset = {{50, -49}}});
 
     BuildAvatar(171, "screens.specialPackConversion.common.rewards.avatar_offerExclusive",
-                {.NameOffset = {Select(80.0f, {.de = 73, .es = 76, .fr = 73, .it = 77, .pt = 76}),
-                                Select(-53.0f, {.es = -56.5f, .fr = -57, .it = -58.5f, .pt = -56.5f})},
+                {.NameOffset = {Select(80.0f, {.de = 73, .es = 76, .fr = 73, .it = 77, .pt = 76}), -53},
                  .AmountOffset = {Select(76.5f, {.de = 71, .fr = 72.5f}),
                                   Select(-52.0f, {.fr = -52.5f, .it = -53.5f, .jp = -58, .ko = -60})},
                  .TextMaxWidth = 95});
