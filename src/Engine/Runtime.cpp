@@ -84,6 +84,12 @@ bool Runtime::Exists() {
     return current != nullptr;
 }
 
+void Runtime::SetVSyncCount(int count) {
+    if (!options.Headless) {
+        window->SetSwapInterval(count);
+    }
+}
+
 void Runtime::Run() {
     FramePacer pacer;
     while (!quitRequested) {
@@ -136,6 +142,17 @@ Bitmap Runtime::Capture() {
     DrawList list;
     list.Build();
     return ready.Render(list, FrameOf(options, *window, display)).Read();
+}
+
+Bitmap Runtime::Capture(const Camera& camera, glm::ivec2 size) {
+    Renderer& ready = RequireRenderer();
+    DrawList list;
+    list.Build(&camera);
+
+    Renderer::Frame frame = FrameOf(options, *window, display);
+    frame.Size = size;
+    frame.PixelsPerUnit = static_cast<float>(size.y) / options.ScreenUnits.y;
+    return ready.Render(list, frame).Read();
 }
 
 void Runtime::CaptureInto(Texture& target) {

@@ -14,6 +14,7 @@
 
 namespace Quandrel::Engine {
 
+class Camera;
 class DrawList;
 class Renderer;
 class Window;
@@ -59,6 +60,8 @@ public:
     AudioDevice& Audio() { return audio; }
 
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+    /// How many refreshes of the display a frame stays for, at least.
+    void SetVSyncCount(int count);
     void SetFixedStep(double seconds) { fixedStep = seconds; }
 
     /// Runs frames in real time until the window is closed, the process is told to end or `Quit` is called.
@@ -77,6 +80,8 @@ public:
 
     /// Draws the scene as it is now. Throws when there is no graphics device.
     Bitmap Capture();
+    /// Likewise, but only what one camera sees, scaled to a size in pixels.
+    Bitmap Capture(const Camera& camera, glm::ivec2 size);
     /// Draws the scene as it is now into a texture, leaving out whatever shows that texture. A headless runtime that has
     /// drawn nothing yet leaves the texture blank.
     void CaptureInto(Texture& target);

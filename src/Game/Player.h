@@ -6,6 +6,7 @@
 #include "Game/Character.h"
 
 #include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
 
 #include <cmath>
 #include <string>
@@ -15,6 +16,7 @@ namespace Quandrel::Games::Vtx::Game {
 
 /// The value is the sign of z at that end of the table.
 enum class TableSide { None = 0, Near = -1, Far = 1 };
+BOOST_DESCRIBE_ENUM(TableSide, None, Near, Far)
 
 /// What only a computer opponent has.
 struct BotPlayer {

@@ -145,6 +145,19 @@ TEST_F(EconomyTest, ANonSpenderIsJudgedByBehaviourAndThenDemotedDaily) {
     }
 }
 
+TEST_F(EconomyTest, TheSpendScoreIsAnnouncedOnlyDuringTheEvaluation) {
+    const LocalScope listener;
+    std::vector<int> scores;
+    Profile->SpendScoreUpdated().Add(listener, [&scores](int score) { scores.push_back(score); });
+
+    Profile->PositiveAction();
+    Profile->NegativeAction();
+    BuyGems(GemPackType::GP01);
+    Profile->PositiveAction();
+
+    EXPECT_THAT(scores, ElementsAre(1, 0));
+}
+
 TEST_F(EconomyTest, ASpenderIsJudgedByMoney) {
     BuyGems(GemPackType::GP01);
     StartSessionAfter(Config->SpendSettings.LapsedThreshold - Day);

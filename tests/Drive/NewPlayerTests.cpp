@@ -28,5 +28,18 @@ TEST(NewPlayerTest, TheNextLaunchOpensOnHomeWithEverythingKeptAndPlayFree) {
     EXPECT_TRUE(Runs(game, "tap PlayButton; await MatchmakingScreen; clean"));
 }
 
+TEST(NewPlayerTest, TappingTheWelcomeAwayAtOnceKeepsTheSignInPromptOut) {
+    HeadlessGame game({});
+    ASSERT_TRUE(Runs(game, "await TutorialMatchScreen"));
+
+    for (int frame = 0; frame < 300; frame += 2) {
+        ASSERT_TRUE(Runs(game, "tap 195 300"));
+        const Json tree = RunCommand(game, "tree");
+        for (const Json& control : tree["controls"].Items()) {
+            ASSERT_FALSE(control["path"].AsString().ends_with("signInPrompt") && control["tappable"].AsBool()) << frame;
+        }
+    }
+}
+
 } // namespace
 } // namespace Quandrel::Games::Vtx::Drive

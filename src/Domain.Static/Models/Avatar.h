@@ -3,6 +3,8 @@
 #include "Core/Currency.h"
 #include "Domain.Static/Generated/AvatarId.h"
 
+#include <boost/describe/class.hpp>
+
 #include <optional>
 
 namespace Quandrel::Games::Vtx {
@@ -16,5 +18,6 @@ struct Avatar {
 
     bool operator==(const Avatar&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Avatar, (), (Id, Price))
 
 } // namespace Quandrel::Games::Vtx

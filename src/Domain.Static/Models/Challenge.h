@@ -3,6 +3,8 @@
 #include "Core/Currency.h"
 #include "Core/Ids.h"
 
+#include <boost/describe/class.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,9 @@ struct Challenge_Daily {
 
     bool operator==(const Challenge_Daily&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(Challenge_Daily, (),
+                      (Id, Key, Slot, MaxLeague, LeagueTargets, IsFtue, RewardTokenCount, Cost, RequiresChop, RequiresChopServe,
+                       RequiresFlip, RequiresLoop, RequiresMegaChop, RequiresMegaLoop))
 
 /// One of the six challenges that last for a whole season.
 struct Challenge_Season {

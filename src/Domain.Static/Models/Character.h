@@ -5,6 +5,7 @@
 #include "Domain.Static/Models/PowerLevel.h"
 #include "Domain.Static/Models/PowerPack.h"
 
+#include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
 #include <array>
@@ -39,6 +40,9 @@ struct PowerAttributes {
 
     bool operator==(const PowerAttributes&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(PowerAttributes, (),
+                      (Level, Backspin, CanChop, CanChopServe, CanFlip, CanLoop, CanMegaChop, CanMegaLoop, Stamina, SmashPower,
+                       Tactics, Topspin, MegaShot, ProShot))
 
 /// A playable character as designed. Two are equal when they have the same id.
 struct Character {

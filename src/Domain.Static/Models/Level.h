@@ -3,6 +3,7 @@
 #include "Domain.Static/Models/LevelReward.h"
 #include "Quandrel.Core/Math/Intervals.h"
 
+#include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
 #include <algorithm>
@@ -32,5 +33,8 @@ struct Level {
     bool operator==(const Level&) const = default;
     std::weak_ordering operator<=>(const Level& other) const { return Number <=> other.Number; }
 };
+BOOST_DESCRIBE_STRUCT(Level, (),
+                      (Number, LeagueNum, TrophyRange, TrophyThreshold, LeagueGroup, Reward, NextLevelReward, IsMinLevel,
+                       IsMaxLevel))
 
 } // namespace Quandrel::Games::Vtx

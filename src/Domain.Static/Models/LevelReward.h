@@ -4,6 +4,8 @@
 #include "Core/Ids.h"
 #include "Domain.Static/Models/PowerPack.h"
 
+#include <boost/describe/class.hpp>
+
 #include <variant>
 
 namespace Quandrel::Games::Vtx {
@@ -13,12 +15,15 @@ struct CharLevelReward {
 
     bool operator==(const CharLevelReward&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(CharLevelReward, (), (Character))
 
 template <class Ccy>
 struct CcyLevelReward {
     Ccy Amount;
 
     bool operator==(const CcyLevelReward&) const = default;
+
+    BOOST_DESCRIBE_CLASS(CcyLevelReward, (), (Amount), (), ())
 };
 
 using FirmCcyLevelReward = CcyLevelReward<FirmCcy>;
@@ -30,6 +35,7 @@ struct PowerPackLevelReward {
 
     bool operator==(const PowerPackLevelReward&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(PowerPackLevelReward, (), (PowerPack))
 
 /// What the player receives on reaching a level.
 using ILevelReward =

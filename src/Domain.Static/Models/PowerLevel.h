@@ -3,6 +3,8 @@
 #include "Core/Currency.h"
 #include "Quandrel.Core/Math/Intervals.h"
 
+#include <boost/describe/class.hpp>
+
 #include <algorithm>
 #include <compare>
 
@@ -26,5 +28,8 @@ struct PowerLevel {
     bool operator==(const PowerLevel&) const = default;
     std::weak_ordering operator<=>(const PowerLevel& other) const { return Number <=> other.Number; }
 };
+BOOST_DESCRIBE_STRUCT(PowerLevel, (),
+                      (Number, PowerPointsThreshold, PowerPointsRange, Cost, NextPowerLevelCost, IsMaxPowerLevel,
+                       IsMinPowerLevel))
 
 } // namespace Quandrel::Games::Vtx

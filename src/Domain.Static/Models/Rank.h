@@ -3,6 +3,8 @@
 #include "Core/Currency.h"
 #include "Quandrel.Core/Math/Intervals.h"
 
+#include <boost/describe/class.hpp>
+
 #include <algorithm>
 #include <compare>
 
@@ -26,5 +28,6 @@ struct Rank {
     bool operator==(const Rank&) const = default;
     std::weak_ordering operator<=>(const Rank& other) const { return Number <=> other.Number; }
 };
+BOOST_DESCRIBE_STRUCT(Rank, (), (Number, TrophyRange, TrophyThreshold, Reward, BotPowerLevelRange, IsMinRank, IsMaxRank))
 
 } // namespace Quandrel::Games::Vtx

@@ -65,13 +65,17 @@ void SpendProfiler::MatchCompleted() {
 }
 
 void SpendProfiler::PositiveAction() {
-    LogInfo("Positive action");
-    AddScore(1);
+    Guarded("PositiveAction", [&] {
+        LogInfo("Positive action");
+        AddScore(1);
+    });
 }
 
 void SpendProfiler::NegativeAction() {
-    LogInfo("Negative action");
-    AddScore(-1);
+    Guarded("NegativeAction", [&] {
+        LogInfo("Negative action");
+        AddScore(-1);
+    });
 }
 
 void SpendProfiler::StartNewDay(int dayNum) {
@@ -109,6 +113,7 @@ void SpendProfiler::AddScore(int delta) {
     if (Evaluating()) {
         Dirty();
         state.Score += delta;
+        scoreUpdated.Invoke(state.Score);
     }
 }
 

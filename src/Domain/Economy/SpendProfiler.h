@@ -6,7 +6,9 @@
 #include "Domain/IDomainAnalytics.h"
 #include "Domain/ModelBase.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
+#include "Quandrel.Core/Lifetime/Scope.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Games.Core/Events/Event.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
 #include <functional>
@@ -37,6 +39,9 @@ public:
     bool Evaluating() const { return state.SpendProfile == Vtx::SpendProfile::Unknown; }
     bool EvaluationComplete() const { return !Evaluating(); }
 
+    /// Raised with the new score whenever an action moves it.
+    const IEvent<int>& ScoreUpdated() const { return scoreUpdated; }
+
     void MatchCompleted();
     void PositiveAction();
     void NegativeAction();
@@ -64,6 +69,8 @@ private:
     Ref<IMessageBus> messageBus;
     Ref<IDomainAnalytics> analytics;
     SpendProfilerState state;
+    LocalScope scope;
+    Event<int> scoreUpdated{scope};
 };
 
 } // namespace Quandrel::Games::Vtx

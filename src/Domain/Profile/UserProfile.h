@@ -144,6 +144,7 @@ public:
     bool IsProductPurchaseRestricted(TokenDoublerPassType type) const;
     bool IsSpender() const { return purchaseHistory.IsSpender(); }
     Vtx::SpendProfile SpendProfile() const { return spendProfiler.SpendProfile(); }
+    const IEvent<int>& SpendScoreUpdated() const { return spendProfiler.ScoreUpdated(); }
     Vtx::AdProfile AdProfile() const;
     bool CanWatchRewardAds() const { return AdProfile() != Vtx::AdProfile::NoAds; }
     bool HasActiveAdBlock() const { return inventory.TryGetActiveAdBlock().has_value(); }

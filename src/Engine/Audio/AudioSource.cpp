@@ -15,7 +15,9 @@ namespace Quandrel::Engine {
 
 namespace {
 
-constexpr float MinPitch = 0.01f; // at zero a sound would never end
+constexpr float MinPitch = 0.01f;   // at zero a sound would never end
+constexpr float SpeedOfSound = 343; // metres a second
+constexpr float MaxSpeed = 20;      // anything faster was put in its place, and did not travel there
 
 struct Placement {
     float Gain = 1;
@@ -31,15 +33,24 @@ Placement PlacementOf(const Transform& source, const SpatialSettings& spatial) {
     const Transform& ear = listener->Transform();
     const Vector3 offset = source.WorldPosition() - ear.WorldPosition();
     const float distance = glm::length(offset);
-    const float range = std::max(spatial.MaxDistance - spatial.MinDistance, 0.001f);
-    const float loss = std::clamp((distance - spatial.MinDistance) / range, 0.0f, 1.0f);
     const float side = distance > 0 ? glm::dot(offset, ear.WorldRotation() * Vector3(1, 0, 0)) / distance : 0;
 
     const float blend = std::min(spatial.Blend, 1.0f);
-    return {.Gain = 1 - blend * loss, .Pan = std::clamp(blend * side, -1.0f, 1.0f)};
+    return {.Gain = spatial.GainAt(distance), .Pan = std::clamp(blend * side, -1.0f, 1.0f)};
 }
 
 } // namespace
+
+float SpatialSettings::GainAt(float distance) const {
+    const float range = std::max(MaxDistance - MinDistance, 0.001f);
+    const float beyond = std::clamp(distance - MinDistance, 0.0f, range);
+    const float loss = RolloffMode == AudioRolloffMode::Linear ? beyond / range : beyond / std::max(MinDistance + beyond, 0.001f);
+    return 1 - std::clamp(Blend, 0.0f, 1.0f) * loss;
+}
+
+float SpatialSettings::PitchAt(float recedingSpeed) const {
+    return SpeedOfSound / (SpeedOfSound + std::clamp(Blend, 0.0f, 1.0f) * DopplerLevel * recedingSpeed);
+}
 
 void AudioSource::SetClip(Ref<AudioClip> value) {
     Stop();
@@ -86,6 +97,8 @@ void AudioSource::Stop() {
     }
     voice.reset();
     delayLeft.reset();
+    lastDistance.reset();
+    recedingSpeed = 0;
     paused = false;
 }
 
@@ -117,6 +130,7 @@ void AudioSource::OnFrame(float deltaTime) {
     } else if (voice && HasVoiceEnded()) {
         Stop();
     } else if (spatial.Blend > 0) {
+        TrackMovement(deltaTime);
         ApplyToVoice();
     }
 }
@@ -144,6 +158,18 @@ void AudioSource::TryStart() {
     alSourcePlay(generated);
 }
 
+void AudioSource::TrackMovement(float deltaTime) {
+    const AudioListener* listener = AudioListener::Current();
+    if (listener == nullptr || deltaTime <= 0) {
+        return;
+    }
+
+    const float distance = glm::distance(Transform().WorldPosition(), listener->Transform().WorldPosition());
+    const float speed = (distance - lastDistance.value_or(distance)) / deltaTime;
+    recedingSpeed = std::abs(speed) <= MaxSpeed ? speed : 0;
+    lastDistance = distance;
+}
+
 bool AudioSource::HasVoiceEnded() const {
     ALint state = AL_STOPPED;
     alGetSourcei(*voice, AL_SOURCE_STATE, &state);
@@ -157,7 +183,7 @@ void AudioSource::ApplyToVoice() const {
 
     const Placement placement = PlacementOf(Transform(), spatial);
     alSourcef(*voice, AL_GAIN, std::clamp(volume, 0.0f, 1.0f) * placement.Gain);
-    alSourcef(*voice, AL_PITCH, std::max(pitch, MinPitch));
+    alSourcef(*voice, AL_PITCH, std::max(pitch * spatial.PitchAt(recedingSpeed), MinPitch));
     alSourcei(*voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSource3f(*voice, AL_POSITION, placement.Pan, 0, -std::sqrt(1 - placement.Pan * placement.Pan));
 }

@@ -7,13 +7,23 @@
 
 namespace Quandrel::Engine {
 
+/// Linear ends in silence; logarithmic halves the volume at each doubling of the distance.
+enum class AudioRolloffMode { Linear, Logarithmic };
+
 /// How the place of a source colours its sound.
 struct SpatialSettings {
     float Blend = 0; ///< From 0, heard the same everywhere, to 1, fully positional.
 
-    // The volume falls linearly between the two.
+    // The volume falls between the two.
     float MinDistance = 1;
     float MaxDistance = 500;
+    AudioRolloffMode RolloffMode = AudioRolloffMode::Linear;
+    float DopplerLevel = 1; ///< How strongly movement bends the pitch; 1 is as in air.
+
+    /// The share of the volume that is left at a distance from the listener.
+    float GainAt(float distance) const;
+    /// The factor on the pitch while the distance grows by so many metres a second.
+    float PitchAt(float recedingSpeed) const;
 };
 
 /// Plays one clip at a time from its object's place. It holds a voice of the mixer only while it sounds, and stops with its
@@ -50,6 +60,7 @@ private:
     void OnStopRunning() override { Stop(); }
 
     void TryStart();
+    void TrackMovement(float deltaTime);
     bool HasVoiceEnded() const;
     void ApplyToVoice() const;
 
@@ -57,6 +68,8 @@ private:
     SpatialSettings spatial;
     std::optional<float> delayLeft; ///< Set while it waits for its time, or for its clip to be decoded.
     std::optional<unsigned> voice;
+    std::optional<float> lastDistance; ///< From the listener, in the frame before.
+    float recedingSpeed = 0;
     float volume = 1;
     float pitch = 1;
     bool loop = false;

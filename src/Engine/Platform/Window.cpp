@@ -115,6 +115,10 @@ Window::Window(const std::string& title, Vector2 screenUnits, bool offscreen)
 
 Window::~Window() = default;
 
+void Window::SetSwapInterval(int refreshes) {
+    SDL_GL_SetSwapInterval(refreshes);
+}
+
 Window::Area Window::ScreenArea() const {
     glm::ivec2 whole;
     SDL_GL_GetDrawableSize(window.get(), &whole.x, &whole.y);

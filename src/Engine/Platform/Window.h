@@ -38,6 +38,8 @@ public:
     Area ScreenArea() const;
 
     void SetIcon(const Bitmap& icon);
+    /// A driver that does not offer the interval keeps the one it has.
+    void SetSwapInterval(int refreshes);
 
     News Poll();
     void Present();

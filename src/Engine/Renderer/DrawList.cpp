@@ -21,11 +21,15 @@ bool OverrunsTexture(const Mesh& mesh) {
 
 DrawList::DrawList() : vertexColored(Make<Material>(nullptr)) {}
 
-void DrawList::Build() {
+void DrawList::Build(const Camera* only) {
     Clear();
 
     const Stage stage = Stage::Survey();
     for (const Camera* camera : stage.Cameras) {
+        if (only && camera != only) {
+            continue;
+        }
+
         AddWorld(*camera, stage.WorldGraphics);
         for (const Canvas* canvas : stage.RootCanvases) {
             if (canvas->Camera() == camera) {

@@ -31,8 +31,8 @@ public:
 
     DrawList();
 
-    /// From the current scene.
-    void Build();
+    /// From the current scene, as all its cameras see it or only one.
+    void Build(const Camera* only = nullptr);
     /// Lets go of the materials, and keeps the memory for the next frame.
     void Clear();
 

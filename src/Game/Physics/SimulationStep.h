@@ -3,6 +3,8 @@
 #include "Game/Consts.h"
 #include "Quandrel.Core/Math/QdVector.h"
 
+#include <boost/describe/class.hpp>
+
 #include <cmath>
 
 namespace Quandrel::Games::Vtx::Game {
@@ -15,6 +17,7 @@ struct SimEvent {
 
     bool operator==(const SimEvent&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(SimEvent, (), (StepNumber, Position, Velocity))
 
 /// The ball's centre at the instant of a contact, and its velocity just before the bounce.
 using Collision = SimEvent;
@@ -32,6 +35,7 @@ struct SimulationStepDelta {
 
     bool operator==(const SimulationStepDelta&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(SimulationStepDelta, (), (StepCount, Displacement, Velocity))
 
 /// The ball at the end of one step of a flight, and what befell it in that step. A default step stands for none.
 struct SimulationStep {
@@ -62,5 +66,9 @@ struct SimulationStep {
     SimulationStepDelta operator-(const SimulationStep& earlier) const { return SimulationStepDelta::Between(earlier, *this); }
     bool operator==(const SimulationStep&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(SimulationStep, (),
+                      (IsSet, Position, StepNumber, Velocity, BallApexed, BallHitFloor, BallHitNet, BallHitReceiversSideOfTable,
+                       BallHitTable, BallMissedTable, BallOutOfBounds, BallTableBounceNum, BallUnderTable, BallHitNearSideOfTable,
+                       BallHitFarSideOfTable, BallHitHittersSideOfTable, BallInTableSpace))
 
 } // namespace Quandrel::Games::Vtx::Game

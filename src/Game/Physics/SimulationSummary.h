@@ -2,6 +2,8 @@
 
 #include "Game/Physics/SimulationStep.h"
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 namespace Quandrel::Games::Vtx::Game {
@@ -21,5 +23,7 @@ struct SimulationSummary {
 
     bool operator==(const SimulationSummary&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(SimulationSummary, (),
+                      (Apex, CrossedNet, HitNet, MissedTable, OutOfBounds, StartPos, StartVel, Steps, TableBounces, UnderTable))
 
 } // namespace Quandrel::Games::Vtx::Game

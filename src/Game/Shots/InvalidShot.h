@@ -3,6 +3,7 @@
 #include "Game/Physics/SimulationStep.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
 
+#include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
 #include <optional>
@@ -19,6 +20,7 @@ struct InvalidShot {
 
     bool operator==(const InvalidShot&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(InvalidShot, (), (Reason, Collision))
 
 /// No flight could be found that lands near the target.
 class InvalidShotException : public QdException {

@@ -35,11 +35,16 @@ struct ShotSummary {
     bool IsHeavySpin() const { return Type.IsHeavySpin(); }
     bool IsLightSpin() const { return Type.IsLightSpin(); }
     bool IsHeavyBackspin() const { return IsHeavySpin() && IsBackspin(); }
+    bool IsHeavyTopspin() const { return IsHeavySpin() && IsTopspin(); }
     bool IsPro() const { return Type.IsPro(); }
     bool IsSmash() const { return Type.IsSmash(); }
 
     bool operator==(const ShotSummary&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(ShotSummary, (),
+                      (Type, HitPos, Quality, BallLength, IsSmashable, IsBoosted, TimingWindows, HitTiming, ApexPos, Kind,
+                       IsBackspin, IsTopspin, IsBallLong, IsBallShort, IsHeavySpin, IsLightSpin, IsHeavyBackspin, IsHeavyTopspin,
+                       IsPro, IsSmash))
 
 /// A struck ball with its whole flight: what serves and returns have in common.
 struct Shot {
@@ -79,7 +84,9 @@ struct Shot {
     bool operator==(const Shot&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(Shot, (),
-                      (Type, RequestedMode, Quality, HitTiming, Mishit, StartPos, Speed, BallLength, IsBoosted, IsSmashable))
+                      (Type, RequestedMode, Quality, HitTiming, TimingWindows, Mishit, StartPos, Speed, SimSummary, BallLength,
+                       IsBoosted, IsSmashable, IsMishit, Status, IsAttacking, IsDefensive, IsBackspin, IsTopspin, IsBallLong,
+                       IsBallShort, IsPro, IsLob, IsLongPush, IsPush, IsShortDrive, HitByP1))
 
 struct ServeShot : Shot {
     ServeShotTiming Timing;
@@ -87,6 +94,7 @@ struct ServeShot : Shot {
 
     bool operator==(const ServeShot&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(ServeShot, (Shot), (Timing, Meta))
 
 struct ReturnShot : Shot {
     ReturnShotTiming Timing;
@@ -97,6 +105,7 @@ struct ReturnShot : Shot {
 
     bool operator==(const ReturnShot&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(ReturnShot, (Shot), (Timing, IsMiniBoosted, IsMegaShot, IncomingShot, Meta))
 
 // A struck shot never changes, and is shared by everything that outlasts the moment of the hit.
 using ShotPtr = std::shared_ptr<const Shot>;

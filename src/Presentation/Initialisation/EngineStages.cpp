@@ -3,6 +3,7 @@
 #include "Presentation/Audio/AudioClipLibrary.h"
 #include "Presentation/Bases/VtxLayers.h"
 #include "Presentation/Initialisation/Stages.h"
+#include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Threading/ThreadName.h"
 #include "Quandrel.Games.Core.Engine/Screen/DeviceScreen.h"
 #include "Quandrel.Games.Core/Device/DeviceInfo.h"
@@ -16,6 +17,19 @@ constexpr double FixedStepSeconds = 0.01;
 
 /// What OpenGL ES 3 promises of every graphics device.
 constexpr int GuaranteedTextureSize = 2048;
+
+static_assert(FramesPerSecond == 30 || FramesPerSecond == 60, "Unsupported target frame rate.");
+
+int VSyncCountFor(int refreshRate) {
+    if (refreshRate == 60 || refreshRate == 90 || refreshRate == 120) {
+        return refreshRate / FramesPerSecond;
+    }
+    if (refreshRate > 143) {
+        return 120 / FramesPerSecond;
+    }
+    QdLog::Warning(Format("Unsupported refresh rate: {0}Hz. Defaulting to VSyncCount=1.", refreshRate));
+    return 1;
+}
 
 DeviceFacts DescribeDevice(const LaunchArgs& launch) {
     const Engine::System::Description system = Engine::System::Describe();
@@ -42,8 +56,10 @@ void ENGINE_PLAYER::Init(const InitContext& context) {
     ThreadName::Set("GameMain");
 
     // The engine paces the frames itself, so the rate holds on a display of any refresh rate.
-    Engine::Runtime::Current().SetTargetFrameRate(FramesPerSecond);
-    Engine::Runtime::Current().SetFixedStep(FixedStepSeconds);
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    runtime.SetTargetFrameRate(FramesPerSecond);
+    runtime.SetVSyncCount(VSyncCountFor(runtime.Display().RefreshRate));
+    runtime.SetFixedStep(FixedStepSeconds);
 
     DeviceInfo::Initialise(DescribeDevice(context.Launch));
 }

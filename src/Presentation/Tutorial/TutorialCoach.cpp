@@ -111,10 +111,12 @@ IPromise<> TutorialCoach::PulseTapToContinue() {
     }
 }
 
-void TutorialCoach::Continue() {
-    if (pendingTap && pendingTap->IsPending()) {
+bool TutorialCoach::Continue() {
+    const bool isAwaitingTap = pendingTap && pendingTap->IsPending();
+    if (isAwaitingTap) {
         pendingTap->Resolve();
     }
+    return isAwaitingTap;
 }
 
 } // namespace Quandrel::Games::Vtx

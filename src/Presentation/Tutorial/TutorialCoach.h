@@ -25,8 +25,8 @@ public:
     /// Resolved when the speech has gone.
     IPromise<> Says(std::string t9nId, Exit exit);
 
-    /// Ends the speech, once the player has had a second to read it.
-    void Continue();
+    /// Ends the speech, once the player has had a second to read it. Returns whether it did.
+    bool Continue();
 
 private:
     void BuildFigure(const Ref<QdMaterial>& material);

@@ -47,7 +47,7 @@ void TutorialMatchView::Build() {
     }
 
     MakeInteractable();
-    TouchStarted().Add(this, {coach, &TutorialCoach::Continue});
+    TouchStarted().Add(this, {this, &TutorialMatchView::TapThroughSpeech});
 }
 
 void TutorialMatchView::BuildMatch() {
@@ -108,6 +108,13 @@ void TutorialMatchView::Welcome() {
         PromptToSignIn();
     }
     CoachSays_Intro();
+}
+
+void TutorialMatchView::TapThroughSpeech() {
+    // A prompt that is not in yet would only slide in to vanish with the welcome.
+    if (coach->Continue() && signInPrompt) {
+        signInPrompt->DestroyAllWaits();
+    }
 }
 
 IPromise<> TutorialMatchView::PromptToSignIn() {

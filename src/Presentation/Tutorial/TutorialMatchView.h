@@ -68,6 +68,7 @@ private:
     IPromise<> WaitForCoach();
     void ReleaseUmpireMessage();
 
+    void TapThroughSpeech();
     IPromise<> PromptToSignIn();
     /// `side` is 1 for the arrow to the right of its button, and -1 for its mirror image.
     IPromise<> AnimateInArrow(Ref<Image> arrow, float side);

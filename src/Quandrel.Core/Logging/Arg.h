@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -78,9 +79,14 @@ struct Arg {
     /// Marks an argument that the logger replaces by its properties.
     static constexpr std::string_view ExplodedPrefix = "_*";
 
-    /// Takes the text of any value at once.
+    /// Takes the text of any value at once. An absent value stays null.
     template <class T>
     static Arg String(std::string name, const T& value) {
+        if constexpr (requires { value.has_value(); } || std::is_pointer_v<T>) {
+            if (!value) {
+                return {std::move(name), ArgValue()};
+            }
+        }
         return {std::move(name), ArgValue(FormatValue(value))};
     }
 

@@ -1,20 +1,30 @@
 #pragma once
 
+#include "Quandrel.Core/Diagnostics/TypeName.h"
 #include "Quandrel.Core/Text/Culture.h"
 #include "Quandrel.Core/Text/Enum.h"
 #include "Quandrel.Core/Text/FormatException.h"
 #include "Quandrel.Core/Text/NumberFormat.h"
 
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+
 #include <array>
 #include <concepts>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace Quandrel {
 
-/// One value as text. Takes numbers, flags ("True"), strings, enumerations, optionals (nothing when absent) and any type
-/// with ToString(format, culture) or ToString().
+/// "Health { Value = 1, Status = Normal }": the fields and getters that BOOST_DESCRIBE_STRUCT lists for the record.
+template <class Record>
+std::string RecordText(const Record& record, const Culture& culture = Culture::Current());
+
+/// One value as text. Takes numbers, flags ("True"), strings, enumerations, optionals (nothing when absent), variants,
+/// lists (only their length), described records and any type with ToString(format, culture) or ToString().
 template <class T>
 std::string FormatValue(const T& value, std::string_view format = {}, const Culture& culture = Culture::Current()) {
     if constexpr (std::same_as<T, bool>) {
@@ -35,9 +45,27 @@ std::string FormatValue(const T& value, std::string_view format = {}, const Cult
         return std::string(value.ToString());
     } else if constexpr (requires { value.has_value(); }) {
         return value ? FormatValue(*value, format, culture) : std::string();
+    } else if constexpr (boost::describe::has_describe_members<T>::value) {
+        return RecordText(value, culture);
+    } else if constexpr (requires { value.valueless_by_exception(); }) {
+        return std::visit([&](const auto& held) { return FormatValue(held, format, culture); }, value);
+    } else if constexpr (requires { value.size(); } && !std::constructible_from<std::string, const T&>) {
+        return "[" + std::to_string(value.size()) + "]";
     } else {
         return std::string(value);
     }
+}
+
+template <class Record>
+std::string RecordText(const Record& record, const Culture& culture) {
+    using namespace boost::describe;
+
+    std::string text = ShortNameOf(typeid(Record)) + " {";
+    boost::mp11::mp_for_each<describe_members<Record, mod_public | mod_inherited | mod_any_member>>([&](auto member) {
+        text += text.ends_with('{') ? " " : ", ";
+        text += std::string(member.name) + " = " + FormatValue(std::invoke(member.pointer, record), {}, culture);
+    });
+    return text + " }";
 }
 
 /// An argument of a composite format. Like a string_view, it refers to its value and must not outlive it.

@@ -5,8 +5,12 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
+#include <istream>
+#include <iterator>
 #include <memory>
 #include <new>
+#include <ostream>
 
 namespace Quandrel::StringCompressor {
 
@@ -66,6 +70,10 @@ std::string Decompress(ByteView bytes, std::size_t maxLength) {
 
     const StreamGuard guard(&stream, inflateEnd);
     return ToUTF8String(Pump(stream, inflate, Z_NO_FLUSH, bytes, maxLength));
+}
+
+void Copy(std::istream& source, std::ostream& destination) {
+    std::copy(std::istreambuf_iterator(source), {}, std::ostreambuf_iterator(destination));
 }
 
 } // namespace Quandrel::StringCompressor

@@ -2,6 +2,7 @@
 
 #include "Quandrel.Core/Text/Bytes.h"
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ Bytes Compress(std::string_view text, CompressionLevel level = CompressionLevel:
 
 /// Throws FormatException for bytes that are not a whole gzip member, or hold more than `maxLength` bytes.
 std::string Decompress(ByteView bytes, std::size_t maxLength = DefaultMaxLength);
+
+/// From the source's current position to its end.
+void Copy(std::istream& source, std::ostream& destination);
 
 } // namespace StringCompressor
 

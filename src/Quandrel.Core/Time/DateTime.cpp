@@ -126,7 +126,10 @@ DateTime DateTime::ToLocalTime() const {
     if (kind == DateTimeKind::Local) {
         return *this;
     }
-    return {Saturate(ticks + ZoneOffsetAt(ticks)), DateTimeKind::Local};
+
+    DateTime local{Saturate(ticks + ZoneOffsetAt(ticks)), DateTimeKind::Local};
+    local.isFirstOfRepeatedHour = local.ToUniversalTime() > *this;
+    return local;
 }
 
 DateTime DateTime::ToUniversalTime() const {
@@ -134,11 +137,13 @@ DateTime DateTime::ToUniversalTime() const {
         return *this;
     }
 
-    // Around a change of the clocks a local time may happen twice or never; both count as standard time.
+    // Around a change of the clocks a local time may happen twice or never; both count as standard time, unless
+    // the value remembers the instant it was made from.
     const auto before = ZoneOffsetAt(ticks - TimeSpan::TicksPerDay);
     const auto after = ZoneOffsetAt(ticks + TimeSpan::TicksPerDay);
     const auto [standard, summer] = std::minmax(before, after);
-    const bool isSummer = ZoneOffsetAt(ticks - standard) != standard && ZoneOffsetAt(ticks - summer) == summer;
+    const bool isSummer =
+        (isFirstOfRepeatedHour || ZoneOffsetAt(ticks - standard) != standard) && ZoneOffsetAt(ticks - summer) == summer;
     return {Saturate(ticks - (isSummer ? summer : standard)), DateTimeKind::Utc};
 }
 

@@ -97,6 +97,7 @@ private:
 
     std::int64_t ticks = 0;
     DateTimeKind kind = DateTimeKind::Unspecified;
+    bool isFirstOfRepeatedHour = false; ///< Tells apart the two instants that share a local time when the clocks go back.
 };
 
 inline constexpr DateTime DateTime::MinValue{};

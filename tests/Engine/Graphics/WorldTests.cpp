@@ -48,6 +48,14 @@ TEST_F(WorldTest, ConversionsAgreeWithEachOtherAndWithThePictureForEveryLens) {
     }
 }
 
+TEST_F(WorldTest, OneCameraCanBeCapturedWithoutThoseOverIt) {
+    AddShape({0, 0, 5}, ColorMaterial(Red));
+    guiCamera->ClearColor = Green;
+
+    EXPECT_THAT(Capture().At(195, 422), IsColor(Green));
+    EXPECT_THAT(runtime.Capture(*camera, {40, 80}).At(20, 40), IsColor(Red));
+}
+
 TEST_F(WorldTest, APhysicalLensFitsItsSensorToTheWidthAndShiftsByIt) {
     camera->Lens = PhysicalLens{.FocalLength = 36, .SensorSize = {36, 24}, .Shift = {0, -0.5f}};
 

@@ -27,6 +27,7 @@
 #include "Presentation/Screens/Shop/CarouselStops.h"
 #include "Presentation/Screens/StarLeaguePrizeReveal/StarBadgeReveal.h"
 #include "Presentation/Screens/StarLeaguePrizeReveal/StarLeagueChestOpen.h"
+#include "Presentation/Screens/WinStreak/WinStreakTimer.h"
 #include "Presentation/Support/FrameTest.h"
 
 #include <vector>
@@ -101,6 +102,17 @@ TEST_F(ControlLibrary, AShortTimerBoundToALaterEndShowsIt) {
     timer->Bind([] { return TimeSpan::FromDays(6); });
     Step();
     EXPECT_EQ(TextOf("timer"), Control::Texts().FormatTime_Days(6).ToString());
+}
+
+TEST_F(ControlLibrary, AWinStreakTimerRunsDownToTheLastChance) {
+    const std::string lastChance = Control::Texts().Get("general.timer.expired.lastChance").ToString();
+    Screens::WinStreak::WinStreakTimer::Create(
+        {.Control = corner, .Material = material, .Sprites = &Atlases::WinStreak::Instance}, {UtcClock::Now().AddMinutes(5)});
+    EXPECT_NE(TextOf("label"), lastChance);
+
+    clock.Advance(TimeSpan::FromMinutes(6));
+    Step();
+    EXPECT_EQ(TextOf("label"), lastChance);
 }
 
 TEST_F(ControlLibrary, ACountdownEndsOnZeroAndSaysSoOnceUntilResumed) {

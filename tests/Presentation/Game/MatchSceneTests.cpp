@@ -49,6 +49,15 @@ protected:
     Ref<MatchCameraRig> rig;
 };
 
+TEST_F(MatchScene, ACaptureHasTheScreensShapeUnlessGivenBothSides) {
+    const auto sizeOf = [](const Ref<Engine::Texture>& texture) { return std::pair(texture->Width(), texture->Height()); };
+
+    EXPECT_EQ(sizeOf(rig->Camera()->Capture()), std::pair(390, 844));
+    EXPECT_EQ(sizeOf(rig->Camera()->Capture(195)), std::pair(195, 422));
+    EXPECT_EQ(sizeOf(rig->Camera()->Capture({}, 422)), std::pair(195, 422));
+    EXPECT_EQ(sizeOf(rig->Camera()->Capture(64, 32)), std::pair(64, 32));
+}
+
 class Celebration : public MatchScene, public testing::WithParamInterface<ArenaId> {};
 
 TEST_P(Celebration, ShowsAndLeavesTheArenaAsItWasEvenWhenRestarted) {

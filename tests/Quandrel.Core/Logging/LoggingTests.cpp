@@ -93,6 +93,13 @@ TEST(LoggingTest, TemplatesAreFilledByExactName) {
     EXPECT_EQ(Arg::Float("n", 4.2f).AsInt(-1), -1);
 }
 
+TEST(LoggingTest, AnAbsentTextStaysNull) {
+    EXPECT_TRUE(Arg::String("n", std::optional<std::string>()).Value.IsNull());
+    EXPECT_TRUE(Arg::String("n", static_cast<const char*>(nullptr)).Value.IsNull());
+    EXPECT_FALSE(Arg::String("n", "").Value.IsNull());
+    EXPECT_EQ(Arg::String("n", std::optional(0)), Arg::String("n", "0"));
+}
+
 TEST(LoggingTest, TheFileStartsWithABannerAndIsClosedWithItsScope) {
     const Testing::TemporaryFolder folder;
     const auto appender = Make<FileLogAppender>(nullptr, folder.Path() / "logs", "game.log", LogSeverity::Info);

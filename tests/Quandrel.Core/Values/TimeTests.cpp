@@ -1,3 +1,4 @@
+#include "Quandrel.Core/Json/JsonConvert.h"
 #include "Quandrel.Core/Support/TimeZone.h"
 #include "Quandrel.Core/Text/Culture.h"
 #include "Quandrel.Core/Time/Clock.h"
@@ -57,6 +58,16 @@ TEST(DateTimes, FollowTheDevicesZone) {
     EXPECT_EQ(DateTime(2024, 3, 31, 3).ToUniversalTime(), DateTime(2024, 3, 31, 1));
     EXPECT_EQ(DateTime(2024, 10, 27, 2, 30).ToUniversalTime(), DateTime(2024, 10, 27, 1, 30)) << "happens twice";
     EXPECT_EQ(DateTime::MinValue.ToUniversalTime(), DateTime::MinValue);
+}
+
+TEST(DateTimes, KeepTheirInstantThroughTheHourThatRepeats) {
+    const Testing::TimeZone zone(Testing::TimeZone::CentralEurope);
+
+    for (const char* text : {"2024-10-27T02:30:00+02:00", "2024-10-27T02:30:00+01:00"}) {
+        const DateTime local = FromJson<DateTime>(Json(text));
+        EXPECT_EQ(local.ToUniversalTime(), DateTime::Parse(text)) << text;
+        EXPECT_EQ(local.ToIso8601(0), text);
+    }
 }
 
 TEST(Clocks, AManualOneRulesWhileItLives) {

@@ -57,6 +57,7 @@ public:
     void Store(Ref<RemoteMatchContext> newContext) { context = std::move(newContext); }
     Ref<RemoteMatchContext> TryGet() const { return context; }
     Ref<RemoteMatchContext> TryConsume() { return std::exchange(context, nullptr); }
+    Ref<RemoteMatchContext> Consume() { return TryConsume(); }
     void Clear() { context = nullptr; }
 
 private:

@@ -3,6 +3,8 @@
 #include "Game/Physics/Simulation.h"
 #include "Game/Physics/SimulationStep.h"
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 namespace Quandrel::Games::Vtx::Game {
@@ -24,6 +26,7 @@ struct ServeTossSimulationStep {
     }
     bool operator==(const ServeTossSimulationStep&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(ServeTossSimulationStep, (), (BallApexed, IsSet, Position, StepNumber, Velocity))
 
 /// A whole serve toss, from the hand and back to its height.
 struct ServeTossSimulation {
@@ -32,6 +35,7 @@ struct ServeTossSimulation {
 
     bool operator==(const ServeTossSimulation&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(ServeTossSimulation, (), (Apex, Steps))
 
 /// Computes a serve toss in advance.
 class ServeTossSimulationSummariser {

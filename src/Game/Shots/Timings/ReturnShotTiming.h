@@ -30,7 +30,8 @@ struct ReturnShotTiming {
 
     bool operator==(const ReturnShotTiming&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(ReturnShotTiming, (), (Status, PerfectDeltaNorm, ApexDeltaNorm))
+BOOST_DESCRIBE_STRUCT(ReturnShotTiming, (),
+                      (Status, PerfectDeltaNorm, ApexDeltaNorm, IsInLegalWindow, IsInStrikeWindow, IsPerfect, IsVolley))
 
 inline constexpr ReturnShotTiming ReturnShotTiming::None{};
 inline constexpr ReturnShotTiming ReturnShotTiming::OutOfPlay{ReturnShotTimingStatus::OutOfPlay, 1, 1};

@@ -27,7 +27,7 @@ struct ServeShotTiming {
 
     bool operator==(const ServeShotTiming&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(ServeShotTiming, (), (Status, PerfectDeltaNorm, IsRising))
+BOOST_DESCRIBE_STRUCT(ServeShotTiming, (), (Status, PerfectDeltaNorm, IsRising, IsNone, IsPerfect))
 
 inline constexpr ServeShotTiming ServeShotTiming::None{};
 

@@ -3,6 +3,7 @@
 #include "Game/Physics/SimulationStep.h"
 #include "Game/Shots/Timings/TimingWindow.h"
 
+#include <boost/describe/class.hpp>
 #include <boost/describe/enum.hpp>
 
 #include <optional>
@@ -33,5 +34,6 @@ struct ShotTimingWindows {
 
     bool operator==(const ShotTimingWindows&) const = default;
 };
+BOOST_DESCRIBE_STRUCT(ShotTimingWindows, (), (InPlay, Volley, Legal, Strike, VeryEarly, Early, Perfect, Late, VeryLate))
 
 } // namespace Quandrel::Games::Vtx::Game

@@ -2,6 +2,8 @@
 
 #include "Quandrel.Core/Math/QdVector.h"
 
+#include <boost/describe/class.hpp>
+
 namespace Quandrel::Games::Vtx::Game {
 
 /// A closed range of the steps of a flight or a toss. A window of kind `None` contains no step.
@@ -19,6 +21,8 @@ struct TimingWindow {
     QdVector3 Displacement() const { return (End - Start).Displacement; }
 
     bool operator==(const TimingWindow&) const = default;
+
+    BOOST_DESCRIBE_CLASS(TimingWindow, (), (Kind, Start, End, Displacement, StepCount), (), ())
 };
 
 } // namespace Quandrel::Games::Vtx::Game

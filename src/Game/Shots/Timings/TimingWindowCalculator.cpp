@@ -1,5 +1,6 @@
 #include "Game/Shots/Timings/TimingWindowCalculator.h"
 
+#include "Game/Shots/Timings/StepSearch.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Math/Numbers.h"
@@ -77,8 +78,7 @@ public:
         if (end < firstReturnable) {
             return std::nullopt;
         }
-        const auto isReturnable = [&](int stepNum) { return IsHighEnough(At(stepNum)); };
-        return Window(Kind::Early, EndOfRun(end, firstReturnable, isReturnable), end);
+        return Window(Kind::Early, DownFrom(end).TryFindLast(IsHighEnough).value_or(firstReturnable), end);
     }
 
     std::optional<ShotTimingWindow> CreateLateWindow(const ShotTimingWindow& perfect) const {
@@ -86,11 +86,11 @@ public:
         if (start > lastReturnable) {
             return std::nullopt;
         }
-        const auto isWithinReach = [&](int stepNum) {
-            const float travelled = (At(stepNum - 1).Position - At(start).Position).HorizontalMagnitude();
-            return IsHighEnough(At(stepNum)) && lt_eq(travelled, Calculator::WindowLength, Precision);
+        const auto isWithinReach = [&](const SimulationStep& step) {
+            const float travelled = (At(step.StepNumber - 1).Position - At(start).Position).HorizontalMagnitude();
+            return IsHighEnough(step) && lt_eq(travelled, Calculator::WindowLength, Precision);
         };
-        return Window(Kind::Late, start, EndOfRun(start, lastReturnable, isWithinReach));
+        return Window(Kind::Late, start, UpFrom(start).TryFindLast(isWithinReach).value_or(lastReturnable));
     }
 
     std::optional<ShotTimingWindow> CreateVeryEarlyWindow(const ShotTimingWindow& next) const {
@@ -110,29 +110,17 @@ private:
     }
 
     int FindFirstReturnable() const {
-        for (int stepNum = firstBounce; stepNum <= lastReturnable; ++stepNum) {
-            if (At(stepNum).Position.y > MinHeight(At(stepNum))) {
-                return stepNum;
-            }
+        const auto isReturnable = [](const SimulationStep& step) { return step.Position.y > MinHeight(step); };
+        if (const auto stepNum = UpFrom(firstBounce).TryFindFirst(isReturnable)) {
+            return *stepNum;
         }
         Logger()->Warning("**** Could not find FirstReturnable.",
                           {Arg::Of("StartPos", summary.StartPos), Arg::Of("StartVel", summary.StartVel)});
         return firstBounce + 1;
     }
 
-    /// The last step of the run from `from` towards `limit` for which `holds` is true; `limit` when `from` itself fails.
-    template <typename Predicate>
-    static int EndOfRun(int from, int limit, Predicate holds) {
-        if (!holds(from)) {
-            return limit;
-        }
-        const int direction = limit > from ? 1 : -1;
-        int stepNum = from;
-        while (stepNum != limit && holds(stepNum + direction)) {
-            stepNum += direction;
-        }
-        return stepNum;
-    }
+    StepSearch UpFrom(int stepNum) const { return {summary.Steps, stepNum, lastReturnable}; }
+    StepSearch DownFrom(int stepNum) const { return {summary.Steps, stepNum, firstReturnable, StepSearch::Order::Descending}; }
 
     const SimulationSummary& summary;
     int firstBounce;

@@ -55,14 +55,18 @@ void WorkerThreadSaver::RequestAttempt() {
 }
 
 void WorkerThreadSaver::Worker(const std::stop_token& stop) {
+    logger->Debug(Format("**** Worker  {0}", !stop.stop_requested()));
+
     const auto isDue = [this] { return isAttemptDue; };
     std::unique_lock lock(mutex);
     while (true) {
+        logger->Debug("**** Worker  waiting");
         if (!pendingDto) {
             changed.wait(lock, stop, isDue);
         } else if (!changed.wait_for(lock, stop, retryDelay, isDue) && !stop.stop_requested()) {
             RequestAttempt();
         }
+        logger->Debug("**** Worker  waiting ended");
         if (stop.stop_requested()) {
             break;
         }
@@ -70,11 +74,14 @@ void WorkerThreadSaver::Worker(const std::stop_token& stop) {
         isAttemptDue = false;
         if (const auto dto = pendingDto) {
             lock.unlock();
+            logger->Debug(Format("**** Worker  dto is not null  {0}", dto->AppVersion()));
             const bool isWritten = Save_OnWorkerThread(*dto);
             lock.lock();
             if (isWritten && pendingDto == dto) {
                 pendingDto = nullptr;
             }
+        } else {
+            logger->Debug("**** Worker  dto is null");
         }
 
         if (!isAttemptDue) {

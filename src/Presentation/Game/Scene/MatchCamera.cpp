@@ -1,6 +1,7 @@
 #include "Presentation/Game/Scene/MatchCamera.h"
 
 #include "Engine/Audio/AudioListener.h"
+#include "Engine/Runtime.h"
 #include "Presentation/Bases/VtxLayers.h"
 #include "Presentation/Game/Scene/DeviceScreenLerper.h"
 #include "Quandrel.Games.Core.Engine/Geometry/Conversions.h"
@@ -35,6 +36,16 @@ void MatchCamera::Build(const MatchCameraArgs& args) {
 bool MatchCamera::CanSee(Engine::Vector3 position) const {
     const Engine::Vector3 point = WorldToViewportPoint(position);
     return point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1;
+}
+
+Ref<Engine::Texture> MatchCamera::Capture(std::optional<int> width, std::optional<int> height) const {
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    const Engine::Display& display = runtime.Display();
+
+    glm::ivec2 size;
+    size.x = width.value_or(height ? *height * display.Width / display.Height : display.Width);
+    size.y = height.value_or(size.x * display.Height / display.Width);
+    return Engine::Texture::FromBitmap("MatchCamera", runtime.Capture(*camera, glm::max(size, 1)));
 }
 
 Engine::Vector2 MatchCamera::WorldToSafeAreaPoint(Engine::Vector3 position) const {

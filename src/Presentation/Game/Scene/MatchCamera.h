@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Texture.h"
 #include "Presentation/Game/Scene/IPositionTransformer.h"
 #include "Quandrel.Core/Math/QdMatrix4x4.h"
 #include "Quandrel.Games.Core.Engine/Props/Prop.h"
+
+#include <optional>
 
 namespace Quandrel::Games::Vtx {
 
@@ -23,6 +26,9 @@ public:
 
     /// Darkens the sky along with the backdrop.
     void LightingChanged(float mult) { camera->ClearColor = backgroundColor * mult; }
+
+    /// The present view as a new texture, sized in pixels. A side left out follows from the screen's shape.
+    Ref<Engine::Texture> Capture(std::optional<int> width = {}, std::optional<int> height = {}) const;
 
     /// As it was when the camera was made.
     const QdMatrix4x4& ProjectionMatrix() const { return projectionMatrix; }
