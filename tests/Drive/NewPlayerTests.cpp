@@ -32,11 +32,11 @@ TEST(NewPlayerTest, TappingTheWelcomeAwayAtOnceKeepsTheSignInPromptOut) {
     HeadlessGame game({});
     ASSERT_TRUE(Runs(game, "await TutorialMatchScreen"));
 
-    for (int frame = 0; frame < 300; frame += 2) {
+    for (int taps = 0; taps < 220; ++taps) {
         ASSERT_TRUE(Runs(game, "tap 195 300"));
         const Json tree = RunCommand(game, "tree");
         for (const Json& control : tree["controls"].Items()) {
-            ASSERT_FALSE(control["path"].AsString().ends_with("signInPrompt") && control["tappable"].AsBool()) << frame;
+            ASSERT_FALSE(control["path"].AsString().ends_with("signInPrompt")) << taps;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "Game/Rules/Score.h"
 #include "Game/Shots/InvalidShot.h"
 #include "Game/Support/Shots.h"
+#include "Quandrel.Core/Values/HashCode.h"
 
 #include <gmock/gmock.h>
 
@@ -41,6 +42,12 @@ TEST(RecordTexts, CoverTheRowsOfTheDesignTables) {
                                     FormatValue(PowerAttributes{}), FormatValue(PowerLevel{}), FormatValue(Rank{})}) {
         EXPECT_THAT(text, testing::MatchesRegex(R"([A-Za-z_]+ \{ [A-Za-z]+ = .* \})"));
     }
+}
+
+TEST(RecordHashes, AgreeWithEquality) {
+    EXPECT_EQ(GetHashCode(Health{0.0f}), GetHashCode(Health{-0.0f}));
+    EXPECT_EQ(GetHashCode(Played(ShotType::Lob)), GetHashCode(Played(ShotType::Lob)));
+    EXPECT_NE(GetHashCode(Level{.Number = 1}), GetHashCode(Level{.Number = 2}));
 }
 
 } // namespace
