@@ -52,6 +52,7 @@ Bitmap Join(const std::vector<Bitmap>& slices) {
 
 Bitmap Paint(const Project& project, const Exhibit& exhibit) {
     std::vector<Bitmap> slices;
+    slices.reserve(exhibit.Slices.size());
     for (const auto& slice : exhibit.Slices) {
         slices.push_back(slice ? slice->Paint(project) : Bitmap());
     }

@@ -86,6 +86,7 @@ Function Define(const Lookup& lookup) {
 
 std::vector<Function> FunctionsOf(const Atlas& atlas) {
     std::vector<Function> functions;
+    functions.reserve(atlas.Sprites.size());
     for (const PackedSprite& sprite : atlas.Sprites) {
         functions.push_back(Getter("Sprite", sprite.Name, Literal(sprite.Rect)));
     }

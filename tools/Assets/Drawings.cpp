@@ -95,7 +95,7 @@ Words Drawings::List(const std::string& path) {
             references.push_back(name);
         }
         for (const std::string& id : sheet->Subjects()) {
-            references.push_back(name + "#" + id);
+            references.push_back(fmt::format("{}#{}", name, id));
         }
     }
     return references;

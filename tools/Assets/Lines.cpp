@@ -30,7 +30,7 @@ void Substitute(Line& line, const std::string& list, const Words& columns) {
         if (!word.contains('{')) {
             continue;
         }
-        word = ReplaceAll(word, "{" + list + "}", columns.front());
+        word = ReplaceAll(word, fmt::format("{{{}}}", list), columns.front());
         for (size_t column = 2; column <= 9; ++column) {
             // An item without that column reads the same in it as in its first.
             const std::string& value = column <= columns.size() ? columns[column - 1] : columns.front();

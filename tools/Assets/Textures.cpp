@@ -24,6 +24,7 @@ struct Tile {
 
 std::string Compose(const Project& project, const std::vector<Tile>& tiles, int width, int height) {
     std::vector<Bitmap> bitmaps;
+    bitmaps.reserve(tiles.size());
     for (const Tile& tile : tiles) {
         bitmaps.push_back(tile.Painting.Paint(project));
     }

@@ -21,7 +21,7 @@ float Amplitude(double decibels) {
 } // namespace
 
 Waveform::Waveform(int channels, std::string_view rawSamples) : channels(channels), samples(rawSamples.size() / sizeof(float)) {
-    std::copy_n(rawSamples.data(), samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
+    std::copy_n(rawSamples.begin(), samples.size() * sizeof(float), reinterpret_cast<char*>(samples.data()));
 }
 
 void Waveform::Mix(const Waveform& sound, double startSeconds, double gain) {

@@ -32,7 +32,8 @@ public:
 
         const auto texture = Make<QdTexture>(Engine::Texture::Solid("tile", {0.2f, 0.5f, 1}), 1);
         for (int i = 0; i < ImageCount; ++i) {
-            const ControlArgs cell{.Parent = root, .Layout = TopLeft().Offset(i % 20 * 19, i / 20 * -16)};
+            const int row = i / 20;
+            const ControlArgs cell{.Parent = root, .Layout = TopLeft().Offset(i % 20 * 19, row * -16)};
             const auto image = Image::Create({.Control = cell, .Size = {{18, 15}}, .Texture = texture});
             if (i % (ImageCount / LabelCount) == 0) {
                 Label::Create({.Control = {.Parent = image}, .Text = "Match point", .Outline = {.Thickness = 4}});

@@ -69,7 +69,7 @@ int Run(CommandLine& commandLine, const std::vector<std::string>& arguments) {
     bool hasFailed = false;
     for (; line && !(hasFailed && isFile); line = NextCommand(script)) {
         const Json answer = RunCommand(game, *line);
-        std::cout << answer.Dump() << std::endl;
+        std::cout << answer.Dump() << '\n' << std::flush;
         hasFailed |= !answer["ok"].AsBool();
     }
     return hasFailed ? EXIT_FAILURE : EXIT_SUCCESS;

@@ -4,6 +4,7 @@
 #include "Quandrel.Core/Lifetime/Scope.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <list>
 #include <mutex>
@@ -50,7 +51,7 @@ public:
             Set(CURLOPT_PROXY, "");
         }
         for (const auto& [name, value] : request.Headers) {
-            AddHeader(name + (value.empty() ? ";" : ": " + value));
+            AddHeader(value.empty() ? name + ';' : fmt::format("{}: {}", name, value));
         }
         AddHeader("Expect:");
         if (!request.Headers.Find("Content-Type")) {

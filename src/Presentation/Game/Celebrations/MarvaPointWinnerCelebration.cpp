@@ -118,7 +118,7 @@ class MarvaPointWinnerCelebration final : public PointWinnerCelebrationBase {
         for (std::size_t i = 0; i < bubbles.size(); ++i) {
             runs.push_back(bubbles[i]->Rise(Ascents[i]));
         }
-        co_await Promise<>::All(std::move(runs));
+        co_await Promise<>::All(runs);
     }
 
     Ref<Periscope> periscope1;

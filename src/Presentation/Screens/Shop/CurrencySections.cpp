@@ -49,7 +49,7 @@ Ref<Control> CreateSection(const SectionArgs& args, const SectionDesign& design,
                                         .Background = design.CardBackground,
                                         .Look = design.Cards.at(i++),
                                         .Material = args.Material,
-                                        .TitleT9NId = textIds + ("pack" + number)},
+                                        .TitleT9NId = Format("{0}pack{1}", textIds, number)},
                                        pack);
         MakeCardTappable(card, [request, pack, source = card.Get()] { request(pack, source); });
     }
