@@ -20,7 +20,7 @@ elseif(SPINZY_SANITIZE_THREADS)
 endif()
 
 add_compile_options(${SPINZY_FLAGS} -Wall -Wextra -Wno-missing-designated-field-initializers $<$<BOOL:${SPINZY_WERROR}>:-Werror>)
-add_link_options(-fuse-ld=mold -pthread ${sanitizers})
+add_link_options(-fuse-ld=mold -pthread ${sanitizers} $<$<CONFIG:Release>:LINKER:--gc-sections,--icf=safe>)
 
 if(DEFINED ENV{XDG_CACHE_HOME})
     set(SPINZY_CACHE_DIR $ENV{XDG_CACHE_HOME}/spinzy)

@@ -9,8 +9,8 @@
 
 #include <malloc.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <stdexcept>
 #include <utility>
 
@@ -28,6 +28,13 @@ void TuneAllocator() {
     constexpr int Megabyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, 2 * Megabyte);
     mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
+}
+
+/// The processor time that this thread has had, which other programs do not add to.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 Display HeadlessDisplay(const RuntimeOptions& options) {
@@ -104,7 +111,7 @@ void Runtime::Step(float deltaTime) {
         return;
     }
 
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadMilliseconds();
     scene.BeginFrame(deltaTime);
     input.Dispatch();
     RunFixedSteps(deltaTime);
@@ -115,13 +122,15 @@ void Runtime::Step(float deltaTime) {
     scene.FinishDestruction();
     drawList->Build();
 
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    lastFrame = {elapsed.count(), drawList->DrawCalls(), drawList->MeshesRebuilt()};
+    lastFrame = {ThreadMilliseconds() - start, drawList->DrawCalls(), drawList->MeshesRebuilt()};
     if (DrawsEveryFrame()) {
         Draw();
     }
+
+    const double drawn = ThreadMilliseconds();
     drawList->Clear();
     scene.RunPhase(FramePhase::EndOfFrame, deltaTime);
+    lastFrame.CpuMilliseconds += ThreadMilliseconds() - drawn;
     audio.Advance(deltaTime);
 }
 

@@ -2,8 +2,11 @@
 
 #include "Engine/Platform/ContentReport.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Drive {
@@ -24,21 +27,45 @@ double Percentile(const std::vector<Engine::FrameStats>& sorted, double fraction
     return std::round(sorted[rank - 1].CpuMilliseconds * 1000) / 1000;
 }
 
+Json CostsOf(std::vector<Engine::FrameStats> frames) {
+    std::ranges::sort(frames, {}, &Engine::FrameStats::CpuMilliseconds);
+    return Json::Object({
+        {"frames", frames.size()},
+        {"frameMsP50", Percentile(frames, 0.5)},
+        {"frameMsP99", Percentile(frames, 0.99)},
+        {"frameMsMax", Percentile(frames, 1)},
+        {"drawCallsMax", frames.empty() ? 0 : std::ranges::max(frames, {}, &Engine::FrameStats::DrawCalls).DrawCalls},
+    });
+}
+
+long ResidentMegabytes() {
+    long totalPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * ::sysconf(_SC_PAGESIZE) >> 20;
+}
+
 } // namespace
 
-Json Findings::Take() {
-    auto taken = std::exchange(frames, {});
-    std::ranges::sort(taken, {}, &Engine::FrameStats::CpuMilliseconds);
+Json Findings::CostsByScreen() const {
+    Json costs = Json::Object();
+    for (const auto& [screen, itsFrames] : frames) {
+        costs.Set(screen, CostsOf(itsFrames));
+    }
+    return costs;
+}
 
-    Json stats = Json::Object({
-        {"frames", taken.size()},
-        {"frameMsP50", Percentile(taken, 0.5)},
-        {"frameMsP99", Percentile(taken, 0.99)},
-        {"frameMsMax", Percentile(taken, 1)},
-        {"drawCallsMax", taken.empty() ? 0 : std::ranges::max(taken, {}, &Engine::FrameStats::DrawCalls).DrawCalls},
-        {"liveObjects", Object::LiveCount()},
-        {"screens", ToArray(std::exchange(screens, {}))},
-    });
+Json Findings::Take() {
+    std::vector<Engine::FrameStats> allFrames;
+    for (const auto& [screen, itsFrames] : std::exchange(frames, {})) {
+        allFrames.insert(allFrames.end(), itsFrames.begin(), itsFrames.end());
+    }
+
+    Json stats = CostsOf(std::move(allFrames));
+    stats.Set("liveObjects", Object::LiveCount());
+    stats.Set("residentMb", ResidentMegabytes());
+    stats.Set("screens", ToArray(TakeScreens()));
+
     const Json flaws = TakeFlaws();
     for (const auto& [name, list] : flaws.Members()) {
         stats.Set(name, list);

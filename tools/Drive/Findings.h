@@ -4,8 +4,10 @@
 #include "Quandrel.Core/Json/Json.h"
 #include "Quandrel.Core/Logging/ILogAppender.h"
 
+#include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Games::Vtx::Drive {
@@ -13,7 +15,7 @@ namespace Quandrel::Games::Vtx::Drive {
 /// Gathers what a run has cost and what went wrong in it.
 class Findings final : public ILogAppender {
 public:
-    void AddFrame(const Engine::FrameStats& frame) { frames.push_back(frame); }
+    void AddFrame(const std::string& screen, const Engine::FrameStats& frame) { frames[screen].push_back(frame); }
     void AddScreen(std::string name) { screens.push_back(std::move(name)); }
 
     /// The answer to `stats`: all that has been gathered since the last call.
@@ -22,13 +24,18 @@ public:
     /// Of that, only the lists `errors`, `missing` and `overflows`.
     Json TakeFlaws();
 
+    std::vector<std::string> TakeScreens() { return std::exchange(screens, {}); }
+
+    /// The figures of `stats` about frames, for each screen.
+    Json CostsByScreen() const;
+
     LogSeverity Severity() const override { return LogSeverity::Error; }
     bool WillLog(const LogEntry& entry) const override { return entry.Severity >= Severity(); }
     void Append(const LogEntry& entry) override;
     void Dispose() override {}
 
 private:
-    std::vector<Engine::FrameStats> frames;
+    std::map<std::string, std::vector<Engine::FrameStats>> frames; ///< By the screen that was on top.
     std::vector<std::string> screens;
 
     std::mutex errorsMutex;

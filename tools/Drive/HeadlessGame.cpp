@@ -104,7 +104,7 @@ void HeadlessGame::Step() {
     ++frameCount;
     clock.Advance(TimeOfFrames(frameCount) - TimeOfFrames(frameCount - 1));
     runtime.Step();
-    findings->AddFrame(runtime.LastFrame());
+    findings->AddFrame(container ? TopScreen() : "", runtime.LastFrame());
 }
 
 void HeadlessGame::RunFor(double seconds) {

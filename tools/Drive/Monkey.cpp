@@ -37,7 +37,12 @@ void Monkey::Touch() {
     constexpr float BlindShare = 0.1f; // This is how it finds the dimmed area around a popup.
 
     const Vector2 point = Fraction() < BlindShare ? AnyPoint() : AnyListener();
-    if (Fraction() < DragShare) {
+    const bool isDrag = Fraction() < DragShare;
+    if (const Engine::Graphic* const hit = Engine::HitTest(ToScreenPoint(point))) {
+        onTouch(fmt::format("{} {}", isDrag ? "drag" : "tap", hit->Owner().Path()));
+    }
+
+    if (isDrag) {
         game.Drag(point, AnyPoint());
     } else {
         game.Tap(point);

@@ -2,12 +2,17 @@
 
 #include "Drive/HeadlessGame.h"
 
+#include <string>
+#include <utility>
+
 namespace Quandrel::Games::Vtx::Drive {
 
 /// Taps and drags at random, mostly on what listens.
 class Monkey {
 public:
-    explicit Monkey(HeadlessGame& game) : game(game) {}
+    /// `onTouch` is told what each touch was, and where.
+    explicit Monkey(HeadlessGame& game, Callback<void(const std::string&)> onTouch = {})
+        : game(game), onTouch(std::move(onTouch)) {}
 
     /// Throws when no handler has run for a minute of this monkey's time.
     void Run(double seconds);
@@ -22,6 +27,7 @@ private:
     float Fraction();
 
     HeadlessGame& game;
+    Callback<void(const std::string&)> onTouch;
     double secondsUnheard = 0;
 };
 

@@ -21,7 +21,7 @@ constexpr int Hour = 60 * Minute;
 constexpr int Day = 24 * Hour;
 
 constexpr std::array Absences{5, 5, Minute, 20 * Minute, 3 * Hour, 9 * Hour, Day, Day, 3 * Day, 8 * Day, 32 * Day};
-constexpr std::array Locales{"", "", "en-US", "fr-FR", "ja-JP"};
+constexpr std::array Locales{"", "", "en-US", "fr-FR", "es-ES", "ja-JP"};
 constexpr std::array Leagues{"live", "live", "prize", "secondPrize", "thirdPrize", "noPrize"};
 
 struct StandIn {
@@ -52,6 +52,11 @@ bool IsDefect(const std::string& error) {
     return unexpected.IsMatch(error) && !error.contains("is set to fail");
 }
 
+/// Restoring an account that has no cloud copy is logged as an error, also when every service is sound.
+bool IsPlayersDoing(const std::string& error) {
+    return error.contains("Forcing the user to reauthenticate");
+}
+
 std::optional<Engine::Vector2> PlayButton() {
     const std::vector<VisibleControl> buttons = VisibleControlsNamed("PlayButton");
     return !buttons.empty() && buttons.front().IsTappable() ? std::optional(buttons.front().Rect.Center()) : std::nullopt;
@@ -59,9 +64,26 @@ std::optional<Engine::Vector2> PlayButton() {
 
 } // namespace
 
+Soak::Soak(HeadlessGame& game, Weather weather)
+    : game(game), weather(weather), monkey(game, [this](const std::string& touch) { Trace(touch); }) {}
+
 void Soak::Run(double seconds) {
     for (const double end = game.SecondsRun() + seconds; game.SecondsRun() < end;) {
         PlayRound();
+    }
+
+    if (!blemishes.empty()) {
+        throw DriveException("{}", fmt::join(blemishes, "; "));
+    }
+}
+
+void Soak::PlayMatches(int count) {
+    const auto played = [this] { return game.StoredProfile()["Stats"]["P"].AsInt(); };
+
+    GoHome();
+    for (const int target = played() + count; played() < target; GoHome()) {
+        game.Tap(PlayButton().value());
+        game.RunUntil([this] { return game.TopScreen() == "MatchScreen"; }, 20);
     }
 }
 
@@ -93,11 +115,11 @@ void Soak::TakeStep() {
     monkey.Run(Between(1, 45));
 
     if (Chance(0.2)) {
-        game.Pause(AnyOf(Absences));
+        Do(fmt::format("pause {}", AnyOf(Absences)));
     } else if (Chance(0.04)) {
         Do(fmt::format("restart {}", AnyOf(Locales)));
     } else if (Chance(0.04)) {
-        Do(fmt::format("set standin.league={}", AnyOf(Leagues)));
+        SetStandIn("league", AnyOf(Leagues));
     }
 }
 
@@ -116,13 +138,20 @@ void Soak::PlayMatch() {
 
 void Soak::UpsetStandIns() {
     for (const StandIn& standIn : StandIns()) {
-        Do(fmt::format("set standin.{}={}", standIn.Name, Chance(0.3) ? AnyOf(standIn.Faults) : standIn.Sound));
+        SetStandIn(standIn.Name, Chance(0.3) ? AnyOf(standIn.Faults) : standIn.Sound);
     }
 }
 
 void Soak::CalmStandIns() {
     for (const StandIn& standIn : StandIns()) {
-        Do(fmt::format("set standin.{}={}", standIn.Name, standIn.Sound));
+        SetStandIn(standIn.Name, standIn.Sound);
+    }
+}
+
+void Soak::SetStandIn(std::string_view name, std::string_view answer) {
+    std::string& current = standIns[std::string(name)];
+    if (std::exchange(current, answer) != answer) {
+        Do(fmt::format("set standin.{}={}", name, answer));
     }
 }
 
@@ -144,27 +173,26 @@ bool Soak::IsAtHome() const {
 }
 
 void Soak::CheckFindings() {
-    const Json findings = game.Findings().Take();
-
-    for (const Json& screen : findings["screens"].Items()) {
-        screens.insert(screen.AsString());
+    for (const std::string& screen : game.Findings().TakeScreens()) {
+        screens.insert(screen);
 
         // There the player may give up this profile for a new or a restored one.
-        if (screen.AsString().starts_with("Account")) {
+        if (screen.starts_with("Account")) {
             matchesPlayed = 0;
         }
     }
 
+    const Json findings = game.Findings().TakeFlaws();
     for (const Json& error : findings["errors"].Items()) {
-        if (weather == Weather::Calm || IsDefect(error.AsString())) {
+        if (weather == Weather::Calm ? !IsPlayersDoing(error.AsString()) : IsDefect(error.AsString())) {
             throw DriveException("Logged on '{}': {}", game.TopScreen(), error.AsString());
         }
         excusedErrors.insert(error.AsString());
     }
 
     for (const char* list : {"missing", "overflows"}) {
-        if (!findings[list].Items().empty()) {
-            throw DriveException("{}: {}", list, findings[list].Dump());
+        for (const Json& item : findings[list].Items()) {
+            blemishes.insert(fmt::format("{} {}", list, item.AsString()));
         }
     }
 }
@@ -197,7 +225,12 @@ void Soak::CheckLiveObjects() {
     }
 }
 
+void Soak::Trace(const std::string& event) const {
+    fmt::print(stderr, "{:.2f} s, {}: {}\n", game.SecondsRun(), game.TopScreen(), event);
+}
+
 void Soak::Do(const std::string& command) {
+    Trace(command);
     if (const Json answer = RunCommand(game, command); !answer["ok"].AsBool()) {
         throw DriveException("{}", answer["error"].AsString());
     }

@@ -4,9 +4,11 @@
 #include "Drive/Monkey.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -16,10 +18,13 @@ class Soak {
 public:
     enum class Weather : std::uint8_t { Calm, Stormy }; ///< In a storm the stand-ins fail at random.
 
-    Soak(HeadlessGame& game, Weather weather) : game(game), weather(weather), monkey(game) {}
+    Soak(HeadlessGame& game, Weather weather);
 
-    /// Throws at the first fault.
+    /// Throws at the first fault. What led to it is on standard error.
     void Run(double seconds);
+
+    /// Plays one match after another, from home to home, with no more monkeying than gets it there.
+    void PlayMatches(int count);
 
     /// The screens that have opened, and the errors that a storm excused.
     const std::set<std::string>& Screens() const { return screens; }
@@ -31,6 +36,7 @@ private:
     void PlayMatch();
     void UpsetStandIns();
     void CalmStandIns();
+    void SetStandIn(std::string_view name, std::string_view answer);
     void GoHome();
     bool IsAtHome() const;
 
@@ -38,6 +44,7 @@ private:
     void CheckProgress();
     void CheckLiveObjects();
 
+    void Trace(const std::string& event) const;
     void Do(const std::string& command);
     bool Chance(double probability);
     int Between(int least, int most);
@@ -46,8 +53,10 @@ private:
     HeadlessGame& game;
     Weather weather;
     Monkey monkey;
+    std::map<std::string, std::string> standIns;
     std::set<std::string> screens;
     std::set<std::string> excusedErrors;
+    std::set<std::string> blemishes; ///< They fail the run only at its end, so as not to hide worse.
     int matchesPlayed = 0;
     std::optional<std::int64_t> firstLiveObjects;
 };

@@ -6,7 +6,6 @@
 
 #include <AL/al.h>
 
-#include <chrono>
 #include <utility>
 
 namespace Quandrel::Engine {
@@ -14,9 +13,7 @@ namespace Quandrel::Engine {
 namespace {
 
 /// A longer sound would hold up the frame in which it is decoded.
-constexpr float MaxSecondsDecodedAtOnce = 3;
-
-constexpr int SilenceFrequency = 1000; // Hz
+constexpr float MaxSecondsDecodedAtOnce = 1.5f;
 
 } // namespace
 
@@ -42,44 +39,18 @@ AudioClip::~AudioClip() {
     }
 }
 
-std::optional<unsigned> AudioClip::BufferOn(AudioDevice& target) {
-    if (!device.IsExpired()) {
-        return buffer;
-    }
-
-    if (encoded.empty()) {
-        samples.resize(static_cast<std::size_t>(format.Length) * format.Channels);
-        Upload(target, format, samples);
-        return buffer;
-    }
-
-    if (format.Seconds() <= MaxSecondsDecodedAtOnce) {
-        Upload(target, format, Vorbis::Decode(encoded, format));
-        return buffer;
-    }
-
-    // Without a sound card nothing may wait for real time, and nobody listens: silence of the same length will do.
-    if (!target.HasSoundCard()) {
-        const SoundFormat silence{.Frequency = SilenceFrequency, .Length = static_cast<int>(format.Seconds() * SilenceFrequency)};
-        Upload(target, silence, SoundSamples(silence.Length));
-        return buffer;
-    }
-
-    if (!decoding.valid()) {
-        decoding = std::async(std::launch::async, Vorbis::Decode, std::string_view(encoded), format);
-    }
-    if (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        return std::nullopt;
-    }
-    Upload(target, format, decoding.get());
-    return buffer;
+bool AudioClip::IsStreamed() const {
+    return !encoded.empty() && format.Seconds() > MaxSecondsDecodedAtOnce;
 }
 
-void AudioClip::Upload(AudioDevice& target, const SoundFormat& layout, const SoundSamples& decoded) {
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, layout.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, decoded.data(),
-                 static_cast<ALsizei>(decoded.size() * sizeof(std::int16_t)), layout.Frequency);
-    device = &target;
+unsigned AudioClip::BufferOn(AudioDevice& target) {
+    if (device.IsExpired()) {
+        SoundSamples whole = encoded.empty() ? samples : Vorbis::Decoder(encoded, format).Read(format.Length);
+        whole.resize(static_cast<std::size_t>(format.Length) * format.Channels);
+        buffer = AudioDevice::CreateBuffer(format, whole);
+        device = &target;
+    }
+    return buffer;
 }
 
 } // namespace Quandrel::Engine

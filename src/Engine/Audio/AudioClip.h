@@ -3,8 +3,6 @@
 #include "Engine/Audio/Sound.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
-#include <future>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +10,7 @@ namespace Quandrel::Engine {
 
 class AudioDevice;
 
-/// A sound. It is decoded when it is first played, a long one beside the main thread, and freed with its last reference.
+/// A sound. A short one is decoded when it is first played and kept until its last reference goes; a long one is streamed.
 class AudioClip final : public Object {
 public:
     /// The resource at a path without its extension, such as "Audio/Tap"; null when it is missing or damaged.
@@ -28,15 +26,15 @@ public:
 private:
     friend class AudioSource;
 
-    /// The device's buffer with this sound; nothing while it is still being decoded.
-    std::optional<unsigned> BufferOn(AudioDevice& target);
-    void Upload(AudioDevice& target, const SoundFormat& layout, const SoundSamples& decoded);
+    bool IsStreamed() const;
+
+    /// The device's buffer with the whole of this sound.
+    unsigned BufferOn(AudioDevice& target);
 
     std::string name;
     SoundFormat format;
     SoundSamples samples; ///< Of a clip made in code.
     std::string encoded;  ///< Of a loaded one.
-    std::future<SoundSamples> decoding;
     Weak<AudioDevice> device;
     unsigned buffer = 0;
 };

@@ -64,6 +64,14 @@ bool AudioDevice::TryUse(ALCdevice* opened, const int* attributes) {
     return true;
 }
 
+unsigned AudioDevice::CreateBuffer(const SoundFormat& format, const SoundSamples& samples) {
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, format.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), format.Frequency);
+    return buffer;
+}
+
 void AudioDevice::Advance(float deltaTime) {
     if (device == nullptr || hasSoundCard) {
         return;

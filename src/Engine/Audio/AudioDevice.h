@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Audio/Sound.h"
 #include "Quandrel.Core/Lifetime/Object.h"
 
 #include <span>
@@ -19,7 +20,9 @@ public:
 
     /// Does nothing when it is open already.
     void Open();
-    bool HasSoundCard() const { return hasSoundCard; }
+
+    /// A buffer of the open mixer, which the caller deletes.
+    static unsigned CreateBuffer(const SoundFormat& format, const SoundSamples& samples);
 
     void Advance(float deltaTime);
     void SetPaused(bool paused);

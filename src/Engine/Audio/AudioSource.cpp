@@ -73,6 +73,10 @@ void AudioSource::SetLoop(bool value) {
 }
 
 float AudioSource::Time() const {
+    if (stream) {
+        return stream->Time();
+    }
+
     float seconds = 0;
     if (voice) {
         alGetSourcef(*voice, AL_SEC_OFFSET, &seconds);
@@ -96,6 +100,7 @@ void AudioSource::Stop() {
         alDeleteSources(1, &*voice);
     }
     voice.reset();
+    stream.reset();
     delayLeft.reset();
     lastDistance.reset();
     recedingSpeed = 0;
@@ -124,6 +129,10 @@ void AudioSource::OnFrame(float deltaTime) {
         return;
     }
 
+    if (stream) {
+        stream->Feed(loop);
+    }
+
     if (delayLeft) {
         *delayLeft -= deltaTime;
         TryStart();
@@ -136,14 +145,13 @@ void AudioSource::OnFrame(float deltaTime) {
 }
 
 void AudioSource::TryStart() {
-    AudioDevice& device = Runtime::Current().Audio();
-    device.Open();
-
-    const std::optional<unsigned> buffer = clip->BufferOn(device);
-    if (!buffer || delayLeft > 0.0f) {
+    if (delayLeft > 0.0f) {
         return;
     }
     delayLeft.reset();
+
+    AudioDevice& device = Runtime::Current().Audio();
+    device.Open();
 
     ALuint generated = 0;
     alGetError();
@@ -153,7 +161,11 @@ void AudioSource::TryStart() {
     }
 
     voice = generated;
-    alSourcei(generated, AL_BUFFER, static_cast<ALint>(*buffer));
+    if (clip->IsStreamed()) {
+        stream.emplace(generated, clip->encoded, clip->format);
+    } else {
+        alSourcei(generated, AL_BUFFER, static_cast<ALint>(clip->BufferOn(device)));
+    }
     ApplyToVoice();
     alSourcePlay(generated);
 }
@@ -171,6 +183,10 @@ void AudioSource::TrackMovement(float deltaTime) {
 }
 
 bool AudioSource::HasVoiceEnded() const {
+    if (stream) {
+        return stream->HasEnded();
+    }
+
     ALint state = AL_STOPPED;
     alGetSourcei(*voice, AL_SOURCE_STATE, &state);
     return state == AL_STOPPED;
@@ -184,7 +200,7 @@ void AudioSource::ApplyToVoice() const {
     const Placement placement = PlacementOf(Transform(), spatial);
     alSourcef(*voice, AL_GAIN, std::clamp(volume, 0.0f, 1.0f) * placement.Gain);
     alSourcef(*voice, AL_PITCH, std::max(pitch * spatial.PitchAt(recedingSpeed), MinPitch));
-    alSourcei(*voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    alSourcei(*voice, AL_LOOPING, loop && !stream ? AL_TRUE : AL_FALSE);
     alSource3f(*voice, AL_POSITION, placement.Pan, 0, -std::sqrt(1 - placement.Pan * placement.Pan));
 }
 

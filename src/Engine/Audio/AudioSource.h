@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioStream.h"
 #include "Engine/Scene/Component.h"
 
 #include <optional>
@@ -66,10 +67,11 @@ private:
 
     Ref<AudioClip> clip;
     SpatialSettings spatial;
-    std::optional<float> delayLeft; ///< Set while it waits for its time, or for its clip to be decoded.
+    std::optional<float> delayLeft; ///< Set while it waits for its time.
     std::optional<unsigned> voice;
     std::optional<float> lastDistance; ///< From the listener, in the frame before.
     float recedingSpeed = 0;
+    std::optional<AudioStream> stream; ///< Feeds the voice, when the clip is a long one.
     float volume = 1;
     float pitch = 1;
     bool loop = false;

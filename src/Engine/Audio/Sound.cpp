@@ -15,6 +15,8 @@ namespace {
 constexpr std::int64_t MaxSeconds = 30L * 60; // a damaged header must not ask for gigabytes
 constexpr long MaxFrequency = 192'000;
 
+} // namespace
+
 class Stream {
 public:
     explicit Stream(std::string_view bytes) : bytes(bytes) {
@@ -56,8 +58,6 @@ private:
     bool isOpen = false;
 };
 
-} // namespace
-
 std::optional<SoundFormat> ReadFormat(std::string_view bytes) {
     Stream stream(bytes);
     if (stream.File() == nullptr) {
@@ -72,17 +72,27 @@ std::optional<SoundFormat> ReadFormat(std::string_view bytes) {
     return SoundFormat{info.channels, static_cast<int>(info.rate), static_cast<int>(length)};
 }
 
-SoundSamples Decode(std::string_view bytes, const SoundFormat& format) {
+Decoder::Decoder(std::string_view bytes, const SoundFormat& format)
+    : stream(std::make_unique<Stream>(bytes)), channels(format.Channels) {}
+
+Decoder::~Decoder() = default;
+
+void Decoder::Rewind() {
+    if (stream->File() != nullptr) {
+        ov_raw_seek(stream->File(), 0);
+    }
+}
+
+SoundSamples Decoder::Read(int length) {
     constexpr int IsBigEndian = std::endian::native == std::endian::big ? 1 : 0;
     constexpr std::size_t ChunkBytes = 1 << 16;
 
-    SoundSamples samples(static_cast<std::size_t>(format.Length) * format.Channels);
-    Stream stream(bytes);
+    SoundSamples samples(static_cast<std::size_t>(length) * channels);
     std::span unfilled(reinterpret_cast<char*>(samples.data()), samples.size() * sizeof(std::int16_t));
 
-    while (stream.File() != nullptr && !unfilled.empty()) {
+    while (stream->File() != nullptr && !unfilled.empty()) {
         const auto room = static_cast<int>(std::min(unfilled.size(), ChunkBytes));
-        const long read = ov_read(stream.File(), unfilled.data(), room, IsBigEndian, sizeof(std::int16_t), 1, nullptr);
+        const long read = ov_read(stream->File(), unfilled.data(), room, IsBigEndian, sizeof(std::int16_t), 1, nullptr);
         if (read <= 0) {
             break;
         }

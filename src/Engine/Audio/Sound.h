@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,22 @@ namespace Vorbis {
 /// Nothing for bytes that are no mono or stereo Ogg Vorbis.
 std::optional<SoundFormat> ReadFormat(std::string_view bytes);
 
-/// Always as long as the format says; what cannot be decoded is silence.
-SoundSamples Decode(std::string_view bytes, const SoundFormat& format);
+class Stream;
+
+/// Decodes a sound piece by piece. The bytes must outlive it.
+class Decoder {
+public:
+    Decoder(std::string_view bytes, const SoundFormat& format);
+    ~Decoder();
+
+    /// The next `length` samples of each channel; what cannot be decoded is silence.
+    SoundSamples Read(int length);
+    void Rewind();
+
+private:
+    std::unique_ptr<Stream> stream;
+    int channels;
+};
 
 } // namespace Vorbis
 

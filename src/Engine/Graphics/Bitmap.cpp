@@ -1,10 +1,9 @@
 #include "Engine/Graphics/Bitmap.h"
 
-#include <stb/stb_image.h>
+#include <png.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 
 namespace Quandrel::Engine {
@@ -16,14 +15,18 @@ constexpr std::size_t Channels = 4;
 } // namespace
 
 std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
-    Bitmap bitmap;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load(file.c_str(), &bitmap.Width, &bitmap.Height, nullptr, Channels), stbi_image_free);
-    if (!pixels) {
+    // The rows are decoded straight into place: an atlas is too large to be in memory twice.
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) {
         return std::nullopt;
     }
 
-    bitmap.Bytes.assign(pixels.get(), pixels.get() + Channels * bitmap.Width * bitmap.Height);
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height),
+                  std::vector<std::uint8_t>(Channels * image.width * image.height)};
+    if (png_image_finish_read(&image, nullptr, bitmap.Bytes.data(), 0, nullptr) == 0) {
+        return std::nullopt;
+    }
     return bitmap;
 }
 

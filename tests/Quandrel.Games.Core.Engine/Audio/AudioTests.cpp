@@ -14,7 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 
-const std::string ShippedClip = "Audio/Match/Boost_Ready_Loop";
+const std::string ShippedClip = "Audio/Arenas/Cho_Loop";
 
 struct Switch final : IAudioSettings {
     bool Enabled() const override { return IsOn; }
@@ -98,7 +98,28 @@ TEST_F(AudioTest, AShippedClipIsHeardAndADamagedOneIsRefused) {
     const std::string bytes = Engine::Resources::Read(ShippedClip + ".ogg").value();
     const Engine::SoundFormat format = Engine::Vorbis::ReadFormat(bytes).value();
     EXPECT_FALSE(Engine::Vorbis::ReadFormat(bytes.substr(0, 100)));
-    EXPECT_EQ(std::ssize(Engine::Vorbis::Decode(bytes.substr(0, bytes.size() / 8), format)), format.Length * format.Channels);
+    EXPECT_EQ(std::ssize(Engine::Vorbis::Decoder(bytes.substr(0, bytes.size() / 8), format).Read(format.Length)), format.Length * format.Channels);
+}
+
+TEST_F(AudioTest, ALongClipIsStreamedRoundItsLoopThroughAStallAndToTheEndOfItsPass) {
+    const auto source = Engine::SceneObject::Create("source")->AddComponent<Engine::AudioSource>();
+    source->SetClip(Engine::AudioClip::Load("Audio/Match/Boost_Ready_Loop"));
+    ASSERT_EQ(source->Clip()->Format().Seconds(), 2);
+    source->SetLoop(true);
+    source->Play();
+
+    LevelAfter(4.5f);
+    EXPECT_NEAR(source->Time(), 0.5f, Tolerance);
+
+    runtime.Audio().Advance(5);
+    LevelAfter(0.1f);
+    EXPECT_GT(std::ranges::max(runtime.Audio().LastMix()), 0.001f);
+
+    source->SetLoop(false);
+    LevelAfter(2 - source->Time() - 0.05f);
+    EXPECT_TRUE(source->IsPlaying());
+    LevelAfter(0.1f);
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(AudioTest, OneShotsMixWaitForTheirDelayAndReleaseTheirClip) {

@@ -80,6 +80,10 @@ const Command StatsCommand("stats", [](HeadlessGame& game, Arguments&, Json& ans
     }
 });
 
+const Command CostsCommand("costs", [](HeadlessGame& game, Arguments&, Json& answer) {
+    answer.Set("costs", game.Findings().CostsByScreen());
+});
+
 const Command CleanCommand("clean", [](HeadlessGame& game, Arguments&, Json&) {
     const Json lists = game.Findings().TakeFlaws();
 

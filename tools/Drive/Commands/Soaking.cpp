@@ -9,6 +9,10 @@ namespace {
 const Command MonkeyCommand("monkey",
                             [](HeadlessGame& game, Arguments& arguments, Json&) { Monkey(game).Run(arguments.Seconds()); });
 
+const Command MatchesCommand("matches", [](HeadlessGame& game, Arguments& arguments, Json&) {
+    Soak(game, Soak::Weather::Calm).PlayMatches(static_cast<int>(arguments.Number()));
+});
+
 const Command SoakCommand("soak", [](HeadlessGame& game, Arguments& arguments, Json& answer) {
     const std::string weather = arguments.Word();
     if (weather != "calm" && weather != "stormy") {

@@ -132,6 +132,11 @@ IPromise<> Leaderboards_TabContent::ScrollIntro() {
 }
 
 void Leaderboards_TabContent::ScrollToTop() {
+    // Begun while the list is loading, this would cut the opening scroll short, at whose end touch comes back.
+    if (!model) {
+        return;
+    }
+
     scrollView->ScrollToNorm(0.8f, std::nullopt, 0, {.Delay = 0.1f, .Easing = Ease::OutQuad});
 }
 
