@@ -21,7 +21,7 @@ constexpr int Hour = 60 * Minute;
 constexpr int Day = 24 * Hour;
 
 constexpr std::array Absences{5, 5, Minute, 20 * Minute, 3 * Hour, 9 * Hour, Day, Day, 3 * Day, 8 * Day, 32 * Day};
-constexpr std::array Locales{"", "", "en-US", "fr-FR", "es-ES", "ja-JP"};
+constexpr std::array Locales{"", "", "", "en-US", "de-DE", "es-ES", "fr-FR", "it-IT", "ja-JP", "ko-KR", "pt-BR", "tr-TR"};
 constexpr std::array Leagues{"live", "live", "prize", "secondPrize", "thirdPrize", "noPrize"};
 
 struct StandIn {

@@ -63,7 +63,7 @@ void Renderer::Finish() {
 }
 
 const RenderTarget& Renderer::Render(const DrawList& list, const Frame& frame) {
-    textures.Sweep();
+    textures.Sweep(frame.PixelsPerUnit);
     Resize(frame.Size);
     geometry.Upload(list.Geometry());
 

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -13,6 +14,9 @@ namespace {
 
 /// Deeper levels would mix the neighbouring sprites of an atlas.
 constexpr GLint DeepestMipmap = 3;
+
+/// On a screen of one pixel to a unit, little in the world shows the finest level of a picture this large, and it takes 16 MB.
+constexpr int SmallestHalvedSide = 2048;
 
 std::size_t SamplerIndex(Sampling sampling) {
     return (sampling.Repeats ? 1 : 0) + (sampling.Minifies ? 2 : 0);
@@ -32,6 +36,24 @@ GLenum ChannelsOf(PixelFormat format) {
 void Upload(int width, int height, PixelFormat format, const std::vector<std::uint8_t>& bytes) {
     const GLint storage = format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8;
     glTexImage2D(GL_TEXTURE_2D, 0, storage, width, height, 0, ChannelsOf(format), GL_UNSIGNED_BYTE, bytes.data());
+}
+
+Bitmap Halved(const Bitmap& full) {
+    constexpr std::size_t Channels = 4;
+    const std::size_t rowBytes = Channels * full.Width;
+
+    Bitmap half{full.Width / 2, full.Height / 2, {}};
+    half.Bytes.resize(Channels * half.Width * half.Height);
+    std::uint8_t* target = half.Bytes.data();
+    for (int y = 0; y < half.Height; ++y) {
+        const std::uint8_t* source = &full.Bytes[2 * rowBytes * y];
+        for (int x = 0; x < half.Width; ++x, source += Channels) {
+            for (std::size_t channel = 0; channel < Channels; ++channel, ++source) {
+                *target++ = (source[0] + source[Channels] + source[rowBytes] + source[rowBytes + Channels] + 2) / 4;
+            }
+        }
+    }
+    return half;
 }
 
 } // namespace
@@ -66,7 +88,7 @@ void TextureCache::Bind(int unit, Texture* texture, Sampling sampling) {
     }
 
     glActiveTexture(GL_TEXTURE0 + unit);
-    Entry& entry = Refresh(*texture);
+    Entry& entry = Refresh(*texture, sampling);
 
     // A texture that is written to would outdate its mipmaps.
     sampling.Minifies &= !texture->file.empty();
@@ -83,23 +105,27 @@ void TextureCache::BindHandle(int unit, unsigned handle, Sampling sampling) cons
     glBindSampler(unit, samplers[SamplerIndex(sampling)]);
 }
 
-void TextureCache::Sweep() {
-    std::erase_if(entries, [](const auto& item) {
+void TextureCache::Sweep(float pixelsPerUnit) {
+    isScreenCoarse = pixelsPerUnit <= 1;
+
+    std::erase_if(entries, [this](const auto& item) {
         const Entry& entry = item.second;
-        if (entry.Source.IsExpired()) {
+        const bool isStale = entry.Source.IsExpired() || (entry.IsHalved && !isScreenCoarse);
+        if (isStale) {
             glDeleteTextures(1, &entry.Handle);
         }
-        return entry.Source.IsExpired();
+        return isStale;
     });
 }
 
-TextureCache::Entry& TextureCache::Refresh(Texture& texture) {
+TextureCache::Entry& TextureCache::Refresh(Texture& texture, Sampling sampling) {
     Entry& entry = entries[texture.id];
     if (entry.Handle != 0) {
         glBindTexture(GL_TEXTURE_2D, entry.Handle);
     } else if (!texture.file.empty()) {
         entry = {&texture, BindNewTexture()};
-        UploadFile(texture);
+        entry.IsHalved = isScreenCoarse && sampling.Minifies && std::min(texture.width, texture.height) >= SmallestHalvedSide;
+        UploadFile(texture, entry.IsHalved);
     } else {
         entry = {&texture, BindNewTexture()};
         const std::size_t rowBytes = std::size_t{1} * texture.BytesPerPixel() * texture.width;
@@ -112,12 +138,14 @@ TextureCache::Entry& TextureCache::Refresh(Texture& texture) {
     return entry;
 }
 
-void TextureCache::UploadFile(Texture& texture) {
+void TextureCache::UploadFile(Texture& texture, bool halve) {
     std::optional<Bitmap> bitmap = texture.TakeDecoded();
     if (!bitmap) {
         Console::Write(Console::Kind::Error, "Unable to decode the picture '" + texture.file.string() + "'.");
         ContentReport::AddMissing(texture.file.string());
         bitmap = Bitmap{1, 1, {255, 0, 0, 255}};
+    } else if (halve) {
+        bitmap = Halved(*bitmap);
     }
 
     Upload(bitmap->Width, bitmap->Height, PixelFormat::Rgba, bitmap->Bytes);

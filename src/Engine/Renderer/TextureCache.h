@@ -25,26 +25,28 @@ public:
     /// Null binds plain white.
     void Bind(int unit, Texture* texture, Sampling sampling);
     void BindHandle(int unit, unsigned handle, Sampling sampling = {}) const;
-    unsigned HandleOf(Texture& texture) { return Refresh(texture).Handle; }
+    unsigned HandleOf(Texture& texture) { return Refresh(texture, {}).Handle; }
 
-    /// Frees the copies of textures that are gone.
-    void Sweep();
+    /// Frees the copies of textures that are gone, and those that are too coarse for a frame of this density.
+    void Sweep(float pixelsPerUnit);
 
 private:
     struct Entry {
         Weak<Texture> Source;
         unsigned Handle = 0;
         bool HasMipmaps = false;
+        bool IsHalved = false;
     };
 
     /// Leaves the texture bound.
-    Entry& Refresh(Texture& texture);
-    static void UploadFile(Texture& texture);
+    Entry& Refresh(Texture& texture, Sampling sampling);
+    static void UploadFile(Texture& texture, bool halve);
     static void UploadChangedRows(Texture& texture);
 
     std::unordered_map<std::uint64_t, Entry> entries;
     std::array<unsigned, 4> samplers{}; ///< One for each kind of sampling.
     unsigned white = 0;
+    bool isScreenCoarse = false;
 };
 
 } // namespace Quandrel::Engine

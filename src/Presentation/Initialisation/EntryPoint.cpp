@@ -9,7 +9,6 @@
 #include "Presentation/Initialisation/DebugHooks.h"
 #include "Presentation/Initialisation/EngineEventHandlers.h"
 #include "Presentation/Initialisation/Stages.h"
-#include "Presentation/Resources/TextureLibrary.h"
 #include "Quandrel.Core/Localisation/LocaleManager.h"
 #include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
 
@@ -65,7 +64,6 @@ Task<> EntryPoint::RunStages() {
 }
 
 void EntryPoint::StartRunMode() {
-    context->Resolve<TextureLibrary>()->Loading()->Retain(rootScope);
     context->Resolve<IMessageBus>()->SubscribeTo<RestartApp>(rootScope, {this, &EntryPoint::Restart});
 
     runMode = context->Resolve<IRunMode>();

@@ -98,7 +98,8 @@ TEST_F(AudioTest, AShippedClipIsHeardAndADamagedOneIsRefused) {
     const std::string bytes = Engine::Resources::Read(ShippedClip + ".ogg").value();
     const Engine::SoundFormat format = Engine::Vorbis::ReadFormat(bytes).value();
     EXPECT_FALSE(Engine::Vorbis::ReadFormat(bytes.substr(0, 100)));
-    EXPECT_EQ(std::ssize(Engine::Vorbis::Decoder(bytes.substr(0, bytes.size() / 8), format).Read(format.Length)), format.Length * format.Channels);
+    EXPECT_EQ(std::ssize(Engine::Vorbis::Decoder(bytes.substr(0, bytes.size() / 8), format).Read(format.Length)),
+              format.Length * format.Channels);
 }
 
 TEST_F(AudioTest, ALongClipIsStreamedRoundItsLoopThroughAStallAndToTheEndOfItsPass) {

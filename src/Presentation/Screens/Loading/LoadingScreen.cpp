@@ -24,7 +24,8 @@ void LoadingView::Build() {
         {.Control = {.Parent = this, .Layout = Fill().Rect(0, -topMargin, 0, -SafeAreaMarginBotScaled()), .Name = "background"},
          .Color = Engine::Color::Black});
 
-    // The art stands on the display's bottom edge and is cut off at the sides.
+    // The art stands on the display's bottom edge and is cut off at the sides. Its 12 MB go with this screen; a restart
+    // loads it again.
     const Sprite art = Atlases::Loading::Instance.LoadingScreen();
     const float height = background->Transform().Size().y - topMargin;
     Image::Create({.Control = {.Parent = background, .Layout = BottomCenter(), .Name = "image"},

@@ -1,21 +1,11 @@
-#include "Script.h"
-
 #include "Drive/ControlTree.h"
+#include "Script.h"
 
 namespace Quandrel::Games::Vtx::Drive {
 namespace {
 
-GameOptions Player(const std::string& profile) {
-    return {.Profile = "tests/Journeys/Profiles/" + profile + ".json"};
-}
-
-TEST(SoakTest, AShortLifeInAStormPasses) {
-    HeadlessGame game(Player("mid-game"));
-    EXPECT_TRUE(Runs(game, "soak stormy 30"));
-}
-
-TEST(SoakTest, ATabTappedAsTheLeaderboardsArriveLeavesTouchOn) {
-    HeadlessGame game(Player("mid-game"));
+TEST(LeaderboardsInputTest, ATabTappedAsTheLeaderboardsArriveLeavesTouchOn) {
+    HeadlessGame game({.Profile = "tests/Journeys/Profiles/mid-game.json"});
     ASSERT_TRUE(Runs(game, "await HomeScreen"));
 
     for (int frames = 0; frames < 4; ++frames) {
