@@ -162,6 +162,9 @@ void RewardContent::FadeOutCollectBtn() {
 
 void RewardContent::ShowCollected() {
     status = Collected;
+
+    // The picture takes a moment to go, and the screen may take taps again before that.
+    rewardImage->DisableTouchInput();
     SwapForCollected();
 
     DisposeIfNotNull(glowImage);
