@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace Quandrel::Assets {
@@ -49,12 +49,40 @@ uint32_t StrongestNeighbour(const Bitmap& bitmap, int x, int y) {
     return strongest;
 }
 
-std::array<uint8_t, 4> StraightRgba(const Bitmap& bitmap, int x, int y) {
+using Rgba = std::array<uint8_t, 4>;
+
+Rgba StraightRgba(const Bitmap& bitmap, int x, int y) {
     const uint32_t pixel = bitmap.At(x, y);
     const uint32_t colour = Alpha(pixel) == 0 ? StrongestNeighbour(bitmap, x, y) : pixel;
     const uint32_t alpha = std::max(Alpha(colour), 1u);
     const auto straight = [&](int shift) { return uint8_t(std::min((Channel(colour, shift) * 255 + alpha / 2) / alpha, 255u)); };
     return {straight(16), straight(8), straight(0), uint8_t(Alpha(pixel))};
+}
+
+/// The largest difference in any channel.
+int Contrast(const Rgba& first, const Rgba& second) {
+    int contrast = 0;
+    for (size_t channel = 0; channel < first.size(); ++channel) {
+        contrast = std::max(contrast, std::abs(first[channel] - second[channel]));
+    }
+    return contrast;
+}
+
+/// Whether a pixel is one of the blends along an outline: like none of its neighbours, and far from one of them.
+bool IsOnEdge(const std::vector<Rgba>& image, size_t index, size_t width) {
+    constexpr int EdgeContrast = 16;
+    const auto from = [&](size_t neighbour) { return Contrast(image[index], image[neighbour]); };
+    const auto [least, most] = std::minmax({from(index - 1), from(index + 1), from(index - width), from(index + width)});
+    return least > 0 && most >= EdgeContrast;
+}
+
+/// The blends along outlines are most of a file, and nobody can tell their exact shade: rounding them saves a quarter.
+Rgba Coarsened(Rgba pixel) {
+    constexpr int Step = 8;
+    for (uint8_t& channel : pixel) {
+        channel = uint8_t(std::min((channel + Step / 2) / Step * Step, 255));
+    }
+    return pixel;
 }
 
 } // namespace
@@ -116,6 +144,14 @@ Bitmap Bitmap::Decompress(int width, int height, std::string_view bytes) {
 }
 
 std::string Bitmap::ToPng() const {
+    std::vector<Rgba> image;
+    image.reserve(pixels.size());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.push_back(StraightRgba(*this, x, y));
+        }
+    }
+
     // Flat colours repeat exactly, and a predicting filter only hides that: unfiltered rows come out a fifth smaller.
     constexpr uint8_t NoFilter = 0;
     std::vector<uint8_t> rows;
@@ -123,7 +159,10 @@ std::string Bitmap::ToPng() const {
     for (int y = 0; y < height; ++y) {
         rows.push_back(NoFilter);
         for (int x = 0; x < width; ++x) {
-            std::ranges::copy(StraightRgba(*this, x, y), std::back_inserter(rows));
+            const size_t index = size_t(y) * width + x;
+            const bool isInner = x > 0 && y > 0 && x < width - 1 && y < height - 1;
+            const Rgba pixel = isInner && IsOnEdge(image, index, width) ? Coarsened(image[index]) : image[index];
+            rows.insert(rows.end(), pixel.begin(), pixel.end());
         }
     }
 

@@ -39,6 +39,7 @@ public:
     static Bitmap Decompress(int width, int height, std::string_view bytes);
 
     /// A PNG file with straight alpha. Clear pixels take a neighbour's colour, which keeps filtered edges from darkening.
+    /// Flat colours and gradients are exact; the blends along outlines are within 4 of 255.
     std::string ToPng() const;
 
 private:

@@ -10,7 +10,7 @@ namespace Quandrel::Assets {
 namespace {
 
 /// Raise it when the same paintings are to give another file.
-constexpr std::string_view Version = "texture 2";
+constexpr std::string_view Version = "texture 3";
 
 /// In pixels.
 constexpr int Extrusion = 2;
