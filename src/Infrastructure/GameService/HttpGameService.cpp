@@ -88,8 +88,13 @@ Task<Result<TApp>> HttpGameService::PostAsync(std::string useCaseName, auto mapR
 
 Task<Result<CollectCompetitionPrizeResponse>> HttpGameService::CollectCompetitionPrize(CollectCompetitionPrizeRequest request) {
     const auto mapRequest = [request] { return CollectCompetitionPrizeRequestDto{request.CompetitionId}; };
-    return PostAsync<CollectCompetitionPrizeResponseDto, CollectCompetitionPrizeResponse>(Procedures::CollectCompetitionPrize,
-                                                                                          mapRequest, ToApp, TimeoutIn7Secs);
+    const auto mapResponse = [cache = leaderboardsCache](const CollectCompetitionPrizeResponseDto& dto) {
+        // The boards that are kept still offer the prize.
+        cache->FlushAll();
+        return ToApp(dto);
+    };
+    return PostAsync<CollectCompetitionPrizeResponseDto, CollectCompetitionPrizeResponse>(
+        Procedures::CollectCompetitionPrize, mapRequest, mapResponse, TimeoutIn7Secs);
 }
 
 Task<Result<LeaderboardSnapshots>> HttpGameService::GetLeaderboards(GetLeaderboardsRequest request) {
