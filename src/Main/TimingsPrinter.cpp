@@ -24,7 +24,7 @@ void TimingsPrinter::OnEndOfFrame() {
     if (const std::string top = TopScreen(); !spell || (!top.empty() && top != spell->Screen)) {
         EndSpell();
         spell = Spell{.Screen = spell ? top : "Splash", .Start = lastFrame};
-        std::cout << "shown " << spell->Screen << std::endl;
+        std::cout << "shown " << spell->Screen << '\n' << std::flush;
     }
 
     ++spell->Frames;
@@ -38,7 +38,8 @@ void TimingsPrinter::EndSpell() const {
         const double seconds = Seconds(lastFrame - spell->Start).count();
         std::cout << fmt::format("left {} after {:.1f} s: {:.1f} frames a second, the longest {:.0f} ms", spell->Screen, seconds,
                                  spell->Frames / seconds, Seconds(spell->LongestFrame).count() * 1000)
-                  << std::endl;
+                  << '\n'
+                  << std::flush;
     }
 }
 
