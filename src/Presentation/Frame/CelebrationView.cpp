@@ -50,7 +50,12 @@ void CelebrationView::BuildTitle(const TitleArgs& args) {
                                    .Layout = TopCenter().Pivot_MiddleCenter().Offset(8, Select(-28.0f, {.nonLatin = -34})),
                                    .Name = "titleHalftone"},
                        .Material = screenMat,
+                       .Sprite = args.Banner.value_or(args.Halftone)});
+    if (args.Banner) {
+        Image::Create({.Control = {.Parent = titleHalftone, .Layout = MiddleCenter(), .Name = "dots"},
+                       .Material = screenMat,
                        .Sprite = args.Halftone});
+    }
     title1 = Label::Create(
         {.Control = {.Parent = titleArea, .Enabled = false, .Layout = TopLeft().Offset(args.Line1X, 0), .Name = "title1"},
          .Text = line1,
@@ -89,6 +94,7 @@ void CelebrationView::BuildPadlockTitle(const PadlockTitleArgs& args) {
                 .Line2Offset = {58, Select(-23.0f, {.jp = -30.5f, .ko = -33.5f})},
                 .Line2Color = VtxColors::TextOrange,
                 .Halftone = args.Halftone,
+                .Banner = args.Banner,
                 .Icon = args.Locked,
                 .IconName = "padlock_locked",
                 .IconOffset = {36, -30}});

@@ -32,6 +32,7 @@ protected:
         Engine::Vector2 Line2Offset{};
         Engine::Color Line2Color;
         Sprite Halftone;
+        std::optional<Sprite> Banner; ///< Behind the halftone, and opening with it.
         std::optional<Sprite> Icon;
         const char* IconName = "";
         Engine::Vector2 IconOffset{};
@@ -40,6 +41,7 @@ protected:
     struct PadlockTitleArgs {
         Games::Text Text; ///< Two lines.
         Sprite Halftone;
+        std::optional<Sprite> Banner;
         Sprite Locked;
         Sprite Open;
         Sprite Chains;

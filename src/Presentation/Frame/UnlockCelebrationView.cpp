@@ -25,6 +25,7 @@ void UnlockCelebrationView::BuildCelebration(const Celebration& celebration) {
 
     BuildPadlockTitle({.Text = celebration.Title,
                        .Halftone = sprites.Title_Halftone,
+                       .Banner = sprites.Title_Banner,
                        .Locked = sprites.Padlock_Locked,
                        .Open = sprites.Padlock_Open,
                        .Chains = sprites.Chains_Broken});

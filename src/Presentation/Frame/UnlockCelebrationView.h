@@ -24,6 +24,7 @@ protected:
                     atlas.Glow(),
                     atlas.Padlock_Locked(),
                     atlas.Padlock_Open(),
+                    atlas.Title_Banner(),
                     atlas.Title_Halftone(),
                     &atlas,
                     &atlas,
@@ -35,6 +36,7 @@ protected:
         Sprite Glow;
         Sprite Padlock_Locked;
         Sprite Padlock_Open;
+        Sprite Title_Banner;
         Sprite Title_Halftone;
         const IConfettiSprites* Confetti;
         const INavFooterRightSprites* Footer;

@@ -86,8 +86,8 @@ void SeasonPassTray::BuildBanner() {
                    .Material = material,
                    .Sprite = atlas->SeasonPass_Meter_Base()});
 
-    CreateSeasonTitle({.Parent = banner, .Layout = TopLeft().Offset(28, -13), .Name = "title", .RotationZ = 3, .ScaleF = 0.64f},
-                      material, *atlas, model.SeasonNum);
+    CreateSeasonTitle({.Parent = banner, .Layout = TopLeft().Offset(28, -13), .Name = "title", .RotationZ = 3}, material, *atlas,
+                      model.SeasonNum);
 }
 
 void SeasonPassTray::BuildVipBadge() {

@@ -32,9 +32,13 @@ Ref<Label> EventPanel::AddCaption(std::string name, std::string_view textId) {
 }
 
 void EventPanel::AddMeter(const EventProgressModel& progress, const MeterLook& look) {
-    const auto meter = AddImage("meter", BottomRight().Offset(-3, 20), Atlases::Home::Instance.Event_Meter_Base());
+    const auto meter =
+        AddImage("meter", BottomRight().Offset(-3, 20), look.Base.value_or(Atlases::Home::Instance.Event_Meter_Base()));
     if (progress.Count > 0) {
         AddImage("fill", MiddleLeft().Offset(5, 0), look.Fill, meter)->ConcealX(look.ConcealMin * (1 - progress.ProgressPct()));
+    }
+    if (look.Stroke) {
+        AddImage("cover", MiddleCenter(), *look.Stroke, meter);
     }
     Label::Create({.Control = {.Parent = meter, .Layout = MiddleCenter().Offset(6, 0).Size(46, 18), .Name = "progress"},
                    .Text = Format("{0}/{1}", progress.Count, progress.Target),

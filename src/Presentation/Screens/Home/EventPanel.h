@@ -3,6 +3,7 @@
 #include "Presentation/Screens/Home/HomeControl.h"
 #include "Presentation/Screens/Home/PanelModels.h"
 
+#include <optional>
 #include <string_view>
 
 namespace Quandrel::Games::Vtx {
@@ -17,8 +18,10 @@ class EventPanel : public HomeControl {
 public:
     struct MeterLook {
         Sprite Fill;
-        Sprite Front;             ///< The thing that is being collected, over the meter's left end.
-        float ConcealMin = 0.82f; ///< How much of the fill is hidden at no progress.
+        Sprite Front;                   ///< The thing that is being collected, over the meter's left end.
+        float ConcealMin = 0.82f;       ///< How much of the fill is hidden at no progress.
+        std::optional<Sprite> Base{};   ///< Else the meter that the events share.
+        std::optional<Sprite> Stroke{}; ///< A rim over the fill.
     };
 
 protected:

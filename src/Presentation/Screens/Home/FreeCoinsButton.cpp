@@ -23,6 +23,7 @@ void FreeCoinsButton::Build(const FreeCoinsButtonModel& model) {
     SetSizeDelta(atlas.FreeCoin_Base().Size());
 
     AddImage("base", BottomLeft(), atlas.FreeCoin_Base());
+    AddImage("halftone", BottomLeft().Offset(5, 25), atlas.FreeCoin_Halftone());
     coinsCluster = AddImage("coinsCluster", BottomLeft().Pivot_MiddleCenter().Offset(21, 47), atlas.FreeCoin_Coins());
     movie = AddImage("movie", BottomLeft().Pivot_MiddleCenter().Offset(13, 14), atlas.FreeCoin_Movie());
 

@@ -21,7 +21,11 @@ void WelcomePartyPanel::Build(const WelcomePartyPanelModel& model) {
         Beckon();
     } else {
         BuildBackground(atlas.WelcomeParty_Back());
-        AddMeter(model, {.Fill = atlas.WelcomeParty_Meter_Purple(), .Front = atlas.WelcomeParty_Front(), .ConcealMin = 0.88f});
+        AddMeter(model, {.Fill = atlas.WelcomeParty_Meter_Purple(),
+                         .Front = atlas.WelcomeParty_Front(),
+                         .ConcealMin = 0.88f,
+                         .Base = atlas.WelcomeParty_Meter_Base(),
+                         .Stroke = atlas.WelcomeParty_Meter_Stroke()});
     }
     AddTimer(model.EndTime);
 }

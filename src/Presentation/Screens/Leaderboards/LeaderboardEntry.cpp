@@ -63,6 +63,9 @@ void LeaderboardEntry::BuildBackground() {
     imgVipFill = CreateImage("fillLeft", TopLeft(), Atlas.Left_Inner_Row_VIP_Leaderboard());
     imgHalftone = CreateImage("halftone", TopRight(), Atlas.Halftone_Row_Leaderboard());
     matHalftone_Golden = CreateSilhouetteMaterial(this, commonMat->MainTexture(), QdColor::FromHex("310000").WithAlpha(0.5f));
+    Image3Patch::Create({.Control = {.Parent = this, .Layout = Fill(), .Name = "plates"},
+                         .Material = commonMat,
+                         .Sprites = Atlas.Entry_Plates()});
     Image3Patch::Create(
         {.Control = {.Parent = this, .Layout = Fill(), .Name = "outer"}, .Material = commonMat, .Sprites = Atlas.Entry_Outer()});
 }

@@ -97,8 +97,9 @@ void SeasonAnnouncementView::BuildHeader() {
                                         .Texture = TextureLibrary().SeasonAnnouncement_Header(model->SeasonNum)});
 
     const Engine::Vector2 offset = TitleOffset(model->SeasonNum);
-    CreateSeasonTitle({.Parent = picture, .Layout = TopLeft().Offset(offset.x, offset.y), .Name = "title", .RotationZ = 5},
-                      commonMat, Atlas, model->SeasonNum);
+    CreateSeasonTitle(
+        {.Parent = picture, .Layout = TopLeft().Offset(offset.x, offset.y), .Name = "title", .RotationZ = 5, .ScaleF = 1.3f},
+        commonMat, Atlas, model->SeasonNum);
 }
 
 void SeasonAnnouncementView::BuildTitle(const Ref<Control>& body) {

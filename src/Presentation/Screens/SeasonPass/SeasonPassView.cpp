@@ -69,8 +69,8 @@ void SeasonPassView::BuildHeader() {
                        .Material = pictureMat,
                        .Sprite = Atlas.SeasonHeader()});
 
-    CreateSeasonTitle({.Parent = background, .Layout = TopLeft().Offset(92, -50), .Name = "title"}, commonMat, Atlas,
-                      model->SeasonNum);
+    CreateSeasonTitle({.Parent = background, .Layout = TopLeft().Offset(92, -52), .Name = "title", .ScaleF = 1.3f}, commonMat,
+                      Atlas, model->SeasonNum);
 
     if (model->Timer) {
         SeasonTimer::Create({.Control = {.Parent = background, .Layout = TopLeft().Offset(138, -94).Size(190, 46)},

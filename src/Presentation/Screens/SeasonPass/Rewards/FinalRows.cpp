@@ -133,8 +133,8 @@ void SeasonPass_Reward_Row_Final_Season1::Create_Logo(const Ref<QdMaterial>& mat
         Image::Create({.Control = {.Parent = this, .Layout = BottomCenter().Offset(offset.x, offset.y), .Name = "logo"},
                        .Material = material,
                        .Sprite = Atlas.SPreward_SeasonTwo_Title()});
-    CreateSeasonTitle({.Parent = logo, .Layout = TopLeft().Offset(0, 3.8f), .Name = "title", .RotationZ = 5.7f}, material, Atlas,
-                      2);
+    CreateSeasonTitle({.Parent = logo, .Layout = TopLeft().Offset(0, 3.8f), .Name = "title", .RotationZ = 5.7f, .ScaleF = 1.3f},
+                      material, Atlas, 2);
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::SeasonPass
