@@ -36,9 +36,10 @@ void SignInPrompt::CreateCard(const CreateArgs& args) {
 }
 
 void SignInPrompt::CreateDisk(const CreateArgs& args) {
-    Image::Create({.Control = {.Parent = this, .Layout = TopCenter().Pivot_MiddleCenter().Offset(0, -117), .Name = "Glow"},
-                   .Material = commonMat,
-                   .Sprite = atlas.SignIn_Glow()});
+    Image::Create(
+        {.Control = {.Parent = this, .Layout = TopCenter().Pivot_MiddleCenter().Offset(0, -117), .Name = "Glow", .ScaleF = 1.54f},
+         .Material = commonMat,
+         .Sprite = atlas.SignIn_Glow()});
     Image::Create({.Control = {.Parent = this,
                                .Layout = TopCenter().Pivot_MiddleCenter().Offset(0, -123),
                                .Name = "Disk",

@@ -99,11 +99,11 @@ void ChangeNameView::CreateFooter(const Ref<Control>& parent) {
                                        .Material = commonMat,
                                        .Sprite = atlas.ChangeName_Footer()});
     Image::Create(
-        {.Control = {.Parent = footer, .Layout = TopRight().Pivot_BottomRight().Offset(-15.5f, 0), .Name = "coacheHead"},
+        {.Control = {.Parent = footer, .Layout = TopRight().Pivot_BottomRight().Offset(-15.5f, -53), .Name = "coacheHead"},
          .Material = commonMat,
          .Sprite = atlas.CoachHead()});
     SpeechBubble::Create(
-        {.Control = {.Parent = footer, .Layout = TopLeft().Pivot_BottomLeft().Offset(52, -40).Width(170), .Name = "speechBubble"},
+        {.Control = {.Parent = footer, .Layout = TopLeft().Pivot_BottomLeft().Offset(52, -93).Width(170), .Name = "speechBubble"},
          .Connector = {.Side = SpeechBubble::ConnectorSide::Right},
          .MaxHeight = 120,
          .MinHeight = 75,

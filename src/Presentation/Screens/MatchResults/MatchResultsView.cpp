@@ -197,7 +197,7 @@ Ref<StarEventAward> MatchResultsView::BuildStatsPanel(const Player& player) {
     auto award = StarEventAward::Create({.Control = {.Parent = panel,
                                                      .Layout = TopLeft().Pivot_MiddleCenter().Offset(70, -172),
                                                      .Name = "starEventAward",
-                                                     .SiblingIndex = 0},
+                                                     .SiblingIndex = 1},
                                          .PlayAudio = player.PlayerNum == 1,
                                          .Texture = commonMat->MainTexture()});
     award->Disable();

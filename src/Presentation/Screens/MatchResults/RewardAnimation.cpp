@@ -40,10 +40,14 @@ void RewardAnimation::Build(const CreateArgs& args) {
     sfxMeterIn = AddAudioEmitter(AudioClipLibrary().MatchResults_MeterIn());
     sfxScoreMove = AddAudioEmitter(AudioClipLibrary().MatchResults_ScoreMove());
 
-    background = Image::Create({.Control = {.Parent = this, .Name = "background"},
-                                .Material = CreateFadableMaterial(this, args.Material->MainTexture()),
-                                .Sprite = atlas.Winner_Background()});
+    // The rays share the background's material, so that the two fade as one.
+    const auto backdropMat = CreateFadableMaterial(this, args.Material->MainTexture());
+    background = Image::Create(
+        {.Control = {.Parent = this, .Name = "background"}, .Material = backdropMat, .Sprite = atlas.Winner_Background()});
     background->FillScreen();
+    Image::Create({.Control = {.Parent = background, .Layout = Fill(), .Name = "rays"},
+                   .Material = backdropMat,
+                   .Sprite = atlas.Winner_Rays()});
 
     // The coins' tray lies over the meters, and the other two under them.
     const CurrencyTray::CreateArgs tray{

@@ -8,6 +8,9 @@ namespace Quandrel::Games::Vtx::Screens::MatchResults {
 
 namespace {
 
+constexpr float PanelWidth = 182;
+constexpr float HeightWithAward = 240; // The backing is stretched to reach below the award's caption.
+
 const auto& atlas = Atlases::MatchResults::Instance;
 
 struct Segment {
@@ -93,10 +96,16 @@ void CreateStat(const Ref<Control>& panel, const Ref<QdMaterial>& material, cons
 
 Ref<Control> CreateStatsPanel(const ControlArgs& args, const Ref<QdMaterial>& material, const MatchResultsModel::Stats& stats,
                               bool hasAward) {
-    const auto panel = Image3Patch::Create({.Control = args,
-                                            .Material = material,
-                                            .Sprites = hasAward ? atlas.Stats_Panel() : atlas.Stats_Panel_Short(),
-                                            .Width = 182});
+    const Image3PatchSprites sprites = hasAward ? atlas.Stats_Panel() : atlas.Stats_Panel_Short();
+    const auto panel = ControlContainer::Create(args);
+    panel->SetWidth(PanelWidth);
+
+    const auto backing = Image3Patch::Create({.Control = {.Parent = panel, .Layout = TopLeft(), .Name = "backing"},
+                                              .Material = material,
+                                              .Sprites = sprites,
+                                              .Width = PanelWidth});
+    panel->SetHeight(hasAward ? HeightWithAward : backing->Height());
+    backing->SetScale({1, panel->Height() / backing->Height()});
 
     CreatePerfectsMeter(panel, material, stats);
     CreateStat(panel, material,

@@ -46,10 +46,10 @@ void SpecialPackConversionView_Old::Build() {
 }
 
 void SpecialPackConversionView_Old::BuildHeader() {
-    const auto header = AddImage({.Parent = this, .Layout = TopLeft().Offset(0, -46), .Name = "header"}, atlas.Pack_Top());
+    const auto header = AddImage({.Parent = this, .Layout = TopLeft().Offset(0, -62), .Name = "header"}, atlas.Pack_Top());
     AddSparkles(header,
                 {{{-136.5f, 105.5f}, 1}, {{-86.5f, 128}, 0.9f}, {{69, 140}, 0.7f}, {{85.5f, 94}, 1}, {{128, 109.5f}, 0.7f}});
-    BuildCloseButton(header, {-31.5f, -30.5f}, atlas.PopUp_CloseBtn());
+    BuildCloseButton(header, {-31.5f, -16.5f}, atlas.PopUp_CloseBtn());
 
     const auto title = BuildTitle({.Parent = this,
                                    .Offset = {53, -157.5f},
