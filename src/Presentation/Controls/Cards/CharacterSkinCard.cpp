@@ -27,13 +27,7 @@ void CharacterSkinCard::Build(const CreateArgs& args) {
     Image::Create({.Control = {.Parent = this, .Layout = TopLeft(), .Name = "cardBase_Top"},
                    .Material = args.Material,
                    .Sprite = args.Sprites->CharacterSkinCard_Base_Top()});
-    Image::Create({.Control = {.Parent = this,
-                               .Enabled = args.CharacterId != CharacterId::Coach,
-                               .Layout = BottomCenter().Offset(0, FigureY),
-                               .Name = "character",
-                               .ScaleF = FigureScale},
-                   .Shader = ShaderStore::AlphaSelfIllum(),
-                   .Texture = args.CharacterTexture});
+    CreateFigure(args);
     Image::Create({.Control = {.Parent = this, .Layout = BottomLeft(), .Name = "cardBase_Bottom"},
                    .Material = args.Material,
                    .Sprite = args.Sprites->CharacterSkinCard_Base_Bottom()});
@@ -49,6 +43,20 @@ void CharacterSkinCard::Build(const CreateArgs& args) {
          .HorizontalAlignment = HorizontalTextAlignment::Center,
          .Outline = {VtxColors::StrokeBlack, 3},
          .Width = 132});
+}
+
+void CharacterSkinCard::CreateFigure(const CreateArgs& args) {
+    ControlArgs place{.Parent = this,
+                      .Enabled = args.CharacterId != CharacterId::Coach,
+                      .Layout = BottomCenter().Offset(0, FigureY),
+                      .Name = "character"};
+    if (args.CharacterSprite) {
+        Image::Create({.Control = place, .Material = args.Material, .Sprite = *args.CharacterSprite});
+        return;
+    }
+
+    place.ScaleF = FigureScale;
+    Image::Create({.Control = place, .Shader = ShaderStore::AlphaSelfIllum(), .Texture = args.CharacterTexture});
 }
 
 void CharacterSkinCard::Create_Locked(const CreateArgs& args) {

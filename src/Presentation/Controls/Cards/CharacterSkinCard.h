@@ -21,7 +21,8 @@ public:
     struct CreateArgs {
         ControlArgs Control;
         Vtx::CharacterId CharacterId = Vtx::CharacterId::Coach;
-        Text CharacterName; ///< The skin's.
+        Text CharacterName;                    ///< The skin's.
+        std::optional<Sprite> CharacterSprite; ///< A figure from the card's own atlas, in place of `CharacterTexture`.
         Ref<QdTexture> CharacterTexture;
         Engine::Color HighlightColor = VtxColors::TextYellow;
         Ref<QdMaterial> Material;
@@ -34,6 +35,7 @@ public:
 
 private:
     void Build(const CreateArgs& args);
+    void CreateFigure(const CreateArgs& args);
     void Create_Locked(const CreateArgs& args);
 };
 

@@ -128,13 +128,14 @@ void WelcomePartyView::CreateCards(const Ref<Control>& parent) {
 }
 
 void WelcomePartyView::CreateCard(const ControlArgs& args, CharacterId characterId) {
-    CharacterSkinCard::Create({.Control = args,
-                               .CharacterId = characterId,
-                               .CharacterName = Texts().Get(T::meta_characters_skins(SkinId::Party, characterId)),
-                               .CharacterTexture = TextureLibrary().Character_FullBody(characterId, SkinId::Party),
-                               .Material = commonMat,
-                               .SkinId = SkinId::Party,
-                               .Sprites = &atlas});
+    CharacterSkinCard::Create(
+        {.Control = args,
+         .CharacterId = characterId,
+         .CharacterName = Texts().Get(T::meta_characters_skins(SkinId::Party, characterId)),
+         .CharacterSprite = characterId == CharacterId::Brody ? atlas.Card_Event_Brody_Party() : atlas.Card_Event_Marva_Party(),
+         .Material = commonMat,
+         .SkinId = SkinId::Party,
+         .Sprites = &atlas});
 }
 
 void WelcomePartyView::CreateFooter_InProgress(const Ref<Control>& parent) {
