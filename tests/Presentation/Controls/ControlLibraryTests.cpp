@@ -1,5 +1,6 @@
 #include "Application/StarLeague/StarLeagueRecords.h"
 #include "Presentation/Atlases/CharacterInspector.h"
+#include "Presentation/Atlases/CharacterUpgraded.h"
 #include "Presentation/Atlases/Home.h"
 #include "Presentation/Atlases/Leaderboards.h"
 #include "Presentation/Atlases/MatchResults.h"
@@ -10,6 +11,7 @@
 #include "Presentation/Bases/PresentationExceptions.h"
 #include "Presentation/Controls/Badges/BadgesHorizonalLayout.h"
 #include "Presentation/Controls/Buttons/NavFooters.h"
+#include "Presentation/Controls/Cards/CharacterCard.h"
 #include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Controls/Effects/Confetti.h"
 #include "Presentation/Controls/Effects/Sparkle.h"
@@ -271,6 +273,46 @@ TEST_F(ControlLibrary, AnUpgradeEmptiesThePowerBarAndFillsItWithWhatIsLeft) {
     meter->UpdatePowerLevel({.Level = 2, .Max = 15, .Progress = 5});
     RunFor(1);
     EXPECT_THAT(look(), testing::FieldsAre("2", "5/15", false, testing::FloatEq(43)));
+}
+
+TEST_F(ControlLibrary, ACharacterCardHasABubbleOnlyForBanterAndPopsItInOnce) {
+    const CharacterCardModel coach{.Id = CharacterId::Coach, .Power = {.Level = 1, .Max = 10, .Progress = 3}};
+    const CharacterCardModel brody{.Id = CharacterId::Brody,
+                                   .Power = {.Level = 2, .Max = 20, .Progress = 5},
+                                   .Rarity = CharacterRarity::Epic,
+                                   .Banter = Text("Ready when you are.")};
+    const auto card = CharacterCard::Create(
+        {.Control = corner, .CommonMat = material, .Sprites = &Atlases::CharacterUpgraded::Instance}, coach);
+    EXPECT_EQ(Find("characterImage")->AnchoredPosX(), 8);
+    EXPECT_EQ(Find("speechBubble"), nullptr);
+    card->ShowSpeechBubble(true);
+    card->AnimateSpeechBubble();
+    EXPECT_EQ(Find("speechBubble"), nullptr);
+
+    card->Redraw(brody);
+    Step();
+    EXPECT_EQ(Find("characterImage")->AnchoredPosX(), -38);
+    EXPECT_LT(Find("characterImage")->SiblingIndex(), Find("divider")->SiblingIndex());
+    EXPECT_EQ(TextOf("progress"), "5/20");
+    const Ref<Control> bubble = Find("speechBubble");
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->Enabled());
+
+    card->ShowSpeechBubble(false);
+    EXPECT_FALSE(bubble->Enabled());
+    card->AnimateSpeechBubble();
+    EXPECT_TRUE(bubble->Enabled());
+    EXPECT_LT(bubble->Scale().x, 1);
+    RunFor(0.5f);
+    card->AnimateSpeechBubble();
+    EXPECT_EQ(bubble->Scale().x, 1);
+
+    card->Redraw(coach);
+    Step();
+    EXPECT_TRUE(bubble->IsDisposed());
+    EXPECT_EQ(Find("speechBubble"), nullptr);
+    card->AnimateSpeechBubble();
+    EXPECT_EQ(Find("speechBubble"), nullptr);
 }
 
 TEST_F(ControlLibrary, TheBadgeRowHoldsOnlyWhatThePlayerHas) {
