@@ -58,6 +58,17 @@ TEST_F(MatchHud, TheScorerCarriesScoreAndSubtitleIntoBoostMode) {
     EXPECT_FLOAT_EQ(scorer->BoostMeterOf(2)->Progress(), 1.1f);
 }
 
+TEST_F(MatchHud, APartDisposedJustBeforeTheBoostSwapIsLeftBehind) {
+    const auto scorer = OpenScorer();
+    const auto part = Panel::Create({.Control = {.Parent = Find("imgScoreCapsule"), .Name = "doomedPart"}});
+    view->Wait(0.65f).Then([part] { part->Dispose(); }); // ends in the frame of the swap, and before it
+
+    scorer->EnterBoostMode();
+    RunFor(0.8f);
+    EXPECT_EQ(Find("doomedPart"), nullptr);
+    EXPECT_EQ(Find("lblScoreP2")->Owner().Parent(), &Find("imgScoreCapsuleBoost")->Owner());
+}
+
 TEST_F(MatchHud, ABoostMeterFillsInStepsAndDrainsWhenUsed) {
     const auto scorer = OpenScorer();
     const auto boost = BoostMeterPlayer::CreateForP2(scorer);

@@ -362,8 +362,11 @@ void Scorer::EnterBoostMode() {
 
 void Scorer::SwapToBoostCapsule() {
     imgScoreCapsuleBoost->Enable();
+    // A part disposed in this frame is still a child, but no longer a control: it goes with the old capsule.
     for (const Control* child : imgScoreCapsule->GetComponentsInImmediateChildren<Control>()) {
-        imgScoreCapsuleBoost->AddChild(child->Owner(), true);
+        if (child) {
+            imgScoreCapsuleBoost->AddChild(child->Owner(), true);
+        }
     }
     imgScoreCapsule->Disable();
     imgServeIndicator->SetSprite(Atlases::Match::Instance.Scorer_ServeIndicator_Boost());

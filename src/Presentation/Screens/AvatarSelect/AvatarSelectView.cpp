@@ -50,7 +50,9 @@ IPromise<> AvatarSelectView::AvatarPurchased(AvatarId avatarId) {
     const Ref<Image> image = purchasableStickersByAvatarId.at(avatarId);
     collectedStickersByAvatarId.insert(purchasableStickersByAvatarId.extract(avatarId));
     for (Image* plus : image->GetComponentsInImmediateChildren<Image>()) {
-        plus->Dispose();
+        if (plus) {
+            plus->Dispose();
+        }
     }
 
     PlayAudioClip(aclPurchase);

@@ -229,7 +229,9 @@ IPromise<> ShopView::RebuildOffers() {
     const float height = offers->Height();
 
     for (Control* const section : list->GetComponentsInImmediateChildren<Control>()) {
-        section->SetAnchoredPosY(section->AnchoredPosY() + height);
+        if (section) {
+            section->SetAnchoredPosY(section->AnchoredPosY() + height);
+        }
     }
     std::exchange(offers, nullptr)->Dispose();
     list->SetHeight(list->Height() - height);

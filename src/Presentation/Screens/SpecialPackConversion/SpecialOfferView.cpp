@@ -167,7 +167,7 @@ IPromise<> SpecialOfferView::PurchaseSucceeded(SpecialPackConversionPurchaseSucc
 
 void SpecialOfferView::ShowOnlyRewards() {
     for (Control* const part : GetComponentsInImmediateChildren<Control>()) {
-        if (part != rewardsArea.Get() && part != background.Get()) {
+        if (part && part != rewardsArea.Get() && part != background.Get()) {
             part->Disable();
         }
     }

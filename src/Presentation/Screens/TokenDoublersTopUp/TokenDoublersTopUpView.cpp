@@ -201,7 +201,9 @@ IPromise<> TokenDoublersTopUpView::AnimateSuccess_Pass(Ref<TokenDoublerPassPanel
 IPromise<Ref<HierarchyRestorer>> TokenDoublersTopUpView::SingleOut(Ref<TokenDoublerPanelBase> panel) {
     HapticGenerator().Prepare();
     for (Control* const part : GetComponentsInImmediateChildren<Control>()) {
-        part->Disable();
+        if (part) {
+            part->Disable();
+        }
     }
 
     panel->Surface(Owner());
