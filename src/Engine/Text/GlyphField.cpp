@@ -1,6 +1,7 @@
 #include "Engine/Text/GlyphField.h"
 
 #include <cstring>
+#include <limits>
 
 namespace Quandrel::Engine {
 
@@ -18,11 +19,23 @@ struct EntryHeader {
 
 constexpr std::uint16_t EntryMark = 0x5DF1;
 
+/// Whether the header can hold the field's place and size.
+bool FitsHeader(const GlyphField& field) {
+    const auto fits = [](int value, auto limit) {
+        return value >= std::numeric_limits<decltype(limit)>::min() && value <= std::numeric_limits<decltype(limit)>::max();
+    };
+    return fits(field.Left, std::int16_t()) && fits(field.Top, std::int16_t()) && fits(field.Width, std::uint8_t()) &&
+           fits(field.Height, std::uint8_t());
+}
+
 } // namespace
 
 std::string WriteBakedGlyphs(const GlyphFields& fields) {
     std::string bytes;
     for (const auto& [glyph, field] : fields) {
+        if (!FitsHeader(field)) {
+            continue; // made on demand instead
+        }
         const EntryHeader header{.Glyph = glyph,
                                  .Left = static_cast<std::int16_t>(field.Left),
                                  .Top = static_cast<std::int16_t>(field.Top),

@@ -170,6 +170,11 @@ TEST_F(TextLayoutTest, BakedGlyphsAreTheOnesMadeOnDemandAndSurviveDamage) {
 
     EXPECT_EQ(baked.at(glyph), settings.Font->Face().MakeField(glyph));
     EXPECT_EQ(ReadBakedGlyphs(std::string_view(bytes).substr(0, bytes.size() - 1)).size(), baked.size() - 1);
+
+    // A field too wide for its entry stays out of the file, and the rest is read as it was written.
+    const GlyphFields wide{{1, {.Top = 4, .Width = 256, .Height = 1, .Samples = std::vector<std::uint8_t>(256, 128)}},
+                           {glyph, baked.at(glyph)}};
+    EXPECT_EQ(ReadBakedGlyphs(WriteBakedGlyphs(wide)), (GlyphFields{{glyph, baked.at(glyph)}}));
     EXPECT_THROW(Typeface(Resources::PathOf("Fonts/Fonts.json"), 48), std::runtime_error);
 }
 

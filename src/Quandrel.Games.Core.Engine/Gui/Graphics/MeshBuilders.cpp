@@ -22,6 +22,12 @@ void Assign(Engine::Mesh& mesh, T Engine::Vertex::* attribute, std::span<const T
 
 void SetShape(Engine::Mesh& mesh, std::span<const Vector3> vertices, std::span<const std::uint32_t> triangles,
               std::span<const Vector2> uvs) {
+    // The renderer reads vertices by these numbers unchecked.
+    if (triangles.size() % 3 != 0 ||
+        std::ranges::any_of(triangles, [&](std::uint32_t index) { return index >= vertices.size(); })) {
+        throw std::out_of_range("Unable to fill a mesh: its triangles are not whole, or name vertices that it lacks.");
+    }
+
     mesh.Clear();
     mesh.SetPositions(vertices);
     mesh.Indices.assign(triangles.begin(), triangles.end());
