@@ -1,6 +1,7 @@
 #include "Client.Platforms.Android/AndroidStoreSocialAdapter.h"
 
 #include "Domain/Achievements/ActiveAchievement.h"
+#include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Logging/TryOrLog.h"
 
@@ -27,13 +28,20 @@ AndroidStoreSocialAdapter::AndroidStoreSocialAdapter(const Ref<IGamesServiceSdk>
     });
 }
 
+IGamesServiceSdk& AndroidStoreSocialAdapter::Sdk() const {
+    if (!instance) {
+        throw QdInvalidOperationException("The store's games service could not be set up.");
+    }
+    return *instance;
+}
+
 void AndroidStoreSocialAdapter::AchievementCompleted(const Achievement& achievement) {
     if (achievement.IsIncremental) {
         AchievementProgressed(achievement, achievement.Target);
         return;
     }
 
-    instance->UnlockAchievement(achievement.PlayGamesId, [id = achievement.PlayGamesId](bool success) {
+    Sdk().UnlockAchievement(achievement.PlayGamesId, [id = achievement.PlayGamesId](bool success) {
         QdLog::Debug("Reported achievement unlocked.", {Arg::String("id", id), Arg::Bool("success", success)});
     });
 }
@@ -45,7 +53,7 @@ void AndroidStoreSocialAdapter::AchievementsCompleted(const std::vector<ActiveAc
 }
 
 void AndroidStoreSocialAdapter::AchievementProgressed(const Achievement& achievement, int progress) {
-    instance->SetStepsAtLeast(achievement.PlayGamesId, progress, [id = achievement.PlayGamesId, progress](bool success) {
+    Sdk().SetStepsAtLeast(achievement.PlayGamesId, progress, [id = achievement.PlayGamesId, progress](bool success) {
         QdLog::Debug("Reported achievement progress.",
                      {Arg::String("id", id), Arg::Int("progress", progress), Arg::Bool("success", success)});
     });
@@ -59,13 +67,13 @@ void AndroidStoreSocialAdapter::AchievementsProgressed(const std::vector<ActiveA
 
 Task<> AndroidStoreSocialAdapter::Initialise() {
     const TaskCompletionSource<> signIn;
-    instance->Authenticate(Settling(signIn));
+    Sdk().Authenticate(Settling(signIn));
     return signIn.Task();
 }
 
 Task<> AndroidStoreSocialAdapter::SignIn() {
     const TaskCompletionSource<> signIn;
-    instance->ManuallyAuthenticate(Settling(signIn));
+    Sdk().ManuallyAuthenticate(Settling(signIn));
     return signIn.Task();
 }
 

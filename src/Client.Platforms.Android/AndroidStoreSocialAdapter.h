@@ -17,12 +17,15 @@ public:
     void AchievementsCompleted(const std::vector<ActiveAchievement>& achievements) override;
     void AchievementProgressed(const Achievement& achievement, int progress) override;
     void AchievementsProgressed(const std::vector<ActiveAchievement>& achievements) override;
-    void DisplayDashboard() override { instance->ShowAchievements(); }
+    void DisplayDashboard() override { Sdk().ShowAchievements(); }
     Task<> Initialise() override;
     void ResetAllAchievements() override {} // This games service cannot.
     Task<> SignIn() override;
 
 private:
+    /// Throws when the service could not be set up, for the caller to log.
+    IGamesServiceSdk& Sdk() const;
+
     Ref<IGamesServiceSdk> instance; ///< Null when the service could not be set up.
 };
 

@@ -1,9 +1,11 @@
 #include "Application/Config/VtxConfig.h"
 #include "Application/Services/Notifications/ISystemNotifications.h"
 #include "Application/Services/StoreSocial.h"
+#include "Client.Platforms.Android/AndroidStoreSocialAdapter.h"
 #include "Client.Platforms.Desktop/Support/PhoneTest.h"
 #include "Domain.Static/Models/Achievement.h"
 #include "Infrastructure/Analytics/CloudAnalyticsAdapter.h"
+#include "Infrastructure/Sdk/RemoteConfigService.h"
 #include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Games.Core/Device/PlatformAdapters.h"
 
@@ -29,6 +31,14 @@ TEST_F(PlatformTest, TheGameStartsWithoutAnErrorAndEveryRemoteDefaultReads) {
     EXPECT_EQ(phone.Resolve<ISystemAdapter>()->GetSystemCulture(), "fr-FR");
     EXPECT_TRUE(phone.Resolve<IStoreSocialAdapter>()->IsSignedIn());
     EXPECT_THAT(log.Messages(LogSeverity::Error), IsEmpty());
+}
+
+TEST_F(PlatformTest, TheDevicesLanguageThatCannotBeReadIsNone) {
+    const Phone phone = Start("phone", "standin.system=fail");
+    const Testing::LogCapture log;
+
+    EXPECT_EQ(phone.Resolve<ISystemAdapter>()->GetSystemCulture(), std::nullopt);
+    EXPECT_THAT(log.Messages(), ElementsAre("Unable to GetSystemCulture."));
 }
 
 TEST_F(PlatformTest, AFetchDelaysTheStartBySevenSecondsAtMost) {
@@ -65,6 +75,27 @@ TEST_F(PlatformTest, AValueOfTheWrongKindGivesTheDefaultAndOneError) {
                                             "RemoteConfig parse error: unable to parse 'skinEvent_id' as TimeSpan (Days).",
                                             "RemoteConfig parse error: unable to parse 'freeGift' as DateTime.",
                                             "RemoteConfig parse error: unable to parse 'freeGift (default)' as DateTime."));
+}
+
+TEST_F(PlatformTest, AChangeOnTheServerIsAnnouncedAndReadAfterTheNextActivation) {
+    Phone phone = Start("phone");
+    const auto remote = phone.Resolve<RemoteConfigData>();
+    const auto activate = [&] { phone.Await(phone.Resolve<Infrastructure::RemoteConfigService>()->UpdateAsync()); };
+    const Testing::LogCapture log;
+
+    phone.Settings->Set("remote.tokens_max", "99");
+    loop.Run(QdTime::Ms(50));
+    EXPECT_THAT(log.Messages(LogSeverity::Debug), testing::Contains("1 remote keys updated: tokens_max"));
+    EXPECT_EQ(remote->tokens_max(), 150);
+    activate();
+    EXPECT_EQ(remote->tokens_max(), 99);
+
+    phone.Settings->Set("standin.remoteConfig", "fail");
+    phone.Settings->Set("remote.tokens_max", "80");
+    loop.Run(QdTime::Ms(50));
+    activate();
+    EXPECT_EQ(remote->tokens_max(), 99);
+    EXPECT_THAT(log.Messages(), ElementsAre("The remote configuration's update listener reported an error."));
 }
 
 TEST_F(PlatformTest, TheExampleConfigurationSwitchesTheEventsOn) {
@@ -136,6 +167,31 @@ TEST_F(PlatformTest, TheGamesServiceIsToldOfStepsOrAnUnlockAndItsSignInEndsInThr
         phone.Settings->Set("standin.achievements", outcome);
         EXPECT_EQ(phone.Await(social->SignIn()).Status(), status) << outcome;
     }
+}
+
+/// A games service whose set-up fails.
+class BrokenGamesService final : public Android::IGamesServiceSdk {
+public:
+    void SetDebugLog(bool) override { throw QdException("No games service on this device."); }
+    bool IsAuthenticated() const override { return true; }
+    void Authenticate(Callback<void(Android::GamesSignInStatus)>) override {}
+    void ManuallyAuthenticate(Callback<void(Android::GamesSignInStatus)>) override {}
+    void UnlockAchievement(const std::string&, Callback<void(bool)>) override {}
+    void SetStepsAtLeast(const std::string&, int, Callback<void(bool)>) override {}
+    void ShowAchievements() override {}
+};
+
+TEST(AndroidStoreSocialAdapter, AGamesServiceThatCouldNotBeSetUpIsSignedOutAndEveryCallThrows) {
+    const Testing::LogCapture log;
+    const auto social = Make<Android::AndroidStoreSocialAdapter>(Make<BrokenGamesService>());
+    EXPECT_EQ(log.Messages(LogSeverity::Error), std::vector<std::string>{"Unable to create the AndroidStoreSocialAdapter."});
+
+    EXPECT_FALSE(social->IsSignedIn());
+    EXPECT_THROW(social->AchievementCompleted({"plain", "p", "", "id2"}), QdInvalidOperationException);
+    EXPECT_THROW(social->AchievementProgressed({"steps", "s", "", "id1", true, 10}, 3), QdInvalidOperationException);
+    EXPECT_THROW(social->DisplayDashboard(), QdInvalidOperationException);
+    EXPECT_THROW(social->Initialise(), QdInvalidOperationException);
+    EXPECT_THROW(social->SignIn(), QdInvalidOperationException);
 }
 
 } // namespace

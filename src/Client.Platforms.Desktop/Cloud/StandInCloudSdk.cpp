@@ -1,5 +1,6 @@
 #include "Client.Platforms.Desktop/Cloud/StandInCloudSdk.h"
 
+#include "Infrastructure/Configuration/SettingTable.h"
 #include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Desktop {
 
@@ -77,13 +79,40 @@ public:
         return value != active.end() ? value->second : defaults.at(name);
     }
 
-    void OnConfigUpdate(Callback<void(const Update&)>) override {} // There is no server to announce a change.
+    /// A change to a `remote.*` setting is news from the server: it is fetched, and read after the next activation.
+    void OnConfigUpdate(Callback<void(const Update&)> listener) override {
+        if (listeners.empty()) {
+            settings->OnChanged([self = Weak<StandInRemoteConfig>(this)](const std::string& name) {
+                if (const auto remoteConfig = self.Lock();
+                    remoteConfig && name.starts_with(Infrastructure::RemoteSettingPrefix)) {
+                    remoteConfig->Announce(name.substr(Infrastructure::RemoteSettingPrefix.size())).SurfaceErrors();
+                }
+            });
+        }
+        listeners.push_back(std::move(listener));
+    }
 
 private:
+    Task<> Announce(std::string key) {
+        const StandInOutcome outcome = co_await AnswerLater(settings->Outcome("standin.remoteConfig"));
+        Update update;
+        if (outcome == StandInOutcome::Succeed && settings->Flag("standin.online")) {
+            fetched = settings->RemoteValues();
+            update.UpdatedKeys = {key};
+        } else {
+            update.Error = outcome == StandInOutcome::Cancel ? "Cancelled" : "Unavailable";
+        }
+
+        for (const auto listeners = this->listeners; const auto& listener : listeners) {
+            listener(update);
+        }
+    }
+
     Ref<GameSettings> settings;
     std::map<std::string, std::string> defaults;
     std::map<std::string, std::string> fetched;
     std::map<std::string, std::string> active;
+    std::vector<Callback<void(const Update&)>> listeners;
 };
 
 } // namespace

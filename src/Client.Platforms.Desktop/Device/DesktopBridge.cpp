@@ -128,6 +128,8 @@ BridgeValue DesktopBridge::CallSystem(std::string_view method, const BridgeArgs&
     if (method != "getDefaultLocale") {
         ThrowUnknown(method);
     }
+
+    ThrowIfFailing(settings->Outcome("standin.system"), method);
     return settings->IsSet("standin.locale") ? settings->Text("standin.locale") : Engine::System::PreferredLocale();
 }
 

@@ -31,7 +31,11 @@ void GameSettings::Set(const std::string& name, const std::string& value) {
     if (!definition.Accepts(value)) {
         throw SettingException(fmt::format("The setting '{}' must be {}.", name, definition.Expectation()));
     }
-    values[name] = value;
+    if (std::exchange(values[name], value) != value) {
+        for (const auto listeners = this->listeners; const auto& listener : listeners) {
+            listener(name);
+        }
+    }
 }
 
 void GameSettings::Assign(std::string_view assignment) {

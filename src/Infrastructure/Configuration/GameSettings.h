@@ -2,12 +2,14 @@
 
 #include "Infrastructure/Configuration/RuntimeConfig.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
+#include "Quandrel.Core/Lifetime/Callback.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 
@@ -35,6 +37,9 @@ public:
     /// Takes one assignment a line; a line that starts with # is a comment.
     void ReadFile(const std::filesystem::path& file);
 
+    /// Told the name of each setting whose value changes from now on, as a stand-in that serves it must be.
+    void OnChanged(Callback<void(const std::string&)> listener) { listeners.push_back(std::move(listener)); }
+
     // Reading a name that the table lacks throws as well.
     bool IsSet(const std::string& name) const;
     const std::string& Text(const std::string& name) const;
@@ -51,6 +56,7 @@ public:
 private:
     std::filesystem::path dataDir;
     std::map<std::string, std::string> values;
+    std::vector<Callback<void(const std::string&)>> listeners;
 };
 
 } // namespace Quandrel::Games::Vtx::Infrastructure

@@ -73,6 +73,7 @@ std::vector<SettingDefinition> OwnSettings() {
         {"standin.online", Flag, "true", "whether sign-in, store, adverts and remote configuration have a connection"},
         {"standin.apple", Flag, "false", "whether this counts as an Apple device, which adds a sign-in provider"},
         {"standin.locale", Text, "", "the device's language, such as fr-FR (default: the desktop's)"},
+        Outcome("standin.system", "reading the device's language"),
     };
 }
 
