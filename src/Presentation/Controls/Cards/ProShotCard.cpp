@@ -82,9 +82,10 @@ void ProShotCard::Create_Locked(const IProShotCardSprites& sprites, int powerLev
     CreatePicture(cardContainer, "chainLeft", {-5, 1}, sprites.ProShot_Card_Locked_Chain_Left());
     CreatePicture(cardContainer, "chainRight", {38, 0}, sprites.ProShot_Card_Locked_Chain_Right());
     CreatePicture(cardContainer, "gradient", {1, -36}, sprites.ProShot_Card_Locked_Gradient());
-    CreateCaption(this, "unlocksAt", TopLeft().Offset(11, -62).Width(48), "screens.characterInspector.unlocksAt");
-    CreatePowerLevel(this, TopLeft().Offset(11, -65).Width(48), powerLevel);
-    CreatePicture(this, "padlock", {-6, -51}, sprites.ProShot_Card_Locked_Padlock());
+    // The tag hangs as low as the mega one, clear of a name on two lines.
+    CreateCaption(this, "unlocksAt", TopLeft().Offset(11, -65).Width(48), "screens.characterInspector.unlocksAt");
+    CreatePowerLevel(this, TopLeft().Offset(11, -68).Width(48), powerLevel);
+    CreatePicture(this, "padlock", {-6, -54}, sprites.ProShot_Card_Locked_Padlock());
 }
 
 void ProShotCard::Create_Mega(const IProShotCardSprites& sprites, int powerLevel) {
