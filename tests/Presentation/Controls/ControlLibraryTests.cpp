@@ -21,6 +21,7 @@
 #include "Presentation/Controls/Meters/PowerMeter.h"
 #include "Presentation/Controls/Meters/RankMeter.h"
 #include "Presentation/Controls/Meters/WinStreakMeter.h"
+#include "Presentation/Controls/Panels/ChallengePanel.h"
 #include "Presentation/Controls/Rewards/CurrencyReveal.h"
 #include "Presentation/Controls/Rewards/StandardCurrencyRewarder.h"
 #include "Presentation/Controls/Timers/Countdowns.h"
@@ -169,6 +170,18 @@ TEST_F(ControlLibrary, ANotificationRestsAtTheScreensEdgeWhereverItsParentIs) {
     RunFor(1.6f);
     EXPECT_FALSE(shown.IsPending());
     EXPECT_FALSE(strip->Enabled());
+}
+
+TEST_F(ControlLibrary, AChallengeCountedPastItsTargetShowsItJustComplete) {
+    // Two boosts answered in one match count twice towards a target of one.
+    ChallengePanel::Create({.Control = corner, .Material = material, .Sprites = &home},
+                           {.Id = "counter_boost_with_boost",
+                            .Progress = 2,
+                            .Status = ChallengePanelModel::State::ReadyToCollect,
+                            .Target = 1,
+                            .TitleT9NId = "meta.challenges.titles.counter_boost_with_boost.singular",
+                            .Tokens = 40});
+    EXPECT_EQ(TextOf("progress"), "1/1");
 }
 
 TEST_F(ControlLibrary, ARevealCountsItsTrayUpAndGoesOnAtTheFirstTouchAfterwards) {

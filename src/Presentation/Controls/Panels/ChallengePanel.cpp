@@ -4,6 +4,8 @@
 #include "Presentation/Gui.h"
 #include "Quandrel.Core/Math/Numbers.h"
 
+#include <algorithm>
+
 namespace Quandrel::Games::Vtx {
 namespace {
 
@@ -154,7 +156,8 @@ void ChallengePanel::BuildCounter(const ChallengePanelModel& model) {
                                          sprites->ChallengePanel_Fixed_Right()},
                              .Width = 95});
     Label::Create({.Control = {.Parent = plate, .Layout = TopRight().Offset(-10, 2.5f), .Name = "progress"},
-                   .Text = Format("{0}/{1}", model.Progress, model.Target),
+                   // A match can count past the target, as 2 of 1; the panel shows it complete.
+                   .Text = Format("{0}/{1}", std::min(model.Progress, model.Target), model.Target),
                    .QdStyle = VtxLabelStyles::HeadingLItalic(),
                    .Alignment = TextAlignment::MiddleRight});
 }
