@@ -97,8 +97,13 @@ void QdAdLoader::OnAdUnavailable() {
 }
 
 void QdAdLoader::OnAdLoadFailed(const QdAdError& error) {
-    logger->Error("OnAdLoadFailed", {Arg::Int("error_code", error.ErrorCode), Arg::String("error_message", error.ErrorMessage)});
-    LoadWithExponentialBackoff().SurfaceErrors();
+    try {
+        logger->Error("OnAdLoadFailed",
+                      {Arg::Int("error_code", error.ErrorCode), Arg::String("error_message", error.ErrorMessage)});
+        LoadWithExponentialBackoff().SurfaceErrors();
+    } catch (...) {
+        logger->Warning("OnAdLoadFailed error when handling failure.", {Arg::Exception(std::current_exception())});
+    }
 }
 
 Task<> QdAdLoader::LoadWithExponentialBackoff() {
@@ -107,11 +112,21 @@ Task<> QdAdLoader::LoadWithExponentialBackoff() {
         co_return;
     }
 
-    const int delay = RetryDelayInSeconds(++retryAttempts);
-    logger->Info("LoadWithExponentialBackoff.", {Arg::Int("delay_in_secs", delay), Arg::Int("retry_attempts", retryAttempts)});
-    retryCts = {};
+    Task<> wait;
     try {
-        co_await Task<>::Delay(QdTime::Secs(delay), retryCts.Token());
+        const int delay = RetryDelayInSeconds(++retryAttempts);
+        logger->Info("LoadWithExponentialBackoff.",
+                     {Arg::Int("delay_in_secs", delay), Arg::Int("retry_attempts", retryAttempts)});
+        retryCts = {};
+        wait = Task<>::Delay(QdTime::Secs(delay), retryCts.Token());
+    } catch (...) {
+        isRetrying = false; // else no failure would ever be retried again
+        logger->Warning("Error in LoadWithExponentialBackoff.", {Arg::Exception(std::current_exception())});
+        co_return;
+    }
+
+    try {
+        co_await wait;
     } catch (const OperationCanceledException&) {
         isRetrying = false;
         logger->Info("LoadWithExponentialBackoff: Retry cancelled.");

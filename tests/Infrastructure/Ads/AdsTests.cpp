@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
@@ -70,6 +71,28 @@ TEST_F(AdLoaderTest, ALoadedAdvertThatIsNotReadyFailsTheLoadAndTheTokenEndsItsRe
     cancellation.Cancel();
     loop.Run(QdTime::Secs(20));
     EXPECT_EQ(unit->Loads, 1);
+}
+
+/// A logger that breaks once, on the line that announces a retry.
+struct BreakingLogger final : IQdLogger {
+    void OnAutoCollectArgs(const Ref<IScope>&, ArgCollector) override {}
+    void Write(LogSeverity, std::string_view message, const Args&, DateTime) override {
+        if (message == "LoadWithExponentialBackoff." && std::exchange(breaks, false)) {
+            throw QdException("The log is full.");
+        }
+    }
+
+    bool breaks = true;
+};
+
+TEST_F(AdLoaderTest, ARetryThatCouldNotBeSetUpLeavesTheNextFailureFreeToRetry) {
+    loader->Dispose();
+    loader = Make<QdAdLoader>(scope, cancellation.Token(), unit, Make<BreakingLogger>());
+    const Task<> load = loader->Load();
+
+    unit->LoadFailed.Invoke({});
+    EXPECT_EQ(SecondsUntilRetry(), 10);
+    EXPECT_FALSE(load.IsCompleted());
 }
 
 TEST(RewardAdProgressTracker, TheOrderOfSignalsDecidesTheReward) {
