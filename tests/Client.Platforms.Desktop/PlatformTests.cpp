@@ -2,6 +2,7 @@
 #include "Application/Services/Notifications/ISystemNotifications.h"
 #include "Application/Services/StoreSocial.h"
 #include "Client.Platforms.Android/AndroidStoreSocialAdapter.h"
+#include "Client.Platforms.Desktop/Cloud/StandInCloudSdk.h"
 #include "Client.Platforms.Desktop/Support/PhoneTest.h"
 #include "Domain.Static/Models/Achievement.h"
 #include "Infrastructure/Analytics/CloudAnalyticsAdapter.h"
@@ -57,6 +58,36 @@ TEST_F(PlatformTest, AFetchDelaysTheStartBySevenSecondsAtMost) {
         EXPECT_EQ(watch.Elapsed().Seconds(), seconds) << setting;
         EXPECT_EQ(phone.Resolve<RemoteConfigData>()->tokens_max(), tokensMax) << setting;
     }
+}
+
+/// The stand-in cloud platform, but for its crash reporting, which cannot be set up.
+class CrashReportingFails final : public Infrastructure::ICloudSdk {
+public:
+    explicit CrashReportingFails(Ref<ICloudSdk> sdk) : sdk(std::move(sdk)) {}
+
+    void LogErrorsOnly() override { sdk->LogErrorsOnly(); }
+    Task<Infrastructure::DependencyStatus> CheckAndFixDependenciesAsync() override { return sdk->CheckAndFixDependenciesAsync(); }
+    AppOptions Options() const override { return sdk->Options(); }
+    void ReportUncaughtExceptionsAsFatal(bool) override { throw QdException("No crash reporting on this device."); }
+    void OnPushTokenReceived(Action handler) override { sdk->OnPushTokenReceived(std::move(handler)); }
+    Ref<Infrastructure::IAnalyticsSdk> Analytics() const override { return sdk->Analytics(); }
+    Ref<Infrastructure::IRemoteConfigSdk> RemoteConfig() const override { return sdk->RemoteConfig(); }
+
+private:
+    Ref<ICloudSdk> sdk;
+};
+
+TEST_F(PlatformTest, CrashReportingThatCannotBeSetUpStopsNeitherTheStartNorTheRemoteValues) {
+    const auto settings = Make<Infrastructure::GameSettings>(folder.Path());
+    settings->Set("remote.tokens_max", "99");
+    const auto sdk = Make<Infrastructure::PlatformSdk>(Make<CrashReportingFails>(Make<StandInCloudSdk>(settings)));
+    const Testing::LogCapture log;
+
+    const Task<> start = sdk->InitAsync();
+    loop.Run(QdTime::Ms(100));
+    EXPECT_TRUE(start.IsCompletedSuccessfully());
+    EXPECT_EQ(sdk->RemoteConfig()->GetInt("tokens_max", 150), 99);
+    EXPECT_THAT(log.Messages(), ElementsAre("Unable to set up crash reporting."));
 }
 
 TEST_F(PlatformTest, AValueOfTheWrongKindGivesTheDefaultAndOneError) {

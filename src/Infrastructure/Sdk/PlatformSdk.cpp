@@ -16,7 +16,7 @@ Task<> PlatformSdk::InitAsync() {
     }
 
     TryOrLog("Unable to initialise analytics.", [&] { sdk->Analytics()->EnableCollection(); });
-    sdk->ReportUncaughtExceptionsAsFatal(false);
+    TryOrLog("Unable to set up crash reporting.", [&] { sdk->ReportUncaughtExceptionsAsFatal(false); });
 
     try {
         co_await remoteConfig->InitAsync(sdk->RemoteConfig());
