@@ -6,6 +6,7 @@
 #include "Engine/Platform/Window.h"
 #include "Engine/Renderer/Renderer.h"
 #include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/Async/RunningTime.h"
 
 #include <malloc.h>
 
@@ -142,6 +143,7 @@ void Runtime::SetPaused(bool value) {
     if (paused) {
         input.CancelTouches();
     }
+    RunningTime::SetSuspended(paused);
     audio.SetPaused(paused);
     Console::Guard([&] { pauseChanged.Invoke(value); });
 }

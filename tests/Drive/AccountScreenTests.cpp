@@ -1,4 +1,5 @@
 #include "Application/Messages/LifecycleMessages.h"
+#include "Application/Services/IUserProfileBackupService.h"
 #include "Application/StarLeague/Leaderboards.h"
 #include "Domain/Profile/UserProfile.h"
 #include "Drive/Fixture.h"
@@ -11,6 +12,7 @@
 #include "Presentation/Screens/SocialProfile/SocialProfileModel.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -93,6 +95,23 @@ TEST_F(AccountScreenTest, TheProfileTellsTheBackupsAgeUntilTheAccountMustSignInA
     game.Resolve<IMessageBus>()->Broadcast(ReauthenticationRequired{AuthProvider::Google});
     EXPECT_FALSE(Runs(game, "see 2 h ago"));
     EXPECT_TRUE(Runs(game, "see Please sign in again!; tap google; await Account_SignInScreen"));
+}
+
+TEST(CloudBackup, ABackupUnderWayWhenTheGameGoesAwayLandsOnItsReturn) {
+    HeadlessGame game({.Profile = "tests/Journeys/Profiles/mid-game.json"});
+    ASSERT_TRUE(Runs(game, "await HomeScreen; tap SettingsButton; tap accountBtn; tap signInWith_google; "
+                           "await MessageBoxScreen; await SettingsScreen; stats"));
+    const auto status = game.Resolve<IUserProfileBackupStatusProvider>();
+    const std::optional<DateTime> signedIn = status->LastBackup();
+    ASSERT_TRUE(signedIn);
+
+    // The request needs a few passes of the game's own, which stop while it is in the background.
+    const Task<> backup = game.Resolve<IUserProfileBackupService>()->BackupAsync(true, false);
+    game.Pause(20 * 60);
+    game.Await(backup);
+
+    EXPECT_GT(status->LastBackup(), signedIn);
+    EXPECT_TRUE(Runs(game, "clean"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Quandrel.Core/Async/Cancellation.h"
 
 #include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/Async/RunningTime.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
 
 #include <atomic>
@@ -53,6 +54,11 @@ public:
         }
     }
 
+    /// Cancels at that running time. A timer that falls due while the app is away is set again for the time still to run.
+    void CancelAt(TimeSpan due) {
+        SetTimer(MainThread::PostAfter(due - RunningTime::Now(), Bind(this, &CancellationState::OnTimer, due)));
+    }
+
     void SetTimer(CompleteToken replacement) {
         std::unique_lock lock(mutex);
         const CompleteToken replaced = std::exchange(timer, std::move(replacement));
@@ -61,6 +67,14 @@ public:
     }
 
 private:
+    void OnTimer(TimeSpan due) {
+        if (RunningTime::Now() < due) {
+            CancelAt(due);
+        } else {
+            Cancel();
+        }
+    }
+
     Action Take(std::uint64_t id) {
         const std::lock_guard lock(mutex);
         auto entry = actions.extract(id);
@@ -101,7 +115,8 @@ void CancellationTokenSource::Cancel() const {
 }
 
 void CancellationTokenSource::CancelAfter(TimeSpan delay) const {
-    token.state->SetTimer(MainThread::PostAfter(delay, Bind(token.state, &Detail::CancellationState::Cancel)));
+    // A deadline limits how long something takes, and nothing that needs the main thread moves while the app is away.
+    token.state->CancelAt(RunningTime::Now() + delay);
 }
 
 void CancellationTokenSource::TryCancel() const noexcept {

@@ -1,6 +1,7 @@
 #include "Quandrel.Core/Async/MainThread.h"
 
 #include "Quandrel.Core/Async/AwaitedTasks.h"
+#include "Quandrel.Core/Async/RunningTime.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Time/Clock.h"
 
@@ -95,6 +96,7 @@ void MainThread::RunPending() {
 
 void MainThread::Clear() {
     Detail::AwaitedTasks::AbandonAll();
+    RunningTime::SetSuspended(false);
 
     std::unique_lock lock(TheQueue().Mutex);
     const auto posted = std::exchange(TheQueue().Posted, {});

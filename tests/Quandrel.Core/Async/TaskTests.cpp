@@ -1,3 +1,4 @@
+#include "Quandrel.Core/Async/RunningTime.h"
 #include "Quandrel.Core/Async/Task.h"
 #include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Core/Support/MainLoop.h"
@@ -68,6 +69,28 @@ TEST_F(TaskTest, DelaysAndTimeOutsFollowTheClock) {
         EXPECT_TRUE(limited.IsCanceled());
         loop.Frame(Secs(1));
         EXPECT_EQ(slow.Result(), 5);
+    }
+    EXPECT_EQ(loop.NewObjectsAlive(), 0);
+}
+
+TEST_F(TaskTest, ATimeOutDoesNotCountTheTimeTheAppWasAway) {
+    {
+        const TaskCompletionSource<int> unanswered;
+        const Task<int> limited = unanswered.Task().WaitAsync(Secs(2));
+        const Task<int> waited = FiveAfter(Secs(3));
+        loop.Frame(Secs(1));
+
+        RunningTime::SetSuspended(true);
+        loop.Clock.Advance(QdTime::Mins(20));
+        RunningTime::SetSuspended(false);
+        loop.Frame();
+        EXPECT_EQ(waited.Result(), 5);
+        EXPECT_FALSE(limited.IsCompleted());
+
+        loop.Frame(Secs(0.999));
+        EXPECT_FALSE(limited.IsCompleted());
+        loop.Frame(Secs(0.001));
+        EXPECT_TRUE(limited.IsCanceled());
     }
     EXPECT_EQ(loop.NewObjectsAlive(), 0);
 }
