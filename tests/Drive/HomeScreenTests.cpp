@@ -41,6 +41,11 @@ TEST(ProgressFraction, AMeterWithoutATargetIsEmptyUntilThereIsProgress) {
     EXPECT_EQ(ProgressFraction(1, 4), 0.25f);
 }
 
+TEST(HomeStart, OnADevicesFirstStartTheLeagueIsAskedForOnceTheGuestIsSignedIn) {
+    HeadlessGame game({.Profile = "tests/Journeys/Profiles/mid-game.json"});
+    EXPECT_TRUE(Runs(game, "await HomeScreen; see Live!; clean"));
+}
+
 TEST_F(HomeTest, DailyChallengesAreListedBySlotUnlessOneIsMissing) {
     const auto listed = [&](const std::vector<int>& slots) {
         const auto challenges =

@@ -150,6 +150,12 @@ void UserCollectsCompetitionPrize::TellService(const Ref<LocalStarLeague>& leagu
 
 Task<> AppRequestsStateOfTheWorld::Execute() {
     try {
+        // On a device's first start the guest account is still being made, and the service answers nobody else. However the
+        // sign-in ends, the request follows it.
+        if (const auto signIn = Resolve<ISignInAnonymously>(); !signIn->IsAuthenticated()) {
+            co_await Task<>::WhenAny({signIn->SignInAnonymously_UntilSuccessful()});
+        }
+
         if ((co_await Use<AppRequestsCompetitionPrizeSync>()->Execute()).IsFailure()) {
             Logger()->Warning("Unable to get StateOfTheWorld. The call to CompetitionPrizeSync failed.");
             co_return;
