@@ -51,7 +51,7 @@ void CharacterSkinCard::CreateFigure(const CreateArgs& args) {
                       .Layout = BottomCenter().Offset(0, FigureY),
                       .Name = "character"};
     if (args.CharacterSprite) {
-        Image::Create({.Control = place, .Material = args.Material, .Sprite = *args.CharacterSprite});
+        Image::Create({.Control = place, .Material = args.Material, .Sprite = args.CharacterSprite});
         return;
     }
 
