@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace Quandrel::Games::Vtx::Game {
 
 namespace {
@@ -187,6 +189,11 @@ TEST_F(ShotTest, AFlightIntoTheNetIsAimedDeeperOrSlowedDown) {
 TEST_F(ShotTest, SideSpinBendsOnlyFlightsThatCrossTheCentreLine) {
     EXPECT_TRUE(ReturnShotFactory::GetSpinForce(5, 10, {-0.3f, 1, -1}, {0.3f, 1, 1}).RoughlyEquals({3.7109f, 5, -5}, 3));
     EXPECT_EQ(ReturnShotFactory::GetSpinForce(5, 10, {0.1f, 1, -1}, {0.6f, 1, 1}), QdVector3(0, 5, 0));
+
+    // The angle comes from the double-precision arc tangent, rounded, as every angle of the match does; the
+    // single-precision one is a step off for this path.
+    const float angle = static_cast<float>(std::atan(double{0.303f}));
+    EXPECT_EQ(ReturnShotFactory::GetSpinForce(5, 10, {-0.303f, 1, -1}, {0.303f, 1, 1}).x, 2 * angle / 1.5707965f * 10);
 }
 
 TEST_F(ShotTest, TheMatchTuningReplacesThresholdsAndZones) {

@@ -92,7 +92,7 @@ QdVector3 ReturnShotFactory::GetSpinForce(float force, float sideForce, QdVector
 
     constexpr float RightAngle = 1.5707965f;
     const QdVector3 path = endPos - startPos;
-    const float angle = std::atan(Over(path.x, path.z));
+    const float angle = Atan(Over(path.x, path.z));
     const float crossing = std::min(1.0f, 2 * std::abs(angle / RightAngle));
     return {crossing * sideForce * SignF(path.x), force, -0.5f * sideForce};
 }
