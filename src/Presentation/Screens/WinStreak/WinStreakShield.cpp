@@ -125,8 +125,9 @@ void GetWinStreakShield::CreateBuyButton(float x, HardCcy price, const Action& o
 }
 
 void GetWinStreakShield::CreateWatchAdButton(const Action& onTap) {
+    // The word keeps above and left of the video badge in the corner, as the price keeps beside its gem.
     const auto label =
-        Button::DisplayXXS({.Text = Texts().Get("general.prices.free"), .Layout = StretchMiddle().Rect(6, 3, 11, 50)});
+        Button::DisplayXXS({.Text = Texts().Get("general.prices.free"), .Layout = StretchMiddle().Rect(6, 5, 24, 50)});
     const auto button = CreateButton("watchAdButton", 50, label, onTap);
 
     Image::Create(
