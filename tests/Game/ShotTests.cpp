@@ -1,10 +1,12 @@
 #include "Domain.Static/Generated/Tables.h"
 #include "Game/CharacterFactory.h"
 #include "Game/Config/MatchConfig.h"
+#include "Game/Physics/SimulationSummaryCalculator.h"
 #include "Game/Shots/Returns/ReturnShotFactories.h"
 #include "Game/Shots/Returns/ReturnShotSelector.h"
 #include "Game/Shots/ShotValidityCalculator.h"
 #include "Game/Shots/Timings/ReturnShotTimingTracker.h"
+#include "Game/Shots/Timings/ServeShotTimingTracker.h"
 #include "Game/Support/Shots.h"
 #include "Quandrel.Core/Random/QdRandom.h"
 
@@ -186,6 +188,30 @@ TEST_F(ShotTest, AFlightIntoTheNetIsAimedDeeperOrSlowedDown) {
     EXPECT_THROW(ShotFactory::ValidateFlightArgs({{0, 1, -1.4f}, {0, 0.78f, -0.5f}, 6, {}}, 0, 0), InvalidShotException);
 }
 
+TEST_F(ShotTest, AimedMissesAreLeftAloneAndOtherFaultsCannotBeRepaired) {
+    constexpr QdVector3 Start{0, 1, -1.2f};
+    for (const QdVector3 target : {QdVector3{0.8f, 0.78f, 1}, {0.5f, 0.85f, 0}, {0.2f, 0.78f, 1.6f}}) {
+        const FlightArgs aimed(Start, target, 20, {});
+        EXPECT_EQ(ShotFactory::ValidateFlightArgs(aimed, 0.03f, 0.03f), aimed) << target.ToString();
+    }
+
+    const struct {
+        FlightArgs Flight;
+        InvalidShotReason Reason;
+    } faults[]{
+        {{Start, {0, 0.78f, -1.6f}, 6, {}}, InvalidShotReason::WrongDirection}, // long, but behind the hitter
+        {{Start, {0, 0.78f, 1}, 1, {}}, InvalidShotReason::OutOfBounds},        // so slow that it rises through the ceiling
+    };
+    for (const auto& [flight, reason] : faults) {
+        try {
+            ShotFactory::ValidateFlightArgs(flight, 0.03f, 0.03f);
+            ADD_FAILURE() << "no fault for " << EnumName(reason);
+        } catch (const InvalidShotException& error) {
+            EXPECT_EQ(error.Reason(), reason);
+        }
+    }
+}
+
 TEST_F(ShotTest, SideSpinBendsOnlyFlightsThatCrossTheCentreLine) {
     EXPECT_TRUE(ReturnShotFactory::GetSpinForce(5, 10, {-0.3f, 1, -1}, {0.3f, 1, 1}).RoughlyEquals({3.7109f, 5, -5}, 3));
     EXPECT_EQ(ReturnShotFactory::GetSpinForce(5, 10, {0.1f, 1, -1}, {0.6f, 1, 1}), QdVector3(0, 5, 0));
@@ -236,6 +262,72 @@ TEST_F(ShotTest, TheTimingWindowsFollowOneAnotherAroundTheApex) {
     EXPECT_EQ(log.Text, " Volley VeryEarly Early![ Perfect] Late VeryLate OutOfPlay");
     EXPECT_EQ(tracker.BallHit(), Timing::OutOfPlay);
     EXPECT_EQ(tracker.BallHit(), Timing::None);
+}
+
+TEST_F(ShotTest, ASmashIsPerfectAcrossItsStrikeWindowAndAServeNeedsTwoBounces) {
+    const ReturnShot smash =
+        Return(Serve(ShotMode::Attack, ServeShotTiming::CreateForVeryEarly(false)), ShotMode::Attack, Perfect);
+    ASSERT_EQ(smash.Type, Smash);
+    const ShotTimingWindows& windows = smash.TimingWindows.value();
+    EXPECT_EQ(windows.Perfect->Start, windows.Strike.Start);
+    EXPECT_EQ(windows.Perfect->End, windows.Strike.End);
+    EXPECT_FALSE(windows.Early || windows.Late);
+
+    const SimulationSummary dropped = SimulationSummaryCalculator::Calculate({{0, 1, -0.5f}, {}, Consts::GravityVector}, 1);
+    EXPECT_THAT([&] { TimingWindowCalculator::Calculate(dropped, FastServe, BallLength::Long, 1, {}); },
+                testing::ThrowsMessage<QdInvalidOperationException>(testing::HasSubstr("illegal serve: tableBounces=1")));
+}
+
+TEST_F(ShotTest, AFallingTossIsGradedBandByBandAndCutIntoWindowsThatMeet) {
+    constexpr ServeTimings Timings{.Early = 0.3f, .Perfect = 0.3f, .VeryLate = 0.1f};
+    constexpr float Hand = Consts::BallServePos.y;
+    const auto toss = [](float speed) {
+        return ServeTossSimulationSummariser::Calculate({Consts::BallServePos, {0, speed, 0}, QdVector3{0, -3.5f, 0}});
+    };
+    const ServeTossSimulation high = toss(1.87f);
+
+    CueLog log;
+    ServeShotTimingTracker tracker(Timings, log);
+    tracker.SimulationStarting();
+    std::vector<std::string> grades;
+    for (const ServeTossSimulationStep& step : high.Steps) {
+        const ServeShotTimingStatus before = tracker.Current().Status;
+        tracker.SimulationStepped(step, (step.Position.y - Hand) / Consts::BallServeMaxHeight);
+        const ServeShotTiming& timing = tracker.Current();
+        grades.push_back(EnumName(timing.Status));
+        if (timing.Status != before) {
+            log.Text += " " + grades.back();
+        }
+        if (timing.Status == ServeShotTimingStatus::Early) {
+            EXPECT_THAT(timing.PerfectDeltaNorm, testing::AllOf(testing::Gt(0.0f), testing::Le(1.0f)));
+        }
+    }
+    EXPECT_EQ(log.Text, " VeryEarly Early[ Perfect] VeryLate");
+    EXPECT_EQ(grades.at(high.Apex.StepNumber - 1), "None");
+    tracker.SimulationComleted();
+    EXPECT_TRUE(tracker.Current().IsNone());
+
+    // The bot's windows agree with the grades, and each begins where the one above it ends.
+    const ServeTossTimingWindowCalculator calculator(Timings, {Hand, Hand + Consts::BallServeMaxHeight});
+    const ServeTossTimingWindows windows = calculator.Calculate(high);
+    std::optional<ServeTossTimingWindow> above;
+    for (const auto kind : {ServeTossTimingWindowKind::VeryEarly, ServeTossTimingWindowKind::Early,
+                            ServeTossTimingWindowKind::Perfect, ServeTossTimingWindowKind::VeryLate}) {
+        const ServeTossTimingWindow window = windows.TryGet(kind).value();
+        EXPECT_EQ(window.Start, above ? above->End : high.Apex);
+        for (int step = window.Start.StepNumber + 1; step <= window.End.StepNumber; ++step) {
+            EXPECT_EQ(grades.at(step), EnumName(kind)) << step;
+        }
+        above = window;
+    }
+    EXPECT_EQ(windows.VeryLate->End, high.Steps.back());
+    EXPECT_EQ(windows.GetForPos(high.Steps.at(windows.Perfect->MidStepNum()).Position.y)->Kind,
+              ServeTossTimingWindowKind::Perfect);
+
+    const ServeTossSimulation low = toss(0.4f);
+    const ServeTossTimingWindows lowWindows = calculator.Calculate(low);
+    EXPECT_FALSE(lowWindows.VeryEarly || lowWindows.Early || lowWindows.Perfect);
+    EXPECT_EQ(lowWindows.VeryLate.value().Start, low.Apex);
 }
 
 } // namespace
