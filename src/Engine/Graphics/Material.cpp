@@ -63,7 +63,23 @@ bool Material::IsInvisible() const {
 }
 
 bool Material::DrawsLike(const Material& other) const {
-    return this == &other || (shader == other.shader && textures == other.textures && values == other.values);
+    if (this == &other) {
+        return true;
+    }
+    if (shader != other.shader) {
+        return false;
+    }
+
+    // A property set to what it would be anyway draws like one never set, and the order of setting does not count.
+    const auto agrees = [](const Material& some, const Material& rest) {
+        return std::ranges::all_of(some.values,
+                                   [&](const Value& value) { return rest.GetVector(value.Id) == value.Components; }) &&
+               std::ranges::all_of(some.textures, [&](const TextureSlot& slot) {
+                   const TextureSlot* const match = rest.FindTexture(slot.Id);
+                   return match ? *match == slot : slot == TextureSlot{.Id = slot.Id, .Texture = nullptr};
+               });
+    };
+    return (values == other.values && textures == other.textures) || (agrees(*this, other) && agrees(other, *this));
 }
 
 Material::TextureSlot& Material::SlotOf(PropertyId id) {

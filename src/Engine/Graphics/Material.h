@@ -37,9 +37,9 @@ public:
     int RenderQueue() const;
     void SetRenderQueue(int queue) { renderQueue = queue; }
 
-    // A property that was never set has the shader's default, else zero.
+    // A property that was never set has the shader's default, else zero. A number fills all four places, as a default does.
     float GetFloat(PropertyId id) const { return GetVector(id).x; }
-    void SetFloat(PropertyId id, float value) { SetVector(id, {value, 0, 0, 0}); }
+    void SetFloat(PropertyId id, float value) { SetVector(id, Vector4(value)); }
     Color GetColor(PropertyId id) const;
     void SetColor(PropertyId id, Color value) { SetVector(id, {value.r, value.g, value.b, value.a}); }
     Vector4 GetVector(PropertyId id) const;

@@ -10,11 +10,19 @@ namespace Quandrel::Engine {
 
 namespace {
 
+/// How far back a mesh on a canvas looks for a draw call to join, and how many areas a draw call keeps apart.
+constexpr std::size_t LookBack = 16;
+constexpr std::size_t AreasKept = 16;
+
 bool OverrunsTexture(const Mesh& mesh) {
     constexpr float Reach = 0.501f; // From the texture's middle, with room for rounding.
     return std::ranges::any_of(mesh.Vertices, [](const Vertex& vertex) {
         return std::abs(vertex.Uv.x - 0.5f) > Reach || std::abs(vertex.Uv.y - 0.5f) > Reach;
     });
+}
+
+Rect Around(const Rect& one, const Rect& other) {
+    return Rect::Between(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
 }
 
 } // namespace
@@ -37,12 +45,13 @@ void DrawList::Build(const Camera* only) {
             }
         }
     }
+    GatherIndices();
 }
 
 void DrawList::Clear() {
     passes.clear();
     geometry.Clear();
-    batchedIndices = 0;
+    batchCount = 0;
     meshesRebuilt = 0;
 }
 
@@ -122,8 +131,8 @@ void DrawList::AddCanvasGraphic(Graphic& graphic, const std::optional<Rect>& cli
     const Matrix4x4 toWorld = graphic.MeshToWorld();
     const Bounds& bounds = graphic.MeshBounds();
     const Rect covered = Rect::Between(Vector2(bounds.Min()), Vector2(bounds.Max())).Transformed(toWorld);
-    if (!covered.Intersection(clip.value_or(canvasArea)).IsEmpty()) {
-        AddMesh(graphic, toWorld, clip);
+    if (const Rect shown = covered.Intersection(clip.value_or(canvasArea)); !shown.IsEmpty()) {
+        AddMesh(graphic, toWorld, clip, shown);
     }
 }
 
@@ -143,47 +152,95 @@ const Ref<Material>& DrawList::MaterialOf(const Graphic& graphic) const {
     return graphic.DrawMaterial() ? graphic.DrawMaterial() : vertexColored;
 }
 
-void DrawList::AddMesh(Graphic& graphic, const Matrix4x4& toWorld, const std::optional<Rect>& clip) {
+void DrawList::AddMesh(Graphic& graphic, const Matrix4x4& toWorld, const std::optional<Rect>& clip,
+                       const std::optional<Rect>& area) {
     const Mesh& mesh = graphic.CurrentMesh();
     const auto firstVertex = static_cast<std::uint32_t>(geometry.Vertices.size());
     for (const Vertex& vertex : mesh.Vertices) {
         geometry.Vertices.emplace_back(vertex).Position = Vector3(toWorld * Vector4(vertex.Position, 1));
     }
-    for (const std::uint32_t index : mesh.Indices) {
-        geometry.Indices.push_back(firstVertex + index);
-    }
 
     const Ref<Material>& material = MaterialOf(graphic);
     const bool overrun = passes.back().Space == DrawSpace::World && OverrunsTexture(mesh);
+    const std::span<const std::uint32_t> indices(mesh.Indices);
     Texture* texture = material->MainTexture();
     std::size_t start = 0;
     for (const Mesh::Section& section : mesh.Sections) {
-        const std::size_t end = std::clamp(section.FirstIndex, start, mesh.Indices.size());
-        AddIndices(end - start, material, texture, clip, overrun);
+        const std::size_t end = std::clamp(section.FirstIndex, start, indices.size());
+        AddIndices(indices.subspan(start, end - start), firstVertex, material, texture, clip, overrun, area);
         texture = section.Texture.Get();
         start = end;
     }
-    AddIndices(mesh.Indices.size() - start, material, texture, clip, overrun);
+    AddIndices(indices.subspan(start), firstVertex, material, texture, clip, overrun, area);
 }
 
-void DrawList::AddIndices(std::size_t count, const Ref<Material>& material, Texture* texture, const std::optional<Rect>& clip,
-                          bool overrun) {
-    if (count == 0) {
+void DrawList::AddIndices(std::span<const std::uint32_t> indices, std::uint32_t firstVertex, const Ref<Material>& material,
+                          Texture* texture, const std::optional<Rect>& clip, bool overrun, const std::optional<Rect>& area) {
+    if (indices.empty()) {
         return;
     }
 
-    std::vector<Batch>& batches = passes.back().Batches;
-    const bool readsBehind = material->Shader() && material->Shader()->ReadsBehind;
-    const auto continues = [&](const Batch& last) {
-        return last.MainTexture == texture && last.Clip == clip && last.UvsOverrun == overrun &&
-               last.Material->DrawsLike(*material);
-    };
-    if (batches.empty() || readsBehind || !continues(batches.back())) {
-        batches.push_back({material, texture, clip, overrun, batchedIndices});
+    Batch* batch = JoinableBatch(material, texture, clip, overrun, area);
+    if (!batch) {
+        batch = &passes.back().Batches.emplace_back(Batch{material, texture, clip, overrun, 0, 0});
+        if (gathered.size() == batchCount) {
+            gathered.emplace_back();
+        }
+        Gathered& fresh = gathered[batchCount++];
+        fresh.Indices.clear();
+        fresh.Areas.clear();
+        fresh.IsBarrier = material->Shader() && material->Shader()->ReadsBehind;
     }
 
-    batches.back().IndexCount += count;
-    batchedIndices += count;
+    const std::vector<Batch>& batches = passes.back().Batches;
+    Gathered& into = gathered[batchCount - batches.size() + static_cast<std::size_t>(batch - batches.data())];
+    for (const std::uint32_t index : indices) {
+        into.Indices.push_back(firstVertex + index);
+    }
+    if (area && into.Areas.size() < AreasKept) {
+        into.Areas.push_back(*area);
+    } else if (area) {
+        into.Areas.back() = Around(into.Areas.back(), *area);
+    }
+}
+
+DrawList::Batch* DrawList::JoinableBatch(const Ref<Material>& material, Texture* texture, const std::optional<Rect>& clip,
+                                         bool overrun, const std::optional<Rect>& area) {
+    // What is blurred behind a graphic must be all that comes before it.
+    if (material->Shader() && material->Shader()->ReadsBehind) {
+        return nullptr;
+    }
+
+    std::vector<Batch>& batches = passes.back().Batches;
+    const std::size_t passStart = batchCount - batches.size();
+    const auto covers = [&](const Gathered& batch) {
+        return batch.IsBarrier ||
+               std::ranges::any_of(batch.Areas, [&](const Rect& drawn) { return !drawn.Intersection(*area).IsEmpty(); });
+    };
+    for (std::size_t i = batches.size(); i-- > 0;) {
+        Batch& batch = batches[i];
+        if (batch.MainTexture == texture && batch.Clip == clip && batch.UvsOverrun == overrun &&
+            batch.Material->DrawsLike(*material)) {
+            return &batch;
+        }
+        // In the world, drawing keeps its order.
+        if (!area || i + LookBack < batches.size() || covers(gathered[passStart + i])) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void DrawList::GatherIndices() {
+    std::size_t next = 0;
+    for (Pass& pass : passes) {
+        for (Batch& batch : pass.Batches) {
+            const std::vector<std::uint32_t>& indices = gathered[next++].Indices;
+            batch.FirstIndex = geometry.Indices.size();
+            batch.IndexCount = indices.size();
+            geometry.Indices.insert(geometry.Indices.end(), indices.begin(), indices.end());
+        }
+    }
 }
 
 } // namespace Quandrel::Engine

@@ -2,13 +2,16 @@
 
 #include "Engine/Graphics/Stage.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Quandrel::Engine {
 
 /// One frame's picture as plain data: every visible mesh in world space, cut into as few draw calls as its order allows.
-/// Building it needs no graphics device.
+/// On a canvas a mesh joins an earlier draw call of its kind when nothing drawn since covers any of it. Building it needs
+/// no graphics device.
 class DrawList {
 public:
     /// One draw call.
@@ -50,15 +53,30 @@ private:
     /// Brings the mesh up to date; false when there is nothing to see.
     bool Prepare(Graphic& graphic);
     const Ref<Material>& MaterialOf(const Graphic& graphic) const;
-    void AddMesh(Graphic& graphic, const Matrix4x4& toWorld, const std::optional<Rect>& clip);
-    void AddIndices(std::size_t count, const Ref<Material>& material, Texture* texture, const std::optional<Rect>& clip,
-                    bool overrun);
+    /// `area` is what the mesh covers on a canvas.
+    void AddMesh(Graphic& graphic, const Matrix4x4& toWorld, const std::optional<Rect>& clip,
+                 const std::optional<Rect>& area = std::nullopt);
+    void AddIndices(std::span<const std::uint32_t> indices, std::uint32_t firstVertex, const Ref<Material>& material,
+                    Texture* texture, const std::optional<Rect>& clip, bool overrun, const std::optional<Rect>& area);
+    /// The batch of the current pass that can take these indices, if any.
+    Batch* JoinableBatch(const Ref<Material>& material, Texture* texture, const std::optional<Rect>& clip, bool overrun,
+                         const std::optional<Rect>& area);
+    /// Puts every batch's indices together in the order of drawing.
+    void GatherIndices();
+
+    /// What a batch holds while the list is being built, by the batch's place among all passes.
+    struct Gathered {
+        std::vector<std::uint32_t> Indices;
+        std::vector<Rect> Areas; ///< On a canvas; the last one grows once there are many.
+        bool IsBarrier = false;  ///< Nothing after it may be drawn before it.
+    };
 
     Ref<Material> vertexColored;
     std::vector<Pass> passes;
     Mesh geometry;
     Rect canvasArea;
-    std::size_t batchedIndices = 0;
+    std::vector<Gathered> gathered; ///< Kept from frame to frame for their memory; `batchCount` of them are in use.
+    std::size_t batchCount = 0;
     int meshesRebuilt = 0;
 };
 

@@ -150,6 +150,12 @@ TEST_F(CanvasDrawingTest, EqualMaterialsShareADrawCallAndUnchangedMeshesAreKept)
     Step();
     EXPECT_EQ(runtime.LastFrame().DrawCalls, 2);
 
+    // A value that only restates the default still matches.
+    AddQuad({50, 0, 10, 10}, ColorMaterial(Blue))->DrawMaterial()->SetFloat("_Alpha", 1);
+    AddQuad({60, 0, 10, 10}, ColorMaterial(Blue))->DrawMaterial()->SetFloat("_Alpha", 0.5f);
+    Step();
+    EXPECT_EQ(runtime.LastFrame().DrawCalls, 3);
+
     first->Transform().SetAnchoredPosition({50, -50});
     first->DrawMaterial()->SetFloat("_Alpha", 0.5f);
     Step();
@@ -158,6 +164,30 @@ TEST_F(CanvasDrawingTest, EqualMaterialsShareADrawCallAndUnchangedMeshesAreKept)
     first->Transform().SetSizeDelta({20, 20});
     Step();
     EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 1);
+}
+
+TEST_F(CanvasDrawingTest, AGraphicJoinsAnEarlierDrawCallWhenNothingDrawnSinceCoversIt) {
+    const auto red = ColorMaterial(Red);
+    AddQuad({0, 0, 10, 10}, red);
+    AddQuad({20, 0, 10, 10}, ColorMaterial(Green));
+    AddQuad({40, 0, 10, 10}, red);
+    Step();
+    EXPECT_EQ(runtime.LastFrame().DrawCalls, 2);
+
+    // Over the green one it must come after it.
+    AddQuad({25, 0, 10, 10}, red);
+    Step();
+    EXPECT_EQ(runtime.LastFrame().DrawCalls, 3);
+    const Bitmap picture = Capture();
+    EXPECT_THAT(picture.At(22, 5), IsColor(Green));
+    EXPECT_THAT(picture.At(27, 5), IsColor(Red));
+    EXPECT_THAT(picture.At(45, 5), IsColor(Red));
+
+    // Nor does anything pass a blur, whose edge reads a little beyond it.
+    AddQuad({100, 100, 10, 10}, Make<Material>(Shader::Find("Custom/GaussianBlur")));
+    AddQuad({0, 200, 10, 10}, red);
+    Step();
+    EXPECT_EQ(runtime.LastFrame().DrawCalls, 5);
 }
 
 TEST_F(CanvasDrawingTest, AShaderFileNeedsOnlyItsColourAndItsDefaults) {
