@@ -24,9 +24,16 @@ struct Bitmap {
     Color At(int x, int y) const;
 
     void FlipRows();
+    /// Each pixel the mean of a block of four; an odd last row or column is left out.
+    Bitmap Halved() const;
 };
 
 /// Multiplies the colours of four-byte pixels by their alpha.
 void Premultiply(std::vector<std::uint8_t>& rgba);
+
+/// A picture file as a graphics device takes it: rows from the bottom, colours multiplied by their alpha, and if `halve`,
+/// halved as `Halved` does. It is decoded two rows at a time, so that a halved picture is never in memory at full size.
+/// None for a missing or corrupt file.
+std::optional<Bitmap> LoadPngForDevice(const std::filesystem::path& file, bool halve);
 
 } // namespace Quandrel::Engine

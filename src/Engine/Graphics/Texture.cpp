@@ -23,22 +23,14 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
-std::optional<Bitmap> Decode(const std::filesystem::path& file) {
-    std::optional<Bitmap> bitmap = Bitmap::LoadPng(file);
-    if (bitmap) {
-        bitmap->FlipRows();
-        Premultiply(bitmap->Bytes);
-    }
-    return bitmap;
-}
-
 } // namespace
 
 struct Texture::Decoding {
     std::future<std::optional<Bitmap>> Result;
+    bool IsHalved = false;
 };
 
-Ref<Texture> Texture::Load(std::string_view resourcePath) {
+Ref<Texture> Texture::Load(std::string_view resourcePath, int pixelsPerUnit) {
     const std::filesystem::path file = Resources::PathOf(std::string(resourcePath) + ".png");
     int width = 0;
     int height = 0;
@@ -49,10 +41,13 @@ Ref<Texture> Texture::Load(std::string_view resourcePath) {
 
     Ref<Texture> texture = Make<Texture>(file.stem().string(), width, height);
     texture->file = file;
+    texture->pixelsPerUnit = pixelsPerUnit;
 
-    // A picture that is going to be drawn is decoded meanwhile, so that its first frame does not stall.
+    // A picture that is going to be drawn is decoded meanwhile, so that its first frame does not stall, and it is halved
+    // there too, so that the full size is never in memory for long.
     if (Runtime::Exists() && Runtime::Current().DrawsEveryFrame()) {
-        texture->decoding = std::make_unique<Decoding>(std::async(std::launch::async, Decode, file));
+        const bool halve = texture->IsHalvedOn(Runtime::Current().Display().PixelsPerUnit);
+        texture->decoding = std::make_unique<Decoding>(std::async(std::launch::async, LoadPngForDevice, file, halve), halve);
     }
     return texture;
 }
@@ -73,8 +68,22 @@ Texture::Texture(std::string name, int width, int height, PixelFormat format)
 
 Texture::~Texture() = default;
 
-std::optional<Bitmap> Texture::TakeDecoded() {
-    return decoding ? std::exchange(decoding, nullptr)->Result.get() : Decode(file);
+bool Texture::IsHalvedOn(float screenPixelsPerUnit) const {
+    return !file.empty() && CanBeHalved() && 2 * screenPixelsPerUnit <= static_cast<float>(pixelsPerUnit);
+}
+
+std::optional<Bitmap> Texture::TakeDecoded(bool halved) {
+    if (decoding) {
+        const bool isHalved = decoding->IsHalved;
+        std::optional<Bitmap> bitmap = std::exchange(decoding, nullptr)->Result.get();
+        if (isHalved == halved) {
+            return bitmap;
+        }
+        if (bitmap && halved) {
+            return bitmap->Halved();
+        }
+    }
+    return LoadPngForDevice(file, halved);
 }
 
 void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block) {

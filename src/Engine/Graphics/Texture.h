@@ -23,8 +23,9 @@ enum class PixelFormat {
 /// A picture that materials draw with. It reaches the graphics device when it is first drawn and leaves with its last `Ref`.
 class Texture final : public Object {
 public:
-    /// The picture resource at a path such as "Textures/Home"; null when it is missing or no picture.
-    static Ref<Texture> Load(std::string_view resourcePath);
+    /// The picture resource at a path such as "Textures/Home"; null when it is missing or no picture. `pixelsPerUnit`: how
+    /// finely it was drawn.
+    static Ref<Texture> Load(std::string_view resourcePath, int pixelsPerUnit = 1);
     static Ref<Texture> FromBitmap(std::string name, Bitmap bitmap);
     static Ref<Texture> Solid(std::string name, Color color);
 
@@ -38,6 +39,10 @@ public:
     Vector2 Size() const { return {width, height}; }
     PixelFormat Format() const { return format; }
 
+    /// Whether a screen of this density shows no more than half of the picture's pixels in each direction, so that the
+    /// device can keep it at half its size (a quarter of the memory) and draw the same.
+    bool IsHalvedOn(float screenPixelsPerUnit) const;
+
     /// Replaces a block of pixels. Rows run upwards, as v does: row `y` of the texture takes the first row of `block`.
     void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
 
@@ -46,8 +51,10 @@ private:
 
     struct Decoding;
 
-    /// The file's pixels as the device takes them. They are handed over, so that they are in memory only once.
-    std::optional<Bitmap> TakeDecoded();
+    /// The file's pixels as the device takes them, at full or half size. They are handed over, so that they are in memory
+    /// only once.
+    std::optional<Bitmap> TakeDecoded(bool halved);
+    bool CanBeHalved() const { return width % 2 == 0 && height % 2 == 0 && width > 0 && height > 0; }
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
 
     std::uint64_t id;
@@ -55,6 +62,7 @@ private:
     int width;
     int height;
     PixelFormat format;
+    int pixelsPerUnit = 1;
     std::filesystem::path file;
     std::unique_ptr<Decoding> decoding;
     std::vector<std::uint8_t> pixels; ///< What `Write` has built up.

@@ -38,24 +38,6 @@ void Upload(int width, int height, PixelFormat format, const std::vector<std::ui
     glTexImage2D(GL_TEXTURE_2D, 0, storage, width, height, 0, ChannelsOf(format), GL_UNSIGNED_BYTE, bytes.data());
 }
 
-Bitmap Halved(const Bitmap& full) {
-    constexpr std::size_t Channels = 4;
-    const std::size_t rowBytes = Channels * full.Width;
-
-    Bitmap half{full.Width / 2, full.Height / 2, {}};
-    half.Bytes.resize(Channels * half.Width * half.Height);
-    std::uint8_t* target = half.Bytes.data();
-    for (int y = 0; y < half.Height; ++y) {
-        const std::uint8_t* source = &full.Bytes[2 * rowBytes * y];
-        for (int x = 0; x < half.Width; ++x, source += Channels) {
-            for (std::size_t channel = 0; channel < Channels; ++channel, ++source) {
-                *target++ = (source[0] + source[Channels] + source[rowBytes] + source[rowBytes + Channels] + 2) / 4;
-            }
-        }
-    }
-    return half;
-}
-
 } // namespace
 
 TextureCache::TextureCache() {
@@ -93,7 +75,7 @@ void TextureCache::Bind(int unit, Texture* texture, Sampling sampling) {
     // A texture that is written to would outdate its mipmaps.
     sampling.Minifies &= !texture->file.empty();
     if (sampling.Minifies && !std::exchange(entry.HasMipmaps, true)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DeepestMipmap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, entry.IsHalved ? DeepestMipmap - 1 : DeepestMipmap);
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     BindHandle(unit, entry.Handle, sampling);
@@ -106,11 +88,11 @@ void TextureCache::BindHandle(int unit, unsigned handle, Sampling sampling) cons
 }
 
 void TextureCache::Sweep(float pixelsPerUnit) {
-    isScreenCoarse = pixelsPerUnit <= 1;
+    screenPixelsPerUnit = pixelsPerUnit;
 
     std::erase_if(entries, [this](const auto& item) {
         const Entry& entry = item.second;
-        const bool isStale = entry.Source.IsExpired() || (entry.IsHalved && !isScreenCoarse);
+        const bool isStale = entry.Source.IsExpired() || (entry.IsHalved && screenPixelsPerUnit > entry.HalvedUpTo);
         if (isStale) {
             glDeleteTextures(1, &entry.Handle);
         }
@@ -124,7 +106,8 @@ TextureCache::Entry& TextureCache::Refresh(Texture& texture, Sampling sampling) 
         glBindTexture(GL_TEXTURE_2D, entry.Handle);
     } else if (!texture.file.empty()) {
         entry = {&texture, BindNewTexture()};
-        entry.IsHalved = isScreenCoarse && sampling.Minifies && std::min(texture.width, texture.height) >= SmallestHalvedSide;
+        entry.HalvedUpTo = HalvingLimit(texture, sampling);
+        entry.IsHalved = screenPixelsPerUnit <= entry.HalvedUpTo;
         UploadFile(texture, entry.IsHalved);
     } else {
         entry = {&texture, BindNewTexture()};
@@ -138,14 +121,21 @@ TextureCache::Entry& TextureCache::Refresh(Texture& texture, Sampling sampling) 
     return entry;
 }
 
+float TextureCache::HalvingLimit(const Texture& texture, Sampling sampling) {
+    if (texture.file.empty() || !texture.CanBeHalved()) {
+        return 0;
+    }
+    const float limit = static_cast<float>(texture.pixelsPerUnit) / 2;
+    const bool isLargeInTheWorld = sampling.Minifies && std::min(texture.width, texture.height) >= SmallestHalvedSide;
+    return isLargeInTheWorld ? std::max(limit, 1.0f) : limit;
+}
+
 void TextureCache::UploadFile(Texture& texture, bool halve) {
-    std::optional<Bitmap> bitmap = texture.TakeDecoded();
+    std::optional<Bitmap> bitmap = texture.TakeDecoded(halve);
     if (!bitmap) {
         Console::Write(Console::Kind::Error, "Unable to decode the picture '" + texture.file.string() + "'.");
         ContentReport::AddMissing(texture.file.string());
         bitmap = Bitmap{1, 1, {255, 0, 0, 255}};
-    } else if (halve) {
-        bitmap = Halved(*bitmap);
     }
 
     Upload(bitmap->Width, bitmap->Height, PixelFormat::Rgba, bitmap->Bytes);

@@ -36,17 +36,20 @@ private:
         unsigned Handle = 0;
         bool HasMipmaps = false;
         bool IsHalved = false;
+        float HalvedUpTo = 0; ///< The densest screen that the halved copy serves.
     };
 
     /// Leaves the texture bound.
     Entry& Refresh(Texture& texture, Sampling sampling);
+    /// The densest screen on which the device keeps this picture at half its size; 0 for none.
+    static float HalvingLimit(const Texture& texture, Sampling sampling);
     static void UploadFile(Texture& texture, bool halve);
     static void UploadChangedRows(Texture& texture);
 
     std::unordered_map<std::uint64_t, Entry> entries;
     std::array<unsigned, 4> samplers{}; ///< One for each kind of sampling.
     unsigned white = 0;
-    bool isScreenCoarse = false;
+    float screenPixelsPerUnit = 1;
 };
 
 } // namespace Quandrel::Engine

@@ -19,7 +19,7 @@ Ref<QdTexture> TextureLoader::TryLoadFromTextureCache(const std::string& cacheKe
 }
 
 Ref<QdTexture> TextureLoader::LoadUncached(const std::string& cacheKey, const std::string& filePath, int scale) {
-    const Ref<Engine::Texture> resource = Engine::Texture::Load(filePath);
+    const Ref<Engine::Texture> resource = Engine::Texture::Load(filePath, scale);
     if (!resource) {
         QdLog::Warning("Unable to find Engine Resource Texture at path: " + filePath);
         return Make<QdTexture>(Engine::Texture::Solid("Red", {1, 0, 0}), scale);

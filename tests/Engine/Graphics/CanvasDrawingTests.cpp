@@ -13,6 +13,8 @@ constexpr Color Magenta{1, 0, 1};
 
 class CanvasDrawingTest : public EngineTest {
 protected:
+    explicit CanvasDrawingTest(float pixelsPerUnit = 1) : EngineTest(pixelsPerUnit) {}
+
     Ref<Graphic> AddQuad(const Rect& area, const Ref<Material>& material, SceneObject* parent = nullptr) {
         return AddObject(area, parent)->AddComponent<QuadGraphic>(material);
     }
@@ -222,6 +224,45 @@ TEST_F(CanvasDrawingTest, MissingAndCorruptResourcesAreReportedAndStoodInFor) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nonsense"), HasSubstr("Cut.png")));
     EXPECT_THAT(ContentReport::Take().Missing, testing::IsSupersetOf({"Text", "Shaders/Absent"}));
 }
+
+struct DensityCase {
+    float ScreenPixelsPerUnit;
+    int PicturePixelsPerUnit;
+    Color TopLeft;
+};
+
+class PictureDensityTest : public CanvasDrawingTest, public testing::WithParamInterface<DensityCase> {
+protected:
+    PictureDensityTest() : CanvasDrawingTest(GetParam().ScreenPixelsPerUnit) {}
+};
+
+// Green beside transparent white over two rows of blue, drawn large over red. Halved, the top is a mean of colours
+// multiplied by their alpha, and the picture stays upright.
+TEST_P(PictureDensityTest, APictureIsHalvedOnlyWhereTheScreenShowsNoMoreOfIt) {
+    const TemporaryResources resources;
+    const std::vector<std::uint8_t> green{0, 255, 0, 255}, clear{255, 255, 255, 0}, blue{0, 0, 255, 255};
+    std::vector<std::uint8_t> pixels;
+    for (const auto* pixel : {&green, &clear, &green, &clear, &blue, &blue, &blue, &blue}) {
+        pixels.insert(pixels.end(), pixel->begin(), pixel->end());
+    }
+    resources.AddPicture("Fine", {2, 4, pixels});
+    AddQuad({0, 0, 100, 100}, ColorMaterial(Red));
+    AddQuad({0, 0, 100, 100}, Textured(Texture::Load("Fine", GetParam().PicturePixelsPerUnit)));
+
+    const Bitmap picture = Capture();
+    const auto at = [&](float x, float y) {
+        return picture.At(x * GetParam().ScreenPixelsPerUnit, y * GetParam().ScreenPixelsPerUnit);
+    };
+    EXPECT_THAT(at(2, 2), IsColor(GetParam().TopLeft));
+    EXPECT_THAT(at(50, 98), IsColor(Blue));
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, PictureDensityTest,
+                         testing::Values(DensityCase{1, 2, {0.5f, 0.5f, 0}}, DensityCase{2, 2, Green}, DensityCase{1, 1, Green}),
+                         [](const auto& info) {
+                             return "Screen" + std::to_string(static_cast<int>(info.param.ScreenPixelsPerUnit)) + "Picture" +
+                                    std::to_string(info.param.PicturePixelsPerUnit);
+                         });
 
 } // namespace
 } // namespace Quandrel::Engine
