@@ -1,8 +1,10 @@
+#include "Domain/DomainConfig.h"
 #include "Domain/Profile/UserProfileState.h"
 #include "Drive/Fixture.h"
 #include "Presentation/Screens/SkinEvent/SkinEventModel.h"
 #include "Presentation/Screens/WelcomeParty/WelcomePartyModel.h"
 #include "Presentation/Screens/WinStreak/WinStreakModel.h"
+#include "Quandrel.Core/Time/Clock.h"
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -16,11 +18,22 @@ void OpenWelcomeParty(Stage& stage, int hats) {
     stage.Open(model);
 }
 
-/// Of the event that the `remote.skinEvent_*` settings switch on.
+/// Of the event that the `remote.skinEvent_*` settings describe, begun for the player whether or not it is live.
 void OpenSkinEvent(Stage& stage, SkinEventStatus status) {
     stage.LoadProfile("mid-game");
+    const SkinEventConfig settings = stage.Resolve<IDomainConfig>()->SkinEvent();
     stage.EditProfile([&](UserProfileState& state) {
-        ActiveSkinEvent& event = state.SkinEvent.Active.value();
+        if (!state.SkinEvent.Active) {
+            const SkinEventId id = settings.Id == SkinEventId::None ? SkinEventId::Tennis : settings.Id;
+            state.SkinEvent.Active = ActiveSkinEvent{.DiscountPct = settings.DiscountPct,
+                                                     .EndTime = UtcClock::Now() + settings.Duration,
+                                                     .Id = id,
+                                                     .SkinId = SkinEventIdMapper::GetSkinId(id),
+                                                     .StartTime = UtcClock::Now(),
+                                                     .Target = settings.Target};
+            state.SkinEvent.History.push_back({.Id = id, .StartTime = UtcClock::Now()});
+        }
+        ActiveSkinEvent& event = *state.SkinEvent.Active;
         event.PointsCount = status == SkinEventStatus::InProgress ? event.Target / 2 : event.Target;
         event.Status = status;
     });
