@@ -8,6 +8,7 @@
 #include "Presentation/Screens/FreeGift/FreeGiftModel.h"
 #include "Presentation/Screens/SkinEvent/SkinEventModel.h"
 #include "Presentation/Screens/WelcomeParty/WelcomePartyModel.h"
+#include "Presentation/Screens/WinStreak/WinStreakModel.h"
 #include "Quandrel.Core/Text/Enum.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
 
@@ -100,6 +101,20 @@ TEST_F(EventPopups, EveryThemeIsWholeInEveryStateAndOffersOnlyWhatCanBeTaken) {
             EXPECT_EQ(static_cast<bool>(Runs(game, "see 175")), status == Collected);
             popup->Close();
         }
+    }
+}
+
+TEST_F(EventPopups, TheShieldOffersItsLengthInWholeMinutesWithTheRightWord) {
+    for (const auto& [length, shown] :
+         {std::pair(TimeSpan::FromMinutes(1), "1 minute"), std::pair(TimeSpan::FromSeconds(150), "2 minutes"),
+          std::pair(TimeSpan::FromMinutes(30), "30 minutes")}) {
+        const auto popup = stage.Open(Screens::WinStreak::WinStreakModel{.EndTime = UtcClock::Now() + TimeSpan::FromHours(41),
+                                                                         .GetShield = {{true, length, HardCcy(5)}},
+                                                                         .Meter = {2, 3, 6, 10}});
+
+        ASSERT_TRUE(Runs(game, "await WinStreakScreen; clean"));
+        EXPECT_EQ(VisibleControlsNamed("lblSubtitle").at(0).Text(), Format("Losses can't touch your streak for {0}", shown));
+        popup->Close();
     }
 }
 

@@ -94,7 +94,8 @@ void GetWinStreakShield::Build(const CreateArgs& args, const GetWinStreakShieldM
 
     Label::Create(
         {.Control = {.Parent = this, .Layout = TopCenter().Offset(0, Select(-123.0f, {.nonLatin = -128})), .Name = "lblSubtitle"},
-         .Text = Texts().Format("screens.winStreak.shield.get.subtitle", RoundToInt(model.Duration.TotalMinutes())),
+         .Text = Texts().Format("screens.winStreak.shield.get.subtitle",
+                                Texts().FormatTime_Minutes(RoundToInt(model.Duration.TotalMinutes()))),
          .QdStyle = VtxLabelStyles::HeadingL(),
          .AutoSizing = true,
          .Color = VtxColors::TextWhite,
