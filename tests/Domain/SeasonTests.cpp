@@ -73,6 +73,19 @@ TEST_F(SeasonTest, AWinEarnsWhatTheAllowanceAndTheDoublersPermit) {
     }
 }
 
+TEST_F(SeasonTest, ANegativeAwardTakesNeitherTokensNorDoublers) {
+    Win(20);
+    const int count = Profile->Tokens().Count();
+    const int available = Profile->Tokens().Available();
+    const int doublers = Profile->SeasonTokenDoublerCount();
+
+    const MatchWonSeasonUpdate update = Win(-15).SeasonUpdate;
+    EXPECT_EQ(update.TokenCount, (UpdatedField{count, count}));
+    EXPECT_EQ(update.TokenDoublersUsed, 0);
+    EXPECT_EQ(Profile->Tokens().Available(), available);
+    EXPECT_EQ(Profile->SeasonTokenDoublerCount(), doublers);
+}
+
 TEST_F(SeasonTest, TheRefillTimerStartsWithTheFirstWinAndIsShorterOnTheFirstDay) {
     Config->TokenSettings.TokenTimerDurationFtue = TimeSpan::FromMinutes(30);
     Profile->History().UserRequestsMatch(CharacterId::Brody);

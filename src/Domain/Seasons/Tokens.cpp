@@ -25,8 +25,9 @@ AddTokensSummary Tokens::TryAddTokens(int tokenDelta, int doublersAvailable) {
 
     Dirty();
     const int oldAvailable = state.Available;
-    const int tokens = std::min(tokenDelta, state.Available);
-    const int doubled = std::min(doublersAvailable, tokens);
+    // The award per win comes from remote configuration; a negative one must not take tokens away.
+    const int tokens = std::max(0, std::min(tokenDelta, state.Available));
+    const int doubled = std::max(0, std::min(doublersAvailable, tokens));
     state.Available -= tokens;
     state.Count += tokens + doubled;
 
