@@ -3,6 +3,7 @@
 #include "Application/Config/VtxConfig.h"
 #include "Application/Services/Ads/Ads.h"
 #include "Application/UseCases/WinStreak.h"
+#include "Core/Currency.h"
 #include "Domain/Inventory/InventoryCharacter.h"
 #include "Domain/Profile/UserProfile.h"
 
@@ -32,7 +33,9 @@ bool AdRule::RegulatorAllows(AdPlacement placement) const {
 }
 
 bool CanUserWatchAdForSoftCcy::Execute() {
-    return RegulatorAllows(Placement) && Config()->FreeSoftCcyAd().Enabled;
+    // A reward set to nothing would only be refused once the player had sat through the advert.
+    const auto ad = Config()->FreeSoftCcyAd();
+    return RegulatorAllows(Placement) && ad.Enabled && ad.Reward > SoftCcy::Zero;
 }
 
 bool CanUserWatchAdForTokenDoublers::Execute() {

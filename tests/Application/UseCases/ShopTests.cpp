@@ -161,6 +161,10 @@ TEST_F(ShopUseCaseTest, AnAdvertPaysOnlyWhenWatchedToItsEnd) {
 
     ads->IsAllowed = false;
     ExpectRefused<QdInvalidOperationException>([&] { Await(watch()); });
+
+    ads->IsAllowed = true;
+    remote->Values = {{"ad_coinsHome_reward", 0}};
+    EXPECT_FALSE(Get<AppRequestsFreeCoinsSummary>()->Execute().Available) << "there is nothing to pay";
 }
 
 TEST_F(ShopUseCaseTest, EveryOtherAdvertGrantsItsRewardOnlyWhenWatched) {
