@@ -1,6 +1,7 @@
 #include "Client.Platforms.Desktop/SignIn/StandInIdToken.h"
 #include "Client.Platforms.Desktop/Support/PhoneTest.h"
 #include "Infrastructure/Security/PlatformAuthenticator.h"
+#include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/Support/LogCapture.h"
 
 namespace Quandrel::Games::Vtx::Desktop {
@@ -35,7 +36,8 @@ TEST_F(AuthenticatorTest, LinkingKeepsTheGuestAndASecondPhoneBecomesThatUser) {
     second.Await(auth->SignInWithGoogleAsync()).Result();
     ASSERT_EQ(signIns.size(), 1U);
     EXPECT_EQ(signIns[0].UserId, userId);
-    EXPECT_EQ(StandInIdToken::TryRead(second.Await(auth->Get()).Result()).value().UserId, userId);
+    const Bytes key = StandInIdToken::KeyOf(folder.Path() / "services");
+    EXPECT_EQ(StandInIdToken::TryRead(second.Await(auth->Get()).Result(), key).value().UserId, userId);
 }
 
 TEST_F(AuthenticatorTest, TokensAreRefusedUntilTheSameAccountSignsInAgainOrIsDisconnected) {
@@ -98,11 +100,33 @@ TEST_F(AuthenticatorTest, TheGuestLoopEndsOnAFatalOrForeignErrorOrAProvidersSign
     EXPECT_TRUE(retrying.IsCanceled());
 }
 
-TEST(StandInIdToken, AnAlteredTokenIsNoToken) {
-    const std::string token = StandInIdToken{"anna", DateTime::Utc(2030, 1, 1)}.Write();
-    EXPECT_TRUE(StandInIdToken::TryRead(token));
-    EXPECT_FALSE(StandInIdToken::TryRead("h" + token));
-    EXPECT_FALSE(StandInIdToken::TryRead("anna"));
+TEST(StandInIdToken, EachServicesFolderSealsWithAKeyOfItsOwnKeptFromItsFirstUse) {
+    const Testing::TemporaryFolder folder;
+    const auto here = folder.Path() / "here";
+    const Bytes key = StandInIdToken::KeyOf(here);
+    EXPECT_EQ(StandInIdToken::KeyOf(here), key);
+    EXPECT_NE(StandInIdToken::KeyOf(folder.Path() / "there"), key);
+
+    const std::string token = StandInIdToken{"anna", DateTime::Utc(2030, 1, 1)}.Write(key);
+    EXPECT_EQ(StandInIdToken::TryRead(token, key).value().UserId, "anna");
+
+    const std::string lapsed[] = {
+        StandInIdToken{"anna", DateTime::Utc(2030, 1, 1)}.Write(StandInIdToken::KeyOf(folder.Path() / "there")),
+        StandInIdToken{"anna", DateTime::Utc(2030, 1, 1)}.Write(ToUTF8Bytes("stand-in id token")), "h" + token};
+    for (const std::string& text : lapsed) {
+        const auto read = StandInIdToken::TryRead(text, key);
+        EXPECT_TRUE(read && read->IsExpired() && read->UserId.empty()) << text;
+    }
+    for (const std::string& text :
+         {std::string("anna"), token.substr(0, token.size() - 1), token + ".x", std::string("forged")}) {
+        EXPECT_FALSE(StandInIdToken::TryRead(text, key)) << text;
+    }
+
+    QdFile::WriteAllText(here / "token-key", "not a key");
+    const Bytes replaced = StandInIdToken::KeyOf(here);
+    EXPECT_EQ(replaced.size(), key.size());
+    EXPECT_NE(replaced, key);
+    EXPECT_TRUE(exists(here / "token-key.damaged"));
 }
 
 } // namespace

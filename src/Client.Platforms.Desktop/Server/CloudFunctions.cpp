@@ -123,7 +123,7 @@ HttpResponse ServeBackup(const ServerRequest& request, const StateFolder& folder
         return Fail(HttpStatus::NotFound, "There is no such function.");
     }
 
-    const auto token = request.BearerToken();
+    const auto token = request.BearerToken(StandInIdToken::KeyOf(folder.Path()));
     if (!token || token->IsExpired()) {
         return {.StatusCode = token ? HttpStatus::Forbidden : HttpStatus::Unauthorized};
     }

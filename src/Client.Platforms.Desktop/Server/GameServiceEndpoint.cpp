@@ -69,7 +69,7 @@ std::optional<QdSend> Call(const ServerRequest& request, WeeklyLeague& league) {
 }
 
 /// The status with which a request is turned away at the door, if it is.
-std::optional<int> Screen(const ServerRequest& request) {
+std::optional<int> Screen(const ServerRequest& request, const std::optional<StandInIdToken>& token) {
     constexpr int OldestServiceVersion = 2;
 
     if (request.Header(QdHttpHeaders::API_KEY) != Infrastructure::RuntimeSettings().ServiceKey ||
@@ -79,7 +79,7 @@ std::optional<int> Screen(const ServerRequest& request) {
     if (TryParseInt(request.Header(QdHttpHeaders::SERVICE_VERSION)) < OldestServiceVersion) {
         return HttpStatus::UpgradeRequired;
     }
-    if (const auto token = request.BearerToken(); !token || token->IsExpired()) {
+    if (!token || token->IsExpired()) {
         return HttpStatus::Unauthorized;
     }
     if (request.Header(QdHttpHeaders::DEVICE_ID).empty() || !TryParseInt(request.Header(QdHttpHeaders::REQUEST_NUMBER))) {
@@ -112,7 +112,8 @@ HttpResponse Numbered(HttpResponse response, const LastRequest& last) {
 } // namespace
 
 HttpResponse GameServiceEndpoint::Serve(const ServerRequest& request, const StateFolder& folder, LeagueScenario scenario) {
-    if (const auto status = Screen(request)) {
+    const auto token = request.BearerToken(StandInIdToken::KeyOf(folder.Path()));
+    if (const auto status = Screen(request, token)) {
         return {.StatusCode = *status};
     }
 
@@ -123,7 +124,7 @@ HttpResponse GameServiceEndpoint::Serve(const ServerRequest& request, const Stat
         return Numbered(*repeat, last);
     }
 
-    WeeklyLeague league(state.League, request.BearerToken().value().UserId, UtcClock::Now(), scenario);
+    WeeklyLeague league(state.League, token.value().UserId, UtcClock::Now(), scenario);
     const std::optional<QdSend> envelope = Call(request, league);
     if (!envelope) {
         return {.StatusCode = HttpStatus::NotFound};

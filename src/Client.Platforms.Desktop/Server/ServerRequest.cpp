@@ -34,10 +34,10 @@ std::optional<int> ServerRequest::QueryNumber(const std::string& name) const {
     return std::nullopt;
 }
 
-std::optional<StandInIdToken> ServerRequest::BearerToken() const {
+std::optional<StandInIdToken> ServerRequest::BearerToken(ByteView key) const {
     constexpr std::string_view Scheme = "Bearer ";
     const std::string authorization = Header("Authorization");
-    return authorization.starts_with(Scheme) ? StandInIdToken::TryRead(authorization.substr(Scheme.size())) : std::nullopt;
+    return authorization.starts_with(Scheme) ? StandInIdToken::TryRead(authorization.substr(Scheme.size()), key) : std::nullopt;
 }
 
 } // namespace Quandrel::Games::Vtx::Desktop

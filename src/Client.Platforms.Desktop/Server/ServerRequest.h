@@ -19,8 +19,8 @@ struct ServerRequest : HttpRequest {
     std::string Header(std::string_view name) const;
     std::optional<int> QueryNumber(const std::string& name) const;
 
-    /// None unless the stand-in sign-in issued it. It may have expired.
-    std::optional<StandInIdToken> BearerToken() const;
+    /// None unless the stand-in sign-in issued it. It may have expired, or have been sealed under another key.
+    std::optional<StandInIdToken> BearerToken(ByteView key) const;
 };
 
 } // namespace Quandrel::Games::Vtx::Desktop

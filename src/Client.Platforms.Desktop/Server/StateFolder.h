@@ -32,6 +32,8 @@ public:
     void AppendLine(const std::string& name, const std::string& line) const;
     void Delete(const std::string& name) const;
 
+    const std::filesystem::path& Path() const { return path; }
+
     /// "backup-<hash>.json": whatever a client sends as its id, the name stays inside the folder.
     static std::string NameFor(const std::string& kind, const std::string& id);
 

@@ -59,7 +59,8 @@ public:
 
     Task<std::string> TokenAsync(bool) override {
         co_await auth->Reach();
-        co_return StandInIdToken{UserId(), UtcClock::Now() + TokenLifetime}.Write();
+        co_return StandInIdToken{UserId(), UtcClock::Now() + TokenLifetime}.Write(
+            StandInIdToken::KeyOf(auth->settings->ServicesDir()));
     }
 
     Task<> UnlinkAsync(std::string providerId) override {

@@ -1,8 +1,9 @@
 #include "Quandrel.Core/Security/AesEncryptor.h"
 
+#include "Quandrel.Core/Security/RandomBytes.h"
+
 #include <openssl/err.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <array>
 #include <memory>
@@ -33,8 +34,7 @@ Bytes AesEncryptor::Encrypt(std::string_view password, ByteView inputBytes) cons
 }
 
 Bytes AesEncryptor::EncryptAllowingEmpty(std::string_view password, ByteView inputBytes) const {
-    Bytes blob(SaltLength);
-    Check(RAND_bytes(blob.data(), SaltLength), "Unable to draw a salt.");
+    Bytes blob = RandomBytes(SaltLength);
 
     const Bytes ciphertext = Transform(Direction::Encrypt, password, blob, inputBytes);
     blob.insert(blob.end(), ciphertext.begin(), ciphertext.end());

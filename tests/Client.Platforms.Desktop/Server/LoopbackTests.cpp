@@ -28,6 +28,7 @@ protected:
     LoopbackTest() {
         settings->Set("service.url", server.Address);
         settings->Set("functions.url", server.Address);
+        servers = folder.Path() / "remote";
         device = NewDevice();
     }
 
@@ -193,6 +194,24 @@ TEST_F(LoopbackTest, AWrongKeyOrAForgedTokenIsTurnedAway) {
     device = NewDevice();
     EXPECT_TRUE(Await(device->Service()->UserStartsMatch()).IsFailure());
     EXPECT_THAT(FailureOf(BackupOf(device)->DeleteAsync()), HasSubstr("API key is wrong"));
+}
+
+TEST_F(LoopbackTest, ATokenSealedUnderAnotherKeyIsFetchedAnewAsALapsedOneIs) {
+    const auto sealedElsewhere = [](const std::filesystem::path& servicesDir) {
+        return StandInIdToken{"me", UtcClock::Now().AddHours(1)}.Write(StandInIdToken::KeyOf(servicesDir));
+    };
+    const std::string foreign[] = {sealedElsewhere(folder.Path() / "another install"),
+                                   StandInIdToken{"me", UtcClock::Now().AddHours(1)}.Write(ToUTF8Bytes("stand-in id token"))};
+
+    for (const std::string& token : foreign) {
+        device->Account->Token = token;
+        Status(device);
+        device->Account->Token = token;
+        Await(BackupOf(device)->DeleteAsync());
+    }
+    EXPECT_EQ(device->Account->Refreshes, 4);
+    EXPECT_EQ(device->Account->InvalidReports, 0);
+    EXPECT_THAT(Sent("Authorization"), testing::Contains("Bearer " + foreign[1]));
 }
 
 TEST_F(LoopbackTest, ACloudCopyPassesFromOneDeviceToAnotherAndIsDeleted) {

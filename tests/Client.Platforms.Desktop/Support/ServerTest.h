@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -23,7 +24,9 @@ protected:
         auto device = std::make_unique<Infrastructure::GameServiceDevice>(transport, settings->Runtime(),
                                                                           DeviceFacts{.DeviceId = deviceId, .DeviceName = name});
         device->Account->Id = userId;
-        device->Account->Issue = [userId] { return StandInIdToken{userId, UtcClock::Now().AddHours(1)}.Write(); };
+        device->Account->Issue = [userId, keyFolder = servers] {
+            return StandInIdToken{userId, UtcClock::Now().AddHours(1)}.Write(StandInIdToken::KeyOf(keyFolder));
+        };
         return device;
     }
 
@@ -70,6 +73,7 @@ protected:
     Testing::MainLoop loop;
     Testing::TemporaryFolder folder;
     Ref<Infrastructure::GameSettings> settings = Make<Infrastructure::GameSettings>(folder.Path());
+    std::filesystem::path servers = settings->ServicesDir(); ///< Whose key seals the devices' tokens.
     Ref<IHttpHandler> transport = CreateTransport(settings);
 };
 
