@@ -78,6 +78,7 @@ void Ball::BuildTrail() {
     trail->EndWidth = 0;
     trail->MinPointDistance = 0.05f;
     trail->Emitting = false;
+    trail->SetSortingOrder(1); // over the ball, which shares its render queue
     trail->Colors.Alphas = {{0, 0}, {0.7f, 0.18f}, {0, 1}};
     trail->SetDrawMaterial(QdMaterial::Create(this, ShaderStore::Custom_BallTrail())->SetRenderQueue(RenderQueue)->Material());
 }
