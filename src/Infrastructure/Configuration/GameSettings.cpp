@@ -72,14 +72,6 @@ bool GameSettings::Flag(const std::string& name) const {
     return ToBool(Text(name));
 }
 
-int GameSettings::Integer(const std::string& name) const {
-    return ToInt(Text(name));
-}
-
-double GameSettings::Number(const std::string& name) const {
-    return TryParseDouble(Text(name)).value();
-}
-
 StandInOutcome GameSettings::Outcome(const std::string& name) const {
     using enum StandInOutcome;
     static const std::map<std::string, StandInOutcome> outcomes = {

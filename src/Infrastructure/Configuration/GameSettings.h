@@ -44,8 +44,6 @@ public:
     bool IsSet(const std::string& name) const;
     const std::string& Text(const std::string& name) const;
     bool Flag(const std::string& name) const;
-    int Integer(const std::string& name) const;
-    double Number(const std::string& name) const;
     StandInOutcome Outcome(const std::string& name) const;
 
     /// The remote-configuration values that were set, by key.

@@ -14,7 +14,6 @@ namespace Quandrel::Games {
 class TweenBehaviour : public TweenBase {
 public:
     const std::string& Kind() const { return options.Kind; }
-    void SetKind(std::string kind) { options.Kind = std::move(kind); }
 
     static void DestroyAll(const Engine::SceneObject& object);
     static void DestroyOfKind(const Engine::SceneObject& object, std::string_view kind);

@@ -43,7 +43,6 @@ public:
     bool Enabled() const override { return Prop::Enabled(); }
     std::string Name() const override { return Owner().Name(); }
     std::string Tag() const override { return tag; }
-    void SetTag(std::string value) { tag = std::move(value); }
 
     /// In its parent.
     QdVector3 Position() const override;

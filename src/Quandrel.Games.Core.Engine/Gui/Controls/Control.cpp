@@ -38,10 +38,6 @@ TextProvider& Control::Texts() {
     return *shared.TextProvider;
 }
 
-void Control::SetTextProvider(Ref<TextProvider> provider) {
-    shared.TextProvider = std::move(provider);
-}
-
 Locale Control::CurrentLocale() {
     return shared.LocaleProvider->Current();
 }

@@ -87,7 +87,6 @@ public:
     static void Initialise(const Ref<IScope>& scope, Services services);
 
     static Games::TextProvider& Texts();
-    static void SetTextProvider(Ref<Games::TextProvider> provider);
     static Locale CurrentLocale();
     static float SafeAreaMarginTopScaled();
     static float SafeAreaMarginBotScaled();
