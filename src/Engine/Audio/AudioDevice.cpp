@@ -33,15 +33,24 @@ void AudioDevice::Open() {
     }
 
     if (wantsSoundCard) {
-        hasSoundCard = TryUse(alcOpenDevice(nullptr), nullptr);
+        // Each of the mixer's voices keeps the state of every effect send, and the game has no effects.
+        constexpr std::array Attributes{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+        hasSoundCard = TryUse(alcOpenDevice(nullptr), Attributes.data());
         if (hasSoundCard) {
             return;
         }
         Console::Write(Console::Kind::Warning, "There is no sound device; the game runs silent.");
     }
 
-    constexpr std::array Format{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, LoopbackRate, 0};
+    constexpr std::array Format{ALC_FORMAT_CHANNELS_SOFT,
+                                ALC_STEREO_SOFT,
+                                ALC_FORMAT_TYPE_SOFT,
+                                ALC_FLOAT_SOFT,
+                                ALC_FREQUENCY,
+                                LoopbackRate,
+                                ALC_MAX_AUXILIARY_SENDS,
+                                0,
+                                0};
     if (!TryUse(alcLoopbackOpenDeviceSOFT(nullptr), Format.data())) {
         throw std::runtime_error("Unable to open the sound mixer.");
     }

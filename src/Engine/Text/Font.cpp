@@ -77,11 +77,14 @@ const Font& Font::FontFor(char32_t character) const {
 
 GlyphField Font::FieldOf(GlyphId glyph) const {
     if (!baked) {
-        baked = ReadBakedGlyphs(Resources::Read((folder / Name()).string() + ".glyphs").value_or(""));
+        const std::string file = (folder / Name()).string() + ".glyphs";
+        baked = IndexBakedGlyphs(Resources::Read(file).value_or(""));
+        bakedFile.open(Resources::PathOf(file), std::ios::binary);
     }
 
     const auto found = baked->find(glyph);
-    return found != baked->end() ? found->second : face.MakeField(glyph);
+    std::optional<GlyphField> field = found != baked->end() ? ReadBakedGlyph(bakedFile, found->second) : std::nullopt;
+    return field ? std::move(*field) : face.MakeField(glyph);
 }
 
 } // namespace Quandrel::Engine

@@ -3,6 +3,7 @@
 #include "Engine/Text/Typeface.h"
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,7 +48,9 @@ private:
     std::filesystem::path folder; ///< Within the resources.
     FontDescription description;
     Typeface face;
-    mutable std::optional<GlyphFields> baked; ///< Read when the first glyph is drawn.
+    /// Read when the first glyph is drawn. The fields stay in their file, and each is read when its glyph is first drawn.
+    mutable std::optional<BakedGlyphIndex> baked;
+    mutable std::ifstream bakedFile;
 };
 
 } // namespace Quandrel::Engine

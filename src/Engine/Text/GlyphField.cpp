@@ -48,23 +48,35 @@ std::string WriteBakedGlyphs(const GlyphFields& fields) {
     return bytes;
 }
 
-GlyphFields ReadBakedGlyphs(std::string_view bytes) {
-    GlyphFields fields;
-    while (bytes.size() >= sizeof(EntryHeader)) {
+BakedGlyphIndex IndexBakedGlyphs(std::string_view bytes) {
+    BakedGlyphIndex index;
+    for (std::size_t offset = 0; bytes.size() - offset >= sizeof(EntryHeader);) {
         EntryHeader header;
-        std::memcpy(&header, bytes.data(), sizeof header);
-        bytes.remove_prefix(sizeof header);
-
-        const std::size_t count = std::size_t{header.Width} * header.Height;
-        if (header.Mark != EntryMark || bytes.size() < count) {
+        std::memcpy(&header, bytes.data() + offset, sizeof header);
+        const std::size_t end = offset + sizeof header + std::size_t{header.Width} * header.Height;
+        if (header.Mark != EntryMark || end > bytes.size()) {
             break;
         }
-
-        const auto* samples = reinterpret_cast<const std::uint8_t*>(bytes.data());
-        fields[header.Glyph] = {header.Left, header.Top, header.Width, header.Height, {samples, samples + count}};
-        bytes.remove_prefix(count);
+        index[header.Glyph] = offset;
+        offset = end;
     }
-    return fields;
+    return index;
+}
+
+std::optional<GlyphField> ReadBakedGlyph(std::istream& file, std::size_t offset) {
+    EntryHeader header;
+    file.clear();
+    file.seekg(static_cast<std::streamoff>(offset));
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header) || header.Mark != EntryMark) {
+        return std::nullopt;
+    }
+
+    GlyphField field{header.Left, header.Top, header.Width, header.Height,
+                     std::vector<std::uint8_t>(std::size_t{header.Width} * header.Height)};
+    if (!file.read(reinterpret_cast<char*>(field.Samples.data()), static_cast<std::streamsize>(field.Samples.size()))) {
+        return std::nullopt;
+    }
+    return field;
 }
 
 } // namespace Quandrel::Engine

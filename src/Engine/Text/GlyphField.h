@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -30,7 +33,12 @@ using GlyphFields = std::map<GlyphId, GlyphField>;
 /// The content of a font's ".glyphs" file.
 std::string WriteBakedGlyphs(const GlyphFields& fields);
 
-/// Stops at the first damaged entry: whatever is left out is made on demand.
-GlyphFields ReadBakedGlyphs(std::string_view bytes);
+/// Where each glyph's entry starts in the content of a ".glyphs" file. It stops at the first damaged entry: whatever is
+/// left out is made on demand.
+using BakedGlyphIndex = std::unordered_map<GlyphId, std::size_t>;
+BakedGlyphIndex IndexBakedGlyphs(std::string_view bytes);
+
+/// The entry that starts at `offset`; none when there is no whole entry there.
+std::optional<GlyphField> ReadBakedGlyph(std::istream& file, std::size_t offset);
 
 } // namespace Quandrel::Engine

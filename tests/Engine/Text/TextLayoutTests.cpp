@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -165,16 +166,25 @@ TEST_F(TextLayoutTest, FallsBackToOtherFontsAndReportsWhatNoneHas) {
 
 TEST_F(TextLayoutTest, BakedGlyphsAreTheOnesMadeOnDemandAndSurviveDamage) {
     const std::string bytes = Resources::Read("Fonts/Saira-Black SDF.glyphs").value();
-    const GlyphFields baked = ReadBakedGlyphs(bytes);
+    const BakedGlyphIndex index = IndexBakedGlyphs(bytes);
     const GlyphId glyph = settings.Font->Face().Shape(U"R").at(0).Id;
+    std::istringstream file(bytes);
 
-    EXPECT_EQ(baked.at(glyph), settings.Font->Face().MakeField(glyph));
-    EXPECT_EQ(ReadBakedGlyphs(std::string_view(bytes).substr(0, bytes.size() - 1)).size(), baked.size() - 1);
+    const std::optional<GlyphField> baked = ReadBakedGlyph(file, index.at(glyph));
+    EXPECT_EQ(baked, settings.Font->Face().MakeField(glyph));
+    EXPECT_EQ(IndexBakedGlyphs(std::string_view(bytes).substr(0, bytes.size() - 1)).size(), index.size() - 1);
+    std::istringstream cut(bytes.substr(0, index.at(glyph) + 10));
+    EXPECT_EQ(ReadBakedGlyph(cut, index.at(glyph)), std::nullopt);
+    EXPECT_EQ(ReadBakedGlyph(file, 1), std::nullopt);
 
     // A field too wide for its entry stays out of the file, and the rest is read as it was written.
     const GlyphFields wide{{1, {.Top = 4, .Width = 256, .Height = 1, .Samples = std::vector<std::uint8_t>(256, 128)}},
-                           {glyph, baked.at(glyph)}};
-    EXPECT_EQ(ReadBakedGlyphs(WriteBakedGlyphs(wide)), (GlyphFields{{glyph, baked.at(glyph)}}));
+                           {glyph, *baked}};
+    const std::string written = WriteBakedGlyphs(wide);
+    const BakedGlyphIndex writtenIndex = IndexBakedGlyphs(written);
+    std::istringstream writtenFile(written);
+    ASSERT_EQ(writtenIndex.size(), 1);
+    EXPECT_EQ(ReadBakedGlyph(writtenFile, writtenIndex.at(glyph)), baked);
     EXPECT_THROW(Typeface(Resources::PathOf("Fonts/Fonts.json"), 48), std::runtime_error);
 }
 
