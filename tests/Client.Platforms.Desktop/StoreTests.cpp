@@ -72,6 +72,19 @@ TEST_F(StoreTest, APurchaseWaitsForAProfileToReceiveIt) {
     EXPECT_EQ(deliveries.size(), 1U);
 }
 
+TEST_F(StoreTest, APurchaseThatIsNotGrantedStaysPendingUntilAProfileCanTakeIt) {
+    const auto bus = phone.Resolve<IMessageBus>();
+    EXPECT_TRUE(Buy<UserPurchasesSeasonVipSummary>("spz_vip02_a", "succeed").IsFaulted()) << "a pass for the next season";
+    bus->Broadcast(UserProfileReady{phone.Profile()});
+    EXPECT_FALSE(phone.Profile()->IsVip());
+
+    phone.Use<UserRequestsStartSeason2>()->Execute();
+    bus->Broadcast(UserProfileReady{phone.Profile()});
+    bus->Broadcast(UserProfileReady{phone.Profile()});
+    EXPECT_TRUE(phone.Profile()->IsVip());
+    EXPECT_THAT(deliveries, testing::ElementsAre("spz_vip02_a")) << "granted once";
+}
+
 } // namespace
 
 } // namespace Quandrel::Games::Vtx::Desktop

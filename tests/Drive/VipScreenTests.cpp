@@ -70,6 +70,21 @@ TEST_F(VipScreenTest, AVipIsSoldNeitherASecondPassNorAnAdBlock) {
     EXPECT_TRUE(Runs(game, "expect /PurchaseHistory/Purchases []"));
 }
 
+TEST(VipPurchaseTest, APassThatArrivesAfterItsSeasonHasEndedIsReportedAsFailedAndNotTakenAsPaid) {
+    HeadlessGame game({.Now = "2030-01-08T11:22:00Z"});
+    Stage stage{game};
+    stage.LoadProfile("late-game"); // the fourth season, whose last minute this is
+    const int purchases = stage.Profile()->PurchaseHistory().Count();
+    stage.Open(stage.BuildModel<VipConversionModelBuilder>(VipConversionType::Standard));
+    ASSERT_TRUE(Runs(game, "tap button; await MessageBoxScreen"));
+
+    // The game restarts while the store is still taking the payment, and starts the next season.
+    game.Clock().SetUtcNow(DateTime::Utc(2030, 1, 8, 11, 30));
+    EXPECT_TRUE(Runs(game, "restart; wait 5; see Purchase failed; tap btnOne; await SeasonAnnouncementScreen"));
+    EXPECT_TRUE(Runs(game, "expect /Season/Number 5; expect /Season/IsVip false"));
+    EXPECT_EQ(stage.Profile()->PurchaseHistory().Count(), purchases);
+}
+
 } // namespace
 
 } // namespace Quandrel::Games::Vtx::Drive

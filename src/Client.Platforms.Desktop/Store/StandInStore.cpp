@@ -1,7 +1,7 @@
 #include "Client.Platforms.Desktop/Store/StandInStore.h"
 
 #include "Application/Messages/ProfileMessages.h"
-#include "Quandrel.Core/Logging/TryOrLog.h"
+#include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
 
 #include <fmt/format.h>
@@ -60,24 +60,29 @@ Task<> StandInStore::Sell(std::string productId) {
         purchaseCancelled.Invoke(productId);
     } else if (outcome == StandInOutcome::Fail) {
         purchaseFailed.Invoke({productId, PaymentDeclined, "The stand-in store is set to decline."});
+    } else if (isProfileReady) {
+        Deliver(productId);
     } else {
-        undelivered.push_back(productId);
-        Deliver();
+        pending.push_back(productId);
     }
 }
 
 void StandInStore::OnUserProfileReady() {
     isProfileReady = true;
-    Deliver();
+    for (const std::string& productId : std::exchange(pending, {})) {
+        Deliver(productId);
+    }
 }
 
-void StandInStore::Deliver() {
-    if (!isProfileReady) {
-        return;
-    }
-
-    for (const std::string& productId : std::exchange(undelivered, {})) {
-        TryOrLog("The stand-in store's delivery was not granted.", [&] { purchaseReady.Invoke(productId); });
+void StandInStore::Deliver(const std::string& productId) {
+    try {
+        purchaseReady.Invoke(productId);
+    } catch (...) {
+        // Not granted, so not finished: the purchase is offered again the next time a profile is ready, as a store
+        // restores what it was never told had been granted.
+        QdLog::Warning("The stand-in store keeps a purchase that was not granted.",
+                       {Arg::String("product_id", productId), Arg::Exception(std::current_exception())});
+        pending.push_back(productId);
     }
 }
 

@@ -13,7 +13,8 @@
 
 namespace Quandrel::Games::Vtx::Desktop {
 
-/// A store that takes no money. It delivers each purchase once, and only while there is a profile to receive it.
+/// A store that takes no money. It delivers a purchase only while there is a profile to receive it, and finishes it only
+/// once it has been granted.
 class StandInStore final : public QdBase, public IStoreAdapter, public IPurchasingService {
 public:
     StandInStore(Ref<GameSettings> settings, Ref<InAppProductRepo> products, Ref<IMessageBus> messageBus, Ref<CardHost> cards);
@@ -33,7 +34,7 @@ private:
     Task<> Connect();
     Task<> Sell(std::string productId);
     void OnUserProfileReady();
-    void Deliver();
+    void Deliver(const std::string& productId);
 
     Ref<GameSettings> settings;
     Ref<InAppProductRepo> products;
@@ -42,7 +43,8 @@ private:
 
     bool isInitialised = false;
     bool isProfileReady = false;
-    std::vector<std::string> undelivered;
+    /// Paid for and not yet granted.
+    std::vector<std::string> pending;
 
     Event<std::string> purchaseCancelled{this};
     Event<QdPurchaseFailedException> purchaseFailed{this};
