@@ -34,15 +34,22 @@ bool IsSeal(std::string_view text) {
            std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+/// None unless the text is a key in Base64.
+std::optional<Bytes> DecodeKey(std::string_view text) {
+    try {
+        Bytes key = FromBase64String(text);
+        return key.size() == KeyLength ? std::optional(std::move(key)) : std::nullopt;
+    } catch (const FormatException&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<Bytes> TryReadKey(const fs::path& file) {
     if (!fs::exists(file)) {
         return std::nullopt;
     }
-    try {
-        if (Bytes key = FromBase64String(QdFile::ReadAllText(file)); key.size() == KeyLength) {
-            return key;
-        }
-    } catch (const FormatException&) {
+    if (std::optional<Bytes> key = DecodeKey(QdFile::ReadAllText(file))) {
+        return key;
     }
 
     // Whoever else finds it damaged sets it aside first, or replaces it; either way a new one follows.
