@@ -9,6 +9,7 @@
 #include "Application/UseCases/RewardAds.h"
 #include "Application/UseCases/Summaries/BotType.h"
 #include "Application/UseCases/Summaries/MatchCompletedSummaries.h"
+#include "Application/UseCases/Summaries/MatchResults.h"
 #include "Core/Currency.h"
 #include "Core/Ids.h"
 #include "Domain/StarPoint.h"
@@ -18,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <tuple>
 #include <utility>
 
 namespace Quandrel::Games::Vtx {
@@ -69,6 +72,15 @@ TEST(BotCalculators, SliceTheirRangesByRank) {
     EXPECT_EQ(junior(0), (FClosedInterval{0, 0}));
     EXPECT_EQ(junior(100), (FClosedInterval{0.625f, 1}));
     EXPECT_EQ(junior(900), (FClosedInterval{0.75f, 1}));
+}
+
+TEST(MatchResults, ThePlayersShareOfThePointsIsAFraction) {
+    for (const auto& [p1Score, p2Score, share] : {std::tuple(7, 3, 0.7f), {9, 11, 0.45f}, {7, 0, 1.0f}, {0, 7, 0.0f}}) {
+        const MatchResults results{.Player1 = {.PointsScored = p1Score}, .Player2 = {.PointsScored = p2Score}};
+        EXPECT_EQ(results.PointsScored(), p1Score + p2Score);
+        EXPECT_FLOAT_EQ(results.P1PointsScoredPct(), share) << p1Score << "-" << p2Score;
+    }
+    EXPECT_EQ(MatchResults{}.P1PointsScoredPct(), std::numeric_limits<float>::infinity());
 }
 
 TEST_F(MatchUseCaseTest, AWinPaysItsMarginInTrophiesAndIsReported) {

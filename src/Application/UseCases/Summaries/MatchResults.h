@@ -38,7 +38,8 @@ struct MatchResults {
     Player2Results Player2;
 
     int PointsScored() const { return Player1.PointsScored + Player2.PointsScored; }
-    float P1PointsScoredPct() const { return Over(Player1.PointsScored, PointsScored()); }
+    /// From 0 to 1; infinite for a match without points.
+    float P1PointsScoredPct() const { return Over(Player1.PointsScored, static_cast<float>(PointsScored())); }
 };
 
 /// The progress that a match made on one challenge.
