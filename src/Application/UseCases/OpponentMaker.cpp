@@ -16,6 +16,7 @@
 #include "Quandrel.Core/Time/Clock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <ranges>
 
@@ -34,6 +35,16 @@ IClosedInterval GetTandleRankRange(const Inventory& inventory) {
         inventory.Characters() | std::views::transform([](const auto& character) { return character.Rank().Number; });
     const auto [lowest, highest] = std::ranges::minmax(ranks);
     return {lowest, highest};
+}
+
+/// A bot is tuned for ratings from 0 to 1. Past them its reaction and thinking times can run backwards, and it could not play
+/// on, so a configured range that reaches beyond them is held to them.
+float LimitToRatingRange(float rating) {
+    if (rating >= 0 && rating <= 1) {
+        return rating;
+    }
+    QdLog::Warning("Unable to give a bot a rating outside 0 to 1; it is held to that range.", {Arg::Float("rating", rating)});
+    return std::isnan(rating) ? FallbackRating : std::clamp(rating, 0.0f, 1.0f);
 }
 
 } // namespace
@@ -57,7 +68,7 @@ UserRequestsMatchSummary::Player2 OpponentMaker::Create(const CharacterRepo& cha
         .Level = botLevel,
         .Name = GetP2Name(names),
         .PowerLevel = GetP2PowerLevel(powerLevels),
-        .Rating = GetP2BotRating(),
+        .Rating = LimitToRatingRange(GetP2BotRating()),
     };
 }
 

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -60,6 +62,36 @@ TEST_F(MatchUseCaseTest, RecentResultsEaseOrHardenTheOpponent) {
     EXPECT_EQ(opponentAfter(2, 1, true), std::pair(10, 0.0f));
     EXPECT_EQ(opponentAfter(0, 1, false), std::pair(10, 0.0f));
     EXPECT_THAT(opponentAfter(0, 2, true).second, testing::AllOf(testing::Gt(0.0f), testing::Lt(0.7f)));
+}
+
+TEST_F(MatchUseCaseTest, ABotRatingConfiguredPastItsRangeIsHeldToIt) {
+    struct Case {
+        std::map<std::string, RemoteConfigData::Value> values;
+        int wins;
+        int trophies;
+        float rating;
+    };
+    const Case cases[] = {
+        {{{"matchmaking_botRating_ftue", 1.5f}}, 0, 0, 1},
+        {{{"matchmaking_botRating_ftue", -2.0f}}, 0, 0, 0},
+        {{{"matchmaking_botRating_ftue", std::numeric_limits<float>::quiet_NaN()}}, 0, 0, 0.3f},
+        {{{"matchmaking_botRating_pro_min", 2.0f}, {"matchmaking_botRating_pro_max", 2.0f}}, 1, 420, 1},
+        {{{"matchmaking_botRating_jnr_range_min_min", 3.0f},
+          {"matchmaking_botRating_jnr_range_min_max", 3.0f},
+          {"matchmaking_botRating_jnr_range_max_min", 3.0f},
+          {"matchmaking_botRating_jnr_range_max_max", 3.0f}},
+         1,
+         10,
+         1},
+    };
+    for (const Case& test : cases) {
+        remote->Values = test.values;
+        Edit([&](auto& state) {
+            state.Inventory.Characters[0].TrophyCount = test.trophies;
+            state.Stats = {.Won = test.wins};
+        });
+        EXPECT_EQ(Get<UserRequestsMatch>()->Execute().P2.Rating, test.rating) << test.values.begin()->first;
+    }
 }
 
 TEST(BotCalculators, SliceTheirRangesByRank) {
