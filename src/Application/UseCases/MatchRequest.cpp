@@ -19,6 +19,7 @@
 #include "Quandrel.Core/Text/Enum.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -80,27 +81,34 @@ UserRequestsMatchSummary UserRequestsMatch::Execute(std::optional<CharacterId> c
     const auto profile = Profile();
     const auto config = Config()->Matchmaking();
     const auto match = profile->PrepareMatch(characterId);
+    auto achievements = Resolve<IAchievementCalculator>()->CalculateFor_MatchStart(*profile);
     const bool isFtue = match.IsFtueMatch;
     const BotType botType = GetBotType(isFtue);
     const OpponentMaker opponentMaker(*profile, botType, config, *Resolve<ILevelRepo>());
+    const auto activeSkinEvent = isFtue ? std::nullopt : GetActiveSkinEvent(*profile);
+
+    // The draws come in a fixed order, so that a seeded game makes up the same match each time.
+    const Level& p2Level = opponentMaker.GetP2BotLevelFromUsersLeague();
+    const Character& p2Character = opponentMaker.GetP2Character(*Resolve<ICharacterRepo>(), p2Level);
+    profile->History().UserRequestsMatch(p2Character.Id);
+    std::string matchId = QdRandom::NewGuid();
+    const int serverNum = isFtue ? 2 : QdRandom::Choose(1, 2);
 
     const Summary summary{
-        .ActiveSkinEvent = isFtue ? std::nullopt : GetActiveSkinEvent(*profile),
+        .ActiveSkinEvent = activeSkinEvent,
         .AllowArenaSwitch = !isFtue,
         .ArenaId = isFtue && config.FirstMatchCoachsArenaEnabled ? ArenaId::Coach : GetArenaId(match.SelectedChar.Id()),
         .BotType = botType,
         .FirstTo = Use<AppRequestsMatchFirstTo>()->Execute(),
         .GuidanceEnabled = botType != BotType::Pro,
-        .MatchId = QdRandom::NewGuid(),
-        .P1 = GetPlayer1(*profile, match, Resolve<IAchievementCalculator>()->CalculateFor_MatchStart(*profile),
-                         config.ServeRatingTrophyMax),
-        .P2 = opponentMaker.Create(*Resolve<ICharacterRepo>(), *Resolve<IPowerLevelRepo>(), *Resolve<INameGenerator>()),
-        .ServerNum = isFtue ? 2 : QdRandom::Choose(1, 2),
+        .MatchId = std::move(matchId),
+        .P1 = GetPlayer1(*profile, match, std::move(achievements), config.ServeRatingTrophyMax),
+        .P2 = opponentMaker.Create(p2Level, p2Character, *Resolve<IPowerLevelRepo>(), *Resolve<INameGenerator>()),
+        .ServerNum = serverNum,
         .ShowMissionNotifications = !isFtue || config.FirstMatchMissionNotificationsEnabled,
         .WelcomeParty = isFtue ? std::nullopt : GetWelcomeParty(*profile),
     };
 
-    profile->History().UserRequestsMatch(summary.P2.Character.Id);
     profile->Save();
     return summary;
 }

@@ -57,13 +57,14 @@ OpponentMaker::OpponentMaker(const UserProfile& profile, BotType botType, const 
       botType(botType),
       level(profile.Level()),
       rank(profile.SelectedCharacter().Rank()),
-      rankRange(GetTandleRankRange(profile.Inventory())) {}
+      rankRange(GetTandleRankRange(profile.Inventory())),
+      difficulty(GetDifficulty()) {}
 
-UserRequestsMatchSummary::Player2 OpponentMaker::Create(const CharacterRepo& characters, const PowerLevelRepo& powerLevels,
+UserRequestsMatchSummary::Player2 OpponentMaker::Create(const Level& botLevel, const Character& character,
+                                                        const PowerLevelRepo& powerLevels,
                                                         const RandomNameGenerator& names) const {
-    const Level& botLevel = GetP2BotLevelFromUsersLeague();
     return {
-        .Character = GetP2Character(characters, botLevel),
+        .Character = character,
         .LegendStatus = botLevel.IsMaxLevel ? 1 : 0,
         .Level = botLevel,
         .Name = GetP2Name(names),
@@ -129,7 +130,7 @@ std::string OpponentMaker::GetP2Name(const RandomNameGenerator& names) const {
 int OpponentMaker::GetP2PowerLevel(const PowerLevelRepo& powerLevels) const {
     const FClosedInterval range = rank.BotPowerLevelRange;
     const auto choose = [&] {
-        switch (GetDifficulty()) {
+        switch (difficulty) {
         case Difficulty::Eased: return range.Min;
         case Difficulty::Hardened: return range.Max;
         // The draw is rounded down, so the top rank's range is widened to give the top power level its share.
@@ -152,8 +153,8 @@ float OpponentMaker::GetP2BotRating() const {
 
     try {
         const FClosedInterval range = GetRatingRange();
-        const Difficulty difficulty = rank.Number == 1 || IsFirstLevelOfProLeague() ? Difficulty::Eased : GetDifficulty();
-        switch (difficulty) {
+        const bool isEased = rank.Number == 1 || IsFirstLevelOfProLeague();
+        switch (isEased ? Difficulty::Eased : difficulty) {
         case Difficulty::Eased: return range.Min;
         case Difficulty::Hardened: return range.Max;
         default: return QdRandom::Range(range.Min, range.Max);

@@ -23,7 +23,11 @@ class OpponentMaker {
 public:
     OpponentMaker(const UserProfile& profile, BotType botType, const MatchmakingConfig& config, const LevelRepo& levels);
 
-    UserRequestsMatchSummary::Player2 Create(const CharacterRepo& characters, const PowerLevelRepo& powerLevels,
+    /// The opponent's level and character come first, so that the match can be recorded before the rest is made up.
+    const Level& GetP2BotLevelFromUsersLeague() const;
+    const Character& GetP2Character(const CharacterRepo& characters, const Level& botLevel) const;
+
+    UserRequestsMatchSummary::Player2 Create(const Level& botLevel, const Character& character, const PowerLevelRepo& powerLevels,
                                              const RandomNameGenerator& names) const;
 
 private:
@@ -31,8 +35,6 @@ private:
     enum class Difficulty { Eased, Drawn, Hardened };
 
     Difficulty GetDifficulty() const;
-    const Level& GetP2BotLevelFromUsersLeague() const;
-    const Character& GetP2Character(const CharacterRepo& characters, const Level& botLevel) const;
     std::string GetP2Name(const RandomNameGenerator& names) const;
     int GetP2PowerLevel(const PowerLevelRepo& powerLevels) const;
     float GetP2BotRating() const;
@@ -47,6 +49,8 @@ private:
     const Rank& rank;
     /// From the lowest to the highest rank among the player's characters.
     IClosedInterval rankRange;
+    /// Read before the match is recorded, which makes it the last played.
+    Difficulty difficulty;
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -14,6 +14,7 @@
 #include "Core/Ids.h"
 #include "Domain/StarPoint.h"
 #include "Quandrel.Core/Math/Intervals.h"
+#include "Quandrel.Core/Random/QdRandom.h"
 #include "Quandrel.Core/Time/Clock.h"
 
 #include <gmock/gmock.h>
@@ -92,6 +93,18 @@ TEST_F(MatchUseCaseTest, ABotRatingConfiguredPastItsRangeIsHeldToIt) {
         });
         EXPECT_EQ(Get<UserRequestsMatch>()->Execute().P2.Rating, test.rating) << test.values.begin()->first;
     }
+}
+
+TEST_F(MatchUseCaseTest, TheOpponentsLevelAndCharacterAreDrawnFirstThenTheMatchIdAndWhoServes) {
+    Edit([](auto& state) { state.Stats = {.Won = 1}; });
+    QdRandom::Seed(7);
+    const auto match = Get<UserRequestsMatch>()->Execute();
+
+    QdRandom::Seed(7);
+    QdRandom::Range(0, 1);
+    QdRandom::Range(0, 1);
+    EXPECT_EQ(match.MatchId, QdRandom::NewGuid());
+    EXPECT_EQ(match.ServerNum, QdRandom::Choose(1, 2));
 }
 
 TEST(BotCalculators, SliceTheirRangesByRank) {
