@@ -42,8 +42,11 @@ TEST(ProgressFraction, AMeterWithoutATargetIsEmptyUntilThereIsProgress) {
 }
 
 TEST(HomeStart, OnADevicesFirstStartTheLeagueIsAskedForOnceTheGuestIsSignedIn) {
-    HeadlessGame game({.Profile = "tests/Journeys/Profiles/mid-game.json"});
-    EXPECT_TRUE(Runs(game, "await HomeScreen; see Live!; clean"));
+    // A restart while the guest is still being made asks a second time.
+    for (const std::string beforeHome : {"", "wait 0.05; restart; "}) {
+        HeadlessGame game({.Profile = "tests/Journeys/Profiles/mid-game.json"});
+        EXPECT_TRUE(Runs(game, beforeHome + "await HomeScreen; see Live!; clean")) << beforeHome;
+    }
 }
 
 TEST_F(HomeTest, DailyChallengesAreListedBySlotUnlessOneIsMissing) {

@@ -161,8 +161,16 @@ Task<> AppRequestsStateOfTheWorld::Execute() {
             co_return;
         }
 
-        const auto league = League();
-        const auto result = co_await Resolve<IGameService>()->GetStateOfTheWorld({league->CurrentCompetitionId()});
+        const auto gameService = Resolve<IGameService>();
+        auto league = League();
+        auto result = co_await gameService->GetStateOfTheWorld({league->CurrentCompetitionId()});
+        if (!IsLive(league)) {
+            // The league was loaded anew while the question was out, as a restart does, and the service may have turned the
+            // new league's own question away, since it takes one at a time. So the new one is asked about once more.
+            league = League();
+            result = co_await gameService->GetStateOfTheWorld({league->CurrentCompetitionId()});
+        }
+
         if (result.IsFailure()) {
             Logger()->Warning("Unable to get StateOfTheWorld.");
             league->ResetCompetitionStatus();
