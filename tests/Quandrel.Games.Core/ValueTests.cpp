@@ -1,5 +1,6 @@
 #include "Quandrel.Games.Core/Device/QdVersion.h"
 #include "Quandrel.Games.Core/Physics/RK4Integrator.h"
+#include "Quandrel.Games.Core/Reflection/ParameterExceptions.h"
 #include "Quandrel.Games.Core/Security/SignInProviders.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,16 @@ TEST(Versions, HaveExactlyFourNumbers) {
     for (const char* text : {"", "1.2.3", "1.2.3.", "1.2.3.4.5", " 1.2.3.4", "1.2.3.a", "1.2.3.-4", "\xFF"}) {
         EXPECT_THROW(QdVersion::Parse(text), QdException) << text;
     }
+}
+
+TEST(ParameterExceptions, NameTheParameterAndKeepTheCause) {
+    EXPECT_STREQ(MissingParameterException("Create", "args", "CreateArgs").what(),
+                 "Unable to find a suitable CreateArgs value for parameter: 'args' on method: 'Create'");
+
+    const auto cause = std::make_exception_ptr(std::invalid_argument("not a number"));
+    const ParameterTypeException wrongType("count", "many", "Int32", cause);
+    EXPECT_STREQ(wrongType.what(), "Unable to convert value 'many' for Int32 parameter: 'count");
+    EXPECT_EQ(wrongType.InnerException(), cause);
 }
 
 TEST(RK4, FollowsASpringClosely) {

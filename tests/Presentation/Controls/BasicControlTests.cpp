@@ -1,4 +1,5 @@
 #include "Presentation/Atlases/Settings.h"
+#include "Presentation/Bases/VtxBehaviour.h"
 #include "Presentation/Controls/Panels/ModalLayer.h"
 #include "Presentation/Controls/Panels/TabbedPanel.h"
 #include "Presentation/Screens/Settings/Toggle.h"
@@ -17,6 +18,17 @@ protected:
     Ref<QdMaterial> material =
         QdMaterial::Create(view, ShaderStore::AlphaSelfIllum_MultFAlpha(), Catalogues::TextureLibrary().Settings());
 };
+
+TEST_F(BasicControls, ABehaviourSharesTheScreenAndTextsOfTheControls) {
+    struct Probe final : VtxBehaviour {
+        const Games::DeviceScreen* Screen() const { return &DeviceScreen(); }
+        const Games::TextProvider* Texts() const { return &TextProvider(); }
+    };
+    const auto probe = view->Owner().AddComponent<Probe>();
+
+    EXPECT_EQ(probe->Screen(), Games::DeviceScreen::Instance().Get());
+    EXPECT_EQ(probe->Texts(), &Control::Texts());
+}
 
 TEST_F(BasicControls, AnInertButtonIsGreyAndAFrozenOneKeepsItsLook) {
     int taps = 0;
