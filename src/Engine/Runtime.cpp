@@ -196,7 +196,9 @@ void Runtime::PollWindow() {
 }
 
 void Runtime::Draw() {
-    const RenderTarget& picture = renderer->Render(*drawList, FrameOf(options, *window, display));
+    Renderer::Frame frame = FrameOf(options, *window, display);
+    frame.LeavesOutUndecoded = true;
+    const RenderTarget& picture = renderer->Render(*drawList, frame);
     if (options.Headless) {
         Renderer::Finish();
     } else {

@@ -3,11 +3,13 @@
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Runtime.h"
+#include "Quandrel.Core/Async/MainThread.h"
 
 #include <stb/stb_image.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <stdexcept>
@@ -47,7 +49,13 @@ Ref<Texture> Texture::Load(std::string_view resourcePath, int pixelsPerUnit) {
     // there too, so that the full size is never in memory for long.
     if (Runtime::Exists() && Runtime::Current().DrawsEveryFrame()) {
         const bool halve = texture->IsHalvedOn(Runtime::Current().Display().PixelsPerUnit);
-        texture->decoding = std::make_unique<Decoding>(std::async(std::launch::async, LoadPngForDevice, file, halve), halve);
+        // Its work ends inside the task, which keeps its function until the result is taken.
+        auto decode = [file, halve, work = std::optional<OutstandingWork>(std::in_place)]() mutable {
+            std::optional<Bitmap> bitmap = LoadPngForDevice(file, halve);
+            work.reset();
+            return bitmap;
+        };
+        texture->decoding = std::make_unique<Decoding>(std::async(std::launch::async, std::move(decode)), halve);
     }
     return texture;
 }
@@ -70,6 +78,10 @@ Texture::~Texture() = default;
 
 bool Texture::IsHalvedOn(float screenPixelsPerUnit) const {
     return !file.empty() && CanBeHalved() && 2 * screenPixelsPerUnit <= static_cast<float>(pixelsPerUnit);
+}
+
+bool Texture::IsBeingDecoded() const {
+    return decoding && decoding->Result.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
 }
 
 std::optional<Bitmap> Texture::TakeDecoded(bool halved) {

@@ -54,6 +54,7 @@ private:
     /// The file's pixels as the device takes them, at full or half size. They are handed over, so that they are in memory
     /// only once.
     std::optional<Bitmap> TakeDecoded(bool halved);
+    bool IsBeingDecoded() const;
     bool CanBeHalved() const { return width % 2 == 0 && height % 2 == 0 && width > 0 && height > 0; }
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
 

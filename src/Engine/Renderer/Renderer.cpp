@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <string_view>
 
 namespace Quandrel::Engine {
@@ -120,9 +121,12 @@ void Renderer::DrawPass(const DrawList::Pass& pass, const Frame& frame) {
 void Renderer::DrawBatch(const DrawList::Batch& batch, const DrawList::Pass& pass, const Frame& frame) {
     const Material& material = *batch.Material;
     const Shader* const shader = material.Shader();
-    const unsigned behind = shader && shader->ReadsBehind ? BlurBehind(material, frame) : 0;
-
     Program& program = ProgramOf(shader);
+    if (frame.LeavesOutUndecoded && !IsReady(program, batch)) {
+        return;
+    }
+
+    const unsigned behind = shader && shader->ReadsBehind ? BlurBehind(material, frame) : 0;
     BindTextures(program, batch, pass.Space, behind);
     program.Use(material, {.ViewProjection = pass.ViewProjection, .TargetSize = frame.Size, .Time = frame.Time});
     ApplyState(shader, pass.Space);
@@ -154,6 +158,13 @@ void Renderer::BindTextures(const Program& program, const DrawList::Batch& batch
         Texture* const own = slot ? slot->Texture.Get() : nullptr;
         textures.Bind(unit++, id == PropertyId::MainTexture() ? batch.MainTexture.Get() : own, sampling);
     }
+}
+
+bool Renderer::IsReady(const Program& program, const DrawList::Batch& batch) const {
+    return std::ranges::all_of(program.Samplers(), [&](PropertyId id) {
+        const Material::TextureSlot* const slot = batch.Material->FindTexture(id);
+        return textures.IsReady(id == PropertyId::MainTexture() ? batch.MainTexture.Get() : slot ? slot->Texture.Get() : nullptr);
+    });
 }
 
 Program& Renderer::ProgramOf(const Shader* shader) {

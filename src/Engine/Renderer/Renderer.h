@@ -20,6 +20,7 @@ public:
         float PixelsPerUnit = 1;
         float Time = 0;
         const Texture* LeftOut = nullptr; ///< Whatever has this main texture is not drawn.
+        bool LeavesOutUndecoded = false;  ///< Whatever needs a picture that is still being decoded waits for a later frame.
     };
 
     /// `smoothEdges` turns multisampling on. Throws when the engine's own shaders cannot be had.
@@ -43,6 +44,7 @@ private:
     void DrawBatch(const DrawList::Batch& batch, const DrawList::Pass& pass, const Frame& frame);
     unsigned BlurBehind(const Material& material, const Frame& frame);
     void BindTextures(const Program& program, const DrawList::Batch& batch, DrawSpace space, unsigned behind);
+    bool IsReady(const Program& program, const DrawList::Batch& batch) const;
     Program& ProgramOf(const Shader* shader);
 
     int samples;

@@ -2,10 +2,15 @@
 
 #include "Engine/Platform/Console.h"
 #include "Engine/Platform/ContentReport.h"
+#include "Engine/Runtime.h"
+#include "Quandrel.Core/Async/MainThread.h"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -33,9 +38,44 @@ GLenum ChannelsOf(PixelFormat format) {
     return format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
 }
 
-void Upload(int width, int height, PixelFormat format, const std::vector<std::uint8_t>& bytes) {
+void Upload(int width, int height, PixelFormat format, const std::vector<std::uint8_t>& bytes, int level = 0) {
     const GLint storage = format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8;
-    glTexImage2D(GL_TEXTURE_2D, 0, storage, width, height, 0, ChannelsOf(format), GL_UNSIGNED_BYTE, bytes.data());
+    glTexImage2D(GL_TEXTURE_2D, level, storage, width, height, 0, ChannelsOf(format), GL_UNSIGNED_BYTE, bytes.data());
+}
+
+/// The levels below a picture, each a quarter of the one above. A software device makes them hundreds of times slower.
+std::vector<Bitmap> MipmapsOf(Bitmap picture, GLint deepest) {
+    std::vector<Bitmap> levels;
+    const auto count = static_cast<std::size_t>(deepest);
+    levels.reserve(count);
+    for (const Bitmap* above = &picture; levels.size() < count && above->Width >= 2 && above->Height >= 2;
+         above = &levels.back()) {
+        levels.push_back(above->Halved());
+        if (levels.size() == 1) {
+            picture = {};
+        }
+    }
+    return levels;
+}
+
+/// On another thread while frames are drawn one after another; else when they are first needed.
+template <typename Make>
+std::future<std::vector<Bitmap>> Schedule(Make make) {
+    if (Runtime::Exists() && Runtime::Current().DrawsEveryFrame()) {
+        // The task keeps its function until the result is taken, so the work must end inside it.
+        return std::async(std::launch::async,
+                          [make = std::move(make), work = std::optional<OutstandingWork>(std::in_place)]() mutable {
+                              std::vector<Bitmap> levels = make();
+                              work.reset();
+                              return levels;
+                          });
+    }
+    return std::async(std::launch::deferred, std::move(make));
+}
+
+/// A halved copy keeps the coarsest level of the whole picture.
+GLint DeepestMipmapOf(bool isHalved) {
+    return isHalved ? DeepestMipmap - 1 : DeepestMipmap;
 }
 
 } // namespace
@@ -74,11 +114,14 @@ void TextureCache::Bind(int unit, Texture* texture, Sampling sampling) {
 
     // A texture that is written to would outdate its mipmaps.
     sampling.Minifies &= !texture->file.empty();
-    if (sampling.Minifies && !std::exchange(entry.HasMipmaps, true)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, entry.IsHalved ? DeepestMipmap - 1 : DeepestMipmap);
-        glGenerateMipmap(GL_TEXTURE_2D);
+    if (sampling.Minifies && !entry.HasMipmaps) {
+        sampling.Minifies = entry.HasMipmaps = TakeMipmaps(entry, *texture);
     }
     BindHandle(unit, entry.Handle, sampling);
+}
+
+bool TextureCache::IsReady(const Texture* texture) const {
+    return !texture || entries.contains(texture->id) || !texture->IsBeingDecoded();
 }
 
 void TextureCache::BindHandle(int unit, unsigned handle, Sampling sampling) const {
@@ -108,7 +151,12 @@ TextureCache::Entry& TextureCache::Refresh(Texture& texture, Sampling sampling) 
         entry = {&texture, BindNewTexture()};
         entry.HalvedUpTo = HalvingLimit(texture, sampling);
         entry.IsHalved = screenPixelsPerUnit <= entry.HalvedUpTo;
-        UploadFile(texture, entry.IsHalved);
+        Bitmap uploaded = UploadFile(texture, entry.IsHalved);
+        if (sampling.Minifies) {
+            entry.Mipmaps = Schedule([picture = std::move(uploaded), deepest = DeepestMipmapOf(entry.IsHalved)]() mutable {
+                return MipmapsOf(std::move(picture), deepest);
+            });
+        }
     } else {
         entry = {&texture, BindNewTexture()};
         const std::size_t rowBytes = std::size_t{1} * texture.BytesPerPixel() * texture.width;
@@ -130,7 +178,7 @@ float TextureCache::HalvingLimit(const Texture& texture, Sampling sampling) {
     return isLargeInTheWorld ? std::max(limit, 1.0f) : limit;
 }
 
-void TextureCache::UploadFile(Texture& texture, bool halve) {
+Bitmap TextureCache::UploadFile(Texture& texture, bool halve) {
     std::optional<Bitmap> bitmap = texture.TakeDecoded(halve);
     if (!bitmap) {
         Console::Write(Console::Kind::Error, "Unable to decode the picture '" + texture.file.string() + "'.");
@@ -139,6 +187,28 @@ void TextureCache::UploadFile(Texture& texture, bool halve) {
     }
 
     Upload(bitmap->Width, bitmap->Height, PixelFormat::Rgba, bitmap->Bytes);
+    return *std::move(bitmap);
+}
+
+bool TextureCache::TakeMipmaps(Entry& entry, const Texture& texture) {
+    if (!entry.Mipmaps.valid()) {
+        // First drawn flat, it has let go of its picture.
+        entry.Mipmaps = Schedule([file = texture.file, halve = entry.IsHalved] {
+            std::optional<Bitmap> picture = LoadPngForDevice(file, halve);
+            return picture ? MipmapsOf(*std::move(picture), DeepestMipmapOf(halve)) : std::vector<Bitmap>();
+        });
+    }
+    if (entry.Mipmaps.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+        return false;
+    }
+
+    const std::vector<Bitmap> levels = entry.Mipmaps.get();
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Bitmap& picture = levels[level];
+        Upload(picture.Width, picture.Height, PixelFormat::Rgba, picture.Bytes, static_cast<int>(level + 1));
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
+    return true;
 }
 
 void TextureCache::UploadChangedRows(Texture& texture) {

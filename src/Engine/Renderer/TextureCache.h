@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <unordered_map>
+#include <vector>
 
 namespace Quandrel::Engine {
 
@@ -14,7 +16,8 @@ struct Sampling {
 };
 
 /// The textures' copies on the graphics device. Colours are stored multiplied by their alpha, so that filtering leaves no
-/// dark fringe around a sprite.
+/// dark fringe around a sprite. While frames are drawn one after another, mipmaps are made meanwhile on another thread, and
+/// until they are there the picture is drawn without them.
 class TextureCache {
 public:
     TextureCache();
@@ -24,6 +27,8 @@ public:
 
     /// Null binds plain white.
     void Bind(int unit, Texture* texture, Sampling sampling);
+    /// Whether it can be drawn without waiting for its picture to be decoded.
+    bool IsReady(const Texture* texture) const;
     void BindHandle(int unit, unsigned handle, Sampling sampling = {}) const;
     unsigned HandleOf(Texture& texture) { return Refresh(texture, {}).Handle; }
 
@@ -36,14 +41,18 @@ private:
         unsigned Handle = 0;
         bool HasMipmaps = false;
         bool IsHalved = false;
-        float HalvedUpTo = 0; ///< The densest screen that the halved copy serves.
+        float HalvedUpTo = 0;                       ///< The densest screen that the halved copy serves.
+        std::future<std::vector<Bitmap>> Mipmaps{}; ///< The levels below the first, while they are being made.
     };
 
     /// Leaves the texture bound.
     Entry& Refresh(Texture& texture, Sampling sampling);
     /// The densest screen on which the device keeps this picture at half its size; 0 for none.
     static float HalvingLimit(const Texture& texture, Sampling sampling);
-    static void UploadFile(Texture& texture, bool halve);
+    /// Returns the picture as it was uploaded.
+    static Bitmap UploadFile(Texture& texture, bool halve);
+    /// Whether the bound texture has its mipmaps now; else they are on their way.
+    static bool TakeMipmaps(Entry& entry, const Texture& texture);
     static void UploadChangedRows(Texture& texture);
 
     std::unordered_map<std::uint64_t, Entry> entries;

@@ -5,6 +5,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Support/EngineTest.h"
 #include "Engine/Support/Pictures.h"
+#include "Engine/Support/TemporaryResources.h"
 
 namespace Quandrel::Engine {
 namespace {
@@ -78,6 +79,34 @@ TEST_F(WorldTest, DepthHidesAndTranslucentGraphicsGoByQueueThenDistance) {
 
     near->GetComponent<Graphic>()->SetSortingOrder(1);
     EXPECT_THAT(SeenAt({0, 0, 5}), IsColor(Color::White));
+}
+
+TEST_F(WorldTest, AFarPictureKeepsItsColourWhetherItWasFirstDrawnInTheWorldOrFlat) {
+    // Of odd sizes, so that the finer levels soon run out of rows.
+    const TemporaryResources resources;
+    const auto solid = [](std::array<std::uint8_t, 4> rgba) {
+        Bitmap picture{6, 3, {}};
+        for (int i = 0; i < 6 * 3; ++i) {
+            picture.Bytes.insert(picture.Bytes.end(), rgba.begin(), rgba.end());
+        }
+        return picture;
+    };
+    resources.AddPicture("Orange", solid({255, 128, 0, 255}));
+    resources.AddPicture("Teal", solid({0, 128, 128, 255}));
+    const auto textured = [](std::string_view name) {
+        const auto material = Make<Material>(Shader::Find("SelfIllum"));
+        material->SetMainTexture(Texture::Load(name));
+        return material;
+    };
+
+    AddShape({0, 0, 200}, textured("Orange"));
+    EXPECT_THAT(SeenAt({0, 0, 200}), IsColor(Color{1, 0.5f, 0}));
+
+    const auto teal = textured("Teal");
+    AddObject({0, 0, 10, 10})->AddComponent<QuadGraphic>(teal);
+    EXPECT_THAT(Capture().At(5, 5), IsColor(Color{0, 0.5f, 0.5f}));
+    AddShape({0, 0, 100}, teal);
+    EXPECT_THAT(SeenAt({0, 0, 100}), IsColor(Color{0, 0.5f, 0.5f}));
 }
 
 TEST_F(WorldTest, ACameraSeesOnlyItsLayersAndTheCanvasLiesOverIt) {
