@@ -2,9 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <string>
 #include <utility>
 
 namespace Quandrel::Engine::Resources {
@@ -41,14 +42,19 @@ bool Exists(std::string_view resourcePath) {
 }
 
 std::optional<std::string> Read(std::string_view resourcePath) {
-    const std::ifstream file(PathOf(resourcePath), std::ios::binary);
+    // Read in one piece: a font's baked glyphs run to megabytes, and a growing stream copies them many times over.
+    std::ifstream file(PathOf(resourcePath), std::ios::binary | std::ios::ate);
     if (!file || !Exists(resourcePath)) {
         return std::nullopt;
     }
 
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    std::string content(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+    file.seekg(0);
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!file) {
+        return std::nullopt;
+    }
+    return content;
 }
 
 } // namespace Quandrel::Engine::Resources
