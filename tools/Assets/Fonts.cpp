@@ -74,7 +74,7 @@ void PlanFonts(const Project& project, Plan& plan) {
 
         plan.Outputs.push_back(
             {.File = "Fonts/" + name + ".glyphs",
-             .Key = Hash({"glyphs 1", bytes, std::to_string(samplesPerEm), Engine::Unicode::Encode(characters)}),
+             .Key = Hash({"glyphs 2", bytes, std::to_string(samplesPerEm), Engine::Unicode::Encode(characters)}),
              .Make = [=] { return Bake(file, samplesPerEm, characters); }});
         plan.Add("Fonts/" + name + ".ttf", std::move(bytes));
     }

@@ -77,13 +77,12 @@ const Font& Font::FontFor(char32_t character) const {
 
 GlyphField Font::FieldOf(GlyphId glyph) const {
     if (!baked) {
-        const std::string file = (folder / Name()).string() + ".glyphs";
-        baked = IndexBakedGlyphs(Resources::Read(file).value_or(""));
-        bakedFile.open(Resources::PathOf(file), std::ios::binary);
+        bakedFile.open(Resources::PathOf((folder / Name()).string() + ".glyphs"), std::ios::binary);
+        baked = BakedGlyphIndex::Read(bakedFile);
     }
 
-    const auto found = baked->find(glyph);
-    std::optional<GlyphField> field = found != baked->end() ? ReadBakedGlyph(bakedFile, found->second) : std::nullopt;
+    const std::optional<std::size_t> offset = baked->Find(glyph);
+    std::optional<GlyphField> field = offset ? ReadBakedGlyph(bakedFile, *offset) : std::nullopt;
     return field ? std::move(*field) : face.MakeField(glyph);
 }
 

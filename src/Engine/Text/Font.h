@@ -48,7 +48,8 @@ private:
     std::filesystem::path folder; ///< Within the resources.
     FontDescription description;
     Typeface face;
-    /// Read when the first glyph is drawn. The fields stay in their file, and each is read when its glyph is first drawn.
+    /// The file's table, read when the first glyph is drawn. The fields stay in the file, and each is read when its glyph is
+    /// first drawn.
     mutable std::optional<BakedGlyphIndex> baked;
     mutable std::ifstream bakedFile;
 };

@@ -1,7 +1,9 @@
 #include "Engine/Text/GlyphField.h"
 
-#include <cstring>
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace Quandrel::Engine {
 
@@ -19,6 +21,14 @@ struct EntryHeader {
 
 constexpr std::uint16_t EntryMark = 0x5DF1;
 
+/// Opens the file, and is followed by one place for each entry.
+struct TableHeader {
+    std::uint32_t Mark;
+    std::uint32_t Count;
+};
+
+constexpr std::uint32_t TableMark = 0x5DF1'7AB1;
+
 /// Whether the header can hold the field's place and size.
 bool FitsHeader(const GlyphField& field) {
     const auto fits = [](int value, auto limit) {
@@ -31,36 +41,65 @@ bool FitsHeader(const GlyphField& field) {
 } // namespace
 
 std::string WriteBakedGlyphs(const GlyphFields& fields) {
-    std::string bytes;
+    std::vector<std::pair<GlyphId, std::uint32_t>> places;
+    std::string entries;
     for (const auto& [glyph, field] : fields) {
         if (!FitsHeader(field)) {
             continue; // made on demand instead
         }
+        places.emplace_back(glyph, static_cast<std::uint32_t>(entries.size()));
         const EntryHeader header{.Glyph = glyph,
                                  .Left = static_cast<std::int16_t>(field.Left),
                                  .Top = static_cast<std::int16_t>(field.Top),
                                  .Width = static_cast<std::uint8_t>(field.Width),
                                  .Height = static_cast<std::uint8_t>(field.Height),
                                  .Mark = EntryMark};
-        bytes.append(reinterpret_cast<const char*>(&header), sizeof header);
-        bytes.append(field.Samples.begin(), field.Samples.end());
+        entries.append(reinterpret_cast<const char*>(&header), sizeof header);
+        entries.append(field.Samples.begin(), field.Samples.end());
     }
-    return bytes;
+
+    const auto append = [](std::string& bytes, const auto& value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    std::string bytes;
+    append(bytes, TableHeader{.Mark = TableMark, .Count = static_cast<std::uint32_t>(places.size())});
+    const auto tableEnd = static_cast<std::uint32_t>(sizeof(TableHeader) + places.size() * 2 * sizeof(std::uint32_t));
+    for (const auto& [glyph, offset] : places) {
+        append(bytes, glyph);
+        append(bytes, tableEnd + offset);
+    }
+    return bytes + entries;
 }
 
-BakedGlyphIndex IndexBakedGlyphs(std::string_view bytes) {
+BakedGlyphIndex BakedGlyphIndex::Read(std::istream& file) {
+    static_assert(sizeof(Place) == 2 * sizeof(std::uint32_t));
     BakedGlyphIndex index;
-    for (std::size_t offset = 0; bytes.size() - offset >= sizeof(EntryHeader);) {
-        EntryHeader header;
-        std::memcpy(&header, bytes.data() + offset, sizeof header);
-        const std::size_t end = offset + sizeof header + std::size_t{header.Width} * header.Height;
-        if (header.Mark != EntryMark || end > bytes.size()) {
-            break;
-        }
-        index[header.Glyph] = offset;
-        offset = end;
+    TableHeader header{};
+    file.clear();
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header) || header.Mark != TableMark) {
+        return index;
+    }
+
+    // The count is checked against what the file holds before anything is made of that size.
+    file.seekg(0, std::ios::end);
+    const auto size = static_cast<std::uint64_t>(std::max<std::streamoff>(file.tellg(), 0));
+    if (std::uint64_t{header.Count} * sizeof(Place) > size - sizeof header) {
+        return index;
+    }
+
+    index.places.resize(header.Count);
+    file.seekg(sizeof header);
+    if (!file.read(reinterpret_cast<char*>(index.places.data()), static_cast<std::streamsize>(header.Count * sizeof(Place))) ||
+        !std::ranges::is_sorted(index.places, std::ranges::less_equal{}, &Place::Glyph)) {
+        index.places.clear();
     }
     return index;
+}
+
+std::optional<std::size_t> BakedGlyphIndex::Find(GlyphId glyph) const {
+    const auto found = std::ranges::lower_bound(places, glyph, {}, &Place::Glyph);
+    return found != places.end() && found->Glyph == glyph ? std::optional<std::size_t>(found->Offset) : std::nullopt;
 }
 
 std::optional<GlyphField> ReadBakedGlyph(std::istream& file, std::size_t offset) {

@@ -5,8 +5,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -30,13 +28,27 @@ struct GlyphField {
 
 using GlyphFields = std::map<GlyphId, GlyphField>;
 
-/// The content of a font's ".glyphs" file.
+/// The content of a font's ".glyphs" file: a table of where each glyph's entry starts, then the entries.
 std::string WriteBakedGlyphs(const GlyphFields& fields);
 
-/// Where each glyph's entry starts in the content of a ".glyphs" file. It stops at the first damaged entry: whatever is
-/// left out is made on demand.
-using BakedGlyphIndex = std::unordered_map<GlyphId, std::size_t>;
-BakedGlyphIndex IndexBakedGlyphs(std::string_view bytes);
+/// The table at the front of a ".glyphs" file, which is all that needs reading before the first glyph is drawn.
+class BakedGlyphIndex {
+public:
+    /// Reads the table alone. A damaged table gives an empty index: every glyph is then made on demand.
+    static BakedGlyphIndex Read(std::istream& file);
+
+    /// Where the glyph's entry starts; none when it was not baked.
+    std::optional<std::size_t> Find(GlyphId glyph) const;
+    std::size_t Size() const { return places.size(); }
+
+private:
+    struct Place {
+        GlyphId Glyph;
+        std::uint32_t Offset;
+    };
+
+    std::vector<Place> places; ///< By glyph.
+};
 
 /// The entry that starts at `offset`; none when there is no whole entry there.
 std::optional<GlyphField> ReadBakedGlyph(std::istream& file, std::size_t offset);

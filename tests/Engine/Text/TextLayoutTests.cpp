@@ -166,25 +166,35 @@ TEST_F(TextLayoutTest, FallsBackToOtherFontsAndReportsWhatNoneHas) {
 
 TEST_F(TextLayoutTest, BakedGlyphsAreTheOnesMadeOnDemandAndSurviveDamage) {
     const std::string bytes = Resources::Read("Fonts/Saira-Black SDF.glyphs").value();
-    const BakedGlyphIndex index = IndexBakedGlyphs(bytes);
-    const GlyphId glyph = settings.Font->Face().Shape(U"R").at(0).Id;
     std::istringstream file(bytes);
+    const BakedGlyphIndex index = BakedGlyphIndex::Read(file);
+    const GlyphId glyph = settings.Font->Face().Shape(U"R").at(0).Id;
+    const std::size_t offset = index.Find(glyph).value();
 
-    const std::optional<GlyphField> baked = ReadBakedGlyph(file, index.at(glyph));
+    const std::optional<GlyphField> baked = ReadBakedGlyph(file, offset);
     EXPECT_EQ(baked, settings.Font->Face().MakeField(glyph));
-    EXPECT_EQ(IndexBakedGlyphs(std::string_view(bytes).substr(0, bytes.size() - 1)).size(), index.size() - 1);
-    std::istringstream cut(bytes.substr(0, index.at(glyph) + 10));
-    EXPECT_EQ(ReadBakedGlyph(cut, index.at(glyph)), std::nullopt);
+    EXPECT_EQ(index.Find(1'000'000), std::nullopt);
     EXPECT_EQ(ReadBakedGlyph(file, 1), std::nullopt);
 
+    // A file cut short keeps its table, and what it lost is made on demand; a table cut short leaves every glyph to that.
+    std::istringstream cut(bytes.substr(0, offset + 10));
+    EXPECT_EQ(BakedGlyphIndex::Read(cut).Size(), index.Size());
+    EXPECT_EQ(ReadBakedGlyph(cut, offset), std::nullopt);
+    for (const std::size_t length : {0, 6, 100}) {
+        std::istringstream cutTable(bytes.substr(0, length));
+        EXPECT_EQ(BakedGlyphIndex::Read(cutTable).Size(), 0) << length;
+    }
+
     // A field too wide for its entry stays out of the file, and the rest is read as it was written.
-    const GlyphFields wide{{1, {.Top = 4, .Width = 256, .Height = 1, .Samples = std::vector<std::uint8_t>(256, 128)}},
-                           {glyph, *baked}};
-    const std::string written = WriteBakedGlyphs(wide);
-    const BakedGlyphIndex writtenIndex = IndexBakedGlyphs(written);
-    std::istringstream writtenFile(written);
-    ASSERT_EQ(writtenIndex.size(), 1);
-    EXPECT_EQ(ReadBakedGlyph(writtenFile, writtenIndex.at(glyph)), baked);
+    const GlyphField small{.Left = -1, .Top = 2, .Width = 2, .Height = 1, .Samples = {7, 9}};
+    const GlyphFields fields{
+        {1, {.Top = 4, .Width = 256, .Height = 1, .Samples = std::vector<std::uint8_t>(256, 128)}}, {3, small}, {glyph, *baked}};
+    std::istringstream written(WriteBakedGlyphs(fields));
+    const BakedGlyphIndex writtenIndex = BakedGlyphIndex::Read(written);
+    ASSERT_EQ(writtenIndex.Size(), 2);
+    EXPECT_EQ(writtenIndex.Find(1), std::nullopt);
+    EXPECT_EQ(ReadBakedGlyph(written, writtenIndex.Find(3).value()), small);
+    EXPECT_EQ(ReadBakedGlyph(written, writtenIndex.Find(glyph).value()), baked);
     EXPECT_THROW(Typeface(Resources::PathOf("Fonts/Fonts.json"), 48), std::runtime_error);
 }
 
