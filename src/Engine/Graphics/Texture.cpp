@@ -107,7 +107,11 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
         throw std::out_of_range("Unable to write outside the texture '" + name + "'.");
     }
 
-    // Only the rows that have been reached take memory.
+    // Only the rows that have been reached take memory. The whole picture is set aside at once, so that reaching further
+    // rows never copies those before them: untouched, the room costs no memory.
+    if (pixels.capacity() == 0) {
+        pixels.reserve(pixelBytes * width * height);
+    }
     pixels.resize(std::max(pixels.size(), pixelBytes * width * (y + blockHeight)));
     for (int row = 0; row < blockHeight; ++row) {
         std::ranges::copy(block.subspan(rowBytes * row, rowBytes), pixels.data() + pixelBytes * ((y + row) * width + x));
