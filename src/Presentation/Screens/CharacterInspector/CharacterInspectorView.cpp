@@ -98,8 +98,7 @@ TabbedPanel::Contents CharacterInspectorView::CreateTabs(const Ref<Control>& par
         {.Control = {.Parent = parent, .Layout = Fill(), .Name = "stats"}, .Material = commonMat, .Presenter = presenter},
         *model);
     skinsTab = CharacterInspector_Skins_TabContent::Create(
-        {.Control = {.Parent = parent, .Layout = Fill(), .Name = "skins"}, .Material = commonMat, .Presenter = presenter},
-        *model);
+        {.Control = {.Parent = parent, .Layout = Fill(), .Name = "skins"}, .Material = commonMat, .Presenter = presenter}, model);
     return {statsTab, skinsTab};
 }
 

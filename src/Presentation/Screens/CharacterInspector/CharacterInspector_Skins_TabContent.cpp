@@ -22,17 +22,24 @@ constexpr float StripMargin = 34;
 
 } // namespace
 
-Ref<CharacterInspector_Skins_TabContent> CharacterInspector_Skins_TabContent::Create(const CreateArgs& args,
-                                                                                     const CharacterInspectorModel& model) {
+Ref<CharacterInspector_Skins_TabContent>
+CharacterInspector_Skins_TabContent::Create(const CreateArgs& args, std::shared_ptr<const CharacterInspectorModel> model) {
     auto tab = Control::Create<CharacterInspector_Skins_TabContent>(args.Control);
-    tab->CreateBackground(args, atlas.Content_Background_Skins(), -212);
-    tab->BuildStars();
-    tab->Create_Character(model.CharacterId, model.SkinId);
-    tab->BuildName(model);
-    tab->BuildLogo(model.SkinId);
-    tab->BuildSubtitle();
-    tab->BuildStrip(args, model);
+    tab->material = args.Material;
+    tab->presenter = args.Presenter;
+    tab->model = std::move(model);
     return tab;
+}
+
+void CharacterInspector_Skins_TabContent::Build() {
+    isBuilt = true;
+    CreateBackground({.Material = material}, atlas.Content_Background_Skins(), -212);
+    BuildStars();
+    Create_Character(model->CharacterId, model->SkinId);
+    BuildName(*model);
+    BuildLogo(model->SkinId);
+    BuildSubtitle();
+    BuildStrip(*model);
 }
 
 void CharacterInspector_Skins_TabContent::BuildStars() {
@@ -115,7 +122,7 @@ void CharacterInspector_Skins_TabContent::BuildSubtitle() {
                    .VerticalAlignment = VerticalTextAlignment::Baseline});
 }
 
-void CharacterInspector_Skins_TabContent::BuildStrip(const CreateArgs& args, const CharacterInspectorModel& model) {
+void CharacterInspector_Skins_TabContent::BuildStrip(const CharacterInspectorModel& model) {
     scrollView = QdScrollViewHorizontal::Create(
         {.Control = {.Parent = this, .Layout = TopLeft().Offset(2, -292).Size(351, 270), .Name = "scrollView"},
          .ContentWidth = 2 * StripMargin + AreaPitch * static_cast<float>(model.Skins.size()) - AreaGap});
@@ -130,7 +137,7 @@ void CharacterInspector_Skins_TabContent::BuildStrip(const CreateArgs& args, con
                                                                  .CharacterId = model.CharacterId,
                                                                  .IsSelected = isSelected,
                                                                  .Material = commonMat,
-                                                                 .Presenter = args.Presenter,
+                                                                 .Presenter = presenter,
                                                                  .Skin = skin});
         if (isSelected) {
             selectedArea = skinAreas[skin.Id];
@@ -155,12 +162,18 @@ Text CharacterInspector_Skins_TabContent::GetCharacterNameText(SkinId skinId, Ch
 }
 
 void CharacterInspector_Skins_TabContent::Focus() {
+    if (!isBuilt) {
+        Build();
+    }
     BounceCharacter(0.35f);
     scrollView->ScrollToNorm(0.5f);
     scrollView->ScrollToNorm(0.5f, 0.5f, 0, {.Delay = 0.1f, .Easing = Ease::OutQuad});
 }
 
 void CharacterInspector_Skins_TabContent::UpdateSkin(CharacterId characterId, SkinId skinId) {
+    if (!isBuilt) {
+        return; // built with the skin that the model then has
+    }
     logo->SetSprite(atlas.GetSkinLogo(skinId));
     nameLabel->SetText(GetCharacterNameText(skinId, characterId));
 
@@ -177,6 +190,9 @@ void CharacterInspector_Skins_TabContent::UpdateSkin(CharacterId characterId, Sk
 }
 
 IPromise<> CharacterInspector_Skins_TabContent::CelebratePurchase() {
+    if (!isBuilt) {
+        Build();
+    }
     PlayAudioClip(purchaseSound);
     stars->Enable();
     stars->Animate(100);

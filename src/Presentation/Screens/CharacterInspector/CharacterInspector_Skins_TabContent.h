@@ -3,9 +3,11 @@
 #include "Presentation/Controls/Effects/Stars.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspectorSkinArea.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspector_TabContent.h"
+#include "Quandrel.Core/Lifetime/Held.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
 #include <map>
+#include <memory>
 
 namespace Quandrel::Games {
 class Label;
@@ -14,10 +16,13 @@ class QdScrollViewHorizontal;
 
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 
-/// The second page: the name and logo of the skin that is worn, over a strip of all the character's skins.
+/// The second page: the name and logo of the skin that is worn, over a strip of all the character's skins. It is built when
+/// the player first turns to it, from the model as it is then, so that opening the inspector builds one page.
 class CharacterInspector_Skins_TabContent final : public CharacterInspector_TabContent {
 public:
-    static Ref<CharacterInspector_Skins_TabContent> Create(const CreateArgs& args, const CharacterInspectorModel& model);
+    /// The model is the view's, which the presenter keeps up to date.
+    static Ref<CharacterInspector_Skins_TabContent> Create(const CreateArgs& args,
+                                                           std::shared_ptr<const CharacterInspectorModel> model);
 
     /// A skin's name in quotes, broken where its emphasised part begins or ends. Without such a part it stays as it is.
     static Text BreakSkinName(const Text& name);
@@ -29,11 +34,17 @@ public:
 private:
     static Text GetCharacterNameText(SkinId skinId, CharacterId characterId);
 
+    void Build();
     void BuildStars();
     void BuildName(const CharacterInspectorModel& model);
     void BuildLogo(SkinId skinId);
     void BuildSubtitle();
-    void BuildStrip(const CreateArgs& args, const CharacterInspectorModel& model);
+    void BuildStrip(const CharacterInspectorModel& model);
+
+    Ref<QdMaterial> material;
+    Held<Ref<CharacterInspectorPresenter>> presenter{this};
+    std::shared_ptr<const CharacterInspectorModel> model;
+    bool isBuilt = false;
 
     Ref<Image> logo;
     Ref<Label> nameLabel;
