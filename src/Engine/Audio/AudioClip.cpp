@@ -3,9 +3,15 @@
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
+#include "Quandrel.Core/Async/MainThread.h"
 
 #include <AL/al.h>
 
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace Quandrel::Engine {
@@ -15,11 +21,30 @@ namespace {
 /// A longer sound would hold up the frame in which it is decoded.
 constexpr float MaxSecondsDecodedAtOnce = 1.5f;
 
+/// Finding a sound's format sets up its whole decoder, and a screen loads its sounds anew each time it opens. The files are
+/// the game's own, so what a file of a given length holds is known once it has been read.
+std::optional<SoundFormat> FormatOf(const std::filesystem::path& file, std::string_view bytes) {
+    static std::mutex guard;
+    static std::map<std::pair<std::string, std::size_t>, SoundFormat, std::less<>> known;
+
+    const std::lock_guard lock(guard);
+    auto key = std::pair(file.string(), bytes.size());
+    if (const auto found = known.find(key); found != known.end()) {
+        return found->second;
+    }
+    const std::optional<SoundFormat> format = Vorbis::ReadFormat(bytes);
+    if (format) {
+        known.emplace(std::move(key), *format);
+    }
+    return format;
+}
+
 } // namespace
 
 Ref<AudioClip> AudioClip::Load(std::string_view resourcePath) {
-    std::optional<std::string> bytes = Resources::Read(std::string(resourcePath) + ".ogg");
-    const std::optional<SoundFormat> format = bytes ? Vorbis::ReadFormat(*bytes) : std::nullopt;
+    const std::string file = std::string(resourcePath) + ".ogg";
+    std::optional<std::string> bytes = Resources::Read(file);
+    const std::optional<SoundFormat> format = bytes ? FormatOf(Resources::PathOf(file), *bytes) : std::nullopt;
     if (!format) {
         ContentReport::AddMissing(std::string(resourcePath));
         return nullptr;
@@ -27,6 +52,18 @@ Ref<AudioClip> AudioClip::Load(std::string_view resourcePath) {
 
     const auto clip = Make<AudioClip>(std::string(resourcePath.substr(resourcePath.rfind('/') + 1)), *format);
     clip->encoded = std::move(*bytes);
+
+    // A short sound is decoded meanwhile, so that the frame in which it first plays does not do it. The bytes are the
+    // clip's, which waits for the task before it lets them go.
+    if (!clip->IsStreamed()) {
+        auto decode = [bytes = std::string_view(clip->encoded), format = *format,
+                       work = std::optional<OutstandingWork>(std::in_place)]() mutable {
+            SoundSamples samples = Vorbis::Decoder(bytes, format).Read(format.Length);
+            work.reset();
+            return samples;
+        };
+        clip->decoding = std::async(std::launch::async, std::move(decode));
+    }
     return clip;
 }
 
@@ -45,7 +82,9 @@ bool AudioClip::IsStreamed() const {
 
 unsigned AudioClip::BufferOn(AudioDevice& target) {
     if (device.IsExpired()) {
-        SoundSamples whole = encoded.empty() ? samples : Vorbis::Decoder(encoded, format).Read(format.Length);
+        SoundSamples whole = decoding.valid()  ? decoding.get()
+                             : encoded.empty() ? samples
+                                               : Vorbis::Decoder(encoded, format).Read(format.Length);
         whole.resize(static_cast<std::size_t>(format.Length) * format.Channels);
         buffer = AudioDevice::CreateBuffer(format, whole);
         device = &target;

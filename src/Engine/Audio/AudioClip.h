@@ -3,6 +3,7 @@
 #include "Engine/Audio/Sound.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,8 @@ namespace Quandrel::Engine {
 
 class AudioDevice;
 
-/// A sound. A short one is decoded when it is first played and kept until its last reference goes; a long one is streamed.
+/// A sound. A short one is decoded in the background once loaded, and kept until its last reference goes; a long one is
+/// streamed.
 class AudioClip final : public Object {
 public:
     /// The resource at a path without its extension, such as "Audio/Tap"; null when it is missing or damaged.
@@ -33,8 +35,9 @@ private:
 
     std::string name;
     SoundFormat format;
-    SoundSamples samples; ///< Of a clip made in code.
-    std::string encoded;  ///< Of a loaded one.
+    SoundSamples samples;               ///< Of a clip made in code.
+    std::string encoded;                ///< Of a loaded one.
+    std::future<SoundSamples> decoding; ///< Of a loaded short one, until it is first played.
     Weak<AudioDevice> device;
     unsigned buffer = 0;
 };
