@@ -13,8 +13,9 @@ namespace {
 constexpr int PiecesPerSecond = 25;
 constexpr int PiecesAhead = PiecesPerSecond;
 
-/// A sound tends to start with a screen, whose first frame is a long one.
-constexpr int PiecesAtFirst = 10;
+/// A sound tends to start with a screen, whose first frame is a long one: this outlasts such a frame, and each frame after it
+/// adds at least a piece, more than it plays. Decoding more at once would make the starting frame itself long.
+constexpr int PiecesAtFirst = 4;
 
 int Query(unsigned voice, ALenum property) {
     ALint value = 0;
