@@ -101,16 +101,18 @@ Task<HttpResponse> GameServiceHttpClient::DoSendAsync(HttpRequest request, Cance
     }
 }
 
-Json GameServiceHttpClient::ParseQdSendResponseStream(const HttpResponse& response, const std::string& uri) const {
+std::string GameServiceHttpClient::BodyOf(HttpResponse response) const {
     // A reply may hold a match token, which does not belong in a log.
     logger->Debug(Format("Response JSON: {0} bytes", std::ssize(response.Body)));
+    return std::move(response.Body);
+}
 
+Json GameServiceHttpClient::ReadQdSend(const std::string& body) {
     QdSend envelope;
     try {
-        PopulateFromJson(envelope, Json::Parse(response.Body));
+        PopulateFromJson(envelope, Json::Parse(body));
     } catch (const std::exception&) {
-        LogUnreadable("Unable to parse QdSend from the response stream.", uri);
-        throw;
+        throw UnreadableReply("Unable to parse QdSend from the response stream.", std::current_exception());
     }
 
     if (envelope.Status == QdSendStatus::Success) {
@@ -121,18 +123,13 @@ Json GameServiceHttpClient::ParseQdSendResponseStream(const HttpResponse& respon
     try {
         PopulateFromJson(error, envelope.Data);
     } catch (const std::exception&) {
-        LogUnreadable("Unable to convert QdSend error data to ErrorDto.", uri);
-        throw;
+        throw UnreadableReply("Unable to convert QdSend error data to ErrorDto.", std::current_exception());
     }
     throw RemoteAppErrorException(error.Code, error.Message);
 }
 
-void GameServiceHttpClient::LogUnconvertible(const std::type_info& record, const std::string& uri) const {
-    LogUnreadable("Unable to convert QdSend success data to " + ShortNameOf(record) + ".", uri);
-}
-
-void GameServiceHttpClient::LogUnreadable(const std::string& message, const std::string& uri) const {
-    logger->Error(message, {Arg::String("uri", uri), Arg::Exception(std::current_exception())});
+std::string GameServiceHttpClient::UnconvertibleReason(const std::type_info& record) {
+    return "Unable to convert QdSend success data to " + ShortNameOf(record) + ".";
 }
 
 void GameServiceHttpClient::RethrowForCaller(const std::string& uri) const {

@@ -5,6 +5,7 @@
 #include "Quandrel.Core/IO/ILocalNameValueStore.h"
 #include "Quandrel.Core/Json/JsonConvert.h"
 #include "Quandrel.Core/Logging/IQdLogger.h"
+#include "Quandrel.Core/Threading/SerialWorker.h"
 #include "Quandrel.Games.Core/Security/Authentication.h"
 
 #include <string>
@@ -58,26 +59,38 @@ public:
 private:
     static constexpr JsonSettings Settings{.DateFormat = "yyyy-MM-ddTHH:mm:ssZ"};
 
+    /// A reply that could not be read, with why as its message and the error that stopped it as its cause.
+    class UnreadableReply : public QdException {
+    public:
+        using QdException::QdException;
+    };
+
     template <class T>
     Task<T> SendAsync(HttpRequest request, CancellationToken ct) {
         const std::string uri = request.Uri;
         RejectIfInProgress(uri);
         try {
-            co_return Convert<T>(ParseQdSendResponseStream(co_await DoSendAsync(std::move(request), ct), uri), uri);
+            std::string body = BodyOf(co_await DoSendAsync(std::move(request), ct));
+            // A long reply, such as the leaderboards, takes milliseconds to read.
+            co_return co_await reader.Run<T>([body = std::move(body)] { return Read<T>(body); });
+        } catch (const UnreadableReply& unreadable) {
+            logger->Error(unreadable.what(), {Arg::String("uri", uri), Arg::Exception(unreadable.InnerException())});
+            RethrowForCaller(uri);
         } catch (const std::exception&) {
             RethrowForCaller(uri);
         }
     }
 
+    /// Off the main thread.
     template <class T>
-    T Convert(const Json& data, const std::string& uri) const {
+    static T Read(const std::string& body) {
+        const Json data = ReadQdSend(body);
         try {
             T record;
             PopulateFromJson(record, data);
             return record;
         } catch (const std::exception&) {
-            LogUnconvertible(typeid(T), uri);
-            throw;
+            throw UnreadableReply(UnconvertibleReason(typeid(T)), std::current_exception());
         }
     }
 
@@ -85,12 +98,12 @@ private:
     void RejectIfInProgress(const std::string& uri) const;
     Task<HttpResponse> DoSendAsync(HttpRequest request, CancellationToken ct);
 
+    std::string BodyOf(HttpResponse response) const;
     /// Gives the data of a success, and throws the error of a refusal.
-    Json ParseQdSendResponseStream(const HttpResponse& response, const std::string& uri) const;
+    static Json ReadQdSend(const std::string& body);
+    static std::string UnconvertibleReason(const std::type_info& record);
 
-    // These three deal with the exception that is being handled.
-    void LogUnconvertible(const std::type_info& record, const std::string& uri) const;
-    void LogUnreadable(const std::string& message, const std::string& uri) const;
+    /// Deals with the exception that is being handled.
     [[noreturn]] void RethrowForCaller(const std::string& uri) const;
 
     std::string baseUri;
@@ -98,6 +111,7 @@ private:
     Ref<IQdLogger> logger;
     Ref<ISignInAnonymously> signIn;
     bool requestInProgress = false;
+    SerialWorker reader; ///< Last, so that it has finished before the rest goes.
 };
 
 using IGameServiceClient = GameServiceHttpClient;

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <thread>
 
 namespace Quandrel::Games::Vtx::Infrastructure::GameService {
 namespace {
@@ -46,9 +47,15 @@ HttpResponse Boards(const std::string& competitions = "{}") {
 
 class GameServiceClientTest : public testing::Test {
 protected:
+    /// Half a second of frames. Replies are read off the main thread, and game time stands still meanwhile.
     template <class T>
     T Await(const Task<T>& task) {
-        loop.Run(QdTime::Ms(500));
+        for (int frame = 0; frame < 50; ++frame) {
+            while (OutstandingWork::Any()) {
+                std::this_thread::yield();
+            }
+            loop.Frame(QdTime::Ms(10));
+        }
         return task.Result();
     }
 

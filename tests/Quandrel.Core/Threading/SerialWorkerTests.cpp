@@ -1,0 +1,54 @@
+#include "Quandrel.Core/Support/MainLoop.h"
+#include "Quandrel.Core/Threading/SerialWorker.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace Quandrel {
+namespace {
+
+TEST(SerialWorkerTest, PiecesRunInTurnOffTheMainThreadAndEndThereWithTheirValueOrError) {
+    Testing::MainLoop loop;
+    std::promise<void> gate;
+    std::mutex traceLock;
+    std::string trace;
+    const auto note = [&](char step) {
+        const std::lock_guard lock(traceLock);
+        trace += step;
+    };
+
+    Task<std::thread::id> first;
+    Task<int> second;
+    {
+        SerialWorker worker;
+        first = worker.Run<std::thread::id>([&, opened = gate.get_future().share()] {
+            opened.wait();
+            note('a');
+            return std::this_thread::get_id();
+        });
+        second = worker.Run<int>([&]() -> int {
+            note('b');
+            throw std::runtime_error("unreadable");
+        });
+
+        // A virtual clock waits while a piece is running.
+        EXPECT_TRUE(OutstandingWork::Any());
+        gate.set_value();
+    }
+
+    // Going away waited for both, and only a pass of the main thread ends their tasks.
+    EXPECT_EQ(trace, "ab");
+    EXPECT_FALSE(OutstandingWork::Any());
+    EXPECT_FALSE(first.IsCompleted());
+    loop.Frame();
+    EXPECT_NE(first.Result(), std::this_thread::get_id());
+    EXPECT_THROW(second.Result(), std::runtime_error);
+}
+
+} // namespace
+} // namespace Quandrel
