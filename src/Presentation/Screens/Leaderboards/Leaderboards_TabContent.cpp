@@ -62,18 +62,50 @@ void Leaderboards_TabContent::Bind(std::shared_ptr<const LeaderboardModel> list)
     scrollView->Content()->SetHeight(static_cast<float>(RowCount()) * RowHeight + 5);
 
     // One more than fit, for when the top row is half scrolled out.
-    const int poolSize = std::min(RoundUp(ViewportHeight() / RowHeight) + 1, RowCount());
-    for (int index = 0; index < poolSize; ++index) {
+    poolSize = std::min(RoundUp(ViewportHeight() / RowHeight) + 1, RowCount());
+    scrollView->Scrolled().Add(this, [this] { UpdateRows(false); });
+    footer->Enable();
+
+    // Each row takes a few tenths of a millisecond to build, too many for one frame with the other list's.
+    if (Enabled()) {
+        BuildAllRows();
+    } else {
+        BuildRowsOverFrames().SurfaceErrors();
+    }
+}
+
+bool Leaderboards_TabContent::BuildNextRow() {
+    if (!IsPoolFull()) {
+        const int index = static_cast<int>(entries.size());
         const ControlArgs control{.Parent = scrollView->Content(),
                                   .Layout = TopCenter().Offset(0, RowY(index)),
                                   .Name = FormatInvariant("entry{0:00}", index)};
         entries.push_back({CreateRow(control, model->Entries[index], true), index});
+        if (IsPoolFull()) {
+            // The list may have been scrolled meanwhile.
+            UpdateRows(false);
+        }
+        return true;
     }
-    scrollView->Scrolled().Add(this, [this] { UpdateRows(false); });
+    if (!userEntry) {
+        userEntry =
+            CreateRow({.Parent = footer, .Layout = TopCenter().Offset(0, -8.5f), .Name = "userEntry"}, model->UserEntry, false);
+        return true;
+    }
+    return false;
+}
 
-    footer->Enable();
-    userEntry =
-        CreateRow({.Parent = footer, .Layout = TopCenter().Offset(0, -8.5f), .Name = "userEntry"}, model->UserEntry, false);
+void Leaderboards_TabContent::BuildAllRows() {
+    if (model) {
+        while (BuildNextRow()) {
+        }
+    }
+}
+
+Task<> Leaderboards_TabContent::BuildRowsOverFrames() {
+    do {
+        co_await Task<>::Yield();
+    } while (!IsDisposed() && BuildNextRow());
 }
 
 Ref<LeaderboardEntry> Leaderboards_TabContent::CreateRow(const ControlArgs& control, const LeaderboardEntryModel& entry,
@@ -90,13 +122,18 @@ Ref<LeaderboardEntry> Leaderboards_TabContent::CreateRow(const ControlArgs& cont
 
 void Leaderboards_TabContent::Refresh() {
     if (model) {
+        BuildAllRows();
         userEntry->Bind(model->UserEntry);
         UpdateRows(true);
     }
 }
 
 void Leaderboards_TabContent::UpdateRows(bool force) {
-    const int poolSize = static_cast<int>(entries.size());
+    // A pool still being built has its rows in their first places.
+    if (!IsPoolFull()) {
+        return;
+    }
+
     const int topIndex = static_cast<int>(scrollView->Content()->AnchoredPosY() / RowHeight);
     const int first = std::clamp(topIndex, 0, RowCount() - poolSize);
 

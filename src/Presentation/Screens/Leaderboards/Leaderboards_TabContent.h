@@ -18,7 +18,8 @@ namespace Quandrel::Games::Vtx::Screens::Leaderboards {
 
 class LeaderboardEntry;
 
-/// One scrolling list over the local player's pinned row. It has only as many rows as cover its window.
+/// One scrolling list over the local player's pinned row. It has only as many rows as cover its window. A list that is bound
+/// out of sight builds them in the frames after, a row in each, and all that are left when the player turns to it.
 class Leaderboards_TabContent final : public VtxControl, public ITabbedContent {
 public:
     static constexpr float RowHeight = 76;
@@ -46,6 +47,8 @@ public:
     IPromise<> ScrollIntro();
     void ScrollToTop();
 
+    void Focus() override { BuildAllRows(); }
+
 private:
     struct PooledRow {
         Ref<LeaderboardEntry> Row;
@@ -53,6 +56,11 @@ private:
     };
 
     void Build(const CreateArgs& args);
+    /// Adds the pool's next row, or else the player's own; false when they are all there.
+    bool BuildNextRow();
+    void BuildAllRows();
+    Task<> BuildRowsOverFrames();
+    bool IsPoolFull() const { return std::ssize(entries) == poolSize; }
     Ref<LeaderboardEntry> CreateRow(const ControlArgs& control, const LeaderboardEntryModel& entry, bool highlightLocalUser);
     void UpdateRows(bool force);
     int RowCount() const { return static_cast<int>(model->Entries.size()); }
@@ -63,8 +71,9 @@ private:
     Event<std::string> entryTapped{this};
     Ref<Control> footer;
     std::shared_ptr<const LeaderboardModel> model;
+    int poolSize = 0;
     Ref<QdScrollViewVertical> scrollView;
-    Ref<LeaderboardEntry> userEntry;
+    Ref<LeaderboardEntry> userEntry; ///< Null until built.
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Leaderboards
