@@ -66,6 +66,11 @@ void Leaderboards_TabContent::Bind(std::shared_ptr<const LeaderboardModel> list)
     scrollView->Scrolled().Add(this, [this] { UpdateRows(false); });
     footer->Enable();
 
+    // The rows are made for where the opening scroll starts, rather than made for the top and then bound again.
+    if (const auto intro = IntroSpan()) {
+        scrollView->ScrollTo(intro->Start);
+    }
+
     // Each row takes a few tenths of a millisecond to build, too many for one frame with the other list's.
     if (Enabled()) {
         BuildAllRows();
@@ -76,10 +81,12 @@ void Leaderboards_TabContent::Bind(std::shared_ptr<const LeaderboardModel> list)
 
 bool Leaderboards_TabContent::BuildNextRow() {
     if (!IsPoolFull()) {
-        const int index = static_cast<int>(entries.size());
+        const int slot = static_cast<int>(entries.size());
+        const int first = FirstShownIndex();
+        const int index = first + ((slot - first) % poolSize + poolSize) % poolSize;
         const ControlArgs control{.Parent = scrollView->Content(),
                                   .Layout = TopCenter().Offset(0, RowY(index)),
-                                  .Name = FormatInvariant("entry{0:00}", index)};
+                                  .Name = FormatInvariant("entry{0:00}", slot)};
         entries.push_back({CreateRow(control, model->Entries[index], true), index});
         if (IsPoolFull()) {
             // The list may have been scrolled meanwhile.
@@ -129,13 +136,12 @@ void Leaderboards_TabContent::Refresh() {
 }
 
 void Leaderboards_TabContent::UpdateRows(bool force) {
-    // A pool still being built has its rows in their first places.
+    // A pool that is still being built catches up once it is whole.
     if (!IsPoolFull()) {
         return;
     }
 
-    const int topIndex = static_cast<int>(scrollView->Content()->AnchoredPosY() / RowHeight);
-    const int first = std::clamp(topIndex, 0, RowCount() - poolSize);
+    const int first = FirstShownIndex();
 
     // The pool is a ring, so a step of one row lays out the texts of one row and not of all.
     for (int index = first; index < first + poolSize; ++index) {
@@ -148,24 +154,32 @@ void Leaderboards_TabContent::UpdateRows(bool force) {
     }
 }
 
-IPromise<> Leaderboards_TabContent::ScrollIntro() {
-    if (!model || RowCount() < 2) {
-        return Promise<>::Resolved();
-    }
+int Leaderboards_TabContent::FirstShownIndex() const {
+    const int topIndex = static_cast<int>(scrollView->Content()->AnchoredPosY() / RowHeight);
+    return std::clamp(topIndex, 0, RowCount() - poolSize);
+}
 
+std::optional<Leaderboards_TabContent::Span> Leaderboards_TabContent::IntroSpan() const {
     // A list that fits its window has nowhere to go.
     const float max = scrollView->Content()->Height() - ViewportHeight();
-    if (max <= 0) {
-        return Promise<>::Resolved();
+    if (!model || RowCount() < 2 || max <= 0) {
+        return std::nullopt;
     }
 
     const int target = model->ScrollToEntryNum;
     const float end = target < RowCount() ? std::min(max, static_cast<float>(target - 1) * RowHeight) : max;
     const bool isInUpperHalf = 2 * target < RowCount();
-    const float start = end + (isInUpperHalf ? IntroDistance : -IntroDistance);
+    return Span{.Start = end + (isInUpperHalf ? IntroDistance : -IntroDistance), .End = end};
+}
 
-    scrollView->ScrollTo(start);
-    return scrollView->ScrollTo(0.8f, start, end, {.Delay = 0.1f, .Easing = Ease::OutBack});
+IPromise<> Leaderboards_TabContent::ScrollIntro() {
+    const auto intro = IntroSpan();
+    if (!intro) {
+        return Promise<>::Resolved();
+    }
+
+    scrollView->ScrollTo(intro->Start);
+    return scrollView->ScrollTo(0.8f, intro->Start, intro->End, {.Delay = 0.1f, .Easing = Ease::OutBack});
 }
 
 void Leaderboards_TabContent::ScrollToTop() {

@@ -6,6 +6,7 @@
 #include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ public:
     void Focus() override { BuildAllRows(); }
 
 private:
+    /// Of the opening scroll, in content units from the top.
+    struct Span {
+        float Start = 0;
+        float End = 0;
+    };
+
     struct PooledRow {
         Ref<LeaderboardEntry> Row;
         int Index = 0; ///< Of the entry that it shows.
@@ -63,6 +70,8 @@ private:
     bool IsPoolFull() const { return std::ssize(entries) == poolSize; }
     Ref<LeaderboardEntry> CreateRow(const ControlArgs& control, const LeaderboardEntryModel& entry, bool highlightLocalUser);
     void UpdateRows(bool force);
+    int FirstShownIndex() const;
+    std::optional<Span> IntroSpan() const;
     int RowCount() const { return static_cast<int>(model->Entries.size()); }
     float ViewportHeight() const;
 
