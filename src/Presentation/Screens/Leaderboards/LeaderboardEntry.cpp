@@ -29,6 +29,10 @@ Sprite ArrowOf(const LeaderboardEntryModel& model) {
     }
 }
 
+Text PointsOf(const LeaderboardEntryModel& model) {
+    return Format("{0:N0}", model.Points);
+}
+
 } // namespace
 
 Ref<LeaderboardEntry> LeaderboardEntry::Create(const CreateArgs& args, const LeaderboardEntryModel& model) {
@@ -38,11 +42,12 @@ Ref<LeaderboardEntry> LeaderboardEntry::Create(const CreateArgs& args, const Lea
     row->highlightLocalUser = args.HighlightLocalUser;
     row->SetSizeDelta({372, 70});
 
+    // The labels start with this row's texts, which binding it then leaves as they are rather than lays them out again.
     row->BuildBackground();
-    row->BuildPosition();
+    row->BuildPosition(model);
     row->BuildPlayer(model);
-    row->BuildLevel();
-    row->BuildPoints();
+    row->BuildLevel(model);
+    row->BuildPoints(model);
     row->BuildHonours(model);
     row->MakeInteractable();
 
@@ -70,10 +75,10 @@ void LeaderboardEntry::BuildBackground() {
         {.Control = {.Parent = this, .Layout = Fill(), .Name = "outer"}, .Material = commonMat, .Sprites = Atlas.Entry_Outer()});
 }
 
-void LeaderboardEntry::BuildPosition() {
+void LeaderboardEntry::BuildPosition(const LeaderboardEntryModel& model) {
     lblPosition = Label::Create(
         {.Control = {.Parent = this, .Layout = TopLeft().Pivot_TopCenter().Offset(39, -15.5f).Width(54), .Name = "position"},
-         .Text = "-",
+         .Text = model.PositionString(),
          .QdStyle = VtxLabelStyles::DisplayXSItalic(),
          .AutoSizing = true,
          .Face = {1},
@@ -95,12 +100,12 @@ void LeaderboardEntry::BuildPlayer(const LeaderboardEntryModel& model) {
     imgPrize = CreateImage("prize", TopRight().Offset(-58, 2.5f), Atlas.Ribbon_Gold_Gem());
 }
 
-void LeaderboardEntry::BuildLevel() {
+void LeaderboardEntry::BuildLevel(const LeaderboardEntryModel& model) {
     // A label takes its height from its first text.
-    const Text anyLevel = Texts().Format("meta.level_n", 1);
+    const Text level = LevelOf(model);
     level_Standard =
         Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(144, -27).Width(150), .Name = "level_standard"},
-                       .Text = anyLevel,
+                       .Text = level,
                        .QdStyle = VtxLabelStyles::HeadingMItalic(),
                        .AutoSizing = true,
                        .CharacterSpacing = 0,
@@ -115,7 +120,7 @@ void LeaderboardEntry::BuildLevel() {
          .Sprites = {Atlas.Capsule_Golden_Left(), Atlas.Capsule_Golden_Mid(), Atlas.Capsule_Golden_Right()}});
     level_GoldenLeague_Label = Label::Create(
         {.Control = {.Parent = level_GoldenLeague, .Layout = TopLeft().Offset(7.5f, -3.3f).Width(100), .Name = "level"},
-         .Text = anyLevel,
+         .Text = level,
          .QdStyle = VtxLabelStyles::HeadingXSItalic(),
          .AutoSizing = true,
          .CharacterSpacing = 0,
@@ -130,7 +135,7 @@ void LeaderboardEntry::BuildLevel() {
     }
 }
 
-void LeaderboardEntry::BuildPoints() {
+void LeaderboardEntry::BuildPoints(const LeaderboardEntryModel& model) {
     CreateImage("pointsStar", TopRight().Pivot_MiddleCenter().Offset(-32.5f, -25.5f), Atlas.Icon_League_Star());
     imgPoints = Image3Patch::Create(
         {.Control = {.Parent = this, .Layout = TopRight().Pivot_MiddleCenter().Offset(-32, -55.5f).Size(46, 16), .Name = "score"},
@@ -139,7 +144,7 @@ void LeaderboardEntry::BuildPoints() {
     lblPoints = Label::Create({.Control = {.Parent = this,
                                            .Layout = TopRight().Pivot_MiddleCenter().Offset(-33, -54.8f).Width(PointsWidth),
                                            .Name = "label"},
-                               .Text = Text(0),
+                               .Text = PointsOf(model),
                                .QdStyle = VtxLabelStyles::HeadingLItalic(),
                                .AutoSizing = true,
                                .CharacterSpacing = -3,
@@ -193,7 +198,7 @@ void LeaderboardEntry::Bind(const LeaderboardEntryModel& model) {
     badges->Bind(model.Badges);
     BindNameAndLevel(model);
 
-    lblPoints->SetText(Format("{0:N0}", model.Points));
+    lblPoints->SetText(PointsOf(model));
     imgPoints->SetWidth(lblPoints->PreferredSize().x + CapsulePadding);
     imgPrize->SetEnabled(model.PrizeTier != StarLeaguePrizeTier::None);
     imgPrize->SetSprite(getPrizeSprite(model.PrizeTier));
@@ -205,7 +210,7 @@ void LeaderboardEntry::BindNameAndLevel(const LeaderboardEntryModel& model) {
     lblName_Standard->SetEnabled(!model.IsGoldenLeague);
     level_Standard->SetEnabled(!model.IsGoldenLeague);
 
-    const Text level = Texts().Format("meta.level_n", model.Level);
+    const Text level = LevelOf(model);
     if (model.IsGoldenLeague) {
         lblName_GoldenLeague->SetText(VtxStrings::ColorDelineate(model.Name, VtxColors::BrightGold, ""));
         level_GoldenLeague_Label->SetText(level);
@@ -214,6 +219,10 @@ void LeaderboardEntry::BindNameAndLevel(const LeaderboardEntryModel& model) {
         lblName_Standard->SetText(VtxStrings::ColorDelineate(model.Name, VtxColors::TextYellow, ""));
         level_Standard->SetText(level);
     }
+}
+
+Text LeaderboardEntry::LevelOf(const LeaderboardEntryModel& model) const {
+    return Texts().Format("meta.level_n", model.Level);
 }
 
 const Ref<QdMaterial>& LeaderboardEntry::Get_LeagueMat(int leagueNum, bool isGoldenLeague) {

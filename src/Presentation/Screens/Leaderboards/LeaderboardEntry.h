@@ -4,6 +4,7 @@
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardsDataModel.h"
 #include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
+#include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
 #include <array>
 #include <functional>
@@ -42,15 +43,16 @@ public:
 
 private:
     void BuildBackground();
-    void BuildPosition();
+    void BuildPosition(const LeaderboardEntryModel& model);
     void BuildPlayer(const LeaderboardEntryModel& model);
-    void BuildLevel();
-    void BuildPoints();
+    void BuildLevel(const LeaderboardEntryModel& model);
+    void BuildPoints(const LeaderboardEntryModel& model);
     void BuildHonours(const LeaderboardEntryModel& model);
     Ref<Image> CreateImage(const char* name, const Layout& layout, const Sprite& sprite);
     Ref<Label> CreateName(const char* name, float y, float width, Engine::Color outline);
 
     void BindNameAndLevel(const LeaderboardEntryModel& model);
+    Text LevelOf(const LeaderboardEntryModel& model) const;
     const Ref<QdMaterial>& Get_LeagueMat(int leagueNum, bool isGoldenLeague);
 
     Ref<QdMaterial> commonMat;
