@@ -42,22 +42,23 @@ std::optional<SoundFormat> FormatOf(const std::filesystem::path& file, std::stri
 } // namespace
 
 Ref<AudioClip> AudioClip::Load(std::string_view resourcePath) {
-    const std::string file = std::string(resourcePath) + ".ogg";
-    std::optional<std::string> bytes = Resources::Read(file);
-    const std::optional<SoundFormat> format = bytes ? FormatOf(Resources::PathOf(file), *bytes) : std::nullopt;
+    // Mapped, since a long sound is read a piece at a time as it plays.
+    const std::string path = std::string(resourcePath) + ".ogg";
+    std::unique_ptr<const Resources::MappedFile> file = Resources::Map(path);
+    const std::optional<SoundFormat> format = file ? FormatOf(Resources::PathOf(path), file->Bytes()) : std::nullopt;
     if (!format) {
         ContentReport::AddMissing(std::string(resourcePath));
         return nullptr;
     }
 
     const auto clip = Make<AudioClip>(std::string(resourcePath.substr(resourcePath.rfind('/') + 1)), *format);
-    clip->encoded = std::move(*bytes);
+    clip->encoded = file->Bytes();
+    clip->file = std::move(file);
 
-    // A short sound is decoded meanwhile, so that the frame in which it first plays does not do it. The bytes are the
-    // clip's, which waits for the task before it lets them go.
+    // A short sound is decoded meanwhile, so that the frame in which it first plays does not do it. The file is the clip's,
+    // which waits for the task before it lets it go.
     if (!clip->IsStreamed()) {
-        auto decode = [bytes = std::string_view(clip->encoded), format = *format,
-                       work = std::optional<OutstandingWork>(std::in_place)]() mutable {
+        auto decode = [bytes = clip->encoded, format = *format, work = std::optional<OutstandingWork>(std::in_place)]() mutable {
             SoundSamples samples = Vorbis::Decoder(bytes, format).Read(format.Length);
             work.reset();
             return samples;

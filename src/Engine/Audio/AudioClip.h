@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Engine/Audio/Sound.h"
+#include "Engine/Platform/Resources.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
 #include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,8 +37,9 @@ private:
 
     std::string name;
     SoundFormat format;
-    SoundSamples samples;               ///< Of a clip made in code.
-    std::string encoded;                ///< Of a loaded one.
+    SoundSamples samples;                              ///< Of a clip made in code.
+    std::unique_ptr<const Resources::MappedFile> file; ///< Of a loaded one, which is read from it.
+    std::string_view encoded;
     std::future<SoundSamples> decoding; ///< Of a loaded short one, until it is first played.
     Weak<AudioDevice> device;
     unsigned buffer = 0;

@@ -1,6 +1,10 @@
 #include "Engine/Platform/Resources.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -55,6 +59,30 @@ std::optional<std::string> Read(std::string_view resourcePath) {
         return std::nullopt;
     }
     return content;
+}
+
+MappedFile::~MappedFile() {
+    if (size > 0) {
+        munmap(start, size);
+    }
+}
+
+std::unique_ptr<const MappedFile> Map(std::string_view resourcePath) {
+    const int file = open(PathOf(resourcePath).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return nullptr;
+    }
+
+    // The mapping outlives the descriptor.
+    struct stat status{};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(file);
+        return nullptr;
+    }
+    const auto size = static_cast<std::size_t>(status.st_size);
+    void* start = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0) : nullptr;
+    close(file);
+    return start == MAP_FAILED ? nullptr : std::make_unique<const MappedFile>(start, size);
 }
 
 } // namespace Quandrel::Engine::Resources

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,5 +16,24 @@ void SetRoot(std::filesystem::path root);
 std::filesystem::path PathOf(std::string_view resourcePath);
 bool Exists(std::string_view resourcePath);
 std::optional<std::string> Read(std::string_view resourcePath);
+
+/// A file's bytes, which come from the disk's cache only as they are touched, for as long as this lives. The files that come
+/// with the game do not change while it runs.
+class MappedFile {
+public:
+    MappedFile(void* start, std::size_t size) : start(start), size(size) {}
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+
+    std::string_view Bytes() const { return {static_cast<const char*>(start), size}; }
+
+private:
+    void* start;
+    std::size_t size;
+};
+
+/// For a large file that is read a little at a time; none when it is missing or cannot be mapped.
+std::unique_ptr<const MappedFile> Map(std::string_view resourcePath);
 
 } // namespace Quandrel::Engine::Resources
