@@ -13,6 +13,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <random>
+
 namespace Quandrel::Games {
 namespace {
 
@@ -80,6 +83,76 @@ TEST_F(LocalStores, AnEntryThatCannotBeLoadedFailsOnlyOnce) {
     EXPECT_EQ(values->GetInt("count", 7), 7);
     EXPECT_EQ(values->GetInt("count", 8), 8);
     EXPECT_THAT(log.Messages(), ElementsAre("LocalStore: Unable to load int 'count'. Defaulting to '7'."));
+}
+
+class BackgroundWrites : public LocalStores {
+protected:
+    BackgroundWrites() { encrypted->WriteInBackground(true); }
+
+    /// Every name of the model, and only those, as the store answers now.
+    void ExpectToHold(ILocalStore& store, const std::map<std::string, std::string>& model, const std::string& after) const {
+        for (const std::string& name : names) {
+            const auto found = model.find(name);
+            EXPECT_EQ(store.Get(name), found == model.end() ? std::nullopt : std::optional(found->second)) << name << after;
+            EXPECT_EQ(store.Has(name), found != model.end()) << name << after;
+        }
+    }
+
+    const std::vector<std::string> names{"a", "b", "c", "d"};
+    Ref<EncryptedLocalStore> encrypted = Make<EncryptedLocalStore>("device", Make<FileLocalStore>(data));
+};
+
+TEST_F(BackgroundWrites, ReadsSeeEveryEarlierChangeAndTheDiskEndsTheSame) {
+    std::mt19937 random(7);
+    std::map<std::string, std::string> model;
+    for (int step = 0; step < 400; ++step) {
+        const std::string& name = names[random() % names.size()];
+        const std::string value = std::to_string(step % 3 == 0 ? 0 : step);
+        std::string change;
+        if (const auto dice = random() % 20; dice == 0) {
+            change = "DeleteAll";
+            encrypted->DeleteAll();
+            model.clear();
+        } else if (dice < 6) {
+            change = "Delete " + name;
+            encrypted->Delete(name);
+            model.erase(name);
+        } else {
+            change = "Set " + name + " " + value;
+            encrypted->Set(name, value);
+            model[name] = value;
+        }
+        ExpectToHold(*encrypted, model, " after " + change);
+    }
+
+    encrypted->Flush();
+    ExpectToHold(*Open(), model, " on disk");
+}
+
+TEST_F(BackgroundWrites, NothingIsLostWhenTheStoreEndsOrGoesBackToWritingAtOnce) {
+    for (int value = 0; value < 50; ++value) {
+        encrypted->Set(names[value % names.size()], std::to_string(value));
+    }
+    encrypted->WriteInBackground(false);
+    ExpectToHold(*Open(), {{"a", "48"}, {"b", "49"}, {"c", "46"}, {"d", "47"}}, " after writing at once");
+
+    encrypted->WriteInBackground(true);
+    encrypted->Delete("a");
+    encrypted->Set("b", "last");
+    encrypted = nullptr;
+    ExpectToHold(*Open(), {{"b", "last"}, {"c", "46"}, {"d", "47"}}, " after the end");
+}
+
+TEST_F(BackgroundWrites, AFailedWriteIsLoggedAndLeavesTheOldEntry) {
+    const Testing::LogCapture log({.Tags = {"LocalStore"}});
+    Open()->Set("a", "old");
+    fs::create_symlink("/dev/full", FileOf("a") += ".tmp");
+
+    encrypted->Set("a", "new");
+    EXPECT_EQ(encrypted->Get("a"), "new");
+    encrypted->Flush();
+    EXPECT_EQ(encrypted->Get("a"), "old");
+    EXPECT_THAT(log.Messages(), ElementsAre("Unable to write the local entry " + FileOf("a").filename().string() + "."));
 }
 
 TEST_F(LocalStores, TheLoggingStoreReportsResultsAndFailures) {

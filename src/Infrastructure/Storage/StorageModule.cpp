@@ -56,7 +56,9 @@ void RegisterLocalStores(ContainerBuilder& builder, const fs::path& root) {
     builder.RegisterSingleton<EncryptedLocalStore>([root](Container& container) {
         const StorageLocation location = LocationIn(container, root);
         QdLog::Debug("Local storage path: " + location.DataPath().string());
-        return Make<EncryptedLocalStore>(location.DeviceId, Make<FileLocalStore>(location.DataPath()));
+        const auto store = Make<EncryptedLocalStore>(location.DeviceId, Make<FileLocalStore>(location.DataPath()));
+        store->WriteInBackground(true);
+        return store;
     });
     builder.RegisterSingleton<ILocalStore>(
         [](Container& container) { return Make<CachingLocalStore>(container.Resolve<EncryptedLocalStore>()); });
@@ -97,8 +99,10 @@ void RegisterSideStores(ContainerBuilder& builder, const fs::path& root) {
         const auto store = container.Resolve<EncryptedLocalStore>();
         const fs::path file = location.DataPath() / store->GetEncryptedName(LocalStarLeagueStorageManager::KEY);
         return Make<LocalStarLeagueStorageManager>(store, container.Resolve<LocalStarLeagueFactory>(),
-                                                   container.Resolve<IMessageBus>(),
-                                                   [location, file] { location.Recovery().SetAside(file, "damaged"); });
+                                                   container.Resolve<IMessageBus>(), [location, file, store] {
+                                                       store->Flush();
+                                                       location.Recovery().SetAside(file, "damaged");
+                                                   });
     });
 }
 

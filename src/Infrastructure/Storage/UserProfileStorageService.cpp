@@ -12,6 +12,7 @@ void UserProfileStorageService::Start(const Ref<IScope>& scope) {
 
     // The system may end a paused game without another word.
     messageBus->SubscribeTo<AppPaused>(scope, {this, &UserProfileStorageService::SaveAndWait});
+    messageBus->SubscribeTo<AppResumed>(scope, {this, &UserProfileStorageService::OnResumed});
     scope->Join(Action(Bind(this, &UserProfileStorageService::SaveAndWait)));
 }
 
@@ -25,7 +26,12 @@ void UserProfileStorageService::DoSave() {
     }
 }
 
+void UserProfileStorageService::OnResumed() {
+    localStore->WriteInBackground(true);
+}
+
 void UserProfileStorageService::SaveAndWait() {
+    localStore->WriteInBackground(false);
     DoSave();
     storage->Flush();
 }

@@ -2,16 +2,25 @@
 
 #include "Quandrel.Core/IO/ILocalStore.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
+#include "Quandrel.Games.Core/Stores/OrderedWriter.h"
 
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace Quandrel::Games {
 
 /// Hides the names and values of another store under a secret of the device. Get throws for a damaged entry.
+/// It can encrypt and write in the background, in order; its own reads see every earlier write and deletion at once.
+/// DeleteAll always waits for what is still to be written, and then empties the folder on the calling thread.
 class EncryptedLocalStore final : public ILocalStore {
 public:
     EncryptedLocalStore(std::string cryptoKey, Ref<ILocalStore> inner)
         : cryptoKey(std::move(cryptoKey)), inner(std::move(inner)) {}
+
+    /// Finishes what is still to be written.
+    ~EncryptedLocalStore() override { WriteInBackground(false); }
 
     static std::string GetDebugName(const std::string& name, const std::string& encryptedName) {
         return "_" + name + "_" + encryptedName + ".txt";
@@ -20,6 +29,12 @@ public:
     /// The name of the entry in the inner store.
     const std::string& GetEncryptedName(const std::string& name);
 
+    /// Off: writes what waits, then writes on the calling thread again, as a store that the system may end at any moment must.
+    void WriteInBackground(bool inBackground);
+
+    /// Waits until every earlier change has reached the inner store.
+    void Flush();
+
     void Delete(const std::string& name) override;
     void DeleteAll() override;
     std::optional<std::string> Get(const std::string& name) override;
@@ -27,11 +42,27 @@ public:
     void Set(const std::string& name, const std::string& value) override;
 
 private:
+    /// A change that the writer has not made yet. The entry is absent when the change is a deletion.
+    struct Pending {
+        std::uint64_t Change = 0;
+        std::optional<std::string> Value;
+    };
+
     std::string GetPassword(const std::string& name) const { return cryptoKey + name; }
+    std::string Encrypt(const std::string& name, const std::string& value) const;
+
+    /// What the writer has still to do to the entry: nothing, or leave it with this value or absent.
+    std::optional<std::optional<std::string>> PendingEntry(const std::string& encryptedName);
+    void Post(const std::string& encryptedName, std::optional<std::string> value, std::function<void()> change);
 
     std::string cryptoKey;
     Ref<ILocalStore> inner;
     std::unordered_map<std::string, std::string> encryptedNames;
+
+    std::mutex pendingMutex;
+    std::unordered_map<std::string, Pending> pending; ///< By encrypted name.
+    std::uint64_t lastChange = 0;
+    std::unique_ptr<OrderedWriter> writer; ///< Last, so that its thread ends before what its jobs use.
 };
 
 } // namespace Quandrel::Games

@@ -7,6 +7,8 @@
 #include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Core/Support/TemporaryFolder.h"
 #include "Quandrel.Games.Core/Messaging/FrameMessages.h"
+#include "Quandrel.Games.Core/Stores/EncryptedLocalStore.h"
+#include "Quandrel.Games.Core/Stores/FileLocalStore.h"
 
 #include <gmock/gmock.h>
 
@@ -100,6 +102,25 @@ TEST_F(Saving, PausingAndQuittingDoNotWaitForAFrame) {
     Rename("Quit");
     Launch();
     EXPECT_EQ(Load()->Name(), "Quit");
+}
+
+TEST_F(Saving, LocalEntriesReachTheDiskWhenTheGamePausesOrQuits) {
+    const auto onDisk = [this](const std::string& name) {
+        return Make<EncryptedLocalStore>("device", Make<FileLocalStore>(StorageWorld::LocationIn(folder.Path()).DataPath()))
+            ->Get(name);
+    };
+    const auto store = game->Resolve<ILocalStore>();
+    store->Set("before", "1");
+    game->Bus->SubscribeTo<AppPaused>(game->Lifetime, [store] { store->Set("during", "2"); });
+
+    game->Bus->Broadcast(AppPaused());
+    EXPECT_EQ(onDisk("before"), "1");
+    EXPECT_EQ(onDisk("during"), "2");
+
+    game->Bus->Broadcast(AppResumed());
+    store->Set("before", "3");
+    Launch();
+    EXPECT_EQ(onDisk("before"), "3");
 }
 
 TEST_F(Saving, AnOldProfileIsConvertedAndSavedButACurrentOneOnlyLoaded) {

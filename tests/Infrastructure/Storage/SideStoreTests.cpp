@@ -60,6 +60,7 @@ TEST_F(StarLeagueStore, SetsAnUnreadableLeagueAsideBeforeReplacingIt) {
     const auto store = game.Resolve<EncryptedLocalStore>();
     const std::string name = store->GetEncryptedName("LocalStarLeague");
     store->Set("LocalStarLeague", R"({"PendingPrize": {"Gems": 500)");
+    store->Flush();
     const Bytes unreadable = QdFile::ReadAllBytes(folder.Path() / "data" / name);
 
     EXPECT_EQ(Load()->State(), LocalStarLeagueState());

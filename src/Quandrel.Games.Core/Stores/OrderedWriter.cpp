@@ -1,0 +1,55 @@
+#include "Quandrel.Games.Core/Stores/OrderedWriter.h"
+
+#include "Quandrel.Core/Logging/QdLog.h"
+
+#include <pthread.h>
+
+#include <exception>
+#include <utility>
+
+namespace Quandrel::Games {
+
+OrderedWriter::OrderedWriter(const std::string& threadName) : thread([this](const std::stop_token& stop) { Work(stop); }) {
+    pthread_setname_np(thread.native_handle(), threadName.substr(0, 15).c_str()); // The system allows 15 characters.
+}
+
+OrderedWriter::~OrderedWriter() {
+    Flush();
+    thread.request_stop();
+    thread.join();
+}
+
+void OrderedWriter::Post(std::function<void()> job) {
+    const std::lock_guard lock(mutex);
+    jobs.push_back(std::move(job));
+    if (!busy) {
+        busy.emplace();
+    }
+    changed.notify_all();
+}
+
+void OrderedWriter::Flush() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !busy; });
+}
+
+void OrderedWriter::Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [this] { return !jobs.empty(); })) {
+        const std::function<void()> job = std::move(jobs.front());
+        jobs.pop_front();
+        lock.unlock();
+        try {
+            job();
+        } catch (...) {
+            QdLog::Error("Unable to finish a job of the ordered writer.", std::current_exception());
+        }
+        lock.lock();
+        if (jobs.empty()) {
+            busy.reset();
+            changed.notify_all();
+        }
+    }
+}
+
+} // namespace Quandrel::Games
