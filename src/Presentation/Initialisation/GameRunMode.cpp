@@ -56,6 +56,8 @@ Task<> GameRunMode::Load(TimeSpan delay) {
     const auto loadingScreen = (co_await Resolve<ScreenManager>()->Create(LoadingScreenModel{})).As<LoadingScreen>();
     co_await loadingScreen->Open(false);
 
+    // The screens of before a restart are freed at the end of this frame, so the session starts in the next one.
+    co_await Task<>::Yield();
     if (!co_await TryStartSession()) {
         co_await loadingScreen->ShowRequiredUpdateMessageBox(RequiredUpdateDelay);
         co_return;
