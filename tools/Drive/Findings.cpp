@@ -4,8 +4,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <utility>
 
@@ -15,27 +13,6 @@ namespace {
 
 Json ToArray(const auto& texts) {
     return Json::Array({texts.begin(), texts.end()});
-}
-
-/// To the microsecond.
-double Percentile(const std::vector<Engine::FrameStats>& sorted, double fraction) {
-    if (sorted.empty()) {
-        return 0;
-    }
-
-    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
-    return std::round(sorted[rank - 1].CpuMilliseconds * 1000) / 1000;
-}
-
-Json CostsOf(std::vector<Engine::FrameStats> frames) {
-    std::ranges::sort(frames, {}, &Engine::FrameStats::CpuMilliseconds);
-    return Json::Object({
-        {"frames", frames.size()},
-        {"frameMsP50", Percentile(frames, 0.5)},
-        {"frameMsP99", Percentile(frames, 0.99)},
-        {"frameMsMax", Percentile(frames, 1)},
-        {"drawCallsMax", frames.empty() ? 0 : std::ranges::max(frames, {}, &Engine::FrameStats::DrawCalls).DrawCalls},
-    });
 }
 
 long ResidentMegabytes() {
@@ -48,20 +25,22 @@ long ResidentMegabytes() {
 } // namespace
 
 Json Findings::CostsByScreen() const {
-    Json costs = Json::Object();
-    for (const auto& [screen, itsFrames] : frames) {
-        costs.Set(screen, CostsOf(itsFrames));
+    Json answer = Json::Object();
+    for (const auto& [screen, itsCosts] : costs) {
+        if (itsCosts.Frames() > 0) {
+            answer.Set(screen, itsCosts.Summary());
+        }
     }
-    return costs;
+    return answer;
 }
 
 Json Findings::Take() {
-    std::vector<Engine::FrameStats> allFrames;
-    for (const auto& [screen, itsFrames] : std::exchange(frames, {})) {
-        allFrames.insert(allFrames.end(), itsFrames.begin(), itsFrames.end());
+    Json stats = allCosts.Summary();
+    allCosts.Clear();
+    for (auto& [screen, itsCosts] : costs) {
+        itsCosts.Clear();
     }
 
-    Json stats = CostsOf(std::move(allFrames));
     stats.Set("liveObjects", Object::LiveCount());
     stats.Set("residentMb", ResidentMegabytes());
     stats.Set("screens", ToArray(TakeScreens()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Drive/FrameCosts.h"
 #include "Engine/Runtime.h"
 #include "Quandrel.Core/Json/Json.h"
 #include "Quandrel.Core/Logging/ILogAppender.h"
@@ -15,7 +16,10 @@ namespace Quandrel::Games::Vtx::Drive {
 /// Gathers what a run has cost and what went wrong in it.
 class Findings final : public ILogAppender {
 public:
-    void AddFrame(const std::string& screen, const Engine::FrameStats& frame) { frames[screen].push_back(frame); }
+    void AddFrame(const std::string& screen, const Engine::FrameStats& frame) {
+        costs[screen].Add(frame);
+        allCosts.Add(frame);
+    }
     void AddScreen(std::string name) { screens.push_back(std::move(name)); }
 
     /// The answer to `stats`: all that has been gathered since the last call.
@@ -35,7 +39,8 @@ public:
     void Dispose() override {}
 
 private:
-    std::map<std::string, std::vector<Engine::FrameStats>> frames; ///< By the screen that was on top.
+    std::map<std::string, FrameCosts> costs; ///< By the screen that was on top. Cleared, not removed, by `Take`.
+    FrameCosts allCosts;
     std::vector<std::string> screens;
 
     std::mutex errorsMutex;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Runtime.h"
+#include "Quandrel.Core/Json/Json.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+namespace Quandrel::Games::Vtx::Drive {
+
+/// What the frames of a stretch of play have cost: how many there were, their processor time ranked to the microsecond,
+/// and the most draw calls.
+///
+/// It counts the frames of each microsecond rather than keeping each frame, so it does not grow with the length of the
+/// stretch. Ranking the rounded times gives the rounded rank of the times, so the figures are those of sorting every frame.
+class FrameCosts {
+public:
+    void Add(const Engine::FrameStats& frame);
+
+    /// Forgets the frames, but keeps the room that counted them for the next stretch.
+    void Clear();
+
+    std::int64_t Frames() const { return frames; }
+
+    /// `frames`, `frameMsP50`, `frameMsP99`, `frameMsMax` (in milliseconds, to the microsecond) and `drawCallsMax`.
+    Json Summary() const;
+
+private:
+    static constexpr std::int64_t PageMicroseconds = 256;
+    using Page = std::array<std::uint32_t, PageMicroseconds>;
+
+    /// The time at or under which the given share of the frames lie, in milliseconds to the microsecond.
+    double Percentile(double fraction) const;
+
+    /// Frame counts for each microsecond, by the page's first microsecond over its size. Only the pages that a frame fell
+    /// in are made, so the room taken grows with the spread of the times, never with their number.
+    std::map<std::int64_t, Page> pages;
+    std::int64_t frames = 0;
+    double maxMilliseconds = 0;
+    int maxDrawCalls = 0;
+};
+
+} // namespace Quandrel::Games::Vtx::Drive
