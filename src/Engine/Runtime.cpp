@@ -149,10 +149,16 @@ void Runtime::SetPaused(bool value) {
 }
 
 Bitmap Runtime::Capture() {
+    Bitmap picture;
+    Capture(picture);
+    return picture;
+}
+
+void Runtime::Capture(Bitmap& picture) {
     Renderer& ready = RequireRenderer();
     DrawList list;
     list.Build();
-    return ready.Render(list, FrameOf(options, *window, display)).Read();
+    ready.Render(list, FrameOf(options, *window, display)).Read(picture);
 }
 
 Bitmap Runtime::Capture(const Camera& camera, glm::ivec2 size) {

@@ -80,6 +80,8 @@ public:
 
     /// Draws the scene as it is now. Throws when there is no graphics device.
     Bitmap Capture();
+    /// Likewise, into a picture whose memory serves again for a frame of the same size.
+    void Capture(Bitmap& picture);
     /// Likewise, but only what one camera sees, scaled to a size in pixels.
     Bitmap Capture(const Camera& camera, glm::ivec2 size);
     /// Draws the scene as it is now into a texture, leaving out whatever shows that texture. A headless runtime that has

@@ -172,6 +172,11 @@ void HeadlessGame::Drag(Engine::Vector2 from, Engine::Vector2 to) {
     Touch(Engine::TouchPhase::Ended, to);
 }
 
+void HeadlessGame::SaveShot(const std::filesystem::path& file) {
+    runtime.Capture(shot);
+    shot.SavePng(file);
+}
+
 std::string HeadlessGame::TopScreen() const {
     const Ref<Screen> top = Resolve<ScreenManager>()->Top();
     return top ? top->ClassName() : "";

@@ -98,6 +98,10 @@ public:
     /// The driver's own generator, so that its choices leave the game's draws alone.
     std::mt19937_64& Random() { return random; }
 
+    /// Draws the frame and saves it as a picture file. The picture's memory is kept for the next shot, so that taking
+    /// shots does not make the process grow.
+    void SaveShot(const std::filesystem::path& file);
+
     /// The class of the top screen; empty when there is none.
     std::string TopScreen() const;
 
@@ -113,6 +117,7 @@ private:
     Infrastructure::DataFolder dataFolder;
     Ref<Drive::Findings> findings = Make<Drive::Findings>();
     Engine::Runtime runtime;
+    Engine::Bitmap shot;
     Ref<Container> container;
     std::int64_t frameCount = 0;
     bool isProfileReady = false;

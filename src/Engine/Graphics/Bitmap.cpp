@@ -1,7 +1,6 @@
 #include "Engine/Graphics/Bitmap.h"
 
 #include <png.h>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -109,7 +108,12 @@ std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-    if (stbi_write_png(file.c_str(), Width, Height, Channels, Bytes.data(), 0) == 0) {
+    // Written a row at a time, so that saving a picture takes no second picture's worth of memory.
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(Width),
+                    .height = static_cast<png_uint_32>(Height),
+                    .format = PNG_FORMAT_RGBA};
+    if (png_image_write_to_file(&image, file.c_str(), 0, Bytes.data(), 0, nullptr) == 0) {
         throw std::runtime_error("Unable to write the picture '" + file.string() + "'.");
     }
 }

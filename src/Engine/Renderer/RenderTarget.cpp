@@ -70,11 +70,18 @@ void RenderTarget::CopyToWindow(PixelSize corner) const {
 }
 
 Bitmap RenderTarget::Read() const {
-    Bitmap bitmap{size.x, size.y, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)};
-    Bind();
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Bytes.data());
-    bitmap.FlipRows();
+    Bitmap bitmap;
+    Read(bitmap);
     return bitmap;
+}
+
+void RenderTarget::Read(Bitmap& picture) const {
+    picture.Width = size.x;
+    picture.Height = size.y;
+    picture.Bytes.resize(std::size_t{4} * size.x * size.y);
+    Bind();
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes.data());
+    picture.FlipRows();
 }
 
 void RenderTarget::Blit(unsigned destination, PixelSize corner, PixelSize destinationSize) const {

@@ -33,6 +33,8 @@ public:
     void CopyToWindow(PixelSize corner) const;
 
     Bitmap Read() const;
+    /// Likewise, into a picture whose memory serves again when its size is the same.
+    void Read(Bitmap& picture) const;
 
 private:
     void Blit(unsigned destination, PixelSize corner, PixelSize destinationSize) const;

@@ -27,9 +27,7 @@ Json Describe(const VisibleControl& control) {
                          {"tappable", control.IsTappable()}});
 }
 
-const Command ShotCommand("shot", [](HeadlessGame& game, Arguments& arguments, Json&) {
-    game.Runtime().Capture().SavePng(OutputFile(arguments));
-});
+const Command ShotCommand("shot", [](HeadlessGame& game, Arguments& arguments, Json&) { game.SaveShot(OutputFile(arguments)); });
 
 const Command TreeCommand("tree", [](HeadlessGame&, Arguments&, Json& answer) {
     Json& controls = answer.Set("controls", Json::Array());
