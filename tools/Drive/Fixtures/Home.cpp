@@ -1,5 +1,7 @@
 #include "Drive/Fixture.h"
+#include "Presentation/Screens/FreeGift/FreeGiftModel.h"
 #include "Presentation/Screens/Home/HomeModel.h"
+#include "Presentation/Screens/Home/HomeView.h"
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -71,6 +73,13 @@ const Fixture TokensEarned("Home/TokensEarned", [](Stage& stage) {
     HomeModel model = stage.Construct<HomeModelBuilder>()->AddOpeningTask_TokensEarned(tokens).Build();
     model.TokensEarnedOpeningTask->PlayButtonUnavailableModel->RefreshTime = InHours(3);
     stage.Open(model);
+});
+
+/// The gift of a first competition, which flies into the profile tray of the home screen below it.
+const Fixture FreeGift("FreeGift", [](Stage& stage) {
+    const Ref<Screen> home = stage.Open(QuietHome(stage));
+    const Ref<HomeView> view = home->GetComponentsInImmediateChildren<HomeView>().at(0);
+    stage.Open(stage.BuildModel<Screens::FreeGift::FreeGiftModelBuilder>(view->ProfileTray()));
 });
 
 } // namespace
