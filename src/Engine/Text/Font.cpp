@@ -77,13 +77,17 @@ const Font& Font::FontFor(char32_t character) const {
 
 GlyphField Font::FieldOf(GlyphId glyph) const {
     if (!baked) {
-        bakedFile.open(Resources::PathOf((folder / Name()).string() + ".glyphs"), std::ios::binary);
-        baked = BakedGlyphIndex::Read(bakedFile);
+        bakedFile = Resources::Map((folder / Name()).string() + ".glyphs");
+        baked = BakedGlyphIndex::Read(BakedBytes());
     }
 
     const std::optional<std::size_t> offset = baked->Find(glyph);
-    std::optional<GlyphField> field = offset ? ReadBakedGlyph(bakedFile, *offset) : std::nullopt;
+    std::optional<GlyphField> field = offset ? ReadBakedGlyph(BakedBytes(), *offset) : std::nullopt;
     return field ? std::move(*field) : face.MakeField(glyph);
+}
+
+std::string_view Font::BakedBytes() const {
+    return bakedFile ? bakedFile->Bytes() : std::string_view();
 }
 
 } // namespace Quandrel::Engine

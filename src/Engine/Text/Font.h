@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Engine/Platform/Resources.h"
 #include "Engine/Text/Typeface.h"
 
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,13 +46,15 @@ public:
     GlyphField FieldOf(GlyphId glyph) const;
 
 private:
+    std::string_view BakedBytes() const;
+
     std::filesystem::path folder; ///< Within the resources.
     FontDescription description;
     Typeface face;
-    /// The file's table, read when the first glyph is drawn. The fields stay in the file, and each is read when its glyph is
-    /// first drawn.
+    /// The file's table, read when the first glyph is drawn. The fields stay in the mapped file, and each is copied out when
+    /// its glyph is first drawn.
     mutable std::optional<BakedGlyphIndex> baked;
-    mutable std::ifstream bakedFile;
+    mutable std::unique_ptr<const Resources::MappedFile> bakedFile;
 };
 
 } // namespace Quandrel::Engine

@@ -1,6 +1,7 @@
 #include "Engine/Text/GlyphField.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -71,27 +72,22 @@ std::string WriteBakedGlyphs(const GlyphFields& fields) {
     return bytes + entries;
 }
 
-BakedGlyphIndex BakedGlyphIndex::Read(std::istream& file) {
+BakedGlyphIndex BakedGlyphIndex::Read(std::string_view bytes) {
     static_assert(sizeof(Place) == 2 * sizeof(std::uint32_t));
     BakedGlyphIndex index;
     TableHeader header{};
-    file.clear();
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(&header), sizeof header) || header.Mark != TableMark) {
+    if (bytes.size() < sizeof header) {
         return index;
     }
+    std::memcpy(&header, bytes.data(), sizeof header);
 
     // The count is checked against what the file holds before anything is made of that size.
-    file.seekg(0, std::ios::end);
-    const auto size = static_cast<std::uint64_t>(std::max<std::streamoff>(file.tellg(), 0));
-    if (std::uint64_t{header.Count} * sizeof(Place) > size - sizeof header) {
+    if (header.Mark != TableMark || std::uint64_t{header.Count} * sizeof(Place) > bytes.size() - sizeof header) {
         return index;
     }
-
     index.places.resize(header.Count);
-    file.seekg(sizeof header);
-    if (!file.read(reinterpret_cast<char*>(index.places.data()), static_cast<std::streamsize>(header.Count * sizeof(Place))) ||
-        !std::ranges::is_sorted(index.places, std::ranges::less_equal{}, &Place::Glyph)) {
+    std::memcpy(index.places.data(), bytes.data() + sizeof header, header.Count * sizeof(Place));
+    if (!std::ranges::is_sorted(index.places, std::ranges::less_equal{}, &Place::Glyph)) {
         index.places.clear();
     }
     return index;
@@ -102,20 +98,19 @@ std::optional<std::size_t> BakedGlyphIndex::Find(GlyphId glyph) const {
     return found != places.end() && found->Glyph == glyph ? std::optional<std::size_t>(found->Offset) : std::nullopt;
 }
 
-std::optional<GlyphField> ReadBakedGlyph(std::istream& file, std::size_t offset) {
-    EntryHeader header;
-    file.clear();
-    file.seekg(static_cast<std::streamoff>(offset));
-    if (!file.read(reinterpret_cast<char*>(&header), sizeof header) || header.Mark != EntryMark) {
+std::optional<GlyphField> ReadBakedGlyph(std::string_view bytes, std::size_t offset) {
+    EntryHeader header{};
+    if (offset > bytes.size() || bytes.size() - offset < sizeof header) {
         return std::nullopt;
     }
+    std::memcpy(&header, bytes.data() + offset, sizeof header);
 
-    GlyphField field{header.Left, header.Top, header.Width, header.Height,
-                     std::vector<std::uint8_t>(std::size_t{header.Width} * header.Height)};
-    if (!file.read(reinterpret_cast<char*>(field.Samples.data()), static_cast<std::streamsize>(field.Samples.size()))) {
+    const std::size_t size = std::size_t{header.Width} * header.Height;
+    if (header.Mark != EntryMark || bytes.size() - offset - sizeof header < size) {
         return std::nullopt;
     }
-    return field;
+    const auto* samples = reinterpret_cast<const std::uint8_t*>(bytes.data() + offset + sizeof header);
+    return GlyphField{header.Left, header.Top, header.Width, header.Height, std::vector<std::uint8_t>(samples, samples + size)};
 }
 
 } // namespace Quandrel::Engine

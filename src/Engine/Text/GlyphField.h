@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -34,8 +34,9 @@ std::string WriteBakedGlyphs(const GlyphFields& fields);
 /// The table at the front of a ".glyphs" file, which is all that needs reading before the first glyph is drawn.
 class BakedGlyphIndex {
 public:
-    /// Reads the table alone. A damaged table gives an empty index: every glyph is then made on demand.
-    static BakedGlyphIndex Read(std::istream& file);
+    /// Reads the table alone from the file's content. A damaged table gives an empty index: every glyph is then made on
+    /// demand.
+    static BakedGlyphIndex Read(std::string_view bytes);
 
     /// Where the glyph's entry starts; none when it was not baked.
     std::optional<std::size_t> Find(GlyphId glyph) const;
@@ -50,7 +51,7 @@ private:
     std::vector<Place> places; ///< By glyph.
 };
 
-/// The entry that starts at `offset`; none when there is no whole entry there.
-std::optional<GlyphField> ReadBakedGlyph(std::istream& file, std::size_t offset);
+/// The entry that starts at `offset` of the file's content; none when there is no whole entry there.
+std::optional<GlyphField> ReadBakedGlyph(std::string_view bytes, std::size_t offset);
 
 } // namespace Quandrel::Engine

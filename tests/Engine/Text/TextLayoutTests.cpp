@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -166,30 +165,29 @@ TEST_F(TextLayoutTest, FallsBackToOtherFontsAndReportsWhatNoneHas) {
 
 TEST_F(TextLayoutTest, BakedGlyphsAreTheOnesMadeOnDemandAndSurviveDamage) {
     const std::string bytes = Resources::Read("Fonts/Saira-Black SDF.glyphs").value();
-    std::istringstream file(bytes);
-    const BakedGlyphIndex index = BakedGlyphIndex::Read(file);
+    const BakedGlyphIndex index = BakedGlyphIndex::Read(bytes);
     const GlyphId glyph = settings.Font->Face().Shape(U"R").at(0).Id;
     const std::size_t offset = index.Find(glyph).value();
 
-    const std::optional<GlyphField> baked = ReadBakedGlyph(file, offset);
+    const std::optional<GlyphField> baked = ReadBakedGlyph(bytes, offset);
     EXPECT_EQ(baked, settings.Font->Face().MakeField(glyph));
     EXPECT_EQ(index.Find(1'000'000), std::nullopt);
-    EXPECT_EQ(ReadBakedGlyph(file, 1), std::nullopt);
+    EXPECT_EQ(ReadBakedGlyph(bytes, 1), std::nullopt);
+    EXPECT_EQ(ReadBakedGlyph(bytes, bytes.size() + 1), std::nullopt);
 
     // A file cut short keeps its table, and what it lost is made on demand; a table cut short leaves every glyph to that.
-    std::istringstream cut(bytes.substr(0, offset + 10));
+    const std::string cut = bytes.substr(0, offset + 10);
     EXPECT_EQ(BakedGlyphIndex::Read(cut).Size(), index.Size());
     EXPECT_EQ(ReadBakedGlyph(cut, offset), std::nullopt);
     for (const std::size_t length : {0, 6, 100}) {
-        std::istringstream cutTable(bytes.substr(0, length));
-        EXPECT_EQ(BakedGlyphIndex::Read(cutTable).Size(), 0) << length;
+        EXPECT_EQ(BakedGlyphIndex::Read(std::string_view(bytes).substr(0, length)).Size(), 0) << length;
     }
 
     // A field too wide for its entry stays out of the file, and the rest is read as it was written.
     const GlyphField small{.Left = -1, .Top = 2, .Width = 2, .Height = 1, .Samples = {7, 9}};
     const GlyphFields fields{
         {1, {.Top = 4, .Width = 256, .Height = 1, .Samples = std::vector<std::uint8_t>(256, 128)}}, {3, small}, {glyph, *baked}};
-    std::istringstream written(WriteBakedGlyphs(fields));
+    const std::string written = WriteBakedGlyphs(fields);
     const BakedGlyphIndex writtenIndex = BakedGlyphIndex::Read(written);
     ASSERT_EQ(writtenIndex.Size(), 2);
     EXPECT_EQ(writtenIndex.Find(1), std::nullopt);
