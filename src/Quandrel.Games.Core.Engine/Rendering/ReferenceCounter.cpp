@@ -10,11 +10,14 @@ namespace Quandrel::Games {
 
 ReferenceCounter::ReferenceCounter(std::string name, IDisposable& resource)
     : logger(QdLog::GetForType<ReferenceCounter>()), name(std::move(name)), resource(resource) {
-    logger->Info("Creating for {name}", {Arg::String("name", this->name), Arg::String("type", ShortNameOf(typeid(resource)))});
+    if (logger != QdLog::Null()) {
+        logger->Info("Creating for {name}",
+                     {Arg::String("name", this->name), Arg::String("type", ShortNameOf(typeid(resource)))});
+    }
 }
 
 void ReferenceCounter::Retain() {
-    logger->Info("Retaining {name}", State());
+    Trace("Retaining {name}");
     if (QdDebug::TryAssert(!isResourceDisposed, "Attempting to Retain a Disposed Resource: '" + name + "'")) {
         return;
     }
@@ -22,7 +25,7 @@ void ReferenceCounter::Retain() {
 }
 
 void ReferenceCounter::Release() {
-    logger->Info("Releasing {name}", State());
+    Trace("Releasing {name}");
     if (QdDebug::TryAssert(!isResourceDisposed, "Attempting to Release a Disposed Resource: '" + name + "'")) {
         return;
     }
@@ -43,10 +46,17 @@ void ReferenceCounter::Release() {
 }
 
 void ReferenceCounter::Dispose() {
-    logger->Info("Disposing {name}", State());
+    Trace("Disposing {name}");
     if (!std::exchange(isResourceDisposed, true)) {
         usageCount = 0;
         resource.Dispose();
+    }
+}
+
+void ReferenceCounter::Trace(std::string_view message) const {
+    // Every control's material and texture is held and let go, so entries are composed only for a logger that keeps them.
+    if (logger != QdLog::Null()) {
+        logger->Info(message, State());
     }
 }
 

@@ -21,6 +21,7 @@ public:
     bool IsResourceDisposed() const { return isResourceDisposed; }
 
 private:
+    void Trace(std::string_view message) const;
     Args State() const;
 
     Ref<IQdLogger> logger;
