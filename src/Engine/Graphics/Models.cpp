@@ -4,6 +4,8 @@
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
 
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -78,6 +80,24 @@ private:
     std::vector<Vector2> uvs;
 };
 
+/// The models are the game's own and never change while it runs, and every match builds its arena anew.
+Mesh ModelMesh(const std::string& path) {
+    static std::mutex guard;
+    static std::map<std::string, Mesh, std::less<>> parsed;
+
+    const std::lock_guard lock(guard);
+    if (const auto found = parsed.find(path); found != parsed.end()) {
+        return found->second;
+    }
+
+    const std::optional<std::string> text = Resources::Read(path + ".obj");
+    if (!text) {
+        ContentReport::AddMissing(path);
+        throw std::invalid_argument("Unable to find the model '" + path + "'.");
+    }
+    return parsed.emplace(path, ParseModel(*text)).first->second;
+}
+
 } // namespace
 
 Mesh ParseModel(std::string_view text) {
@@ -93,13 +113,7 @@ Mesh ParseModel(std::string_view text) {
 
 Ref<SceneObject> CreateModel(std::string_view resourcePath) {
     const std::string path(resourcePath);
-    const std::optional<std::string> text = Resources::Read(path + ".obj");
-    if (!text) {
-        ContentReport::AddMissing(path);
-        throw std::invalid_argument("Unable to find the model '" + path + "'.");
-    }
-
-    Mesh mesh = ParseModel(*text);
+    Mesh mesh = ModelMesh(path);
     Ref<SceneObject> object = SceneObject::Create(std::filesystem::path(path).filename().string());
     object->AddComponent<MeshGraphic>(std::move(mesh));
     return object;

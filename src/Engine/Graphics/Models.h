@@ -12,7 +12,7 @@ namespace Quandrel::Engine {
 Mesh ParseModel(std::string_view text);
 
 /// A new root object with a `MeshGraphic` of the model resource at a path such as "Models/Arena/Tables/Brody".
-/// Throws `std::invalid_argument` when there is none.
+/// Throws `std::invalid_argument` when there is none. Each model is read once, and later objects copy its triangles.
 Ref<SceneObject> CreateModel(std::string_view resourcePath);
 
 } // namespace Quandrel::Engine

@@ -173,6 +173,18 @@ TEST(MeshTest, ModelsAreCutIntoTrianglesAndCheckedLineByLine) {
     EXPECT_THROW(ParseModel("v 0 0 0\nf 1 2 3"), std::invalid_argument);
     EXPECT_THROW(ParseModel("v 0 x 0"), std::invalid_argument);
     EXPECT_THROW(CreateModel("Models/Absent"), std::invalid_argument);
+    EXPECT_THROW(CreateModel("Models/Absent"), std::invalid_argument);
+}
+
+TEST_F(WorldTest, EachModelObjectHasTheWholeModel) {
+    const Ref<SceneObject> first = CreateModel("Models/Arena/Nets/Brody");
+    const Ref<SceneObject> second = CreateModel("Models/Arena/Nets/Brody");
+    const Mesh& shape = first->GetComponent<MeshGraphic>()->Shape();
+
+    EXPECT_FALSE(shape.Indices.empty());
+    EXPECT_EQ(second->GetComponent<MeshGraphic>()->Shape().Indices, shape.Indices);
+    EXPECT_EQ(second->GetComponent<MeshGraphic>()->Shape().Vertices.size(), shape.Vertices.size());
+    EXPECT_EQ(second->Name(), "Brody");
 }
 
 } // namespace
