@@ -53,6 +53,19 @@ std::string TwoDigits(int number) {
     return Format("{0:00}", number);
 }
 
+/// The numbers in the placeholders such as "{0}", in order; one too large for an int is none. Every formatted label is
+/// checked, so this is a scan rather than a regex.
+std::vector<std::optional<int>> Placeholders(std::string_view text) {
+    std::vector<std::optional<int>> found;
+    for (auto open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+        const auto end = text.find_first_not_of("0123456789", open + 1);
+        if (end != std::string_view::npos && end > open + 1 && text[end] == '}') {
+            found.push_back(TryParseInt(text.substr(open + 1, end - open - 1)));
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 TextProvider::TextProvider(std::string_view language) {
@@ -172,14 +185,12 @@ void TextProvider::LogFormatError(std::string_view textId, const Text& text, std
 }
 
 bool TextProvider::ValidateFormatting(std::string_view text, std::size_t argumentCount) {
-    static const Regex placeholder(R"(\{(\d+)\})");
-    const std::vector<Regex::Groups> found = placeholder.Matches(text);
+    const std::vector<std::optional<int>> found = Placeholders(text);
 
     std::vector<std::string> faults;
     if (found.size() == argumentCount) {
         for (int index = 0; index < std::ssize(found); ++index) {
-            const auto uses =
-                std::ranges::count(found, index, [](const Regex::Groups& groups) { return TryParseInt(groups[1]); });
+            const auto uses = std::ranges::count(found, std::optional(index));
             if (uses != 1) {
                 faults.push_back(uses == 0 ? fmt::format("No placeholder at index: {0}", index)
                                            : fmt::format("Duplicate placeholder for index: {0} ({1})", index, uses));

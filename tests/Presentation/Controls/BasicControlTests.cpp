@@ -137,6 +137,8 @@ TEST(TextFormatter, TurnsTheGamesTagsIntoRichText) {
         {"<backspin>x</backspin>", "<color=#286fb5><b>x</b></color>"},
         {"<em></em>", "<em></em>"},
         {"<em>a\nb</em>", "<em>a\nb</em>"},
+        {"<Power>p</POWER> <b>so</b>", "<color=#6df9f8>p</color> <b>so</b>"},
+        {"<b>so</b> <emph>x</emph> <color=#fff>plain</color>", "<b>so</b> <emph>x</emph> <color=#fff>plain</color>"},
     };
     for (const auto& [source, formatted] : cases) {
         EXPECT_EQ(Make<VtxTextFormatter>()->Format(source).ToString(), formatted);

@@ -80,6 +80,7 @@ TEST_F(TextProviderTest, KeepsItsLanguageWhenAnotherCannotBeRead) {
 
 TEST_F(TextProviderTest, LogsPlaceholdersThatDoNotMatch) {
     EXPECT_TRUE(TextProvider::ValidateFormatting("{1} {0}", 2));
+    EXPECT_TRUE(TextProvider::ValidateFormatting("{{0}}, {x}, {} and {1}{", 2));
     EXPECT_FALSE(TextProvider::ValidateFormatting("none", 0));
     EXPECT_FALSE(TextProvider::ValidateFormatting("{0:N0}", 1));
     EXPECT_FALSE(TextProvider::ValidateFormatting("{0}", 0));
