@@ -24,11 +24,14 @@ constexpr float DragThresholdUnits = 8;
 Runtime* current = nullptr;
 
 /// Left to itself the allocator learns to keep freed pictures, and the process never shrinks after a screen has closed.
-/// Small blocks it must keep: a software device takes and frees megabytes of them in every frame.
+/// Small blocks it must keep: a software device takes and frees megabytes of them in every frame. And it would give a
+/// pool of its own to each of the threads that decode, read and write beside the main one, up to eight a core, each
+/// keeping what it once held; two pools serve them as well.
 void TuneAllocator() {
     constexpr int Megabyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, 2 * Megabyte);
     mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
+    mallopt(M_ARENA_MAX, 2);
 }
 
 /// The processor time that this thread has had, which other programs do not add to.
