@@ -13,9 +13,12 @@ namespace {
 constexpr int PiecesPerSecond = 25;
 constexpr int PiecesAhead = PiecesPerSecond;
 
-/// A sound tends to start with a screen, whose first frame is a long one: this outlasts such a frame, and each frame after it
-/// adds at least a piece, more than it plays. Decoding more at once would make the starting frame itself long.
-constexpr int PiecesAtFirst = 4;
+/// A sound tends to start with a screen, whose first frame is a long one. Decoding its first 0.4 s at once would make that
+/// frame longer still, so it starts with a few pieces and the next frames decode a few more each, until the stream is that
+/// far ahead; after that each frame adds a piece more than it has played.
+constexpr int PiecesAtFirst = 2;
+constexpr int PiecesWhileCatchingUp = 4;
+constexpr int PiecesCaughtUp = 10;
 
 int Query(unsigned voice, ALenum property) {
     ALint value = 0;
@@ -46,7 +49,9 @@ void AudioStream::Feed(bool loops) {
         return;
     }
 
-    const auto wanted = std::min<std::ptrdiff_t>(played + 1, PiecesAhead - std::ssize(pieces));
+    const auto queued = std::ssize(pieces);
+    const auto catchingUp = std::min<std::ptrdiff_t>(PiecesWhileCatchingUp, PiecesCaughtUp - queued);
+    const auto wanted = std::min<std::ptrdiff_t>(std::max<std::ptrdiff_t>(played + 1, catchingUp), PiecesAhead - queued);
     for (int count = 0; count < wanted && (loops || nextStart < format.Length); ++count) {
         QueuePiece();
     }

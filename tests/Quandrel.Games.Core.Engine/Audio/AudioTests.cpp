@@ -123,6 +123,19 @@ TEST_F(AudioTest, ALongClipIsStreamedRoundItsLoopThroughAStallAndToTheEndOfItsPa
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST_F(AudioTest, AStreamSoonGetsFarEnoughAheadToSoundThroughALongFrame) {
+    const auto source = Engine::SceneObject::Create("source")->AddComponent<Engine::AudioSource>();
+    source->SetClip(Engine::AudioClip::Load("Audio/Match/Boost_Ready_Loop"));
+    source->SetLoop(true);
+    source->Play();
+
+    LevelAfter(2.0f / 60);
+    runtime.Audio().Advance(0.3f);
+    const auto mix = runtime.Audio().LastMix();
+    const auto end = mix.subspan(mix.size() - mix.size() / 10);
+    EXPECT_GT(std::abs(std::ranges::max(end, {}, [](float sample) { return std::abs(sample); })), 0.001f);
+}
+
 TEST_F(AudioTest, OneShotsMixWaitForTheirDelayAndReleaseTheirClip) {
     const auto clip = Tone(1, 0.2f);
     player->Play(clip);
