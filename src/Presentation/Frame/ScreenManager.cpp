@@ -50,13 +50,43 @@ void ScreenManager::Clear() {
 }
 
 Task<Ref<Screen>> ScreenManager::Create(ScreenModel model, std::optional<int> siblingIndex) {
-    const Ref<Screen> screen = Build(model, siblingIndex);
+    co_return co_await Arrive(Build(model, siblingIndex));
+}
+
+Task<Ref<Screen>> ScreenManager::Arrive(Ref<Screen> screen) {
     arriving.push_back(screen);
     co_await screen->WaitForNextFrame();
 
     std::erase(arriving, screen);
     Push(screen);
     co_return screen;
+}
+
+Ref<Screen> ScreenManager::BuildInPlaceOfAll(const ScreenModel& model) {
+    // The old screens go only once the new one is built, so that the sounds and pictures that both use stay loaded rather
+    // than being let go and read again in the same frame. The stack is empty meanwhile, as after a clear.
+    std::vector<Ref<Screen>> old = std::exchange(screens, {});
+    std::vector<Ref<Screen>> oldArriving = std::exchange(arriving, {});
+    const auto disposeOld = [&] {
+        const std::size_t asked = arriving.size();
+        DisposeTopFirst(old);
+        DisposeTopFirst(oldArriving);
+
+        // What the old screens' disposal asked for goes too, as it would after a clear.
+        std::vector<Ref<Screen>> late(arriving.begin() + static_cast<std::ptrdiff_t>(asked), arriving.end());
+        arriving.resize(asked);
+        DisposeTopFirst(late);
+    };
+
+    Ref<Screen> screen;
+    try {
+        screen = Build(model, {});
+    } catch (...) {
+        disposeOld();
+        throw;
+    }
+    disposeOld();
+    return screen;
 }
 
 Ref<Screen> ScreenManager::Build(const ScreenModel& model, std::optional<int> siblingIndex) {
@@ -113,8 +143,7 @@ Task<Ref<Screen>> ScreenManager::ReplaceAll(ScreenModel model) {
     freezeFrame->SetAsLastSibling();
     co_await freezeFrame->ShowAsync();
 
-    Clear();
-    const Ref<Screen> screen = co_await Create(model);
+    const Ref<Screen> screen = co_await Arrive(BuildInPlaceOfAll(model));
     frozen->Dispose();
     co_await screen->Open(false);
     co_return screen;
@@ -156,8 +185,7 @@ Task<Ref<Screen>> ScreenManager::TransitionTo(ScreenModel model, std::optional<E
         co_await onScreenWiped();
     }
 
-    Clear();
-    const Ref<Screen> screen = co_await Create(model);
+    const Ref<Screen> screen = co_await Arrive(BuildInPlaceOfAll(model));
     wipe->SetAsLastSibling();
     co_await screen->Open(false);
 

@@ -57,6 +57,10 @@ private:
     void OnDispose() override;
 
     Ref<Screen> Build(const ScreenModel& model, std::optional<int> siblingIndex);
+    /// Builds the screen, then disposes those that were on the stack or arriving.
+    Ref<Screen> BuildInPlaceOfAll(const ScreenModel& model);
+    /// Pushes the built screen a frame later.
+    Task<Ref<Screen>> Arrive(Ref<Screen> screen);
     void Push(const Ref<Screen>& screen);
     void OnClosed(const Ref<Screen>& screen);
     bool WarnIfEmpty(std::string_view operation, const ScreenKind& kind) const;

@@ -1,9 +1,11 @@
 #include "Application/Messages/LifecycleMessages.h"
 #include "Domain/DomainExceptions.h"
+#include "Presentation/Bases/Catalogues.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/Presenter.h"
 #include "Presentation/Frame/ScreenOf.h"
 #include "Presentation/Support/FrameTest.h"
+#include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
 
 namespace Quandrel::Games::Vtx {
 
@@ -20,6 +22,7 @@ struct PageModel {
     Color Background = Color::White;
     bool FailsToBuild = false;
     Weak<PagePresenter>* Presenter = nullptr;
+    std::vector<Ref<QdTexture>>* Pictures = nullptr; ///< Gets the picture that the page draws with.
 };
 
 /// Lets a test do what a presenter can.
@@ -42,6 +45,11 @@ private:
 class PageView final : public ViewOf<PageModel, PagePresenter> {
     void Build() override {
         panel = Panel::Create({.Control = {.Parent = this, .Layout = Fill()}, .Color = model->Background});
+        if (model->Pictures) {
+            const auto material =
+                QdMaterial::Create(this, ShaderStore::AlphaSelfIllum_MultFAlpha(), Catalogues::TextureLibrary().Settings());
+            model->Pictures->push_back(material->MainTexture());
+        }
         if (model->FailsToBuild) {
             throw QdException("No such page.");
         }
@@ -137,6 +145,36 @@ TEST_F(ScreenStack, ReplacingAllShowsTheOldPictureUntilTheNewScreenIsUp) {
 
     EXPECT_TRUE(replacement.Result()->IsOpen());
     EXPECT_THAT(Capture().At(25, 25), IsColor(Green));
+}
+
+TEST_F(ScreenStack, ReplacingAllKeepsWhatTheOldAndNewScreensShareLoaded) {
+    std::vector<Ref<QdTexture>> pictures;
+    const PageModel page{.Presenter = &presenter, .Pictures = &pictures};
+    Page().TransitionTo(page);
+    RunFor(2);
+    screens->ReplaceAll(page);
+    RunFor(1);
+    Page().TransitionTo(page);
+    RunFor(2);
+
+    ASSERT_EQ(pictures.size(), 3);
+    EXPECT_EQ(pictures[1], pictures[0]);
+    EXPECT_EQ(pictures[2], pictures[0]);
+    EXPECT_FALSE(pictures[0]->IsDisposed());
+
+    screens->Clear();
+    Settle();
+    EXPECT_TRUE(pictures[0]->IsDisposed());
+}
+
+TEST_F(ScreenStack, APopupThatTheOldScreensAskForOnTheirWayOutNeverArrives) {
+    Page().TryOpenPopup(DialogModel{}, {.OnClose = [&] { Page().TryOpenPopup(DialogModel{}); }});
+    Settle();
+    screens->ReplaceAll(PageModel{.Background = Green});
+    Settle();
+
+    EXPECT_THAT(Stack(), ElementsAre("PageScreen"));
+    EXPECT_FALSE(Find("DialogScreen"));
 }
 
 TEST_F(ScreenStack, ReplacingTheTopLeavesTheScreensBeneath) {
