@@ -134,8 +134,21 @@ void Runtime::Step(float deltaTime) {
     const double drawn = ThreadMilliseconds();
     drawList->Clear();
     scene.RunPhase(FramePhase::EndOfFrame, deltaTime);
-    lastFrame.CpuMilliseconds += ThreadMilliseconds() - drawn;
+    lastFrame.CpuMilliseconds += ThreadMilliseconds() - drawn - std::exchange(preparingMilliseconds, 0);
     audio.Advance(deltaTime);
+}
+
+bool Runtime::PrepareShader(std::string_view name) {
+    if (!renderer) {
+        return true;
+    }
+
+    // Reading the shader's file is the game's work; compiling it is the device's.
+    const Shader* const shader = Shader::Find(name);
+    const double begun = ThreadMilliseconds();
+    const bool isReady = renderer->Prepare(shader);
+    preparingMilliseconds += ThreadMilliseconds() - begun;
+    return isReady;
 }
 
 void Runtime::SetPaused(bool value) {

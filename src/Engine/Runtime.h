@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Quandrel::Engine {
 
@@ -72,6 +73,11 @@ public:
     void Step(float deltaTime = DefaultFrameTime);
     const FrameStats& LastFrame() const { return lastFrame; }
 
+    /// Readies the shader of that name for drawing, so that the first frame that shows it need not wait for it to be
+    /// compiled. Returns whether it is ready; otherwise ask again in a later frame. Without a graphics device there is
+    /// nothing to do.
+    bool PrepareShader(std::string_view name);
+
     /// Sends the game to the background or brings it back, as minimising and restoring the window do.
     void SetPaused(bool value);
     bool IsPaused() const { return paused; }
@@ -106,6 +112,7 @@ private:
     Engine::Scene scene;
     Engine::Input input;
     FrameStats lastFrame;
+    double preparingMilliseconds = 0; ///< Spent in the graphics calls of `PrepareShader` during this frame.
     int targetFrameRate = 60;
     double fixedStep = 0.01;
     double unsteppedTime = 0;

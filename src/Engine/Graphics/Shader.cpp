@@ -4,8 +4,10 @@
 #include "Engine/Platform/Resources.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -77,17 +79,29 @@ std::string ApplyUniform(Shader& shader, const std::string& line, const Words& w
     return hasDefault ? line.substr(0, assignment) + ';' : line;
 }
 
-/// The plain shader names its variants in lines of the form `#pragma variant Name SWITCH...`.
-std::optional<Shader> LoadPlainVariant(const std::string& name) {
-    const std::string text = Resources::Read("Shaders/Plain.glsl").value_or("");
+const std::string PlainShader = "Plain";
+
+/// The plain shader names its variants in lines of the form `#pragma variant Name SWITCH...`; each is its name and switches.
+std::vector<Words> VariantsOf(std::string_view text) {
+    std::vector<Words> variants;
     for (const std::string& line : LinesOf(text)) {
-        const Words words = WordsOf(line);
-        if (words.size() < 3 || words[1] != "variant" || words[2] != name) {
+        Words words = WordsOf(line);
+        if (words.size() >= 3 && words[0] == "#pragma" && words[1] == "variant") {
+            variants.emplace_back(words.begin() + 2, words.end());
+        }
+    }
+    return variants;
+}
+
+std::optional<Shader> LoadPlainVariant(const std::string& name) {
+    const std::string text = Resources::Read("Shaders/" + PlainShader + ".glsl").value_or("");
+    for (const Words& variant : VariantsOf(text)) {
+        if (variant[0] != name) {
             continue;
         }
 
         Shader shader = Shader::Parse(name, text);
-        for (const std::string& option : std::span(words).subspan(3)) {
+        for (const std::string& option : std::span(variant).subspan(1)) {
             shader.Source.insert(0, "#define " + option + '\n');
             shader.FadesWithAlpha |= option == "FADE";
             shader.Blend = option == "OPAQUE" ? BlendMode::Opaque : shader.Blend;
@@ -95,6 +109,12 @@ std::optional<Shader> LoadPlainVariant(const std::string& name) {
         return shader;
     }
     return std::nullopt;
+}
+
+/// Whether the text has the body of `Shade()`, and not only its declaration, as the engine's prelude has.
+bool DefinesShade(const std::string& text) {
+    static const std::regex definition(R"(\bvec4\s+Shade\s*\(\s*\)\s*\{)");
+    return std::regex_search(text, definition);
 }
 
 std::optional<Shader> Load(const std::string& name) {
@@ -116,6 +136,28 @@ const Shader* Shader::Find(std::string_view name) {
         return nullptr;
     }
     return &loaded.emplace(name, std::move(*shader)).first->second;
+}
+
+std::vector<std::string> Shader::Declared() {
+    namespace fs = std::filesystem;
+    const fs::path folder = Resources::PathOf("Shaders");
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::recursive_directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
+        if (!file->is_regular_file() || file->path().extension() != ".glsl") {
+            continue;
+        }
+
+        const std::string name = fs::path(file->path()).replace_extension().lexically_relative(folder).generic_string();
+        const std::string text = Resources::Read("Shaders/" + name + ".glsl").value_or("");
+        if (name == PlainShader) {
+            std::ranges::transform(VariantsOf(text), std::back_inserter(names), [](const Words& variant) { return variant[0]; });
+        } else if (DefinesShade(text)) {
+            names.push_back(name);
+        }
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 Shader Shader::Parse(std::string name, std::string_view text) {

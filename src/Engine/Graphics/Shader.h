@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quandrel::Engine {
 
@@ -31,6 +32,9 @@ struct Shader {
 
     /// The shader of that name, such as "Custom/Circle": a file of its own, else a variant of the plain shader, else null.
     static const Shader* Find(std::string_view name);
+    /// The names of all the shaders that the resources hold, sorted: each file that defines `Shade()`, and in place of the
+    /// plain shader each of its variants.
+    static std::vector<std::string> Declared();
 
     static Shader Parse(std::string name, std::string_view text);
 

@@ -18,6 +18,8 @@ public:
     /// A blurred copy of `source`, good until the next call. `sigma` is in the source's pixels.
     const RenderTarget& Apply(const RenderTarget& source, float sigma, const TextureCache& textures);
 
+    const Engine::Shader* Shader() const { return material->Shader(); }
+
     /// Frees the working pictures.
     void Reset() { targets.clear(); }
 

@@ -14,6 +14,7 @@ namespace Quandrel::Engine {
 namespace {
 
 constexpr std::string_view PlacementSuffix = "_Placement";
+constexpr GLenum CompletionStatus = 0x91B1; // GL_COMPLETION_STATUS_KHR
 const PropertyId TimeId("_Time");
 const PropertyId TargetSizeId("_TargetSize");
 
@@ -35,18 +36,26 @@ std::string BlendSwitch(BlendMode mode) {
     return {};
 }
 
-/// Returns what the compiler has to say.
-std::string Attach(GLuint program, GLenum stage, const std::string& source) {
+GLuint Attach(GLuint program, GLenum stage, const std::string& source) {
     const std::array texts{"#version 300 es\n", source.c_str()};
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, texts.size(), texts.data(), nullptr);
     glCompileShader(shader);
-
-    std::array<char, 2048> log{};
-    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
     glAttachShader(program, shader);
-    glDeleteShader(shader);
-    return log.data();
+    return shader;
+}
+
+/// Whether the device compiles and links on threads of its own, and says when it has finished.
+bool CompilesInBackground() {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        const auto* const name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index));
+        if (name && std::string_view(name) == "GL_KHR_parallel_shader_compile") {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Send(GLint location, GLenum type, Vector4 value) {
@@ -61,7 +70,7 @@ void Send(GLint location, GLenum type, Vector4 value) {
 
 } // namespace
 
-Program::Program(const Shader* shader) {
+Program::Program(const Engine::Shader* shader, bool waits) : shader(shader) {
     if (!shader) {
         throw std::runtime_error("Unable to find the engine's shaders in " + Resources::Root().string() + ".");
     }
@@ -70,20 +79,66 @@ Program::Program(const Shader* shader) {
     const std::string fragmentSource = BlendSwitch(shader->Blend) + ReadEngineSource("Prelude") + shader->Source;
 
     handle = glCreateProgram();
-    const std::string log = Attach(handle, GL_VERTEX_SHADER, vertexSource) + Attach(handle, GL_FRAGMENT_SHADER, fragmentSource);
+    stages = {Attach(handle, GL_VERTEX_SHADER, vertexSource), Attach(handle, GL_FRAGMENT_SHADER, fragmentSource)};
     glLinkProgram(handle);
+    if (!waits) {
+        return;
+    }
+
+    try {
+        Finish();
+    } catch (...) {
+        Release();
+        throw;
+    }
+}
+
+Program::~Program() {
+    Release();
+}
+
+void Program::Release() {
+    for (const GLuint stage : std::exchange(stages, {})) {
+        glDeleteShader(stage);
+    }
+    glDeleteProgram(std::exchange(handle, 0));
+}
+
+bool Program::IsCompiled() const {
+    static const bool canAsk = CompilesInBackground();
+    GLint isCompiled = GL_TRUE;
+    if (canAsk && !IsFinished()) {
+        glGetProgramiv(handle, CompletionStatus, &isCompiled);
+    }
+    return isCompiled != GL_FALSE;
+}
+
+void Program::Finish() {
+    if (IsFinished()) {
+        return;
+    }
 
     GLint isLinked = GL_FALSE;
     glGetProgramiv(handle, GL_LINK_STATUS, &isLinked);
     if (isLinked == GL_FALSE) {
-        glDeleteProgram(handle);
-        throw std::runtime_error("Unable to compile the shader '" + shader->Name + "'. " + log);
+        throw std::runtime_error("Unable to compile the shader '" + shader->Name + "'. " + Log());
+    }
+
+    for (const GLuint stage : std::exchange(stages, {})) {
+        glDetachShader(handle, stage);
+        glDeleteShader(stage);
     }
     FindUniforms();
 }
 
-Program::~Program() {
-    glDeleteProgram(handle);
+std::string Program::Log() const {
+    std::string log;
+    for (const GLuint stage : stages) {
+        std::array<char, 2048> text{};
+        glGetShaderInfoLog(stage, text.size(), nullptr, text.data());
+        log += text.data();
+    }
+    return log;
 }
 
 void Program::Use(const Material& material, const Environment& environment) {

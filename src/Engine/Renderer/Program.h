@@ -4,11 +4,12 @@
 #include "Engine/Math/Vectors.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Quandrel::Engine {
 
-/// A shader compiled for the graphics device.
+/// A shader compiled for the graphics device. A device that compiles in the background may take frames over it.
 class Program {
 public:
     /// What the engine tells every shader.
@@ -18,11 +19,21 @@ public:
         float Time = 0;
     };
 
-    /// Throws, with the compiler's message, when the shader is faulty or missing.
-    explicit Program(const Shader* shader);
+    /// Throws, with the compiler's message, when the shader is faulty or missing; or, unless it `waits`, leaves the
+    /// compiler's verdict to `Finish`.
+    explicit Program(const Engine::Shader* shader, bool waits = true);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
+
+    const Engine::Shader& Shader() const { return *shader; }
+
+    /// Whether `Finish` would not have to wait for the device.
+    bool IsCompiled() const;
+    /// Throws, with the compiler's message, when the shader is faulty; the program is then of no use. Once it has
+    /// succeeded, a call does nothing.
+    void Finish();
+    bool IsFinished() const { return stages.empty(); }
 
     /// The texture properties it reads, by texture unit.
     const std::vector<PropertyId>& Samplers() const { return samplers; }
@@ -40,9 +51,13 @@ private:
     };
 
     void FindUniforms();
+    std::string Log() const;
+    void Release();
     static Vector4 ValueOf(const Uniform& uniform, const Material& material, const Environment& environment);
 
+    const Engine::Shader* shader;
     unsigned handle = 0;
+    std::vector<unsigned> stages; ///< Until it is finished.
     int viewProjectionLocation = -1;
     std::optional<Matrix4x4> sentViewProjection;
     std::vector<Uniform> uniforms;

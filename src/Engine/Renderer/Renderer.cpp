@@ -51,6 +51,7 @@ void ApplyState(const Shader* shader, DrawSpace space) {
 Renderer::Renderer(bool smoothEdges) : samples(smoothEdges ? SmoothSamples : 0), fallback(Shader::Find("Engine/Missing")) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
+    point.Upload({.Vertices = {Vertex{}}, .Indices = {0, 0, 0}});
 }
 
 bool Renderer::IsSoftware() {
@@ -167,13 +168,67 @@ bool Renderer::IsReady(const Program& program, const DrawList::Batch& batch) con
     });
 }
 
+bool Renderer::Prepare(const Shader* shader) {
+    // The engine's own programs are made with the renderer.
+    if (!shader || shader == &fallback.Shader() || shader == blur.Shader()) {
+        return true;
+    }
+
+    const auto [entry, isNew] = programs.try_emplace(shader);
+    std::optional<Program>& program = entry->second;
+    if (isNew) {
+        Console::Guard([&] { program.emplace(shader, false); });
+        return false;
+    }
+    if (!program || program->IsFinished()) {
+        return true;
+    }
+    if (!program->IsCompiled()) {
+        return false;
+    }
+
+    Console::Guard([&] {
+        program->Finish();
+        TryOut(*program);
+    });
+    if (!program->IsFinished()) {
+        program.reset();
+    }
+    return true;
+}
+
 Program& Renderer::ProgramOf(const Shader* shader) {
     const auto [entry, isNew] = programs.try_emplace(shader);
     std::optional<Program>& program = entry->second;
     if (isNew && shader) {
         Console::Guard([&] { program.emplace(shader); });
+    } else if (program && !program->IsFinished()) {
+        Console::Guard([&] { program->Finish(); });
+    }
+    if (program && !program->IsFinished()) {
+        program.reset();
     }
     return program ? *program : fallback;
+}
+
+void Renderer::TryOut(Program& program) {
+    // A software device compiles again for each combination of state, at the first draw call that uses it.
+    if (!picture) {
+        return;
+    }
+
+    const Shader& shader = program.Shader();
+    const Ref<Material> material = Make<Material>(&shader);
+    Target().Bind();
+    for (const DrawSpace space : {DrawSpace::Canvas, DrawSpace::World}) {
+        for (int unit = 0; unit < std::ssize(program.Samplers()); ++unit) {
+            textures.BindSample(unit, {.Repeats = shader.RepeatsTextures});
+        }
+        program.Use(*material, {});
+        ApplyState(&shader, space);
+        glDisable(GL_SCISSOR_TEST);
+        point.Draw(0, 3);
+    }
 }
 
 } // namespace Quandrel::Engine

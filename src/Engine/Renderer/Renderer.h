@@ -31,6 +31,11 @@ public:
     /// Waits until everything asked for has been drawn.
     static void Finish();
 
+    /// Readies a shader for drawing, so that the frame that first shows it need not wait for the device to compile it:
+    /// starts compiling it, and on a later call, once the device is done, draws nothing with it in either space.
+    /// Returns whether it is ready; otherwise ask again in a later frame.
+    bool Prepare(const Shader* shader);
+
     /// The picture is good until the next call.
     const RenderTarget& Render(const DrawList& list, const Frame& frame);
     void RenderInto(Texture& target, const DrawList& list, Frame frame);
@@ -46,10 +51,12 @@ private:
     void BindTextures(const Program& program, const DrawList::Batch& batch, DrawSpace space, unsigned behind);
     bool IsReady(const Program& program, const DrawList::Batch& batch) const;
     Program& ProgramOf(const Shader* shader);
+    void TryOut(Program& program);
 
     int samples;
     TextureCache textures;
     GpuMesh geometry;
+    GpuMesh point; ///< A triangle with no area.
     Blur blur;
     Program fallback;
     std::map<const Shader*, std::optional<Program>> programs; ///< Empty for a shader that does not compile.

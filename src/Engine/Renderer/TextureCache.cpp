@@ -84,6 +84,9 @@ TextureCache::TextureCache() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     white = BindNewTexture();
     Upload(1, 1, PixelFormat::Rgba, {255, 255, 255, 255});
+    constexpr int SampleSide = 3;
+    sample = BindNewTexture();
+    Upload(SampleSide, SampleSide, PixelFormat::Rgba, std::vector<std::uint8_t>(SampleSide * SampleSide * 4, 255));
 
     glGenSamplers(static_cast<GLsizei>(samplers.size()), samplers.data());
     for (const Sampling sampling : {Sampling{false, false}, {true, false}, {false, true}, {true, true}}) {
@@ -100,6 +103,7 @@ TextureCache::~TextureCache() {
         glDeleteTextures(1, &entry.Handle);
     }
     glDeleteTextures(1, &white);
+    glDeleteTextures(1, &sample);
     glDeleteSamplers(static_cast<GLsizei>(samplers.size()), samplers.data());
 }
 

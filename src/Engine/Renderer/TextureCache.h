@@ -30,6 +30,9 @@ public:
     /// Whether it can be drawn without waiting for its picture to be decoded.
     bool IsReady(const Texture* texture) const;
     void BindHandle(int unit, unsigned handle, Sampling sampling = {}) const;
+    /// Binds white of the shape that most pictures have, no side a power of two: what a software device compiles a shader
+    /// for depends on it.
+    void BindSample(int unit, Sampling sampling) const { BindHandle(unit, sample, sampling); }
     unsigned HandleOf(Texture& texture) { return Refresh(texture, {}).Handle; }
 
     /// Frees the copies of textures that are gone, and those that are too coarse for a frame of this density.
@@ -58,6 +61,7 @@ private:
     std::unordered_map<std::uint64_t, Entry> entries;
     std::array<unsigned, 4> samplers{}; ///< One for each kind of sampling.
     unsigned white = 0;
+    unsigned sample = 0;
     float screenPixelsPerUnit = 1;
 };
 

@@ -40,7 +40,8 @@ MATCHER_P(IsNear, expected, "") {
 /// units from the top left. An error on the engine's console fails the test unless it is taken with `TakeErrors`.
 class EngineTest : public testing::Test {
 protected:
-    explicit EngineTest(float pixelsPerUnit = 1) : runtime({.Headless = true, .HeadlessScale = pixelsPerUnit}) {
+    explicit EngineTest(float pixelsPerUnit = 1, bool drawsEveryFrame = false)
+        : runtime({.Headless = true, .HeadlessScale = pixelsPerUnit, .DrawEveryFrame = drawsEveryFrame}) {
         const int guiLayer = Layers::Find("OrthoGui").value();
         guiCamera = SceneObject::Create("GuiCamera")->AddComponent<Camera>();
         guiCamera->Order = 5;

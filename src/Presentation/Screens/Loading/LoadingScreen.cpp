@@ -1,6 +1,7 @@
 #include "Presentation/Screens/Loading/LoadingScreen.h"
 
 #include "Application/UseCases/AppUpdate.h"
+#include "Engine/Graphics/ShaderPreparation.h"
 #include "Presentation/Atlases/Loading.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Gui.h"
@@ -32,6 +33,9 @@ void LoadingView::Build() {
                    .Material = CreateMaterial(TextureLibrary().Loading()),
                    .Size = art.Size() * (height / art.Size().y),
                    .Sprite = art});
+
+    // The art stands still, so its frames can spare the time.
+    Owner().AddComponent<Engine::ShaderPreparation>();
 }
 
 Task<> LoadingView::ShowRequiredUpdateMessageBox(float delay) {
