@@ -148,8 +148,8 @@ TEST_F(BackgroundWrites, AFailedWriteIsLoggedAndLeavesTheOldEntry) {
     Open()->Set("a", "old");
     fs::create_symlink("/dev/full", FileOf("a") += ".tmp");
 
+    // Until the write has failed, a read may still see the new value; once it has, the old one.
     encrypted->Set("a", "new");
-    EXPECT_EQ(encrypted->Get("a"), "new");
     encrypted->Flush();
     EXPECT_EQ(encrypted->Get("a"), "old");
     EXPECT_THAT(log.Messages(), ElementsAre("Unable to write the local entry " + FileOf("a").filename().string() + "."));
