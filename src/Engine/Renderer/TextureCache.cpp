@@ -86,7 +86,8 @@ TextureCache::TextureCache() {
     Upload(1, 1, PixelFormat::Rgba, {255, 255, 255, 255});
     constexpr int SampleSide = 3;
     sample = BindNewTexture();
-    Upload(SampleSide, SampleSide, PixelFormat::Rgba, std::vector<std::uint8_t>(SampleSide * SampleSide * 4, 255));
+    Upload(SampleSide, SampleSide, PixelFormat::Rgba,
+           std::vector<std::uint8_t>(static_cast<std::size_t>(SampleSide * SampleSide) * 4, 255));
 
     glGenSamplers(static_cast<GLsizei>(samplers.size()), samplers.data());
     for (const Sampling sampling : {Sampling{false, false}, {true, false}, {false, true}, {true, true}}) {
