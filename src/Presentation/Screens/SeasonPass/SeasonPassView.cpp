@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
 
@@ -121,8 +122,11 @@ void SeasonPassView::BuildTabs() {
         };
 
         rewardContent = SeasonPass_Reward_TabContent::Create(page("rewards"), model->Rewards);
-        challengeDailyContent = SeasonPass_Challenge_Daily_TabContent::Create(page("daily"), model->Challenges_Daily);
-        challengeSeasonContent = SeasonPass_Challenge_Season_TabContent::Create(page("season"), model->Challenges_Season);
+        // The challenge pages build themselves when the player turns to them; they share the view's model.
+        challengeDailyContent = SeasonPass_Challenge_Daily_TabContent::Create(
+            page("daily"), std::shared_ptr<const SeasonPassChallengesModel_Daily>(model, &model->Challenges_Daily));
+        challengeSeasonContent = SeasonPass_Challenge_Season_TabContent::Create(
+            page("season"), std::shared_ptr<const SeasonPassChallengesModel_Season>(model, &model->Challenges_Season));
         return {rewardContent, challengeDailyContent, challengeSeasonContent};
     };
 

@@ -21,24 +21,25 @@ constexpr TimeSpan LastChance = TimeSpan::FromMinutes(30);
 } // namespace
 
 Ref<SeasonPass_Challenge_Daily_TabContent>
-SeasonPass_Challenge_Daily_TabContent::Create(const SectionArgs& args, const SeasonPassChallengesModel_Daily& model) {
+SeasonPass_Challenge_Daily_TabContent::Create(const SectionArgs& args,
+                                              std::shared_ptr<const SeasonPassChallengesModel_Daily> model) {
     auto tab = Control::Create<SeasonPass_Challenge_Daily_TabContent>(args.Control);
-    tab->Build(args, model);
+    tab->commonMat = args.Material;
+    tab->onCollectRequested = {args.Presenter, &SeasonPassPresenter::CollectChallengeRewardRequested};
+    tab->onUnlockRequested = {args.Presenter, &SeasonPassPresenter::UnlockChallengeRequested};
+    tab->model = std::move(model);
     return tab;
 }
 
-void SeasonPass_Challenge_Daily_TabContent::Build(const SectionArgs& args, const SeasonPassChallengesModel_Daily& model) {
+void SeasonPass_Challenge_Daily_TabContent::Build() {
     AudioClipLibrary().Common_Challenge_Unlocked()->Retain(this);
-    commonMat = args.Material;
-    refreshTime = model.RefreshTime;
-    onCollectRequested = {args.Presenter, &SeasonPassPresenter::CollectChallengeRewardRequested};
-    onUnlockRequested = {args.Presenter, &SeasonPassPresenter::UnlockChallengeRequested};
+    refreshTime = model->RefreshTime;
 
     const auto standardArea =
         ImagePillarbox::Create({.Control = {.Parent = this, .Layout = StretchTop().Rect(0, -51), .Name = "standardArea"},
                                 .Material = commonMat,
                                 .Sprites = Atlas.Challenges_Standard_Background()});
-    BuildPanels(standardArea, -24, model.Challenges, 0, 2);
+    BuildPanels(standardArea, -24, model->Challenges, 0, 2);
 
     const auto titleArea = Image::Create({.Control = {.Parent = this, .Layout = TopLeft(), .Name = "titleArea"},
                                           .Material = commonMat,
@@ -47,7 +48,7 @@ void SeasonPass_Challenge_Daily_TabContent::Build(const SectionArgs& args, const
     BuildTitle(titleArea, Atlas.Challenges_Title_Coach(), Texts().Get("screens.seasonPass.challenges.title"));
     BuildCountdown(titleArea);
 
-    BuildBonusArea(model);
+    BuildBonusArea(*model);
 }
 
 void SeasonPass_Challenge_Daily_TabContent::BuildCountdown(const Ref<Control>& titleArea) {

@@ -6,28 +6,30 @@
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/SeasonPass/SeasonPassPresenter.h"
 
+#include <utility>
+
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
 
 Ref<SeasonPass_Challenge_Season_TabContent>
-SeasonPass_Challenge_Season_TabContent::Create(const SectionArgs& args, const SeasonPassChallengesModel_Season& model) {
+SeasonPass_Challenge_Season_TabContent::Create(const SectionArgs& args,
+                                               std::shared_ptr<const SeasonPassChallengesModel_Season> model) {
     auto tab = Control::Create<SeasonPass_Challenge_Season_TabContent>(args.Control);
-    tab->Build(args, model);
+    tab->commonMat = args.Material;
+    tab->onCollectRequested = {args.Presenter, &SeasonPassPresenter::CollectRewardRequested};
+    tab->model = std::move(model);
     return tab;
 }
 
-void SeasonPass_Challenge_Season_TabContent::Build(const SectionArgs& args, const SeasonPassChallengesModel_Season& model) {
-    commonMat = args.Material;
-    onCollectRequested = {args.Presenter, &SeasonPassPresenter::CollectRewardRequested};
-
-    const ColorPair colors = VtxColors::GetForSeasonAnnouncementHexagons(model.SeasonNum);
+void SeasonPass_Challenge_Season_TabContent::Build() {
+    const ColorPair colors = VtxColors::GetForSeasonAnnouncementHexagons(model->SeasonNum);
     const auto body = CreateHexagonBackground({.Parent = this, .Layout = Fill().Rect(0, TitleHeight), .Name = "body"}, colors);
-    BuildPanels(body, -24, model.Challenges, 0, 5);
+    BuildPanels(body, -24, model->Challenges, 0, 5);
 
     const auto titleArea =
         Panel::Create({.Control = {.Parent = this, .Layout = TopLeft().Size(Width(), TitleHeight), .Name = "titleArea"},
                        .Color = colors.First});
-    BuildTitle(titleArea, Atlases::SeasonPass::Instance.GetChallengeSeasonTitleIcon(model.SeasonNum),
-               Texts().Format("screens.seasonPass.seasonChallenges.title", model.SeasonNum));
+    BuildTitle(titleArea, Atlases::SeasonPass::Instance.GetChallengeSeasonTitleIcon(model->SeasonNum),
+               Texts().Format("screens.seasonPass.seasonChallenges.title", model->SeasonNum));
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::SeasonPass

@@ -6,6 +6,7 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
 
@@ -18,6 +19,12 @@ const Atlases::SeasonPass& Atlas = Atlases::SeasonPass::Instance;
 constexpr float PanelPitch = 62;
 
 } // namespace
+
+void SeasonPass_Challenge_TabContent::Focus() {
+    if (!std::exchange(isBuilt, true)) {
+        Build();
+    }
+}
 
 void SeasonPass_Challenge_TabContent::BuildPanels(const Ref<Control>& parent, float top,
                                                   const std::vector<ChallengePanelModel>& challenges, int first, int last) {

@@ -15,9 +15,13 @@ class ChallengePanel;
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
 
-/// A page of challenge panels under a title. A panel whose challenge changes is replaced by one that takes no taps.
+/// A page of challenge panels under a title. A panel whose challenge changes is replaced by one that takes no taps. The page
+/// is built when the player first turns to it, so that opening the season pass on another builds no page out of sight.
 class SeasonPass_Challenge_TabContent : public VtxControl, public ITabbedContent {
 public:
+    /// Builds the page the first time.
+    void Focus() final;
+
     const Ref<ChallengePanel>& GetChallengePanel(int index) const { return panels.at(index); }
 
     /// Gives the new panel at once, while it is still hidden.
@@ -25,6 +29,9 @@ public:
 
 protected:
     using Request = Callback<void(int index, const std::string& challengeId)>;
+
+    /// Fills the page; called once, from the first `Focus`.
+    virtual void Build() = 0;
 
     static constexpr float TitleHeight = 53;
 
@@ -50,6 +57,7 @@ private:
     IPromise<> Swap(Ref<ChallengePanel> oldPanel, Ref<ChallengePanel> newPanel);
 
     std::map<int, Ref<ChallengePanel>> panels;
+    bool isBuilt = false;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::SeasonPass
