@@ -82,6 +82,20 @@ bool Typeface::HasCharacter(char32_t character) const {
 }
 
 std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view run) const {
+    // Enough for the texts of several screens; starting again keeps a game with many texts from growing.
+    constexpr std::size_t MaxShapedRuns = 4096;
+
+    const std::u32string key(run);
+    if (const auto found = shapedRuns.find(key); found != shapedRuns.end()) {
+        return found->second;
+    }
+    if (shapedRuns.size() >= MaxShapedRuns) {
+        shapedRuns.clear();
+    }
+    return shapedRuns.emplace(key, ShapeAnew(run)).first->second;
+}
+
+std::vector<ShapedGlyph> Typeface::ShapeAnew(std::u32string_view run) const {
     hb_buffer_t* buffer = handles->Buffer.get();
     hb_buffer_clear_contents(buffer);
     hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -36,7 +38,8 @@ public:
 
     bool HasCharacter(char32_t character) const;
 
-    /// Applies kerning but no ligatures, which character spacing would leave standing out.
+    /// Applies kerning but no ligatures, which character spacing would leave standing out. A run shaped before is given
+    /// as it was then, since a screen lays out the same texts each time it is built.
     std::vector<ShapedGlyph> Shape(std::u32string_view run) const;
 
     /// Takes a few milliseconds; empty for a glyph that draws nothing.
@@ -45,7 +48,10 @@ public:
 private:
     struct Handles;
 
+    std::vector<ShapedGlyph> ShapeAnew(std::u32string_view run) const;
+
     std::unique_ptr<Handles> handles;
+    mutable std::unordered_map<std::u32string, std::vector<ShapedGlyph>> shapedRuns;
     float emsPerUnit = 0;
     float ascender = 0;
     float descender = 0;

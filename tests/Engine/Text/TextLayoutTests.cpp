@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -161,6 +162,34 @@ TEST_F(TextLayoutTest, FallsBackToOtherFontsAndReportsWhatNoneHas) {
     EXPECT_FALSE(settings.Font->HasCharacter(U'あ'));
     EXPECT_EQ(Font::Load("Fonts/Nothing"), nullptr);
     EXPECT_THAT(ContentReport::Take().Missing, ElementsAre("Fonts/Nothing", "glyph U+1F3D3 in Saira-Black SDF"));
+}
+
+TEST_F(TextLayoutTest, ARunShapedAgainHasTheGlyphsItHadAtFirstEvenAfterManyOthers) {
+    const Typeface& face = settings.Font->Face();
+    const auto idsAndAdvances = [](const std::vector<ShapedGlyph>& glyphs) {
+        std::vector<std::pair<GlyphId, float>> found;
+        for (const ShapedGlyph& glyph : glyphs) {
+            found.emplace_back(glyph.Id, glyph.Advance);
+        }
+        return found;
+    };
+
+    const std::vector<std::u32string> runs{U"AVATAR", U"AV", U"A", U"x1,000", U""};
+    std::vector<std::vector<std::pair<GlyphId, float>>> first;
+    for (const std::u32string& run : runs) {
+        first.push_back(idsAndAdvances(face.Shape(run)));
+    }
+    EXPECT_NE(first[1], idsAndAdvances(face.Shape(U"VA"))); // the same letters in another order have their own entry
+    EXPECT_TRUE(first[4].empty());
+
+    // More runs than are kept, so that the first ones are shaped anew.
+    for (char32_t code = U'a'; code < U'a' + 5000; ++code) {
+        face.Shape(std::u32string(2, code));
+    }
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        EXPECT_EQ(idsAndAdvances(face.Shape(runs[index])), first[index]) << index;
+        EXPECT_EQ(idsAndAdvances(face.Shape(runs[index])), first[index]) << index;
+    }
 }
 
 TEST_F(TextLayoutTest, BakedGlyphsAreTheOnesMadeOnDemandAndSurviveDamage) {
