@@ -8,6 +8,7 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <chrono>
 #include <stdexcept>
 
 namespace Quandrel::Engine {
@@ -19,7 +20,17 @@ constexpr int LoopbackChannels = 2;
 
 } // namespace
 
+AudioDevice::AudioDevice(bool headless)
+    : opening(std::async(std::launch::async, &AudioDevice::OpenMixer, !headless)), wantsSoundCard(!headless) {}
+
 AudioDevice::~AudioDevice() {
+    if (opening.valid()) {
+        try {
+            TakeOver(opening.get());
+        } catch (const std::exception&) {
+            return; // there was no mixer to close
+        }
+    }
     if (device != nullptr) {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context);
@@ -27,19 +38,31 @@ AudioDevice::~AudioDevice() {
     }
 }
 
-void AudioDevice::Open() {
+bool AudioDevice::Open() {
     if (device != nullptr) {
-        return;
+        return true;
+    }
+    if (wantsSoundCard && opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return false;
     }
 
+    TakeOver(opening.get());
+    if (wantsSoundCard && !hasSoundCard) {
+        Console::Write(Console::Kind::Warning, "There is no sound device; the game runs silent.");
+    }
+    alcMakeContextCurrent(context);
+    alDistanceModel(AL_NONE); // sources work out their own roll-off
+    return true;
+}
+
+AudioDevice::Opened AudioDevice::OpenMixer(bool wantsSoundCard) {
     if (wantsSoundCard) {
         // Each of the mixer's voices keeps the state of every effect send, and the game has no effects.
         constexpr std::array Attributes{ALC_MAX_AUXILIARY_SENDS, 0, 0};
-        hasSoundCard = TryUse(alcOpenDevice(nullptr), Attributes.data());
-        if (hasSoundCard) {
-            return;
+        if (Opened card = TryUse(alcOpenDevice(nullptr), Attributes.data()); card.Device != nullptr) {
+            card.HasSoundCard = true;
+            return card;
         }
-        Console::Write(Console::Kind::Warning, "There is no sound device; the game runs silent.");
     }
 
     constexpr std::array Format{ALC_FORMAT_CHANNELS_SOFT,
@@ -51,26 +74,30 @@ void AudioDevice::Open() {
                                 ALC_MAX_AUXILIARY_SENDS,
                                 0,
                                 0};
-    if (!TryUse(alcLoopbackOpenDeviceSOFT(nullptr), Format.data())) {
+    const Opened loopback = TryUse(alcLoopbackOpenDeviceSOFT(nullptr), Format.data());
+    if (loopback.Device == nullptr) {
         throw std::runtime_error("Unable to open the sound mixer.");
     }
+    return loopback;
 }
 
-bool AudioDevice::TryUse(ALCdevice* opened, const int* attributes) {
+AudioDevice::Opened AudioDevice::TryUse(ALCdevice* opened, const int* attributes) {
     if (opened == nullptr) {
-        return false;
+        return {};
     }
 
-    context = alcCreateContext(opened, attributes);
-    if (context == nullptr) {
+    ALCcontext* const created = alcCreateContext(opened, attributes);
+    if (created == nullptr) {
         alcCloseDevice(opened);
-        return false;
+        return {};
     }
+    return {.Device = opened, .Context = created};
+}
 
-    device = opened;
-    alcMakeContextCurrent(context);
-    alDistanceModel(AL_NONE); // sources work out their own roll-off
-    return true;
+void AudioDevice::TakeOver(Opened opened) {
+    device = opened.Device;
+    context = opened.Context;
+    hasSoundCard = opened.HasSoundCard;
 }
 
 unsigned AudioDevice::CreateBuffer(const SoundFormat& format, const SoundSamples& samples) {

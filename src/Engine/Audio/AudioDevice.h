@@ -3,7 +3,9 @@
 #include "Engine/Audio/Sound.h"
 #include "Quandrel.Core/Lifetime/Object.h"
 
+#include <future>
 #include <span>
+#include <string>
 #include <vector>
 
 struct ALCdevice_struct;
@@ -11,15 +13,18 @@ struct ALCcontext_struct;
 
 namespace Quandrel::Engine {
 
-/// The runtime's sound output, opened when the first sound plays. Headless, or with no sound card, it mixes into memory as frame
-/// time passes, so that sounds still end on time.
+/// The runtime's sound output. Loading the sound library's backends and making its mixer takes longer than a frame, so
+/// that starts on a thread of its own as soon as the device exists, and the first sound takes it over. Headless, or with no
+/// sound card, it mixes into memory as frame time passes, so that sounds still end on time.
 class AudioDevice final : public Object {
 public:
-    explicit AudioDevice(bool headless) : wantsSoundCard(!headless) {}
+    explicit AudioDevice(bool headless);
     ~AudioDevice() override;
 
-    /// Does nothing when it is open already.
-    void Open();
+    /// Whether the mixer is ready for sounds; it is once this has returned true. With a window no frame waits for the
+    /// opening, and a sound asked for meanwhile asks again in the next frame. Headless it waits, so that a run of the
+    /// driver does not depend on how quickly another thread was. Throws when there is no mixer at all.
+    bool Open();
 
     /// A buffer of the open mixer, which the caller deletes.
     static unsigned CreateBuffer(const SoundFormat& format, const SoundSamples& samples);
@@ -31,8 +36,17 @@ public:
     std::span<const float> LastMix() const { return mix; }
 
 private:
-    bool TryUse(ALCdevice_struct* opened, const int* attributes);
+    struct Opened {
+        ALCdevice_struct* Device = nullptr;
+        ALCcontext_struct* Context = nullptr;
+        bool HasSoundCard = false;
+    };
 
+    static Opened OpenMixer(bool wantsSoundCard);
+    static Opened TryUse(ALCdevice_struct* opened, const int* attributes);
+    void TakeOver(Opened opened);
+
+    std::future<Opened> opening;
     ALCdevice_struct* device = nullptr;
     ALCcontext_struct* context = nullptr;
     std::vector<float> mix;

@@ -145,13 +145,11 @@ void AudioSource::OnFrame(float deltaTime) {
 }
 
 void AudioSource::TryStart() {
-    if (delayLeft > 0.0f) {
-        return;
+    AudioDevice& device = Runtime::Current().Audio();
+    if (delayLeft > 0.0f || !device.Open()) {
+        return; // a sound asked for before the mixer is ready waits for it, as for its delay
     }
     delayLeft.reset();
-
-    AudioDevice& device = Runtime::Current().Audio();
-    device.Open();
 
     ALuint generated = 0;
     alGetError();
