@@ -3,6 +3,8 @@
 #include "Quandrel.Core/Json/JsonConvert.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 
+#include <algorithm>
+
 namespace Quandrel::Games::Vtx::Infrastructure {
 
 namespace {
@@ -55,6 +57,16 @@ HistoricLeaderboard ToBoard(const LeaderboardDto& dto) {
     return board;
 }
 
+bool IsKeyedByUserId(const HistoricLeaderboard& board) {
+    return std::ranges::all_of(board.Entries, [](const auto& pair) { return pair.first == pair.second.UserId; });
+}
+
+HistoricLeaderboards ToHistoric(const HistoricLeaderboardsDto& dto) {
+    const CompetitionDto& competition = dto.Competition.value();
+    return HistoricLeaderboards{ToBoard(dto.AllTime.value()),
+                                HistoricCompetitionLeaderboard{ToBoard(competition), competition.CompetitionId}};
+}
+
 } // namespace
 
 void HistoricLeaderboardsStorage::Save(const HistoricLeaderboards& historic) {
@@ -63,7 +75,12 @@ void HistoricLeaderboardsStorage::Save(const HistoricLeaderboards& historic) {
         const auto competition = historic.Competition.value_or(HistoricCompetitionLeaderboard());
         const HistoricLeaderboardsDto dto{ToDto(historic.AllTime.value()),
                                           CompetitionDto{ToDto(competition), competition.CompetitionId}};
+        remembered.reset();
         localStore->Set(KEY, SerializeJson(dto));
+        // Boards keyed by their own players' ids read back just as they are, so the next load need not parse the text.
+        if (IsKeyedByUserId(*historic.AllTime) && IsKeyedByUserId(competition)) {
+            remembered = HistoricLeaderboards{historic.AllTime, competition};
+        }
     } catch (const std::exception&) {
         QdLog::Error("Unable to save HistoricLeaderboards", std::current_exception());
     }
@@ -71,6 +88,11 @@ void HistoricLeaderboardsStorage::Save(const HistoricLeaderboards& historic) {
 
 std::optional<HistoricLeaderboards> HistoricLeaderboardsStorage::TryLoad() {
     try {
+        if (remembered && localStore->Has(KEY)) {
+            return remembered;
+        }
+        remembered.reset();
+
         const auto text = localStore->TryGet(KEY);
         if (!text) {
             QdLog::Info("Unable to load HistoricLeaderboards. Data not found.");
@@ -82,9 +104,8 @@ std::optional<HistoricLeaderboards> HistoricLeaderboardsStorage::TryLoad() {
             throw QdInvalidOperationException("Unable to map HistoricLeaderboardsDto. The DTO was null.");
         }
 
-        const CompetitionDto& competition = dto->Competition.value();
-        return HistoricLeaderboards{ToBoard(dto->AllTime.value()),
-                                    HistoricCompetitionLeaderboard{ToBoard(competition), competition.CompetitionId}};
+        remembered = ToHistoric(*dto);
+        return remembered;
     } catch (const std::exception&) {
         QdLog::Error("Unable to load HistoricLeaderboards", std::current_exception());
         return std::nullopt;

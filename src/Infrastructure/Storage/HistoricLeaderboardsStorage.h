@@ -8,6 +8,8 @@
 namespace Quandrel::Games::Vtx::Infrastructure {
 
 /// Keeps the leaderboards as they were last seen, so that the next look can show who has moved. Failures are only logged.
+/// It is the only writer of its entry, so what it last wrote or read stays in memory and later loads skip the decrypting and
+/// parsing; an entry deleted from the store, as when the device's data is wiped, is read again.
 class HistoricLeaderboardsStorage final : public IHistoricLeaderboardsStorage {
 public:
     static constexpr auto KEY = "HistoricLeaderboards";
@@ -19,6 +21,7 @@ public:
 
 private:
     Ref<ILocalStore> localStore;
+    std::optional<HistoricLeaderboards> remembered;
 };
 
 } // namespace Quandrel::Games::Vtx::Infrastructure

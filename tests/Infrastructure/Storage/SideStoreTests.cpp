@@ -15,14 +15,15 @@ namespace Quandrel::Games::Vtx::Infrastructure {
 namespace {
 
 TEST(HistoricLeaderboardsStore, KeepsItsShortFormAndRefusesBrokenBoards) {
+    // Each storage is made over what the device already holds, as the game does when it starts.
     const auto store = Make<Testing::MemoryLocalStore>();
-    const auto storage = Make<HistoricLeaderboardsStorage>(store);
     const std::string text = R"({"a":{"e":[{"p":1,"u":"x"}],"u":{"p":null,"u":"me"}},"c":{"c":7,"e":[],"u":{"p":3,"u":"me"}}})";
-    EXPECT_FALSE(storage->TryLoad());
+    EXPECT_FALSE(Make<HistoricLeaderboardsStorage>(store)->TryLoad());
 
     store->Set("HistoricLeaderboards", text);
-    const HistoricLeaderboards loaded = storage->TryLoad().value();
+    const HistoricLeaderboards loaded = Make<HistoricLeaderboardsStorage>(store)->TryLoad().value();
     store->DeleteAll();
+    const auto storage = Make<HistoricLeaderboardsStorage>(store);
     storage->Save(loaded);
     EXPECT_EQ(store->Get("HistoricLeaderboards"), text);
 
@@ -31,8 +32,44 @@ TEST(HistoricLeaderboardsStore, KeepsItsShortFormAndRefusesBrokenBoards) {
 
     for (const char* broken : {"null", "{", R"({"a":{"u":{}}})", R"({"a":{"e":[{"u":"x"},{"u":"x"}],"u":{}},"c":{"u":{}}})"}) {
         store->Set("HistoricLeaderboards", broken);
-        EXPECT_FALSE(storage->TryLoad()) << broken;
+        EXPECT_FALSE(Make<HistoricLeaderboardsStorage>(store)->TryLoad()) << broken;
     }
+}
+
+TEST(HistoricLeaderboardsStore, ReadsBackWhatItSavedUntilTheDeviceIsWiped) {
+    const auto store = Make<Testing::MemoryLocalStore>();
+    const auto storage = Make<HistoricLeaderboardsStorage>(store);
+    HistoricLeaderboard allTime{.User = {"me", std::nullopt}};
+    allTime.Entries.try_emplace("x", "x", 1);
+    allTime.Entries.try_emplace("y", "y", std::nullopt);
+    const HistoricCompetitionLeaderboard competition{{.User = {"me", 3}}, 7};
+
+    for (const HistoricLeaderboards& saved :
+         {HistoricLeaderboards{allTime, competition}, HistoricLeaderboards{allTime, std::nullopt}}) {
+        storage->Save(saved);
+        for (const auto& reader : {storage, Make<HistoricLeaderboardsStorage>(store)}) {
+            const HistoricLeaderboards read = reader->TryLoad().value();
+            const auto& board = read.AllTime.value();
+            ASSERT_EQ(board.Entries.size(), 2U);
+            EXPECT_EQ(board.Entries.at("x").Position, 1);
+            EXPECT_EQ(board.Entries.at("y").Position, std::nullopt);
+            EXPECT_EQ(board.User.Position, std::nullopt);
+            EXPECT_EQ(read.Competition.value().CompetitionId, saved.Competition ? 7 : 0);
+            EXPECT_EQ(read.Competition->User.Position, saved.Competition ? std::optional(3) : std::nullopt);
+        }
+    }
+
+    storage->Save({});
+    EXPECT_EQ(storage->TryLoad().value().Competition->CompetitionId, 0) << "a board that cannot be saved keeps the last one";
+
+    HistoricLeaderboard misfiled = allTime;
+    misfiled.Entries.try_emplace("z", "x", 2);
+    storage->Save({misfiled, competition});
+    EXPECT_FALSE(storage->TryLoad()) << "the text holds a player twice";
+
+    storage->Save({allTime, competition});
+    store->DeleteAll();
+    EXPECT_FALSE(storage->TryLoad());
 }
 
 class StarLeagueStore : public testing::Test {
