@@ -18,11 +18,12 @@ class ShaderPreparationTest : public EngineTest {
 protected:
     ShaderPreparationTest() : EngineTest(1, true) {}
 
-    /// Returns the frames it took.
+    /// Returns the frames it took. Preparing takes at most a share of the time since it began, and empty frames are quick,
+    /// so a device that compiles slowly needs many of them.
     int PrepareAll() {
         const auto preparation = SceneObject::Create("preparation")->AddComponent<ShaderPreparation>();
         int frames = 0;
-        for (; !preparation->IsDone() && frames < 1000; ++frames) {
+        for (; !preparation->IsDone() && frames < 100000; ++frames) {
             Step();
         }
         EXPECT_TRUE(preparation->IsDone());
