@@ -122,9 +122,9 @@ TEST_F(ScopeTest, ABudgetedDrainDisposesAllAtOnceAndFreesTheRestLater) {
     scope->Dispose();
 
     EXPECT_TRUE(Object::Drain(2));
-    EXPECT_EQ(trace, "abcde");
+    EXPECT_EQ(trace, "edcba");
     const auto alive = [&] { return std::ranges::count_if(parts, [](const Weak<Part>& part) { return !part.IsExpired(); }); };
-    EXPECT_GE(alive(), 3);
+    EXPECT_EQ(alive(), 3);
     for (const Weak<Part>& part : parts) {
         if (const auto left = part.Lock()) {
             EXPECT_TRUE(left->IsDisposed());
@@ -132,12 +132,9 @@ TEST_F(ScopeTest, ABudgetedDrainDisposesAllAtOnceAndFreesTheRestLater) {
         }
     }
 
-    int drains = 1;
-    for (auto before = alive(); Object::Drain(2); before = alive()) {
-        EXPECT_LE(before - alive(), 2);
-        ++drains;
-    }
-    EXPECT_GE(drains, 3);
+    EXPECT_TRUE(Object::Drain(2));
+    EXPECT_EQ(alive(), 1);
+    EXPECT_FALSE(Object::Drain(2));
     EXPECT_EQ(alive(), 0);
     EXPECT_EQ(loop.NewObjectsAlive(), 0);
 }
