@@ -21,10 +21,6 @@ namespace {
 
 constexpr float DragThresholdUnits = 8;
 
-/// How many disposed objects a frame lets go of, at most: a few tenths of a millisecond. A restart, which closes screens of
-/// thousands of controls, so frees them over some frames. A count, not a time, so that a run of the driver repeats.
-constexpr std::size_t FreedPerFrame = 256;
-
 Runtime* current = nullptr;
 
 /// Left to itself the allocator learns to keep freed pictures, and the process never shrinks after a screen has closed.
@@ -127,7 +123,7 @@ void Runtime::Step(float deltaTime) {
     scene.RunPhase(FramePhase::Frame, deltaTime);
     scene.RunRoutines();
     scene.RunPhase(FramePhase::LateFrame, deltaTime);
-    scene.FinishDestruction(FreedPerFrame);
+    scene.FinishDestruction();
     drawList->Build();
 
     lastFrame = {ThreadMilliseconds() - start, drawList->DrawCalls(), drawList->MeshesRebuilt()};

@@ -51,24 +51,20 @@ void Scene::RunPhase(FramePhase phase, float phaseDeltaTime) {
     }
 }
 
-void Scene::FinishDestruction(std::size_t freeingBudget) {
+void Scene::FinishDestruction() {
     // Each step can give the others more to do: a drained object disposes controls, a destroyed control retires its scope.
-    // Only the freeing is budgeted, once all of that is done.
     do {
-        do {
-            for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
-                component->FinishDestruction();
-            }
-            for (const Ref<SceneObject>& object : std::exchange(doomedObjects, {})) {
-                object->FinishDestruction();
-            }
-            for (auto& components : listeners) {
-                std::erase_if(components, [](const Ref<Component>& component) { return component->IsDestroyed(); });
-            }
-            routines.Sweep();
-            Object::Drain(0);
-        } while (!doomedComponents.empty() || !doomedObjects.empty());
-        Object::Drain(freeingBudget);
+        for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
+            component->FinishDestruction();
+        }
+        for (const Ref<SceneObject>& object : std::exchange(doomedObjects, {})) {
+            object->FinishDestruction();
+        }
+        for (auto& components : listeners) {
+            std::erase_if(components, [](const Ref<Component>& component) { return component->IsDestroyed(); });
+        }
+        routines.Sweep();
+        Object::Drain();
     } while (!doomedComponents.empty() || !doomedObjects.empty());
 }
 

@@ -31,9 +31,8 @@ public:
     void BeginFrame(float frameDeltaTime);
     void RunPhase(FramePhase phase, float phaseDeltaTime);
     void RunRoutines() { routines.Step(frameCount); }
-    /// Removes what has been destroyed, and what that destroys in turn. Of the objects that this finishes disposing, at most
-    /// `freeingBudget` are let go of now and the rest in later calls (see `Object::Drain`).
-    void FinishDestruction(std::size_t freeingBudget = SIZE_MAX);
+    /// Removes what has been destroyed, and what that destroys in turn.
+    void FinishDestruction();
     /// Destroys every object at once.
     void Clear();
 

@@ -3,7 +3,6 @@
 #include "Quandrel.Core/Lifetime/Ref.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 
-#include <deque>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -108,31 +107,15 @@ void Object::Retire() {
     }
 }
 
-bool Object::Drain(std::size_t freeingBudget) {
-    // Only the main thread drains, so this needs no lock. Never destroyed, like the list of retired objects.
-    static auto* const finished = new std::deque<Ref<Object>>;
-
-    // A loop, not a recursion: each link of an abandoned chain retires the next one, and letting go of one object can
-    // retire another.
-    for (;;) {
-        std::vector<Ref<Object>> batch = TakeRetired();
-        for (Ref<Object>& object : batch) {
+void Object::Drain() {
+    // A loop, not a recursion: each link of an abandoned chain retires the next one.
+    for (auto batch = TakeRetired(); !batch.empty(); batch = TakeRetired()) {
+        for (const Ref<Object>& object : batch) {
             if (!Weak<Object>(object).IsExpired()) {
                 object->FinishRetiring();
             }
-            finished->push_back(std::move(object));
         }
-
-        bool freedAny = false;
-        for (; freeingBudget > 0 && !finished->empty(); --freeingBudget) {
-            // Out of the list first: what the object frees may retire others.
-            const Ref<Object> last = std::move(finished->front());
-            finished->pop_front();
-            freedAny = true;
-        }
-        if (batch.empty() && !freedAny) {
-            return !finished->empty();
-        }
+        batch.clear();
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <cstddef>
 #include <cstdint>
 
 namespace Quandrel {
@@ -69,13 +68,7 @@ public:
     static std::int64_t LiveCount();
 
     /// The end of the frame: finishes and lets go of every retired object, also those retired meanwhile. Main thread only.
-    static void Drain() { Drain(SIZE_MAX); }
-
-    /// Likewise finishes every retired object at once, but lets go of at most `freeingBudget` of those finished, the oldest
-    /// first, and leaves the rest to later calls. A closed screen of thousands of controls is so freed over a few frames,
-    /// while all that can be seen of its disposal (`IsDisposed`, ended scopes, emptied `Held` fields) still happens now.
-    /// Returns whether finished objects are left to let go of.
-    static bool Drain(std::size_t freeingBudget);
+    static void Drain();
 
     /// Keeps this object alive until the next drain, which calls `OnDrained` and empties its `Held` fields.
     /// Disposing a scope does this.

@@ -5,9 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <vector>
-
 namespace Quandrel {
 namespace {
 
@@ -108,34 +105,6 @@ TEST_F(ScopeTest, ACycleClosedAfterTheDrainIsBrokenByTheNext) {
     part->OnTap = Bind(part, &Part::Mark);
     part = nullptr;
 
-    EXPECT_EQ(loop.NewObjectsAlive(), 0);
-}
-
-TEST_F(ScopeTest, ABudgetedDrainDisposesAllAtOnceAndFreesTheRestLater) {
-    // Each part closes a cycle through its held callback, which only the drain breaks.
-    std::vector<Weak<Part>> parts;
-    for (const char mark : std::string("abcde")) {
-        const auto part = Make<Part>(scope, trace, mark);
-        part->OnTap = Bind(part, &Part::Mark);
-        parts.emplace_back(part);
-    }
-    scope->Dispose();
-
-    EXPECT_TRUE(Object::Drain(2));
-    EXPECT_EQ(trace, "edcba");
-    const auto alive = [&] { return std::ranges::count_if(parts, [](const Weak<Part>& part) { return !part.IsExpired(); }); };
-    EXPECT_EQ(alive(), 3);
-    for (const Weak<Part>& part : parts) {
-        if (const auto left = part.Lock()) {
-            EXPECT_TRUE(left->IsDisposed());
-            EXPECT_FALSE(left->OnTap);
-        }
-    }
-
-    EXPECT_TRUE(Object::Drain(2));
-    EXPECT_EQ(alive(), 1);
-    EXPECT_FALSE(Object::Drain(2));
-    EXPECT_EQ(alive(), 0);
     EXPECT_EQ(loop.NewObjectsAlive(), 0);
 }
 
