@@ -2,7 +2,7 @@
 
 #include "Quandrel.Core/IO/ILocalStore.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
-#include "Quandrel.Games.Core/Stores/OrderedWriter.h"
+#include "Quandrel.Core/Threading/OrderedWriter.h"
 
 #include <cstdint>
 #include <memory>

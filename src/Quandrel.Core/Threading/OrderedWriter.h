@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-namespace Quandrel::Games {
+namespace Quandrel {
 
 /// Runs jobs on a thread of its own, one at a time and in the order they were posted, so that writing to the disk costs the
 /// posting thread no frame. A job that throws is logged and the next one runs.
@@ -39,4 +39,4 @@ private:
     std::jthread thread;
 };
 
-} // namespace Quandrel::Games
+} // namespace Quandrel

@@ -1,4 +1,4 @@
-#include "Quandrel.Games.Core/Stores/OrderedWriter.h"
+#include "Quandrel.Core/Threading/OrderedWriter.h"
 
 #include "Quandrel.Core/Logging/QdLog.h"
 
@@ -7,7 +7,7 @@
 #include <exception>
 #include <utility>
 
-namespace Quandrel::Games {
+namespace Quandrel {
 
 OrderedWriter::OrderedWriter(const std::string& threadName) : thread([this](const std::stop_token& stop) { Work(stop); }) {
     pthread_setname_np(thread.native_handle(), threadName.substr(0, 15).c_str()); // The system allows 15 characters.
@@ -52,4 +52,4 @@ void OrderedWriter::Work(const std::stop_token& stop) {
     }
 }
 
-} // namespace Quandrel::Games
+} // namespace Quandrel
