@@ -96,13 +96,13 @@ protected:
     std::size_t BackupsAfterSave(bool isImportant) {
         const std::size_t before = cloud->Requests.size();
         RequestSave(isImportant);
-        game.Loop.Run(QdTime::Secs(1));
+        game.Loop.RunAfterWork(QdTime::Secs(1));
         return cloud->Requests.size() - before;
     }
 
     template <class T>
     T Await(const Task<T>& task) {
-        game.Loop.Run(QdTime::Secs(11));
+        game.Loop.RunAfterWork(QdTime::Secs(11));
         return task.Result();
     }
 
@@ -137,6 +137,20 @@ TEST_F(CloudBackup, ARequestCarriesKeyTokenCountAndProfile) {
     EXPECT_THAT(request.Body,
                 testing::EndsWith(R"("Version":16,"DeviceId":"device","DeviceModel":"","DeviceName":"Mine","Platform":""})"));
     EXPECT_EQ(UserProfileCompressor::FromBase64(body["UserProfile"].AsString())->Sections().BaseName, game.Profile->Name());
+}
+
+TEST_F(CloudBackup, AnUploadCarriesTheProfileAsItWasWhenSaved) {
+    Start(Ready);
+    const std::string before = game.Profile->Name();
+    RequestSave(true);
+    game.Profile->UpdateName("Renamed");
+    game.Loop.RunAfterWork(QdTime::Secs(1));
+
+    ASSERT_EQ(cloud->Requests.size(), 1U);
+    const Json body = Json::Parse(cloud->Requests.front().Body);
+    const Ref<UserProfileDto> uploaded = UserProfileCompressor::FromBase64(body["UserProfile"].AsString());
+    EXPECT_EQ(uploaded->Sections().CustomName.value_or(uploaded->Sections().BaseName), before);
+    EXPECT_EQ(body["Summary"]["Name"].AsString(), before);
 }
 
 TEST_F(CloudBackup, OrdinarySavesWaitTenMinutesUnlessABackupFailed) {
@@ -184,7 +198,7 @@ TEST_F(CloudBackup, EachReplyHasItsMeaning) {
         cloud->Replies = row.Replies;
         cloud->Requests.clear();
         const Task<> backup = service->BackupAsync(true, false);
-        game.Loop.Run(QdTime::Secs(1));
+        game.Loop.RunAfterWork(QdTime::Secs(1));
 
         EXPECT_EQ(MessageOf(backup.InnerException()), row.Failure);
         EXPECT_EQ(cloud->Requests.size(), row.Replies.size()) << row.Failure;
@@ -273,7 +287,7 @@ TEST_F(CloudBackup, AfterARestoreTheOldProfileIsNotBackedUp) {
     EXPECT_EQ(BackupsAfterSave(true), 0U);
 
     game.Profile = game.Resolve<ILoadUserProfile>()->Execute();
-    game.Loop.Run(QdTime::Secs(1));
+    game.Loop.RunAfterWork(QdTime::Secs(1));
     EXPECT_EQ(BackupsAfterSave(true), 1U);
 }
 

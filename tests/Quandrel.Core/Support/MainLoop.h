@@ -5,6 +5,7 @@
 #include "Quandrel.Core/Time/Clock.h"
 
 #include <cstdint>
+#include <thread>
 
 namespace Quandrel::Testing {
 
@@ -29,6 +30,18 @@ public:
     void Run(TimeSpan duration) {
         constexpr TimeSpan Step = QdTime::Ms(10);
         for (TimeSpan elapsed; elapsed < duration; elapsed += Step) {
+            Frame(Step);
+        }
+    }
+
+    /// Frames of 10 ms, each after the work outside the clock that is under way, such as a file write, has ended: as the
+    /// driver runs the game.
+    void RunAfterWork(TimeSpan duration) {
+        constexpr TimeSpan Step = QdTime::Ms(10);
+        for (TimeSpan elapsed; elapsed < duration; elapsed += Step) {
+            while (OutstandingWork::Any()) {
+                std::this_thread::yield();
+            }
             Frame(Step);
         }
     }

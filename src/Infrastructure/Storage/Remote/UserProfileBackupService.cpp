@@ -112,7 +112,7 @@ Task<> UserProfileBackupService::BackupAsync(bool force, bool overwrite) {
         co_return;
     }
 
-    co_await SendBackup({PackLiveProfile(LogSeverity::Error, "Backup rejected - unable to map or compress DTO."), overwrite},
+    co_await SendBackup(PackLiveProfile(LogSeverity::Error, "Backup rejected - unable to map or compress DTO."), overwrite,
                         force);
 }
 
@@ -138,9 +138,10 @@ std::optional<std::string> UserProfileBackupService::ReasonNotToBackUp(bool forc
     return std::nullopt;
 }
 
-Task<> UserProfileBackupService::SendBackup(BackupRequestDto request, bool isImportant) {
+Task<> UserProfileBackupService::SendBackup(Task<CreateRequestDto> packing, bool overwrite, bool isImportant) {
     const int failedBefore = failedImportantBackups;
     const std::optional<std::string> account = knownUserId;
+    BackupRequestDto request{co_await packing, overwrite};
     try {
         logger->Debug("Backup started.");
         co_await client->BackupAsync(std::move(request));
@@ -179,7 +180,7 @@ Task<UserProfileCreateSummary> UserProfileBackupService::CreateAsync() {
         throw QdInvalidOperationException("Null UserProfile.");
     }
 
-    CreateRequestDto request = PackLiveProfile(LogSeverity::Warning, "Create rejected - unable to map or compress DTO.");
+    CreateRequestDto request = co_await PackLiveProfile(LogSeverity::Warning, "Create rejected - unable to map or compress DTO.");
     CreateResponseDto response;
     try {
         response = co_await client->CreateAsync(std::move(request));
@@ -285,11 +286,15 @@ DeviceDto UserProfileBackupService::ThisDevice() const {
     return {deviceInfo->DeviceId, deviceInfo->DeviceModel, deviceInfo->DeviceName, deviceInfo->Platform};
 }
 
-CreateRequestDto UserProfileBackupService::PackLiveProfile(LogSeverity severity, std::string_view failure) const {
+Task<CreateRequestDto> UserProfileBackupService::PackLiveProfile(LogSeverity severity, std::string failure) {
     try {
         const Ref<UserProfile> profile = LiveProfile();
-        const auto dto = mapper->ToDto(*profile);
-        return {UserProfileCompressor::ToBase64(*dto), dto->ProfileVersion(), ThisDevice(), MapSummaryDto(*profile)};
+        const Ref<UserProfileDto> dto = mapper->ToDto(*profile);
+        CreateRequestDto request{"", dto->ProfileVersion(), ThisDevice(), MapSummaryDto(*profile)};
+        // Compressing takes about a millisecond, more than the frame that saved can spare. The record shares nothing with
+        // the live profile, so later changes do not reach it.
+        request.UserProfile = co_await packer.Run<std::string>([dto] { return UserProfileCompressor::ToBase64(*dto); });
+        co_return request;
     } catch (const std::exception&) {
         logger->Log(severity, failure, {CurrentException()});
         throw;

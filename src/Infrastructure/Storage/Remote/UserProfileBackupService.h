@@ -3,6 +3,7 @@
 #include "Application/Services/IUserProfileBackupService.h"
 #include "Infrastructure/Storage/Remote/BackupClient.h"
 #include "Quandrel.Core/Lifetime/QdBase.h"
+#include "Quandrel.Core/Threading/SerialWorker.h"
 #include "Quandrel.Games.Core/Device/DeviceInfo.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
@@ -50,8 +51,9 @@ private:
     std::optional<std::string> ReasonNotToBackUp(bool force, bool overwrite) const;
     Ref<UserProfile> LiveProfile() const;
     DeviceDto ThisDevice() const;
-    CreateRequestDto PackLiveProfile(LogSeverity severity, std::string_view failure) const;
-    Task<> SendBackup(BackupRequestDto request, bool isImportant);
+    /// Takes the live profile as it is now, and compresses it off the main thread.
+    Task<CreateRequestDto> PackLiveProfile(LogSeverity severity, std::string failure);
+    Task<> SendBackup(Task<CreateRequestDto> packing, bool overwrite, bool isImportant);
     UserProfileCreateSummary SummariseExisting(const CreateResponseDto& response);
     Task<RestoreResponseDto> FetchCloudCopy();
     void OnInStep();
@@ -76,6 +78,9 @@ private:
 
     /// Counts up, so that a backup can tell whether an important one was turned away while it ran.
     int failedImportantBackups = 0;
+
+    /// Compresses the profiles in the order they were taken. Last, so that it has finished before the rest goes.
+    SerialWorker packer;
 };
 
 } // namespace Quandrel::Games::Vtx::Infrastructure::Remote
