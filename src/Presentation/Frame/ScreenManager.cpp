@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
+#include <iterator>
 #include <utility>
 
 namespace Quandrel::Games::Vtx {
@@ -25,6 +27,10 @@ void DisposeTopFirst(std::vector<Ref<Screen>>& stack) {
     for (auto taken = std::exchange(stack, {}); !taken.empty(); taken.pop_back()) {
         taken.back()->Dispose();
     }
+}
+
+void MoveAllTo(std::vector<Ref<Screen>>& to, std::vector<Ref<Screen>>& from) {
+    std::ranges::move(std::exchange(from, {}), std::back_inserter(to));
 }
 
 } // namespace
@@ -43,14 +49,16 @@ void ScreenManager::OnDispose() {
 }
 
 void ScreenManager::Clear() {
+    DisposeTopFirst(leaving);
     DisposeTopFirst(screens);
+    DisposeTopFirst(building);
 
     // Last, because a popup's close handler may just have asked for the next popup.
     DisposeTopFirst(arriving);
 }
 
 Task<Ref<Screen>> ScreenManager::Create(ScreenModel model, std::optional<int> siblingIndex) {
-    co_return co_await Arrive(Build(model, siblingIndex));
+    co_return co_await Arrive(co_await Build(model, siblingIndex));
 }
 
 Task<Ref<Screen>> ScreenManager::Arrive(Ref<Screen> screen) {
@@ -62,34 +70,42 @@ Task<Ref<Screen>> ScreenManager::Arrive(Ref<Screen> screen) {
     co_return screen;
 }
 
-Ref<Screen> ScreenManager::BuildInPlaceOfAll(const ScreenModel& model) {
+Task<Ref<Screen>> ScreenManager::BuildInPlaceOfAll(ScreenModel model) {
     // The old screens go only once the new one is built, so that the sounds and pictures that both use stay loaded rather
-    // than being let go and read again in the same frame. The stack is empty meanwhile, as after a clear.
-    std::vector<Ref<Screen>> old = std::exchange(screens, {});
-    std::vector<Ref<Screen>> oldArriving = std::exchange(arriving, {});
-    const auto disposeOld = [&] {
-        const std::size_t asked = arriving.size();
-        DisposeTopFirst(old);
-        DisposeTopFirst(oldArriving);
-
-        // What the old screens' disposal asked for goes too, as it would after a clear.
-        std::vector<Ref<Screen>> late(arriving.begin() + static_cast<std::ptrdiff_t>(asked), arriving.end());
-        arriving.resize(asked);
-        DisposeTopFirst(late);
-    };
+    // than being let go and read again. The stack is empty meanwhile, as after a clear. A screen that is still being built
+    // goes at once, as it would have gone with the stack had it been built in one frame.
+    DisposeTopFirst(building);
+    MoveAllTo(leaving, arriving);
+    MoveAllTo(leaving, screens);
 
     Ref<Screen> screen;
+    std::exception_ptr failure;
     try {
-        screen = Build(model, {});
+        screen = co_await Build(model, {});
     } catch (...) {
-        disposeOld();
-        throw;
+        failure = std::current_exception();
     }
-    disposeOld();
-    return screen;
+    DisposeLeaving();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    co_return screen;
 }
 
-Ref<Screen> ScreenManager::Build(const ScreenModel& model, std::optional<int> siblingIndex) {
+void ScreenManager::DisposeLeaving() {
+    // While the new screen was being built, the old ones may have asked for popups; the new one is not on the stack yet.
+    MoveAllTo(leaving, screens);
+
+    const std::size_t asked = arriving.size();
+    DisposeTopFirst(leaving);
+
+    // What the old screens' disposal asked for goes too, as it would after a clear.
+    std::vector<Ref<Screen>> late(arriving.begin() + static_cast<std::ptrdiff_t>(asked), arriving.end());
+    arriving.resize(asked);
+    DisposeTopFirst(late);
+}
+
+Task<Ref<Screen>> ScreenManager::Build(ScreenModel model, std::optional<int> siblingIndex) {
     const ScreenKind& kind = ScreenRegistry::Find(model.Type());
     Args args{Arg::String("screenName", kind.ClassName), Arg::String("screenType", kind.ClassName)};
     logger->Info("Creating {screenName}", args);
@@ -99,15 +115,18 @@ Ref<Screen> ScreenManager::Build(const ScreenModel& model, std::optional<int> si
     }
 
     const Ref<Screen> screen = kind.Create({.Parent = controlContainer, .Layout = Layout::Fill(), .SiblingIndex = siblingIndex});
+    building.push_back(screen);
     try {
-        kind.Assemble(*screen, {.PropParent = propContainer, .Services = resolver.Lock()}, model);
-        return screen;
+        co_await kind.Assemble(*screen, {.PropParent = propContainer, .Services = resolver.Lock()}, model);
     } catch (...) {
+        std::erase(building, screen);
         screen->Dispose();
         args.push_back(Arg::Exception(std::current_exception()));
         logger->Error(fmt::format("Create method invocation error. '{}'.", kind.ClassName), args);
         throw QdException(fmt::format("Unable to create screen '{}'.", kind.ClassName), std::current_exception());
     }
+    std::erase(building, screen);
+    co_return screen;
 }
 
 void ScreenManager::Push(const Ref<Screen>& screen) {
@@ -131,7 +150,7 @@ void ScreenManager::OnClosed(const Ref<Screen>& screen) {
 }
 
 Task<Ref<Screen>> ScreenManager::ReplaceAll(ScreenModel model) {
-    if (WarnIfEmpty("ReplaceAll", ScreenRegistry::Find(model.Type()))) {
+    if (WarnIfEmpty("ReplaceAll", ScreenRegistry::Find(model.Type()), IsEmpty())) {
         co_return co_await Create(model);
     }
 
@@ -143,14 +162,14 @@ Task<Ref<Screen>> ScreenManager::ReplaceAll(ScreenModel model) {
     freezeFrame->SetAsLastSibling();
     co_await freezeFrame->ShowAsync();
 
-    const Ref<Screen> screen = co_await Arrive(BuildInPlaceOfAll(model));
+    const Ref<Screen> screen = co_await Arrive(co_await BuildInPlaceOfAll(model));
     frozen->Dispose();
     co_await screen->Open(false);
     co_return screen;
 }
 
 Task<Ref<Screen>> ScreenManager::ReplaceTopWith(ScreenModel model) {
-    if (WarnIfEmpty("ReplaceTopWith", ScreenRegistry::Find(model.Type()))) {
+    if (WarnIfEmpty("ReplaceTopWith", ScreenRegistry::Find(model.Type()), screens.empty())) {
         co_return co_await Create(model);
     }
 
@@ -166,7 +185,7 @@ Task<Ref<Screen>> ScreenManager::ReplaceTopWith(ScreenModel model) {
 Task<Ref<Screen>> ScreenManager::TransitionTo(ScreenModel model, std::optional<Engine::Color> wipeColor,
                                               Callback<Task<>()> onScreenWiped) {
     const ScreenKind& kind = ScreenRegistry::Find(model.Type());
-    if (WarnIfEmpty("TransitionTo", kind)) {
+    if (WarnIfEmpty("TransitionTo", kind, IsEmpty())) {
         co_return co_await Create(model);
     }
 
@@ -185,7 +204,7 @@ Task<Ref<Screen>> ScreenManager::TransitionTo(ScreenModel model, std::optional<E
         co_await onScreenWiped();
     }
 
-    const Ref<Screen> screen = co_await Arrive(BuildInPlaceOfAll(model));
+    const Ref<Screen> screen = co_await Arrive(co_await BuildInPlaceOfAll(model));
     wipe->SetAsLastSibling();
     co_await screen->Open(false);
 
@@ -198,13 +217,18 @@ bool ScreenManager::IsCovered() const {
     return (wipe && !wipe->IsDisposed()) || (freezeFrame && freezeFrame->Enabled());
 }
 
-bool ScreenManager::WarnIfEmpty(std::string_view operation, const ScreenKind& kind) const {
-    if (screens.empty()) {
+bool ScreenManager::IsEmpty() const {
+    // While a screen is being built or arriving, the stack is empty only for the moment.
+    return screens.empty() && leaving.empty() && building.empty() && arriving.empty();
+}
+
+bool ScreenManager::WarnIfEmpty(std::string_view operation, const ScreenKind& kind, bool isEmpty) {
+    if (isEmpty) {
         QdLog::Warning(
             fmt::format("ScreenManager.{0}<{1}>) called when the ScreenManager contains no other view. Creating {1} instead.",
                         operation, kind.ClassName));
     }
-    return screens.empty();
+    return isEmpty;
 }
 
 } // namespace Quandrel::Games::Vtx

@@ -28,10 +28,11 @@ public:
     /// Disposes every screen, the top one first, and those that are still being created.
     void Clear();
 
-    /// Builds the screen and pushes it a frame later. The caller opens it. The task never ends if the stack is cleared first.
+    /// Builds the screen, over as many frames as its view takes, and pushes it a frame later. The caller opens it. The task
+    /// never ends if the stack is cleared first.
     Task<Ref<Screen>> Create(ScreenModel model, std::optional<int> siblingIndex = {});
 
-    /// Replaces the whole stack behind a still of the last frame.
+    /// Replaces the whole stack behind a still of the last frame, which stays up until the new screen is built.
     Task<Ref<Screen>> ReplaceAll(ScreenModel model);
     Task<Ref<Screen>> ReplaceTopWith(ScreenModel model);
 
@@ -48,22 +49,26 @@ public:
     /// Whether a wipe or the freeze frame lies over the screens.
     bool IsCovered() const;
 
-    /// Whether a screen has been built that is not on the stack yet.
-    bool IsCreating() const { return !arriving.empty(); }
+    /// Whether a screen is being built, or has been and is not on the stack yet.
+    bool IsCreating() const { return !building.empty() || !arriving.empty(); }
 
     IEvent<Ref<Screen>>& ScreenPushed() { return screenPushed; }
 
 private:
     void OnDispose() override;
 
-    Ref<Screen> Build(const ScreenModel& model, std::optional<int> siblingIndex);
-    /// Builds the screen, then disposes those that were on the stack or arriving.
-    Ref<Screen> BuildInPlaceOfAll(const ScreenModel& model);
+    Task<Ref<Screen>> Build(ScreenModel model, std::optional<int> siblingIndex);
+    /// Builds the screen, then disposes those that were on the stack, arriving or being built.
+    Task<Ref<Screen>> BuildInPlaceOfAll(ScreenModel model);
+    /// Disposes the screens that are leaving, and what they asked for on their way out.
+    void DisposeLeaving();
     /// Pushes the built screen a frame later.
     Task<Ref<Screen>> Arrive(Ref<Screen> screen);
     void Push(const Ref<Screen>& screen);
     void OnClosed(const Ref<Screen>& screen);
-    bool WarnIfEmpty(std::string_view operation, const ScreenKind& kind) const;
+    /// No screen is on the stack, nor on its way there.
+    bool IsEmpty() const;
+    static bool WarnIfEmpty(std::string_view operation, const ScreenKind& kind, bool isEmpty);
 
     Weak<Container> resolver;
     Ref<IControlContainer> controlContainer;
@@ -72,7 +77,9 @@ private:
     Ref<IQdLogger> logger = QdLog::GetForType<ScreenManager>();
 
     std::vector<Ref<Screen>> screens;
+    std::vector<Ref<Screen>> building; ///< Whose views are still making their controls.
     std::vector<Ref<Screen>> arriving; ///< Built, and waiting for their first frame.
+    std::vector<Ref<Screen>> leaving;  ///< Off the stack, until the screen that replaces them is built; the last goes first.
     Ref<FreezeFrame> freezeFrame;
     Weak<ScreenWipe> screenWipe;
     Event<Ref<Screen>> screenPushed{this};

@@ -17,7 +17,8 @@ public:
     using ModelType = TView::ModelType;
     using PresenterType = TView::PresenterType;
 
-    void Assemble(const Screen::CreateArgs& args, const ScreenModel& screenModel) {
+    /// Ends when the view has been built, which may take frames; never when the screen goes first.
+    Task<> Assemble(Screen::CreateArgs args, ScreenModel screenModel) {
         constexpr bool hasPresenter = !std::same_as<PresenterType, NoPresenter>;
 
         this->Prepare(args);
@@ -33,7 +34,7 @@ public:
         if constexpr (hasPresenter) {
             presenter->Attach(model, view);
         }
-        Ref<VtxView>(view)->Build();
+        co_await Ref<VtxView>(view)->BuildOverFrames();
         if constexpr (hasPresenter) {
             presenter->ViewBuilt();
         }
@@ -61,7 +62,7 @@ struct ScreenRegistration {
     ScreenRegistration() {
         const auto create = [](const ControlArgs& args) -> Ref<Screen> { return Control::Create<TScreen>(args); };
         const auto assemble = [](Screen& screen, const Screen::CreateArgs& args, const ScreenModel& model) {
-            static_cast<TScreen&>(screen).Assemble(args, model);
+            return static_cast<TScreen&>(screen).Assemble(args, model);
         };
         ScreenRegistry::Add(typeid(typename TScreen::ModelType), {ShortNameOf(typeid(TScreen)), create, assemble});
     }

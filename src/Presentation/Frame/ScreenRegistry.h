@@ -12,9 +12,10 @@ namespace Quandrel::Games::Vtx {
 struct ScreenKind {
     std::string ClassName;
 
-    /// The bare control, and then all that is in it. They are apart so that a failed build can be cleared away.
+    /// The bare control, and then all that is in it, over one frame or more. They are apart so that a failed build can be
+    /// cleared away.
     Ref<Screen> (*Create)(const ControlArgs& args);
-    void (*Assemble)(Screen& screen, const Screen::CreateArgs& args, const ScreenModel& model);
+    Task<> (*Assemble)(Screen& screen, const Screen::CreateArgs& args, const ScreenModel& model);
 };
 
 /// Finds a screen by the type of its model. Each screen enters itself, through a `ScreenRegistration`.

@@ -5,6 +5,11 @@
 
 namespace Quandrel::Games::Vtx {
 
+Task<> VtxView::BuildOverFrames() {
+    Build();
+    return Task<>::CompletedTask();
+}
+
 void VtxView::PauseBackgroundMusic(std::optional<float> fadeTime) {
     BackgroundAudioPlayer().Pause(fadeTime);
 }

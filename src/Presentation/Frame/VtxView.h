@@ -16,7 +16,12 @@ namespace Quandrel::Games::Vtx {
 class VtxView : public View, protected Catalogues {
 public:
     /// Makes the controls, while the view is still hidden.
-    virtual void Build() = 0;
+    virtual void Build() {}
+
+    /// Makes the controls over one frame or more, while the view is still hidden; the screen is pushed only once this has
+    /// ended, so it opens complete. A view with much to make overrides it and awaits `NextBuildFrame()` between its parts, so
+    /// that no frame makes more than a part. By default it runs `Build`, in this frame.
+    virtual Task<> BuildOverFrames();
 
     /// The view has just been shown. Whoever opens it waits for the task, a wipe too.
     virtual Task<> OnOpen(bool /*animate*/) { return Task<>::CompletedTask(); }
@@ -30,6 +35,9 @@ public:
     void UnPauseBackgroundMusic(std::optional<float> fadeTime = {});
 
 protected:
+    /// Within `BuildOverFrames`: the rest goes on in the next frame. When the view goes first, it never goes on.
+    IPromise<> NextBuildFrame() { return WaitForNextFrame(); }
+
     /// A material of the view's own. Without a shader it shows the texture and can fade.
     Ref<QdMaterial> CreateMaterial(const Ref<QdTexture>& texture, const Engine::Shader* shader = nullptr);
 

@@ -86,11 +86,38 @@ class DialogView final : public PopupViewOf<DialogModel> {
     }
 };
 
+struct StagedModel {
+    int Parts = 4;
+    int* Taps = nullptr; ///< Counts the taps that reach the screen.
+};
+
+/// A full screen that makes one of its parts a frame; each covers all of it, and the first hears the taps.
+class StagedView final : public ViewOf<StagedModel> {
+    Task<> BuildOverFrames() override {
+        for (int part = 0; part < model->Parts; ++part) {
+            if (part > 0) {
+                co_await NextBuildFrame();
+            }
+            const auto panel =
+                Panel::Create({.Control = {.Parent = this, .Layout = Fill(), .Name = "part" + std::to_string(part)},
+                               .Color = Green,
+                               .Interactable = part == 0 && model->Taps});
+            if (part == 0 && model->Taps) {
+                panel->Tapped().Add(this, [this] { ++*model->Taps; });
+            }
+        }
+    }
+
+    static constexpr Color Green{0, 1, 0};
+};
+
 class PageScreen final : public ScreenOf<PageView> {};
 class DialogScreen final : public ScreenOf<DialogView> {};
+class StagedScreen final : public ScreenOf<StagedView> {};
 
 const ScreenRegistration<PageScreen> PageRegistration;
 const ScreenRegistration<DialogScreen> DialogRegistration;
+const ScreenRegistration<StagedScreen> StagedRegistration;
 
 struct ModelWithoutScreen {};
 
@@ -106,6 +133,14 @@ protected:
 
     void OpenPage() { Open(PageModel{.Presenter = &presenter}); }
     PagePresenter& Page() const { return *presenter.Lock(); }
+
+    int PartsBuilt() const {
+        int parts = 0;
+        while (Find("part" + std::to_string(parts))) {
+            ++parts;
+        }
+        return parts;
+    }
 
     Weak<PagePresenter> presenter;
     int restarts = 0;
@@ -175,6 +210,73 @@ TEST_F(ScreenStack, APopupThatTheOldScreensAskForOnTheirWayOutNeverArrives) {
 
     EXPECT_THAT(Stack(), ElementsAre("PageScreen"));
     EXPECT_FALSE(Find("DialogScreen"));
+}
+
+TEST_F(ScreenStack, AScreenBuiltOverFramesArrivesWholeAndOnlyThenDoesTheCoverLift) {
+    const Ref<Screen> old = screens->Top();
+    const auto staged = screens->TransitionTo(StagedModel{.Parts = 4});
+
+    for (int frame = 0, built = 0; frame < 120 && !staged.IsCompleted(); ++frame) {
+        Step();
+        const int parts = PartsBuilt();
+        EXPECT_LE(parts - built, 1) << frame;
+        built = parts;
+        if (parts > 0 && parts < 4) {
+            EXPECT_THAT(Stack(), IsEmpty()) << frame;
+            EXPECT_TRUE(screens->IsCovered()) << frame;
+            EXPECT_FALSE(old->IsDisposed()) << frame;
+        }
+    }
+
+    EXPECT_EQ(PartsBuilt(), 4);
+    EXPECT_THAT(Stack(), ElementsAre("StagedScreen"));
+    EXPECT_FALSE(screens->IsCovered());
+    EXPECT_TRUE(old->IsDisposed());
+    EXPECT_THAT(Capture().At(195, 400), IsColor(Green));
+}
+
+TEST_F(ScreenStack, AScreenThatIsStillBeingBuiltTakesNoTouches) {
+    int taps = 0;
+    const auto creation = screens->Create(StagedModel{.Parts = 8, .Taps = &taps});
+    Step();
+    GuiTest::Tap({195, 400});
+    ASSERT_FALSE(creation.IsCompleted());
+    EXPECT_EQ(taps, 0);
+
+    RunFor(0.2f);
+    creation.Result()->Open(false).SurfaceErrors();
+    Settle();
+    GuiTest::Tap({195, 400});
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ScreenStack, ClearingOrReplacingWhileAScreenIsBuiltLeavesNoObjectBehind) {
+    const auto interruptAfter = [this](int frames, bool replace) {
+        Page().TransitionTo(StagedModel{.Parts = 10});
+        for (int frame = 0; frame < 60 && PartsBuilt() == 0; ++frame) {
+            Step();
+        }
+        Step(frames);
+        if (replace) {
+            screens->ReplaceAll(PageModel{});
+            RunFor(2);
+            EXPECT_THAT(Stack(), ElementsAre("PageScreen")) << frames;
+        }
+
+        screens->Clear();
+        RunFor(2);
+        OpenPage();
+        return Object::LiveCount();
+    };
+
+    const auto baseline = interruptAfter(60, true);
+    for (const int frames : {0, 1, 5, 9, 10, 11}) {
+        for (const bool replace : {false, true}) {
+            EXPECT_EQ(interruptAfter(frames, replace), baseline) << frames << replace;
+            EXPECT_FALSE(screens->IsCovered()) << frames << replace;
+            EXPECT_EQ(PartsBuilt(), 0) << frames << replace;
+        }
+    }
 }
 
 TEST_F(ScreenStack, ReplacingTheTopLeavesTheScreensBeneath) {
