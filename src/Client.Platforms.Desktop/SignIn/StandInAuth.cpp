@@ -44,45 +44,50 @@ public:
     }
 
     Task<> LinkWithCredentialAsync(AuthCredential credential) override {
-        co_await auth->Reach();
-        if (!Claim(credential)) {
+        if (!co_await Claim(credential, false)) {
             throw Infrastructure::AccountLinkException(credential);
         }
     }
 
     Task<> ReauthenticateAsync(AuthCredential credential) override {
-        co_await auth->Reach();
-        if (AccountOf(credential) != auth->identity.Account || !Claim(credential)) {
+        if (!co_await Claim(credential, true)) {
             throw AuthServiceException(AuthError::UserMismatch, "The credential is not that of the signed-in user.");
         }
     }
 
     Task<std::string> TokenAsync(bool) override {
-        co_await auth->Reach();
-        co_return StandInIdToken{UserId(), UtcClock::Now() + TokenLifetime}.Write(
-            StandInIdToken::KeyOf(auth->settings->ServicesDir()));
+        return auth->RoundTrip<std::string>(
+            [token = StandInIdToken{UserId(), UtcClock::Now() + TokenLifetime}, services = auth->settings->ServicesDir()] {
+                return token.Write(StandInIdToken::KeyOf(services));
+            });
     }
 
     Task<> UnlinkAsync(std::string providerId) override {
-        co_await auth->Reach();
-        if (providerId != auth->identity.ProviderId) {
+        const bool unlinked = co_await auth->Answer([accounts = auth->accounts, file = auth->identityFile,
+                                                     providerId](const Identity& before) -> std::optional<Identity> {
+            if (providerId != before.ProviderId) {
+                return std::nullopt;
+            }
+            accounts.Unlink(before.Account, before.UserId);
+            return Remember(file, {.UserId = before.UserId});
+        });
+        if (!unlinked) {
             throw AuthServiceException(AuthError::Failure, "The user is not linked to " + providerId + ".");
         }
-        auth->accounts.Unlink(auth->identity.Account, UserId());
-        auth->Remember({.UserId = UserId()});
     }
 
 private:
-    /// False when the account belongs to somebody else.
-    bool Claim(const AuthCredential& credential) {
-        const std::string account = AccountOf(credential);
-        if (auth->accounts.OwnerOf(account).value_or(UserId()) != UserId()) {
-            return false;
-        }
-
-        auth->accounts.Link(account, UserId());
-        auth->Remember({UserId(), credential.ProviderId, account});
-        return true;
+    /// False when the account belongs to somebody else, or for a reauthentication, is not the one signed in.
+    Task<bool> Claim(AuthCredential credential, bool isSignedIn) {
+        return auth->Answer([accounts = auth->accounts, file = auth->identityFile, credential = std::move(credential),
+                             isSignedIn](const Identity& before) -> std::optional<Identity> {
+            const std::string account = AccountOf(credential);
+            if ((isSignedIn && account != before.Account) || accounts.OwnerOf(account).value_or(before.UserId) != before.UserId) {
+                return std::nullopt;
+            }
+            accounts.Link(account, before.UserId);
+            return Remember(file, {before.UserId, credential.ProviderId, account});
+        });
     }
 
     Ref<StandInAuth> auth;
@@ -100,22 +105,29 @@ Ref<IQdPlatformUser> StandInAuth::CurrentUser() {
 }
 
 Task<Ref<IQdPlatformUser>> StandInAuth::SignInAnonymouslyAsync() {
-    co_await Reach();
-    if (identity.UserId.empty()) {
-        Remember({.UserId = accounts.CreateUser(deviceId)});
-    }
+    co_await Answer([accounts = accounts, file = identityFile, device = deviceId](const Identity& before) {
+        return std::optional(before.UserId.empty() ? Remember(file, {.UserId = accounts.CreateUser(device)}) : before);
+    });
     co_return CurrentUser();
 }
 
 Task<Ref<IQdPlatformUser>> StandInAuth::SignInWithCredentialAsync(AuthCredential credential) {
-    co_await Reach();
-    const std::string account = AccountOf(credential);
-    const auto owner = accounts.OwnerOf(account);
-    const std::string userId = owner ? *owner : accounts.CreateUser(deviceId);
-
-    accounts.Link(account, userId);
-    Remember({userId, credential.ProviderId, account});
+    co_await Answer([accounts = accounts, file = identityFile, device = deviceId, credential](const Identity&) {
+        const std::string account = AccountOf(credential);
+        const auto owner = accounts.OwnerOf(account);
+        const std::string userId = owner ? *owner : accounts.CreateUser(device);
+        accounts.Link(account, userId);
+        return std::optional(Remember(file, {userId, credential.ProviderId, account}));
+    });
     co_return CurrentUser();
+}
+
+void StandInAuth::SignOut() {
+    identity = {};
+    // Taken after the requests before it, so that none of them signs the player in again.
+    Settle(files.Run<std::optional<Identity>>([file = identityFile] {
+        return std::optional(Remember(file, {}));
+    })).SurfaceErrors();
 }
 
 Task<> StandInAuth::Reach() {
@@ -131,9 +143,33 @@ Task<> StandInAuth::Reach() {
     }
 }
 
-void StandInAuth::Remember(Identity signedIn) {
-    WriteRecord(identityFile, signedIn);
-    identity = std::move(signedIn);
+template <class T>
+Task<T> StandInAuth::RoundTrip(std::move_only_function<T()> request) {
+    // A request that gets through is answered when its files are done, which is a later frame.
+    if (settings->Outcome("standin.auth") != StandInOutcome::Succeed || !settings->Flag("standin.online")) {
+        co_await Reach();
+    }
+    co_return co_await files.Run<T>(std::move(request));
+}
+
+Task<bool> StandInAuth::Answer(Request request) {
+    // The file, not the field, is who is signed in once the requests before have been answered.
+    return Settle(RoundTrip<std::optional<Identity>>(
+        [request = std::move(request), file = identityFile]() mutable { return request(ReadRecord<Identity>(file)); }));
+}
+
+Task<bool> StandInAuth::Settle(Task<std::optional<Identity>> answer) {
+    std::optional<Identity> after = co_await answer;
+    if (!after) {
+        co_return false;
+    }
+    identity = *std::move(after);
+    co_return true;
+}
+
+StandInAuth::Identity StandInAuth::Remember(const std::filesystem::path& file, Identity signedIn) {
+    WriteRecord(file, signedIn);
+    return signedIn;
 }
 
 } // namespace Quandrel::Games::Vtx::Desktop

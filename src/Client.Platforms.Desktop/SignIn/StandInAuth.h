@@ -4,9 +4,12 @@
 #include "Client.Platforms.Desktop/SignIn/StandInAccounts.h"
 #include "Infrastructure/Security/PlatformAuth.h"
 #include "Quandrel.Core/Json/JsonFields.h"
+#include "Quandrel.Core/Threading/SerialWorker.h"
 #include "Quandrel.Games.Core/Device/DeviceInfo.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace Quandrel::Games::Vtx::Desktop {
@@ -19,7 +22,7 @@ public:
     Ref<Infrastructure::IQdPlatformUser> CurrentUser() override;
     Task<Ref<Infrastructure::IQdPlatformUser>> SignInAnonymouslyAsync() override;
     Task<Ref<Infrastructure::IQdPlatformUser>> SignInWithCredentialAsync(AuthCredential credential) override;
-    void SignOut() override { Remember({}); }
+    void SignOut() override;
 
 private:
     class User;
@@ -33,15 +36,27 @@ private:
         QD_JSON_FIELDS(UserId, ProviderId, Account)
     };
 
+    /// Who is signed in after a request, from who was before it; nothing when the request is refused.
+    using Request = std::move_only_function<std::optional<Identity>(const Identity& before)>;
+
     /// The round trip of a request, which faults as the settings say.
     Task<> Reach();
-    void Remember(Identity signedIn);
+    /// The same, for a request that reads and writes the files. It does so on the service's thread, since each write is
+    /// synced to the disk, which a frame cannot spare. Whether it was granted.
+    Task<bool> Answer(Request request);
+    /// Takes who is signed in after a request, once those before it have been taken.
+    Task<bool> Settle(Task<std::optional<Identity>> answer);
+    template <class T>
+    Task<T> RoundTrip(std::move_only_function<T()> request);
+    /// Off the main thread.
+    static Identity Remember(const std::filesystem::path& file, Identity signedIn);
 
     Ref<GameSettings> settings;
     std::string deviceId;
     StandInAccounts accounts;
     std::filesystem::path identityFile;
-    Identity identity;
+    Identity identity;  ///< As the file has it once the requests made so far have been answered.
+    SerialWorker files; ///< Last, so that it has finished before the rest goes.
 };
 
 } // namespace Quandrel::Games::Vtx::Desktop

@@ -62,7 +62,7 @@ public:
 
     void StartApp() {
         Await(Use<AppStarts>()->ExecuteAsync()).Result();
-        loop.Run(QdTime::Ms(100));
+        loop.RunAfterWork(QdTime::Ms(100));
     }
 
     template <class T>
