@@ -13,8 +13,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <map>
 #include <random>
+#include <thread>
 
 namespace Quandrel::Games {
 namespace {
@@ -103,6 +105,8 @@ protected:
 };
 
 TEST_F(BackgroundWrites, ReadsSeeEveryEarlierChangeAndTheDiskEndsTheSame) {
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> madeByCaller = 0;
     std::mt19937 random(7);
     std::map<std::string, std::string> model;
     for (int step = 0; step < 400; ++step) {
@@ -117,6 +121,13 @@ TEST_F(BackgroundWrites, ReadsSeeEveryEarlierChangeAndTheDiskEndsTheSame) {
             change = "Delete " + name;
             encrypted->Delete(name);
             model.erase(name);
+        } else if (dice < 10) {
+            change = "SetFrom " + name + " " + value;
+            encrypted->SetFrom(name, [&madeByCaller, caller, value] {
+                madeByCaller += std::this_thread::get_id() == caller ? 1 : 0;
+                return value;
+            });
+            model[name] = value;
         } else {
             change = "Set " + name + " " + value;
             encrypted->Set(name, value);
@@ -127,18 +138,19 @@ TEST_F(BackgroundWrites, ReadsSeeEveryEarlierChangeAndTheDiskEndsTheSame) {
 
     encrypted->Flush();
     ExpectToHold(*Open(), model, " on disk");
+    EXPECT_EQ(madeByCaller, 0) << "the writer makes the texts";
 }
 
 TEST_F(BackgroundWrites, NothingIsLostWhenTheStoreEndsOrGoesBackToWritingAtOnce) {
     for (int value = 0; value < 50; ++value) {
-        encrypted->Set(names[value % names.size()], std::to_string(value));
+        encrypted->SetFrom(names[value % names.size()], [value] { return std::to_string(value); });
     }
     encrypted->WriteInBackground(false);
     ExpectToHold(*Open(), {{"a", "48"}, {"b", "49"}, {"c", "46"}, {"d", "47"}}, " after writing at once");
 
     encrypted->WriteInBackground(true);
     encrypted->Delete("a");
-    encrypted->Set("b", "last");
+    encrypted->SetFrom("b", [] { return "last"; });
     encrypted = nullptr;
     ExpectToHold(*Open(), {{"b", "last"}, {"c", "46"}, {"d", "47"}}, " after the end");
 }

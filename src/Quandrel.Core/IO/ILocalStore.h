@@ -2,6 +2,7 @@
 
 #include "Quandrel.Core/Lifetime/Object.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,9 @@ public:
     virtual std::optional<std::string> Get(const std::string& name) = 0;
     virtual bool Has(const std::string& name) = 0;
     virtual void Set(const std::string& name, const std::string& value) = 0;
+    /// Sets the entry to the text that `make` returns. A store that writes in the background may call it there, so it must
+    /// touch nothing of the calling thread's.
+    virtual void SetFrom(const std::string& name, std::function<std::string()> make) { Set(name, make()); }
     virtual std::optional<std::string> TryGet(const std::string& name) { return Has(name) ? Get(name) : std::nullopt; }
 };
 

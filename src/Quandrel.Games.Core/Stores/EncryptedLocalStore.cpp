@@ -46,7 +46,7 @@ void EncryptedLocalStore::Delete(const std::string& name) {
         inner->Delete(encryptedName);
         return;
     }
-    Post(encryptedName, std::nullopt, [this, encryptedName] { inner->Delete(encryptedName); });
+    Post(encryptedName, {.IsDeletion = true}, [this, encryptedName] { inner->Delete(encryptedName); });
 }
 
 void EncryptedLocalStore::DeleteAll() {
@@ -57,8 +57,12 @@ void EncryptedLocalStore::DeleteAll() {
 
 std::optional<std::string> EncryptedLocalStore::Get(const std::string& name) {
     const std::string& encryptedName = GetEncryptedName(name);
-    if (auto value = PendingEntry(encryptedName)) {
-        return std::move(*value);
+    if (auto entry = PendingEntry(encryptedName)) {
+        if (entry->IsDeletion || entry->Value) {
+            return std::move(entry->Value);
+        }
+        // The writer is still to make the text, which it has then written.
+        Flush();
     }
     return inner->TryGet(encryptedName).transform([&](const std::string& stored) {
         return ToUTF8String(Encryptor.Decrypt(GetPassword(name), FromBase64String(stored)));
@@ -67,8 +71,8 @@ std::optional<std::string> EncryptedLocalStore::Get(const std::string& name) {
 
 bool EncryptedLocalStore::Has(const std::string& name) {
     const std::string& encryptedName = GetEncryptedName(name);
-    if (const auto value = PendingEntry(encryptedName)) {
-        return value->has_value();
+    if (const auto entry = PendingEntry(encryptedName)) {
+        return !entry->IsDeletion;
     }
     return inner->Has(encryptedName);
 }
@@ -79,29 +83,41 @@ void EncryptedLocalStore::Set(const std::string& name, const std::string& value)
         inner->Set(encryptedName, Encrypt(name, value));
         return;
     }
-    Post(encryptedName, value, [this, name, value, encryptedName] { inner->Set(encryptedName, Encrypt(name, value)); });
+    Post(encryptedName, {.Value = value},
+         [this, name, value, encryptedName] { inner->Set(encryptedName, Encrypt(name, value)); });
+}
+
+void EncryptedLocalStore::SetFrom(const std::string& name, std::function<std::string()> make) {
+    if (!writer) {
+        Set(name, make());
+        return;
+    }
+    const std::string& encryptedName = GetEncryptedName(name);
+    Post(encryptedName, {},
+         [this, name, make = std::move(make), encryptedName] { inner->Set(encryptedName, Encrypt(name, make())); });
 }
 
 std::string EncryptedLocalStore::Encrypt(const std::string& name, const std::string& value) const {
     return ToBase64String(Encryptor.EncryptAllowingEmpty(GetPassword(name), ToUTF8Bytes(value)));
 }
 
-std::optional<std::optional<std::string>> EncryptedLocalStore::PendingEntry(const std::string& encryptedName) {
+std::optional<EncryptedLocalStore::Pending> EncryptedLocalStore::PendingEntry(const std::string& encryptedName) {
     if (!writer) {
         return std::nullopt;
     }
 
     const std::lock_guard lock(pendingMutex);
     if (const auto found = pending.find(encryptedName); found != pending.end()) {
-        return found->second.Value;
+        return found->second;
     }
     return std::nullopt;
 }
 
-void EncryptedLocalStore::Post(const std::string& encryptedName, std::optional<std::string> value, std::function<void()> change) {
+void EncryptedLocalStore::Post(const std::string& encryptedName, Pending entry, std::function<void()> change) {
     const std::lock_guard lock(pendingMutex);
     const std::uint64_t number = ++lastChange;
-    pending[encryptedName] = {.Change = number, .Value = std::move(value)};
+    entry.Change = number;
+    pending[encryptedName] = std::move(entry);
     writer->Post([this, encryptedName, number, change = std::move(change)] {
         try {
             change();

@@ -12,7 +12,8 @@
 namespace Quandrel::Games {
 
 /// Hides the names and values of another store under a secret of the device. Get throws for a damaged entry.
-/// It can encrypt and write in the background, in order; its own reads see every earlier write and deletion at once.
+/// It can encrypt and write in the background, in order; its own reads see every earlier write and deletion at once, except
+/// that reading a text still to be made by SetFrom waits for the writer.
 /// DeleteAll always waits for what is still to be written, and then empties the folder on the calling thread.
 class EncryptedLocalStore final : public ILocalStore {
 public:
@@ -40,20 +41,23 @@ public:
     std::optional<std::string> Get(const std::string& name) override;
     bool Has(const std::string& name) override;
     void Set(const std::string& name, const std::string& value) override;
+    /// In the background, the writer makes the text too.
+    void SetFrom(const std::string& name, std::function<std::string()> make) override;
 
 private:
-    /// A change that the writer has not made yet. The entry is absent when the change is a deletion.
+    /// A change that the writer has not made yet.
     struct Pending {
         std::uint64_t Change = 0;
-        std::optional<std::string> Value;
+        bool IsDeletion = false;
+        std::optional<std::string> Value; ///< Absent for a deletion, or while the writer has still to make the text.
     };
 
     std::string GetPassword(const std::string& name) const { return cryptoKey + name; }
     std::string Encrypt(const std::string& name, const std::string& value) const;
 
-    /// What the writer has still to do to the entry: nothing, or leave it with this value or absent.
-    std::optional<std::optional<std::string>> PendingEntry(const std::string& encryptedName);
-    void Post(const std::string& encryptedName, std::optional<std::string> value, std::function<void()> change);
+    /// What the writer has still to do to the entry, if anything.
+    std::optional<Pending> PendingEntry(const std::string& encryptedName);
+    void Post(const std::string& encryptedName, Pending entry, std::function<void()> change);
 
     std::string cryptoKey;
     Ref<ILocalStore> inner;
