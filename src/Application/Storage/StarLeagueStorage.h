@@ -32,7 +32,7 @@ public:
 
 class IHistoricLeaderboardsStorage : public virtual Object {
 public:
-    virtual void Save(const HistoricLeaderboards& historic) = 0;
+    virtual void Save(HistoricLeaderboards historic) = 0;
     virtual std::optional<HistoricLeaderboards> TryLoad() = 0;
 };
 

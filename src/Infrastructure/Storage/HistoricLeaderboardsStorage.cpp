@@ -61,6 +61,12 @@ bool IsKeyedByUserId(const HistoricLeaderboard& board) {
     return std::ranges::all_of(board.Entries, [](const auto& pair) { return pair.first == pair.second.UserId; });
 }
 
+/// Of boards that both hold a value.
+HistoricLeaderboardsDto ToDto(const HistoricLeaderboards& historic) {
+    const HistoricCompetitionLeaderboard& competition = *historic.Competition;
+    return {ToDto(*historic.AllTime), CompetitionDto{ToDto(competition), competition.CompetitionId}};
+}
+
 HistoricLeaderboards ToHistoric(const HistoricLeaderboardsDto& dto) {
     const CompetitionDto& competition = dto.Competition.value();
     return HistoricLeaderboards{ToBoard(dto.AllTime.value()),
@@ -69,17 +75,21 @@ HistoricLeaderboards ToHistoric(const HistoricLeaderboardsDto& dto) {
 
 } // namespace
 
-void HistoricLeaderboardsStorage::Save(const HistoricLeaderboards& historic) {
+void HistoricLeaderboardsStorage::Save(HistoricLeaderboards historic) {
     try {
+        if (!historic.AllTime) {
+            throw QdInvalidOperationException("There is no all-time board to save.");
+        }
         // Between competitions there is none to remember, which must not cost the all-time board its history.
-        const auto competition = historic.Competition.value_or(HistoricCompetitionLeaderboard());
-        const HistoricLeaderboardsDto dto{ToDto(historic.AllTime.value()),
-                                          CompetitionDto{ToDto(competition), competition.CompetitionId}};
+        if (!historic.Competition) {
+            historic.Competition.emplace();
+        }
+        const auto saved = std::make_shared<const HistoricLeaderboards>(std::move(historic));
         remembered.reset();
-        localStore->Set(KEY, SerializeJson(dto));
+        localStore->SetFrom(KEY, [saved] { return SerializeJson(ToDto(*saved)); });
         // Boards keyed by their own players' ids read back just as they are, so the next load need not parse the text.
-        if (IsKeyedByUserId(*historic.AllTime) && IsKeyedByUserId(competition)) {
-            remembered = HistoricLeaderboards{historic.AllTime, competition};
+        if (IsKeyedByUserId(*saved->AllTime) && IsKeyedByUserId(*saved->Competition)) {
+            remembered = saved;
         }
     } catch (const std::exception&) {
         QdLog::Error("Unable to save HistoricLeaderboards", std::current_exception());
@@ -89,7 +99,7 @@ void HistoricLeaderboardsStorage::Save(const HistoricLeaderboards& historic) {
 std::optional<HistoricLeaderboards> HistoricLeaderboardsStorage::TryLoad() {
     try {
         if (remembered && localStore->Has(KEY)) {
-            return remembered;
+            return *remembered;
         }
         remembered.reset();
 
@@ -104,8 +114,8 @@ std::optional<HistoricLeaderboards> HistoricLeaderboardsStorage::TryLoad() {
             throw QdInvalidOperationException("Unable to map HistoricLeaderboardsDto. The DTO was null.");
         }
 
-        remembered = ToHistoric(*dto);
-        return remembered;
+        remembered = std::make_shared<const HistoricLeaderboards>(ToHistoric(*dto));
+        return *remembered;
     } catch (const std::exception&) {
         QdLog::Error("Unable to load HistoricLeaderboards", std::current_exception());
         return std::nullopt;

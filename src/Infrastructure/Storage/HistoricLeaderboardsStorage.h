@@ -3,25 +3,27 @@
 #include "Application/Storage/StarLeagueStorage.h"
 #include "Quandrel.Core/IO/ILocalStore.h"
 
+#include <memory>
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 
 /// Keeps the leaderboards as they were last seen, so that the next look can show who has moved. Failures are only logged.
 /// It is the only writer of its entry, so what it last wrote or read stays in memory and later loads skip the decrypting and
-/// parsing; an entry deleted from the store, as when the device's data is wiped, is read again.
+/// parsing; an entry deleted from the store, as when the device's data is wiped, is read again. The text is made where the
+/// store writes, which for a store that writes in the background is off the calling thread.
 class HistoricLeaderboardsStorage final : public IHistoricLeaderboardsStorage {
 public:
     static constexpr auto KEY = "HistoricLeaderboards";
 
     explicit HistoricLeaderboardsStorage(Ref<ILocalStore> localStore) : localStore(std::move(localStore)) {}
 
-    void Save(const HistoricLeaderboards& historic) override;
+    void Save(HistoricLeaderboards historic) override;
     std::optional<HistoricLeaderboards> TryLoad() override;
 
 private:
     Ref<ILocalStore> localStore;
-    std::optional<HistoricLeaderboards> remembered;
+    std::shared_ptr<const HistoricLeaderboards> remembered; ///< Shared with the writer, so never changed.
 };
 
 } // namespace Quandrel::Games::Vtx::Infrastructure

@@ -7,6 +7,7 @@
 #include "Quandrel.Core/Support/MemoryLocalStore.h"
 #include "Quandrel.Core/Support/TemporaryFolder.h"
 #include "Quandrel.Games.Core/Stores/EncryptedLocalStore.h"
+#include "Quandrel.Games.Core/Stores/FileLocalStore.h"
 #include "Quandrel.Games.Core/Stores/ScopedStoreFactory.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,21 @@ TEST(HistoricLeaderboardsStore, KeepsItsShortFormAndRefusesBrokenBoards) {
         store->Set("HistoricLeaderboards", broken);
         EXPECT_FALSE(Make<HistoricLeaderboardsStorage>(store)->TryLoad()) << broken;
     }
+}
+
+TEST(HistoricLeaderboardsStore, WritesTheSameTextInTheBackgroundAndKeepsItWhenTheStoreStopsAtOnce) {
+    const Testing::TemporaryFolder folder;
+    const auto open = [&] { return Make<EncryptedLocalStore>("device", Make<FileLocalStore>(folder.Path())); };
+    const std::string text = R"({"a":{"e":[{"p":2,"u":"x"}],"u":{"p":1,"u":"me"}},"c":{"c":3,"e":[],"u":{"p":null,"u":"me"}}})";
+    const auto memory = Make<Testing::MemoryLocalStore>();
+    memory->Set(HistoricLeaderboardsStorage::KEY, text);
+
+    // As on a pause or at the end, when the store stops writing in the background.
+    const auto store = open();
+    store->WriteInBackground(true);
+    Make<HistoricLeaderboardsStorage>(store)->Save(Make<HistoricLeaderboardsStorage>(memory)->TryLoad().value());
+    store->WriteInBackground(false);
+    EXPECT_EQ(open()->Get(HistoricLeaderboardsStorage::KEY), text);
 }
 
 TEST(HistoricLeaderboardsStore, ReadsBackWhatItSavedUntilTheDeviceIsWiped) {

@@ -56,7 +56,7 @@ public:
 
 class MemoryHistoricLeaderboards final : public IHistoricLeaderboardsStorage {
 public:
-    void Save(const HistoricLeaderboards& historic) override { stored = historic; }
+    void Save(HistoricLeaderboards historic) override { stored = std::move(historic); }
     std::optional<HistoricLeaderboards> TryLoad() override { return stored; }
 
 private:
