@@ -35,15 +35,21 @@ void Confetti::Build(const CreateArgs& args) {
     numWaves = args.NumWaves;
     AddComponent<Engine::Canvas>();
 
-    const auto sprites = AllOf(*args.Sprites);
+    // Drawn now, so that the game's random numbers go as they would if the pieces were made now.
+    const auto all = AllOf(*args.Sprites);
+    sprites.reserve(NumConfetti());
     for (int i = 0; i < NumConfetti(); ++i) {
-        pieces.push_back(Image::Create({.Control = {.Parent = this,
-                                                    .Enabled = false,
-                                                    .Layout = TopLeft().Pivot_MiddleCenter(),
-                                                    .Name = Format("confetto_{0:000}", i)},
-                                        .Material = commonMat,
-                                        .Sprite = PickRandom(sprites)}));
+        sprites.push_back(PickRandom(all));
     }
+}
+
+Ref<Image> Confetti::CreatePiece(int index, const Ref<QdMaterial>& material) {
+    return Image::Create({.Control = {.Parent = this,
+                                      .Enabled = false,
+                                      .Layout = TopLeft().Pivot_MiddleCenter(),
+                                      .Name = Format("confetto_{0:000}", index)},
+                          .Material = material,
+                          .Sprite = sprites.at(index)});
 }
 
 IPromise<> Confetti::Animate(std::optional<float> delay, Callback<void(float)> onProgress) {
@@ -71,10 +77,9 @@ IPromise<> Confetti::DropWave(int wave, Callback<void(float)> onProgress) {
           {.Delay = 1.6f, .Easing = Ease::OutQuad, .DestroySameKind = false});
 
     std::vector<IPromise<>> falls;
+    falls.reserve(numSlots);
     for (int slot = 0; slot < numSlots; ++slot) {
-        const Ref<Image>& piece = pieces.at(wave * numSlots + slot);
-        piece->SetMaterial(material);
-        falls.push_back(DropPiece(piece, slot, onProgress));
+        falls.push_back(DropPiece(CreatePiece(wave * numSlots + slot, material), slot, onProgress));
     }
     co_await Promise<>::All(falls);
 }

@@ -2,6 +2,7 @@
 
 #include "Presentation/Atlases/Interfaces/IConfettiSprites.h"
 #include "Presentation/Bases/VtxControl.h"
+#include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
 
 #include <optional>
 #include <vector>
@@ -13,7 +14,7 @@ class QdMaterial;
 
 namespace Quandrel::Games::Vtx {
 
-/// A shower of paper across the width of the screen. It falls once.
+/// A shower of paper across the width of the screen. It falls once. The pieces are made as their waves begin to fall.
 class Confetti final : public VtxControl {
 public:
     struct CreateArgs {
@@ -35,13 +36,14 @@ private:
     void Build(const CreateArgs& args);
     IPromise<> DropWave(int wave, Callback<void(float)> onProgress);
     IPromise<> DropPiece(Ref<Image> piece, int slot, Callback<void(float)> onProgress);
+    Ref<Image> CreatePiece(int index, const Ref<QdMaterial>& material);
 
     Ref<QdAudioClip> audioClip;
     Ref<QdMaterial> commonMat;
     int landed = 0;
     int numSlots = 0;
     int numWaves = 0;
-    std::vector<Ref<Image>> pieces; ///< Wave after wave.
+    std::vector<Sprite> sprites; ///< Of the pieces, wave after wave.
 };
 
 } // namespace Quandrel::Games::Vtx
