@@ -8,6 +8,8 @@
 #include "Quandrel.Core/Text/Format.h"
 #include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
 
+#include <utility>
+
 namespace Quandrel::Games::Vtx::Screens::Leaderboards {
 
 namespace {
@@ -67,7 +69,6 @@ void LeaderboardEntry::BuildBackground() {
                                                Atlas.Inner_Row_Leaderboard_End()}});
     imgVipFill = CreateImage("fillLeft", TopLeft(), Atlas.Left_Inner_Row_VIP_Leaderboard());
     imgHalftone = CreateImage("halftone", TopRight(), Atlas.Halftone_Row_Leaderboard());
-    matHalftone_Golden = CreateSilhouetteMaterial(this, commonMat->MainTexture(), QdColor::FromHex("310000").WithAlpha(0.5f));
     Image3Patch::Create({.Control = {.Parent = this, .Layout = Fill(), .Name = "plates"},
                          .Material = commonMat,
                          .Sprites = Atlas.Entry_Plates()});
@@ -90,6 +91,7 @@ void LeaderboardEntry::BuildPosition(const LeaderboardEntryModel& model) {
 
 void LeaderboardEntry::BuildPlayer(const LeaderboardEntryModel& model) {
     const auto frame = CreateImage("frame", TopLeft().Offset(68, 0), Atlas.Frame_Default_Leaderboard());
+    avatarId = model.AvatarId;
     imgAvatar = Image::Create({.Control = {.Parent = frame, .Layout = CenteredAt(36, -35), .Name = "avatar", .ScaleF = 0.38f},
                                .Texture = TextureLibrary().Avatar(model.AvatarId)});
 
@@ -186,14 +188,16 @@ void LeaderboardEntry::Bind(const LeaderboardEntryModel& model) {
     imgLasso->SetEnabled(model.IsLocalUser && highlightLocalUser);
 
     imgFill->SetMaterial(Get_LeagueMat(model.League, model.IsGoldenLeague));
-    imgHalftone->SetMaterial(model.IsGoldenLeague ? matHalftone_Golden : commonMat);
+    imgHalftone->SetMaterial(model.IsGoldenLeague ? Get_HalftoneMat_Golden() : commonMat);
     imgVipFill->SetEnabled(model.IsVip);
     imgVipRibbon->SetEnabled(model.IsVip);
     for (const Ref<Image>& sparkle : sparkles) {
         sparkle->SetEnabled(model.IsGoldenLeague);
     }
 
-    imgAvatar->Material()->SetMainTexture(TextureLibrary().Avatar(model.AvatarId));
+    if (std::exchange(avatarId, model.AvatarId) != model.AvatarId) {
+        imgAvatar->Material()->SetMainTexture(TextureLibrary().Avatar(model.AvatarId));
+    }
     onlineIndicator->SetEnabled(model.IsOnline);
     badges->Bind(model.Badges);
     BindNameAndLevel(model);
@@ -232,6 +236,13 @@ const Ref<QdMaterial>& LeaderboardEntry::Get_LeagueMat(int leagueNum, bool isGol
         material = CreateSilhouetteMaterial(this, commonMat->MainTexture(), color);
     }
     return material;
+}
+
+const Ref<QdMaterial>& LeaderboardEntry::Get_HalftoneMat_Golden() {
+    if (!matHalftone_Golden) {
+        matHalftone_Golden = CreateSilhouetteMaterial(this, commonMat->MainTexture(), QdColor::FromHex("310000").WithAlpha(0.5f));
+    }
+    return matHalftone_Golden;
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::Leaderboards

@@ -54,12 +54,14 @@ private:
     void BindNameAndLevel(const LeaderboardEntryModel& model);
     Text LevelOf(const LeaderboardEntryModel& model) const;
     const Ref<QdMaterial>& Get_LeagueMat(int leagueNum, bool isGoldenLeague);
+    const Ref<QdMaterial>& Get_HalftoneMat_Golden();
 
     Ref<QdMaterial> commonMat;
     std::function<Sprite(StarLeaguePrizeTier)> getPrizeSprite;
     bool highlightLocalUser = false;
     std::map<int, Ref<QdMaterial>> leagueMats;
-    Ref<QdMaterial> matHalftone_Golden;
+    AvatarId avatarId{};                ///< Of the picture shown.
+    Ref<QdMaterial> matHalftone_Golden; ///< Null until a golden league's player is shown.
     std::string userId;
 
     Ref<Image3Patch> backgroundGlow;
