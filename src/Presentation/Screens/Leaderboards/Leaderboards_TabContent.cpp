@@ -9,6 +9,7 @@
 #include "Quandrel.Games.Core.Engine/Gui/Controls/ScrollViews.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::Leaderboards {
@@ -63,6 +64,7 @@ void Leaderboards_TabContent::Bind(std::shared_ptr<const LeaderboardModel> list)
 
     // One more than fit, for when the top row is half scrolled out.
     poolSize = std::min(RoundUp(ViewportHeight() / RowHeight) + 1, RowCount());
+    entries.resize(poolSize);
     scrollView->Scrolled().Add(this, [this] { UpdateRows(false); });
     footer->Enable();
 
@@ -71,35 +73,52 @@ void Leaderboards_TabContent::Bind(std::shared_ptr<const LeaderboardModel> list)
         scrollView->ScrollTo(intro->Start);
     }
 
-    // Each row takes a few tenths of a millisecond to build, too many for one frame with the other list's.
+    // Each row takes a few tenths of a millisecond to build, too many for one frame with the other list's and the header's.
     if (Enabled()) {
-        BuildAllRows();
-    } else {
-        BuildRowsOverFrames().SurfaceErrors();
+        BuildShownRows();
     }
+    BuildRowsOverFrames().SurfaceErrors();
 }
 
 bool Leaderboards_TabContent::BuildNextRow() {
-    if (!IsPoolFull()) {
-        const int slot = static_cast<int>(entries.size());
-        const int first = FirstShownIndex();
-        const int index = first + ((slot - first) % poolSize + poolSize) % poolSize;
-        const ControlArgs control{.Parent = scrollView->Content(),
-                                  .Layout = TopCenter().Offset(0, RowY(index)),
-                                  .Name = FormatInvariant("entry{0:00}", slot)};
-        entries.push_back({CreateRow(control, model->Entries[index], true), index});
-        if (IsPoolFull()) {
-            // The list may have been scrolled meanwhile.
-            UpdateRows(false);
-        }
+    if (const auto index = NextRowIndex()) {
+        BuildPoolRow(*index);
         return true;
     }
-    if (!userEntry) {
-        userEntry =
-            CreateRow({.Parent = footer, .Layout = TopCenter().Offset(0, -8.5f), .Name = "userEntry"}, model->UserEntry, false);
-        return true;
+    return BuildUserRow();
+}
+
+bool Leaderboards_TabContent::BuildUserRow() {
+    if (userEntry) {
+        return false;
     }
-    return false;
+    userEntry =
+        CreateRow({.Parent = footer, .Layout = TopCenter().Offset(0, -8.5f), .Name = "userEntry"}, model->UserEntry, false);
+    return true;
+}
+
+void Leaderboards_TabContent::BuildPoolRow(int index) {
+    const int slot = index % poolSize;
+    // The rows stand in the order of their slots, however they were built.
+    const auto before =
+        std::ranges::count_if(entries | std::views::take(slot), [](const PooledRow& row) { return row.Row != nullptr; });
+    const ControlArgs control{.Parent = scrollView->Content(),
+                              .Layout = TopCenter().Offset(0, RowY(index)),
+                              .Name = FormatInvariant("entry{0:00}", slot),
+                              .SiblingIndex = static_cast<int>(before)};
+    entries[slot] = {CreateRow(control, model->Entries[index], true), index};
+    if (++builtRows == poolSize) {
+        // The list may have been scrolled meanwhile.
+        UpdateRows(false);
+    }
+}
+
+void Leaderboards_TabContent::BuildShownRows() {
+    const float windowBottom = scrollView->Content()->AnchoredPosY() + ViewportHeight();
+    for (auto index = NextRowIndex(); index && -RowY(*index) < windowBottom; index = NextRowIndex()) {
+        BuildPoolRow(*index);
+    }
+    BuildUserRow();
 }
 
 void Leaderboards_TabContent::BuildAllRows() {
@@ -113,6 +132,17 @@ Task<> Leaderboards_TabContent::BuildRowsOverFrames() {
     do {
         co_await Task<>::Yield();
     } while (!IsDisposed() && BuildNextRow());
+}
+
+std::optional<int> Leaderboards_TabContent::NextRowIndex() const {
+    // The pool's indices from the first shown take each slot once.
+    const int first = FirstShownIndex();
+    for (int index = first; index < first + poolSize; ++index) {
+        if (!entries[index % poolSize].Row) {
+            return index;
+        }
+    }
+    return std::nullopt;
 }
 
 Ref<LeaderboardEntry> Leaderboards_TabContent::CreateRow(const ControlArgs& control, const LeaderboardEntryModel& entry,

@@ -20,7 +20,8 @@ namespace Quandrel::Games::Vtx::Screens::Leaderboards {
 class LeaderboardEntry;
 
 /// One scrolling list over the local player's pinned row. It has only as many rows as cover its window. A list that is bound
-/// out of sight builds them in the frames after, a row in each, and all that are left when the player turns to it.
+/// in sight builds the rows in its window and the player's own at once; the rest, and all the rows of a list bound out of
+/// sight, come in the frames after, a row in each, or all that are left when the player turns to it or scrolls.
 class Leaderboards_TabContent final : public VtxControl, public ITabbedContent {
 public:
     static constexpr float RowHeight = 76;
@@ -58,16 +59,23 @@ private:
     };
 
     struct PooledRow {
-        Ref<LeaderboardEntry> Row;
-        int Index = 0; ///< Of the entry that it shows.
+        Ref<LeaderboardEntry> Row; ///< Null until built.
+        int Index = 0;             ///< Of the entry that it shows.
     };
 
     void Build(const CreateArgs& args);
-    /// Adds the pool's next row, or else the player's own; false when they are all there.
+    /// Adds the pool's next row from the top of the window down, or else the player's own; false when they are all there.
     bool BuildNextRow();
+    void BuildPoolRow(int index);
+    /// False when it is there already.
+    bool BuildUserRow();
+    /// The rows that the window shows now, and the player's own.
+    void BuildShownRows();
     void BuildAllRows();
     Task<> BuildRowsOverFrames();
-    bool IsPoolFull() const { return std::ssize(entries) == poolSize; }
+    /// Of the first row still to build, from the top of the window down.
+    std::optional<int> NextRowIndex() const;
+    bool IsPoolFull() const { return builtRows == poolSize; }
     Ref<LeaderboardEntry> CreateRow(const ControlArgs& control, const LeaderboardEntryModel& entry, bool highlightLocalUser);
     void UpdateRows(bool force);
     int FirstShownIndex() const;
@@ -76,7 +84,8 @@ private:
     float ViewportHeight() const;
 
     Ref<QdMaterial> commonMat;
-    std::vector<PooledRow> entries;
+    int builtRows = 0;
+    std::vector<PooledRow> entries; ///< By slot: the entry of index i is shown by slot i modulo the pool's size.
     Event<std::string> entryTapped{this};
     Ref<Control> footer;
     std::shared_ptr<const LeaderboardModel> model;
