@@ -33,7 +33,7 @@ Ref<InfoArea_Weekly_Results_HasPrize> InfoArea_Weekly_Results_HasPrize::Create(c
     area->audioClip = Retained(AudioClipLibrary().MatchResults_Swoop(), area);
     area->BuildChest(args.Material, prizeTier);
     area->BuildTexts(prizeTier);
-    area->BuildButton(args.Material);
+    area->commonMat = args.Material;
     return area;
 }
 
@@ -73,24 +73,19 @@ void InfoArea_Weekly_Results_HasPrize::BuildTexts(StarLeaguePrizeTier prizeTier)
          .WordWrapping = true});
 }
 
-void InfoArea_Weekly_Results_HasPrize::BuildButton(const Ref<QdMaterial>& material) {
+void InfoArea_Weekly_Results_HasPrize::BuildButton() {
     button = Button::Create({.Control = {.Parent = this,
                                          .Layout = TopLeft().Pivot_TopCenter().Offset(108, -59).Size(126, 43),
                                          .Name = "collectButton"},
-                             .Material = material,
+                             .Material = commonMat,
                              .Sprites = Atlas.Button_Blue(),
                              .Text = Button::CreateText_DisplayXXS(Texts().Get("general.actions.collect"))});
     button->Tapped().Add(this, [this] { collectRequested.Invoke(); });
-    button->Disable();
-
-    imgTick = Image::Create({.Control = {.Parent = this, .Enabled = false, .Layout = CenteredAt(111, -72), .Name = "tick"},
-                             .Material = material,
-                             .Sprite = Atlas.Tick()});
 }
 
 IPromise<> InfoArea_Weekly_Results_HasPrize::ShowCollectButton() {
     PlayAudioClip(audioClip);
-    button->Enable();
+    BuildButton();
     const Engine::Vector2 place = button->AnchoredPos();
     MoveOffScreenRight(button);
     co_await button->MoveTo(0.4f, place, {.Easing = Ease::OutBack});
@@ -118,7 +113,11 @@ IPromise<> InfoArea_Weekly_Results_HasPrize::PrizeCollected() {
 
     // A delayed tween only pauses while the other tab is shown, where a wait would end.
     constexpr float startScale = 0.3f;
-    imgTick->Enable();
+    if (!imgTick) {
+        imgTick = Image::Create({.Control = {.Parent = this, .Layout = CenteredAt(111, -72), .Name = "tick"},
+                                 .Material = commonMat,
+                                 .Sprite = Atlas.Tick()});
+    }
     imgTick->SetScaleF(0);
     return Tween(0.3f, [this](float scale) { imgTick->SetScaleF(scale); }, startScale, 1,
                  {.Delay = 0.3f, .Easing = Ease::OutBack});

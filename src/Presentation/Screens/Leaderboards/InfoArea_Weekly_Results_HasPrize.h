@@ -9,7 +9,8 @@ class QdMaterial;
 
 namespace Quandrel::Games::Vtx::Screens::Leaderboards {
 
-/// The chest that the player has won, with the button that collects it.
+/// The chest that the player has won, with the button that collects it. The button is made when it first comes in, and the
+/// tick when the prize is collected.
 class InfoArea_Weekly_Results_HasPrize final : public VtxControl {
 public:
     struct CreateArgs {
@@ -28,16 +29,17 @@ public:
 private:
     void BuildChest(const Ref<QdMaterial>& material, StarLeaguePrizeTier prizeTier);
     void BuildTexts(StarLeaguePrizeTier prizeTier);
-    void BuildButton(const Ref<QdMaterial>& material);
+    void BuildButton();
 
     void OnStartRunning() override;
     void PulseButton();
 
     Ref<QdAudioClip> audioClip;
-    Ref<Control> button; ///< Null once the prize is collected.
+    Ref<Control> button; ///< Null until shown, and once the prize is collected.
     bool buttonArrived = false;
     Event<> collectRequested{this};
-    Ref<Control> imgTick;
+    Ref<QdMaterial> commonMat;
+    Ref<Control> imgTick; ///< Null until the prize is collected.
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Leaderboards
