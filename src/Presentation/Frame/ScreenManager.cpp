@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <exception>
 #include <iterator>
 #include <utility>
 
@@ -79,16 +78,19 @@ Task<Ref<Screen>> ScreenManager::BuildInPlaceOfAll(ScreenModel model) {
     MoveAllTo(leaving, screens);
 
     Ref<Screen> screen;
-    std::exception_ptr failure;
     try {
         screen = co_await Build(model, {});
     } catch (...) {
-        failure = std::current_exception();
+        DisposeLeaving();
+        throw;
     }
+
+    // Letting the old screens go takes a frame of its own, as a part of a build would, and the screen counts as being built
+    // until then.
+    building.push_back(screen);
+    co_await screen->WaitForNextFrame();
+    std::erase(building, screen);
     DisposeLeaving();
-    if (failure) {
-        std::rethrow_exception(failure);
-    }
     co_return screen;
 }
 

@@ -58,7 +58,7 @@ private:
     void OnDispose() override;
 
     Task<Ref<Screen>> Build(ScreenModel model, std::optional<int> siblingIndex);
-    /// Builds the screen, then disposes those that were on the stack, arriving or being built.
+    /// Builds the screen, then disposes those that were on the stack, arriving or being built, in the next frame.
     Task<Ref<Screen>> BuildInPlaceOfAll(ScreenModel model);
     /// Disposes the screens that are leaving, and what they asked for on their way out.
     void DisposeLeaving();
