@@ -9,10 +9,13 @@
 
 namespace Quandrel::Games::Vtx {
 
-/// The world in which a match is played.
+/// The world in which a match is played. It is made in two halves, each in a frame of its own.
 struct MatchScene {
-    static MatchScene Create(const Ref<IScope>& scope, const Ref<IPropContainer>& parent, ArenaId arenaId,
-                             const std::string& opponentName);
+    /// The camera and the arena.
+    static MatchScene Create(const Ref<IScope>& scope, const Ref<IPropContainer>& parent, ArenaId arenaId);
+
+    /// The ball, the opponent and the signs of the shots, seen by the camera.
+    void AddPlay(const Ref<IPropContainer>& parent, const std::string& opponentName);
 
     Ref<BallTableContactMarkers> ContactMarkers;
     Ref<MatchCameraRig> CameraRig;

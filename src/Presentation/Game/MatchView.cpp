@@ -48,17 +48,27 @@ MatchView::MatchView(Ref<IPropContainer> propContainer, Ref<IUmpireMessageFactor
 
 // Building
 
-void MatchView::Build() {
+Task<> MatchView::BuildOverFrames() {
+    // Each part needs only what those before it have made.
     BuildAudio();
-    scene = MatchScene::Create(this, propContainer, model->ArenaId, model->Player2.Name);
+    co_await NextBuildFrame();
+    scene = MatchScene::Create(this, propContainer, model->ArenaId);
+    co_await NextBuildFrame();
+    scene.AddPlay(propContainer, model->Player2.Name);
+    co_await NextBuildFrame();
     BuildScorer();
     BuildCommentary();
+    co_await NextBuildFrame();
     BuildPickup();
     BuildVignette();
     BuildCelebration();
+    co_await NextBuildFrame();
     BuildNotifications();
     boostModeMessage = BoostModeMessage::Create({.Control = {.Parent = this}, .Texture = TextureLibrary().Match()});
     boostModeMessage->Disable();
+
+    // What is built on this, the players' views and the match's controller, then has a frame of its own.
+    co_await NextBuildFrame();
 }
 
 void MatchView::BuildAudio() {

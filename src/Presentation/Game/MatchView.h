@@ -31,7 +31,8 @@ public:
     MatchView(Ref<IPropContainer> propContainer, Ref<IUmpireMessageFactory> umpireMessageFactory,
               Ref<IGuiAudioListener> guiAudioListener);
 
-    void Build() override;
+    /// Over seven frames: the match is too much to make in one.
+    Task<> BuildOverFrames() override;
     Task<> OnOpen(bool animate) override;
 
     /// Adds the human's and the bot's views, once, and gives all three that a controller is built with.

@@ -35,10 +35,10 @@ std::string StageTextId(int stage, std::string_view line) {
 TutorialMatchView::TutorialMatchView(Ref<IPropContainer> propContainer, Ref<IGuiAudioListener> guiAudioListener)
     : propContainer(std::move(propContainer)), guiAudioListener(std::move(guiAudioListener)) {}
 
-void TutorialMatchView::Build() {
+Task<> TutorialMatchView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().Tutorial());
 
-    BuildMatch();
+    co_await BuildMatch();
     coach = TutorialCoach::Create({.Parent = this, .Name = "coach"}, commonMat);
     ballFlight = BallFlight::Create({.Name = "ballFlight", .Parent = propContainer});
     BuildArrows();
@@ -50,13 +50,13 @@ void TutorialMatchView::Build() {
     TouchStarted().Add(this, {this, &TutorialMatchView::TapThroughSpeech});
 }
 
-void TutorialMatchView::BuildMatch() {
+Task<> TutorialMatchView::BuildMatch() {
     const auto umpireMessages =
         Make<TutorialUmpireMessageFactory>(Callback<IPromise<>()>{this, &TutorialMatchView::WaitForCoach});
     matchView = View::Create<MatchView>({.Control = {.Parent = this}}, propContainer, umpireMessages, guiAudioListener);
     Join(Ref<IDisposable>(matchView));
     matchView->Attach({model, &model->Match}, nullptr);
-    matchView->Build();
+    co_await matchView->BuildOverFrames();
 }
 
 void TutorialMatchView::BuildArrows() {

@@ -27,7 +27,8 @@ class TutorialMatchView final : public ViewOf<TutorialModel, TutorialMatchPresen
 public:
     TutorialMatchView(Ref<IPropContainer> propContainer, Ref<IGuiAudioListener> guiAudioListener);
 
-    void Build() override;
+    /// Over as many frames as the match takes, and one.
+    Task<> BuildOverFrames() override;
     Task<> OnOpen(bool animate) override;
 
     const Ref<MatchView>& Match() const { return matchView; }
@@ -57,7 +58,7 @@ public:
     void HideButtons() override;
 
 private:
-    void BuildMatch();
+    Task<> BuildMatch();
     void BuildArrows();
     void BuildSignInPrompt();
 
