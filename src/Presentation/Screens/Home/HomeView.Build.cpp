@@ -32,19 +32,23 @@ const Atlases::Home& Atlas = Atlases::Home::Instance;
 
 } // namespace
 
-void HomeView::Build() {
+Task<> HomeView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().Home(), ShaderStore::AlphaSelfIllum());
     const float challengesHeight = CoachsChallenges::FullHeight - SafeAreaMarginBotScaled();
 
     BuildBackground();
     BuildSeasonPassTray();
+    co_await NextBuildFrame();
     BuildPlayArea(challengesHeight - 2);
+    co_await NextBuildFrame();
     BuildChallenges();
     BuildSpotlight(challengesHeight + 108);
+    co_await NextBuildFrame();
     BuildTopRow();
     BuildLeftColumn();
     BuildSettingsButton();
     BuildRightColumn();
+    co_await NextBuildFrame();
     BuildRewarders();
 }
 

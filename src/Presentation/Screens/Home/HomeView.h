@@ -64,7 +64,8 @@ public:
     void StopAttractingAttention() override;
 
 private:
-    void Build() override;
+    /// Over five frames.
+    Task<> BuildOverFrames() override;
     void BuildBackground();
     void BuildSeasonPassTray();
     void BuildPlayArea(float bottom);
