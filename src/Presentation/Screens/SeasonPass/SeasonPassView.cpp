@@ -45,12 +45,14 @@ Engine::Color HeaderColor(int seasonNum) {
 
 } // namespace
 
-void SeasonPassView::Build() {
+Task<> SeasonPassView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().SeasonPass(), ShaderStore::AlphaSelfIllum());
 
     BuildHeader();
     BuildTrays();
+    co_await NextBuildFrame();
     BuildTabs();
+    co_await NextBuildFrame();
 
     const auto footer = NavFooterLeft::Create({.Control = {.Parent = this}, .LeftSprites = &Atlas, .Material = commonMat});
     footer->BackRequested().Add(this, {presenter, &SeasonPassPresenter::BackRequested});

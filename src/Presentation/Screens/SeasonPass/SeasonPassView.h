@@ -48,7 +48,8 @@ public:
     Task<> PromptToSkipRewards();
 
 private:
-    void Build() override;
+    /// Over three frames.
+    Task<> BuildOverFrames() override;
     void BuildHeader();
     void BuildTrays();
     void BuildTabs();
