@@ -37,6 +37,7 @@ Task<> HomeView::BuildOverFrames() {
     const float challengesHeight = CoachsChallenges::FullHeight - SafeAreaMarginBotScaled();
 
     BuildBackground();
+    co_await NextBuildFrame();
     BuildSeasonPassTray();
     co_await NextBuildFrame();
     BuildPlayArea(challengesHeight - 2);

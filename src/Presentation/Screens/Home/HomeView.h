@@ -64,7 +64,7 @@ public:
     void StopAttractingAttention() override;
 
 private:
-    /// Over five frames.
+    /// Over six frames.
     Task<> BuildOverFrames() override;
     void BuildBackground();
     void BuildSeasonPassTray();
