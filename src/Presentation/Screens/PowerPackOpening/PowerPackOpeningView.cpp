@@ -31,7 +31,7 @@ void PowerPackOpeningView::AddStage(const Ref<TStage>& stage, IPromise<> (TStage
     stages.push_back({stage, [stage, start] { (stage.Get()->*start)(); }});
 }
 
-void PowerPackOpeningView::Build() {
+Task<> PowerPackOpeningView::BuildOverFrames() {
     const auto commonMat = CreateMaterial(TextureLibrary().PowerPackOpening(), ShaderStore::AlphaSelfIllum());
     const ControlArgs hidden{.Parent = this, .Enabled = false};
 
@@ -44,10 +44,12 @@ void PowerPackOpeningView::Build() {
                                           .Sprites = &PackSprites(model->PowerPackType)},
                                          model->PowerPackType),
         &PowerPackOpeningSequence::AnimateIn);
+    co_await NextBuildFrame();
 
     if (model->CharacterCardReveals.NumRewards() > 0) {
         AddStage(CharacterCardReveal::Create({.Control = hidden, .CommonMat = commonMat}, model->CharacterCardReveals),
                  &CharacterCardReveal::AnimateIn);
+        co_await NextBuildFrame();
     }
 
     for (const CurrencyRevealModel& currency : {model->CcyRevealFirm, model->CcyRevealSoft, model->CcyRevealHard}) {
@@ -60,6 +62,7 @@ void PowerPackOpeningView::Build() {
                      &CurrencyReveal::Animate);
         }
     }
+    co_await NextBuildFrame();
 
     const auto summary = YourRewards::Create({.Control = hidden, .CommonMat = commonMat}, model->YourRewards);
     summary->Complete().Add(this, {presenter, &PowerPackOpeningPresenter::NextRequested});

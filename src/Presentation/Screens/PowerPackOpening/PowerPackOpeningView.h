@@ -17,7 +17,8 @@ private:
         Action Start;
     };
 
-    void Build() override;
+    /// Over three frames or four.
+    Task<> BuildOverFrames() override;
     Task<> OnOpen(bool animate) override;
 
     template <class TStage>
