@@ -47,7 +47,7 @@ Layout OnFloorOf(const MatchResultsModel::Player& player, float height) {
 
 } // namespace
 
-void MatchResultsView::Build() {
+Task<> MatchResultsView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().MatchResults(), ShaderStore::AlphaSelfIllum());
 
     BuildBackgrounds();
@@ -58,6 +58,7 @@ void MatchResultsView::Build() {
         {.Control = {.Parent = this, .Layout = StretchTop().Pivot_MiddleCenter().Rect(0, -HalfHeight, 0, 0), .Name = "divider"},
          .Material = commonMat,
          .Sprites = atlas.Results_Divider()});
+    co_await NextBuildFrame();
 
     BuildNameTray(model->Player1);
     BuildNameTray(model->Player2);
@@ -68,6 +69,7 @@ void MatchResultsView::Build() {
     BuildResultsPanel(model->Player1);
     BuildResultsPanel(model->Player2);
     BuildScore();
+    co_await NextBuildFrame();
 
     navFooter = NavFooterRight::Create({.Control = {.Parent = this}, .Material = commonMat, .Sprites = &atlas});
     navFooter->NextRequested().Add(this, {presenter, &MatchResultsPresenter::NextRequested});

@@ -33,7 +33,8 @@ public:
 private:
     using Player = MatchResultsModel::Player;
 
-    void Build() override;
+    /// Over three frames.
+    Task<> BuildOverFrames() override;
     Task<> OnOpen(bool animate) override;
 
     bool HasWon(const Player& player) const { return player.PlayerNum == model->Winner().PlayerNum; }
