@@ -36,7 +36,7 @@ int FlockSize(const auto& flocks, auto packType) {
 
 } // namespace
 
-void ShopView::Build() {
+Task<> ShopView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().Shop(), ShaderStore::AlphaSelfIllum());
 
     BuildBackground();
@@ -46,13 +46,14 @@ void ShopView::Build() {
     creditsTray = CurrencyTray::Create(tray.ForFirmCcy(), model->FirmCcy);
     gemsTray = CurrencyTray::Create(tray.ForHardCcy(), model->HardCcy);
     coinsTray = CurrencyTray::Create(tray.ForSoftCcy(), model->SoftCcy);
+    co_await NextBuildFrame();
 
     const float listTop = atlas.Header_Shop().Size().y - SafeAreaMarginTopScaled();
     // Without a margin to sink into, the footer would cover the last row's prices.
     const float listBottom = std::max(14.0f, 48 - SafeAreaMarginBotScaled());
     scrollView = QdScrollViewVertical::Create(
         {.Control = {.Parent = this, .Layout = Fill().Rect(0, listTop, 0, listBottom), .Name = "scrollView"}});
-    BuildSections();
+    co_await BuildSections();
 
     const Layout footerLayout = StretchBottom().Rect(0, -SafeAreaMarginBotScaled(), 0, 80);
     const auto footer = NavFooterLeft::Create(
@@ -81,7 +82,7 @@ void ShopView::BuildHeader() {
                           .TitleOutline = 2.6f});
 }
 
-void ShopView::BuildSections() {
+Task<> ShopView::BuildSections() {
     const Ref<Control> list = scrollView->Content();
     const Ref<ShopPresenter> shop = presenter;
     float y = TopOffset;
@@ -99,8 +100,10 @@ void ShopView::BuildSections() {
     powerPacks =
         PowerPacks::Create(next("powerPacks", 244), model->PowerPacks, {shop, &ShopPresenter::PurchasePowerPackRequested});
     divide();
+    co_await NextBuildFrame();
     gemPacks = CreateGemPacks(next("gemPacks", 389), model->GemPacks, {shop, &ShopPresenter::PurchaseGemPackRequested});
     divide();
+    co_await NextBuildFrame();
     coinPacks = CreateCoinPacks(next("coinPacks", 244), model->CoinPacks, {shop, &ShopPresenter::PurchaseCoinPackRequested});
     divide();
     creditPacks =

@@ -38,10 +38,12 @@ public:
     const Ref<Vtx::TokenDoublerPanel>& TokenDoublerPanel() const { return tokenDoublerPanel; }
 
 private:
-    void Build() override;
+    /// Over four frames.
+    Task<> BuildOverFrames() override;
     void BuildBackground();
     void BuildHeader();
-    void BuildSections();
+    /// Over three frames.
+    Task<> BuildSections();
     void BuildRewardTargets();
     void CreateDivider(const Ref<Control>& parent, float y);
 
