@@ -36,7 +36,7 @@ void OrderedWriter::Flush() {
 void OrderedWriter::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [this] { return !jobs.empty(); })) {
-        const std::function<void()> job = std::move(jobs.front());
+        std::function<void()> job = std::move(jobs.front());
         jobs.pop_front();
         lock.unlock();
         try {
@@ -44,6 +44,7 @@ void OrderedWriter::Work(const std::stop_token& stop) {
         } catch (...) {
             QdLog::Error("Unable to finish a job of the ordered writer.", std::current_exception());
         }
+        job = nullptr; // what it holds goes outside the lock, and before the writer counts as idle
         lock.lock();
         if (jobs.empty()) {
             busy.reset();
