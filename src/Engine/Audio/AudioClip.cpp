@@ -1,16 +1,16 @@
 #include "Engine/Audio/AudioClip.h"
 
 #include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/DecodingThread.h"
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
-#include "Quandrel.Core/Async/MainThread.h"
 
 #include <AL/al.h>
 
-#include <filesystem>
+#include <chrono>
 #include <functional>
-#include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -18,52 +18,55 @@ namespace Quandrel::Engine {
 
 namespace {
 
-/// A longer sound would hold up the frame in which it is decoded.
+/// A longer sound would be long in memory whole, and long to wait for before it could start.
 constexpr float MaxSecondsDecodedAtOnce = 1.5f;
 
 /// Finding a sound's format sets up its whole decoder, and a screen loads its sounds anew each time it opens. The files are
-/// the game's own, so what a file of a given length holds is known once it has been read.
-std::optional<SoundFormat> FormatOf(const std::filesystem::path& file, std::string_view bytes) {
+/// the game's own and do not change while it runs, so what a file holds is known once it has been read, and a sound loaded
+/// again is not even opened here.
+std::optional<SoundFormat> FormatOf(const std::filesystem::path& file) {
     static std::mutex guard;
-    static std::map<std::pair<std::string, std::size_t>, SoundFormat, std::less<>> known;
+    static std::map<std::string, SoundFormat, std::less<>> known;
 
     const std::lock_guard lock(guard);
-    auto key = std::pair(file.string(), bytes.size());
+    std::string key = file.string();
     if (const auto found = known.find(key); found != known.end()) {
         return found->second;
     }
-    const std::optional<SoundFormat> format = Vorbis::ReadFormat(bytes);
+    const std::unique_ptr<const Resources::MappedFile> mapped = Resources::MapFile(file);
+    const std::optional<SoundFormat> format = mapped ? Vorbis::ReadFormat(mapped->Bytes()) : std::nullopt;
     if (format) {
         known.emplace(std::move(key), *format);
     }
     return format;
 }
 
+/// The file is read there as well, and let go there.
+std::future<SoundSamples> DecodeMeanwhile(const std::filesystem::path& file, const SoundFormat& format) {
+    auto decoded = std::make_shared<std::promise<SoundSamples>>();
+    std::future<SoundSamples> samples = decoded->get_future();
+    DecodingThread::Post([decoded, file, format] {
+        const std::unique_ptr<const Resources::MappedFile> mapped = Resources::MapFile(file);
+        decoded->set_value(Vorbis::Decoder(mapped ? mapped->Bytes() : std::string_view(), format).Read(format.Length));
+    });
+    return samples;
+}
+
 } // namespace
 
 Ref<AudioClip> AudioClip::Load(std::string_view resourcePath) {
-    // Mapped, since a long sound is read a piece at a time as it plays.
-    const std::string path = std::string(resourcePath) + ".ogg";
-    std::unique_ptr<const Resources::MappedFile> file = Resources::Map(path);
-    const std::optional<SoundFormat> format = file ? FormatOf(Resources::PathOf(path), file->Bytes()) : std::nullopt;
+    std::filesystem::path file = Resources::PathOf(std::string(resourcePath) + ".ogg");
+    const std::optional<SoundFormat> format = FormatOf(file);
     if (!format) {
         ContentReport::AddMissing(std::string(resourcePath));
         return nullptr;
     }
 
     const auto clip = Make<AudioClip>(std::string(resourcePath.substr(resourcePath.rfind('/') + 1)), *format);
-    clip->encoded = file->Bytes();
     clip->file = std::move(file);
-
-    // A short sound is decoded meanwhile, so that the frame in which it first plays does not do it. The file is the clip's,
-    // which waits for the task before it lets it go.
+    // A short sound is decoded meanwhile, so that the frame in which it first plays does not do it.
     if (!clip->IsStreamed()) {
-        auto decode = [bytes = clip->encoded, format = *format, work = std::optional<OutstandingWork>(std::in_place)]() mutable {
-            SoundSamples samples = Vorbis::Decoder(bytes, format).Read(format.Length);
-            work.reset();
-            return samples;
-        };
-        clip->decoding = std::async(std::launch::async, std::move(decode));
+        clip->decoding = DecodeMeanwhile(clip->file, *format);
     }
     return clip;
 }
@@ -78,14 +81,19 @@ AudioClip::~AudioClip() {
 }
 
 bool AudioClip::IsStreamed() const {
-    return !encoded.empty() && format.Seconds() > MaxSecondsDecodedAtOnce;
+    return !file.empty() && format.Seconds() > MaxSecondsDecodedAtOnce;
+}
+
+bool AudioClip::IsDecoded() const {
+    return !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 unsigned AudioClip::BufferOn(AudioDevice& target) {
     if (device.IsExpired()) {
-        SoundSamples whole = decoding.valid()  ? decoding.get()
-                             : encoded.empty() ? samples
-                                               : Vorbis::Decoder(encoded, format).Read(format.Length);
+        if (!decoding.valid() && !file.empty()) {
+            decoding = DecodeMeanwhile(file, format); // the device that had it has gone
+        }
+        SoundSamples whole = decoding.valid() ? decoding.get() : samples;
         whole.resize(static_cast<std::size_t>(format.Length) * format.Channels);
         buffer = AudioDevice::CreateBuffer(format, whole);
         device = &target;

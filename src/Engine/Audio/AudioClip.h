@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Engine/Audio/Sound.h"
-#include "Engine/Platform/Resources.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
+#include <filesystem>
 #include <future>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,7 +12,7 @@ namespace Quandrel::Engine {
 
 class AudioDevice;
 
-/// A sound. A short one is decoded in the background once loaded, and kept until its last reference goes; a long one is
+/// A sound. A short one is decoded on the decoding thread once loaded, and kept until its last reference goes; a long one is
 /// streamed.
 class AudioClip final : public Object {
 public:
@@ -31,15 +30,16 @@ private:
     friend class AudioSource;
 
     bool IsStreamed() const;
+    /// Whether the buffer can be had without waiting for the decoding thread.
+    bool IsDecoded() const;
 
     /// The device's buffer with the whole of this sound.
     unsigned BufferOn(AudioDevice& target);
 
     std::string name;
     SoundFormat format;
-    SoundSamples samples;                              ///< Of a clip made in code.
-    std::unique_ptr<const Resources::MappedFile> file; ///< Of a loaded one, which is read from it.
-    std::string_view encoded;
+    SoundSamples samples;               ///< Of a clip made in code.
+    std::filesystem::path file;         ///< Of a loaded one, which is read from it.
     std::future<SoundSamples> decoding; ///< Of a loaded short one, until it is first played.
     Weak<AudioDevice> device;
     unsigned buffer = 0;

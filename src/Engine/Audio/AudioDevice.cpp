@@ -103,9 +103,13 @@ void AudioDevice::TakeOver(Opened opened) {
 unsigned AudioDevice::CreateBuffer(const SoundFormat& format, const SoundSamples& samples) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
+    Fill(buffer, format, samples);
+    return buffer;
+}
+
+void AudioDevice::Fill(unsigned buffer, const SoundFormat& format, const SoundSamples& samples) {
     alBufferData(buffer, format.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), format.Frequency);
-    return buffer;
 }
 
 void AudioDevice::Advance(float deltaTime) {

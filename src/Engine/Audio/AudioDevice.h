@@ -26,8 +26,14 @@ public:
     /// driver does not depend on how quickly another thread was. Throws when there is no mixer at all.
     bool Open();
 
+    /// Headless, a sound waits for the work that it needs from another thread, rather than starting when that is done, for
+    /// the same reason.
+    bool WaitsForWork() const { return !wantsSoundCard; }
+
     /// A buffer of the open mixer, which the caller deletes.
     static unsigned CreateBuffer(const SoundFormat& format, const SoundSamples& samples);
+    /// Replaces what a buffer that no voice holds has; one of the same size keeps its memory.
+    static void Fill(unsigned buffer, const SoundFormat& format, const SoundSamples& samples);
 
     void Advance(float deltaTime);
     void SetPaused(bool paused);

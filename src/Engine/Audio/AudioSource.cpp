@@ -149,6 +149,9 @@ void AudioSource::TryStart() {
     if (delayLeft > 0.0f || !device.Open()) {
         return; // a sound asked for before the mixer is ready waits for it, as for its delay
     }
+    if (!clip->IsDecoded() && !device.WaitsForWork()) {
+        return; // and so does one that the decoding thread has not come to yet
+    }
     delayLeft.reset();
 
     ALuint generated = 0;
@@ -160,10 +163,11 @@ void AudioSource::TryStart() {
 
     voice = generated;
     if (clip->IsStreamed()) {
-        stream.emplace(generated, clip->encoded, clip->format);
-    } else {
-        alSourcei(generated, AL_BUFFER, static_cast<ALint>(clip->BufferOn(device)));
+        stream.emplace(generated, clip->file, clip->format, device.WaitsForWork());
+        ApplyToVoice(); // the stream starts the voice once it has something to play
+        return;
     }
+    alSourcei(generated, AL_BUFFER, static_cast<ALint>(clip->BufferOn(device)));
     ApplyToVoice();
     alSourcePlay(generated);
 }

@@ -3,16 +3,21 @@
 #include "Engine/Audio/Sound.h"
 
 #include <deque>
-#include <string_view>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace Quandrel::Engine {
 
-/// Keeps a voice of the mixer supplied with the next second of a long sound, so that no frame has to decode all of it and it is
-/// never in memory whole. The bytes must outlive the stream, and the voice must be deleted before it.
+/// Keeps a voice of the mixer supplied with the next second of a long sound, so that it is never in memory whole. The file is
+/// opened and decoded on the decoding thread, so that neither the frame that starts the sound nor the ones that follow do it;
+/// this only hands the decoded pieces to the mixer. The voice must be deleted before the stream.
 class AudioStream {
 public:
-    /// Queues the beginning; the caller starts the voice.
-    AudioStream(unsigned voice, std::string_view encoded, const SoundFormat& format);
+    /// Asks for the beginning. The voice starts in the first frame after it has been decoded; with `waits` that is always the
+    /// next one, since each frame then waits for what was asked for before, so that a run does not depend on how quickly
+    /// the decoding thread was.
+    AudioStream(unsigned voice, std::filesystem::path file, const SoundFormat& format, bool waits);
     ~AudioStream();
     AudioStream(const AudioStream&) = delete;
     AudioStream& operator=(const AudioStream&) = delete;
@@ -31,16 +36,21 @@ private:
         int Start; ///< In samples of each channel, as is the end.
         int End;
     };
+    class Decoding;
 
-    /// Gives their number.
-    int DropPlayedPieces(bool loops);
-    void QueuePiece();
+    void DropPlayedPieces(bool loops);
+    void QueueDecodedPieces();
+    void AskFor(std::ptrdiff_t count, bool loops);
 
     unsigned voice;
     SoundFormat format;
-    Vorbis::Decoder decoder;
-    std::deque<Piece> pieces;
-    int nextStart = 0;
+    std::shared_ptr<Decoding> decoding; ///< Shared with the decoding thread.
+    std::deque<Piece> pieces;           ///< Queued on the voice.
+    std::vector<unsigned> spareBuffers; ///< Of played pieces, for the next ones.
+    std::ptrdiff_t asked = 0;           ///< Pieces asked for and not yet queued.
+    int nextStart = 0;                  ///< Of the next piece to ask for.
+    int queuedEnd = 0;                  ///< Of the last piece queued.
+    bool waits;
     bool hasEnded = false;
 };
 

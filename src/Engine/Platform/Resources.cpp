@@ -68,7 +68,11 @@ MappedFile::~MappedFile() {
 }
 
 std::unique_ptr<const MappedFile> Map(std::string_view resourcePath) {
-    const int file = open(PathOf(resourcePath).c_str(), O_RDONLY | O_CLOEXEC);
+    return MapFile(PathOf(resourcePath));
+}
+
+std::unique_ptr<const MappedFile> MapFile(const std::filesystem::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
         return nullptr;
     }

@@ -35,5 +35,7 @@ private:
 
 /// For a large file that is read a little at a time; none when it is missing or cannot be mapped.
 std::unique_ptr<const MappedFile> Map(std::string_view resourcePath);
+/// The same for a file by its whole path, which leaves the root alone and so can be used on any thread.
+std::unique_ptr<const MappedFile> MapFile(const std::filesystem::path& path);
 
 } // namespace Quandrel::Engine::Resources

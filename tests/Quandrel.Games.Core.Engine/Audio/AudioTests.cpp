@@ -136,6 +136,43 @@ TEST_F(AudioTest, AStreamSoonGetsFarEnoughAheadToSoundThroughALongFrame) {
     EXPECT_GT(std::abs(std::ranges::max(end, {}, [](float sample) { return std::abs(sample); })), 0.001f);
 }
 
+TEST_F(AudioTest, AStreamPausedStoppedOrLetGoBeforeItsFirstPiecesArriveLosesNothing) {
+    const auto source = Engine::SceneObject::Create("source")->AddComponent<Engine::AudioSource>();
+    const auto isSilent = [&] {
+        return std::ranges::all_of(runtime.Audio().LastMix(), [](float sample) { return sample == 0; });
+    };
+    const auto play = [&] {
+        source->SetClip(Engine::AudioClip::Load("Audio/Match/Boost_Ready_Loop"));
+        source->SetLoop(true);
+        source->Play();
+    };
+
+    play();
+    source->Pause();
+    LevelAfter(0.5f);
+    EXPECT_TRUE(isSilent());
+    EXPECT_EQ(source->Time(), 0);
+    source->UnPause();
+    LevelAfter(0.5f);
+    EXPECT_FALSE(isSilent());
+    EXPECT_NEAR(source->Time(), 0.5f, Tolerance);
+
+    play();
+    source->Stop();
+    LevelAfter(0.2f);
+    EXPECT_TRUE(isSilent());
+    EXPECT_FALSE(source->IsPlaying());
+
+    play();
+    source->SetClip(nullptr);
+    LevelAfter(0.2f);
+    EXPECT_TRUE(isSilent());
+    play();
+    source->Owner().Destroy();
+    LevelAfter(0.2f);
+    EXPECT_TRUE(isSilent());
+}
+
 TEST_F(AudioTest, OneShotsMixWaitForTheirDelayAndReleaseTheirClip) {
     const auto clip = Tone(1, 0.2f);
     player->Play(clip);
