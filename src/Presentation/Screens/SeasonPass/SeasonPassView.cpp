@@ -53,6 +53,8 @@ Task<> SeasonPassView::BuildOverFrames() {
     co_await NextBuildFrame();
     BuildTabs();
     co_await NextBuildFrame();
+    rewardContent->Rebuild(model->Rewards);
+    co_await NextBuildFrame();
 
     const auto footer = NavFooterLeft::Create({.Control = {.Parent = this}, .LeftSprites = &Atlas, .Material = commonMat});
     footer->BackRequested().Add(this, {presenter, &SeasonPassPresenter::BackRequested});
@@ -123,7 +125,7 @@ void SeasonPassView::BuildTabs() {
             return SectionArgs{{.Parent = parent, .Layout = Fill(), .Name = name}, commonMat, presenter};
         };
 
-        rewardContent = SeasonPass_Reward_TabContent::Create(page("rewards"), model->Rewards);
+        rewardContent = SeasonPass_Reward_TabContent::Create(page("rewards"), model->Rewards.IsVip);
         // The challenge pages build themselves when the player turns to them; they share the view's model.
         challengeDailyContent = SeasonPass_Challenge_Daily_TabContent::Create(
             page("daily"), std::shared_ptr<const SeasonPassChallengesModel_Daily>(model, &model->Challenges_Daily));

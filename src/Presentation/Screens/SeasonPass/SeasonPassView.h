@@ -48,7 +48,7 @@ public:
     Task<> PromptToSkipRewards();
 
 private:
-    /// Over three frames.
+    /// Over four frames.
     Task<> BuildOverFrames() override;
     void BuildHeader();
     void BuildTrays();

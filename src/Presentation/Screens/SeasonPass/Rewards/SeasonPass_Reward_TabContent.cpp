@@ -25,15 +25,13 @@ float HalfScreenWidth() {
 
 } // namespace
 
-Ref<SeasonPass_Reward_TabContent> SeasonPass_Reward_TabContent::Create(const SectionArgs& args,
-                                                                       const SeasonPassRewardsModel& model) {
+Ref<SeasonPass_Reward_TabContent> SeasonPass_Reward_TabContent::Create(const SectionArgs& args, bool isVip) {
     auto tab = Control::Create<SeasonPass_Reward_TabContent>(args.Control);
     tab->commonMat = args.Material;
     tab->presenter = args.Presenter;
 
     tab->Create_ScrollView();
-    tab->Rebuild(model);
-    tab->Create_ContentHeader(model.IsVip);
+    tab->Create_ContentHeader(isVip);
     return tab;
 }
 
@@ -120,7 +118,9 @@ IPromise<> SeasonPass_Reward_TabContent::ScrollToTier1() {
 }
 
 void SeasonPass_Reward_TabContent::EnableListContentThatsInView() {
-    scrolledContent->OnlyShowIfIn(0, scrollView->Transform().Size().y);
+    if (scrolledContent) {
+        scrolledContent->OnlyShowIfIn(0, scrollView->Transform().Size().y);
+    }
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::SeasonPass

@@ -18,11 +18,12 @@ class SeasonPass_Reward_ScrolledContent;
 /// The rewards tab: the premium and the free column, with their heads over a scrolling list of tiers.
 class SeasonPass_Reward_TabContent final : public VtxControl, public ITabbedContent {
 public:
-    static Ref<SeasonPass_Reward_TabContent> Create(const SectionArgs& args, const SeasonPassRewardsModel& model);
+    /// The columns and their heads; the list of tiers comes with `Rebuild`, which may be a frame later.
+    static Ref<SeasonPass_Reward_TabContent> Create(const SectionArgs& args, bool isVip);
 
     Ref<RewardContent> FirstPowerPack() const;
 
-    /// Replaces the list; the heads of the columns stay as they were built.
+    /// Makes or replaces the list; the heads of the columns stay as they were built.
     void Rebuild(const SeasonPassRewardsModel& model);
     void VipStatusPurchased(std::span<const SeasonTier> collectablePremiumRewardTiers);
 
