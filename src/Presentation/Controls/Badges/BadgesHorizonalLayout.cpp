@@ -6,43 +6,70 @@
 #include "Presentation/Gui.h"
 
 #include <algorithm>
-#include <array>
+#include <ranges>
 
 namespace Quandrel::Games::Vtx {
 
+namespace {
+
+/// Makes the badge the first time that it is shown, and shows or hides it; true when it is shown.
+template <typename T, typename Make>
+bool Show(Ref<T>& badge, bool shown, Make make) {
+    if (shown && !badge) {
+        badge = make();
+    } else if (badge) {
+        badge->SetEnabled(shown);
+    }
+    return shown;
+}
+
+} // namespace
+
 Ref<BadgesHorizonalLayout> BadgesHorizonalLayout::Create(const CreateArgs& args, const BadgesModel& model) {
     auto row = Control::Create<BadgesHorizonalLayout>(WithDefaultName(args.Control, "Badges"));
-    row->Build(args, model);
+    row->material = args.Material;
+    row->sprites = args.Sprites;
+    if (model.LevelCircle) {
+        row->levelCircle = LevelCircle::Create({.Control = {.Parent = row, .Layout = BottomLeft(), .Name = "LevelCircle"},
+                                                .Material = args.Material,
+                                                .Sprites = args.Sprites},
+                                               *model.LevelCircle);
+    }
     row->Bind(model);
     return row;
 }
 
-void BadgesHorizonalLayout::Build(const CreateArgs& args, const BadgesModel& model) {
-    levelCircle = LevelCircle::Create(
-        {.Control = {.Parent = this, .Enabled = model.LevelCircle.has_value(), .Layout = BottomLeft(), .Name = "LevelCircle"},
-         .Material = args.Material,
-         .Sprites = args.Sprites},
-        model.LevelCircle.value_or(LevelCircleModel{}));
-    legendBadge = LegendBadge::Create(
-        {.Control = {.Parent = this, .Layout = BottomLeft()}, .Material = args.Material, .Sprites = args.Sprites});
-    starBadge = StarBadge::Create(
-        {.Control = {.Parent = this, .Layout = BottomLeft()}, .Material = args.Material, .Sprites = args.Sprites}, {});
-    seasonBadge = SeasonBadge::Create({.Control = {.Parent = this, .Layout = BottomLeft().Offset(0, 0.7f)},
-                                       .Material = args.Material,
-                                       .Sprites = args.Sprites});
+ControlArgs BadgesHorizonalLayout::SlotArgs(int slot, const Layout& layout) {
+    const auto made =
+        std::ranges::count_if(Slots() | std::views::take(slot), [](const Control* badge) { return badge != nullptr; });
+    return {.Parent = Ref<IControlContainer>(this), .Layout = layout, .SiblingIndex = static_cast<int>(made)};
+}
+
+std::array<Control*, 4> BadgesHorizonalLayout::Slots() const {
+    return {levelCircle.Get(), legendBadge.Get(), starBadge.Get(), seasonBadge.Get()};
 }
 
 void BadgesHorizonalLayout::Bind(const BadgesModel& model) {
-    legendBadge->SetEnabled(model.LegendStatus > 0);
-    legendBadge->UpdateStatus(model.LegendStatus);
-
-    const int season = model.SeasonNumber.value_or(0);
-    seasonBadge->SetEnabled(season >= SeasonBadge::FirstSeason);
-    seasonBadge->Bind(season);
+    if (Show(legendBadge, model.LegendStatus > 0, [&] {
+            return LegendBadge::Create({.Control = SlotArgs(1, BottomLeft()), .Material = material, .Sprites = sprites});
+        })) {
+        legendBadge->UpdateStatus(model.LegendStatus);
+    }
 
     const StarBadgeModel stars = model.StarBadge.value_or(StarBadgeModel{});
-    starBadge->SetEnabled(stars.BadgeCount > 0);
-    starBadge->UpdateStatus(stars);
+    if (Show(starBadge, stars.BadgeCount > 0, [&] {
+            return StarBadge::Create({.Control = SlotArgs(2, BottomLeft()), .Material = material, .Sprites = sprites}, stars);
+        })) {
+        starBadge->UpdateStatus(stars);
+    }
+
+    const int season = model.SeasonNumber.value_or(0);
+    if (Show(seasonBadge, season >= SeasonBadge::FirstSeason, [&] {
+            return SeasonBadge::Create(
+                {.Control = SlotArgs(3, BottomLeft().Offset(0, 0.7f)), .Material = material, .Sprites = sprites});
+        })) {
+        seasonBadge->Bind(season);
+    }
 
     UpdateLayout();
 }
@@ -50,8 +77,8 @@ void BadgesHorizonalLayout::Bind(const BadgesModel& model) {
 void BadgesHorizonalLayout::UpdateLayout() {
     constexpr float Gap = 3;
     float x = 0;
-    for (Control* badge : std::array<Control*, 4>{levelCircle.Get(), legendBadge.Get(), starBadge.Get(), seasonBadge.Get()}) {
-        if (badge->Owner().IsActive()) {
+    for (Control* badge : Slots()) {
+        if (badge && badge->Owner().IsActive()) {
             badge->SetAnchoredPosX(x);
             x += badge->Width() + Gap;
         }

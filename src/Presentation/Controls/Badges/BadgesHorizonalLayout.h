@@ -4,6 +4,8 @@
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Models/BadgesModel.h"
 
+#include <array>
+
 namespace Quandrel::Games {
 class QdMaterial;
 } // namespace Quandrel::Games
@@ -15,7 +17,7 @@ class LevelCircle;
 class SeasonBadge;
 class StarBadge;
 
-/// A player's level and honours in a row that is as wide as those the player has.
+/// A player's level and honours in a row that is as wide as those the player has. A badge is made when it is first shown.
 class BadgesHorizonalLayout final : public VtxControl {
 public:
     struct CreateArgs {
@@ -32,10 +34,15 @@ public:
     void UpdateLayout();
 
 private:
-    void Build(const CreateArgs& args, const BadgesModel& model);
+    /// Before the badges that follow it, which may have been made already.
+    ControlArgs SlotArgs(int slot, const Layout& layout);
+    /// The badges in their order, each null until made.
+    std::array<Control*, 4> Slots() const;
 
+    Ref<QdMaterial> material;
+    const IBadgesSprites* sprites = nullptr;
     Ref<LegendBadge> legendBadge;
-    Ref<LevelCircle> levelCircle;
+    Ref<LevelCircle> levelCircle; ///< Only for a model with a level.
     Ref<SeasonBadge> seasonBadge;
     Ref<StarBadge> starBadge;
 };
