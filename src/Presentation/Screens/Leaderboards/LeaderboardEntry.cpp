@@ -4,6 +4,7 @@
 #include "Presentation/Controls/Badges/BadgesHorizonalLayout.h"
 #include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Screens/Leaderboards/LeaderboardRowMaterials.h"
 #include "Presentation/Texts/VtxStrings.h"
 #include "Quandrel.Core/Text/Format.h"
 #include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
@@ -39,7 +40,8 @@ Text PointsOf(const LeaderboardEntryModel& model) {
 
 Ref<LeaderboardEntry> LeaderboardEntry::Create(const CreateArgs& args, const LeaderboardEntryModel& model) {
     auto row = Control::Create<LeaderboardEntry>(args.Control);
-    row->commonMat = args.Material;
+    row->materials = args.Materials;
+    row->commonMat = args.Materials->Common();
     row->getPrizeSprite = args.GetPrizeSprite;
     row->highlightLocalUser = args.HighlightLocalUser;
     row->SetSizeDelta({372, 70});
@@ -187,8 +189,8 @@ void LeaderboardEntry::Bind(const LeaderboardEntryModel& model) {
     backgroundGlow->SetEnabled(model.IsLocalUser && highlightLocalUser);
     imgLasso->SetEnabled(model.IsLocalUser && highlightLocalUser);
 
-    imgFill->SetMaterial(Get_LeagueMat(model.League, model.IsGoldenLeague));
-    imgHalftone->SetMaterial(model.IsGoldenLeague ? Get_HalftoneMat_Golden() : commonMat);
+    imgFill->SetMaterial(materials->LeagueFill(model.League, model.IsGoldenLeague));
+    imgHalftone->SetMaterial(model.IsGoldenLeague ? materials->GoldenHalftone() : commonMat);
     imgVipFill->SetEnabled(model.IsVip);
     imgVipRibbon->SetEnabled(model.IsVip);
     for (const Ref<Image>& sparkle : sparkles) {
@@ -227,22 +229,6 @@ void LeaderboardEntry::BindNameAndLevel(const LeaderboardEntryModel& model) {
 
 Text LeaderboardEntry::LevelOf(const LeaderboardEntryModel& model) const {
     return Texts().Format("meta.level_n", model.Level);
-}
-
-const Ref<QdMaterial>& LeaderboardEntry::Get_LeagueMat(int leagueNum, bool isGoldenLeague) {
-    Ref<QdMaterial>& material = leagueMats[leagueNum];
-    if (!material) {
-        const Engine::Color color = isGoldenLeague ? QdColor::FromHex("E0B453") : VtxColors::GetLeague(leagueNum);
-        material = CreateSilhouetteMaterial(this, commonMat->MainTexture(), color);
-    }
-    return material;
-}
-
-const Ref<QdMaterial>& LeaderboardEntry::Get_HalftoneMat_Golden() {
-    if (!matHalftone_Golden) {
-        matHalftone_Golden = CreateSilhouetteMaterial(this, commonMat->MainTexture(), QdColor::FromHex("310000").WithAlpha(0.5f));
-    }
-    return matHalftone_Golden;
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::Leaderboards

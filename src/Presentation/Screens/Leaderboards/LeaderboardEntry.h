@@ -8,7 +8,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <string>
 
 namespace Quandrel::Games {
@@ -25,13 +24,15 @@ class BadgesHorizonalLayout;
 namespace Quandrel::Games::Vtx::Screens::Leaderboards {
 
 /// One row of a list. Rows are pooled, so binding only changes children that already exist.
+class LeaderboardRowMaterials;
+
 class LeaderboardEntry final : public VtxControl {
 public:
     struct CreateArgs {
         ControlArgs Control;
         std::function<Sprite(StarLeaguePrizeTier)> GetPrizeSprite;
         bool HighlightLocalUser = false;
-        Ref<QdMaterial> Material;
+        Ref<LeaderboardRowMaterials> Materials; ///< The list's.
     };
 
     static Ref<LeaderboardEntry> Create(const CreateArgs& args, const LeaderboardEntryModel& model);
@@ -53,15 +54,12 @@ private:
 
     void BindNameAndLevel(const LeaderboardEntryModel& model);
     Text LevelOf(const LeaderboardEntryModel& model) const;
-    const Ref<QdMaterial>& Get_LeagueMat(int leagueNum, bool isGoldenLeague);
-    const Ref<QdMaterial>& Get_HalftoneMat_Golden();
 
     Ref<QdMaterial> commonMat;
     std::function<Sprite(StarLeaguePrizeTier)> getPrizeSprite;
     bool highlightLocalUser = false;
-    std::map<int, Ref<QdMaterial>> leagueMats;
-    AvatarId avatarId{};                ///< Of the picture shown.
-    Ref<QdMaterial> matHalftone_Golden; ///< Null until a golden league's player is shown.
+    Ref<LeaderboardRowMaterials> materials;
+    AvatarId avatarId{}; ///< Of the picture shown.
     std::string userId;
 
     Ref<Image3Patch> backgroundGlow;

@@ -3,6 +3,7 @@
 #include "Presentation/Atlases/Leaderboards.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardEntry.h"
+#include "Presentation/Screens/Leaderboards/LeaderboardRowMaterials.h"
 #include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Text/Format.h"
 #include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
@@ -36,6 +37,7 @@ Ref<Leaderboards_TabContent> Leaderboards_TabContent::Create(const CreateArgs& a
 
 void Leaderboards_TabContent::Build(const CreateArgs& args) {
     commonMat = args.Material;
+    rowMaterials = Make<LeaderboardRowMaterials>(Ref<IScope>(this), commonMat);
 
     Panel::Create({.Control = {.Parent = this, .Layout = Fill(), .Name = "background"}, .Color = args.BackgroundColor});
     Image::Create({.Control = {.Parent = this, .Layout = Fill(), .Name = "background"},
@@ -151,7 +153,7 @@ Ref<LeaderboardEntry> Leaderboards_TabContent::CreateRow(const ControlArgs& cont
         return isResult ? Atlas.GetPrizeRibbon(tier) : Atlas.GetPrizeChest_Small(tier);
     };
     auto row = LeaderboardEntry::Create(
-        {.Control = control, .GetPrizeSprite = prizeSprite, .HighlightLocalUser = highlightLocalUser, .Material = commonMat},
+        {.Control = control, .GetPrizeSprite = prizeSprite, .HighlightLocalUser = highlightLocalUser, .Materials = rowMaterials},
         entry);
     row->Tapped().Add(this, [this, row] { entryTapped.Invoke(row->UserId()); });
     return row;

@@ -18,6 +18,7 @@ class QdScrollViewVertical;
 namespace Quandrel::Games::Vtx::Screens::Leaderboards {
 
 class LeaderboardEntry;
+class LeaderboardRowMaterials;
 
 /// One scrolling list over the local player's pinned row. It has only as many rows as cover its window. A list that is bound
 /// in sight builds the rows in its window and the player's own at once; the rest, and all the rows of a list bound out of
@@ -84,6 +85,7 @@ private:
     float ViewportHeight() const;
 
     Ref<QdMaterial> commonMat;
+    Ref<LeaderboardRowMaterials> rowMaterials;
     int builtRows = 0;
     std::vector<PooledRow> entries; ///< By slot: the entry of index i is shown by slot i modulo the pool's size.
     Event<std::string> entryTapped{this};

@@ -1,0 +1,31 @@
+#include "Presentation/Screens/Leaderboards/LeaderboardRowMaterials.h"
+
+#include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Gui.h"
+#include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
+
+#include <utility>
+
+namespace Quandrel::Games::Vtx::Screens::Leaderboards {
+
+LeaderboardRowMaterials::LeaderboardRowMaterials(Ref<IScope> scope, Ref<QdMaterial> common)
+    : common(std::move(common)), scope(scope) {}
+
+const Ref<QdMaterial>& LeaderboardRowMaterials::LeagueFill(int league, bool isGoldenLeague) {
+    Ref<QdMaterial>& material = leagueFills[league];
+    if (!material) {
+        const Engine::Color color = isGoldenLeague ? QdColor::FromHex("E0B453") : VtxColors::GetLeague(league);
+        material = CreateSilhouetteMaterial(scope.Lock(), common->MainTexture(), color);
+    }
+    return material;
+}
+
+const Ref<QdMaterial>& LeaderboardRowMaterials::GoldenHalftone() {
+    if (!goldenHalftone) {
+        goldenHalftone =
+            CreateSilhouetteMaterial(scope.Lock(), common->MainTexture(), QdColor::FromHex("310000").WithAlpha(0.5f));
+    }
+    return goldenHalftone;
+}
+
+} // namespace Quandrel::Games::Vtx::Screens::Leaderboards

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Quandrel.Core/Lifetime/Object.h"
+#include "Quandrel.Core/Lifetime/Ref.h"
+
+#include <map>
+
+namespace Quandrel {
+class IScope;
+} // namespace Quandrel
+
+namespace Quandrel::Games {
+class QdMaterial;
+} // namespace Quandrel::Games
+
+namespace Quandrel::Games::Vtx::Screens::Leaderboards {
+
+/// The materials that all the rows of a list share: the atlas's own, and the fills in each league's colour, made when first asked
+/// for.
+class LeaderboardRowMaterials final : public Object {
+public:
+    /// The materials that it makes end with `scope`.
+    LeaderboardRowMaterials(Ref<IScope> scope, Ref<QdMaterial> common);
+
+    const Ref<QdMaterial>& Common() const { return common; }
+    const Ref<QdMaterial>& LeagueFill(int league, bool isGoldenLeague);
+    const Ref<QdMaterial>& GoldenHalftone();
+
+private:
+    Ref<QdMaterial> common;
+    Ref<QdMaterial> goldenHalftone; ///< Null until a golden league's player is shown.
+    std::map<int, Ref<QdMaterial>> leagueFills;
+    Weak<IScope> scope;
+};
+
+} // namespace Quandrel::Games::Vtx::Screens::Leaderboards
