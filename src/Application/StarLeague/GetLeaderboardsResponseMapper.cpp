@@ -6,6 +6,7 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quandrel::Games::Vtx {
 
@@ -30,26 +31,26 @@ GetLeaderboardsResponseMapper::GetLeaderboardsResponseMapper(const UserProfile& 
           .LastMatch = profile.History().TimeLastMatchPlayed(),
       } {}
 
-GetLeaderboardsResponse GetLeaderboardsResponseMapper::Map(const CombinedLeaderboards& combined) const {
-    const auto& snapshots = combined.Snapshots;
-    const HistoricLeaderboards historics = combined.Historics.value_or(HistoricLeaderboards{});
+GetLeaderboardsResponse GetLeaderboardsResponseMapper::Map(CombinedLeaderboards combined) const {
+    auto& snapshots = combined.Snapshots;
+    const HistoricLeaderboards historics = std::move(combined.Historics).value_or(HistoricLeaderboards{});
     GetLeaderboardsResponse response{.CompetitionStatus = snapshots.CompetitionStatus};
 
     if (snapshots.AllTime) {
-        response.AllTime = *snapshots.AllTime;
+        response.AllTime = std::move(*snapshots.AllTime);
     } else {
         QdLog::Error("Leaderboards: AllTime snapshot is null.");
     }
     Complete(response.AllTime, snapshots.AllTime && historics.AllTime ? &*historics.AllTime : nullptr);
 
+    const bool isRemembered =
+        snapshots.Competition && historics.Competition && historics.Competition->CompetitionId == snapshots.Competition->Id;
     if (snapshots.Competition) {
-        response.Competition = *snapshots.Competition;
+        response.Competition = std::move(*snapshots.Competition);
     } else {
         QdLog::Error("Leaderboards: Competition snapshot is null.");
         response.Competition.IsUnavailable = true;
     }
-    const bool isRemembered =
-        snapshots.Competition && historics.Competition && historics.Competition->CompetitionId == snapshots.Competition->Id;
     Complete(response.Competition, isRemembered ? &*historics.Competition : nullptr);
 
     return response;

@@ -23,7 +23,8 @@ class GetLeaderboardsResponseMapper {
 public:
     GetLeaderboardsResponseMapper(const UserProfile& profile, const std::string& userId, const StarLeagueProfile& starLeague);
 
-    GetLeaderboardsResponse Map(const CombinedLeaderboards& combined) const;
+    /// Takes the boards over rather than copying them.
+    GetLeaderboardsResponse Map(CombinedLeaderboards combined) const;
 
 private:
     void Complete(Leaderboard& board, const HistoricLeaderboard* historic) const;

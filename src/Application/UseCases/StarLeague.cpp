@@ -14,6 +14,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace Quandrel::Games::Vtx {
 
@@ -90,14 +91,15 @@ Task<Result<GetLeaderboardsResponse>> GetLeaderboards::Execute(int limit) {
 
     try {
         const auto league = League();
-        const auto loaded = co_await Resolve<ILeaderboardStorage>()->Load({league->CurrentCompetitionId(), limit});
+        auto loaded = co_await Resolve<ILeaderboardStorage>()->Load({league->CurrentCompetitionId(), limit});
         if (loaded.IsFailure()) {
             Logger()->Warning("Unable to get leaderboards.",
                               {Arg::String("code", loaded.Error().Code), Arg::String("message", loaded.Error().Message)});
         } else if (IsLive(league)) {
             const GetLeaderboardsResponseMapper mapper(*Profile(), Resolve<IAuthenticator>()->UserId(), league->Profile());
-            const GetLeaderboardsResponse boards = mapper.Map(loaded.Value());
-            Update(*league, loaded.Value().Snapshots.LiveCompetitionId, boards);
+            const int liveCompetitionId = loaded.Value().Snapshots.LiveCompetitionId;
+            GetLeaderboardsResponse boards = mapper.Map(std::move(loaded.Value()));
+            Update(*league, liveCompetitionId, boards);
             co_return boards;
         }
     } catch (...) {
