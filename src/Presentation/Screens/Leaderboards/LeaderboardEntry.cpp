@@ -97,26 +97,41 @@ void LeaderboardEntry::BuildPlayer(const LeaderboardEntryModel& model) {
     imgAvatar = Image::Create({.Control = {.Parent = frame, .Layout = CenteredAt(36, -35), .Name = "avatar", .ScaleF = 0.38f},
                                .Texture = TextureLibrary().Avatar(model.AvatarId)});
 
-    lblName_Standard = CreateName("name_standard", -10, model.NameWidth(), VtxColors::StrokeBlack);
-    lblName_GoldenLeague = CreateName("name_golden", -9, model.NameWidth(), QdColor::FromHex("310000"));
+    nameWidth = model.NameWidth();
+    BuildName(model.IsGoldenLeague);
 
     onlineIndicator = CreateImage("onlineIndicator", CenteredAt(12, -12), Atlas.Icon_Online());
     imgPrize = CreateImage("prize", TopRight().Offset(-58, 2.5f), Atlas.Ribbon_Gold_Gem());
 }
 
 void LeaderboardEntry::BuildLevel(const LeaderboardEntryModel& model) {
-    // A label takes its height from its first text.
-    const Text level = LevelOf(model);
-    level_Standard =
-        Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(144, -27).Width(150), .Name = "level_standard"},
-                       .Text = level,
-                       .QdStyle = VtxLabelStyles::HeadingMItalic(),
-                       .AutoSizing = true,
-                       .CharacterSpacing = 0,
-                       .Color = VtxColors::TextWhite,
-                       .Face = {1.5f},
-                       .Outline = {VtxColors::StrokeBlack, 4},
-                       .Style = FontStyleFlags::UpperCase});
+    // A label takes its height from its first text, so one made later for another league's player starts with it too.
+    firstLevel = LevelOf(model);
+    BuildLevelOf(model.IsGoldenLeague);
+}
+
+void LeaderboardEntry::BuildName(bool isGoldenLeague) {
+    if (isGoldenLeague) {
+        lblName_GoldenLeague = CreateName("name_golden", -9, QdColor::FromHex("310000"));
+    } else {
+        lblName_Standard = CreateName("name_standard", -10, VtxColors::StrokeBlack);
+    }
+}
+
+void LeaderboardEntry::BuildLevelOf(bool isGoldenLeague) {
+    if (!isGoldenLeague) {
+        level_Standard =
+            Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(144, -27).Width(150), .Name = "level_standard"},
+                           .Text = firstLevel,
+                           .QdStyle = VtxLabelStyles::HeadingMItalic(),
+                           .AutoSizing = true,
+                           .CharacterSpacing = 0,
+                           .Color = VtxColors::TextWhite,
+                           .Face = {1.5f},
+                           .Outline = {VtxColors::StrokeBlack, 4},
+                           .Style = FontStyleFlags::UpperCase});
+        return;
+    }
 
     level_GoldenLeague = Image3Patch::Create(
         {.Control = {.Parent = this, .Layout = TopLeft().Offset(142, -27).Size(57, 15), .Name = "level_golden"},
@@ -124,7 +139,7 @@ void LeaderboardEntry::BuildLevel(const LeaderboardEntryModel& model) {
          .Sprites = {Atlas.Capsule_Golden_Left(), Atlas.Capsule_Golden_Mid(), Atlas.Capsule_Golden_Right()}});
     level_GoldenLeague_Label = Label::Create(
         {.Control = {.Parent = level_GoldenLeague, .Layout = TopLeft().Offset(7.5f, -3.3f).Width(100), .Name = "level"},
-         .Text = level,
+         .Text = firstLevel,
          .QdStyle = VtxLabelStyles::HeadingXSItalic(),
          .AutoSizing = true,
          .CharacterSpacing = 0,
@@ -136,6 +151,26 @@ void LeaderboardEntry::BuildLevel(const LeaderboardEntryModel& model) {
                 CreateImage("sparkle1", CenteredAt(368.5f, -3), Atlas.Golden_Sparkle())};
     for (const Ref<Image>& sparkle : sparkles) {
         sparkle->SetLocalRotEulerZ(-30);
+    }
+}
+
+void LeaderboardEntry::BuildLeagueParts(bool isGoldenLeague) {
+    if (isGoldenLeague ? lblName_GoldenLeague != nullptr : lblName_Standard != nullptr) {
+        return;
+    }
+
+    // They stand where they would had the row been made with both: the standard name and level each just before the golden.
+    BuildName(isGoldenLeague);
+    BuildLevelOf(isGoldenLeague);
+    if (isGoldenLeague) {
+        lblName_GoldenLeague->SetSiblingIndex(lblName_Standard->SiblingIndex() + 1);
+        const int level = level_Standard->SiblingIndex();
+        level_GoldenLeague->SetSiblingIndex(level + 1);
+        sparkles[0]->SetSiblingIndex(level + 2);
+        sparkles[1]->SetSiblingIndex(level + 3);
+    } else {
+        lblName_Standard->SetSiblingIndex(lblName_GoldenLeague->SiblingIndex());
+        level_Standard->SetSiblingIndex(level_GoldenLeague->SiblingIndex());
     }
 }
 
@@ -169,8 +204,8 @@ Ref<Image> LeaderboardEntry::CreateImage(const char* name, const Layout& layout,
     return Image::Create({.Control = {.Parent = this, .Layout = layout, .Name = name}, .Material = commonMat, .Sprite = sprite});
 }
 
-Ref<Label> LeaderboardEntry::CreateName(const char* name, float y, float width, Engine::Color outline) {
-    return Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(145, y).Size(width, 32), .Name = name},
+Ref<Label> LeaderboardEntry::CreateName(const char* name, float y, Engine::Color outline) {
+    return Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(145, y).Size(nameWidth, 32), .Name = name},
                           .QdStyle = VtxLabelStyles::HeadingXXXLItalic(),
                           .AutoSizing = true,
                           .CharacterSpacing = -2.3f,
@@ -193,9 +228,6 @@ void LeaderboardEntry::Bind(const LeaderboardEntryModel& model) {
     imgHalftone->SetMaterial(model.IsGoldenLeague ? materials->GoldenHalftone() : commonMat);
     imgVipFill->SetEnabled(model.IsVip);
     imgVipRibbon->SetEnabled(model.IsVip);
-    for (const Ref<Image>& sparkle : sparkles) {
-        sparkle->SetEnabled(model.IsGoldenLeague);
-    }
 
     if (std::exchange(avatarId, model.AvatarId) != model.AvatarId) {
         imgAvatar->Material()->SetMainTexture(TextureLibrary().Avatar(model.AvatarId));
@@ -211,13 +243,22 @@ void LeaderboardEntry::Bind(const LeaderboardEntryModel& model) {
 }
 
 void LeaderboardEntry::BindNameAndLevel(const LeaderboardEntryModel& model) {
-    lblName_GoldenLeague->SetEnabled(model.IsGoldenLeague);
-    level_GoldenLeague->SetEnabled(model.IsGoldenLeague);
-    lblName_Standard->SetEnabled(!model.IsGoldenLeague);
-    level_Standard->SetEnabled(!model.IsGoldenLeague);
+    BuildLeagueParts(model.IsGoldenLeague);
+    const bool isGolden = model.IsGoldenLeague;
+    for (Control* part :
+         std::array<Control*, 4>{lblName_GoldenLeague.Get(), level_GoldenLeague.Get(), sparkles[0].Get(), sparkles[1].Get()}) {
+        if (part) {
+            part->SetEnabled(isGolden);
+        }
+    }
+    for (Control* part : std::array<Control*, 2>{lblName_Standard.Get(), level_Standard.Get()}) {
+        if (part) {
+            part->SetEnabled(!isGolden);
+        }
+    }
 
     const Text level = LevelOf(model);
-    if (model.IsGoldenLeague) {
+    if (isGolden) {
         lblName_GoldenLeague->SetText(VtxStrings::ColorDelineate(model.Name, VtxColors::BrightGold, ""));
         level_GoldenLeague_Label->SetText(level);
         level_GoldenLeague->SetWidth(level_GoldenLeague_Label->PreferredSize().x + CapsulePadding);

@@ -49,8 +49,12 @@ private:
     void BuildLevel(const LeaderboardEntryModel& model);
     void BuildPoints(const LeaderboardEntryModel& model);
     void BuildHonours(const LeaderboardEntryModel& model);
+    /// The name and the level are made for a player of one kind of league, and for the other when one is first shown.
+    void BuildName(bool isGoldenLeague);
+    void BuildLevelOf(bool isGoldenLeague);
+    void BuildLeagueParts(bool isGoldenLeague);
     Ref<Image> CreateImage(const char* name, const Layout& layout, const Sprite& sprite);
-    Ref<Label> CreateName(const char* name, float y, float width, Engine::Color outline);
+    Ref<Label> CreateName(const char* name, float y, Engine::Color outline);
 
     void BindNameAndLevel(const LeaderboardEntryModel& model);
     Text LevelOf(const LeaderboardEntryModel& model) const;
@@ -58,7 +62,9 @@ private:
     Ref<QdMaterial> commonMat;
     std::function<Sprite(StarLeaguePrizeTier)> getPrizeSprite;
     bool highlightLocalUser = false;
+    Text firstLevel; ///< Of the player that the row was made for.
     Ref<LeaderboardRowMaterials> materials;
+    float nameWidth = 0;
     AvatarId avatarId{}; ///< Of the picture shown.
     std::string userId;
 
@@ -73,8 +79,8 @@ private:
     Ref<Image> imgPrize;
     Ref<Image> imgVipFill;
     Ref<Image> imgVipRibbon;
-    Ref<Label> lblName_GoldenLeague;
-    Ref<Label> lblName_Standard;
+    Ref<Label> lblName_GoldenLeague; ///< This and the other golden parts are null until a golden league's player is shown.
+    Ref<Label> lblName_Standard;     ///< This and the standard level are null until another league's player is shown.
     Ref<Label> lblPoints;
     Ref<Label> lblPosition;
     Ref<Image3Patch> level_GoldenLeague;
