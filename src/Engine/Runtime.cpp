@@ -7,9 +7,11 @@
 #include "Engine/Renderer/Renderer.h"
 #include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/Async/RunningTime.h"
+#include "Quandrel.Core/Lifetime/PostponedFrees.h"
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
@@ -20,6 +22,13 @@ namespace Quandrel::Engine {
 namespace {
 
 constexpr float DragThresholdUnits = 8;
+
+/// How long a frame may spend freeing what it and earlier frames tore down, a closed scene being thousands of objects: until
+/// the frame has taken 0.8 ms, below a match's budget with its drawing still to come, and 0.1 ms at least, so that the
+/// freeing ends also in busy frames.
+std::chrono::nanoseconds FreeingBudget(double frameMillisecondsSoFar) {
+    return std::chrono::microseconds(std::max(100, static_cast<int>(std::lround((0.8 - frameMillisecondsSoFar) * 1000))));
+}
 
 Runtime* current = nullptr;
 
@@ -76,6 +85,7 @@ Runtime::Runtime(RuntimeOptions chosen)
 }
 
 Runtime::~Runtime() {
+    FreePostponed();
     Console::Guard([this] { quitting.Invoke(); });
     scope->Dispose();
     scene.Clear();
@@ -123,7 +133,11 @@ void Runtime::Step(float deltaTime) {
     scene.RunPhase(FramePhase::Frame, deltaTime);
     scene.RunRoutines();
     scene.RunPhase(FramePhase::LateFrame, deltaTime);
-    scene.FinishDestruction();
+    {
+        const PostponingFrees postpone;
+        scene.FinishDestruction();
+    }
+    FreePostponed(FreeingBudget(ThreadMilliseconds() - start));
     drawList->Build();
 
     lastFrame = {ThreadMilliseconds() - start, drawList->DrawCalls(), drawList->MeshesRebuilt()};

@@ -1,8 +1,10 @@
 #include "Quandrel.Core/Lifetime/Object.h"
 
+#include "Quandrel.Core/Lifetime/PostponedFrees.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 
+#include <deque>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -30,6 +32,15 @@ std::vector<Ref<Object>> TakeRetired() {
     return std::exchange(Retired().Objects, {});
 }
 
+/// An object whose last reference has gone, and the counts that it still detaches from.
+struct Postponed {
+    Object* Target;
+    Detail::Counts* Counts;
+};
+
+thread_local int postponing = 0;
+thread_local std::deque<Postponed> postponed;
+
 } // namespace
 
 namespace Detail {
@@ -46,7 +57,12 @@ bool Counts::TryAddRef() {
 
 void Counts::Release() {
     if (strong.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        delete object.exchange(nullptr);
+        Object* const target = object.exchange(nullptr);
+        if (target != nullptr && postponing > 0) {
+            postponed.push_back({target, this});
+            return;
+        }
+        delete target;
         ReleaseWeak();
     }
 }
@@ -85,6 +101,29 @@ void ThrowNullReference() {
 }
 
 } // namespace Detail
+
+PostponingFrees::PostponingFrees() {
+    ++postponing;
+}
+
+PostponingFrees::~PostponingFrees() {
+    --postponing;
+}
+
+bool FreePostponed(std::chrono::nanoseconds budget) {
+    const PostponingFrees postpone;
+    const auto start = std::chrono::steady_clock::now();
+    while (!postponed.empty()) {
+        if (std::chrono::steady_clock::now() - start >= budget) {
+            return false;
+        }
+        const Postponed next = postponed.front();
+        postponed.pop_front();
+        delete next.Target;
+        next.Counts->ReleaseWeak();
+    }
+    return true;
+}
 
 Object::Object() : counts(new Detail::Counts(this)) {
     liveCount.fetch_add(1, std::memory_order_relaxed);
