@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Exceptions.h"
+#include "Quandrel.Core/Async/Task.h"
 #include "Quandrel.Core/Lifetime/Object.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 #include "Quandrel.Games.Core/Device/QdVersion.h"
@@ -50,6 +51,9 @@ class ILoadUserProfile : public virtual Object {
 public:
     /// Makes the stored profile the live one and gives it; null when nothing is stored.
     virtual Ref<UserProfile> Execute() = 0;
+
+    /// The same, for a frame that must not wait for the file.
+    virtual Task<Ref<UserProfile>> ExecuteAsync() { co_return Execute(); }
 };
 
 class ILoadUserProfileDto : public virtual Object {

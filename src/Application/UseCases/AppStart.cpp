@@ -48,7 +48,7 @@ void RequireSeason1(const UserProfile& profile, std::string_view useCase) {
 Task<> AppStarts::ExecuteAsync() {
     try {
         StartLog()->Info("AppStarts.ExecuteAsync");
-        const Ref<UserProfile> profile = StartProfile();
+        const Ref<UserProfile> profile = co_await StartProfile();
 
         Use<AppEnsuresUserSignedIn>()->Execute();
         Analytics()->Initialise(profile, Resolve<IAuthenticator>()->UserId());
@@ -67,15 +67,15 @@ Task<> AppStarts::ExecuteAsync() {
     }
 }
 
-Ref<UserProfile> AppStarts::StartProfile() {
-    Ref<UserProfile> stored = Resolve<ILoadUserProfile>()->Execute();
+Task<Ref<UserProfile>> AppStarts::StartProfile() {
+    Ref<UserProfile> stored = co_await Resolve<ILoadUserProfile>()->ExecuteAsync();
     StartLog()->Info(stored ? "UserProfile load complete. Found: True" : "UserProfile load complete. Found: False");
     if (!stored) {
-        return StartForNewUser();
+        co_return StartForNewUser();
     }
 
     StartForExistingUser(stored);
-    return stored;
+    co_return stored;
 }
 
 void AppStarts::StartForExistingUser(const Ref<UserProfile>& profile) {

@@ -17,7 +17,7 @@ public:
     Task<> ExecuteAsync();
 
 private:
-    Ref<UserProfile> StartProfile();
+    Task<Ref<UserProfile>> StartProfile();
     void StartForExistingUser(const Ref<UserProfile>& profile);
     Ref<UserProfile> StartForNewUser();
 };

@@ -21,7 +21,14 @@ UserProfileStorageManager::UserProfileStorageManager(Ref<FsUserProfileDtoStore> 
       superseded(std::move(superseded)) {}
 
 Ref<UserProfile> UserProfileStorageManager::Execute() {
-    const Ref<UserProfileDto> stored = store->Load();
+    return Adopt(store->Load());
+}
+
+Task<Ref<UserProfile>> UserProfileStorageManager::ExecuteAsync() {
+    co_return Adopt(co_await store->LoadAsync());
+}
+
+Ref<UserProfile> UserProfileStorageManager::Adopt(const Ref<UserProfileDto>& stored) {
     if (!stored) {
         return nullptr;
     }

@@ -9,6 +9,7 @@ class UserProfileProvider;
 namespace Quandrel::Games::Vtx::Infrastructure {
 
 class FsUserProfileDtoStore;
+class UserProfileDto;
 class SupersededProfile;
 class UserProfileDtoMigrator;
 class UserProfileMapper;
@@ -22,6 +23,9 @@ public:
     /// Loads the stored profile, converting an older one and asking for it to be saved.
     Ref<UserProfile> Execute() override;
 
+    /// Reads, decrypts and parses the file off the main thread, and converts and maps the record on it.
+    Task<Ref<UserProfile>> ExecuteAsync() override;
+
     /// Queues the profile for writing, unless it has been superseded.
     void Save(const Ref<UserProfile>& profile);
 
@@ -33,6 +37,8 @@ public:
     void Delete();
 
 private:
+    Ref<UserProfile> Adopt(const Ref<UserProfileDto>& stored);
+
     Ref<FsUserProfileDtoStore> store;
     Ref<UserProfileMapper> mapper;
     Ref<UserProfileProvider> provider;

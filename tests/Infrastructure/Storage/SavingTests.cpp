@@ -123,6 +123,26 @@ TEST_F(Saving, LocalEntriesReachTheDiskWhenTheGamePausesOrQuits) {
     EXPECT_EQ(onDisk("before"), "3");
 }
 
+TEST_F(Saving, TheStartReadsTheFileInTheBackgroundAndEndsInALaterPassWithTheProfileOrTheError) {
+    Rename("Stored");
+    EndFrame();
+    Launch();
+    const auto load = [this] {
+        const Task<Ref<UserProfile>> loading = game->Resolve<ILoadUserProfile>()->ExecuteAsync();
+        EXPECT_FALSE(loading.IsCompleted());
+        game->Loop.RunAfterWork(QdTime::Ms(10));
+        return loading.Result();
+    };
+
+    const Ref<UserProfile> loaded = load();
+    EXPECT_EQ(loaded->Name(), "Stored");
+    EXPECT_EQ(game->Resolve<UserProfileProvider>()->Get(), loaded);
+
+    std::filesystem::remove(file.Path());
+    std::filesystem::create_directory(file.Path());
+    EXPECT_ANY_THROW(load());
+}
+
 TEST_F(Saving, AnOldProfileIsConvertedAndSavedButACurrentOneOnlyLoaded) {
     file.Write(*UserProfileDtoDeserialiser::Deserialise(SampleProfile("v01").Dump()));
     const auto& requests = game->Record<SaveUserProfileRequested>();

@@ -8,12 +8,23 @@ FsUserProfileDtoStore::FsUserProfileDtoStore(const Ref<IScope>& scope, const Sto
     : QdBase(scope),
       logger(QdLog::GetForTag(ProfileFile::LogTag)),
       file(location),
-      threadedSaver([this](const UserProfileDto& dto) { file.Write(dto); }, logger) {}
+      threadedSaver([this](const UserProfileDto& dto) { WithFile([&](const ProfileFile& it) { it.Write(dto); }); }, logger) {}
 
 Ref<UserProfileDto> FsUserProfileDtoStore::Load() {
     // A record that could not be written is newer than the file.
     const auto unwritten = threadedSaver.Flush();
-    return unwritten ? unwritten : file.Read();
+    return unwritten ? unwritten : ReadFile();
+}
+
+Task<Ref<UserProfileDto>> FsUserProfileDtoStore::LoadAsync() {
+    if (const auto unwritten = threadedSaver.Flush()) {
+        co_return unwritten;
+    }
+    co_return co_await reader.Run<Ref<UserProfileDto>>([this] { return ReadFile(); });
+}
+
+Ref<UserProfileDto> FsUserProfileDtoStore::ReadFile() {
+    return WithFile([](const ProfileFile& it) { return it.Read(); });
 }
 
 bool FsUserProfileDtoStore::Save(const Ref<IVersionedUserProfileDto>& dto) {
@@ -31,7 +42,7 @@ void FsUserProfileDtoStore::Replace(const Ref<IVersionedUserProfileDto>& dto) {
     const auto unwritten = threadedSaver.Flush();
     threadedSaver.Discard();
     try {
-        file.Write(*dto.As<UserProfileDto>());
+        WithFile([&](const ProfileFile& it) { it.Write(*dto.As<UserProfileDto>()); });
     } catch (...) {
         if (unwritten) {
             threadedSaver.Save(unwritten);
@@ -43,7 +54,7 @@ void FsUserProfileDtoStore::Replace(const Ref<IVersionedUserProfileDto>& dto) {
 void FsUserProfileDtoStore::Delete() {
     threadedSaver.Discard();
     try {
-        file.Delete();
+        WithFile([](const ProfileFile& it) { it.Delete(); });
     } catch (const std::exception&) {
         logger->Error("Unable to delete UserProfile.", std::current_exception());
     }

@@ -2,7 +2,11 @@
 
 #include "Infrastructure/Storage/Local/ProfileFile.h"
 #include "Infrastructure/Storage/Local/WorkerThreadSaver.h"
+#include "Quandrel.Core/Async/Task.h"
 #include "Quandrel.Core/Lifetime/QdBase.h"
+#include "Quandrel.Core/Threading/SerialWorker.h"
+
+#include <mutex>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 
@@ -14,6 +18,9 @@ public:
 
     /// Null when there is no usable profile. Throws for a disk error, and UnsupportedUserProfileVersion.
     Ref<UserProfileDto> Load();
+
+    /// The same, with the file read, decrypted and parsed on a thread of its own.
+    Task<Ref<UserProfileDto>> LoadAsync();
 
     /// Queues the record; false when not even that was possible.
     bool Save(const Ref<IVersionedUserProfileDto>& dto);
@@ -30,10 +37,20 @@ public:
 
 private:
     void OnDispose() override { threadedSaver.Stop(); }
+    Ref<UserProfileDto> ReadFile();
+
+    /// The file's operations must not overlap, and the saver and the reader have threads of their own.
+    template <class Operation>
+    auto WithFile(Operation operation) {
+        const std::lock_guard lock(fileMutex);
+        return operation(file);
+    }
 
     Ref<IQdLogger> logger;
     ProfileFile file;
+    std::mutex fileMutex;
     WorkerThreadSaver threadedSaver;
+    SerialWorker reader; ///< Last, so that it has finished before the rest goes.
 };
 
 } // namespace Quandrel::Games::Vtx::Infrastructure
