@@ -82,17 +82,12 @@ bool Typeface::HasCharacter(char32_t character) const {
 }
 
 std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view run) const {
-    // Enough for the texts of several screens; starting again keeps a game with many texts from growing.
-    constexpr std::size_t MaxShapedRuns = 4096;
-
-    const std::u32string key(run);
-    if (const auto found = shapedRuns.find(key); found != shapedRuns.end()) {
-        return found->second;
+    if (const auto found = shapedRuns.Find(run)) {
+        return {found->begin(), found->end()};
     }
-    if (shapedRuns.size() >= MaxShapedRuns) {
-        shapedRuns.clear();
-    }
-    return shapedRuns.emplace(key, ShapeAnew(run)).first->second;
+    std::vector<ShapedGlyph> glyphs = ShapeAnew(run);
+    shapedRuns.Add(run, glyphs);
+    return glyphs;
 }
 
 std::vector<ShapedGlyph> Typeface::ShapeAnew(std::u32string_view run) const {

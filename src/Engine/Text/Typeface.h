@@ -1,28 +1,14 @@
 #pragma once
 
-#include "Engine/Math/Vectors.h"
 #include "Engine/Text/GlyphField.h"
+#include "Engine/Text/ShapedRunCache.h"
 
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace Quandrel::Engine {
-
-/// A glyph as the font wants it set among its neighbours. Lengths are in ems, y up from the pen position.
-struct ShapedGlyph {
-    GlyphId Id = 0;
-    std::size_t Character = 0; ///< Index of the first character that it shows.
-    float Advance = 0;
-    Vector2 Offset{};
-    Vector2 InkMin{};
-    Vector2 InkMax{};
-
-    bool HasInk() const { return InkMax.x > InkMin.x; }
-};
 
 /// A font file: shapes runs of characters and turns glyphs into distance fields. One thread at a time.
 class Typeface {
@@ -51,7 +37,7 @@ private:
     std::vector<ShapedGlyph> ShapeAnew(std::u32string_view run) const;
 
     std::unique_ptr<Handles> handles;
-    mutable std::unordered_map<std::u32string, std::vector<ShapedGlyph>> shapedRuns;
+    mutable ShapedRunCache shapedRuns;
     float emsPerUnit = 0;
     float ascender = 0;
     float descender = 0;

@@ -182,13 +182,17 @@ TEST_F(TextLayoutTest, ARunShapedAgainHasTheGlyphsItHadAtFirstEvenAfterManyOther
     EXPECT_NE(first[1], idsAndAdvances(face.Shape(U"VA"))); // the same letters in another order have their own entry
     EXPECT_TRUE(first[4].empty());
 
-    // More runs than are kept, so that the first ones are shaped anew.
-    for (char32_t code = U'a'; code < U'a' + 5000; ++code) {
-        face.Shape(std::u32string(2, code));
-    }
-    for (std::size_t index = 0; index < runs.size(); ++index) {
-        EXPECT_EQ(idsAndAdvances(face.Shape(runs[index])), first[index]) << index;
-        EXPECT_EQ(idsAndAdvances(face.Shape(runs[index])), first[index]) << index;
+    // More runs than are kept; more glyphs than are kept; a run too long to keep: the first ones are shaped anew.
+    using Runs = std::pair<char32_t, std::size_t>; // how many, of how many characters
+    for (const auto [count, length] : {Runs(5000, 2), Runs(400, 100), Runs(1, 40'000)}) {
+        for (char32_t code = U'a'; code < U'a' + count; ++code) {
+            face.Shape(std::u32string(length, code));
+        }
+        EXPECT_EQ(face.Shape(std::u32string(length, U'a')).size(), length);
+        for (std::size_t index = 0; index < runs.size(); ++index) {
+            EXPECT_EQ(idsAndAdvances(face.Shape(runs[index])), first[index]) << index;
+            EXPECT_EQ(idsAndAdvances(face.Shape(runs[index])), first[index]) << index;
+        }
     }
 }
 
