@@ -121,4 +121,10 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
     changedRowsEnd = std::max(changedRowsEnd, y + blockHeight);
 }
 
+void Texture::Clear() {
+    pixels.assign(std::size_t{1} * BytesPerPixel() * width * height, 0);
+    changedRowsBegin = 0;
+    changedRowsEnd = height;
+}
+
 } // namespace Quandrel::Engine

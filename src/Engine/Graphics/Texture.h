@@ -45,6 +45,9 @@ public:
 
     /// Replaces a block of pixels. Rows run upwards, as v does: row `y` of the texture takes the first row of `block`.
     void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
+    /// Clears every pixel now, so that the whole picture is in memory from the start and no later `Write` touches a new
+    /// page: for a texture that is filled bit by bit over a long game.
+    void Clear();
 
 private:
     friend class TextureCache;

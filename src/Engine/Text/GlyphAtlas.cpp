@@ -47,7 +47,10 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphField& field, int samplesPerEm) {
 }
 
 void GlyphAtlas::AddPage() {
+    // Whole in memory from the start: a page takes the glyphs of each new text well into a long game, and its memory should
+    // not creep up meanwhile.
     pages.push_back(Make<Texture>("Glyphs", PageSize, PageSize, PixelFormat::Red));
+    pages.back()->Clear();
     shelfLeft = 0;
     shelfBottom = 0;
     shelfHeight = 0;
