@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Quandrel::Engine {
 
@@ -141,11 +142,20 @@ void SceneObject::FinishDestruction() {
     for (const Ref<Component>& component : std::vector(components)) {
         component->FinishDestruction();
     }
-    while (!children.empty()) {
-        children.front()->FinishDestruction();
+    // Front to back; a finished child stays in the list, which goes at once at the end, so that no child's departure
+    // shifts all those after it. A hook may still move a later child elsewhere.
+    for (std::size_t i = 0; i < children.size();) {
+        const Ref<SceneObject> child = children[i];
+        child->FinishDestruction();
+        if (i < children.size() && children[i] == child) {
+            ++i;
+        }
     }
+    std::exchange(children, {});
 
-    std::erase(Siblings(), self);
+    if (!parent || !parent->finished) {
+        std::erase(Siblings(), self);
+    }
     parent = nullptr;
 }
 

@@ -16,12 +16,18 @@ public:
     }
 
     std::function<void()> InFrame;
+    std::function<void()> WhenDestroyed;
 
 private:
     void OnFixedStep(float) override { journal.push_back(name + " fixed"); }
     void OnLateFrame(float) override { journal.push_back(name + " late"); }
     void OnEndOfFrame() override { journal.push_back(name + " end"); }
-    void OnDestroy() override { journal.push_back(name + " destroyed"); }
+    void OnDestroy() override {
+        journal.push_back(name + " destroyed");
+        if (WhenDestroyed) {
+            std::exchange(WhenDestroyed, nullptr)();
+        }
+    }
     void OnFrame(float) override {
         journal.push_back(name);
         if (InFrame) {
@@ -107,6 +113,24 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndFreesEverything) {
         EXPECT_THAT(Frame(), ElementsAre("late destroyed"));
     }
     EXPECT_EQ(Object::LiveCount(), before);
+}
+
+TEST_F(SceneTest, ChildrenFinishFrontToBackAndOneMovedAwayMeanwhileStays) {
+    const auto doomed = SceneObject::Create("doomed", object.Get());
+    std::vector<Ref<SceneObject>> children;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        children.push_back(SceneObject::Create(name, doomed.Get()));
+        children.back()->AddComponent<Recorder>(journal, name);
+    }
+    children[1]->GetComponent<Recorder>()->WhenDestroyed = [&] { children[2]->SetParent(object.Get()); };
+
+    doomed->Destroy();
+    Step(1, 0.01f);
+
+    EXPECT_THAT(std::exchange(journal, {}), ElementsAre("a destroyed", "b destroyed", "d destroyed"));
+    EXPECT_THAT(doomed->Children(), testing::IsEmpty());
+    EXPECT_THAT(object->Children(), ElementsAre(children[2]));
+    EXPECT_TRUE(children[2]->IsActiveInHierarchy());
 }
 
 TEST_F(SceneTest, OrdersSiblingsAndRefusesCycles) {
