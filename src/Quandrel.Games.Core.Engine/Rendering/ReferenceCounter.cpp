@@ -18,7 +18,7 @@ ReferenceCounter::ReferenceCounter(std::string name, IDisposable& resource)
 
 void ReferenceCounter::Retain() {
     Trace("Retaining {name}");
-    if (QdDebug::TryAssert(!isResourceDisposed, "Attempting to Retain a Disposed Resource: '" + name + "'")) {
+    if (WarnIfDisposed("Retain")) {
         return;
     }
     ++usageCount;
@@ -26,7 +26,7 @@ void ReferenceCounter::Retain() {
 
 void ReferenceCounter::Release() {
     Trace("Releasing {name}");
-    if (QdDebug::TryAssert(!isResourceDisposed, "Attempting to Release a Disposed Resource: '" + name + "'")) {
+    if (WarnIfDisposed("Release")) {
         return;
     }
     if (--usageCount > 0) {
@@ -51,6 +51,12 @@ void ReferenceCounter::Dispose() {
         usageCount = 0;
         resource.Dispose();
     }
+}
+
+bool ReferenceCounter::WarnIfDisposed(std::string_view action) const {
+    // Every control's material and texture is held and let go, so the warning is composed only when it is given.
+    return isResourceDisposed &&
+           QdDebug::TryAssert(false, "Attempting to " + std::string(action) + " a Disposed Resource: '" + name + "'");
 }
 
 void ReferenceCounter::Trace(std::string_view message) const {

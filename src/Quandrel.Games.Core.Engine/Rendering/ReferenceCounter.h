@@ -21,6 +21,8 @@ public:
     bool IsResourceDisposed() const { return isResourceDisposed; }
 
 private:
+    /// Warns and answers true when the resource is already disposed.
+    bool WarnIfDisposed(std::string_view action) const;
     void Trace(std::string_view message) const;
     Args State() const;
 
