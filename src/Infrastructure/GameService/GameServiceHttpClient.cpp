@@ -8,7 +8,6 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Text/Bytes.h"
 #include "Quandrel.Core/Text/Strings.h"
-#include "Quandrel.Core/Values/RaisedFlag.h"
 
 #include <array>
 #include <cctype>
@@ -76,18 +75,13 @@ std::string GameServiceHttpClient::AddressOf(const std::string& useCaseName, con
     return queryArgs.empty() ? address : address + '?' + CreateQuery(queryArgs);
 }
 
-void GameServiceHttpClient::RejectIfInProgress(const std::string& uri) const {
-    if (requestInProgress) {
-        logger->Warning("Request rejected because an earlier request is in progress.", {Arg::String("uri", uri)});
-        throw QdException("Request in progress.");
-    }
-}
-
 Task<HttpResponse> GameServiceHttpClient::DoSendAsync(HttpRequest request, CancellationToken ct) {
+    // Taken as the call is made, so that the calls go in the order asked.
+    const Turns::Turn turn = calls.Take();
+    co_await turn.Begin(ct);
+
     const Arg uri = Arg::String("uri", request.Uri);
     logger->Info("Sending to: " + request.Uri);
-
-    const RaisedFlag inProgress(requestInProgress);
 
     try {
         co_return co_await client->SendAsync(std::move(request), ct);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Quandrel.Core/Async/Turns.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Http/HttpClient.h"
 #include "Quandrel.Core/IO/ILocalNameValueStore.h"
@@ -38,8 +39,9 @@ public:
 
 using QueryArgs = std::vector<std::pair<std::string, std::string>>;
 
-/// Carries one call at a time to the game service and unwraps the reply; a call made during another fails at once.
-/// A call fails with RemoteAppErrorException, is cancelled, or fails with a QdException that holds the cause.
+/// Carries calls to the game service one at a time, in the order that they are made, and unwraps the replies; a call made
+/// during another waits for its turn, which the service's numbering of requests needs. A call fails with
+/// RemoteAppErrorException, is cancelled (also while it waits), or fails with a QdException that holds the cause.
 class GameServiceHttpClient final : public Object {
 public:
     GameServiceHttpClient(const GameServiceClientConfig& config, const std::string& apiKey, Ref<IHttpHandler> transport,
@@ -68,7 +70,6 @@ private:
     template <class T>
     Task<T> SendAsync(HttpRequest request, CancellationToken ct) {
         const std::string uri = request.Uri;
-        RejectIfInProgress(uri);
         try {
             std::string body = BodyOf(co_await DoSendAsync(std::move(request), ct));
             // A long reply, such as the leaderboards, takes milliseconds to read.
@@ -95,7 +96,6 @@ private:
     }
 
     std::string AddressOf(const std::string& useCaseName, const QueryArgs& queryArgs) const;
-    void RejectIfInProgress(const std::string& uri) const;
     Task<HttpResponse> DoSendAsync(HttpRequest request, CancellationToken ct);
 
     std::string BodyOf(HttpResponse response) const;
@@ -110,7 +110,7 @@ private:
     Ref<HttpClient> client;
     Ref<IQdLogger> logger;
     Ref<ISignInAnonymously> signIn;
-    bool requestInProgress = false;
+    Turns calls;
     SerialWorker reader; ///< Last, so that it has finished before the rest goes.
 };
 

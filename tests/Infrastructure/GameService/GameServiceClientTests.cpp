@@ -17,12 +17,18 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 
-/// Answers on the next frame with the replies given, the last one for ever.
+/// Answers with the replies given, the last one for ever: on the next frame, or after the delays given, one a request.
 class ScriptedService final : public IHttpHandler {
 public:
     Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken) override {
         Requests.push_back(request);
-        co_await Task<>::Yield();
+        if (Delays.empty()) {
+            co_await Task<>::Yield();
+        } else {
+            const TimeSpan delay = Delays.front();
+            Delays.pop_front();
+            co_await Task<>::Delay(delay);
+        }
         const HttpResponse reply = Replies.front();
         if (Replies.size() > 1) {
             Replies.pop_front();
@@ -31,6 +37,7 @@ public:
     }
 
     std::deque<HttpResponse> Replies;
+    std::deque<TimeSpan> Delays;
     std::vector<HttpRequest> Requests;
 };
 
@@ -119,14 +126,24 @@ TEST_F(GameServiceClientTest, AnEnvelopeThatCannotBeUsedFailsTheCallAndNamesTheR
     EXPECT_EQ(Await(device.Service()->UserStartsMatch()).Error(), (Error{.Code = "banned", .Message = "No."}));
 }
 
-TEST_F(GameServiceClientTest, ASecondCallFailsAtOnceAndLeavesTheFirstAlone) {
-    server->Replies = {Ok(R"({"token":"t"})")};
+TEST_F(GameServiceClientTest, CallsMadeDuringASlowOneWaitTheirTurnAndOneThatGivesUpKeepsTheOthersInOrder) {
+    server->Delays = {QdTime::Secs(6)};
+    server->Replies = {Boards(), Ok(R"({"token":"t"})")};
 
-    const auto first = device.Service()->UserStartsMatch();
-    EXPECT_TRUE(device.Service()->UserStartsMatch().Result().IsFailure());
-    EXPECT_TRUE(Await(first).IsSuccess());
-    EXPECT_EQ(device.RequestNumber(), 1);
-    EXPECT_TRUE(Await(device.Service()->UserStartsMatch()).IsSuccess());
+    const auto boards = device.Service()->GetLeaderboards({.Limit = 1});
+    const auto world = device.Service()->GetStateOfTheWorld({}); // gives up after five seconds
+    const auto start = device.Service()->UserStartsMatch();
+    loop.RunAfterWork(QdTime::Ms(5500));
+    EXPECT_EQ(server->Requests.size(), 1U);
+    EXPECT_EQ(world.Result().Error().Code, "remote_operation_failed");
+    EXPECT_FALSE(start.IsCompleted());
+
+    loop.RunAfterWork(QdTime::Secs(1));
+    EXPECT_TRUE(boards.Result().IsSuccess());
+    EXPECT_EQ(start.Result().Value().MatchContext->MatchToken(), MatchToken::From("t"));
+    ASSERT_EQ(server->Requests.size(), 2U);
+    EXPECT_THAT(server->Requests[1].Uri, EndsWith("/rpc/UserStartsMatch"));
+    EXPECT_EQ(server->Requests[1].Headers.Find("qd-request-number"), "2");
 }
 
 TEST_F(GameServiceClientTest, ACallByNobodyStartsOneGuestSignIn) {
