@@ -48,7 +48,6 @@ public:
     /// Throws when no prize is pending, or when it has been collected before.
     PendingCompetitionPrize CollectPendingPrize();
     void RemotePrizeCollectionSucceeded(const StarLeagueProfileSnapshot& snapshot);
-    void ResetCompetitionStatus() { status.reset(); }
     void Save();
 
     /// Throws when the board offers a prize that has been collected before.

@@ -167,15 +167,16 @@ Task<> AppRequestsStateOfTheWorld::Execute() {
         auto league = League();
         auto result = co_await gameService->GetStateOfTheWorld({league->CurrentCompetitionId()});
         if (!IsLive(league)) {
-            // The league was loaded anew while the question was out, as a restart does, and the service may have turned the
-            // new league's own question away, since it takes one at a time. So the new one is asked about once more.
+            // The league was loaded anew while the question was out, as a restart does, and the new league's own question
+            // may have failed. So the new one is asked about once more.
             league = League();
             result = co_await gameService->GetStateOfTheWorld({league->CurrentCompetitionId()});
         }
 
         if (result.IsFailure()) {
+            // Each start loads the league without a status, so whatever status it has came from an answer since: its own
+            // question's, the boards' or a match report's. A failure leaves that be rather than take the panel's caption.
             Logger()->Warning("Unable to get StateOfTheWorld.");
-            league->ResetCompetitionStatus();
         } else if (IsLive(league)) {
             league->Update_CompetitionStatus(result.Value().CompetitionStatus);
             league->Save();

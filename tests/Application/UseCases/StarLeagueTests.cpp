@@ -61,6 +61,27 @@ TEST_F(StarLeagueTest, APrizeThatIsOfferedAgainIsTurnedDown) {
     EXPECT_EQ(savedLeague->CurrentCompetitionId, 2);
 }
 
+TEST_F(StarLeagueTest, AFailedQuestionAboutTheLeagueLeavesTheStatusThatAnAnswerBrought) {
+    const auto shown = [this] { return Get<AppRequestsStarLeagueCompetitionStatus>()->Execute().UserState; };
+
+    // A restart loads the league anew while the question about the old one is out. The new league's own question is
+    // answered, and then the old one's, asked again about the new league, fails.
+    const auto beforeRestart = Get<AppRequestsStateOfTheWorld>()->Execute();
+    container->Resolve<ILocalStarLeagueStore>()->Store(container->Resolve<ILocalStarLeagueFactory>()->Create());
+    const auto afterRestart = Get<AppRequestsStateOfTheWorld>()->Execute();
+    service->IsOnline = false;
+    Settle();
+    ASSERT_TRUE(beforeRestart.IsCompleted() && afterRestart.IsCompleted());
+    EXPECT_EQ(shown(), StarLeagueCompetitionUserState::Live);
+
+    service->IsOnline = true;
+    StartApp();
+    Fetch();
+    service->IsOnline = false;
+    Await(Get<AppRequestsStateOfTheWorld>()->Execute());
+    EXPECT_EQ(shown(), StarLeagueCompetitionUserState::Live) << "after the boards";
+}
+
 TEST_F(StarLeagueTest, TheServicesRecordIsMergedWithoutLosingLocalProgress) {
     const auto league = container->Resolve<ILocalStarLeagueFactory>()->Create(
         {.AllTimePoints = {50}, .CompetitionsWon = {4, 2}, .WinStreakLength = 3});
