@@ -48,6 +48,7 @@ void ScreenManager::OnDispose() {
 }
 
 void ScreenManager::Clear() {
+    ++replacements;
     DisposeTopFirst(leaving);
     DisposeTopFirst(screens);
     DisposeTopFirst(building);
@@ -152,6 +153,7 @@ void ScreenManager::OnClosed(const Ref<Screen>& screen) {
 }
 
 Task<Ref<Screen>> ScreenManager::ReplaceAll(ScreenModel model) {
+    const int replacement = ++replacements;
     if (WarnIfEmpty("ReplaceAll", ScreenRegistry::Find(model.Type()), IsEmpty())) {
         co_return co_await Create(model);
     }
@@ -163,6 +165,7 @@ Task<Ref<Screen>> ScreenManager::ReplaceAll(ScreenModel model) {
     frozen->Join([frame = freezeFrame] { frame->Disable(); });
     freezeFrame->SetAsLastSibling();
     co_await freezeFrame->ShowAsync();
+    co_await UnlessOvertaken(replacement);
 
     const Ref<Screen> screen = co_await Arrive(co_await BuildInPlaceOfAll(model));
     frozen->Dispose();
@@ -186,6 +189,7 @@ Task<Ref<Screen>> ScreenManager::ReplaceTopWith(ScreenModel model) {
 
 Task<Ref<Screen>> ScreenManager::TransitionTo(ScreenModel model, std::optional<Engine::Color> wipeColor,
                                               Callback<Task<>()> onScreenWiped) {
+    const int replacement = ++replacements;
     const ScreenKind& kind = ScreenRegistry::Find(model.Type());
     if (WarnIfEmpty("TransitionTo", kind, IsEmpty())) {
         co_return co_await Create(model);
@@ -202,8 +206,10 @@ Task<Ref<Screen>> ScreenManager::TransitionTo(ScreenModel model, std::optional<E
     co_await wipe->AnimateIn();
     const Stopwatch covered;
     co_await Task<>::Delay(QdTime::Ms(WipeSettleMs));
+    co_await UnlessOvertaken(replacement);
     if (onScreenWiped) {
         co_await onScreenWiped();
+        co_await UnlessOvertaken(replacement);
     }
 
     const Ref<Screen> screen = co_await Arrive(co_await BuildInPlaceOfAll(model));
@@ -212,6 +218,16 @@ Task<Ref<Screen>> ScreenManager::TransitionTo(ScreenModel model, std::optional<E
 
     co_await wipe->AnimateOut(std::max(0.0f, MinCoveredTime - static_cast<float>(covered.Elapsed().TotalSeconds())));
     co_return screen;
+}
+
+Task<> ScreenManager::UnlessOvertaken(int replacement) const {
+    if (replacement == replacements) {
+        return Task<>::CompletedTask();
+    }
+    // Its screen would be built from a model of before, and shown over or under the one that overtook it. With the source
+    // gone at once, the replacement is dropped at the end of the frame, and its cover with it.
+    logger->Info("A later replacement of the screens, or a clear, has overtaken this one.");
+    return TaskCompletionSource<>().Task();
 }
 
 bool ScreenManager::IsCovered() const {

@@ -25,18 +25,22 @@ public:
     ScreenManager(const Ref<Container>& resolver, Ref<IControlContainer> controlContainer, Ref<IPropContainer> propContainer,
                   Ref<IAnalytics> analytics);
 
-    /// Disposes every screen, the top one first, and those that are still being created.
+    /// Disposes every screen, the top one first, and those that are still being created. A replacement that has yet to
+    /// build its screen goes no further.
     void Clear();
 
     /// Builds the screen, over as many frames as its view takes, and pushes it a frame later. The caller opens it. The task
     /// never ends if the stack is cleared first.
     Task<Ref<Screen>> Create(ScreenModel model, std::optional<int> siblingIndex = {});
 
-    /// Replaces the whole stack behind a still of the last frame, which stays up until the new screen is built.
+    /// Replaces the whole stack behind a still of the last frame, which stays up until the new screen is built. Of
+    /// replacements of the whole stack, the later one wins: one that has yet to build its screen when another starts, or
+    /// when the stack is cleared, goes no further, and its cover goes with it. Its task then never ends.
     Task<Ref<Screen>> ReplaceAll(ScreenModel model);
     Task<Ref<Screen>> ReplaceTopWith(ScreenModel model);
 
     /// Replaces the whole stack behind a wipe. `onScreenWiped` runs under the wipe, while the old screens still exist.
+    /// A later replacement wins, as for `ReplaceAll`.
     Task<Ref<Screen>> TransitionTo(ScreenModel model, std::optional<Engine::Color> wipeColor = {},
                                    Callback<Task<>()> onScreenWiped = nullptr);
 
@@ -69,6 +73,8 @@ private:
     /// No screen is on the stack, nor on its way there.
     bool IsEmpty() const;
     static bool WarnIfEmpty(std::string_view operation, const ScreenKind& kind, bool isEmpty);
+    /// Ends at once while the replacement is the latest, else never, so that whoever awaits it is dropped.
+    Task<> UnlessOvertaken(int replacement) const;
 
     Weak<Container> resolver;
     Ref<IControlContainer> controlContainer;
@@ -80,6 +86,7 @@ private:
     std::vector<Ref<Screen>> building; ///< Whose views are still making their controls.
     std::vector<Ref<Screen>> arriving; ///< Built, and waiting for their first frame.
     std::vector<Ref<Screen>> leaving;  ///< Off the stack, until the screen that replaces them is built; the last goes first.
+    int replacements = 0;              ///< Of the whole stack, and clears: the number of the latest.
     Ref<FreezeFrame> freezeFrame;
     Weak<ScreenWipe> screenWipe;
     Event<Ref<Screen>> screenPushed{this};

@@ -279,6 +279,33 @@ TEST_F(ScreenStack, ClearingOrReplacingWhileAScreenIsBuiltLeavesNoObjectBehind) 
     }
 }
 
+TEST_F(ScreenStack, AReplacementThatIsOvertakenBeforeItBuildsItsScreenGoesNoFurther) {
+    int pushes = 0;
+    screens->ScreenPushed().Add(services, [&](const Ref<Screen>&) { ++pushes; });
+
+    // While the first replacement's wipe comes in, a restart clears the stack, creates a screen and replaces it later; or
+    // a second replacement starts at once.
+    for (const bool restart : {true, false}) {
+        pushes = 0;
+        const auto first = screens->TransitionTo(PageModel{.Background = Green});
+        Step(3);
+        if (restart) {
+            screens->Clear();
+            OpenPage();
+            RunFor(0.5f);
+        }
+        const auto second = screens->ReplaceAll(PageModel{.Background = Blue});
+        RunFor(1);
+
+        EXPECT_FALSE(first.IsCompleted()) << restart;
+        EXPECT_EQ(pushes, restart ? 2 : 1) << restart;
+        EXPECT_THAT(Stack(), ElementsAre("PageScreen")) << restart;
+        EXPECT_TRUE(second.Result()->IsOpen()) << restart;
+        EXPECT_FALSE(screens->IsCovered()) << restart;
+        EXPECT_THAT(Capture().At(195, 400), IsColor(Blue)) << restart;
+    }
+}
+
 TEST_F(ScreenStack, ReplacingTheTopLeavesTheScreensBeneath) {
     const auto old = Open(DialogModel{});
     screens->ReplaceTopWith(PageModel{});
