@@ -82,7 +82,8 @@ private:
             return;
         }
         if (!decoder) {
-            mapped = Resources::MapFile(file);
+            // Whole, so that playing on touches no new page and a track takes as much memory however far it has played.
+            mapped = Resources::MapFile(file, Resources::Paging::Whole);
             decoder.emplace(mapped ? mapped->Bytes() : std::string_view(), format);
         }
         if (span.Start == 0 && position != 0) {

@@ -67,11 +67,11 @@ MappedFile::~MappedFile() {
     }
 }
 
-std::unique_ptr<const MappedFile> Map(std::string_view resourcePath) {
-    return MapFile(PathOf(resourcePath));
+std::unique_ptr<const MappedFile> Map(std::string_view resourcePath, Paging paging) {
+    return MapFile(PathOf(resourcePath), paging);
 }
 
-std::unique_ptr<const MappedFile> MapFile(const std::filesystem::path& path) {
+std::unique_ptr<const MappedFile> MapFile(const std::filesystem::path& path, Paging paging) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
         return nullptr;
@@ -84,7 +84,8 @@ std::unique_ptr<const MappedFile> MapFile(const std::filesystem::path& path) {
         return nullptr;
     }
     const auto size = static_cast<std::size_t>(status.st_size);
-    void* start = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0) : nullptr;
+    const int flags = MAP_PRIVATE | (paging == Paging::Whole ? MAP_POPULATE : 0);
+    void* start = size > 0 ? mmap(nullptr, size, PROT_READ, flags, file, 0) : nullptr;
     close(file);
     return start == MAP_FAILED ? nullptr : std::make_unique<const MappedFile>(start, size);
 }
