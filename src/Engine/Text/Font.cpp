@@ -77,7 +77,9 @@ const Font& Font::FontFor(char32_t character) const {
 
 GlyphField Font::FieldOf(GlyphId glyph) const {
     if (!baked) {
-        bakedFile = Resources::Map((folder / Name()).string() + ".glyphs");
+        // Whole, about 0.1 ms a megabyte once: a long game comes to draw most of the glyphs baked for it, and the first
+        // drawing of one should touch no new page, so that the game's memory does not creep up as new texts are shown.
+        bakedFile = Resources::Map((folder / Name()).string() + ".glyphs", Resources::Paging::Whole);
         baked = BakedGlyphIndex::Read(BakedBytes());
     }
 
