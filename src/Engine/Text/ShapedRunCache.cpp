@@ -21,10 +21,13 @@ void ShapedRunCache::Add(std::u32string_view run, std::span<const ShapedGlyph> s
         return;
     }
     if (slots.empty()) {
-        // Set aside with the first run, as many a typeface is only asked whether it has a character.
+        // Set aside with the first run, as many a typeface is only asked whether it has a character. Written through once,
+        // so that all of its pages are in memory from then on, rather than touched one by one as a long game fills it.
         slots.resize(2 * MaxRuns);
-        characters.reserve(MaxCharacters);
-        glyphs.reserve(MaxGlyphs);
+        characters.resize(MaxCharacters);
+        characters.clear();
+        glyphs.resize(MaxGlyphs);
+        glyphs.clear();
     } else if (runs >= MaxRuns || characters.size() + run.size() > MaxCharacters || glyphs.size() + shaped.size() > MaxGlyphs) {
         Clear();
     }

@@ -27,6 +27,7 @@ struct ShapedGlyph {
 /// The runs that a typeface has shaped, for the screens that lay out the same texts again. Its room is set aside once, at
 /// its bounds, with the first run, and it starts again when one is reached: a long game keeps adding runs (counters, clocks,
 /// names), and kept one block each they would stay behind among the heap's short-lived blocks and leave it full of holes.
+/// The room is in memory whole from the start (about 1.7 MB), as a long game comes to fill it.
 class ShapedRunCache {
 public:
     static constexpr std::size_t MaxRuns = 4096;
