@@ -1,7 +1,10 @@
 #include "Drive/FrameCosts.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -13,6 +16,15 @@ std::int64_t Microseconds(double milliseconds) {
 }
 
 } // namespace
+
+std::pmr::memory_resource* FrameCosts::PageRoom() {
+    // Address space only: a page of it is in memory once a count is written there. Past it, pages come from the heap.
+    static constexpr std::size_t Size = std::size_t{64} << 20;
+    static void* const start = mmap(nullptr, Size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    static std::pmr::monotonic_buffer_resource room =
+        start == MAP_FAILED ? std::pmr::monotonic_buffer_resource() : std::pmr::monotonic_buffer_resource(start, Size);
+    return &room;
+}
 
 void FrameCosts::Add(const Engine::FrameStats& frame) {
     const std::int64_t microseconds = Microseconds(frame.CpuMilliseconds);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -27,15 +28,19 @@ public:
     Json Summary() const;
 
 private:
-    static constexpr std::int64_t PageMicroseconds = 256;
+    static constexpr std::int64_t PageMicroseconds = 32;
     using Page = std::array<std::uint32_t, PageMicroseconds>;
 
     /// The time at or under which the given share of the frames lie, in milliseconds to the microsecond.
     double Percentile(double fraction) const;
 
     /// Frame counts for each microsecond, by the page's first microsecond over its size. Only the pages that a frame fell
-    /// in are made, so the room taken grows with the spread of the times, never with their number.
-    std::map<std::int64_t, Page> pages;
+    /// in are made, so the room taken grows with the spread of the times, never with their number. A long frame of a new
+    /// length makes a page well into a long game; the pages of every screen come from room of the driver's own, so that
+    /// they are not left among the game's blocks in its heap, and are small, so that few of its pages are touched.
+    std::pmr::map<std::int64_t, Page> pages{PageRoom()};
+
+    static std::pmr::memory_resource* PageRoom();
     std::int64_t frames = 0;
     double maxMilliseconds = 0;
     int maxDrawCalls = 0;
