@@ -1,10 +1,14 @@
 #include "Quandrel.Core/Lifetime/Object.h"
 
+#include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/Lifetime/PostponedFrees.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 
+#include <algorithm>
+#include <atomic>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <utility>
@@ -16,9 +20,11 @@ namespace {
 
 constinit std::atomic<std::int64_t> liveCount = 0;
 
+/// What the main thread retires needs no lock, and a torn-down screen is thousands of objects; other threads retire rarely.
 struct RetiredObjects {
+    std::vector<Ref<Object>> OnMainThread;
     std::mutex Mutex;
-    std::vector<Ref<Object>> Objects;
+    std::vector<Ref<Object>> Elsewhere;
 };
 
 /// Never destroyed: objects may still retire while statics are torn down.
@@ -27,9 +33,13 @@ RetiredObjects& Retired() {
     return *retired;
 }
 
-std::vector<Ref<Object>> TakeRetired() {
-    const std::lock_guard lock(Retired().Mutex);
-    return std::exchange(Retired().Objects, {});
+/// Main thread only. Fills the given batch, emptied by the caller, so that its room serves the next one.
+void TakeRetired(std::vector<Ref<Object>>& batch) {
+    RetiredObjects& retired = Retired();
+    batch.swap(retired.OnMainThread);
+    const std::lock_guard lock(retired.Mutex);
+    std::ranges::move(retired.Elsewhere, std::back_inserter(batch));
+    retired.Elsewhere.clear();
 }
 
 /// An object whose last reference has gone, and the counts that it still detaches from.
@@ -139,16 +149,28 @@ std::int64_t Object::LiveCount() {
 }
 
 void Object::Retire() {
-    const std::lock_guard lock(Retired().Mutex);
-    if (!isParked && counts->TryAddRef()) {
-        isParked = true;
-        Retired().Objects.push_back(Adopt(this));
+    const std::atomic_ref parked(isParked);
+    if (parked.exchange(true, std::memory_order_acq_rel)) {
+        return;
+    }
+    if (!counts->TryAddRef()) {
+        parked.store(false, std::memory_order_release);
+        return;
+    }
+
+    RetiredObjects& retired = Retired();
+    if (MainThread::IsCurrent()) {
+        retired.OnMainThread.push_back(Adopt(this));
+    } else {
+        const std::lock_guard lock(retired.Mutex);
+        retired.Elsewhere.push_back(Adopt(this));
     }
 }
 
 void Object::Drain() {
     // A loop, not a recursion: each link of an abandoned chain retires the next one.
-    for (auto batch = TakeRetired(); !batch.empty(); batch = TakeRetired()) {
+    std::vector<Ref<Object>> batch;
+    for (TakeRetired(batch); !batch.empty(); TakeRetired(batch)) {
         for (const Ref<Object>& object : batch) {
             if (!Weak<Object>(object).IsExpired()) {
                 object->FinishRetiring();
@@ -159,10 +181,7 @@ void Object::Drain() {
 }
 
 void Object::FinishRetiring() {
-    {
-        const std::lock_guard lock(Retired().Mutex);
-        isParked = false;
-    }
+    std::atomic_ref(isParked).store(false, std::memory_order_release);
 
     if (!std::exchange(isDrained, true)) {
         try {
