@@ -53,7 +53,12 @@ Task<> SeasonPassView::BuildOverFrames() {
     co_await NextBuildFrame();
     BuildTabs();
     co_await NextBuildFrame();
-    rewardContent->Rebuild(model->Rewards);
+    // The list of tiers is the most to make: half its rows, the others, then the rest of it.
+    rewardContent->StartRebuild(model->Rewards, model->Rewards.Rows.size() / 2);
+    co_await NextBuildFrame();
+    rewardContent->BuildRows(model->Rewards, model->Rewards.Rows.size());
+    co_await NextBuildFrame();
+    rewardContent->FinishRebuild(model->Rewards);
     co_await NextBuildFrame();
 
     const auto footer = NavFooterLeft::Create({.Control = {.Parent = this}, .LeftSprites = &Atlas, .Material = commonMat});

@@ -30,14 +30,14 @@ float DepthOfRow(std::size_t index) {
 Ref<SeasonPass_Reward_ScrolledContent> SeasonPass_Reward_ScrolledContent::Create(const SectionArgs& args,
                                                                                  const SeasonPassRewardsModel& model) {
     auto list = Control::Create<SeasonPass_Reward_ScrolledContent>(args.Control);
-    list->Build(args, model);
+    list->SetHeight(DepthOfRow(model.Rows.size()) + FinalRowHeight);
     return list;
 }
 
-void SeasonPass_Reward_ScrolledContent::Build(const SectionArgs& args, const SeasonPassRewardsModel& model) {
-    SetHeight(DepthOfRow(model.Rows.size()) + FinalRowHeight);
-
-    for (const SeasonPassRewardRowModel& row : model.Rows) {
+void SeasonPass_Reward_ScrolledContent::BuildRows(const SectionArgs& args, const SeasonPassRewardsModel& model,
+                                                  std::size_t count) {
+    while (rungs.size() < std::min(count, model.Rows.size())) {
+        const SeasonPassRewardRowModel& row = model.Rows[rungs.size()];
         const float depth = DepthOfRow(rungs.size());
         const ControlArgs place{
             .Parent = this, .Enabled = false, .Layout = StretchTop().Rect(0, -depth), .Name = Format("tierRow_{0:00}", row.Tier)};
@@ -47,7 +47,10 @@ void SeasonPass_Reward_ScrolledContent::Build(const SectionArgs& args, const Sea
             curTierRowPosY = depth;
         }
     }
+}
 
+void SeasonPass_Reward_ScrolledContent::Finish(const SectionArgs& args, const SeasonPassRewardsModel& model) {
+    BuildRows(args, model, model.Rows.size());
     BuildFinalRow(args, model);
     BuildProgressLines(args.Material, model);
 

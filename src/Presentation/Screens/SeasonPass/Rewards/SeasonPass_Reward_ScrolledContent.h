@@ -4,6 +4,7 @@
 #include "Presentation/Screens/SeasonPass/SeasonPassRewardsModel.h"
 #include "Presentation/Screens/SeasonPass/SectionArgs.h"
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -15,7 +16,15 @@ class SeasonPass_Reward_Row;
 /// The ladder of tiers, joined by a line through their numbers. Only the rows in view are enabled.
 class SeasonPass_Reward_ScrolledContent final : public VtxControl {
 public:
+    /// The list, as tall as all its tiers, still without them: `BuildRows` and then `Finish` make them, in one frame or over
+    /// several.
     static Ref<SeasonPass_Reward_ScrolledContent> Create(const SectionArgs& args, const SeasonPassRewardsModel& model);
+
+    /// The rows of the next tiers, until there are `count` of them.
+    void BuildRows(const SectionArgs& args, const SeasonPassRewardsModel& model, std::size_t count);
+
+    /// The rows that are still missing, the final row, the line through the tiers, and their numbers and dividers.
+    void Finish(const SectionArgs& args, const SeasonPassRewardsModel& model);
 
     /// From the top of the list down to the current tier's row.
     float CurTierRowPosY() const { return curTierRowPosY; }
@@ -33,7 +42,6 @@ private:
         Ref<Control> Divider;
     };
 
-    void Build(const SectionArgs& args, const SeasonPassRewardsModel& model);
     void BuildFinalRow(const SectionArgs& args, const SeasonPassRewardsModel& model);
     void BuildProgressLines(const Ref<QdMaterial>& material, const SeasonPassRewardsModel& model);
     Ref<Control> CreateHexagon(const Ref<QdMaterial>& material, const SeasonPassRewardRowModel& row, float rowY);

@@ -78,10 +78,28 @@ void SeasonPass_Reward_TabContent::Create_ContentHeader(bool isVip) {
 }
 
 void SeasonPass_Reward_TabContent::Rebuild(const SeasonPassRewardsModel& model) {
-    const ControlArgs list{.Parent = scrollView, .Layout = StretchTop().Pivot_TopLeft(), .Name = "Content"};
-    scrolledContent = SeasonPass_Reward_ScrolledContent::Create({list, commonMat, presenter.Lock()}, model);
+    StartRebuild(model, model.Rows.size());
+    FinishRebuild(model);
+}
+
+void SeasonPass_Reward_TabContent::StartRebuild(const SeasonPassRewardsModel& model, std::size_t rowCount) {
+    scrolledContent = SeasonPass_Reward_ScrolledContent::Create(ListArgs(), model);
+    BuildRows(model, rowCount);
+}
+
+void SeasonPass_Reward_TabContent::BuildRows(const SeasonPassRewardsModel& model, std::size_t rowCount) {
+    scrolledContent->BuildRows(ListArgs(), model, rowCount);
+}
+
+void SeasonPass_Reward_TabContent::FinishRebuild(const SeasonPassRewardsModel& model) {
+    scrolledContent->Finish(ListArgs(), model);
     scrollView->SetContent(scrolledContent);
     EnableListContentThatsInView();
+}
+
+SectionArgs SeasonPass_Reward_TabContent::ListArgs() const {
+    const ControlArgs list{.Parent = scrollView, .Layout = StretchTop().Pivot_TopLeft(), .Name = "Content"};
+    return {list, commonMat, presenter.Lock()};
 }
 
 Ref<RewardContent> SeasonPass_Reward_TabContent::FirstPowerPack() const {

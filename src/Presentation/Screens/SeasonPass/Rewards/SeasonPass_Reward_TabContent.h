@@ -4,6 +4,7 @@
 #include "Presentation/Screens/SeasonPass/SeasonPassRewardsModel.h"
 #include "Presentation/Screens/SeasonPass/SectionArgs.h"
 
+#include <cstddef>
 #include <span>
 
 namespace Quandrel::Games {
@@ -25,6 +26,12 @@ public:
 
     /// Makes or replaces the list; the heads of the columns stay as they were built.
     void Rebuild(const SeasonPassRewardsModel& model);
+
+    /// The same over frames, for a tab that has no list yet: `StartRebuild` makes it with the rows of the first `rowCount`
+    /// tiers, `BuildRows` those of more, and `FinishRebuild` the rest, after which the list scrolls and shows what is in view.
+    void StartRebuild(const SeasonPassRewardsModel& model, std::size_t rowCount);
+    void BuildRows(const SeasonPassRewardsModel& model, std::size_t rowCount);
+    void FinishRebuild(const SeasonPassRewardsModel& model);
     void VipStatusPurchased(std::span<const SeasonTier> collectablePremiumRewardTiers);
 
     void JumpToCurrentTier();
@@ -37,6 +44,7 @@ public:
 private:
     void Create_ScrollView();
     void Create_ContentHeader(bool isVip);
+    SectionArgs ListArgs() const;
     IPromise<> GlideTo(float rowPosY);
     void EnableListContentThatsInView();
 
