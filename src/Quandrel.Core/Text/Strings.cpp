@@ -86,7 +86,8 @@ int CharCount(std::string_view text) {
 }
 
 bool IsNullOrWhitespace(std::string_view text) {
-    return Decode(text).trim().isEmpty() != 0;
+    // Most texts asked about are empty, such as the names of the scopes that a torn-down screen disposes by the thousand.
+    return text.empty() || Decode(text).trim().isEmpty() != 0;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
