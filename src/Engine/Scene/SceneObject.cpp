@@ -139,8 +139,13 @@ void SceneObject::FinishDestruction() {
 
     const Ref<SceneObject> self(this);
     destroyed = true;
-    for (const Ref<Component>& component : std::vector(components)) {
+    // Each finished component leaves the list, so that this goes without a copy of it for every object of a torn-down scene.
+    for (std::size_t i = 0; i < components.size();) {
+        const Ref<Component> component = components[i];
         component->FinishDestruction();
+        if (i < components.size() && components[i] == component) {
+            ++i;
+        }
     }
     // Front to back; a finished child stays in the list, which goes at once at the end, so that no child's departure
     // shifts all those after it. A hook may still move a later child elsewhere.
