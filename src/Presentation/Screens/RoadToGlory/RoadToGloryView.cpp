@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::RoadToGlory {
 
@@ -51,13 +52,21 @@ Layout RoadToGloryView::Row::At(Engine::Vector2 offset) const {
     return (RunsRight() ? BottomLeft() : BottomRight()).Pivot_MiddleCenter().Offset(offset.x, offset.y);
 }
 
-void RoadToGloryView::Build() {
+Task<> RoadToGloryView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().RoadToGlory(), ShaderStore::AlphaSelfIllum());
 
+    // A group of leagues a frame. What moves on the page starts in the last, so that it has moved as far when the page opens
+    // as it had when the page was made in one frame.
     Create_ScrollView();
     Create_LeagueGroupContent(model->Leagues_Junior);
+    co_await NextBuildFrame();
     Create_LeagueGroupContent(model->Leagues_Pro);
+    co_await NextBuildFrame();
     Create_LeagueGroupContent(model->Leagues_Golden);
+    for (const Action& start : std::exchange(movements, {})) {
+        start();
+    }
+
     Create_FinalReward();
     for (const ScrollingControl& item : scrollingControls) {
         item.Control->Disable();
@@ -161,12 +170,12 @@ void RoadToGloryView::Create_Level(const Row& row, int column, const RoadToGlory
                  {.Parent = row.Container, .Layout = row.At(offset), .Name = "currentLevelGlow", .ScaleF = 2, .SiblingIndex = 0},
              .Material = commonMat,
              .Sprite = Atlas.Road_Current_Glow()});
-        glow->RotateContinuously(-30);
+        movements.emplace_back([glow] { glow->RotateContinuously(-30); });
     } else {
         offset += NudgeOf(level.RewardType);
         const auto future = FutureLevel::Create(showing(Atlas.GetReward(level.Reward)));
         if (level.ShouldPulse) {
-            future->Wobble();
+            movements.emplace_back([future] { future->Wobble(); });
         }
         marker = future;
     }

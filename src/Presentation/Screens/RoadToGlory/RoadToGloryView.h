@@ -17,7 +17,7 @@ class RoadToGloryPresenter;
 /// One tall page on which the levels snake upwards. Only what is in sight is enabled.
 class RoadToGloryView final : public ViewOf<RoadToGloryModel, RoadToGloryPresenter> {
 public:
-    void Build() override;
+    Task<> BuildOverFrames() override;
 
     /// Scrolls to where the player stands.
     IPromise<> Open();
@@ -63,6 +63,8 @@ private:
     IPromise<> ScrollToLegend();
     void OnScroll(float positionNorm);
 
+    /// What moves on the page, to be started once the page is whole, in the order in which it was made.
+    std::vector<Action> movements;
     Ref<QdMaterial> commonMat;
     Ref<Panel> contentBackground;
     Ref<Control> currentLevel;
