@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <cstddef>
 #include <span>
 
@@ -18,8 +19,14 @@ void DescribeAttribute(GLuint location, GLint floats, std::size_t offset) {
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
 }
 
-void Fill(GLenum buffer, std::span<const std::byte> bytes) {
-    glBufferData(buffer, std::ssize(bytes), bytes.data(), GL_STREAM_DRAW);
+// The buffer's room only grows, by powers of two, so that a frame with a few more vertices than any before makes the device
+// set aside no new store of just that size.
+void Fill(GLenum buffer, std::span<const std::byte> bytes, std::size_t& room) {
+    if (bytes.size() > room) {
+        room = std::bit_ceil(bytes.size());
+        glBufferData(buffer, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(buffer, 0, std::ssize(bytes), bytes.data());
 }
 
 } // namespace
@@ -48,8 +55,8 @@ GpuMesh::~GpuMesh() {
 void GpuMesh::Upload(const Mesh& mesh) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    Fill(GL_ARRAY_BUFFER, std::as_bytes(std::span(mesh.Vertices)));
-    Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(mesh.Indices)));
+    Fill(GL_ARRAY_BUFFER, std::as_bytes(std::span(mesh.Vertices)), verticesRoom);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(mesh.Indices)), indicesRoom);
 }
 
 void GpuMesh::Draw(std::size_t firstIndex, std::size_t indexCount) const {

@@ -2,6 +2,8 @@
 
 #include "Engine/Graphics/Mesh.h"
 
+#include <cstddef>
+
 namespace Quandrel::Engine {
 
 /// A mesh on the graphics device.
@@ -19,6 +21,8 @@ private:
     unsigned layout = 0;
     unsigned vertices = 0;
     unsigned indices = 0;
+    std::size_t verticesRoom = 0; ///< Bytes of store that each buffer has on the device.
+    std::size_t indicesRoom = 0;
 };
 
 } // namespace Quandrel::Engine
