@@ -115,6 +115,22 @@ TEST_F(MessagingTest, AnEventCallsTheListItStartedWithOldestFirst) {
     EXPECT_EQ(trace, "!1b23");
 }
 
+TEST_F(MessagingTest, AListenerWhoseScopeEndsTakesOnlyItsOwnHandlerWithIt) {
+    const auto source = Make<Counter>();
+    std::vector<Ref<Scope>> listeners;
+    for (const char mark : std::string("abcdef")) {
+        listeners.push_back(Make<Scope>());
+        source->Changed.Add(listeners.back(), Mark(mark));
+    }
+
+    // From the middle and both ends, in no order.
+    for (const std::size_t gone : {2, 0, 5, 3}) {
+        listeners[gone]->Dispose();
+    }
+    source->Changed.Invoke(0);
+    EXPECT_EQ(trace, "be");
+}
+
 TEST_F(MessagingTest, AnEventLetsGoOfItsHandlersWithItsOwner) {
     const Weak<Counter> watched = counter;
     counter->Changed.Add(scope, Bind(counter, &Counter::Increment));

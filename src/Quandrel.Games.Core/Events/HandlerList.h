@@ -57,7 +57,11 @@ public:
 
     void Remove(const Handler& handler) { Erase(std::ranges::find(entries, handler, &Entry::Function)); }
 
-    void RemoveById(std::uint64_t id) { Erase(std::ranges::find(entries, id, &Entry::Id)); }
+    /// The ids are sorted, and a torn-down screen removes thousands of entries from lists that the whole game listens to.
+    void RemoveById(std::uint64_t id) {
+        const auto found = std::ranges::lower_bound(entries, id, {}, &Entry::Id);
+        Erase(found != entries.end() && found->Id == id ? found : entries.end());
+    }
 
     void Clear() {
         for (const Entry& entry : std::exchange(entries, {})) {
