@@ -74,6 +74,7 @@ const RenderTarget& Renderer::Render(const DrawList& list, const Frame& frame) {
     for (const DrawList::Pass& pass : list.Passes()) {
         DrawPass(pass, frame);
     }
+    textures.FreeUntaken();
     return Resolve();
 }
 

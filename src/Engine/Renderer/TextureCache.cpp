@@ -103,6 +103,7 @@ TextureCache::~TextureCache() {
     for (const auto& [id, entry] : entries) {
         glDeleteTextures(1, &entry.Handle);
     }
+    FreeUntaken();
     glDeleteTextures(1, &white);
     glDeleteTextures(1, &sample);
     glDeleteSamplers(static_cast<GLsizei>(samplers.size()), samplers.data());
@@ -138,22 +139,57 @@ void TextureCache::BindHandle(int unit, unsigned handle, Sampling sampling) cons
 void TextureCache::Sweep(float pixelsPerUnit) {
     screenPixelsPerUnit = pixelsPerUnit;
 
-    std::erase_if(entries, [this](const auto& item) {
-        const Entry& entry = item.second;
-        const bool isStale = entry.Source.IsExpired() || (entry.IsHalved && screenPixelsPerUnit > entry.HalvedUpTo);
-        if (isStale) {
+    FreeUntaken();
+    for (auto item = entries.begin(); item != entries.end();) {
+        Entry& entry = item->second;
+        const bool isGone = entry.Source.IsExpired();
+        if (!isGone && !(entry.IsHalved && screenPixelsPerUnit > entry.HalvedUpTo)) {
+            ++item;
+            continue;
+        }
+        if (isGone && !entry.File.empty()) {
+            kept.emplace(entry.File, std::move(entry));
+        } else {
             glDeleteTextures(1, &entry.Handle);
         }
-        return isStale;
-    });
+        item = entries.erase(item);
+    }
+}
+
+void TextureCache::FreeUntaken() {
+    for (const auto& [file, entry] : kept) {
+        glDeleteTextures(1, &entry.Handle);
+    }
+    kept.clear();
+}
+
+std::optional<TextureCache::Entry> TextureCache::TakeKept(const Texture& texture, float halvedUpTo) {
+    const auto [first, last] = kept.equal_range(texture.file.string());
+    for (auto found = first; found != last; ++found) {
+        if (found->second.HalvedUpTo == halvedUpTo && found->second.IsHalved == (screenPixelsPerUnit <= halvedUpTo)) {
+            Entry entry = std::move(found->second);
+            kept.erase(found);
+            return entry;
+        }
+    }
+    return std::nullopt;
 }
 
 TextureCache::Entry& TextureCache::Refresh(Texture& texture, Sampling sampling) {
     Entry& entry = entries[texture.id];
     if (entry.Handle != 0) {
         glBindTexture(GL_TEXTURE_2D, entry.Handle);
+    } else if (std::optional<Entry> same =
+                   texture.file.empty() ? std::nullopt : TakeKept(texture, HalvingLimit(texture, sampling))) {
+        entry = *std::move(same);
+        entry.Source = &texture;
+        if (texture.decoding) {
+            texture.TakeDecoded(entry.IsHalved); // the same picture is on the device already
+        }
+        glBindTexture(GL_TEXTURE_2D, entry.Handle);
     } else if (!texture.file.empty()) {
         entry = {&texture, BindNewTexture()};
+        entry.File = texture.file.string();
         entry.HalvedUpTo = HalvingLimit(texture, sampling);
         entry.IsHalved = screenPixelsPerUnit <= entry.HalvedUpTo;
         Bitmap uploaded = UploadFile(texture, entry.IsHalved);

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <future>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -35,8 +37,11 @@ public:
     void BindSample(int unit, Sampling sampling) const { BindHandle(unit, sample, sampling); }
     unsigned HandleOf(Texture& texture) { return Refresh(texture, {}).Handle; }
 
-    /// Frees the copies of textures that are gone, and those that are too coarse for a frame of this density.
+    /// Frees the copies of textures that are gone, and those that are too coarse for a frame of this density. The copy of a
+    /// picture file whose texture is gone is kept for this frame, for a texture of the same file that it draws.
     void Sweep(float pixelsPerUnit);
+    /// Frees the kept copies that this frame has not taken up.
+    void FreeUntaken();
 
 private:
     struct Entry {
@@ -46,6 +51,7 @@ private:
         bool IsHalved = false;
         float HalvedUpTo = 0;                       ///< The densest screen that the halved copy serves.
         std::future<std::vector<Bitmap>> Mipmaps{}; ///< The levels below the first, while they are being made.
+        std::string File{};                         ///< The picture file it was made from, if any.
     };
 
     /// Leaves the texture bound.
@@ -58,7 +64,12 @@ private:
     static bool TakeMipmaps(Entry& entry, const Texture& texture);
     static void UploadChangedRows(Texture& texture);
 
+    /// The one kept for this texture's file and density, if any.
+    std::optional<Entry> TakeKept(const Texture& texture, float halvedUpTo);
+
     std::unordered_map<std::uint64_t, Entry> entries;
+    /// By file: a screen made anew loads its pictures as new textures, which would otherwise upload them again.
+    std::unordered_multimap<std::string, Entry> kept;
     std::array<unsigned, 4> samplers{}; ///< One for each kind of sampling.
     unsigned white = 0;
     unsigned sample = 0;

@@ -104,6 +104,26 @@ TEST_F(CanvasDrawingTest, APictureIsUprightAndItsEdgeHasNoDarkFringe) {
     EXPECT_THAT(picture.At(50, 99), IsColor(Red));
 }
 
+// A screen made anew loads its pictures as new textures: the device's copy of the one that has gone serves them.
+TEST_F(CanvasDrawingTest, APictureLoadedAgainAfterItsTextureHasGoneIsDrawnAsBeforeInTheFramesAfter) {
+    const TemporaryResources resources;
+    resources.AddPicture("Half", {1, 2, {255, 255, 255, 255, 0, 0, 0, 0}});
+    resources.AddPicture("Other", {1, 1, {0, 0, 255, 255}});
+    AddQuad({0, 0, 100, 100}, ColorMaterial(Red));
+    const Ref<Graphic> quad = AddQuad({0, 0, 100, 100}, Textured(Texture::Load("Half")));
+    const Ref<Graphic> other = AddQuad({100, 0, 10, 10}, Textured(Texture::Load("Other")));
+    Capture();
+
+    quad->DrawMaterial()->SetMainTexture(Texture::Load("Half"));
+    other->DrawMaterial()->SetMainTexture(Texture::Load("Half"));
+    for (int frame = 0; frame < 2; ++frame) {
+        const Bitmap picture = Capture();
+        EXPECT_THAT(picture.At(50, 0), IsColor(Color::White));
+        EXPECT_THAT(picture.At(50, 50), IsColor(Color{1, 0.5f, 0.5f}));
+        EXPECT_THAT(picture.At(105, 1), IsColor(Color::White));
+    }
+}
+
 TEST_F(CanvasDrawingTest, ATiledTextureRepeatsAndShowsLaterWrites) {
     const auto texture = Texture::FromBitmap("pair", {2, 1, {255, 0, 0, 255, 0, 255, 0, 255}});
     AddQuad({0, 0, 204, 10}, Textured(texture))->DrawMaterial()->SetTextureTiling("_MainTex", {2, 1});
