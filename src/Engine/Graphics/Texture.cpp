@@ -12,7 +12,9 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 namespace Quandrel::Engine {
@@ -20,6 +22,29 @@ namespace Quandrel::Engine {
 namespace {
 
 std::atomic<std::uint64_t> lastId = 0;
+
+struct PictureSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+/// The size of a picture file, from its header. Each file's is read once: a screen made anew would otherwise open all its
+/// pictures again to read them, and the files do not change while the game runs.
+std::optional<PictureSize> SizeOfPicture(const std::filesystem::path& file) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, PictureSize> sizes;
+
+    const std::lock_guard lock(mutex);
+    if (const auto known = sizes.find(file.native()); known != sizes.end()) {
+        return known->second;
+    }
+    PictureSize size;
+    if (stbi_info(file.c_str(), &size.Width, &size.Height, nullptr) == 0) {
+        return std::nullopt;
+    }
+    sizes.emplace(file.native(), size);
+    return size;
+}
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
@@ -34,14 +59,13 @@ struct Texture::Decoding {
 
 Ref<Texture> Texture::Load(std::string_view resourcePath, int pixelsPerUnit) {
     const std::filesystem::path file = Resources::PathOf(std::string(resourcePath) + ".png");
-    int width = 0;
-    int height = 0;
-    if (stbi_info(file.c_str(), &width, &height, nullptr) == 0) {
+    const std::optional<PictureSize> size = SizeOfPicture(file);
+    if (!size) {
         ContentReport::AddMissing(std::string(resourcePath));
         return nullptr;
     }
 
-    Ref<Texture> texture = Make<Texture>(file.stem().string(), width, height);
+    Ref<Texture> texture = Make<Texture>(file.stem().string(), size->Width, size->Height);
     texture->file = file;
     texture->pixelsPerUnit = pixelsPerUnit;
 
