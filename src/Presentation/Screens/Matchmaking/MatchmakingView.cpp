@@ -33,14 +33,18 @@ constexpr Engine::Vector2 SpeechBubbleOffset{108, 6}; // player 1's, from the to
 
 } // namespace
 
-void MatchmakingView::Build() {
+Task<> MatchmakingView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().Matchmaking(), ShaderStore::AlphaSelfIllum());
     sfxVersus = AddAudioEmitter(AudioClipLibrary().Matchmaking_Vs());
     screenMiddle = (DeviceScreen::Instance()->ScreenSizeScaled.y - SafeAreaMarginTopScaled() - 53) * 0.5f;
 
+    // The two players' halves and the line between them, then the search, the header and the buttons. The sparkles on the
+    // line draw their turns from the game's numbers in the first, before anything that the next frame runs does, so that
+    // they are turned as they were when the screen was made in one frame.
     BuildBackgrounds();
     BuildCharacters();
     BuildVersus();
+    co_await NextBuildFrame();
 
     searching = Searching::Create(
         {.Control = {.Parent = this, .Layout = TopLeft().Pivot_MiddleLeft().Offset(0, -(screenMiddle + 85)), .Name = "searching"},

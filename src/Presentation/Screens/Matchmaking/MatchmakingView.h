@@ -31,7 +31,8 @@ public:
     void SetArenaImage_Coach();
 
 private:
-    void Build() override;
+    /// Over two frames.
+    Task<> BuildOverFrames() override;
     Task<> OnOpen(bool animate) override;
 
     void BuildBackgrounds();
