@@ -30,13 +30,17 @@ Layout CardLayout(int index) {
 
 } // namespace
 
-void CharacterSelectView::Build() {
+Task<> CharacterSelectView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().CharacterSelect(), ShaderStore::AlphaSelfIllum());
 
+    // The cards are the most to make, and what moves on them starts as they are made, so they come in the last frame,
+    // which makes them as far into their movements when the screen opens as when it was made in one frame.
     BuildContent();
     BuildHeader();
     BuildTrays();
     BuildFooter();
+    co_await NextBuildFrame();
+    BuildCards();
 
     if (model->HighlightCharacter) {
         characterHighlightTask =
@@ -64,7 +68,6 @@ void CharacterSelectView::BuildContent() {
     scrollView = QdScrollViewVertical::Create(
         {.Control = {.Parent = content, .Layout = StretchCenter().Rect(0, gridTop, 380, 0), .Name = "scrollView"},
          .ContentHeight = 895});
-    BuildCards();
 }
 
 void CharacterSelectView::BuildRankInfoPanel(const Ref<Control>& content) {

@@ -38,7 +38,8 @@ public:
     void RestoreCurrencyTrays();
 
 private:
-    void Build() override;
+    /// Over two frames.
+    Task<> BuildOverFrames() override;
     void BuildContent();
     void BuildRankInfoPanel(const Ref<Control>& content);
     void BuildCards();
