@@ -16,7 +16,7 @@ constexpr float CardY = -310;
 
 } // namespace
 
-void CharacterUnlockedView::Build() {
+Task<> CharacterUnlockedView::BuildOverFrames() {
     const Text name = Texts().Get(T::meta_characters_names(model->CharacterId));
     sfxReveal = AddAudioEmitter(AudioClipLibrary().CharacterUnlocked_CharacterReveal());
 
@@ -27,8 +27,11 @@ void CharacterUnlockedView::Build() {
                        .Open = atlas.Padlock_Open(),
                        .Chains = atlas.Chains_Broken()});
     BuildCard();
+    // The card under the title, then what is written on it and beside it, then the arena, the coach and the footer.
+    co_await NextBuildFrame();
     BuildCardTexts(name);
     BuildBanter(name);
+    co_await NextBuildFrame();
     newArena = NewArena::Create(
         {.Control = {.Parent = this, .Layout = TopCenter().Pivot_TopLeft().Offset(-121, -470), .Name = "newArena"},
          .Material = screenMat},

@@ -11,7 +11,8 @@ class CharacterUnlockedPresenter;
 /// A dark card turns in and lights up as the title's padlock opens; then everyone has their say.
 class CharacterUnlockedView final : public ViewOf<CharacterUnlockedModel, CharacterUnlockedPresenter, CelebrationView> {
 private:
-    void Build() override;
+    /// Over three frames.
+    Task<> BuildOverFrames() override;
     void BuildCard();
     void BuildCardTexts(const Text& name);
     void BuildBanter(const Text& name);

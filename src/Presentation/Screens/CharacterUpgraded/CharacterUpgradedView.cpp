@@ -15,7 +15,7 @@ constexpr float ProShotCardTilt = 5.7f;
 
 } // namespace
 
-void CharacterUpgradedView::Build() {
+Task<> CharacterUpgradedView::BuildOverFrames() {
     sfxChainBreak = AddAudioEmitter(AudioClipLibrary().CharacterUpgraded_LockBreak());
     sfxProShotUnlocked = AddAudioEmitter(AudioClipLibrary().Matchmaking_CarouselFlick());
 
@@ -38,6 +38,8 @@ void CharacterUpgradedView::Build() {
                               model->CharacterCard);
     characterCard->ShowSpeechBubble(false);
     characterCard->Disable();
+    // The title and the card above, then the pro shot's, the coach and the footer.
+    co_await NextBuildFrame();
 
     if (model->ProShotCard) {
         // As wide as the title, so that the two line up on the left.

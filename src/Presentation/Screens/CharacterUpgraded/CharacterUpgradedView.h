@@ -13,7 +13,8 @@ class CharacterUpgradedPresenter;
 /// The character's card spends its power points on a level, and a pro shot that comes with it breaks out of its chains.
 class CharacterUpgradedView final : public ViewOf<CharacterUpgradedModel, CharacterUpgradedPresenter, CelebrationView> {
 private:
-    void Build() override;
+    /// Over two frames.
+    Task<> BuildOverFrames() override;
     void BuildProShotTitle(const Ref<Control>& area);
     void BuildProShotCard(const Ref<Control>& area);
     Text CoachText() const;
