@@ -93,22 +93,41 @@ std::vector<Words> VariantsOf(std::string_view text) {
     return variants;
 }
 
-std::optional<Shader> LoadPlainVariant(const std::string& name) {
-    const std::string text = Resources::Read("Shaders/" + PlainShader + ".glsl").value_or("");
-    for (const Words& variant : VariantsOf(text)) {
-        if (variant[0] != name) {
-            continue;
-        }
+/// The plain shader's file, parsed, and its variants. It is read and parsed once, when it is first found, rather than again
+/// for each variant that is first drawn with; each variant is the parsed file with its switches defined.
+struct PlainShaderFile {
+    Shader Parsed;
+    std::vector<Words> Variants;
+};
 
-        Shader shader = Shader::Parse(name, text);
-        for (const std::string& option : std::span(variant).subspan(1)) {
-            shader.Source.insert(0, "#define " + option + '\n');
-            shader.FadesWithAlpha |= option == "FADE";
-            shader.Blend = option == "OPAQUE" ? BlendMode::Opaque : shader.Blend;
+const PlainShaderFile* FindPlainShaderFile() {
+    static std::optional<PlainShaderFile> plain;
+    if (!plain) {
+        if (const std::optional<std::string> text = Resources::Read("Shaders/" + PlainShader + ".glsl")) {
+            plain = PlainShaderFile{.Parsed = Shader::Parse(PlainShader, *text), .Variants = VariantsOf(*text)};
         }
-        return shader;
     }
-    return std::nullopt;
+    return plain ? &*plain : nullptr;
+}
+
+std::optional<Shader> LoadPlainVariant(const std::string& name) {
+    const PlainShaderFile* const plain = FindPlainShaderFile();
+    if (!plain) {
+        return std::nullopt;
+    }
+    const auto variant = std::ranges::find(plain->Variants, name, [](const Words& words) { return words[0]; });
+    if (variant == plain->Variants.end()) {
+        return std::nullopt;
+    }
+
+    Shader shader = plain->Parsed;
+    shader.Name = name;
+    for (const std::string& option : std::span(*variant).subspan(1)) {
+        shader.Source.insert(0, "#define " + option + '\n');
+        shader.FadesWithAlpha |= option == "FADE";
+        shader.Blend = option == "OPAQUE" ? BlendMode::Opaque : shader.Blend;
+    }
+    return shader;
 }
 
 /// Whether the text has the body of `Shade()`, and not only its declaration, as the engine's prelude has.
