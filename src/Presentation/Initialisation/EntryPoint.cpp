@@ -10,6 +10,7 @@
 #include "Presentation/Initialisation/EngineEventHandlers.h"
 #include "Presentation/Initialisation/Stages.h"
 #include "Quandrel.Core/Localisation/LocaleManager.h"
+#include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
 
 #include <utility>
@@ -71,14 +72,39 @@ void EntryPoint::StartRunMode() {
 }
 
 void EntryPoint::Restart(const RestartApp& request) {
-    if (request.Locale) {
-        // The texts first: a stored language whose texts do not load would stop every later start.
-        context->Resolve<ITextProvider>()->ChangeLanguage(request.Locale->CultureCode);
-        context->Resolve<ILocaleManager>()->SetCurrent(*request.Locale);
-    }
-
+    // The screens go at once, so that nothing more reaches them while a new language's texts are read.
     context->Resolve<ScreenManager>()->Clear();
-    runMode->Restart().SurfaceErrors();
+    StartAgain(request.Locale).SurfaceErrors();
+}
+
+Task<> EntryPoint::StartAgain(std::optional<Locale> locale) {
+    const int restart = ++restarts;
+    if (locale) {
+        try {
+            // Off the main thread: parsing a thousand texts takes one to three milliseconds.
+            co_await context->Resolve<ITextProvider>()->PrepareLanguage(std::string(locale->CultureCode));
+        } catch (...) {
+            // The change reads them again, and gives up with an error.
+            QdLog::Warning("Unable to read the new language's texts ahead.", {Arg::Exception(std::current_exception())});
+        }
+        if (restart != restarts) {
+            co_return;
+        }
+        // What an earlier restart has opened meanwhile goes too.
+        context->Resolve<ScreenManager>()->Clear();
+        ChangeLanguage(*locale);
+    }
+    co_await runMode->Restart();
+}
+
+void EntryPoint::ChangeLanguage(const Locale& locale) {
+    try {
+        // The texts first: a stored language whose texts do not load would stop every later start.
+        context->Resolve<ITextProvider>()->ChangeLanguage(locale.CultureCode);
+        context->Resolve<ILocaleManager>()->SetCurrent(locale);
+    } catch (...) {
+        QdLog::Error("Unable to change the language; the game starts again in the one it had.", std::current_exception());
+    }
 }
 
 void EntryPoint::Quit() {

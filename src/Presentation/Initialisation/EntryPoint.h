@@ -4,7 +4,10 @@
 #include "Presentation/Initialisation/InitContext.h"
 #include "Quandrel.Core/Async/Task.h"
 #include "Quandrel.Core/Lifetime/Scope.h"
+#include "Quandrel.Core/Localisation/Locale.h"
 #include "Quandrel.Games.Core.Engine/IRunMode.h"
+
+#include <optional>
 
 namespace Quandrel::Games::Vtx {
 
@@ -21,11 +24,15 @@ private:
     Task<> RunStages();
     void StartRunMode();
     void Restart(const RestartApp& request);
+    /// Once a new language's texts have been read. Of restarts close together, the latest wins.
+    Task<> StartAgain(std::optional<Locale> locale);
+    void ChangeLanguage(const Locale& locale);
     void Quit();
 
     Ref<Scope> rootScope = Make<Scope>();
     Ref<InitContext> context = Make<InitContext>();
     Ref<IRunMode> runMode;
+    int restarts = 0; ///< The number of the latest.
 };
 
 } // namespace Quandrel::Games::Vtx

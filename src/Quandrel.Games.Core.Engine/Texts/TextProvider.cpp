@@ -8,6 +8,7 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Text/Regex.h"
 #include "Quandrel.Core/Text/Strings.h"
+#include "Quandrel.Core/Threading/SerialWorker.h"
 #include "Quandrel.Games.Core/Commerce/Money.h"
 
 #include <fmt/format.h>
@@ -74,18 +75,58 @@ TextProvider::TextProvider(std::string_view language) {
     ChangeLanguage(language);
 }
 
+TextProvider::~TextProvider() = default;
+
 void TextProvider::ChangeLanguage(std::string_view language) {
     if (currentDic && language == currentLang) {
         return;
     }
 
+    std::shared_ptr<const Dictionary> next;
     try {
-        currentDic = language == EnglishUS && englishUSDic ? englishUSDic : Load(language);
+        next = language == EnglishUS && englishUSDic ? englishUSDic : TakePreparedOrLoad(language);
     } catch (...) {
         throw QdException(fmt::format("Unable to change language from {} to {}.", currentLang, language),
                           std::current_exception());
     }
+
+    // Freeing a thousand texts takes a good part of what reading them does, so a reader that exists does it.
+    std::shared_ptr<const Dictionary> previous = std::exchange(currentDic, std::move(next));
+    if (reader && previous) {
+        reader
+            ->Run<bool>([previous = std::move(previous)]() mutable {
+                previous.reset();
+                return true;
+            })
+            .DiscardOutcome();
+    }
     currentLang = language;
+}
+
+Task<> TextProvider::PrepareLanguage(std::string language) {
+    if (language == currentLang || language == EnglishUS || language == preparedLang) {
+        co_return;
+    }
+
+    std::shared_ptr<const Dictionary> read =
+        co_await Reader().Run<std::shared_ptr<const Dictionary>>([language] { return Load(language); });
+    preparedDic = std::move(read);
+    preparedLang = std::move(language);
+}
+
+std::shared_ptr<const TextProvider::Dictionary> TextProvider::TakePreparedOrLoad(std::string_view language) {
+    if (preparedDic && language == preparedLang) {
+        preparedLang.clear();
+        return std::exchange(preparedDic, nullptr);
+    }
+    return Load(language);
+}
+
+SerialWorker& TextProvider::Reader() {
+    if (!reader) {
+        reader = std::make_unique<SerialWorker>();
+    }
+    return *reader;
 }
 
 std::shared_ptr<const TextProvider::Dictionary> TextProvider::Load(std::string_view language) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Quandrel.Core/Async/Task.h"
 #include "Quandrel.Core/Lifetime/Object.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
@@ -10,6 +11,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+namespace Quandrel {
+class SerialWorker;
+} // namespace Quandrel
 
 namespace Quandrel::Games {
 
@@ -23,7 +28,13 @@ public:
 
     /// Both throw when the resource "Text/<language>.json" cannot be read; a change that fails changes nothing.
     explicit TextProvider(std::string_view language);
+    ~TextProvider() override;
     void ChangeLanguage(std::string_view language);
+
+    /// Reads a language's texts off the main thread, so that the next change to it takes them up rather than reading them
+    /// then: a thousand texts take a frame's worth of time. The task ends in a later pass of the main thread, with the
+    /// error of a language that cannot be read.
+    Task<> PrepareLanguage(std::string language);
 
     /// An unknown id is logged and reported as missing, and gives `NotFoundText`.
     Text Get(std::string_view textId) const;
@@ -64,6 +75,8 @@ private:
     using Dictionary = std::map<std::string, Text, std::less<>>;
 
     static std::shared_ptr<const Dictionary> Load(std::string_view language);
+    std::shared_ptr<const Dictionary> TakePreparedOrLoad(std::string_view language);
+    SerialWorker& Reader();
     static std::optional<Text> PickFrom(const Dictionary& dictionary, std::string_view idPattern);
 
     Text FormatWith(std::string_view textId, std::span<const FormatArg> args) const;
@@ -73,6 +86,9 @@ private:
     std::string currentLang;
     std::shared_ptr<const Dictionary> currentDic;
     std::shared_ptr<const Dictionary> englishUSDic;
+    std::string preparedLang;
+    std::shared_ptr<const Dictionary> preparedDic;
+    std::unique_ptr<SerialWorker> reader; ///< Made when first needed; last, so that it has finished before the rest goes.
 };
 
 using ITextProvider = TextProvider;

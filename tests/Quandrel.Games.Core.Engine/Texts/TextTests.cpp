@@ -2,6 +2,7 @@
 #include "Engine/Platform/Resources.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Support/LogCapture.h"
+#include "Quandrel.Core/Support/MainLoop.h"
 #include "Quandrel.Core/Support/TemporaryFolder.h"
 #include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
 #include "Quandrel.Games.Core/Commerce/Money.h"
@@ -76,6 +77,28 @@ TEST_F(TextProviderTest, KeepsItsLanguageWhenAnotherCannotBeRead) {
 
     texts->ChangeLanguage("en-US");
     EXPECT_EQ(texts->Get("play"), "Play");
+}
+
+TEST_F(TextProviderTest, TakesUpALanguageReadAheadOffTheMainThread) {
+    Testing::MainLoop loop;
+    std::ofstream(folder.Path() / "Text/it-IT.json") << R"({"play": "Gioca"})";
+    const Task<> read = texts->PrepareLanguage("it-IT");
+    const Task<> unreadable = texts->PrepareLanguage("de-DE");
+    EXPECT_FALSE(read.IsCompleted());
+    loop.RunAfterWork(QdTime::Ms(10));
+    EXPECT_TRUE(read.IsCompletedSuccessfully());
+    EXPECT_TRUE(unreadable.IsFaulted());
+    EXPECT_EQ(texts->Get("play"), "Jouer");
+
+    // The change reads nothing itself, and a later one to the same language reads it again.
+    std::filesystem::remove(folder.Path() / "Text/it-IT.json");
+    texts->ChangeLanguage("it-IT");
+    EXPECT_EQ(texts->Get("play"), "Gioca");
+    EXPECT_EQ(texts->Get("play").Language(), "it-IT");
+    texts->ChangeLanguage("fr-FR");
+    EXPECT_THROW(texts->ChangeLanguage("it-IT"), QdException);
+    EXPECT_EQ(texts->Get("play"), "Jouer");
+    loop.RunAfterWork(QdTime::Ms(10));
 }
 
 TEST_F(TextProviderTest, LogsPlaceholdersThatDoNotMatch) {
