@@ -26,8 +26,9 @@ Task<> CharacterUnlockedView::BuildOverFrames() {
                        .Locked = atlas.Padlock_Locked(),
                        .Open = atlas.Padlock_Open(),
                        .Chains = atlas.Chains_Broken()});
+    // The title, the card under it, what is written on it and beside it, then the arena, the coach and the footer.
+    co_await NextBuildFrame();
     BuildCard();
-    // The card under the title, then what is written on it and beside it, then the arena, the coach and the footer.
     co_await NextBuildFrame();
     BuildCardTexts(name);
     BuildBanter(name);

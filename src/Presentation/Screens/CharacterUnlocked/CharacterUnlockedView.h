@@ -11,7 +11,7 @@ class CharacterUnlockedPresenter;
 /// A dark card turns in and lights up as the title's padlock opens; then everyone has their say.
 class CharacterUnlockedView final : public ViewOf<CharacterUnlockedModel, CharacterUnlockedPresenter, CelebrationView> {
 private:
-    /// Over three frames.
+    /// Over four frames.
     Task<> BuildOverFrames() override;
     void BuildCard();
     void BuildCardTexts(const Text& name);

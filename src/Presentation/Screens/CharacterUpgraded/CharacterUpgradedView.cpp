@@ -38,7 +38,7 @@ Task<> CharacterUpgradedView::BuildOverFrames() {
                               model->CharacterCard);
     characterCard->ShowSpeechBubble(false);
     characterCard->Disable();
-    // The title and the card above, then the pro shot's, the coach and the footer.
+    // The title and the card above, then the pro shot's, then the coach and the footer.
     co_await NextBuildFrame();
 
     if (model->ProShotCard) {
@@ -48,6 +48,7 @@ Task<> CharacterUpgradedView::BuildOverFrames() {
         area->SetSizeDelta(titleArea->SizeDelta());
         BuildProShotTitle(area);
         BuildProShotCard(area);
+        co_await NextBuildFrame();
     }
 
     BuildCoach(

@@ -13,7 +13,7 @@ class CharacterUpgradedPresenter;
 /// The character's card spends its power points on a level, and a pro shot that comes with it breaks out of its chains.
 class CharacterUpgradedView final : public ViewOf<CharacterUpgradedModel, CharacterUpgradedPresenter, CelebrationView> {
 private:
-    /// Over two frames.
+    /// Over two frames, or three with a pro shot.
     Task<> BuildOverFrames() override;
     void BuildProShotTitle(const Ref<Control>& area);
     void BuildProShotCard(const Ref<Control>& area);
