@@ -4,9 +4,10 @@
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
 
+#include <algorithm>
+#include <charconv>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,41 +16,74 @@ namespace Quandrel::Engine {
 
 namespace {
 
+/// The words of a line, read one at a time without copying it, as a stream would read them but without setting one up
+/// for each line: a model has hundreds.
+class Words {
+public:
+    explicit Words(std::string_view line) : rest(line) {}
+
+    /// Empty at the end of the line.
+    std::string_view Next() {
+        constexpr std::string_view Blanks = " \t\r\v\f";
+        rest.remove_prefix(std::min(rest.find_first_not_of(Blanks), rest.size()));
+        const std::string_view word = rest.substr(0, rest.find_first_of(Blanks));
+        rest.remove_prefix(word.size());
+        return word;
+    }
+
+    /// False, leaving the value as it was, unless the next word is a number as a whole; a leading plus is allowed.
+    bool Next(float& value) {
+        std::string_view word = Next();
+        if (word.starts_with('+')) {
+            word.remove_prefix(1);
+        }
+        float read = 0;
+        const auto [end, error] = std::from_chars(word.begin(), word.end(), read);
+        if (word.empty() || error != std::errc() || end != word.end()) {
+            return false;
+        }
+        value = read;
+        return true;
+    }
+
+private:
+    std::string_view rest;
+};
+
 class ModelReader {
 public:
     Mesh Result;
 
     /// False for a malformed line.
-    bool Read(const std::string& line) {
-        std::istringstream words(line.substr(0, line.find('#')));
-        std::string kind;
-        words >> kind;
+    bool Read(std::string_view line) {
+        Words words(line.substr(0, line.find('#')));
+        const std::string_view kind = words.Next();
 
         if (kind == "v") {
             return ReadPoint(words);
         }
         if (kind == "vt") {
             Vector2& uv = uvs.emplace_back();
-            return static_cast<bool>(words >> uv.x >> uv.y);
+            return words.Next(uv.x) && words.Next(uv.y);
         }
         return kind != "f" || ReadFace(words);
     }
 
 private:
-    bool ReadPoint(std::istream& words) {
+    bool ReadPoint(Words& words) {
         Vertex& point = points.emplace_back();
-        if (!(words >> point.Position.x >> point.Position.y >> point.Position.z)) {
+        if (!(words.Next(point.Position.x) && words.Next(point.Position.y) && words.Next(point.Position.z))) {
             return false;
         }
-        if (Color tint; words >> tint.r >> tint.g >> tint.b) {
+        if (Color tint; words.Next(tint.r) && words.Next(tint.g) && words.Next(tint.b)) {
             point.Tint = tint;
         }
         return true;
     }
 
-    bool ReadFace(std::istream& words) {
+    bool ReadFace(Words& words) {
         const auto first = static_cast<std::uint32_t>(Result.Vertices.size());
-        for (std::string corner; words >> corner;) {
+        for (std::string_view corner = words.Next(); !corner.empty(); corner = words.Next()) {
             if (!ReadCorner(corner)) {
                 return false;
             }
@@ -61,12 +95,13 @@ private:
     }
 
     /// "point", "point/uv", "point//normal" or "point/uv/normal", each counted from 1.
-    bool ReadCorner(const std::string& corner) {
-        std::istringstream numbers(corner);
+    bool ReadCorner(std::string_view corner) {
         std::size_t point = 0;
+        const char* next = std::from_chars(corner.begin(), corner.end(), point).ptr;
         std::size_t uv = 0;
-        char slash = 0;
-        numbers >> point >> slash >> uv;
+        if (next != corner.end() && std::from_chars(next + 1, corner.end(), uv).ec != std::errc()) {
+            uv = 0; // "point//normal"
+        }
         if (point == 0 || point > points.size() || uv > uvs.size()) {
             return false;
         }
@@ -102,10 +137,11 @@ Mesh ModelMesh(const std::string& path) {
 
 Mesh ParseModel(std::string_view text) {
     ModelReader reader;
-    std::istringstream lines{std::string(text)};
-    for (std::string line; std::getline(lines, line);) {
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
         if (!reader.Read(line)) {
-            throw std::invalid_argument("Unable to read the model line '" + line + "'.");
+            throw std::invalid_argument("Unable to read the model line '" + std::string(line) + "'.");
         }
     }
     return std::move(reader.Result);

@@ -169,9 +169,15 @@ TEST(MeshTest, ModelsAreCutIntoTrianglesAndCheckedLineByLine) {
     EXPECT_THAT(mesh.Indices, testing::ElementsAre(0, 1, 2, 0, 2, 3));
     EXPECT_EQ(mesh.Vertices[3].Position, Vector3(0, 1, 2));
     EXPECT_EQ(mesh.Vertices[3].Uv, Vector2(0.5f, 1));
+    EXPECT_EQ(mesh.Vertices[0].Tint, Color::White);
+
+    const Mesh tinted = ParseModel("v 0 0 0 0.5 0.25 1\r\nv +1 0 0 # a corner\r\nv 1 1 0\r\nf 1 2 3\r\n");
+    EXPECT_EQ(tinted.Vertices[0].Tint, (Color{0.5f, 0.25f, 1}));
+    EXPECT_EQ(tinted.Vertices[1].Position, Vector3(1, 0, 0));
 
     EXPECT_THROW(ParseModel("v 0 0 0\nf 1 2 3"), std::invalid_argument);
     EXPECT_THROW(ParseModel("v 0 x 0"), std::invalid_argument);
+    EXPECT_THROW(ParseModel("v 0 0\nvt 0.5"), std::invalid_argument);
     EXPECT_THROW(CreateModel("Models/Absent"), std::invalid_argument);
     EXPECT_THROW(CreateModel("Models/Absent"), std::invalid_argument);
 }
