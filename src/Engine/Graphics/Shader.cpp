@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -17,20 +18,27 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-/// The words of a line, without its comment and its punctuation.
-Words WordsOf(std::string line) {
+/// The words of a line, without its comment and its punctuation. A shader has hundreds of lines, and a stream set up for
+/// each would cost more than the rest of its reading.
+Words WordsOf(std::string_view line) {
+    constexpr std::string_view Separators = " \t\n\v\f\r=(),;";
     line = line.substr(0, line.find("//"));
-    std::ranges::replace_if(line, [](char c) { return std::string_view("=(),;").contains(c); }, ' ');
 
-    std::istringstream stream(line);
-    return {std::istream_iterator<std::string>(stream), {}};
+    Words words;
+    for (std::size_t start = line.find_first_not_of(Separators); start != std::string_view::npos;) {
+        const std::size_t end = std::min(line.find_first_of(Separators, start), line.size());
+        words.emplace_back(line.substr(start, end - start));
+        start = line.find_first_not_of(Separators, end);
+    }
+    return words;
 }
 
 std::vector<std::string> LinesOf(std::string_view text) {
     std::vector<std::string> lines;
-    std::istringstream stream{std::string(text)};
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find('\n'));
+        lines.emplace_back(line);
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
     }
     return lines;
 }
