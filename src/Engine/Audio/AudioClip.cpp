@@ -21,9 +21,9 @@ namespace {
 /// A longer sound would be long in memory whole, and long to wait for before it could start.
 constexpr float MaxSecondsDecodedAtOnce = 1.5f;
 
-/// Finding a sound's format sets up its whole decoder, and a screen loads its sounds anew each time it opens. The files are
-/// the game's own and do not change while it runs, so what a file holds is known once it has been read, and a sound loaded
-/// again is not even opened here.
+/// A screen loads its sounds anew each time it opens. The files are the game's own and do not change while it runs, so what
+/// a file holds is known once it has been read, and a sound loaded again is not even opened here. The first time, the format
+/// is read from the file's first and last pages; only a file that is not laid out so simply has the whole decoder set up.
 std::optional<SoundFormat> FormatOf(const std::filesystem::path& file) {
     static std::mutex guard;
     static std::map<std::string, SoundFormat, std::less<>> known;
@@ -33,8 +33,12 @@ std::optional<SoundFormat> FormatOf(const std::filesystem::path& file) {
     if (const auto found = known.find(key); found != known.end()) {
         return found->second;
     }
-    const std::unique_ptr<const Resources::MappedFile> mapped = Resources::MapFile(file);
-    const std::optional<SoundFormat> format = mapped ? Vorbis::ReadFormat(mapped->Bytes()) : std::nullopt;
+    const std::optional<Resources::FileEnds> ends = Resources::ReadEnds(file, Vorbis::PeekedStart, Vorbis::PeekedEnd);
+    std::optional<SoundFormat> format = ends ? Vorbis::PeekFormat(ends->Start, ends->End) : std::nullopt;
+    if (!format) {
+        const std::unique_ptr<const Resources::MappedFile> mapped = Resources::MapFile(file);
+        format = mapped ? Vorbis::ReadFormat(mapped->Bytes()) : std::nullopt;
+    }
     if (format) {
         known.emplace(std::move(key), *format);
     }

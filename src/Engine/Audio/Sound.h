@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,8 +23,19 @@ using SoundSamples = std::vector<std::int16_t>;
 /// Ogg Vorbis in memory. Any thread may use these.
 namespace Vorbis {
 
-/// Nothing for bytes that are no mono or stereo Ogg Vorbis.
+/// Nothing for bytes that are no mono or stereo Ogg Vorbis. It sets up the whole decoder to find out.
 std::optional<SoundFormat> ReadFormat(std::string_view bytes);
+
+/// The same from the stream's first and last pages alone, without setting up a decoder: the identification header on the
+/// first, and the position of the last, which is the length of a sound that starts at its first sample, as the encoder
+/// writes them. `start` holds the stream's first bytes and `end` its last, or both the whole stream. Nothing when the pages
+/// are not laid out so simply or are not whole in them, and `ReadFormat` has to tell.
+std::optional<SoundFormat> PeekFormat(std::string_view start, std::string_view end);
+
+/// What `PeekFormat` needs of a stream: its first page, which has the identification header alone, and its last page,
+/// which the encoder ends at about four kilobytes.
+constexpr std::size_t PeekedStart = 58;
+constexpr std::size_t PeekedEnd = 8192;
 
 class Stream;
 

@@ -90,4 +90,27 @@ std::unique_ptr<const MappedFile> MapFile(const std::filesystem::path& path, Pag
     return start == MAP_FAILED ? nullptr : std::make_unique<const MappedFile>(start, size);
 }
 
+std::optional<FileEnds> ReadEnds(const std::filesystem::path& path, std::size_t startSize, std::size_t endSize) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return std::nullopt;
+    }
+
+    struct stat status{};
+    std::optional<FileEnds> ends;
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        const auto read = [&](std::size_t count, std::size_t from) {
+            std::string bytes(count, '\0');
+            const ssize_t got = pread(file, bytes.data(), count, static_cast<off_t>(from));
+            bytes.resize(static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+            return bytes;
+        };
+        const std::size_t endCount = std::min(endSize, size);
+        ends = FileEnds{.Start = read(std::min(startSize, size), 0), .End = read(endCount, size - endCount)};
+    }
+    close(file);
+    return ends;
+}
+
 } // namespace Quandrel::Engine::Resources

@@ -43,4 +43,14 @@ std::unique_ptr<const MappedFile> Map(std::string_view resourcePath, Paging pagi
 /// it all at once: about 0.1 ms a megabyte when it is in the disk's cache.
 std::unique_ptr<const MappedFile> MapFile(const std::filesystem::path& path, Paging paging = Paging::AsTouched);
 
+/// A file's first and last bytes: all of it in each when it is shorter.
+struct FileEnds {
+    std::string Start;
+    std::string End;
+};
+
+/// Reads a file's ends, by its whole path, without mapping it, which for a look at a small part of it costs more than reading
+/// that part. Any thread may use it; none when the file is missing.
+std::optional<FileEnds> ReadEnds(const std::filesystem::path& path, std::size_t startSize, std::size_t endSize);
+
 } // namespace Quandrel::Engine::Resources

@@ -98,8 +98,29 @@ TEST_F(AudioTest, AShippedClipIsHeardAndADamagedOneIsRefused) {
     const std::string bytes = Engine::Resources::Read(ShippedClip + ".ogg").value();
     const Engine::SoundFormat format = Engine::Vorbis::ReadFormat(bytes).value();
     EXPECT_FALSE(Engine::Vorbis::ReadFormat(bytes.substr(0, 100)));
+    for (const std::string_view damaged : {bytes.substr(0, 100), bytes.substr(0, bytes.size() - 1), bytes.substr(1)}) {
+        EXPECT_FALSE(Engine::Vorbis::PeekFormat(damaged, damaged));
+    }
     EXPECT_EQ(std::ssize(Engine::Vorbis::Decoder(bytes.substr(0, bytes.size() / 8), format).Read(format.Length)),
               format.Length * format.Channels);
+}
+
+TEST(SoundFormatTest, EveryShippedSoundHasTheSameFormatFromItsPagesAsFromTheDecoder) {
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Engine::Resources::Root() / "Audio")) {
+        if (entry.path().extension() != ".ogg") {
+            continue;
+        }
+        const auto ends = Engine::Resources::ReadEnds(entry.path(), Engine::Vorbis::PeekedStart, Engine::Vorbis::PeekedEnd);
+        const auto peeked = Engine::Vorbis::PeekFormat(ends.value().Start, ends->End);
+        const auto read = Engine::Vorbis::ReadFormat(Engine::Resources::MapFile(entry.path())->Bytes());
+        ASSERT_TRUE(peeked && read) << entry.path();
+        EXPECT_EQ(std::tuple(peeked->Channels, peeked->Frequency, peeked->Length),
+                  std::tuple(read->Channels, read->Frequency, read->Length))
+            << entry.path();
+        ++sounds;
+    }
+    EXPECT_GT(sounds, 50);
 }
 
 TEST_F(AudioTest, ALongClipIsStreamedRoundItsLoopThroughAStallAndToTheEndOfItsPass) {
