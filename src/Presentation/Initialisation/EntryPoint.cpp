@@ -78,8 +78,8 @@ void EntryPoint::Restart(const RestartApp& request) {
 }
 
 Task<> EntryPoint::StartAgain(std::optional<Locale> locale) {
-    const int restart = ++restarts;
     if (locale) {
+        ++languagesPending;
         try {
             // Off the main thread: parsing a thousand texts takes one to three milliseconds.
             co_await context->Resolve<ITextProvider>()->PrepareLanguage(std::string(locale->CultureCode));
@@ -87,14 +87,17 @@ Task<> EntryPoint::StartAgain(std::optional<Locale> locale) {
             // The change reads them again, and gives up with an error.
             QdLog::Warning("Unable to read the new language's texts ahead.", {Arg::Exception(std::current_exception())});
         }
-        if (restart != restarts) {
-            co_return;
-        }
-        // What an earlier restart has opened meanwhile goes too.
-        context->Resolve<ScreenManager>()->Clear();
+        // The frame that takes the old screens apart builds nothing of the new ones, also when the texts came at once.
+        co_await Task<>::Yield();
         ChangeLanguage(*locale);
+        --languagesPending;
     }
-    co_await runMode->Restart();
+
+    // Languages change in the order asked, and the game starts after the last of them; what a restart opened meanwhile goes.
+    if (languagesPending == 0) {
+        context->Resolve<ScreenManager>()->Clear();
+        co_await runMode->Restart();
+    }
 }
 
 void EntryPoint::ChangeLanguage(const Locale& locale) {

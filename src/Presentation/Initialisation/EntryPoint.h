@@ -24,7 +24,7 @@ private:
     Task<> RunStages();
     void StartRunMode();
     void Restart(const RestartApp& request);
-    /// Once a new language's texts have been read. Of restarts close together, the latest wins.
+    /// Once a new language's texts have been read; a restart while they are read leaves the start to that change.
     Task<> StartAgain(std::optional<Locale> locale);
     void ChangeLanguage(const Locale& locale);
     void Quit();
@@ -32,7 +32,7 @@ private:
     Ref<Scope> rootScope = Make<Scope>();
     Ref<InitContext> context = Make<InitContext>();
     Ref<IRunMode> runMode;
-    int restarts = 0; ///< The number of the latest.
+    int languagesPending = 0; ///< Whose texts are being read.
 };
 
 } // namespace Quandrel::Games::Vtx
