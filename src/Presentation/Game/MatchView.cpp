@@ -57,8 +57,8 @@ Task<> MatchView::BuildOverFrames() {
     scene.AddPlay(propContainer, model->Player2.Name);
     co_await NextBuildFrame();
     BuildScorer();
-    BuildCommentary();
     co_await NextBuildFrame();
+    BuildCommentary();
     BuildPickup();
     BuildVignette();
     BuildCelebration();
