@@ -18,13 +18,16 @@ void ShotIndicator::Build(const CreateArgs& args) {
     Clips().Match_ServeMeter_Alert()->Retain(this);
     targetTrans = args.TargetTrans;
 
+    // Found once for the two dozen signs.
+    const Engine::Shader* const shader = ShaderStore::Custom_ShotIndicator();
+    const Ref<QdTexture> texture = Textures().Match();
     const auto group = [&](const std::string& name, const Sprite& sprite, int count = 1, float extraScale = 0) {
         Group signs;
         for (int i = 0; i < count; ++i) {
             signs.push_back(
                 SpriteQuad::Create<ShotSign>({.Prop = {.Name = count > 1 ? name + std::to_string(i) : name, .Parent = this},
-                                              .Shader = ShaderStore::Custom_ShotIndicator(),
-                                              .Texture = Textures().Match(),
+                                              .Shader = shader,
+                                              .Texture = texture,
                                               .Sprite = sprite,
                                               .Scale = args.GeneralScale + extraScale}));
             signs.back()->Material()->SetRenderQueue(args.RenderQueue);
