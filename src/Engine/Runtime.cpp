@@ -66,13 +66,16 @@ Renderer::Frame FrameOf(const RuntimeOptions& options, const Window& window, con
 
 } // namespace
 
+Runtime::AllocatorTuning::AllocatorTuning() {
+    TuneAllocator();
+}
+
 Runtime::Runtime(RuntimeOptions chosen)
     : options(std::move(chosen)),
       drawList(std::make_unique<DrawList>()),
       window(options.Headless ? nullptr : std::make_unique<Window>(options.Title, options.ScreenUnits, false)),
       display(window ? window->Display() : HeadlessDisplay(options)),
       input(DragThresholdUnits * display.PixelsPerUnit) {
-    TuneAllocator();
     if (window && !options.Icon.empty()) {
         if (const auto icon = Bitmap::LoadPng(Resources::PathOf(options.Icon + ".png"))) {
             window->SetIcon(*icon);

@@ -100,6 +100,13 @@ private:
     void Draw();
     Renderer& RequireRenderer();
 
+    /// Before the window: the allocator fixes how many pools it may keep when a second thread first asks it for memory, and
+    /// the window starts the software device's threads.
+    struct AllocatorTuning {
+        AllocatorTuning();
+    };
+
+    AllocatorTuning allocatorTuning;
     RuntimeOptions options;
     LocalScope scope;
     Games::Event<bool> pauseChanged{scope};
