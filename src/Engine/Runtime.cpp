@@ -168,6 +168,16 @@ bool Runtime::PrepareShader(std::string_view name) {
     return isReady;
 }
 
+void Runtime::ReleaseShaderCompiler() {
+    if (!renderer) {
+        return;
+    }
+
+    const double begun = ThreadMilliseconds();
+    Renderer::ReleaseCompiler();
+    preparingMilliseconds += ThreadMilliseconds() - begun;
+}
+
 void Runtime::SetPaused(bool value) {
     if (std::exchange(paused, value) == value) {
         return;

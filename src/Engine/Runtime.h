@@ -77,6 +77,8 @@ public:
     /// compiled. Returns whether it is ready; otherwise ask again in a later frame. Without a graphics device there is
     /// nothing to do.
     bool PrepareShader(std::string_view name);
+    /// Frees what the graphics device keeps for compiling shaders, once every shader has been prepared.
+    void ReleaseShaderCompiler();
 
     /// Sends the game to the background or brings it back, as minimising and restoring the window do.
     void SetPaused(bool value);

@@ -24,6 +24,10 @@ void ShaderPreparation::OnAttach() {
 }
 
 void ShaderPreparation::OnEndOfFrame() {
+    if (IsDone()) {
+        return;
+    }
+
     const Clock::time_point now = Clock::now();
     if (!waiting) {
         waiting = Shader::Declared();
@@ -39,6 +43,10 @@ void ShaderPreparation::OnEndOfFrame() {
         next = Runtime::Current().PrepareShader(*next) ? waiting->erase(next) : std::next(next);
     }
     spent += Clock::now() - now;
+    if (waiting->empty()) {
+        // What the device keeps for compiling would lie idle for the rest of the run.
+        Runtime::Current().ReleaseShaderCompiler();
+    }
 }
 
 } // namespace Quandrel::Engine

@@ -11,7 +11,8 @@ namespace Quandrel::Engine {
 
 /// Readies every shader that the resources hold for drawing, a few in each frame, so that the frame that first shows one
 /// need not wait for it to be compiled. A loading screen carries one; what it has not reached when it goes is readied
-/// when it is first drawn, as without it. Without frames drawn one after another it does nothing.
+/// when it is first drawn, as without it. Once all are ready, the device frees what it keeps for compiling them. Without
+/// frames drawn one after another it does nothing.
 class ShaderPreparation final : public Component {
 public:
     bool IsDone() const { return waiting && waiting->empty(); }

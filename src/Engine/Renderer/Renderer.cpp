@@ -198,6 +198,10 @@ bool Renderer::Prepare(const Shader* shader) {
     return true;
 }
 
+void Renderer::ReleaseCompiler() {
+    glReleaseShaderCompiler();
+}
+
 Program& Renderer::ProgramOf(const Shader* shader) {
     const auto [entry, isNew] = programs.try_emplace(shader);
     std::optional<Program>& program = entry->second;

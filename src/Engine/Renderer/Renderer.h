@@ -35,6 +35,9 @@ public:
     /// starts compiling it, and on a later call, once the device is done, draws nothing with it in either space.
     /// Returns whether it is ready; otherwise ask again in a later frame.
     bool Prepare(const Shader* shader);
+    /// Lets the device free what it keeps for compiling shaders (several megabytes in a software device), once every
+    /// shader is ready; one compiled later takes it up again.
+    static void ReleaseCompiler();
 
     /// The picture is good until the next call.
     const RenderTarget& Render(const DrawList& list, const Frame& frame);

@@ -73,6 +73,17 @@ TEST_F(ShaderPreparationTest, PreparingSpreadsOverFramesAndLeavesThePictureAndTh
     EXPECT_THAT(picture.At(250, 250), IsColor(Green));
 }
 
+TEST_F(ShaderPreparationTest, AShaderFirstDrawnAfterAllArePreparedStillCompiles) {
+    const TemporaryResources resources;
+    Step();
+    PrepareAll(); // and the device has let go of its compiler
+
+    resources.Add("Shaders/Late.glsl", "vec4 Shade() { return vec4(0.0, 1.0, 0.0, 1.0); }\n");
+    AddQuad({0, 0, 10, 10}, Make<Material>(Shader::Find("Late")));
+    EXPECT_THAT(Capture().At(5, 5), IsColor(Green));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(ShaderPreparationTest, AShaderThatDoesNotCompileIsReportedOnceAndDrawsMagenta) {
     const TemporaryResources resources;
     resources.Add("Shaders/Unfinished.glsl", "vec4 Shade() { return nonsense; }");
