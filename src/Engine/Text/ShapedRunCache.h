@@ -15,7 +15,7 @@ namespace Quandrel::Engine {
 /// A glyph as the font wants it set among its neighbours. Lengths are in ems, y up from the pen position.
 struct ShapedGlyph {
     GlyphId Id = 0;
-    std::size_t Character = 0; ///< Index of the first character that it shows.
+    std::uint32_t Character = 0; ///< Index of the first character that it shows; 32 bits keep a font's room a quarter smaller.
     float Advance = 0;
     Vector2 Offset{};
     Vector2 InkMin{};
@@ -27,7 +27,7 @@ struct ShapedGlyph {
 /// The runs that a typeface has shaped, for the screens that lay out the same texts again. Its room is set aside once, at
 /// its bounds, with the first run, and it starts again when one is reached: a long game keeps adding runs (counters, clocks,
 /// names), and kept one block each they would stay behind among the heap's short-lived blocks and leave it full of holes.
-/// The room is in memory whole from the start (about 1.7 MB), as a long game comes to fill it.
+/// The room is in memory whole from the start (about 1.4 MB), as a long game comes to fill it.
 class ShapedRunCache {
 public:
     static constexpr std::size_t MaxRuns = 4096;
