@@ -86,8 +86,10 @@ int CharCount(std::string_view text) {
 }
 
 bool IsNullOrWhitespace(std::string_view text) {
-    // Most texts asked about are empty, such as the names of the scopes that a torn-down screen disposes by the thousand.
-    return text.empty() || Decode(text).trim().isEmpty() != 0;
+    // Most texts asked about are empty, such as the names of the scopes that a torn-down screen disposes by the thousand,
+    // or hold a visible ASCII character, which no white space is, such as those of a language's dictionary.
+    const auto isVisibleAscii = [](char c) { return c > ' ' && c < '\x7f'; };
+    return text.empty() || (std::ranges::none_of(text, isVisibleAscii) && Decode(text).trim().isEmpty() != 0);
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

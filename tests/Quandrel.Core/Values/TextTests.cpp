@@ -64,6 +64,8 @@ TEST(Strings, CountCharactersAndFollowTheLanguage) {
     EXPECT_EQ(ToUpper("iyi", Culture::Get("tr-TR")), "İYİ");
     EXPECT_EQ(ToUpper("iyi", Culture::Invariant), "IYI");
     EXPECT_TRUE(IsNullOrWhitespace(" \t\u3000"));
+    EXPECT_FALSE(IsNullOrWhitespace(" \u3000x "));
+    EXPECT_FALSE(IsNullOrWhitespace("\u3000卓"));
 }
 
 TEST(Strings, ReshapeNames) {
