@@ -9,9 +9,13 @@
 
 namespace Quandrel {
 
-OrderedWriter::OrderedWriter(const std::string& threadName) : thread([this](const std::stop_token& stop) { Work(stop); }) {
-    pthread_setname_np(thread.native_handle(), threadName.substr(0, 15).c_str()); // The system allows 15 characters.
-}
+// The thread names itself: naming another thread goes through a file of the system's, which costs the caller more than
+// making the thread.
+OrderedWriter::OrderedWriter(const std::string& threadName)
+    : thread([this, name = threadName.substr(0, 15)](const std::stop_token& stop) { // The system allows 15 characters.
+          pthread_setname_np(pthread_self(), name.c_str());
+          Work(stop);
+      }) {}
 
 OrderedWriter::~OrderedWriter() {
     Flush();

@@ -7,12 +7,12 @@
 namespace Quandrel::Games::Vtx::Infrastructure {
 
 WorkerThreadSaver::WorkerThreadSaver(Write write, Ref<IQdLogger> logger, std::chrono::milliseconds retryDelay)
-    : write(std::move(write)),
-      logger(std::move(logger)),
-      retryDelay(retryDelay),
-      thread([this](const std::stop_token& stop) { Worker(stop); }) {
-    pthread_setname_np(thread.native_handle(), "WorkerThreadSav"); // The system allows 15 characters.
-}
+    : write(std::move(write)), logger(std::move(logger)), retryDelay(retryDelay), thread([this](const std::stop_token& stop) {
+          // Named from inside: naming another thread goes through a file of the system's, which costs the caller more
+          // than making the thread.
+          pthread_setname_np(pthread_self(), "WorkerThreadSav"); // The system allows 15 characters.
+          Worker(stop);
+      }) {}
 
 void WorkerThreadSaver::Save(Ref<UserProfileDto> dto) {
     logger->Debug(Format("*** Save requested. {0}", dto->AppVersion()));
