@@ -3,7 +3,7 @@
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Runtime.h"
-#include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/Async/Meanwhile.h"
 
 #include <stb/stb_image.h>
 
@@ -73,13 +73,8 @@ Ref<Texture> Texture::Load(std::string_view resourcePath, int pixelsPerUnit) {
     // there too, so that the full size is never in memory for long.
     if (Runtime::Exists() && Runtime::Current().DrawsEveryFrame()) {
         const bool halve = texture->IsHalvedOn(Runtime::Current().Display().PixelsPerUnit);
-        // Its work ends inside the task, which keeps its function until the result is taken.
-        auto decode = [file, halve, work = std::optional<OutstandingWork>(std::in_place)]() mutable {
-            std::optional<Bitmap> bitmap = LoadPngForDevice(file, halve);
-            work.reset();
-            return bitmap;
-        };
-        texture->decoding = std::make_unique<Decoding>(std::async(std::launch::async, std::move(decode)), halve);
+        texture->decoding =
+            std::make_unique<Decoding>(RunMeanwhile([file, halve] { return LoadPngForDevice(file, halve); }), halve);
     }
     return texture;
 }
@@ -133,12 +128,13 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
 
     // Only the rows that have been reached take memory. The whole picture is set aside at once, so that reaching further
     // rows never copies those before them: untouched, the room costs no memory.
-    if (pixels.capacity() == 0) {
-        pixels.reserve(pixelBytes * width * height);
+    std::vector<std::uint8_t>& built = Pixels();
+    if (built.capacity() == 0) {
+        built.reserve(pixelBytes * width * height);
     }
-    pixels.resize(std::max(pixels.size(), pixelBytes * width * (y + blockHeight)));
+    built.resize(std::max(built.size(), pixelBytes * width * (y + blockHeight)));
     for (int row = 0; row < blockHeight; ++row) {
-        std::ranges::copy(block.subspan(rowBytes * row, rowBytes), pixels.data() + pixelBytes * ((y + row) * width + x));
+        std::ranges::copy(block.subspan(rowBytes * row, rowBytes), built.data() + pixelBytes * ((y + row) * width + x));
     }
 
     changedRowsBegin = changedRowsBegin < changedRowsEnd ? std::min(changedRowsBegin, y) : y;
@@ -146,9 +142,18 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
 }
 
 void Texture::Clear() {
-    pixels.assign(std::size_t{1} * BytesPerPixel() * width * height, 0);
+    Pixels() = {};
+    clearing =
+        RunMeanwhile([bytes = std::size_t{1} * BytesPerPixel() * width * height] { return std::vector<std::uint8_t>(bytes); });
     changedRowsBegin = 0;
     changedRowsEnd = height;
+}
+
+std::vector<std::uint8_t>& Texture::Pixels() {
+    if (clearing.valid()) {
+        pixels = clearing.get();
+    }
+    return pixels;
 }
 
 } // namespace Quandrel::Engine

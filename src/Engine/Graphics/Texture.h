@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,8 +46,9 @@ public:
 
     /// Replaces a block of pixels. Rows run upwards, as v does: row `y` of the texture takes the first row of `block`.
     void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
-    /// Clears every pixel now, so that the whole picture is in memory from the start and no later `Write` touches a new
-    /// page: for a texture that is filled bit by bit over a long game.
+    /// Clears every pixel, so that the whole picture is in memory from the start and no later `Write` touches a new
+    /// page: for a texture that is filled bit by bit over a long game. The system gives the pages to another thread, so
+    /// that the frame of the call does not wait for them; the first use of the pixels takes them up.
     void Clear();
 
 private:
@@ -58,6 +60,8 @@ private:
     /// only once.
     std::optional<Bitmap> TakeDecoded(bool halved);
     bool IsBeingDecoded() const;
+    /// What `Write` has built up, once a `Clear` under way has ended.
+    std::vector<std::uint8_t>& Pixels();
     bool CanBeHalved() const { return width % 2 == 0 && height % 2 == 0 && width > 0 && height > 0; }
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
 
@@ -69,7 +73,8 @@ private:
     int pixelsPerUnit = 1;
     std::filesystem::path file;
     std::unique_ptr<Decoding> decoding;
-    std::vector<std::uint8_t> pixels; ///< What `Write` has built up.
+    std::vector<std::uint8_t> pixels; ///< Through `Pixels()`.
+    std::future<std::vector<std::uint8_t>> clearing;
     int changedRowsBegin = 0;
     int changedRowsEnd = 0;
 };

@@ -3,7 +3,7 @@
 #include "Engine/Platform/Console.h"
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Runtime.h"
-#include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/Async/Meanwhile.h"
 
 #include <GLES3/gl3.h>
 
@@ -62,13 +62,7 @@ std::vector<Bitmap> MipmapsOf(Bitmap picture, GLint deepest) {
 template <typename Make>
 std::future<std::vector<Bitmap>> Schedule(Make make) {
     if (Runtime::Exists() && Runtime::Current().DrawsEveryFrame()) {
-        // The task keeps its function until the result is taken, so the work must end inside it.
-        return std::async(std::launch::async,
-                          [make = std::move(make), work = std::optional<OutstandingWork>(std::in_place)]() mutable {
-                              std::vector<Bitmap> levels = make();
-                              work.reset();
-                              return levels;
-                          });
+        return RunMeanwhile(std::move(make));
     }
     return std::async(std::launch::deferred, std::move(make));
 }
@@ -203,7 +197,7 @@ TextureCache::Entry& TextureCache::Refresh(Texture& texture, Sampling sampling) 
         const std::size_t rowBytes = std::size_t{1} * texture.BytesPerPixel() * texture.width;
         Upload(texture.width, texture.height, texture.format, std::vector<std::uint8_t>(rowBytes * texture.height));
         texture.changedRowsBegin = 0;
-        texture.changedRowsEnd = rowBytes == 0 ? 0 : static_cast<int>(texture.pixels.size() / rowBytes);
+        texture.changedRowsEnd = rowBytes == 0 ? 0 : static_cast<int>(texture.Pixels().size() / rowBytes);
     }
 
     UploadChangedRows(texture);
@@ -260,7 +254,8 @@ void TextureCache::UploadChangedRows(Texture& texture) {
     }
 
     const std::ptrdiff_t rowBytes = std::ptrdiff_t{1} * texture.BytesPerPixel() * texture.width;
-    std::vector<std::uint8_t> rows(texture.pixels.begin() + rowBytes * begin, texture.pixels.begin() + rowBytes * end);
+    const std::vector<std::uint8_t>& pixels = texture.Pixels();
+    std::vector<std::uint8_t> rows(pixels.begin() + rowBytes * begin, pixels.begin() + rowBytes * end);
     if (texture.format == PixelFormat::Rgba) {
         Premultiply(rows);
     }
