@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
+#include "Quandrel.Core/Async/Meanwhile.h"
 #include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Json/Json.h"
@@ -15,6 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Games {
@@ -69,13 +74,50 @@ std::vector<std::optional<int>> Placeholders(std::string_view text) {
 
 } // namespace
 
+struct TextProvider::ReadingAhead {
+    std::string Language;
+    std::future<StartingDictionaries> Dictionaries;
+};
+
+std::unique_ptr<TextProvider::ReadingAhead> TextProvider::readingAhead;
+
 TextProvider::TextProvider(std::string_view language) {
+    if (std::optional<StartingDictionaries> read = TakeReadAhead(language)) {
+        englishUSDic = std::move(read->EnglishUS);
+        currentDic = std::move(read->Current);
+        currentLang = language;
+        return;
+    }
+
     ChangeLanguage(EnglishUS);
     englishUSDic = currentDic;
     ChangeLanguage(language);
 }
 
 TextProvider::~TextProvider() = default;
+
+void TextProvider::ReadAhead(std::string_view language) {
+    readingAhead = std::make_unique<ReadingAhead>(
+        std::string(language), RunMeanwhile([language = std::string(language)] { return LoadStarting(language); }));
+}
+
+std::optional<TextProvider::StartingDictionaries> TextProvider::TakeReadAhead(std::string_view language) {
+    const std::unique_ptr<ReadingAhead> ahead = std::exchange(readingAhead, nullptr);
+    if (!ahead || ahead->Language != language) {
+        return std::nullopt;
+    }
+    try {
+        return ahead->Dictionaries.get();
+    } catch (...) {
+        // Read again, so that the error is the one of a provider that reads for itself.
+        return std::nullopt;
+    }
+}
+
+TextProvider::StartingDictionaries TextProvider::LoadStarting(std::string_view language) {
+    const auto englishUS = Load(EnglishUS);
+    return {englishUS, language == EnglishUS ? englishUS : Load(language)};
+}
 
 void TextProvider::ChangeLanguage(std::string_view language) {
     if (currentDic && language == currentLang) {

@@ -36,6 +36,10 @@ public:
     /// error of a language that cannot be read.
     Task<> PrepareLanguage(std::string language);
 
+    /// Reads the dictionaries that a provider of this language starts with on another thread, so that the frame that
+    /// makes the provider does not read them. The next provider made for this language takes them.
+    static void ReadAhead(std::string_view language);
+
     /// An unknown id is logged and reported as missing, and gives `NotFoundText`.
     Text Get(std::string_view textId) const;
     Text operator[](std::string_view textId) const { return Get(textId); }
@@ -74,9 +78,20 @@ public:
 private:
     using Dictionary = std::map<std::string, Text, std::less<>>;
 
+    /// Those of US English and of the language, which may be the same.
+    struct StartingDictionaries {
+        std::shared_ptr<const Dictionary> EnglishUS;
+        std::shared_ptr<const Dictionary> Current;
+    };
+    struct ReadingAhead;
+
     static std::shared_ptr<const Dictionary> Load(std::string_view language);
     std::shared_ptr<const Dictionary> TakePreparedOrLoad(std::string_view language);
     SerialWorker& Reader();
+    static StartingDictionaries LoadStarting(std::string_view language);
+    /// What `ReadAhead` has read for the language; nothing when it read another or failed.
+    static std::optional<StartingDictionaries> TakeReadAhead(std::string_view language);
+
     static std::optional<Text> PickFrom(const Dictionary& dictionary, std::string_view idPattern);
 
     Text FormatWith(std::string_view textId, std::span<const FormatArg> args) const;
@@ -89,6 +104,8 @@ private:
     std::string preparedLang;
     std::shared_ptr<const Dictionary> preparedDic;
     std::unique_ptr<SerialWorker> reader; ///< Made when first needed; last, so that it has finished before the rest goes.
+
+    static std::unique_ptr<ReadingAhead> readingAhead;
 };
 
 using ITextProvider = TextProvider;

@@ -1,5 +1,6 @@
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
+#include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Core/Support/MainLoop.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 namespace Quandrel::Games {
 
@@ -99,6 +101,29 @@ TEST_F(TextProviderTest, TakesUpALanguageReadAheadOffTheMainThread) {
     EXPECT_THROW(texts->ChangeLanguage("it-IT"), QdException);
     EXPECT_EQ(texts->Get("play"), "Jouer");
     loop.RunAfterWork(QdTime::Ms(10));
+}
+
+TEST_F(TextProviderTest, TakesTextsReadAheadOnlyForTheirLanguage) {
+    const auto readAhead = [](std::string_view language) {
+        TextProvider::ReadAhead(language);
+        while (OutstandingWork::Any()) {
+            std::this_thread::yield();
+        }
+    };
+    readAhead("fr-FR");
+    std::ofstream(folder.Path() / "Text/fr-FR.json") << R"({"play": "Rejouer"})";
+    const auto early = Make<TextProvider>("fr-FR");
+    EXPECT_EQ(early->Get("play"), "Jouer");
+    EXPECT_EQ(early->Get("wins"), "{0} wins");
+
+    // Another language reads for itself, and what was read ahead is gone.
+    readAhead("fr-FR");
+    EXPECT_EQ(Make<TextProvider>("en-US")->Get("play"), "Play");
+    EXPECT_EQ(Make<TextProvider>("fr-FR")->Get("play"), "Rejouer");
+
+    readAhead("de-DE");
+    EXPECT_THAT([] { Make<TextProvider>("de-DE"); },
+                testing::ThrowsMessage<QdException>("Unable to change language from en-US to de-DE."));
 }
 
 TEST_F(TextProviderTest, LogsPlaceholdersThatDoNotMatch) {
