@@ -1,9 +1,12 @@
 #include "Quandrel.Core/Security/HmacSha256Helpers.h"
 
+#include "Quandrel.Core/Async/Meanwhile.h"
 #include "Quandrel.Core/Security/AesEncryptor.h"
 
 #include <openssl/hmac.h>
 #include <openssl/sha.h>
+
+#include <future>
 
 namespace Quandrel::HmacSha256Helpers {
 
@@ -20,6 +23,12 @@ Bytes GetHash(ByteView key, ByteView buffer) {
 
 std::string GetHexHash(std::string_view key, std::string_view text) {
     return ToHexString(GetHash(ToUTF8Bytes(key), ToUTF8Bytes(text)));
+}
+
+void PrepareMeanwhile() {
+    // A failure stays in the task, unread: the first hash that the game needs reports it.
+    static std::future<Bytes> preparing;
+    preparing = RunMeanwhile([] { return GetHash({}, {}); });
 }
 
 } // namespace Quandrel::HmacSha256Helpers
