@@ -10,10 +10,12 @@
 
 namespace Quandrel::Games::Vtx {
 
-void RunningServiceManager::Start(const Ref<IScope>& scope) {
+Task<> RunningServiceManager::Start(Ref<IScope> scope) {
     StartService<IAppRestartService>(scope);
     StartService<IPurchasingService>(scope);
+    co_await Task<>::Yield();
     StartService<IUserProfileBackupService>(scope);
+    co_await Task<>::Yield();
     StartService<IUserProfileStorageService>(scope);
     StartService<IAttributionService>(scope);
     StartService<IAdsService>(scope);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Services/RunningService.h"
+#include "Quandrel.Core/Async/Task.h"
 #include "Quandrel.Core/Ioc/Container.h"
 #include "Quandrel.Core/Lifetime/IScope.h"
 #include "Quandrel.Core/Lifetime/Object.h"
@@ -15,7 +16,8 @@ class RunningServiceManager final : public virtual Object {
 public:
     explicit RunningServiceManager(const Ref<Container>& container) : container(container) {}
 
-    void Start(const Ref<IScope>& scope);
+    /// Over three frames: the backup, whose making maps the whole profile, has the second to itself.
+    Task<> Start(Ref<IScope> scope);
 
 private:
     template <class Service>

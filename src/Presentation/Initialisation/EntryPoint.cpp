@@ -11,6 +11,7 @@
 #include "Presentation/Initialisation/Stages.h"
 #include "Quandrel.Core/Localisation/LocaleManager.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Security/HmacSha256Helpers.h"
 #include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
 
 #include <utility>
@@ -50,17 +51,27 @@ Task<> EntryPoint::RunStages() {
     LOGGING::Init(*context);
 
     context->PlatformSdk = Desktop::CreateStandInSdk(settings);
-    co_await context->PlatformSdk->InitAsync();
+    const Task<> sdkReady = context->PlatformSdk->InitAsync();
 
+    // What needs no platform services is made while they start, over two frames; meanwhile, on other threads, the
+    // cryptography sets itself up for the stored settings and the texts are read.
+    HmacSha256Helpers::PrepareMeanwhile();
     UI::Init(*context);
     IOC::Init(*context);
+    co_await Task<>::Yield();
+    const auto locales = context->Resolve<ILocaleManager>();
     if (context->Launch.Language) {
-        context->Resolve<ILocaleManager>()->SetCurrent(*context->Launch.Language);
+        locales->SetCurrent(*context->Launch.Language);
     }
+    TextProvider::ReadAhead(locales->Current().CultureCode);
+    co_await sdkReady;
 
+    // The rest in steps, a frame each, so that no frame of the start-up makes much more than a millisecond's worth.
     Owner().AddComponent<EngineEventHandlers>(context->Resolve<IFrameRateCalculator>(), context->Resolve<IMessageBus>());
     STATIC_TYPES::Init(*context);
-    SERVICES::Init(*context);
+    co_await Task<>::Yield();
+    STATIC_TYPES::InitControls(*context);
+    co_await SERVICES::Init(*context);
     context->Resolve<IDebugInit>()->Init(*context);
 }
 

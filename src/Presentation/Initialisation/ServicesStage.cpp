@@ -31,14 +31,14 @@ void InstallNotificationRules(IMessageBus& bus, const Ref<IScope>& scope, const 
 
 } // namespace
 
-void SERVICES::Init(const InitContext& context) {
+Task<> SERVICES::Init(const InitContext& context) {
     const auto bus = context.Resolve<IMessageBus>();
     InstallNotificationRules(*bus, context.Scope, context.Resolve<INotificationService>());
 
     bus->SubscribeOnceTo<SysNotificationAuthorizationRequested>(context.Scope,
                                                                 [sdk = context.PlatformSdk] { sdk->InitMessaging(); });
 
-    context.Resolve<IRunningServiceManager>()->Start(context.Scope);
+    return context.Resolve<IRunningServiceManager>()->Start(context.Scope);
 }
 
 } // namespace Quandrel::Games::Vtx

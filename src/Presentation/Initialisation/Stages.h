@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Presentation/Initialisation/InitContext.h"
+#include "Quandrel.Core/Async/Task.h"
 
 namespace Quandrel::Games::Vtx {
 
@@ -30,14 +31,16 @@ struct IOC {
     static void Init(InitContext& context);
 };
 
-/// Hands services to the classes that the container does not make.
+/// Hands services to the classes that the container does not make: first to the clock, behaviours and sounds, then, in
+/// a later frame, to controls, labels and props.
 struct STATIC_TYPES {
     static void Init(const InitContext& context);
+    static void InitControls(const InitContext& context);
 };
 
-/// The bus's standing rules, and the running services.
+/// The bus's standing rules, and the running services, over frames.
 struct SERVICES {
-    static void Init(const InitContext& context);
+    static Task<> Init(const InitContext& context);
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -34,7 +34,7 @@ void InitSound(const InitContext& context) {
     context.Resolve<IMessageBus>()->SubscribeTo<FrameTick>(context.Scope, &QdAudioEmitter2D::OnFrameTick);
 }
 
-void InitControls(const InitContext& context, const Ref<IFontSelector>& fontSelector) {
+void InitGui(const InitContext& context, const Ref<IFontSelector>& fontSelector) {
     const auto haptics = context.Resolve<IHapticsAdapter>();
     haptics->SetEnabled(context.Resolve<ISettingsStore>()->Haptics());
 
@@ -64,9 +64,12 @@ void STATIC_TYPES::Init(const InitContext& context) {
     context.Scope->Join([] { QdBehaviour::Initialise(nullptr); });
     EditorExtensions::Initialise(context.Resolve<IQdEditor>());
 
-    const auto fontSelector = context.IocLifetimeScope->Create<VtxFontSelector>();
     InitSound(context);
-    InitControls(context, fontSelector);
+}
+
+void STATIC_TYPES::InitControls(const InitContext& context) {
+    const auto fontSelector = context.IocLifetimeScope->Create<VtxFontSelector>();
+    InitGui(context, fontSelector);
     InitProps(context, fontSelector);
 }
 

@@ -83,7 +83,10 @@ struct RunningServicesTest : ServicesTest {
               builder.RegisterSingleton<ListNotificationStore, ListNotificationStore, INotificationStore>();
               builder.RegisterSingleton<RecordingGamesService, RecordingGamesService, IStoreSocialAdapter>();
           }) {
-        Resolve<IRunningServiceManager>()->Start(Lifetime);
+        const Task<> started = Resolve<IRunningServiceManager>()->Start(Lifetime);
+        while (!started.IsCompleted()) {
+            Loop.Frame();
+        }
     }
 
     void PlayFor(TimeSpan time) {

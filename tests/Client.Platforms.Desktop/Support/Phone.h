@@ -50,7 +50,7 @@ public:
         builder.RegisterSingleton<Infrastructure::PlatformSdk>(sdk);
         container = builder.Build();
 
-        Resolve<RunningServiceManager>()->Start(scope);
+        Await(Resolve<RunningServiceManager>()->Start(scope));
         StartApp();
     }
 
