@@ -4,18 +4,21 @@
 #include "Engine/Platform/Resources.h"
 #include "Engine/Text/Unicode.h"
 #include "Quandrel.Core/Json/Json.h"
+#include "Quandrel.Core/Threading/SerialWorker.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace Quandrel::Engine {
 
 namespace {
 
-std::unique_ptr<Font> Open(const std::filesystem::path& path) {
+std::shared_ptr<Font> Open(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.parent_path();
     const std::optional<std::string> catalog = Resources::Read((folder / "Fonts.json").string());
     if (!catalog || !Resources::Exists(path.string() + ".ttf")) {
@@ -35,23 +38,76 @@ std::unique_ptr<Font> Open(const std::filesystem::path& path) {
     for (const Json& fallback : entry["fallbacks"].Items()) {
         description.Fallbacks.push_back(fallback.AsString());
     }
-    return std::make_unique<Font>(folder, std::move(description));
+    return std::make_shared<Font>(folder, std::move(description));
+}
+
+using PreparedFonts = std::vector<std::pair<std::string, std::shared_ptr<Font>>>;
+
+/// Kept for the life of the process, by resource path.
+std::map<std::string, std::shared_ptr<Font>, std::less<>>& Loaded() {
+    static std::map<std::string, std::shared_ptr<Font>, std::less<>> loaded;
+    return loaded;
+}
+
+SerialWorker& Preparer() {
+    static SerialWorker worker;
+    return worker;
+}
+
+/// The resource paths of the fonts of a folder's catalog that are shown in a culture's language: those that name no
+/// cultures are shown in every one.
+std::vector<std::string> ShownIn(const std::string& folder, std::string_view culture) {
+    const std::optional<std::string> catalog = Resources::Read(folder + "/Fonts.json");
+    const Json entries = catalog ? Json::Parse(*catalog) : Json::Object();
+    std::vector<std::string> paths;
+    for (const auto& [name, entry] : entries.Members()) {
+        const Json& cultures = entry["locales"];
+        if (cultures.IsNull() ||
+            std::ranges::any_of(cultures.Items(), [culture](const Json& item) { return item.AsString() == culture; })) {
+            paths.push_back((std::filesystem::path(folder) / name).string());
+        }
+    }
+    return paths;
 }
 
 } // namespace
 
 const Font* Font::Load(std::string_view resourcePath) {
-    static std::map<std::string, std::unique_ptr<Font>, std::less<>> loaded;
-    if (const auto known = loaded.find(resourcePath); known != loaded.end()) {
+    if (const auto known = Loaded().find(resourcePath); known != Loaded().end()) {
         return known->second.get();
     }
 
-    std::unique_ptr<Font> font = Open(resourcePath);
+    std::shared_ptr<Font> font = Open(resourcePath);
     if (!font) {
         ContentReport::AddMissing(std::string(resourcePath));
         return nullptr;
     }
-    return loaded.emplace(resourcePath, std::move(font)).first->second.get();
+    return Loaded().emplace(resourcePath, std::move(font)).first->second.get();
+}
+
+Task<> Font::Prepare(std::string folder, std::string culture) {
+    std::vector<std::string> paths = ShownIn(folder, culture);
+    std::erase_if(paths, [](const std::string& path) { return Loaded().contains(path); });
+    if (paths.empty()) {
+        co_return;
+    }
+
+    const PreparedFonts prepared = co_await Preparer().Run<PreparedFonts>([paths = std::move(paths)] {
+        PreparedFonts fonts;
+        for (const std::string& path : paths) {
+            try {
+                if (std::shared_ptr<Font> font = Open(path)) {
+                    font->Ready();
+                    fonts.emplace_back(path, std::move(font));
+                }
+            } catch (...) { // NOLINT(bugprone-empty-catch): `Load` reports it, as it would have without this.
+            }
+        }
+        return fonts;
+    });
+    for (const auto& [path, font] : prepared) {
+        Loaded().try_emplace(path, font);
+    }
 }
 
 Font::Font(std::filesystem::path folder, FontDescription description)
@@ -76,16 +132,24 @@ const Font& Font::FontFor(char32_t character) const {
 }
 
 GlyphField Font::FieldOf(GlyphId glyph) const {
+    const std::optional<std::size_t> offset = Baked().Find(glyph);
+    std::optional<GlyphField> field = offset ? ReadBakedGlyph(BakedBytes(), *offset) : std::nullopt;
+    return field ? std::move(*field) : face.MakeField(glyph);
+}
+
+void Font::Ready() const {
+    face.Prepare();
+    Baked();
+}
+
+const BakedGlyphIndex& Font::Baked() const {
     if (!baked) {
         // Whole, about 0.1 ms a megabyte once: a long game comes to draw most of the glyphs baked for it, and the first
         // drawing of one should touch no new page, so that the game's memory does not creep up as new texts are shown.
         bakedFile = Resources::Map((folder / Name()).string() + ".glyphs", Resources::Paging::Whole);
         baked = BakedGlyphIndex::Read(BakedBytes());
     }
-
-    const std::optional<std::size_t> offset = baked->Find(glyph);
-    std::optional<GlyphField> field = offset ? ReadBakedGlyph(BakedBytes(), *offset) : std::nullopt;
-    return field ? std::move(*field) : face.MakeField(glyph);
+    return *baked;
 }
 
 std::string_view Font::BakedBytes() const {

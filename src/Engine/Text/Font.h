@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/Resources.h"
 #include "Engine/Text/Typeface.h"
+#include "Quandrel.Core/Async/Task.h"
 
 #include <filesystem>
 #include <memory>
@@ -22,11 +23,17 @@ struct FontDescription {
 };
 
 /// A typeface among the resources, with its fallbacks and its baked glyphs. Fonts are loaded once and kept for the life of
-/// the process. Main thread only.
+/// the process. Main thread only, once loaded; `Prepare` makes them on another thread.
 class Font {
 public:
     /// The font at a resource path such as "Fonts/Saira-Black SDF"; null when there is none. Throws when its files are damaged.
     static const Font* Load(std::string_view resourcePath);
+
+    /// Opens on another thread each font of a folder such as "Fonts" that is shown in the language of a culture such as
+    /// "ja-JP", and sets up there what its first shaped run and first drawn glyph would, so that the frame that first uses
+    /// it need not. Ends once they are loaded. A font loaded meanwhile is kept as it was, and one that cannot be opened is
+    /// left for `Load` to report.
+    static Task<> Prepare(std::string folder, std::string culture);
 
     Font(std::filesystem::path folder, FontDescription description);
 
@@ -46,6 +53,9 @@ public:
     GlyphField FieldOf(GlyphId glyph) const;
 
 private:
+    /// What the first shaped run and the first drawn glyph set up.
+    void Ready() const;
+    const BakedGlyphIndex& Baked() const;
     std::string_view BakedBytes() const;
 
     std::filesystem::path folder; ///< Within the resources.

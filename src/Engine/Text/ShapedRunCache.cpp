@@ -21,13 +21,8 @@ void ShapedRunCache::Add(std::u32string_view run, std::span<const ShapedGlyph> s
         return;
     }
     if (slots.empty()) {
-        // Set aside with the first run, as many a typeface is only asked whether it has a character. Written through once,
-        // so that all of its pages are in memory from then on, rather than touched one by one as a long game fills it.
-        slots.resize(2 * MaxRuns);
-        characters.resize(MaxCharacters);
-        characters.clear();
-        glyphs.resize(MaxGlyphs);
-        glyphs.clear();
+        // Set aside with the first run, as many a typeface is only asked whether it has a character.
+        SetAside();
     } else if (runs >= MaxRuns || characters.size() + run.size() > MaxCharacters || glyphs.size() + shaped.size() > MaxGlyphs) {
         Clear();
     }
@@ -43,6 +38,19 @@ void ShapedRunCache::Add(std::u32string_view run, std::span<const ShapedGlyph> s
     characters.insert(characters.end(), run.begin(), run.end());
     glyphs.insert(glyphs.end(), shaped.begin(), shaped.end());
     ++runs;
+}
+
+void ShapedRunCache::SetAside() {
+    if (!slots.empty()) {
+        return;
+    }
+    // Written through once, so that all of its pages are in memory from then on, rather than touched one by one as a long
+    // game fills it.
+    slots.resize(2 * MaxRuns);
+    characters.resize(MaxCharacters);
+    characters.clear();
+    glyphs.resize(MaxGlyphs);
+    glyphs.clear();
 }
 
 std::size_t ShapedRunCache::SlotOf(std::u32string_view run) const {

@@ -34,6 +34,8 @@ public:
     static constexpr std::size_t MaxCharacters = std::size_t{32} * 1024;
     static constexpr std::size_t MaxGlyphs = std::size_t{32} * 1024;
 
+    /// Sets the room aside as the first `Add` would, so that the first run need not.
+    void SetAside();
     /// Valid until the next `Add`.
     std::optional<std::span<const ShapedGlyph>> Find(std::u32string_view run) const;
     /// A run longer than the bounds is not kept.

@@ -90,6 +90,12 @@ std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view run) const {
     return glyphs;
 }
 
+void Typeface::Prepare() const {
+    shapedRuns.SetAside();
+    // Shaped and not kept: the tables that a shaping reads are read once, for every run after it.
+    ShapeAnew(U"A");
+}
+
 std::vector<ShapedGlyph> Typeface::ShapeAnew(std::u32string_view run) const {
     hb_buffer_t* buffer = handles->Buffer.get();
     hb_buffer_clear_contents(buffer);

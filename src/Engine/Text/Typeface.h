@@ -10,7 +10,8 @@
 
 namespace Quandrel::Engine {
 
-/// A font file: shapes runs of characters and turns glyphs into distance fields. One thread at a time.
+/// A font file: shapes runs of characters and turns glyphs into distance fields. One thread at a time: it may be made and
+/// prepared on one and then used on another.
 class Typeface {
 public:
     /// Throws when the file is missing or not a font.
@@ -27,6 +28,9 @@ public:
     /// Applies kerning but no ligatures, which character spacing would leave standing out. A run shaped before is given
     /// as it was then, since a screen lays out the same texts each time it is built.
     std::vector<ShapedGlyph> Shape(std::u32string_view run) const;
+
+    /// Sets up now what the first shaped run would: the shaper's tables and the room for shaped runs. A millisecond or two.
+    void Prepare() const;
 
     /// Takes a few milliseconds; empty for a glyph that draws nothing.
     GlyphField MakeField(GlyphId glyph) const;

@@ -13,4 +13,8 @@ const Engine::Font* FontLibrary::Load(std::string_view name) {
     }
 }
 
+Task<> FontLibrary::Prepare(const Locale& language) {
+    return Engine::Font::Prepare("Fonts", std::string(language.CultureCode));
+}
+
 } // namespace Quandrel::Games::Vtx

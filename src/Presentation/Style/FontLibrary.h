@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Engine/Text/Font.h"
+#include "Quandrel.Core/Async/Task.h"
 #include "Quandrel.Core/Lifetime/Object.h"
+#include "Quandrel.Core/Localisation/Locale.h"
 
 #include <string_view>
 
@@ -26,6 +28,8 @@ public:
 
     /// Null when there is no such font. A damaged one is logged, and throws.
     static const Engine::Font* Load(std::string_view name);
+    /// Opens the fonts shown in a language on another thread, ahead of the first screen that writes in them.
+    static Task<> Prepare(const Locale& language);
 };
 
 } // namespace Quandrel::Games::Vtx

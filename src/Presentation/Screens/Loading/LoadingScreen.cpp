@@ -6,6 +6,7 @@
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Initialisation/IntroEntryPoint.h"
+#include "Presentation/Style/FontLibrary.h"
 
 namespace Quandrel::Games::Vtx::Screens::Loading {
 
@@ -36,6 +37,7 @@ void LoadingView::Build() {
 
     // The art stands still, so its frames can spare the time.
     Owner().AddComponent<Engine::ShaderPreparation>();
+    FontLibrary::Prepare(CurrentLocale()).SurfaceErrors();
 }
 
 Task<> LoadingView::ShowRequiredUpdateMessageBox(float delay) {
