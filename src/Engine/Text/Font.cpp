@@ -92,7 +92,8 @@ Task<> Font::Prepare(std::string folder, std::string culture) {
         co_return;
     }
 
-    const PreparedFonts prepared = co_await Preparer().Run<PreparedFonts>([paths = std::move(paths)] {
+    const PreparedFonts prepared = co_await Preparer().Run<PreparedFonts>([paths = std::move(paths), culture] {
+        Unicode::PrepareLineBreaks(culture);
         PreparedFonts fonts;
         for (const std::string& path : paths) {
             try {

@@ -30,9 +30,9 @@ public:
     static const Font* Load(std::string_view resourcePath);
 
     /// Opens on another thread each font of a folder such as "Fonts" that is shown in the language of a culture such as
-    /// "ja-JP", and sets up there what its first shaped run and first drawn glyph would, so that the frame that first uses
-    /// it need not. Ends once they are loaded. A font loaded meanwhile is kept as it was, and one that cannot be opened is
-    /// left for `Load` to report.
+    /// "ja-JP", and sets up there what its first shaped run and first drawn glyph would, and what the first line breaking in
+    /// the language shares, so that the frame that first uses them need not. Ends once they are loaded. A font loaded meanwhile
+    /// is kept as it was, and one that cannot be opened is left for `Load` to report.
     static Task<> Prepare(std::string folder, std::string culture);
 
     Font(std::filesystem::path folder, FontDescription description);

@@ -113,4 +113,11 @@ std::vector<bool> FindLineBreaks(std::u32string_view text) {
     return breaks;
 }
 
+void PrepareLineBreaks(std::string_view culture) {
+    // Each thread breaks with a breaker of its own, but the engines behind the dictionaries are shared.
+    if (culture.starts_with("ja")) {
+        FindLineBreaks(U"\u65E5\u672C\u8A9E\u306E\u6587");
+    }
+}
+
 } // namespace Quandrel::Engine::Unicode
