@@ -10,6 +10,23 @@ namespace Quandrel::Engine {
 
 // The loops over children and components go by index or over a copy: the hooks they call may change the tree.
 
+namespace {
+
+/// Asks for the memory of the objects and of their counts before they are walked. The objects of a torn-down scene have long
+/// left the caches, and the locked instruction that keeps each one alive meanwhile waits for its miss before the next can start;
+/// asked for together, the misses of siblings overlap.
+template <class T>
+void Prefetch(const std::vector<Ref<T>>& objects) {
+    for (const Ref<T>& object : objects) {
+        __builtin_prefetch(object.Get());
+    }
+    for (const Ref<T>& object : objects) {
+        __builtin_prefetch(&object->ReferenceCounts());
+    }
+}
+
+} // namespace
+
 Ref<SceneObject> SceneObject::Create(std::string name, SceneObject* parent) {
     Ref<SceneObject> object = Make<SceneObject>(std::move(name));
     Scene::Current().roots.push_back(object);
@@ -137,6 +154,8 @@ void SceneObject::FinishDestruction() {
         return;
     }
 
+    Prefetch(children);
+    Prefetch(components);
     const Ref<SceneObject> self(this);
     destroyed = true;
     // Each finished component leaves the list, so that this goes without a copy of it for every object of a torn-down scene.
