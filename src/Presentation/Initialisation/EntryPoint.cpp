@@ -13,6 +13,7 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Security/HmacSha256Helpers.h"
 #include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
+#include "Quandrel.Games.Core.Engine/Texts/TextsReadAhead.h"
 
 #include <utility>
 
@@ -63,7 +64,8 @@ Task<> EntryPoint::RunStages() {
     if (context->Launch.Language) {
         locales->SetCurrent(*context->Launch.Language);
     }
-    TextProvider::ReadAhead(locales->Current().CultureCode);
+    // A language that cannot be read fails again, and is reported, when the provider reads it for itself.
+    TextsReadAhead::Start(std::string(locales->Current().CultureCode)).DiscardOutcome();
     co_await sdkReady;
 
     // The rest in steps, a frame each, so that no frame of the start-up makes much more than a millisecond's worth.

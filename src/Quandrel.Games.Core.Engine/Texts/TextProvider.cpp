@@ -1,23 +1,17 @@
 #include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
 
 #include "Engine/Platform/ContentReport.h"
-#include "Engine/Platform/Resources.h"
-#include "Quandrel.Core/Async/Meanwhile.h"
 #include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
-#include "Quandrel.Core/Json/Json.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Text/Regex.h"
 #include "Quandrel.Core/Text/Strings.h"
-#include "Quandrel.Core/Threading/SerialWorker.h"
 #include "Quandrel.Games.Core/Commerce/Money.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <future>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -74,49 +68,8 @@ std::vector<std::optional<int>> Placeholders(std::string_view text) {
 
 } // namespace
 
-struct TextProvider::ReadingAhead {
-    std::string Language;
-    std::future<StartingDictionaries> Dictionaries;
-};
-
-std::unique_ptr<TextProvider::ReadingAhead> TextProvider::readingAhead;
-
 TextProvider::TextProvider(std::string_view language) {
-    if (std::optional<StartingDictionaries> read = TakeReadAhead(language)) {
-        englishUSDic = std::move(read->EnglishUS);
-        currentDic = std::move(read->Current);
-        currentLang = language;
-        return;
-    }
-
-    ChangeLanguage(EnglishUS);
-    englishUSDic = currentDic;
     ChangeLanguage(language);
-}
-
-TextProvider::~TextProvider() = default;
-
-void TextProvider::ReadAhead(std::string_view language) {
-    readingAhead = std::make_unique<ReadingAhead>(
-        std::string(language), RunMeanwhile([language = std::string(language)] { return LoadStarting(language); }));
-}
-
-std::optional<TextProvider::StartingDictionaries> TextProvider::TakeReadAhead(std::string_view language) {
-    const std::unique_ptr<ReadingAhead> ahead = std::exchange(readingAhead, nullptr);
-    if (!ahead || ahead->Language != language) {
-        return std::nullopt;
-    }
-    try {
-        return ahead->Dictionaries.get();
-    } catch (...) {
-        // Read again, so that the error is the one of a provider that reads for itself.
-        return std::nullopt;
-    }
-}
-
-TextProvider::StartingDictionaries TextProvider::LoadStarting(std::string_view language) {
-    const auto englishUS = Load(EnglishUS);
-    return {englishUS, language == EnglishUS ? englishUS : Load(language)};
 }
 
 void TextProvider::ChangeLanguage(std::string_view language) {
@@ -124,68 +77,26 @@ void TextProvider::ChangeLanguage(std::string_view language) {
         return;
     }
 
-    std::shared_ptr<const Dictionary> next;
+    LanguageTexts next;
     try {
-        next = language == EnglishUS && englishUSDic ? englishUSDic : TakePreparedOrLoad(language);
+        next = language == EnglishUS && englishUSDic ? LanguageTexts{.EnglishUS = englishUSDic, .Current = englishUSDic}
+                                                     : TextsReadAhead::TakeOrRead(language, englishUSDic);
     } catch (...) {
         throw QdException(fmt::format("Unable to change language from {} to {}.", currentLang, language),
                           std::current_exception());
     }
 
-    // Freeing a thousand texts takes a good part of what reading them does, so a reader that exists does it.
-    std::shared_ptr<const Dictionary> previous = std::exchange(currentDic, std::move(next));
-    if (reader && previous) {
-        reader
-            ->Run<bool>([previous = std::move(previous)]() mutable {
-                previous.reset();
-                return true;
-            })
-            .DiscardOutcome();
+    englishUSDic = std::move(next.EnglishUS);
+    if (std::shared_ptr<const Dictionary> previous = std::exchange(currentDic, std::move(next.Current))) {
+        TextsReadAhead::Release(std::move(previous));
     }
     currentLang = language;
 }
 
 Task<> TextProvider::PrepareLanguage(std::string language) {
-    if (language == currentLang || language == EnglishUS || language == preparedLang) {
-        co_return;
+    if (language != currentLang && language != EnglishUS) {
+        co_await TextsReadAhead::Start(std::move(language), englishUSDic);
     }
-
-    std::shared_ptr<const Dictionary> read =
-        co_await Reader().Run<std::shared_ptr<const Dictionary>>([language] { return Load(language); });
-    preparedDic = std::move(read);
-    preparedLang = std::move(language);
-}
-
-std::shared_ptr<const TextProvider::Dictionary> TextProvider::TakePreparedOrLoad(std::string_view language) {
-    if (preparedDic && language == preparedLang) {
-        preparedLang.clear();
-        return std::exchange(preparedDic, nullptr);
-    }
-    return Load(language);
-}
-
-SerialWorker& TextProvider::Reader() {
-    if (!reader) {
-        reader = std::make_unique<SerialWorker>();
-    }
-    return *reader;
-}
-
-std::shared_ptr<const TextProvider::Dictionary> TextProvider::Load(std::string_view language) {
-    const std::string path = fmt::format("Text/{}.json", language);
-    const std::optional<std::string> content = Engine::Resources::Read(path);
-    if (!content) {
-        throw MissingDataException("Unable to find the resource " + path + ".");
-    }
-
-    auto dictionary = std::make_shared<Dictionary>();
-    for (const Json texts = Json::Parse(*content); const auto& [id, value] : texts.Members()) {
-        dictionary->insert_or_assign(id, Text(value.ToString(), id, std::string(language)));
-    }
-
-    // A blank entry is one that is not translated yet.
-    std::erase_if(*dictionary, [](const auto& entry) { return entry.second.IsNullOrWhitespace(); });
-    return dictionary;
 }
 
 std::optional<Text> TextProvider::TryGet(std::string_view textId) const {

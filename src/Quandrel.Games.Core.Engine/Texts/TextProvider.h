@@ -3,18 +3,14 @@
 #include "Quandrel.Core/Async/Task.h"
 #include "Quandrel.Core/Lifetime/Object.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
+#include "Quandrel.Games.Core.Engine/Texts/TextsReadAhead.h"
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-namespace Quandrel {
-class SerialWorker;
-} // namespace Quandrel
 
 namespace Quandrel::Games {
 
@@ -23,22 +19,17 @@ struct Money;
 /// Looks texts up by dotted id in the dictionary of the current language, then in the US-English one. Main thread only.
 class TextProvider final : public Object {
 public:
-    static constexpr std::string_view EnglishUS = "en-US";
+    static constexpr std::string_view EnglishUS = TextsReadAhead::EnglishUS;
     static constexpr std::string_view NotFoundText = "oops!";
 
-    /// Both throw when the resource "Text/<language>.json" cannot be read; a change that fails changes nothing.
+    /// Both take up what `TextsReadAhead` has read for the language, and otherwise read it. Both throw when the resource
+    /// "Text/<language>.json" cannot be read; a change that fails changes nothing.
     explicit TextProvider(std::string_view language);
-    ~TextProvider() override;
     void ChangeLanguage(std::string_view language);
 
-    /// Reads a language's texts off the main thread, so that the next change to it takes them up rather than reading them
-    /// then: a thousand texts take a frame's worth of time. The task ends in a later pass of the main thread, with the
-    /// error of a language that cannot be read.
+    /// Reads a language's texts ahead, so that the next change to it takes them up rather than reading them then. The task
+    /// ends in a later pass of the main thread, with the error of a language that cannot be read.
     Task<> PrepareLanguage(std::string language);
-
-    /// Reads the dictionaries that a provider of this language starts with on another thread, so that the frame that
-    /// makes the provider does not read them. The next provider made for this language takes them.
-    static void ReadAhead(std::string_view language);
 
     /// An unknown id is logged and reported as missing, and gives `NotFoundText`.
     Text Get(std::string_view textId) const;
@@ -76,21 +67,7 @@ public:
     Text FormatTime_Seconds(int seconds) const;
 
 private:
-    using Dictionary = std::map<std::string, Text, std::less<>>;
-
-    /// Those of US English and of the language, which may be the same.
-    struct StartingDictionaries {
-        std::shared_ptr<const Dictionary> EnglishUS;
-        std::shared_ptr<const Dictionary> Current;
-    };
-    struct ReadingAhead;
-
-    static std::shared_ptr<const Dictionary> Load(std::string_view language);
-    std::shared_ptr<const Dictionary> TakePreparedOrLoad(std::string_view language);
-    SerialWorker& Reader();
-    static StartingDictionaries LoadStarting(std::string_view language);
-    /// What `ReadAhead` has read for the language; nothing when it read another or failed.
-    static std::optional<StartingDictionaries> TakeReadAhead(std::string_view language);
+    using Dictionary = TextDictionary;
 
     static std::optional<Text> PickFrom(const Dictionary& dictionary, std::string_view idPattern);
 
@@ -98,14 +75,9 @@ private:
     Text FormatOrThrow(std::string_view textId, std::span<const FormatArg> args) const;
     void LogFormatError(std::string_view textId, const Text& text, std::span<const FormatArg> args) const;
 
-    std::string currentLang;
+    std::string currentLang{EnglishUS}; ///< What a failed first change reports that it changed from.
     std::shared_ptr<const Dictionary> currentDic;
     std::shared_ptr<const Dictionary> englishUSDic;
-    std::string preparedLang;
-    std::shared_ptr<const Dictionary> preparedDic;
-    std::unique_ptr<SerialWorker> reader; ///< Made when first needed; last, so that it has finished before the rest goes.
-
-    static std::unique_ptr<ReadingAhead> readingAhead;
 };
 
 using ITextProvider = TextProvider;

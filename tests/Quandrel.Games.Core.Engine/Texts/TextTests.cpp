@@ -6,13 +6,13 @@
 #include "Quandrel.Core/Support/MainLoop.h"
 #include "Quandrel.Core/Support/TemporaryFolder.h"
 #include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
+#include "Quandrel.Games.Core.Engine/Texts/TextsReadAhead.h"
 #include "Quandrel.Games.Core/Commerce/Money.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <thread>
 
 namespace Quandrel::Games {
 
@@ -104,13 +104,13 @@ TEST_F(TextProviderTest, TakesUpALanguageReadAheadOffTheMainThread) {
 }
 
 TEST_F(TextProviderTest, TakesTextsReadAheadOnlyForTheirLanguage) {
-    const auto readAhead = [](std::string_view language) {
-        TextProvider::ReadAhead(language);
-        while (OutstandingWork::Any()) {
-            std::this_thread::yield();
-        }
+    Testing::MainLoop loop;
+    const auto readAhead = [&](std::string language) {
+        const Task<> read = TextsReadAhead::Start(std::move(language));
+        loop.RunAfterWork(QdTime::Ms(10));
+        return read;
     };
-    readAhead("fr-FR");
+    EXPECT_TRUE(readAhead("fr-FR").IsCompletedSuccessfully());
     std::ofstream(folder.Path() / "Text/fr-FR.json") << R"({"play": "Rejouer"})";
     const auto early = Make<TextProvider>("fr-FR");
     EXPECT_EQ(early->Get("play"), "Jouer");
@@ -121,9 +121,18 @@ TEST_F(TextProviderTest, TakesTextsReadAheadOnlyForTheirLanguage) {
     EXPECT_EQ(Make<TextProvider>("en-US")->Get("play"), "Play");
     EXPECT_EQ(Make<TextProvider>("fr-FR")->Get("play"), "Rejouer");
 
-    readAhead("de-DE");
+    // So does one made while its read is still going.
+    std::ofstream(folder.Path() / "Text/fr-FR.json") << R"({"play": "Jouer"})";
+    const Task<> unfinished = TextsReadAhead::Start("fr-FR");
+    std::ofstream(folder.Path() / "Text/fr-FR.json") << R"({"play": "Rejouer"})";
+    EXPECT_FALSE(unfinished.IsCompleted());
+    EXPECT_EQ(Make<TextProvider>("fr-FR")->Get("play"), "Rejouer");
+    loop.RunAfterWork(QdTime::Ms(10));
+
+    EXPECT_TRUE(readAhead("de-DE").IsFaulted());
     EXPECT_THAT([] { Make<TextProvider>("de-DE"); },
                 testing::ThrowsMessage<QdException>("Unable to change language from en-US to de-DE."));
+    loop.RunAfterWork(QdTime::Ms(10));
 }
 
 TEST_F(TextProviderTest, LogsPlaceholdersThatDoNotMatch) {
