@@ -134,11 +134,7 @@ void Runtime::Step(float deltaTime) {
     RunFixedSteps(deltaTime);
     MainThread::RunPending();
     scene.RunPhase(FramePhase::Frame, deltaTime);
-    {
-        // A finished routine or task may hold the last reference to a closed screen's presenter and its views.
-        const PostponingFrees postpone;
-        scene.RunRoutines();
-    }
+    scene.RunRoutines();
     scene.RunPhase(FramePhase::LateFrame, deltaTime);
     {
         const PostponingFrees postpone;
