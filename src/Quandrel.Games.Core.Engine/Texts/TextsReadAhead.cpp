@@ -37,8 +37,8 @@ Task<> TextsReadAhead::Start(std::string language, std::shared_ptr<const TextDic
         co_return;
     }
 
-    LanguageTexts read = co_await Reader().Run<LanguageTexts>(
-        [language, englishUS = std::move(englishUS)] { return Read(language, englishUS); });
+    LanguageTexts read =
+        co_await Reader().Run<LanguageTexts>([language, englishUS = std::move(englishUS)] { return Read(language, englishUS); });
     Kept() = KeptTexts{.Language = std::move(language), .Texts = std::move(read)};
 }
 
