@@ -134,7 +134,11 @@ void Runtime::Step(float deltaTime) {
     RunFixedSteps(deltaTime);
     MainThread::RunPending();
     scene.RunPhase(FramePhase::Frame, deltaTime);
-    scene.RunRoutines();
+    {
+        // A finished routine or task may hold the last reference to a closed screen's presenter and its views.
+        const PostponingFrees postpone;
+        scene.RunRoutines();
+    }
     scene.RunPhase(FramePhase::LateFrame, deltaTime);
     {
         const PostponingFrees postpone;

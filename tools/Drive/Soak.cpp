@@ -5,6 +5,7 @@
 #include "Drive/ControlTree.h"
 #include "Presentation/Frame/Screen.h"
 #include "Presentation/Frame/ScreenManager.h"
+#include "Quandrel.Core/Lifetime/PostponedFrees.h"
 #include "Quandrel.Core/Text/Regex.h"
 
 #include <array>
@@ -217,7 +218,13 @@ void Soak::CheckProgress() {
 void Soak::CheckLiveObjects() {
     // What the home screen shows varies, and caches fill.
     constexpr std::int64_t Allowance = 1500;
+    // The screens before home are freed a little in each frame after it opens.
+    constexpr double FreeingPatience = 10;
 
+    if (!game.RunUntil([] { return PostponedFreesLeft() == 0; }, FreeingPatience)) {
+        throw DriveException("{} torn-down objects are still to be freed {} s after home opened.", PostponedFreesLeft(),
+                             FreeingPatience);
+    }
     const std::int64_t live = Object::LiveCount();
     firstLiveObjects = firstLiveObjects.value_or(live);
     if (live > *firstLiveObjects + Allowance) {

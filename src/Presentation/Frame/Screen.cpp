@@ -1,7 +1,6 @@
 #include "Presentation/Frame/Screen.h"
 
 #include "Application/IAnalytics.h"
-#include "Quandrel.Core/Lifetime/PostponedFrees.h"
 #include "Quandrel.Games.Core.Engine/Props/Prop.h"
 
 namespace Quandrel::Games::Vtx {
@@ -28,8 +27,6 @@ void Screen::AdoptView(const Ref<VtxView>& view) {
 }
 
 Task<> Screen::Open(bool animate) {
-    // What the screens before this one held is gone by the time the player can use it.
-    FreePostponed();
     wasOpened = true;
     Resolve<IAnalytics>()->SetCurrentScreen(typeid(*this));
     return OnOpen(animate);

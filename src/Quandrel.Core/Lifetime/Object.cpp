@@ -138,6 +138,10 @@ bool FreePostponed(std::chrono::nanoseconds budget) {
     return true;
 }
 
+std::size_t PostponedFreesLeft() {
+    return postponed.size();
+}
+
 Object::Object() : counts(new Detail::Counts(this)) {
     liveCount.fetch_add(1, std::memory_order_relaxed);
 }

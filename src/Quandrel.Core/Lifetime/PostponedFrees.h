@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 
 namespace Quandrel {
 
@@ -17,5 +18,8 @@ public:
 /// Frees the objects that this thread postponed, the oldest first, each on its own: what one held joins the back of the
 /// queue. Stops when none are left, true, or once `budget` has passed, false.
 bool FreePostponed(std::chrono::nanoseconds budget = std::chrono::nanoseconds::max());
+
+/// How many objects this thread has queued and not yet freed.
+std::size_t PostponedFreesLeft();
 
 } // namespace Quandrel

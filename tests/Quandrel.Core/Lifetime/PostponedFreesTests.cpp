@@ -36,6 +36,7 @@ TEST(PostponedFreesTest, WhatGoesWhilePostponingIsGoneAtOnceButFreedLaterOneObje
     }
     EXPECT_TRUE(link.IsExpired());
     EXPECT_EQ(Object::LiveCount(), live + 4);
+    EXPECT_EQ(PostponedFreesLeft(), 2U);
 
     EXPECT_FALSE(FreePostponed(std::chrono::nanoseconds(0)));
     EXPECT_EQ(trace, "");
@@ -43,6 +44,7 @@ TEST(PostponedFreesTest, WhatGoesWhilePostponingIsGoneAtOnceButFreedLaterOneObje
     // What a freed object held joins the back of the queue.
     EXPECT_EQ(trace, "adbc");
     EXPECT_EQ(Object::LiveCount(), live);
+    EXPECT_EQ(PostponedFreesLeft(), 0U);
 
     Make<Link>(trace, 'e');
     EXPECT_EQ(trace, "adbce");
