@@ -5,6 +5,7 @@
 #include "Engine/Platform/Resources.h"
 #include "Engine/Platform/Window.h"
 #include "Engine/Renderer/Renderer.h"
+#include "Engine/Text/Font.h"
 #include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/Async/RunningTime.h"
 #include "Quandrel.Core/Lifetime/PostponedFrees.h"
@@ -88,6 +89,7 @@ Runtime::Runtime(RuntimeOptions chosen)
 }
 
 Runtime::~Runtime() {
+    Font::FinishPreparing();
     FreePostponed();
     Console::Guard([this] { quitting.Invoke(); });
     scope->Dispose();

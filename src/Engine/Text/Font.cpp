@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -49,9 +50,18 @@ std::map<std::string, std::shared_ptr<Font>, std::less<>>& Loaded() {
     return loaded;
 }
 
-SerialWorker& Preparer() {
-    static SerialWorker worker;
+/// Made at the first `Prepare`.
+std::optional<SerialWorker>& PreparerSlot() {
+    static std::optional<SerialWorker> worker;
     return worker;
+}
+
+SerialWorker& Preparer() {
+    std::optional<SerialWorker>& worker = PreparerSlot();
+    if (!worker) {
+        worker.emplace();
+    }
+    return *worker;
 }
 
 /// The resource paths of the fonts of a folder's catalog that are shown in a culture's language: those that name no
@@ -108,6 +118,12 @@ Task<> Font::Prepare(std::string folder, std::string culture) {
     });
     for (const auto& [path, font] : prepared) {
         Loaded().try_emplace(path, font);
+    }
+}
+
+void Font::FinishPreparing() {
+    if (std::optional<SerialWorker>& worker = PreparerSlot()) {
+        worker->Flush();
     }
 }
 

@@ -35,6 +35,10 @@ public:
     /// is kept as it was, and one that cannot be opened is left for `Load` to report.
     static Task<> Prepare(std::string folder, std::string culture);
 
+    /// Waits until no font is being opened on the other thread. The process's exit frees what the shaping library keeps for
+    /// all its fonts, so whoever ends the game calls this first.
+    static void FinishPreparing();
+
     Font(std::filesystem::path folder, FontDescription description);
 
     const std::string& Name() const { return description.Name; }

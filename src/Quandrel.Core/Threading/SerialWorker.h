@@ -37,6 +37,9 @@ public:
         return done.Task();
     }
 
+    /// Waits until every piece given has run; their tasks still end in a later pass of the main thread.
+    void Flush() { writer.Flush(); }
+
 private:
     OrderedWriter writer{"SerialWorker"};
 };
