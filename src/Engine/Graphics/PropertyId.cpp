@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <string>
 
 namespace Quandrel::Engine {
 
@@ -20,10 +21,6 @@ PropertyId::PropertyId(std::string_view name) {
     if (index == names.size()) {
         names.emplace_back(name);
     }
-}
-
-const std::string& PropertyId::Name() const {
-    return KnownNames()[index];
 }
 
 PropertyId PropertyId::MainTexture() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <compare>
-#include <string>
 #include <string_view>
 
 namespace Quandrel::Engine {
@@ -11,8 +10,6 @@ class PropertyId {
 public:
     PropertyId(std::string_view name);
     PropertyId(const char* name) : PropertyId(std::string_view(name)) {}
-
-    const std::string& Name() const;
 
     auto operator<=>(const PropertyId&) const = default;
 
