@@ -12,6 +12,7 @@
 #include "Presentation/Screens/Home/PlayButton.h"
 #include "Presentation/Screens/Home/SkinEventPanel.h"
 #include "Presentation/Screens/Home/SkinRewarder.h"
+#include "Presentation/Screens/Home/StarLeaguePanel.h"
 #include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
 
@@ -197,6 +198,21 @@ TEST_F(HomeControlsTest, OnlyACompletedSkinEventTurnsIntoAnOffer) {
 
     SkinEventPanel::Create(args, {{{20, 20}, {}}, SkinEventId::Winter, true})->UpdateToOfferState();
     EXPECT_TRUE(Runs(game, "see On sale!"));
+}
+
+TEST_F(HomeControlsTest, TheStarLeagueTimerFollowsANewEndAndGoesOnceTheLeagueIsBeingCounted) {
+    using enum StarLeagueCompetitionUserState;
+    const auto seeDays = [](int days) { return "wait 0.1; see " + Control::Texts().FormatTime_Days(days).ToString(); };
+    const auto panel = StarLeaguePanel::Create(args, {In(TimeSpan(73, 0, 0)), Live});
+    EXPECT_TRUE(Runs(game, seeDays(3)));
+
+    panel->Bind({In(TimeSpan(145, 0, 0)), Live});
+    EXPECT_TRUE(Runs(game, seeDays(6)));
+    EXPECT_FALSE(Runs(game, seeDays(3)));
+
+    panel->Bind({{}, ResultsPending});
+    EXPECT_TRUE(Runs(game, "wait 0.1; see Results"));
+    EXPECT_FALSE(Runs(game, seeDays(6)));
 }
 
 TEST_F(HomeControlsTest, ASkinRewardReturnsTheSpotlightToItsPlace) {

@@ -24,8 +24,13 @@ void StarLeaguePanel::Bind(const StarLeaguePanelModel& model) {
         label = Create_Label();
     }
 
-    DisposeIfNotNull(timer);
-    if (model.ShowTimer()) {
+    if (!model.ShowTimer()) {
+        DisposeIfNotNull(timer);
+        timer = nullptr;
+    } else if (timer) {
+        // A timer already shown follows the new end where it stands.
+        timer->Bind(TimeUntil(*model.EndTime));
+    } else {
         timer = AddTimer(*model.EndTime);
     }
 }
