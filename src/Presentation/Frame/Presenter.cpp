@@ -108,10 +108,6 @@ void PresenterBase::TryReplaceTopScreenWith(ModelFactory createModel, Action onC
     ReplaceTopScreen(std::move(createModel), std::move(onClose)).SurfaceErrors();
 }
 
-void PresenterBase::TryReplaceTopScreenWith(ScreenModel model, Action onClose) {
-    TryReplaceTopScreenWith([model] { return model; }, std::move(onClose));
-}
-
 Task<> PresenterBase::ReplaceTopScreen(ModelFactory createModel, Action onClose) {
     std::string screenName = "-";
     try {

@@ -75,7 +75,6 @@ protected:
     void TryOpenPopup(ModelFactory createModel, OpenPopupOptions options = {});
     void TryOpenPopup(ScreenModel model, OpenPopupOptions options = {});
     void TryReplaceTopScreenWith(ModelFactory createModel, Action onClose = nullptr);
-    void TryReplaceTopScreenWith(ScreenModel model, Action onClose = nullptr);
 
     /// These two lock the view. Without a colour the wipe takes the destination's.
     void TransitionTo(ScreenModel model, std::optional<Engine::Color> wipeColor = {}, Callback<Task<>()> onScreenWiped = nullptr);
