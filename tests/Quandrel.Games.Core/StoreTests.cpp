@@ -176,6 +176,8 @@ TEST_F(LocalStores, TheLoggingStoreReportsResultsAndFailures) {
     EXPECT_THAT(log.Messages(LogSeverity::Info), ElementsAre("Has: 'a'. Value: 'False'.", "Get: 'a'."));
 }
 
+enum class Day { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+
 class NameValueStores : public testing::Test {
 protected:
     ~NameValueStores() override { Culture::SetCurrent(Culture::Invariant); }
@@ -192,7 +194,7 @@ protected:
 TEST_F(NameValueStores, KeepEachTypeInItsFixedTextForm) {
     const DateTime time = DateTime::FromTicks(5, DateTimeKind::Utc);
     PersistentBool("flag", values).Set();
-    values->SetEnum("day", DayOfWeek::Friday);
+    values->SetEnum("day", Day::Friday);
     values->SetDateTime("time", time);
     values->SetTimeSpan("span", QdTime::Secs(-1));
 
@@ -200,7 +202,7 @@ TEST_F(NameValueStores, KeepEachTypeInItsFixedTextForm) {
               (std::map<std::string, std::string>{
                   {"S.flag", "True"}, {"S.day", "5"}, {"S.time", "4611686018427387909"}, {"S.span", "-10000000"}}));
     EXPECT_TRUE(PersistentBool("flag", values));
-    EXPECT_EQ(values->GetEnum<DayOfWeek>("day"), DayOfWeek::Friday);
+    EXPECT_EQ(values->GetEnum<Day>("day"), Day::Friday);
     EXPECT_EQ(values->GetDateTime("time").ToIso8601(7), time.ToIso8601(7));
     EXPECT_EQ(values->TryGetTimeSpan("span"), QdTime::Secs(-1));
 }

@@ -96,19 +96,6 @@ int DateTime::Day() const {
     return static_cast<int>(static_cast<unsigned>(CalendarDate(ticks).day()));
 }
 
-DayOfWeek DateTime::DayOfWeek() const {
-    // The first day of year 1 was a Monday.
-    return static_cast<Quandrel::DayOfWeek>((ticks / TimeSpan::TicksPerDay + 1) % 7);
-}
-
-DateTime DateTime::AddMonths(int months) const {
-    const auto moved = CalendarDate(ticks) + std::chrono::months(months);
-    const auto day = std::min(moved.day(), (moved.year() / moved.month() / std::chrono::last).day());
-    const auto date = DateTicks(static_cast<int>(moved.year()), static_cast<int>(static_cast<unsigned>(moved.month())),
-                                static_cast<int>(static_cast<unsigned>(day)));
-    return {date + TimeOfDay().Ticks(), kind};
-}
-
 DateTime DateTime::SetTime(TimeSpan time) const {
     return SetTime(time.Hours(), time.Minutes(), time.Seconds(), time.Milliseconds());
 }

@@ -14,8 +14,6 @@ struct Culture;
 
 enum class DateTimeKind : std::uint8_t { Unspecified, Utc, Local };
 
-enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
-
 /// A date and time in the years 1 to 9999, counted in ticks of 100 ns. Comparison and subtraction ignore the kind.
 /// Whatever would leave the range throws std::out_of_range.
 class DateTime {
@@ -46,15 +44,12 @@ public:
     int Year() const;
     int Month() const;
     int Day() const;
-    Quandrel::DayOfWeek DayOfWeek() const;
     constexpr int Hour() const { return TimeOfDay().Hours(); }
     constexpr int Minute() const { return TimeOfDay().Minutes(); }
     constexpr int Second() const { return TimeOfDay().Seconds(); }
     constexpr TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(ticks % TimeSpan::TicksPerDay); }
     constexpr DateTime Date() const { return {ticks - TimeOfDay().Ticks(), kind}; }
 
-    DateTime AddMonths(int months) const;
-    DateTime AddYears(int years) const { return AddMonths(12 * years); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
     DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
     DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
