@@ -2,10 +2,7 @@
 
 #include "Quandrel.Core/Text/Strings.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 namespace Quandrel {
@@ -65,16 +62,6 @@ std::string HttpResponse::StatusName() const {
 
     const auto found = names.find(StatusCode);
     return found != names.end() ? found->second : std::to_string(StatusCode);
-}
-
-std::string EscapeUriData(std::string_view text) {
-    std::string escaped;
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        const bool isUnreserved = byte < 0x80 && (std::isalnum(byte) != 0 || std::string_view("-._~").contains(character));
-        escaped += isUnreserved ? std::string(1, character) : fmt::format("%{:02X}", byte);
-    }
-    return escaped;
 }
 
 } // namespace Quandrel

@@ -61,7 +61,4 @@ public:
     using runtime_error::runtime_error;
 };
 
-/// Percent-encodes everything but letters, digits and "-._~", for a query string.
-std::string EscapeUriData(std::string_view text);
-
 } // namespace Quandrel

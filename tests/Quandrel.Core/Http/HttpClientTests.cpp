@@ -83,7 +83,6 @@ TEST_F(HttpClientTest, UnsafeOrUnreachableAddressesFail) {
     }
 
     EXPECT_THROW(client->DefaultRequestHeaders().Add("name", "a\r\nforged: b"), std::invalid_argument);
-    EXPECT_EQ(EscapeUriData("a b&é"), "a%20b%26%C3%A9");
 }
 
 } // namespace
