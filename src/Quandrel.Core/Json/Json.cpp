@@ -41,7 +41,6 @@ Json::Json() = default;
 Json::Json(std::nullptr_t) {}
 Json::Json(double number) : value(number) {}
 Json::Json(const char* text) : value(std::string(text)) {}
-Json::Json(std::string_view text) : value(std::string(text)) {}
 Json::Json(std::string text) : value(std::move(text)) {}
 Json::Json(const Json& other) = default;
 Json::Json(Json&& other) noexcept = default;

@@ -38,7 +38,6 @@ public:
     Json(float number);
     Json(double number);
     Json(const char* text);
-    Json(std::string_view text);
     Json(std::string text);
 
     Json(const Json& other);
