@@ -27,6 +27,7 @@ void DesktopModule::Load(ContainerBuilder& builder) const {
     builder.RegisterSingleton<StandInGamesService, Android::IGamesServiceSdk>();
 
     builder.RegisterSingleton<CardHost>();
+    builder.RegisterSingleton<StoreListing>();
     builder.RegisterSingleton<StandInStore, IStoreAdapter, IPurchasingService>();
     builder.RegisterSingleton<StandInAdsSdk, Infrastructure::IAdsSdk>();
     builder.RegisterSingleton<StandInAdsNetwork, Infrastructure::IAdsNetwork>();

@@ -14,8 +14,12 @@ constexpr Engine::Color Blue = QdColor::FromHex("3F9BF5");
 
 class StandInAd final : public Infrastructure::ISdkAd {
 public:
-    StandInAd(const Ref<IScope>& scope, Ref<GameSettings> settings, Ref<CardHost> cards, bool isRewarded)
-        : ISdkAd(scope), settings(std::move(settings)), cards(std::move(cards)), isRewarded(isRewarded) {}
+    StandInAd(const Ref<IScope>& scope, Ref<GameSettings> settings, Ref<CardHost> cards, Ref<TextProvider> texts, bool isRewarded)
+        : ISdkAd(scope),
+          settings(std::move(settings)),
+          cards(std::move(cards)),
+          texts(std::move(texts)),
+          isRewarded(isRewarded) {}
 
     bool IsLoaded() const override { return isLoaded; }
     void Load() override { Fetch().SurfaceErrors(); }
@@ -51,27 +55,29 @@ private:
     }
 
     CardContent Card() const {
-        return {.Title = "Simulated advert",
-                .Headline = "Your ad here",
-                .Caption = isRewarded ? "Reward on its way" : "Back in a moment",
-                .Note = isRewarded ? "This is not a real advert.\nStay to the end for your reward."
-                                   : "This is not a real advert.\nClose it whenever you like.",
+        const std::string kind = isRewarded ? "standIns.advert.rewarded." : "standIns.advert.interstitial.";
+        return {.Title = texts->Get("standIns.advert.title"),
+                .Headline = texts->Get("standIns.advert.headline"),
+                .Caption = texts->Get(kind + "caption"),
+                .Note = texts->Get(kind + "note"),
                 .Accent = Blue};
     }
 
     Ref<GameSettings> settings;
     Ref<CardHost> cards;
+    Ref<TextProvider> texts;
     bool isRewarded;
     bool isLoaded = false;
 };
 
 } // namespace
 
-StandInAdsSdk::StandInAdsSdk(Ref<GameSettings> settings, Ref<CardHost> cards)
+StandInAdsSdk::StandInAdsSdk(Ref<GameSettings> settings, Ref<CardHost> cards, Ref<TextProvider> texts)
     : settings(std::move(settings)),
       cards(std::move(cards)),
-      interstitial(Make<StandInAd>(this, this->settings, this->cards, false)),
-      rewarded(Make<StandInAd>(this, this->settings, this->cards, true)) {}
+      texts(std::move(texts)),
+      interstitial(Make<StandInAd>(this, this->settings, this->cards, this->texts, false)),
+      rewarded(Make<StandInAd>(this, this->settings, this->cards, this->texts, true)) {}
 
 Task<> StandInAdsSdk::Connect(bool asksForConsent) {
     if (!co_await SucceedsLater(settings->Outcome("standin.adStart"))) {
@@ -88,10 +94,10 @@ Task<> StandInAdsSdk::Connect(bool asksForConsent) {
 
 Task<> StandInAdsSdk::ShowConsentForm() {
     const StandInOutcome outcome = co_await AnswerLater(settings->Outcome("standin.consent"));
-    const bool ranToEnd = co_await cards->Show({.Title = "Simulated consent",
-                                                .Headline = "All private",
-                                                .Caption = "Nothing is shared",
-                                                .Note = "A phone would ask here whether\nadverts may be personalised.",
+    const bool ranToEnd = co_await cards->Show({.Title = texts->Get("standIns.consent.title"),
+                                                .Headline = texts->Get("standIns.consent.headline"),
+                                                .Caption = texts->Get("standIns.consent.caption"),
+                                                .Note = texts->Get("standIns.consent.note"),
                                                 .Accent = Blue});
     RecordConsent(ranToEnd ? outcome : StandInOutcome::Cancel);
 }

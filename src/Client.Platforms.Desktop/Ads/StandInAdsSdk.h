@@ -3,6 +3,7 @@
 #include "Client.Platforms.Desktop/Answers.h"
 #include "Client.Platforms.Desktop/Card/CardHost.h"
 #include "Infrastructure/Ads/Sdk/AdsSdk.h"
+#include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +14,7 @@ namespace Quandrel::Games::Vtx::Desktop {
 /// A source of adverts that are cards of a couple of seconds, with a consent form that answers itself.
 class StandInAdsSdk final : public Infrastructure::IAdsSdk {
 public:
-    StandInAdsSdk(Ref<GameSettings> settings, Ref<CardHost> cards);
+    StandInAdsSdk(Ref<GameSettings> settings, Ref<CardHost> cards, Ref<TextProvider> texts);
 
     // It never pauses the game, identifies nobody and has nothing to debug.
     void SetPausesGame(bool) override {}
@@ -35,6 +36,7 @@ private:
 
     Ref<GameSettings> settings;
     Ref<CardHost> cards;
+    Ref<TextProvider> texts;
     Ref<Infrastructure::ISdkAd> interstitial;
     Ref<Infrastructure::ISdkAd> rewarded;
     std::optional<Configuration> configuration;

@@ -9,7 +9,7 @@
 
 namespace Quandrel::Games::Vtx::Desktop {
 
-/// What a card says. Like a dialogue of the phone's own, it is not translated.
+/// What a card says, in the player's language.
 struct CardContent {
     std::string Title;
     std::string Headline;

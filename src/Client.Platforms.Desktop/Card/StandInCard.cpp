@@ -44,8 +44,11 @@ void AddLettering(const ControlArgs& control, const std::string& text, float siz
     Label::Create({.Control = control,
                    .Text = text,
                    .Alignment = {HorizontalTextAlignment::Center, VerticalTextAlignment::Capline},
+                   .AutoSizing = true, // A longer word of another language shrinks to the plate rather than past it.
                    .Color = color,
                    .FontSize = size,
+                   .FontSizeMax = size,
+                   .FontSizeMin = size / 2,
                    .ForceFont = Engine::Font::Load("Fonts/Saira-Black SDF"),
                    .Outline = {Ink, 6},
                    .OverflowMode = TextOverflowMode::Overflow,

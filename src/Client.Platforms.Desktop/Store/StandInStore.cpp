@@ -18,19 +18,24 @@ Money PriceOf(const InAppProduct& product) {
     return {"USD", fmt::format("${:.2f}", dollars), Decimal::From(dollars)};
 }
 
-CardContent CardFor(const InAppProduct& product) {
-    return {.Title = "Simulated purchase",
-            .Headline = PriceOf(product).LocalizedValue,
-            .Caption = product.Name,
-            .Note = "No money is charged.\nClose this card to cancel.",
-            .Accent = QdColor::FromHex("6CC511")};
-}
-
 } // namespace
 
 StandInStore::StandInStore(Ref<GameSettings> settings, Ref<InAppProductRepo> products, Ref<IMessageBus> messageBus,
-                           Ref<CardHost> cards)
-    : settings(std::move(settings)), products(std::move(products)), messageBus(std::move(messageBus)), cards(std::move(cards)) {}
+                           Ref<CardHost> cards, Ref<StoreListing> listing, Ref<TextProvider> texts)
+    : settings(std::move(settings)),
+      products(std::move(products)),
+      messageBus(std::move(messageBus)),
+      cards(std::move(cards)),
+      listing(std::move(listing)),
+      texts(std::move(texts)) {}
+
+CardContent StandInStore::CardFor(const InAppProduct& product) const {
+    return {.Title = texts->Get("standIns.purchase.title"),
+            .Headline = texts->FormatMoney(PriceOf(product), "screens.shop.noPrice"),
+            .Caption = listing->NameOf(product),
+            .Note = texts->Get("standIns.purchase.note"),
+            .Accent = QdColor::FromHex("6CC511")};
+}
 
 void StandInStore::Start(const Ref<IScope>& scope) {
     messageBus->SubscribeTo<UserProfileReady>(scope, {this, &StandInStore::OnUserProfileReady});

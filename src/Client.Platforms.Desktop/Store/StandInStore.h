@@ -4,6 +4,7 @@
 #include "Application/Services/RunningService.h"
 #include "Client.Platforms.Desktop/Answers.h"
 #include "Client.Platforms.Desktop/Card/CardHost.h"
+#include "Client.Platforms.Desktop/Store/StoreListing.h"
 #include "Domain.Static/Repos/InAppProductRepo.h"
 #include "Quandrel.Core/Lifetime/QdBase.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
@@ -17,7 +18,8 @@ namespace Quandrel::Games::Vtx::Desktop {
 /// once it has been granted.
 class StandInStore final : public QdBase, public IStoreAdapter, public IPurchasingService {
 public:
-    StandInStore(Ref<GameSettings> settings, Ref<InAppProductRepo> products, Ref<IMessageBus> messageBus, Ref<CardHost> cards);
+    StandInStore(Ref<GameSettings> settings, Ref<InAppProductRepo> products, Ref<IMessageBus> messageBus, Ref<CardHost> cards,
+                 Ref<StoreListing> listing, Ref<TextProvider> texts);
 
     /// Connects, which gives the products their prices.
     void Start(const Ref<IScope>& scope) override;
@@ -35,11 +37,14 @@ private:
     Task<> Sell(std::string productId);
     void OnUserProfileReady();
     void Deliver(const std::string& productId);
+    CardContent CardFor(const InAppProduct& product) const;
 
     Ref<GameSettings> settings;
     Ref<InAppProductRepo> products;
     Ref<IMessageBus> messageBus;
     Ref<CardHost> cards;
+    Ref<StoreListing> listing;
+    Ref<TextProvider> texts;
 
     bool isInitialised = false;
     bool isProfileReady = false;
