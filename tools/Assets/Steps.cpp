@@ -12,7 +12,7 @@ namespace Quandrel::Assets {
 namespace {
 
 void PlanCopies(const Project& project, Plan& plan) {
-    for (const char* folder : {"Models", "Shaders"}) {
+    for (const char* folder : {"Models", "Pages", "Shaders"}) {
         for (const Path& file : FilesUnder(project.Sources(folder))) {
             plan.Add(file.lexically_relative(project.Sources("")).string(), ReadFile(file));
         }

@@ -4,9 +4,13 @@
 
 #include <SDL.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace Quandrel::Engine::System {
 
@@ -72,8 +76,29 @@ void SetClipboardText(const std::string& text) {
     }
 }
 
+bool HasBrowser() {
+    // The desktop's link opener, which is what SDL hands a link to here.
+    const char* const searchPath = std::getenv("PATH");
+    std::string_view folders = searchPath ? searchPath : "";
+    while (!folders.empty()) {
+        const std::size_t end = std::min(folders.find(':'), folders.size());
+        const std::filesystem::path folder(folders.substr(0, end));
+        if (!folder.empty() && access((folder / "xdg-open").c_str(), X_OK) == 0) {
+            return true;
+        }
+        folders.remove_prefix(std::min(end + 1, folders.size()));
+    }
+    return false;
+}
+
 void OpenUrl(const std::string& url) {
-    if (HasDesktop() && SDL_OpenURL(url.c_str()) != 0) {
+    if (!HasDesktop()) {
+        return;
+    }
+    if (!HasBrowser()) {
+        throw NoBrowserError("Unable to open " + url + ": this desktop has no program that opens links.");
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
         Fail("open " + url);
     }
 }

@@ -40,9 +40,8 @@ std::vector<SettingDefinition> OwnSettings() {
         {"functions.key", Text, runtime.FunctionsKey, "their API key"},
         {"storage.passwordSuffix", Text, runtime.PasswordSuffix, "the end of the profile file's password"},
         {"ads.consentUrl", Url, "https://consent.spinzy.invalid/", "the consent service, probed before the adverts start"},
-        {"ads.privacyPolicyUrl", Url, "https://www.spinzy.invalid/privacy",
-         "the page that the consent form and the settings link to"},
-        {"support.url", Url, "https://www.spinzy.invalid/support", "the page behind the settings' support button"},
+        {"ads.privacyPolicyUrl", Page, "", "the page that the consent form and the settings link to (default: the game's own)"},
+        {"support.url", Page, "", "the page behind the settings' support button (default: the game's own)"},
         {"attribution.key", Text, "spinzy_local_00000000", "the attribution service's API key"},
         {"attribution.secret", Text, std::string(32, '0'), "its secret"},
 
@@ -95,6 +94,7 @@ bool SettingDefinition::Accepts(std::string_view value) const {
     case Number: return std::isfinite(TryParseDouble(value).value_or(NAN));
     case Date: return DateTime::TryParse(value).has_value();
     case Url: return Regex(R"(\Ahttps?://[^/\s]+\S*\z)").IsMatch(value);
+    case Page: return value.empty() || SettingDefinition{.Kind = Url}.Accepts(value);
     case Choice: return std::ranges::count(Split(Choices, "|"), value) > 0;
     }
     std::unreachable();
@@ -108,6 +108,7 @@ std::string SettingDefinition::Expectation() const {
     case Number: return "a number";
     case Date: return "a date such as 2030-01-07T12:00:00Z";
     case Url: return "an http or https address";
+    case Page: return "an http or https address, or nothing for the game's own page";
     case Choice: return "one of " + ReplaceAll(Choices, "|", ", ");
     }
     std::unreachable();

@@ -6,7 +6,8 @@
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 
-enum class SettingKind { Text, Flag, Integer, Number, Date, Url, Choice };
+/// `Page` is a `Url` that may be left empty, for the page of that kind that comes with the game.
+enum class SettingKind { Text, Flag, Integer, Number, Date, Url, Page, Choice };
 
 /// One name that `--set` and the configuration file accept.
 struct SettingDefinition {

@@ -131,6 +131,10 @@ void Matchmaking_Failed(Action onAcknowledge) {
     Notify(Untitled("messages.matchmakingFailed", Icon::Alert), onAcknowledge);
 }
 
+void NoBrowser(Action onAcknowledge) {
+    Notify(Untitled("messages.noBrowser", Icon::Alert), onAcknowledge);
+}
+
 void PointOfSale_Offline(Action onAcknowledge) {
     Notify(Untitled("messages.pointOfSale.offline", Icon::WiFi), onAcknowledge);
 }

@@ -29,6 +29,7 @@ Task<> UpdateRequired_ProfileTooOld();
 void Ads_Unavailable(Action onAcknowledge = nullptr);
 void GeneralError(Action onAcknowledge = nullptr);
 void Matchmaking_Failed(Action onAcknowledge = nullptr);
+void NoBrowser(Action onAcknowledge = nullptr);
 void PointOfSale_Offline(Action onAcknowledge = nullptr);
 void PointOfSale_PurchaseFailed(Action onAcknowledge = nullptr);
 void PointOfSale_PurchasingDisabled(Action onAcknowledge = nullptr);

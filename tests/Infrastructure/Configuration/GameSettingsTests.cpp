@@ -28,12 +28,21 @@ TEST(GameSettings, TheCommandLineWinsOverTheFileAndTheFileOverTheDefaults) {
 }
 
 TEST(GameSettings, ABadAssignmentIsRefusedByName) {
-    for (const std::string assignment : {"servise.url=x", "service.url=example.org", "service.key", "standin.store=maybe",
-                                         "remote.nothing=1", "remote.tokens_max=1.5", "remote.skinEvent_live=2",
-                                         "remote.skinEvent_discountPct=half", "remote.offers_global_end=soon"}) {
+    for (const std::string assignment :
+         {"servise.url=x", "service.url=example.org", "service.key", "standin.store=maybe", "remote.nothing=1",
+          "remote.tokens_max=1.5", "remote.skinEvent_live=2", "remote.skinEvent_discountPct=half",
+          "remote.offers_global_end=soon", "support.url=ftp://example.org/help", "ads.privacyPolicyUrl=privacy.html"}) {
         EXPECT_THAT([&] { Make<GameSettings>()->Assign(assignment); },
                     ThrowsMessage<SettingException>(HasSubstr(assignment.substr(0, assignment.find('=')))));
     }
+}
+
+TEST(GameSettings, ALinkToAPageMayBeLeftToTheGamesOwn) {
+    const auto settings = Make<GameSettings>();
+    settings->Assign("support.url=https://example.org/help");
+    EXPECT_EQ(settings->Text("support.url"), "https://example.org/help");
+    settings->Assign("support.url=");
+    EXPECT_EQ(settings->Text("support.url"), "");
 }
 
 TEST(GameSettings, EveryDefaultIsAValidValue) {

@@ -12,8 +12,10 @@
 #include "Presentation/Screens/Account_Disconnect/Account_DisconnectScreen.h"
 #include "Presentation/Screens/Account_SignIn/Account_SignInScreen.h"
 #include "Presentation/Screens/Settings/SettingsView.h"
+#include "Presentation/Services/GamePages.h"
 #include "Presentation/Settings/SettingsStore.h"
 #include "Presentation/Tutorial/TutorialModel.h"
+#include "Quandrel.Core/Localisation/LocaleManager.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Games.Core.Engine/IO/Haptics.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
@@ -97,15 +99,31 @@ Task<> SettingsPresenter::ShowAdsConsentDialog(Ref<IScope> scope) {
 }
 
 void SettingsPresenter::PrivacyRequested() {
-    Resolve<IOutsideWorld>()->Open(Resolve<Infrastructure::GameSettings>()->Text("ads.privacyPolicyUrl"));
+    try {
+        OpenPage("ads.privacyPolicyUrl", "Privacy");
+    } catch (...) {
+        QdLog::Error("Unable to open URL.", std::current_exception());
+    }
 }
 
 void SettingsPresenter::SupportRequested() {
     try {
-        Engine::System::OpenUrl(Resolve<Infrastructure::GameSettings>()->Text("support.url"));
+        OpenPage("support.url", "Support");
     } catch (...) {
         QdLog::Error("Unable to open support URL.", std::current_exception());
         MessageBoxes::GeneralError();
+    }
+}
+
+void SettingsPresenter::OpenPage(const std::string& setting, std::string_view page) {
+    const std::string address = GamePages::Address(Resolve<Infrastructure::GameSettings>()->Text(setting), page,
+                                                   Resolve<ILocaleManager>()->Current().CultureCode);
+    try {
+        Engine::System::OpenUrl(address);
+    } catch (const Engine::System::NoBrowserError& error) {
+        QdLog::Warning("There is no browser to open a page in.",
+                       {Arg::String("url", address), Arg::String("error", error.what())});
+        MessageBoxes::NoBrowser();
     }
 }
 

@@ -3,6 +3,9 @@
 #include "Presentation/Frame/Presenter.h"
 #include "Presentation/Screens/Settings/SettingsModel.h"
 
+#include <string>
+#include <string_view>
+
 namespace Quandrel::Games::Vtx::Screens::Settings {
 
 class SettingsView;
@@ -39,6 +42,8 @@ private:
     Task<> Disconnect(AuthProvider provider);
     Task<> DeleteAccount();
     Task<> ShowAdsConsentDialog(Ref<IScope> scope);
+    /// Opens the page that a link setting names, or the game's own; says so when there is no browser to open it in.
+    void OpenPage(const std::string& setting, std::string_view page);
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Settings
