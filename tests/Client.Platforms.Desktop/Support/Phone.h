@@ -19,6 +19,7 @@
 #include "Infrastructure/Storage/StorageModule.h"
 #include "Quandrel.Core/Support/MainLoop.h"
 #include "Quandrel.Core/Support/MemoryLocalStore.h"
+#include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
 #include "Quandrel.Games.Core.Platforms.Android/AndroidModule.h"
 #include "Quandrel.Games.Core/Device/DeviceInfo.h"
 #include "Quandrel.Games.Core/Ioc/GeneralModule.h"
@@ -139,6 +140,8 @@ private:
         builder.RegisterSingleton<Shell, IMonotonicClock, IAttributionService, ISystemNotificationsModelBuilder>();
         builder.RegisterSingleton<VipRewardVersionTracker>(
             Make<VipRewardVersionTracker>(Make<Testing::MemoryLocalStore>(), true, nullptr));
+        // The screens' layer gives the stand-ins' cards their words.
+        builder.RegisterSingleton<TextProvider>([](Container&) { return Make<TextProvider>(TextProvider::EnglishUS); });
     }
 
     Testing::MainLoop& loop;
