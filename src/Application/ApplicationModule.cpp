@@ -8,6 +8,7 @@
 #include "Application/UseCases/Onboarding.h"
 #include "Application/UseCases/UseCaseFactory.h"
 #include "Application/UseCases/VipConversion.h"
+#include "Domain/Profile/PlayerName.h"
 #include "Quandrel.Core/Ioc/Container.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
@@ -16,12 +17,11 @@ namespace Quandrel::Games::Vtx {
 namespace {
 
 constexpr int MinNameLength = 3;
-constexpr int MaxNameLength = 18;
 
 void LoadUseCases(ContainerBuilder& builder) {
     builder.RegisterSingleton<UseCaseFactory>();
     builder.RegisterSingleton<RemoteMatchContextStore>();
-    builder.RegisterSingleton<UserNameValidator>([] { return Make<UserNameValidator>(MinNameLength, MaxNameLength); });
+    builder.RegisterSingleton<UserNameValidator>([] { return Make<UserNameValidator>(MinNameLength, MaxPlayerNameLength); });
 
     builder.RegisterSingleton<LocalStarLeagueProvider>();
     builder.RegisterInstance<LocalStarLeagueFactory>();

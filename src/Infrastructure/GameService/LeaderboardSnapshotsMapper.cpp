@@ -1,5 +1,6 @@
 #include "Infrastructure/GameService/LeaderboardSnapshotsMapper.h"
 
+#include "Domain/Profile/PlayerName.h"
 #include "Infrastructure/GameService/Mapper.h"
 #include "Infrastructure/GameService/SeasonBadgesBitMask.h"
 #include "Quandrel.Core/Logging/QdLog.h"
@@ -93,7 +94,7 @@ SocialProfile LeaderboardSnapshotsMapper::Map_SocialProfile(const SocialProfileD
             .LegendStatus = dto.LegendStatus,
             .Level = dto.Level,
             .MatchesPlayed = dto.MatchesPlayed,
-            .Name = dto.Name,
+            .Name = ShownPlayerName(dto.Name),
             .PlayerSince = dto.PlayerSince.ToUniversalTime(),
             .PointsLost = dto.PointsLost,
             .PointsWon = dto.PointsWon,

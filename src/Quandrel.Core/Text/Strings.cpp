@@ -143,6 +143,10 @@ std::string Right(std::string_view text, int length) {
     return std::string(text.substr(ByteOffsetOf(text, CharCount(text) - length)));
 }
 
+std::string LeftAtMost(std::string_view text, int length) {
+    return std::string(text.substr(0, ByteOffsetOf(text, std::max(length, 0))));
+}
+
 std::string SubstringFromLast(std::string_view text, std::string_view value) {
     const std::size_t found = text.rfind(value);
     return std::string(found == std::string_view::npos ? text : text.substr(std::min(found + 1, text.size())));

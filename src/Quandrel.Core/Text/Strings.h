@@ -33,6 +33,9 @@ std::string TrimStart(std::string_view text, std::string_view value);
 std::string Left(std::string_view text, int length);
 std::string Right(std::string_view text, int length);
 
+/// The first `length` characters, or the whole text when it has no more; a character is never cut in two.
+std::string LeftAtMost(std::string_view text, int length);
+
 /// What follows the first character of the last occurrence of a value; the whole text when there is none.
 std::string SubstringFromLast(std::string_view text, std::string_view value);
 

@@ -203,6 +203,19 @@ TEST_F(GameServiceClientTest, BoardsAreCutToTheLimitAndShowOnlyWhatThisBuildKnow
     EXPECT_TRUE(Await(device.Service()->GetLeaderboards({.Limit = 1})).IsFailure()) << "a board without its rows";
 }
 
+TEST_F(GameServiceClientTest, ARivalsNameIsCutToWhatAPlayerCanType) {
+    std::string huge;
+    for (int i = 0; i < 100'000; ++i) {
+        huge += "é";
+    }
+    server->Replies = {Ok(R"({"competitionStatus":{},"competitions":{},"allTime":{"entries":[
+        {"position":1,"socialProfile":{"name":")" +
+                          huge + R"(","starLeague":{}}}]}})")};
+
+    const LeaderboardSnapshots boards = Await(device.Service()->GetLeaderboards({.Limit = 1})).Value();
+    EXPECT_EQ(boards.AllTime->Entries.at(0).SocialProfile.Name, huge.substr(0, 18 * std::string("é").size()));
+}
+
 TEST_F(GameServiceClientTest, ATimeWithAnOffsetKeepsItsInstantInAnyZone) {
     const Testing::TimeZone farFromUtc("JST-9");
     server->Replies = {Ok(R"({"competitionStatus":{"endAt":"2030-01-14T02:00:00+02:00"},

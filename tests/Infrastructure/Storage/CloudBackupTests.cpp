@@ -233,10 +233,12 @@ TEST_F(CloudBackup, NothingIsUploadedBetweenASignInAndTheComparison) {
     EXPECT_EQ(BackupsAfterSave(true), 0U);
 
     cloud->Replies = {
-        Success(Json::Parse(R"({"exists": true, "version": 17, "deviceName": "Old", "summary": {"levelNum": 40}})"))};
+        Success(Json::Parse(R"({"exists": true, "version": 17, "deviceName": "Old", "summary": {"levelNum": 40, "name": ")" +
+                            std::string(10'000, 'W') + R"("}})"))};
     const auto existing = Await(service->CreateAsync()).Existing.value();
     EXPECT_EQ(existing.DeviceName, "Old");
     EXPECT_EQ(existing.ProfileSummary.LevelNum, 40);
+    EXPECT_EQ(existing.ProfileSummary.Name, std::string(18, 'W')) << "cut to what a player can type";
     EXPECT_TRUE(existing.ProfileSummary.UpgradeRequired);
     EXPECT_EQ(BackupsAfterSave(true), 0U);
 

@@ -70,6 +70,17 @@ TEST_F(Saving, AProfileLoadsWithoutItsExtras) {
                                             "Unable to UserProfileMapper.ToUserProfile.MapWinStreakEvent."));
 }
 
+TEST_F(Saving, NamesAreCutToWhatAPlayerCanTypeWithoutSplittingACharacter) {
+    const std::string typed = "Ace Smash Pro Über";
+    const std::string stored = typed + std::string(100'000, 'W');
+    const std::string cutInJapanese = std::string(17, 'W') + "卓";
+
+    const Ref<UserProfile> custom = MapSample(("{\"CustomName\": \"" + stored + "\"}").c_str());
+    EXPECT_EQ(custom->Name(), typed);
+    const Ref<UserProfile> base = MapSample(("{\"BaseName\": \"" + cutInJapanese + "球です\", \"CustomName\": null}").c_str());
+    EXPECT_EQ(base->Name(), cutInJapanese);
+}
+
 TEST_F(Saving, AProfileThatMakesNoSenseFailsTheStartAndStaysOnDisk) {
     for (const char* patch :
          {R"({"Wallet": null})", R"({"Season": {"Number": 999}})", R"({"Inventory": {"SelectedCharacter": 9}})",

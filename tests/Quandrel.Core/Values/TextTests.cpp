@@ -61,6 +61,9 @@ TEST(Strings, CountCharactersAndFollowTheLanguage) {
     EXPECT_EQ(Left("卓球です", 2), "卓球");
     EXPECT_EQ(Right("卓球です", 1), "す");
     EXPECT_THROW(Left("卓球", 3), std::invalid_argument);
+    EXPECT_EQ(LeftAtMost("卓球です", 3), "卓球で");
+    EXPECT_EQ(LeftAtMost("卓球", 3), "卓球");
+    EXPECT_EQ(LeftAtMost("卓球", 0), "");
     EXPECT_EQ(ToUpper("iyi", Culture::Get("tr-TR")), "İYİ");
     EXPECT_EQ(ToUpper("iyi", Culture::Invariant), "IYI");
     EXPECT_TRUE(IsNullOrWhitespace(" \t\u3000"));

@@ -1,3 +1,4 @@
+#include "Domain/Profile/PlayerName.h"
 #include "Infrastructure/Storage/Dtos/Required.h"
 #include "Infrastructure/Storage/Dtos/SectionMapping.h"
 #include "Quandrel.Core/Collections/Sequences.h"
@@ -250,10 +251,10 @@ UserProfileState ToState(const ProfileSections& sections, const AchievementRepo&
     const auto mapAchievements = [&](const std::vector<std::string>& keys) { return MapAchievements(keys, achievements); };
     return {.Achievements = Guarded("MapAchievements", sections.Achievements, mapAchievements),
             .AdRevenueHistory = Guarded("MapAdRevenueHistory", sections.AdRevenueHistory, MapAdRevenueHistory),
-            .BaseName = sections.BaseName,
+            .BaseName = ShownPlayerName(sections.BaseName),
             .Challenges_Daily = MapChallenges(Required(sections.Challenges, "Challenges")),
             .CreateTime = sections.CreateTime,
-            .CustomName = sections.CustomName,
+            .CustomName = sections.CustomName.transform(ShownPlayerName),
             .History = MapHistory(Required(sections.History, "History")),
             .Inventory = MapInventory(Required(sections.Inventory, "Inventory")),
             .LegendStatus = sections.LegendStatus,

@@ -1,5 +1,6 @@
 #include "Infrastructure/Storage/Remote/UserProfileBackupService.h"
 
+#include "Domain/Profile/PlayerName.h"
 #include "Domain/Profile/UserProfile.h"
 #include "Domain/Profile/UserProfileProvider.h"
 #include "Infrastructure/Storage/Dtos/UserProfileMapper.h"
@@ -212,7 +213,7 @@ UserProfileCreateSummary UserProfileBackupService::SummariseExisting(const Creat
     const auto& [hard, level, name, soft] = *response.Summary;
     const bool upgradeRequired = config->LatestProfileVersion() < response.Version;
     return {UserProfileCreateSummary::ExistingSummary{
-        deviceId, deviceModel, deviceName, platform, {hard, level, name, soft, upgradeRequired}}};
+        deviceId, deviceModel, deviceName, platform, {hard, level, ShownPlayerName(name), soft, upgradeRequired}}};
 }
 
 Task<UserProfileRestoreSummary> UserProfileBackupService::RestoreAsync() {
