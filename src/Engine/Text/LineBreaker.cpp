@@ -73,11 +73,14 @@ Vector2 LineBreaker::Extent(std::span<const BrokenLine> lines) const {
 }
 
 float LineBreaker::WidthOf(std::span<const TextGlyph> line) const {
-    float pen = 0;
-    for (const TextGlyph& glyph : line) {
+    return line.empty() ? 0 : PenAfter(line) - GapAfter(line.back());
+}
+
+float LineBreaker::PenAfter(std::span<const TextGlyph> glyphs, float pen) const {
+    for (const TextGlyph& glyph : glyphs) {
         pen = StartOf(glyph, pen) + AdvanceOf(glyph) + GapAfter(glyph);
     }
-    return line.empty() ? 0 : pen - GapAfter(line.back());
+    return pen;
 }
 
 float LineBreaker::SizeOf(const TextGlyph& glyph) const {

@@ -34,6 +34,8 @@ public:
     Vector2 Extent(std::span<const BrokenLine> lines) const;
 
     float WidthOf(std::span<const TextGlyph> line) const;
+    /// Where the pen stands after `glyphs`, spacing included, when they start at `pen`.
+    float PenAfter(std::span<const TextGlyph> glyphs, float pen = 0) const;
     float SizeOf(const TextGlyph& glyph) const;
 
     /// Where a glyph starts when the one before it ended at `pen`.

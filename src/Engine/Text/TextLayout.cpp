@@ -107,28 +107,35 @@ private:
         return layout.IsTruncated;
     }
 
-    /// Drops glyphs from the end until the line fits, with its ellipsis if it gets one.
+    /// Drops glyphs from the end until the line fits, with its ellipsis if it gets one. The pen is followed once along
+    /// the line, so that a long line costs no more than its length.
     void Shorten(ShapedText& line) {
         layout.IsTruncated = true;
-        ShapedText mark;
-        if (settings.OverflowMode == TextOverflowMode::Ellipsis && !line.empty()) {
-            mark = ShapeText("…", settings);
+        const bool marks = settings.OverflowMode == TextOverflowMode::Ellipsis && !line.empty();
+        ShapedText dots = marks ? ShapeText("…", settings) : ShapedText();
+
+        std::vector<float> pens{0};
+        pens.reserve(line.size() + 1);
+        for (const TextGlyph& glyph : line) {
+            pens.push_back(breaker.PenAfter(std::span(&glyph, 1), pens.back()));
         }
 
-        while (!line.empty()) {
-            ShapedText candidate = line;
-            for (TextGlyph dots : mark) {
-                dots.Character = line.back().Character;
-                dots.Character.Code = U'…';
-                dots.Character.Position.reset();
-                candidate.push_back(dots);
+        for (std::size_t kept = line.size(); kept > 0; --kept) {
+            const TextGlyph& last = line[kept - 1];
+            for (TextGlyph& dot : dots) {
+                dot.Character = last.Character;
+                dot.Character.Code = U'…';
+                dot.Character.Position.reset();
             }
-            if (!line.back().IsSpace && breaker.WidthOf(candidate) <= limit.x + LineBreaker::Tolerance) {
-                line = std::move(candidate);
+            const TextGlyph& end = dots.empty() ? last : dots.back();
+            const float width = breaker.PenAfter(dots, pens[kept]) - breaker.GapAfter(end);
+            if (!last.IsSpace && width <= limit.x + LineBreaker::Tolerance) {
+                line.resize(kept);
+                line.insert(line.end(), dots.begin(), dots.end());
                 return;
             }
-            line.pop_back();
         }
+        line.clear();
     }
 
     void PlaceLine(const BrokenLine& line, bool endsEarly) {

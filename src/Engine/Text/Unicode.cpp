@@ -104,9 +104,13 @@ std::vector<bool> FindLineBreaks(std::u32string_view text) {
     icu::BreakIterator& breaker = LineBreaker();
     breaker.setText(units);
 
+    // Characters are counted on from the last break, so that a long text costs no more than its length.
     std::vector<bool> breaks(text.size());
+    std::size_t index = 0;
+    int counted = 0;
     for (int unit = breaker.next(); unit != icu::BreakIterator::DONE && unit < units.length(); unit = breaker.next()) {
-        const auto index = static_cast<std::size_t>(units.countChar32(0, unit));
+        index += static_cast<std::size_t>(units.countChar32(counted, unit - counted));
+        counted = unit;
         breaks[index] =
             !IsInsideKoreanWord(text[index - 1], text[index]) && !IsBeforeJapaneseEnding(text[index - 1], text[index]);
     }
