@@ -52,9 +52,10 @@ void ProfileTray::BuildName() {
     nameLabel = Label::Create({.Control = {.Parent = this, .Layout = MiddleLeft().Offset(51, 0), .Name = "name"},
                                .Text = VtxStrings::ColorDelineate(model.Name, VtxColors::TextYellow, ""),
                                .QdStyle = VtxLabelStyles::TextXSItalic(),
-                               .AutoSizing = false,
+                               .AutoSizing = true,
                                .CharacterSpacing = -2.3f,
                                .Face = {1},
+                               .FontSizeMin = 6, // small enough for the longest name a player can type
                                .MaxWidth = 130,
                                .Outline = {VtxColors::StrokeDkRed, 4},
                                .Style = FontStyleFlags::UpperCase});

@@ -58,7 +58,7 @@ void AddNameLabel(const Ref<Image>& panel, ScorerSide side, const std::string& n
          .Face = {1},
          .Font = &FontType::Principal,
          .FontSizeMax = 10,
-         .FontSizeMin = 7,
+         .FontSizeMin = 6, // small enough for the longest name a player can type
          .Outline = {VtxColors::CharacterStroke(side.PlayerNum), 4},
          .Style = FontStyleFlags::Bold | FontStyleFlags::Italic | FontStyleFlags::UpperCase,
          .Width = 115});

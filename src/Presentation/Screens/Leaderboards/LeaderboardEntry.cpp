@@ -210,7 +210,7 @@ Ref<Label> LeaderboardEntry::CreateName(const char* name, float y, Engine::Color
                           .AutoSizing = true,
                           .CharacterSpacing = -2.3f,
                           .Face = {1},
-                          .FontSizeMin = 10,
+                          .FontSizeMin = 7, // small enough for the longest name a player can type
                           .Outline = {outline, 4},
                           .Style = FontStyleFlags::UpperCase,
                           .VerticalAlignment = VerticalTextAlignment::Baseline});

@@ -181,9 +181,10 @@ void MatchResultsView::BuildNameTray(const Player& player) {
     Label::Create({.Control = {.Parent = tray, .Layout = MiddleLeft().Offset(61, 0.5f).Width(125), .Name = "name"},
                    .Text = VtxStrings::ColorDelineate(player.Name, VtxColors::TextYellow, ""),
                    .QdStyle = VtxLabelStyles::TextXSItalic(),
-                   .AutoSizing = false,
+                   .AutoSizing = true,
                    .CharacterSpacing = 2,
                    .Face = {2.5f},
+                   .FontSizeMin = 6, // small enough for the longest name a player can type
                    .Outline = {VtxColors::CharacterStroke(player.PlayerNum), 5},
                    .Style = FontStyleFlags::UpperCase});
     AvatarBadge::Create(

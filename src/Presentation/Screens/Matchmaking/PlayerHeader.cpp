@@ -39,6 +39,7 @@ void PlayerHeader::Build(const CreateArgs& args, const MatchmakingModel::Player&
                                .AutoSizing = true,
                                .CharacterSpacing = 2,
                                .Face = {2},
+                               .FontSizeMin = 16, // small enough for the longest name a player can type
                                .HorizontalAlignment = HorizontalTextAlignment::Center,
                                .MaxWidth = 306,
                                .Outline = {VtxColors::StrokeBlack, 3},

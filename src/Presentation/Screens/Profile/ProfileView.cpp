@@ -108,6 +108,7 @@ void ProfileView::CreateTopPanel(const Ref<Control>& parent) {
                                  .AutoSizing = true,
                                  .CharacterSpacing = 2,
                                  .Face = {2},
+                                 .FontSizeMin = 12, // small enough for the longest name a player can type
                                  .HorizontalAlignment = HorizontalTextAlignment::Left,
                                  .Interactable = true,
                                  .MaxWidth = MaxNameWidth,
