@@ -1,6 +1,7 @@
 #include "Quandrel.Core/IO/QdFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -44,6 +45,15 @@ public:
         Checked("sync", [&] { return ::fsync(number); });
     }
 
+    void RequireRegular() const {
+        struct stat status{};
+        Checked("inspect", [&] { return ::fstat(number, &status); });
+        if (!S_ISREG(status.st_mode)) {
+            const auto error = S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument;
+            throw fs::filesystem_error("Unable to read what is not a file", path, std::make_error_code(error));
+        }
+    }
+
 private:
     template <class Call>
     std::invoke_result_t<Call> Checked(const std::string& verb, Call call) const {
@@ -64,7 +74,10 @@ private:
 } // namespace
 
 Bytes ReadAllBytes(const fs::path& path) {
-    return Descriptor(path, O_RDONLY).ReadToEnd();
+    // Without waiting: a pipe would wait for a writer, and a device might never end.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    file.RequireRegular();
+    return file.ReadToEnd();
 }
 
 std::string ReadAllText(const fs::path& path) {

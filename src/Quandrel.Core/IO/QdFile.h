@@ -9,6 +9,7 @@
 /// Whole files. Every failure throws std::filesystem::filesystem_error.
 namespace Quandrel::QdFile {
 
+/// Only a regular file, or a link to one: anything else throws at once.
 Bytes ReadAllBytes(const std::filesystem::path& path);
 
 /// UTF-8, with or without a byte-order mark.
