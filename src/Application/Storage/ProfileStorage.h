@@ -78,4 +78,11 @@ public:
     virtual bool Execute() = 0;
 };
 
+class ISetAsideLocalData : public virtual Object {
+public:
+    /// Empties the local store for a new player. What the game could not read there, such as the files of another device id,
+    /// which may come back, is moved into the recovery folder rather than deleted.
+    virtual void Execute() = 0;
+};
+
 } // namespace Quandrel::Games::Vtx

@@ -95,8 +95,8 @@ Ref<UserProfile> AppStarts::StartForNewUser() {
     StartLog()->Info("Signing the user out.");
     Resolve<IAuthenticator>()->SignOut();
 
-    StartLog()->Info("Deleting all local data.");
-    Resolve<ILocalStore>()->DeleteAll();
+    StartLog()->Info("Setting aside all local data.");
+    Resolve<ISetAsideLocalData>()->Execute();
 
     StartLog()->Info("Initialising seasonManager to season: 1.");
     Resolve<ISeasonManager>()->Initialise(1);

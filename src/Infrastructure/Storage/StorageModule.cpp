@@ -44,6 +44,26 @@ void RegisterOperation(ContainerBuilder& builder) {
     builder.RegisterSingleton<Operation<Interface, Service, Method, Result, Arguments...>, Interface>();
 }
 
+/// For a new player's start: the entries that the game has read or written go, and whatever else the data folder holds, which
+/// it could not read, goes into the recovery folder.
+class LocalDataSetAside final : public ISetAsideLocalData {
+public:
+    LocalDataSetAside(Ref<EncryptedLocalStore> entries, Ref<FsUserProfileDtoStore> profile, Ref<ILocalStore> cached)
+        : entries(std::move(entries)), profile(std::move(profile)), cached(std::move(cached)) {}
+
+    void Execute() override {
+        // A start that cannot keep the files throws before it deletes anything.
+        entries->Flush();
+        profile->SetAsideData(entries->KnownEncryptedNames());
+        cached->DeleteAll();
+    }
+
+private:
+    Ref<EncryptedLocalStore> entries;
+    Ref<FsUserProfileDtoStore> profile;
+    Ref<ILocalStore> cached;
+};
+
 StorageLocation LocationIn(Container& container, const fs::path& root) {
     return {root, container.Resolve<DeviceInfo>()->DeviceId, container.Resolve<RuntimeConfig>()->Settings().PasswordSuffix};
 }
@@ -63,6 +83,10 @@ void RegisterLocalStores(ContainerBuilder& builder, const fs::path& root) {
     builder.RegisterSingleton<ILocalStore>(
         [](Container& container) { return Make<CachingLocalStore>(container.Resolve<EncryptedLocalStore>()); });
     builder.RegisterSingleton<ScopedLocalNameValueStoreFactory, IScopedLocalNameValueStoreFactory>();
+    builder.RegisterSingleton<ISetAsideLocalData>([](Container& container) -> Ref<ISetAsideLocalData> {
+        return Make<LocalDataSetAside>(container.Resolve<EncryptedLocalStore>(), container.Resolve<FsUserProfileDtoStore>(),
+                                       container.Resolve<ILocalStore>());
+    });
 }
 
 void RegisterProfileStorage(ContainerBuilder& builder, const fs::path& root) {

@@ -6,6 +6,7 @@
 #include "Infrastructure/Storage/Dtos/UserProfileMapper.h"
 #include "Infrastructure/Storage/Local/FsUserProfileDtoStore.h"
 #include "Infrastructure/Storage/SupersededProfile.h"
+#include "Quandrel.Core/Logging/QdLog.h"
 
 #include <utility>
 
@@ -21,19 +22,35 @@ UserProfileStorageManager::UserProfileStorageManager(Ref<FsUserProfileDtoStore> 
       superseded(std::move(superseded)) {}
 
 Ref<UserProfile> UserProfileStorageManager::Execute() {
-    return Adopt(store->Load());
+    for (Ref<UserProfileDto> stored = store->Load(); stored; stored = store->Refuse()) {
+        if (const Ref<UserProfile> profile = Adopt(stored)) {
+            return profile;
+        }
+    }
+    return nullptr;
 }
 
 Task<Ref<UserProfile>> UserProfileStorageManager::ExecuteAsync() {
-    co_return Adopt(co_await store->LoadAsync());
+    for (Ref<UserProfileDto> stored = co_await store->LoadAsync(); stored; stored = co_await store->RefuseAsync()) {
+        if (const Ref<UserProfile> profile = Adopt(stored)) {
+            co_return profile;
+        }
+    }
+    co_return nullptr;
 }
 
 Ref<UserProfile> UserProfileStorageManager::Adopt(const Ref<UserProfileDto>& stored) {
-    if (!stored) {
+    Ref<UserProfile> profile;
+    try {
+        profile = mapper->ToUserProfile(*migrator->Migrate(stored));
+    } catch (const UnsupportedUserProfileVersion&) {
+        throw;
+    } catch (const std::exception&) {
+        // As unusable as a file that does not decrypt; the conversion or the mapping has logged why.
+        QdLog::GetForTag(ProfileFile::LogTag)->Warning("The UserProfile cannot be used. Trying its kept copies.");
         return nullptr;
     }
 
-    const Ref<UserProfile> profile = mapper->ToUserProfile(*migrator->Migrate(stored));
     provider->Store(profile);
     if (stored->ProfileVersion() != UserProfileDto_v16::Version) {
         profile->Save(true);

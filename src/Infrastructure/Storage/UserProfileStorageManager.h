@@ -20,7 +20,8 @@ public:
     UserProfileStorageManager(Ref<FsUserProfileDtoStore> store, Ref<UserProfileMapper> mapper, Ref<UserProfileProvider> provider,
                               Ref<UserProfileDtoMigrator> migrator, Ref<SupersededProfile> superseded);
 
-    /// Loads the stored profile, converting an older one and asking for it to be saved.
+    /// Loads the stored profile, converting an older one and asking for it to be saved. A record that cannot become a live
+    /// profile is set aside like a damaged file, and the kept copies are tried in its place.
     Ref<UserProfile> Execute() override;
 
     /// Reads, decrypts and parses the file off the main thread, and converts and maps the record on it.
@@ -37,6 +38,7 @@ public:
     void Delete();
 
 private:
+    /// Null when the record cannot become a live profile.
     Ref<UserProfile> Adopt(const Ref<UserProfileDto>& stored);
 
     Ref<FsUserProfileDtoStore> store;

@@ -5,6 +5,7 @@
 #include "Quandrel.Core/Security/HmacSha256Helpers.h"
 
 #include <exception>
+#include <ranges>
 
 namespace Quandrel::Games {
 
@@ -20,6 +21,11 @@ const std::string& EncryptedLocalStore::GetEncryptedName(const std::string& name
         encryptedName = HmacSha256Helpers::GetHexHash(cryptoKey, name);
     }
     return encryptedName;
+}
+
+std::unordered_set<std::string> EncryptedLocalStore::KnownEncryptedNames() const {
+    const auto names = encryptedNames | std::views::values;
+    return {names.begin(), names.end()};
 }
 
 void EncryptedLocalStore::WriteInBackground(bool inBackground) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Quandrel::Games {
 
@@ -29,6 +30,9 @@ public:
 
     /// The name of the entry in the inner store.
     const std::string& GetEncryptedName(const std::string& name);
+
+    /// The names in the inner store of every entry that this store has been asked about.
+    std::unordered_set<std::string> KnownEncryptedNames() const;
 
     /// Off: writes what waits, then writes on the calling thread again, as a store that the system may end at any moment must.
     void WriteInBackground(bool inBackground);

@@ -49,6 +49,17 @@ private:
     std::function<Ref<Loaded>()> load;
 };
 
+/// A device whose store forgets what it is asked to set aside.
+class Forgetting final : public ISetAsideLocalData {
+public:
+    explicit Forgetting(Ref<ILocalStore> store) : store(std::move(store)) {}
+
+    void Execute() override { store->DeleteAll(); }
+
+private:
+    Ref<ILocalStore> store;
+};
+
 } // namespace
 
 ApplicationTest::ApplicationTest() {
@@ -101,6 +112,7 @@ void ApplicationTest::RegisterStorage(ContainerBuilder& builder) {
     builder.RegisterSingleton<ILoadLocalStarLeague>(
         Ref<ILoadLocalStarLeague>(Make<Loader<ILoadLocalStarLeague, LocalStarLeague>>(loadLeague)));
     builder.RegisterSingleton<Testing::MemoryLocalStore, ILocalStore>(localStore);
+    builder.RegisterSingleton<ISetAsideLocalData>(Ref<ISetAsideLocalData>(Make<Forgetting>(localStore)));
     builder.RegisterSingleton<VipRewardVersionTracker>(Make<VipRewardVersionTracker>(localStore, true, nullptr));
 }
 

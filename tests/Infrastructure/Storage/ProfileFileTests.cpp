@@ -6,6 +6,7 @@
 #include "Quandrel.Core/Support/Shell.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <semaphore>
 
@@ -20,14 +21,6 @@ class ProfileFiles : public testing::Test {
 protected:
     static Bytes Encrypted(std::string_view text) {
         return AesEncryptor(100).EncryptAllowingEmpty("devicesuffix", ToUTF8Bytes(text));
-    }
-
-    std::vector<Bytes> KeptCopies() const {
-        std::vector<Bytes> copies;
-        for (const fs::directory_entry& entry : fs::directory_iterator(file.PreviousPath().parent_path())) {
-            copies.push_back(QdFile::ReadAllBytes(entry));
-        }
-        return copies;
     }
 
     void Put(const Bytes& content) const {
@@ -76,7 +69,7 @@ TEST_F(ProfileFiles, ADamagedFileIsSetAsideAndThePreviousOneUsed) {
     for (const Bytes& content : damaged) {
         Put(content);
         ASSERT_EQ(CoinsOf(file.Read()), 1);
-        ASSERT_THAT(KeptCopies(), Contains(content));
+        ASSERT_THAT(KeptCopies(file), Contains(content));
     }
 
     file.Write(*RecordWithCoins(2));
@@ -94,7 +87,7 @@ TEST_F(ProfileFiles, WithNothingUsableThePlayerStartsAnewAndBothFilesAreKept) {
     fs::remove_all(location.DataPath());
     underAnotherPassword.Write(*RecordWithCoins(3));
     underAnotherPassword.Write(*RecordWithCoins(4));
-    EXPECT_THAT(KeptCopies(), testing::IsSupersetOf(both));
+    EXPECT_THAT(KeptCopies(file), testing::IsSupersetOf(both));
 }
 
 TEST_F(ProfileFiles, ANewerVersionOrADiskErrorFailsTheLoadAndTouchesNothing) {
@@ -103,10 +96,15 @@ TEST_F(ProfileFiles, ANewerVersionOrADiskErrorFailsTheLoadAndTouchesNothing) {
     EXPECT_THROW(file.Read(), UnsupportedUserProfileVersion);
     EXPECT_EQ(QdFile::ReadAllBytes(file.Path()), newer);
 
+    // Neither a folder nor a pipe that nobody writes to holds up the start.
     fs::remove(file.Path());
     fs::create_directory(file.Path());
     EXPECT_THROW(file.Read(), fs::filesystem_error);
     EXPECT_TRUE(fs::is_directory(file.Path()));
+    fs::remove(file.Path());
+    ASSERT_EQ(::mkfifo(file.Path().c_str(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_THROW(file.Read(), fs::filesystem_error);
+    EXPECT_TRUE(fs::is_fifo(file.Path()));
     EXPECT_FALSE(fs::exists(file.PreviousPath().parent_path()));
 }
 
@@ -116,10 +114,27 @@ TEST_F(ProfileFiles, TheOriginalOfAnOldVersionIsKeptUntilTheAccountIsDeleted) {
     file.Read();
     file.Write(*RecordWithCoins(1));
     file.Write(*RecordWithCoins(2));
-    EXPECT_THAT(KeptCopies(), Contains(original));
+    EXPECT_THAT(KeptCopies(file), Contains(original));
 
     file.Delete();
     EXPECT_TRUE(fs::is_empty(location.DataPath()));
+    EXPECT_FALSE(fs::exists(file.PreviousPath().parent_path()));
+}
+
+TEST_F(ProfileFiles, TheProfileThatARestoreReplacedIsKeptUntilTheAccountIsDeleted) {
+    const auto store = Make<FsUserProfileDtoStore>(scope, location);
+    store->Save(RecordWithCoins(1));
+    store->Flush();
+    const Bytes replaced = QdFile::ReadAllBytes(file.Path());
+
+    store->Replace(RecordWithCoins(2));
+    for (const int coins : {3, 4, 5}) {
+        store->Save(RecordWithCoins(coins));
+        store->Flush();
+    }
+    EXPECT_THAT(KeptCopies(file), Contains(replaced));
+
+    store->Delete();
     EXPECT_FALSE(fs::exists(file.PreviousPath().parent_path()));
 }
 

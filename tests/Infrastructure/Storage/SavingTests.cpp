@@ -15,6 +15,8 @@
 namespace Quandrel::Games::Vtx::Infrastructure {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
 
 class Saving : public testing::Test {
@@ -37,6 +39,7 @@ protected:
     }
 
     Ref<UserProfile> Load() { return game->Profile = game->Resolve<ILoadUserProfile>()->Execute(); }
+
     std::optional<std::string> NameOnDisk() const { return file.Read()->Sections().CustomName; }
 
     Ref<UserProfile> MapSample(const char* patch) const {
@@ -81,17 +84,66 @@ TEST_F(Saving, NamesAreCutToWhatAPlayerCanTypeWithoutSplittingACharacter) {
     EXPECT_EQ(base->Name(), cutInJapanese);
 }
 
-TEST_F(Saving, AProfileThatMakesNoSenseFailsTheStartAndStaysOnDisk) {
+TEST_F(Saving, AProfileTheGameCannotUseIsSetAsideAndAKeptCopyTakesItsPlace) {
     for (const char* patch :
-         {R"({"Wallet": null})", R"({"Season": {"Number": 999}})", R"({"Inventory": {"SelectedCharacter": 9}})",
-          R"({"Inventory": {"Characters": [{"Id": 99, "PowerLevel": 1, "SkinIds": []}]}})"}) {
-        file.Write(*UserProfileDto_v16::FromJson(Patched(SampleProfile("v16"), Json::Parse(patch))));
-        const Bytes before = QdFile::ReadAllBytes(file.Path());
-
-        EXPECT_ANY_THROW(Load()) << patch;
+         {R"({"Wallet": null})", R"({"Stats": null})", R"({"Inventory": null})", R"({"Season": null})", R"({"History": null})",
+          R"({"Challenges": null})", R"({"SpendProfiler": null})", R"({"Season": {"Number": 999}})",
+          R"({"Inventory": {"SelectedCharacter": 9}})",
+          R"({"Inventory": {"Characters": [{"Id": 99, "PowerLevel": 1, "SkinIds": []}]}})",
+          R"({"Inventory": {"Characters": [{"Id": 0, "PowerLevel": 99, "SkinIds": []}], "SelectedCharacter": 0}})"}) {
+        Rename("Kept");
         EndFrame();
-        EXPECT_EQ(QdFile::ReadAllBytes(file.Path()), before);
+        file.Write(*UserProfileDto_v16::FromJson(Patched(SampleProfile("v16"), Json::Parse(patch))));
+        const Bytes refused = QdFile::ReadAllBytes(file.Path());
+
+        ASSERT_TRUE(Load()) << patch;
+        EXPECT_EQ(game->Profile->Name(), "Kept") << patch;
+        EXPECT_THAT(KeptCopies(file), Contains(refused)) << patch;
     }
+}
+
+TEST_F(Saving, WhenNoCopyCanBeUsedThePlayerStartsAnewAndEveryCopyIsKept) {
+    file.Write(*UserProfileDtoDeserialiser::Deserialise(SampleProfile("v01").Dump()));
+    ASSERT_EQ(Load()->Wallet().Firm(), FirmCcy(10'000));
+
+    std::vector<Bytes> refused;
+    for (const char* patch : {R"({"Wallet": null})", R"({"Inventory": {"SelectedCharacter": 9}})"}) {
+        file.Write(*UserProfileDto_v16::FromJson(Patched(SampleProfile("v16"), Json::Parse(patch))));
+        refused.push_back(QdFile::ReadAllBytes(file.Path()));
+    }
+    EXPECT_EQ(Load()->Wallet().Firm(), FirmCcy(10'000)) << "the original of the conversion";
+
+    fs::remove(file.Path());
+    fs::remove_all(file.PreviousPath().parent_path());
+    for (const Bytes& content : refused) {
+        fs::create_directories(file.Path().parent_path());
+        QdFile::WriteAllBytes(file.Path(), content);
+        EXPECT_FALSE(Load());
+        EXPECT_THAT(KeptCopies(file), Contains(content));
+        EXPECT_FALSE(fs::exists(file.Path()));
+    }
+}
+
+TEST_F(Saving, AMissingProfileGoesOnFromTheNewestKeptCopy) {
+    Rename("Older");
+    EndFrame();
+    Rename("Newer");
+    EndFrame();
+    Rename("Gone");
+    EndFrame();
+    fs::remove(file.Path());
+
+    const Testing::LogCapture log({.Tags = {ProfileFile::LogTag}});
+    Launch();
+    EXPECT_EQ(Load()->Name(), "Newer");
+    EXPECT_THAT(log.Messages(), Contains(testing::HasSubstr("Using a kept copy")));
+
+    Rename("Later");
+    EndFrame();
+    Rename("Latest");
+    EndFrame();
+    Launch();
+    EXPECT_EQ(Load()->Name(), "Latest");
 }
 
 TEST_F(Saving, AFramesRequestsBecomeOneWriteAtItsEnd) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Infrastructure/Storage/Dtos/UserProfileDto.h"
+#include "Infrastructure/Storage/Local/ProfileFile.h"
 #include "Quandrel.Core/IO/QdFile.h"
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 
@@ -23,6 +26,15 @@ inline Json Patched(Json object, const Json& patch) {
 /// A record that is told from others by its coins.
 inline Ref<UserProfileDto> RecordWithCoins(int coins) {
     return Make<UserProfileDto_v16>(Dtos::ProfileSections{.Wallet = Dtos::WalletDto{.Soft = coins}});
+}
+
+/// The contents of every copy that the recovery folder keeps.
+inline std::vector<Bytes> KeptCopies(const ProfileFile& file) {
+    std::vector<Bytes> copies;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(file.PreviousPath().parent_path())) {
+        copies.push_back(QdFile::ReadAllBytes(entry));
+    }
+    return copies;
 }
 
 /// -1 for no record.

@@ -7,6 +7,7 @@ namespace Quandrel::Games::Vtx::Infrastructure {
 FsUserProfileDtoStore::FsUserProfileDtoStore(const Ref<IScope>& scope, const StorageLocation& location)
     : QdBase(scope),
       logger(QdLog::GetForTag(ProfileFile::LogTag)),
+      location(location),
       file(location),
       threadedSaver([this](const UserProfileDto& dto) { WithFile([&](const ProfileFile& it) { it.Write(dto); }); }, logger) {}
 
@@ -24,7 +25,51 @@ Task<Ref<UserProfileDto>> FsUserProfileDtoStore::LoadAsync() {
 }
 
 Ref<UserProfileDto> FsUserProfileDtoStore::ReadFile() {
-    return WithFile([](const ProfileFile& it) { return it.Read(); });
+    return WithFile([this](const ProfileFile& it) { return it.Read(search); });
+}
+
+Ref<UserProfileDto> FsUserProfileDtoStore::Refuse() {
+    return RefuseUnwritten() ? ReadFile() : nullptr;
+}
+
+Task<Ref<UserProfileDto>> FsUserProfileDtoStore::RefuseAsync() {
+    if (!RefuseUnwritten()) {
+        co_return nullptr;
+    }
+    co_return co_await reader.Run<Ref<UserProfileDto>>([this] { return ReadFile(); });
+}
+
+bool FsUserProfileDtoStore::RefuseUnwritten() {
+    // A record that could not be written was given in place of the file, and the file comes next.
+    if (threadedSaver.Flush()) {
+        threadedSaver.Discard();
+        return true;
+    }
+    return WithFile([this](const ProfileFile&) {
+        if (search.Found.empty()) {
+            return false;
+        }
+        search.Unusable.push_back(std::move(search.Found));
+        search.Found.clear();
+        return true;
+    });
+}
+
+void FsUserProfileDtoStore::SetAsideData(const std::unordered_set<std::string>& readable) {
+    Flush();
+    WithFile([&](const ProfileFile&) {
+        const std::filesystem::path folder = location.DataPath();
+        if (!std::filesystem::is_directory(folder)) {
+            return;
+        }
+        const RecoveryFolder recovery = location.Recovery();
+        const std::vector<std::filesystem::path> held(std::filesystem::directory_iterator(folder), {});
+        for (const std::filesystem::path& file : held) {
+            if (!readable.contains(file.filename().string())) {
+                recovery.MoveIn(file, "unread");
+            }
+        }
+    });
 }
 
 bool FsUserProfileDtoStore::Save(const Ref<IVersionedUserProfileDto>& dto) {
@@ -42,7 +87,7 @@ void FsUserProfileDtoStore::Replace(const Ref<IVersionedUserProfileDto>& dto) {
     const auto unwritten = threadedSaver.Flush();
     threadedSaver.Discard();
     try {
-        WithFile([&](const ProfileFile& it) { it.Write(*dto.As<UserProfileDto>()); });
+        WithFile([&](const ProfileFile& it) { it.Replace(*dto.As<UserProfileDto>()); });
     } catch (...) {
         if (unwritten) {
             threadedSaver.Save(unwritten);
@@ -62,7 +107,7 @@ void FsUserProfileDtoStore::Delete() {
 
 bool FsUserProfileDtoStore::Exists() {
     try {
-        return threadedSaver.Flush() || std::filesystem::exists(file.Path());
+        return threadedSaver.Flush() || WithFile([](const ProfileFile& it) { return it.Exists(); });
     } catch (const std::exception&) {
         logger->Error("Unable to test existence of UserProfile.", std::current_exception());
         return false;

@@ -7,6 +7,8 @@
 #include "Quandrel.Core/Threading/SerialWorker.h"
 
 #include <mutex>
+#include <string>
+#include <unordered_set>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 
@@ -21,6 +23,15 @@ public:
 
     /// The same, with the file read, decrypted and parsed on a thread of its own.
     Task<Ref<UserProfileDto>> LoadAsync();
+
+    /// Sets aside the record that the last load gave, which the game cannot use, and loads the next in its place. Neither
+    /// it nor any other that was refused is loaded again.
+    Ref<UserProfileDto> Refuse();
+    Task<Ref<UserProfileDto>> RefuseAsync();
+
+    /// For a new player's start: moves what the data folder holds into the recovery folder, except the files named, which
+    /// stay to be deleted. The profile's writer and reader use the folder too.
+    void SetAsideData(const std::unordered_set<std::string>& readable);
 
     /// Queues the record; false when not even that was possible.
     bool Save(const Ref<IVersionedUserProfileDto>& dto);
@@ -38,6 +49,7 @@ public:
 private:
     void OnDispose() override { threadedSaver.Stop(); }
     Ref<UserProfileDto> ReadFile();
+    bool RefuseUnwritten();
 
     /// The file's operations must not overlap, and the saver and the reader have threads of their own.
     template <class Operation>
@@ -47,7 +59,9 @@ private:
     }
 
     Ref<IQdLogger> logger;
+    StorageLocation location;
     ProfileFile file;
+    ProfileSearch search; ///< Guarded by the file's mutex.
     std::mutex fileMutex;
     WorkerThreadSaver threadedSaver;
     SerialWorker reader; ///< Last, so that it has finished before the rest goes.

@@ -6,6 +6,9 @@
 #include "Quandrel.Core/Security/AesEncryptor.h"
 #include "Quandrel.Core/Security/HmacSha256Helpers.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Quandrel::Games::Vtx::Infrastructure {
 
 namespace {
@@ -15,6 +18,7 @@ namespace fs = std::filesystem;
 constexpr AesEncryptor Encryptor(100);
 constexpr auto PreviousLabel = "previous";
 constexpr auto DamagedLabel = "damaged";
+constexpr auto ReplacedLabel = "replaced";
 
 } // namespace
 
@@ -29,22 +33,22 @@ fs::path ProfileFile::PreviousPath() const {
 }
 
 Ref<UserProfileDto> ProfileFile::Read() const {
+    ProfileSearch search;
+    return Read(search);
+}
+
+Ref<UserProfileDto> ProfileFile::Read(ProfileSearch& search) const {
     try {
-        if (!fs::exists(filePath)) {
-            logger->Debug("Unable to find UserProfile at path: " + filePath.string());
-            return nullptr;
+        const bool isMissing = !fs::exists(filePath);
+        if (!isMissing) {
+            search.Found = QdFile::ReadAllBytes(filePath);
+            if (Ref<UserProfileDto> dto = TryDecode(search)) {
+                return Found(std::move(dto));
+            }
+            recovery.SetAside(filePath, DamagedLabel);
+            fs::remove(filePath);
         }
-
-        Ref<UserProfileDto> dto = Decode(filePath);
-        if (!dto) {
-            dto = Recover();
-        }
-
-        // A conversion may have to leave parts out, and its result is saved at once.
-        if (dto && dto->ProfileVersion() < UserProfileDto_v16::Version) {
-            recovery.SetAside(filePath, Format("v{0:00}", dto->ProfileVersion()));
-        }
-        return dto;
+        return Recover(isMissing, search);
     } catch (const fs::filesystem_error&) {
         logger->Error("Unable to read UserProfile bytes.",
                       {Arg::String("path", filePath.string()), Arg::Exception(std::current_exception())});
@@ -52,8 +56,18 @@ Ref<UserProfileDto> ProfileFile::Read() const {
     }
 }
 
-Ref<UserProfileDto> ProfileFile::Decode(const fs::path& path) const {
-    const Bytes blob = QdFile::ReadAllBytes(path);
+Ref<UserProfileDto> ProfileFile::TryDecode(ProfileSearch& search) const {
+    if (std::ranges::find(search.Unusable, search.Found) != search.Unusable.end()) {
+        return nullptr;
+    }
+    Ref<UserProfileDto> dto = Decode(search.Found);
+    if (!dto) {
+        search.Unusable.push_back(search.Found);
+    }
+    return dto;
+}
+
+Ref<UserProfileDto> ProfileFile::Decode(const Bytes& blob) const {
     Bytes plain;
     try {
         plain = Encryptor.Decrypt(password, blob);
@@ -67,22 +81,39 @@ Ref<UserProfileDto> ProfileFile::Decode(const fs::path& path) const {
     return UserProfileDtoDeserialiser::Deserialise(std::string(plain.begin(), plain.end()), logger);
 }
 
-Ref<UserProfileDto> ProfileFile::Recover() const {
-    const bool hasPrevious = fs::exists(PreviousPath());
-    Ref<UserProfileDto> previous = hasPrevious ? Decode(PreviousPath()) : nullptr;
+Ref<UserProfileDto> ProfileFile::Recover(bool isMissing, ProfileSearch& search) const {
+    for (const fs::path& copy : recovery.CopiesOf(filePath)) {
+        search.Found = QdFile::ReadAllBytes(copy);
+        Ref<UserProfileDto> dto = TryDecode(search);
+        if (!dto) {
+            // The next saves would overwrite it.
+            if (copy == PreviousPath()) {
+                recovery.SetAside(copy, DamagedLabel);
+            }
+            continue;
+        }
 
-    recovery.SetAside(filePath, DamagedLabel);
-    if (previous) {
-        logger->Warning("The UserProfile was damaged. Using the previous one.");
-        QdFile::WriteAllBytes(filePath, QdFile::ReadAllBytes(PreviousPath()));
-        return previous;
+        logger->Warning(isMissing ? "The UserProfile was missing. Using a kept copy."
+                                  : "The UserProfile was damaged. Using a kept copy.",
+                        {Arg::String("copy", copy.filename().string())});
+        fs::create_directories(filePath.parent_path());
+        QdFile::WriteAllBytes(filePath, search.Found);
+        return Found(std::move(dto));
     }
 
-    if (hasPrevious) {
-        recovery.SetAside(PreviousPath(), DamagedLabel);
+    if (isMissing) {
+        logger->Debug("Unable to find UserProfile at path: " + filePath.string());
     }
-    fs::remove(filePath);
+    search.Found.clear();
     return nullptr;
+}
+
+Ref<UserProfileDto> ProfileFile::Found(Ref<UserProfileDto> dto) const {
+    // A conversion may have to leave parts out, and its result is saved at once.
+    if (dto->ProfileVersion() < UserProfileDto_v16::Version) {
+        recovery.SetAside(filePath, Format("v{0:00}", dto->ProfileVersion()));
+    }
+    return dto;
 }
 
 auto ProfileFile::WriteStep(const char* failure, Args args, auto step) const {
@@ -109,6 +140,17 @@ void ProfileFile::Write(const UserProfileDto& dto) const {
     KeepPrevious();
     logger->Debug("*** WriteBytesToDisk", {Arg::Long("length", std::ssize(blob)), pathArg});
     WriteStep("Unable to write UserProfile to disk.", {pathArg}, [&] { QdFile::WriteAllBytes(filePath, blob); });
+}
+
+void ProfileFile::Replace(const UserProfileDto& dto) const {
+    if (fs::exists(filePath)) {
+        recovery.SetAside(filePath, ReplacedLabel);
+    }
+    Write(dto);
+}
+
+bool ProfileFile::Exists() const {
+    return fs::exists(filePath) || !recovery.CopiesOf(filePath).empty();
 }
 
 void ProfileFile::KeepPrevious() const {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 
@@ -19,6 +20,12 @@ struct StorageLocation {
     RecoveryFolder Recovery() const { return RecoveryFolder(PersistentDataPath / "recovery"); }
 };
 
+/// What a search for a profile that the game can use has come across.
+struct ProfileSearch {
+    std::vector<Bytes> Unusable; ///< Contents that do not decrypt or parse, or whose record the game refused.
+    Bytes Found;                 ///< The content of the record last found.
+};
+
 /// The encrypted profile file and its kept copies. Operations block, and must not overlap.
 class ProfileFile {
 public:
@@ -29,19 +36,30 @@ public:
     const std::filesystem::path& Path() const { return filePath; }
     std::filesystem::path PreviousPath() const;
 
-    /// Null when there is no usable profile. A damaged file is set aside and the one before it takes its place.
-    /// A disk error or a version that is too new throws, and leaves the file as it was.
+    /// Null when there is no usable profile. A file that is damaged or was refused is set aside, and the most recently
+    /// written kept copy that can be read takes its place, or that of a missing file. A disk error or a version that is too
+    /// new throws, and leaves the file as it was.
     Ref<UserProfileDto> Read() const;
+    Ref<UserProfileDto> Read(ProfileSearch& search) const;
 
     /// Keeps the present file as the previous one. Throws SaveUserProfileException, leaving the present file in place.
     void Write(const UserProfileDto& dto) const;
+
+    /// Writes a profile from elsewhere, keeping the present one as a copy of its own. Throws, leaving the present file.
+    void Replace(const UserProfileDto& dto) const;
+
+    /// Whether there is a file or a kept copy.
+    bool Exists() const;
 
     /// Deletes the kept copies too.
     void Delete() const;
 
 private:
-    Ref<UserProfileDto> Decode(const std::filesystem::path& path) const;
-    Ref<UserProfileDto> Recover() const;
+    /// Null, and noted as unusable, unless the content found is a record.
+    Ref<UserProfileDto> TryDecode(ProfileSearch& search) const;
+    Ref<UserProfileDto> Decode(const Bytes& blob) const;
+    Ref<UserProfileDto> Recover(bool isMissing, ProfileSearch& search) const;
+    Ref<UserProfileDto> Found(Ref<UserProfileDto> dto) const;
     void KeepPrevious() const;
     auto WriteStep(const char* failure, Args args, auto step) const;
 
