@@ -29,21 +29,24 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Fails its first load, and has no profile after that.
+/// Fails its first loads, and has no profile after them.
 struct FailingLoad final : ILoadUserProfile {
     Ref<UserProfile> Execute() override {
-        if (Failure) {
-            std::rethrow_exception(std::exchange(Failure, nullptr));
+        if (Failures > 0) {
+            --Failures;
+            std::rethrow_exception(Failure);
         }
         return nullptr;
     }
 
     std::exception_ptr Failure;
+    int Failures = 1;
 };
 
-GameOptions WithLoadThrowing(const auto& exception) {
+GameOptions WithLoadThrowing(const auto& exception, int failures = 1) {
     const auto load = Make<FailingLoad>();
     load->Failure = std::make_exception_ptr(exception);
+    load->Failures = failures;
     return {.Overrides = [load](ContainerBuilder& builder) { builder.RegisterSingleton<ILoadUserProfile>(load); }};
 }
 
@@ -72,12 +75,25 @@ TEST(StartUp, AFailedInitialisationGivesItsReason) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::ContainsRegex("Unable to Initialise the app. .*Out of chalk."));
 }
 
-TEST(StartUp, AFailedStartShowsTheErrorBoxWhichStartsAgain) {
+TEST(StartUp, AFailedStartSaysSoAndStartsAgain) {
     HeadlessGame game(WithLoadThrowing(QdException("The disk is full.")));
 
-    ASSERT_TRUE(Runs(game, "await MessageBoxScreen"));
+    ASSERT_TRUE(Runs(game, "await MessageBoxScreen; see Spinzy could not start. Tap OK to try again."));
     EXPECT_THAT(game.Findings().Take()["errors"].Dump(), HasSubstr("Unable to start the game."));
     EXPECT_TRUE(Runs(game, "tap btnClose; await LoadingScreen; expect /Wallet/Hard 15"));
+}
+
+TEST(StartUp, AStartThatFailsAgainSaysSoOnceAndStops) {
+    HeadlessGame game(WithLoadThrowing(QdException("The disk is broken."), 100));
+    const LocalScope scope;
+    int restarts = 0;
+    game.Resolve<IMessageBus>()->SubscribeTo<RestartApp>(scope, [&] { ++restarts; });
+
+    ASSERT_TRUE(Runs(game, "await MessageBoxScreen; tap btnClose; await LoadingScreen; await MessageBoxScreen"));
+    EXPECT_TRUE(Runs(game, "see Spinzy still cannot start. Close the game and try again later."));
+    EXPECT_FALSE(Runs(game, "tap btnClose"));
+    game.RunFor(30);
+    EXPECT_EQ(restarts, 1);
 }
 
 TEST(StartUp, AnOutdatedReleaseOrANewerProfileStopsAtTheUpdateBox) {

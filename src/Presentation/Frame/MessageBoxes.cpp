@@ -151,6 +151,16 @@ void SeasonPass_SeasonComplete(Action onAcknowledge) {
     Notify(Titled("messages.seasonComplete", Icon::Coach), onAcknowledge);
 }
 
+void StartFailed(Action onAcknowledge) {
+    Notify(Untitled("messages.startFailed", Icon::Alert), onAcknowledge);
+}
+
+void StartFailedAgain() {
+    Wait({.Header = Get("messages.startFailed.header"), .Body = Get("messages.startFailedAgain.body"), .Icon = Icon::Alert},
+         false)
+        .SurfaceErrors();
+}
+
 void StarLeague_UnableToLoadLeaderboards(Action onAcknowledge) {
     Notify(Titled("messages.starLeague.unableToLoadLeaderboards", Icon::WiFi), onAcknowledge);
 }

@@ -34,6 +34,7 @@ void PointOfSale_Offline(Action onAcknowledge = nullptr);
 void PointOfSale_PurchaseFailed(Action onAcknowledge = nullptr);
 void PointOfSale_PurchasingDisabled(Action onAcknowledge = nullptr);
 void SeasonPass_SeasonComplete(Action onAcknowledge = nullptr);
+void StartFailed(Action onAcknowledge = nullptr);
 void StarLeague_UnableToLoadLeaderboards(Action onAcknowledge = nullptr);
 void StarLeague_UnableToCollectPrize(Action onAcknowledge = nullptr);
 
@@ -49,6 +50,10 @@ void InsufficientFunds_PowerPackPurchase(Action onAcknowledge, MessageBox::Surfa
 
 void PowerPackShopUnlocked(Action onAcknowledge);
 void UpdateRequired(Action onAcknowledge);
+
+// A notice without a button, which stays until the screens are cleared.
+
+void StartFailedAgain();
 
 // Questions. A dismissal takes the second answer.
 

@@ -34,10 +34,17 @@ constexpr float RequiredUpdateDelay = 0.6f;
 Task<> GameRunMode::Start(TimeSpan delay) {
     try {
         co_await Load(delay);
+        failedStarts = 0;
     } catch (...) {
         QdLog::Alert("Unable to start the game.", std::current_exception());
         IntroEntryPoint::DeleteCanvasIfExists();
-        MessageBoxes::GeneralError([bus = Resolve<IMessageBus>()] { bus->Broadcast(RestartApp{}); });
+
+        // Starting again may mend a failure, such as a disk that was busy for a moment; one that comes back is not offered again.
+        if (++failedStarts == 1) {
+            MessageBoxes::StartFailed([bus = Resolve<IMessageBus>()] { bus->Broadcast(RestartApp{}); });
+        } else {
+            MessageBoxes::StartFailedAgain();
+        }
         throw;
     }
 }
