@@ -51,6 +51,7 @@ Task<> AppReportsMatch::Report(MatchResults results, Ref<RemoteMatchContext> con
 
         if ((co_await Use<AppRequestsCompetitionPrizeSync>()->Execute()).IsFailure()) {
             Logger()->Warning("Unable to call UserCompletesMatch. The call to CompetitionPrizeSync failed.");
+            Fail(*context);
             co_return;
         }
 
@@ -63,8 +64,7 @@ Task<> AppReportsMatch::Report(MatchResults results, Ref<RemoteMatchContext> con
             .User = user,
         });
         if (result.IsFailure()) {
-            context->UpdateFailed();
-            Resolve<IMessageBus>()->Broadcast(StarPointsUpdateFailed{});
+            Fail(*context);
             co_return;
         }
 
@@ -78,7 +78,16 @@ Task<> AppReportsMatch::Report(MatchResults results, Ref<RemoteMatchContext> con
         Resolve<IMessageBus>()->Broadcast(StarPointsUpdated{response.P1PointsAwarded, response.P2PointsAwarded});
     } catch (...) {
         Logger()->Warning("Unable to call GameService when UserCompletesMatch.", {Arg::Exception(std::current_exception())});
+        // Points that were already handed over stand; otherwise the results screen must stop waiting for them.
+        if (!context->TryGetLeaderboardUpdate()) {
+            Fail(*context);
+        }
     }
+}
+
+void AppReportsMatch::Fail(RemoteMatchContext& context) const {
+    context.UpdateFailed();
+    Resolve<IMessageBus>()->Broadcast(StarPointsUpdateFailed{});
 }
 
 } // namespace Quandrel::Games::Vtx

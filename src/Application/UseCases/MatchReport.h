@@ -19,6 +19,8 @@ public:
 
 private:
     Task<> Report(MatchResults results, Ref<RemoteMatchContext> context);
+    /// Tells the results screen that no star points are coming.
+    void Fail(RemoteMatchContext& context) const;
 };
 
 } // namespace Quandrel::Games::Vtx

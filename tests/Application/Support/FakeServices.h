@@ -26,6 +26,7 @@
 
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     static constexpr CompetitionPrize FirstPrize{SoftCcy(1000), FirmCcy(500), HardCcy(20), 1};
 
     bool IsOnline = true;
+    /// Every call throws rather than answering, as a broken connection would.
+    bool Throws = false;
     int LiveId = 1;
     std::set<int> ConfirmedPrizes;
     std::vector<UserCompletesMatchRequest> Reports;
@@ -86,6 +89,9 @@ private:
     template <class Response>
     Task<Result<Response>> Answer(Response response) {
         const bool wasOnline = IsOnline;
+        if (Throws) {
+            throw std::runtime_error("The connection was reset.");
+        }
         co_await Task<>::Yield();
         co_return wasOnline ? Result<Response>(response) : Result<Response>(Error{.Code = "offline"});
     }

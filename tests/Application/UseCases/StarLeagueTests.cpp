@@ -1,13 +1,17 @@
+#include "Application/Messages/StarLeagueMessages.h"
+#include "Application/Services/GameService/RemoteMatchContext.h"
 #include "Application/StarLeague/GetLeaderboardsResponseMapper.h"
 #include "Application/StarLeague/Leaderboards.h"
 #include "Application/StarLeague/LocalStarLeague.h"
 #include "Application/Storage/StarLeagueStorage.h"
 #include "Application/Support/ApplicationTest.h"
 #include "Application/Support/FakeServices.h"
+#include "Application/UseCases/MatchCompletion.h"
 #include "Application/UseCases/StarLeague.h"
 #include "Domain/Profile/UserProfile.h"
 #include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Core/Errors/Result.h"
+#include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +51,35 @@ TEST_F(StarLeagueTest, APrizeIsPaidAtOnceAndConfirmedWhenTheServiceIsBack) {
     EXPECT_EQ(service->ConfirmedPrizes, std::set{1});
     EXPECT_FALSE(savedLeague->WaitingForResponse);
     EXPECT_EQ(savedProfile->Wallet.Hard, prize.HardCcy.NewValue);
+}
+
+TEST_F(StarLeagueTest, AMatchReportThatCannotBeSentEndsTheWaitForStarPoints) {
+    int failures = 0;
+    container->Resolve<IMessageBus>()->SubscribeTo<StarPointsUpdateFailed>(container, [&failures] { ++failures; });
+    const auto reportLost = [&](const char* why) {
+        const auto match = StartMatch();
+        service->Throws = true;
+        EXPECT_TRUE(Get<UserLosesMatch>()->Execute(match.P1.Character.Id, {}, Score(match, 2, 7), 0).StarPointsPossible);
+        Settle();
+        service->Throws = false;
+        const auto context = container->Resolve<RemoteMatchContextStore>()->TryConsume();
+        EXPECT_TRUE(context->HasUpdateFailed()) << why;
+        EXPECT_FALSE(context->TryGetLeaderboardUpdate()) << why;
+    };
+
+    reportLost("the report itself throws");
+    EXPECT_EQ(failures, 1);
+
+    // A prize that was paid offline is confirmed before the report; when that throws, the report is not sent.
+    WinCompetition();
+    service->IsOnline = false;
+    Get<UserCollectsCompetitionPrize>()->Execute();
+    Settle();
+    service->IsOnline = true;
+    const auto reportsBefore = service->Reports.size();
+    reportLost("the prize confirmation throws");
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(service->Reports.size(), reportsBefore);
 }
 
 TEST_F(StarLeagueTest, APrizeThatIsOfferedAgainIsTurnedDown) {
