@@ -32,6 +32,9 @@ Ref<QdMaterial> QdMaterial::Clone(const Ref<IScope>& scope, const std::string& n
     const Ref<QdMaterial> clone =
         Create(scope ? scope : parent.Lock(), material->Shader(), nullptr, name.empty() ? material->Name() + ".Clone" : name);
     clone->material->CopyFrom(*material);
+    for (const auto& [id, texture] : bound) {
+        clone->SetTexture(id, texture);
+    }
     clone->mainTexture = mainTexture;
     return clone;
 }
@@ -48,6 +51,9 @@ Ref<QdMaterial> QdMaterial::SetTexture(Engine::PropertyId id, const Ref<QdTextur
 
     if (texture) {
         texture->Retain(this);
+        bound[id] = texture;
+    } else {
+        bound.erase(id);
     }
     material->SetTexture(id, texture ? texture->Texture() : nullptr);
     return this;
@@ -96,6 +102,7 @@ Ref<QdMaterial> QdMaterial::SetRenderQueue(int queue) {
 void QdMaterial::OnDrained() {
     // Not at disposal: a capture later in the same frame may still draw with it.
     material->ClearTextures();
+    bound.clear();
 }
 
 } // namespace Quandrel::Games

@@ -5,6 +5,7 @@
 #include "Quandrel.Games.Core.Engine/Rendering/QdTexture.h"
 #include "Quandrel.Games.Core.Engine/Rendering/ShaderProps.h"
 
+#include <map>
 #include <string>
 
 namespace Quandrel::Games {
@@ -24,7 +25,7 @@ public:
     Ref<QdMaterial> Retain(const Ref<IScope>& scope);
     void Release() { refCounter.Release(); }
 
-    /// A copy in `scope`, or else beside this one. It takes no holds on the textures.
+    /// A copy in `scope`, or else beside this one. It holds the textures it shows until its own disposal.
     Ref<QdMaterial> Clone(const Ref<IScope>& scope = nullptr, const std::string& name = {}) const;
 
     const Ref<QdTexture>& MainTexture() const { return mainTexture; }
@@ -54,6 +55,8 @@ private:
     Ref<Engine::Material> material;
     ReferenceCounter refCounter;
     Ref<QdTexture> mainTexture;
+    /// The texture set on each property, which a clone must hold as well.
+    std::map<Engine::PropertyId, Ref<QdTexture>> bound;
 };
 
 } // namespace Quandrel::Games

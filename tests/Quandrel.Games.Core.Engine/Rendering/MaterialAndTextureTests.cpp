@@ -97,6 +97,27 @@ TEST_F(MaterialAndTextureTest, CloneStartsEqualAndThenGoesItsOwnWay) {
     EXPECT_TRUE(clone->IsDisposed());
 }
 
+TEST_F(MaterialAndTextureTest, CloneHoldsTheTexturesItShowsUntilItsOwnDisposal) {
+    const auto main = NewTexture();
+    const auto mask = NewTexture();
+    const LocalScope sourceScope;
+    const LocalScope cloneScope;
+    const auto source = QdMaterial::Create(sourceScope, ShaderStore::AlphaSelfIllum(), main);
+    source->SetTexture(ShaderProps::MaskTex, mask)->SetTextureOffset(ShaderProps::MaskTex, {0.5f, 0});
+    const auto clone = source->Clone(cloneScope);
+
+    sourceScope->Dispose();
+    EXPECT_FALSE(main->IsDisposed());
+    EXPECT_FALSE(mask->IsDisposed());
+    EXPECT_EQ(clone->Material()->MainTexture(), main->Texture().Get());
+    EXPECT_EQ(clone->Material()->FindTexture(ShaderProps::MaskTex)->Offset, Vector2(0.5f, 0));
+
+    cloneScope->Dispose();
+    EXPECT_TRUE(main->IsDisposed());
+    EXPECT_TRUE(mask->IsDisposed());
+    EXPECT_THAT(log.Messages(), testing::IsEmpty());
+}
+
 TEST(UvBuilderTest, CountsSpritesFromTheTopAndMirrors) {
     EXPECT_THAT(UvBuilder::Build({0, 0, 50, 25}, {100, 100}),
                 ElementsAre(Vector2(0, 0.75), Vector2(0.5, 0.75), Vector2(0, 1), Vector2(0.5, 1)));
