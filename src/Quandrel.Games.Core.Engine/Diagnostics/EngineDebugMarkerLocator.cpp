@@ -11,7 +11,8 @@ void EngineDebugMarkerLocator::Add(const Ref<IDebugMarker>& marker) {
 }
 
 void EngineDebugMarkerLocator::Remove(const Ref<IDebugMarker>& marker) {
-    markersByName.erase(marker->Name());
+    // A later marker of the same name keeps its entry.
+    std::erase_if(markersByName, [&marker](const auto& entry) { return entry.second == marker; });
 
     // Its tag may have changed since it was added.
     for (auto& [tag, markers] : markersByTag) {

@@ -30,6 +30,15 @@ TEST_F(DiagnosticsTest, MarkersAreFoundByNameThenPatternThenTagUntilTheyAreDispo
     Marker("apex")->Dispose();
     EXPECT_EQ(locator->LocateByName("apex")->Name(), "NullDebugMarker");
     EXPECT_THAT(locator->Locate({.Tag = "ball"}), SizeIs(1));
+
+    // A marker that took over a name keeps it when the one it replaced goes.
+    const auto older = Marker("bounce2");
+    DebugMarker::Create({.Name = "bounce2"});
+    const auto newer = Marker("bounce2");
+    ASSERT_NE(newer, older);
+    older->Dispose();
+    EXPECT_EQ(Marker("bounce2"), newer);
+    EXPECT_THAT(locator->Locate({.NamePattern = "bounce"}), ElementsAre(Marker("bounce1"), newer));
 }
 
 TEST_F(DiagnosticsTest, AMarkerReportsItsMovesAndItsCloneResetsToItsStart) {
