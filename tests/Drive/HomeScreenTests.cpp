@@ -1,8 +1,10 @@
 #include "Domain.Static/Generated/Tables.h"
 #include "Domain/Profile/UserProfile.h"
+#include "Drive/ControlTree.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
 #include "Presentation/Atlases/Home.h"
+#include "Presentation/Controls/Trays/SeasonPassTray.h"
 #include "Presentation/Controls/Trays/TokenDoublerPanel.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Home/CharacterSpotlight.h"
@@ -225,6 +227,60 @@ TEST_F(HomeControlsTest, ASkinRewardReturnsTheSpotlightToItsPlace) {
     EXPECT_TRUE(game.RunUntil([&] { return reward.IsFulfilled(); }, 4));
     EXPECT_EQ(spotlight->Parent().As<View>(), view);
     EXPECT_TRUE(Runs(game, "clean"));
+}
+
+TEST_F(HomeControlsTest, EachFigureStandsInItsOwnPlaceAtNineTenthsOfItsSizeUnlessThatIsTooTall) {
+    struct Case {
+        CharacterId Character;
+        SkinId Skin;
+        Engine::Vector2 Offset;
+    };
+    const std::vector<Case> cases{
+        {CharacterId::Jatt, SkinId::Default, {-1, 23}},          {CharacterId::Rune, SkinId::Winter, {11, 21}},
+        {CharacterId::Romy, SkinId::Default, {-11, 21}},         {CharacterId::Cho, SkinId::Tennis, {2, 28}},
+        {CharacterId::Kosmo, SkinId::Anniversary, {-13.5f, 28}}, {CharacterId::Kosmo, SkinId::School, {11, 28}},
+        {CharacterId::Marva, SkinId::Party, {11, 28}},           {CharacterId::Coach, SkinId::Default, {11, 28}},
+    };
+    // The figures are 240 by 291 units: 216 by 261.9 at nine tenths.
+    for (const float maxHeight : {300.0f, 200.0f}) {
+        const auto spotlight =
+            CharacterSpotlight::Create({.Control = args.Control, .Material = args.Material, .MaxHeight = maxHeight},
+                                       {.CharacterId = CharacterId::Brody, .SkinId = SkinId::Default});
+        const auto figure = VisibleControlsNamed("character").at(0).Object->GetComponent<Image>();
+        for (const auto& [character, skin, offset] : cases) {
+            spotlight->UpdateCharacter(character, skin, CharacterType::AllRounder);
+            const auto tag = testing::Message() << boost::describe::enum_to_string(character, "") << " at most " << maxHeight;
+            EXPECT_EQ(figure->AnchoredPos(), offset) << tag;
+            EXPECT_FLOAT_EQ(figure->SizeDeltaY(), std::min(maxHeight, 261.9f)) << tag;
+            EXPECT_FLOAT_EQ(figure->SizeDeltaX(), maxHeight < 261.9f ? maxHeight * 240 / 291 : 216) << tag;
+        }
+        spotlight->Dispose();
+        game.Step();
+    }
+}
+
+TEST_F(HomeControlsTest, TheSeasonPassArrowGrowsFromSeventyTwoToItsFullLengthWithItsCountInside) {
+    struct Case {
+        int Progress;
+        int Max;
+        float Arrow;
+        float Label;
+    };
+    for (const auto& [progress, max, arrow, label] :
+         std::vector<Case>{{0, 100, 72, 32}, {50, 100, 122, 82}, {100, 100, 173, 133}}) {
+        const auto tray =
+            SeasonPassTray::Create({.Control = args.Control, .Material = args.Material, .Sprites = &Atlases::Home::Instance},
+                                   {.Max = max, .Progress = progress, .Tier = 3});
+        EXPECT_FLOAT_EQ(VisibleControlsNamed("arrowInProgress").at(0).Object->GetComponent<Image3Patch>()->Width(), arrow)
+            << progress;
+        EXPECT_FLOAT_EQ(VisibleControlsNamed("progress").at(0).Object->GetComponent<Label>()->Width(), label) << progress;
+        tray->Dispose();
+        game.Step();
+    }
+
+    SeasonPassTray::Create({.Control = args.Control, .Material = args.Material, .Sprites = &Atlases::Home::Instance},
+                           {.Max = 100, .Progress = 100, .RewardStatus = SeasonPassTrayModel::Status::ReadyToCollect, .Tier = 3});
+    EXPECT_FLOAT_EQ(VisibleControlsNamed("arrowComplete").at(0).Object->GetComponent<Image3Patch>()->Width(), 181);
 }
 
 TEST_F(HomeControlsTest, ThePlayButtonCountsDownToItsRefill) {

@@ -13,8 +13,8 @@
 namespace Quandrel::Games::Vtx {
 namespace {
 
-constexpr float ArrowReadyToCollectMaxWidth = 168;
-constexpr float ArrowInProgressMaxWidth = 165;
+constexpr float ArrowReadyToCollectMaxWidth = 181;
+constexpr float ArrowInProgressMaxWidth = 173;
 constexpr float ArrowInProgressMinWidth = 72;
 constexpr float ProgressLabelOffset = 40;
 constexpr float LassoScale = 0.9f;

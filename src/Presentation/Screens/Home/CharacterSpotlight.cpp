@@ -5,9 +5,23 @@
 #include "Presentation/Gui.h"
 #include "Presentation/Texts/T.h"
 
-#include <algorithm>
-
 namespace Quandrel::Games::Vtx::Screens::Home {
+
+namespace {
+
+/// Each figure stands where its pose balances over the divider.
+Engine::Vector2 FigureOffset(CharacterId figure, SkinId skinId) {
+    switch (figure) {
+    case CharacterId::Jatt: return {-1, 23};
+    case CharacterId::Rune: return {11, 21};
+    case CharacterId::Romy: return {-11, 21};
+    case CharacterId::Cho: return {2, 28};
+    case CharacterId::Kosmo: return skinId == SkinId::Anniversary ? Engine::Vector2(-13.5f, 28) : Engine::Vector2(11, 28);
+    default: return {11, 28};
+    }
+}
+
+} // namespace
 
 Ref<CharacterSpotlight> CharacterSpotlight::Create(const CreateArgs& args, const CharacterSpotlightModel& model) {
     auto spotlight = Prepare<CharacterSpotlight>(args.Control, args.Material);
@@ -20,8 +34,7 @@ Ref<CharacterSpotlight> CharacterSpotlight::Create(const CreateArgs& args, const
 void CharacterSpotlight::Build(const CharacterSpotlightModel& model) {
     const auto& atlas = Atlases::Home::Instance;
 
-    // All figures share one canvas, and so one place.
-    character = Image::Create({.Control = {.Parent = this, .Layout = BottomCenter().Offset(10, 33), .Name = "character"},
+    character = Image::Create({.Control = {.Parent = this, .Layout = BottomCenter(), .Name = "character"},
                                .Interactable = true,
                                .Material = QdMaterial::Create(this, ShaderStore::AlphaSelfIllum(),
                                                               TextureLibrary().Character_FullBody(characterId, model.SkinId))});
@@ -74,8 +87,16 @@ void CharacterSpotlight::UpdateCharacterSkin(SkinId skinId) {
     const Ref<QdTexture> texture = TextureLibrary().Character_FullBody(characterId, skinId);
     character->Material()->SetMainTexture(texture);
 
-    const Engine::Vector2 size = texture->BaseSize();
-    character->SetSizeDelta(size * std::min(0.84f, maxHeight / size.y));
+    const auto [size, offset] = GetCharImageSizeAndOffset(*texture, characterId, skinId);
+    character->SetSizeDelta(size);
+    character->SetAnchoredPos(offset);
+}
+
+CharacterSpotlight::Placement CharacterSpotlight::GetCharImageSizeAndOffset(const QdTexture& texture, CharacterId figure,
+                                                                            SkinId skinId) const {
+    const Engine::Vector2 size = texture.BaseSize() * 0.9f;
+    return {.Size = size.y > maxHeight ? Engine::Vector2(maxHeight * size.x / size.y, maxHeight) : size,
+            .Offset = FigureOffset(figure, skinId)};
 }
 
 IPromise<> CharacterSpotlight::BumpCharacter() {

@@ -25,6 +25,13 @@ public:
     void UpdateCharacterSkin(SkinId skinId);
     IPromise<> BumpCharacter();
 
+    struct Placement {
+        Engine::Vector2 Size;
+        Engine::Vector2 Offset; ///< Of the figure's bottom centre from the spotlight's.
+    };
+    /// Where a figure of this character and skin stands, drawn with `texture`.
+    Placement GetCharImageSizeAndOffset(const QdTexture& texture, CharacterId figure, SkinId skinId) const;
+
 private:
     void Build(const CharacterSpotlightModel& model);
     void BuildTexts(CharacterType type);
