@@ -1,12 +1,23 @@
 #include "Domain/Profile/UserProfile.h"
+#include "Drive/ControlTree.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
+#include "Presentation/Gui.h"
 #include "Presentation/Screens/Home/HomeModel.h"
+#include "Presentation/Screens/Shop/Offers.h"
 #include "Presentation/Screens/SpecialPackConversion/SpecialPackConversionModel.h"
 #include "Presentation/Screens/SpecialPackConversion_Old/SpecialPackConversionModel_Old.h"
 #include "Presentation/Screens/TokenDoublersTopUp/TokenDoublersTopUpModel.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Time/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -28,6 +39,43 @@ protected:
     HeadlessGame game = HeadlessGame({});
     Stage stage{game};
 };
+
+TEST_F(OfferTest, TheShopsCarouselKeepsItsScrollWhenItsCardsAreMadeAgain) {
+    using Screens::Shop::GlobalOfferModel, Screens::Shop::OfferModel, Screens::Shop::SimpleOfferModel;
+    const auto view = stage.Gallery();
+    const std::vector<OfferModel> three{SimpleOfferModel{.PackId = SpecialPackType::SP01},
+                                        SimpleOfferModel{.PackId = SpecialPackType::SP02},
+                                        GlobalOfferModel{.PackId = SpecialPackType::SP03, .EndTime = UtcClock::Now().AddDays(1)}};
+    const auto offers = Screens::Shop::Offers::Create(
+        {.Control = {.Parent = view},
+         .Material = QdMaterial::Create(view, ShaderStore::AlphaSelfIllum(), Catalogues::TextureLibrary().Shop())},
+        three, {});
+    const auto content = VisibleControlsNamed("scrollView").at(0).Object->GetComponent<QdScrollViewHorizontal>()->Content();
+    const auto count = [](std::string_view name) {
+        return std::ranges::count_if(VisibleControls(), [name](const VisibleControl& control) {
+            const std::string path = control.Path();
+            return path.substr(path.rfind('/') + 1).starts_with(name);
+        });
+    };
+    content->SetAnchoredPosX(-373);
+
+    offers->Rebuild(std::span(three).first(2));
+    game.Step();
+    EXPECT_EQ(content->AnchoredPosX(), -373);
+    EXPECT_EQ(count("offer0"), 2);
+    EXPECT_EQ(count("stop_0"), 2);
+
+    // A carousel scrolled past its new end comes back to its last card.
+    offers->Rebuild(std::span(three).first(1));
+    game.Step();
+    EXPECT_EQ(content->AnchoredPosX(), 0);
+    EXPECT_EQ(count("offer0"), 1);
+
+    offers->Rebuild({});
+    game.Step();
+    EXPECT_EQ(count("offer0"), 0);
+    EXPECT_EQ(count("stop_0"), 1);
+}
 
 TEST_F(OfferTest, APackThatIsNotOnOfferIsNeitherShownNorSold) {
     EXPECT_THROW(OfferOf(SpecialPacks::StarPack), QdInvalidOperationException);

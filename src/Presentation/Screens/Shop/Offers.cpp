@@ -86,10 +86,21 @@ void Offers::Rebuild(std::span<const OfferModel> models) {
         card->Dispose();
     }
 
+    // An empty carousel is about to go, and keeps its dots until then.
+    if (models.empty()) {
+        return;
+    }
+
     stops->Rebuild(static_cast<int>(models.size()));
-    stops->SetSelectedIndex(0);
     CreateCards(models);
-    scrollView->ScrollTo(0);
+
+    // The carousel stays where the player left it, unless that is now past its last card.
+    const int lastCard = static_cast<int>(models.size()) - 1;
+    const float offset = -scrollView->Content()->AnchoredPosX();
+    if (offset > static_cast<float>(lastCard) * CardPitch) {
+        scrollView->Content()->SetAnchoredPosX(-static_cast<float>(lastCard) * CardPitch);
+    }
+    stops->SetSelectedIndex(std::clamp(static_cast<int>(std::lround(offset / CardPitch)), 0, lastCard));
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::Shop
