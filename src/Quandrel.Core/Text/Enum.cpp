@@ -24,4 +24,13 @@ std::optional<int> ValueIn(std::span<const EnumEntry> entries, std::string_view 
     return std::nullopt;
 }
 
+std::optional<int> ValueOrNumberIn(std::span<const EnumEntry> entries, std::string_view text, bool ignoreCase) {
+    if (const auto named = ValueIn(entries, text, ignoreCase)) {
+        return named;
+    }
+    const auto number = TryParseInt(text);
+    const bool isDefined = number && std::ranges::find(entries, *number, &EnumEntry::Value) != entries.end();
+    return isDefined ? number : std::nullopt;
+}
+
 } // namespace Quandrel::Detail

@@ -39,6 +39,7 @@ inline constexpr auto EnumEntries = EntriesOf(boost::describe::describe_enumerat
 std::string NameIn(std::span<const EnumEntry> entries, int value);
 std::string CamelNameIn(std::span<const EnumEntry> entries, int value);
 std::optional<int> ValueIn(std::span<const EnumEntry> entries, std::string_view name, bool ignoreCase);
+std::optional<int> ValueOrNumberIn(std::span<const EnumEntry> entries, std::string_view text, bool ignoreCase);
 
 } // namespace Detail
 
@@ -71,6 +72,13 @@ constexpr bool IsDefined(E value) {
 template <NamedEnum E>
 std::optional<E> TryParseEnum(std::string_view name, bool ignoreCase = false) {
     const auto value = Detail::ValueIn(Detail::EnumEntries<E>, name, ignoreCase);
+    return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
+}
+
+/// A name, or the decimal number of a value that has one: settings from afar may give either.
+template <NamedEnum E>
+std::optional<E> TryParseEnumOrNumber(std::string_view text, bool ignoreCase = false) {
+    const auto value = Detail::ValueOrNumberIn(Detail::EnumEntries<E>, text, ignoreCase);
     return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
 }
 

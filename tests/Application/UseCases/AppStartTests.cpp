@@ -129,6 +129,22 @@ TEST_F(AppStartTest, BadRemoteNamesFallBackAndOnlyTokensPerWinIsFixedAtStart) {
     EXPECT_EQ(config->TokensPerWin(), 15);
 }
 
+TEST_F(AppStartTest, ARemoteNumberNamesTheValueItStandsForIfThereIsOne) {
+    const auto config = container->Resolve<VtxConfig>();
+    remote->Values = {
+        {"skinEvent_id", "3"}, {"skinShop_hiddenEvents", "2|6|-1|winter|0"}, {"offers_global_special_pack_id", "4"}};
+
+    EXPECT_EQ(config->SkinEvent().Id, SkinEventId::Halloween);
+    EXPECT_THAT(config->HiddenEvents(), ElementsAre(SkinEventId::School, SkinEventId::Winter, SkinEventId::None));
+    EXPECT_EQ(config->GlobalOffer().SpecialPackId, SpecialPackType::SP04);
+    EXPECT_THAT(log.Messages(), ElementsAre("Unable to parse RemoteConfig SkinEventId for array.",
+                                            "Unable to parse RemoteConfig SkinEventId for array."));
+
+    remote->Values = {{"skinEvent_id", "6"}, {"offers_global_special_pack_id", "5"}};
+    EXPECT_EQ(config->SkinEvent().Id, SkinEventId::None);
+    EXPECT_FALSE(config->GlobalOffer().IsEnabled);
+}
+
 TEST_F(AppStartTest, OnlyValidNamesAreStored) {
     for (const auto* name : {"Al", " Ann", "Ann  Lee", "Zoë K", "Nineteen characters"}) {
         EXPECT_FALSE(Get<UserRequestsNameChange>()->Execute(name)) << name;
