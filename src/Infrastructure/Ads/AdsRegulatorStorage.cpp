@@ -16,8 +16,8 @@ namespace Quandrel::Games::Vtx::Infrastructure {
 namespace {
 
 struct PlacementHistoryDto {
-    std::optional<DateTime> DelayUntil;
-    std::optional<DateTime> LastShown;
+    std::optional<DateTimeOffset> DelayUntil;
+    std::optional<DateTimeOffset> LastShown;
     int MatchesCompletedSinceLastWatch = 0;
     int Placement = 0;
     int WatchCountToday = 0;
@@ -38,10 +38,9 @@ PlacementHistoryDto ToDto(const PlacementHistory& history) {
 }
 
 PlacementHistory FromDto(const PlacementHistoryDto& dto) {
-    // A time with an offset is read as local time, and the regulator counts in UTC.
     return {.Placement = static_cast<AdPlacement>(dto.Placement),
-            .DelayUntil = dto.DelayUntil.transform(&DateTime::ToUniversalTime),
-            .LastShown = dto.LastShown.transform(&DateTime::ToUniversalTime),
+            .DelayUntil = dto.DelayUntil,
+            .LastShown = dto.LastShown,
             .MatchesCompletedSinceLastWatch = dto.MatchesCompletedSinceLastWatch,
             .WatchCountToday = dto.WatchCountToday};
 }

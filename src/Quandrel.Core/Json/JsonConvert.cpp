@@ -35,6 +35,10 @@ DateTime ReadDateTime(const Json& json) {
     return hasOffset ? time.ToLocalTime() : time;
 }
 
+DateTimeOffset ReadDateTimeOffset(const Json& json) {
+    return Require(DateTimeOffset::TryParse(json.AsString()), "a date and time");
+}
+
 TimeSpan ReadTimeSpan(const Json& json) {
     return Require(TimeSpan::TryParse(json.AsString()), "a duration");
 }

@@ -50,6 +50,7 @@ std::string_view TakeFieldName(std::string_view& names);
 
 double ReadReal(const Json& json);
 DateTime ReadDateTime(const Json& json);
+DateTimeOffset ReadDateTimeOffset(const Json& json);
 TimeSpan ReadTimeSpan(const Json& json);
 Decimal ReadDecimal(const Json& json);
 int ReadEnum(const Json& json, std::span<const EnumEntry> entries);
@@ -114,7 +115,7 @@ Json ToJson(const T& value, const JsonSettings& settings) {
         return settings.EnumsAsNames ? Json(EnumName(value)) : Json(std::to_underlying(value));
     } else if constexpr (std::is_enum_v<T>) {
         return std::to_underlying(value);
-    } else if constexpr (std::same_as<T, DateTime>) {
+    } else if constexpr (std::same_as<T, DateTime> || std::same_as<T, DateTimeOffset>) {
         return value.ToString(settings.DateFormat);
     } else if constexpr (std::same_as<T, TimeSpan>) {
         return value.ToString();
@@ -163,6 +164,8 @@ T FromJson(const Json& json) {
         return static_cast<T>(json.AsInt());
     } else if constexpr (std::same_as<T, DateTime>) {
         return Detail::ReadDateTime(json);
+    } else if constexpr (std::same_as<T, DateTimeOffset>) {
+        return Detail::ReadDateTimeOffset(json);
     } else if constexpr (std::same_as<T, TimeSpan>) {
         return Detail::ReadTimeSpan(json);
     } else if constexpr (std::same_as<T, Decimal>) {

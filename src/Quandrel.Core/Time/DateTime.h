@@ -107,7 +107,14 @@ struct DateTimeOffset {
     DateTime UtcDateTime;
     TimeSpan Offset;
 
+    /// Reads ISO 8601 and keeps its offset; a text without one is a local time.
+    static std::optional<DateTimeOffset> TryParse(std::string_view text);
+
     std::string ToIso8601(int msPrecision = 3) const;
+    /// As a DateTime's pattern, of the time shown at the offset; z and K give the offset.
+    std::string ToString(std::string_view format) const;
+
+    DateTimeOffset operator+(TimeSpan span) const { return {UtcDateTime + span, Offset}; }
 
     bool operator==(const DateTimeOffset& other) const { return UtcDateTime == other.UtcDateTime; }
     auto operator<=>(const DateTimeOffset& other) const { return UtcDateTime <=> other.UtcDateTime; }

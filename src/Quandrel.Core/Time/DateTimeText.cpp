@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace Quandrel {
@@ -35,8 +36,8 @@ std::string KindText(DateTime time) {
     return time.Kind() == DateTimeKind::Utc ? "Z" : "";
 }
 
-/// Appends what a run of one pattern letter stands for.
-void AppendField(std::string& text, DateTime time, char letter, std::size_t count) {
+/// Appends what a run of one pattern letter stands for. A time shown at a known offset gives that offset for z and K.
+void AppendField(std::string& text, DateTime time, std::optional<TimeSpan> offset, char letter, std::size_t count) {
     switch (letter) {
     case 'y': text += Padded(count <= 2 ? time.Year() % 100 : time.Year(), count); break;
     case 'M': text += Padded(time.Month(), count); break;
@@ -47,8 +48,8 @@ void AppendField(std::string& text, DateTime time, char letter, std::size_t coun
     case 's': text += Padded(time.Second(), count); break;
     case 'f': text += FractionText(time, count); break;
     case 't': text += time.Hour() < 12 ? "AM" : "PM"; break;
-    case 'z': text += OffsetText(time - time.ToUniversalTime()); break;
-    case 'K': text += KindText(time); break;
+    case 'z': text += OffsetText(offset.value_or(time - time.ToUniversalTime())); break;
+    case 'K': text += offset ? OffsetText(*offset) : KindText(time); break;
     case 'F': {
         const std::string digits = FractionText(time, count);
         text += digits.substr(0, digits.find_last_not_of('0') + 1);
@@ -77,9 +78,7 @@ std::string ExpandStandardFormat(std::string_view format, const Culture& culture
     }
 }
 
-} // namespace
-
-std::string DateTime::ToString(std::string_view format, const Culture& culture) const {
+std::string FormatTime(DateTime time, std::optional<TimeSpan> offset, std::string_view format, const Culture& culture) {
     const std::string pattern = ExpandStandardFormat(format, culture);
     std::string text;
     for (std::size_t at = 0; at < pattern.size();) {
@@ -90,27 +89,20 @@ std::string DateTime::ToString(std::string_view format, const Culture& culture) 
             at = close + 1;
         } else {
             const std::size_t end = std::min(pattern.find_first_not_of(letter, at), pattern.size());
-            AppendField(text, *this, letter, end - at);
+            AppendField(text, time, offset, letter, end - at);
             at = end;
         }
     }
     return text;
 }
 
-std::string DateTime::ToString(std::string_view format) const {
-    return ToString(format, Culture::Current());
-}
+/// An ISO 8601 text: the time as written, and the offset from UTC when it names one.
+struct WrittenTime {
+    DateTime Shown;
+    std::optional<TimeSpan> Offset;
+};
 
-std::string DateTime::ToIso8601(int msPrecision) const {
-    const std::string fraction = msPrecision > 0 ? "." + FractionText(*this, static_cast<std::size_t>(msPrecision)) : "";
-    return ToString("s", Culture::Invariant) + fraction + KindText(*this);
-}
-
-std::string DateTimeOffset::ToIso8601(int msPrecision) const {
-    return (UtcDateTime + Offset).WithKind(DateTimeKind::Unspecified).ToIso8601(msPrecision) + OffsetText(Offset);
-}
-
-std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+std::optional<WrittenTime> ParseIso8601(std::string_view text) {
     enum Group { Years = 1, Months, Days, Hours, Minutes, Seconds, Fraction, Zone, ZoneSign, ZoneHours, ZoneMinutes };
     static const Regex pattern(
         R"(^(\d{4})-(\d\d)-(\d\d)(?:[T ](\d\d):(\d\d)(?::(\d\d)(?:\.(\d+))?)?(Z|([+-])(\d\d):?(\d\d))?)?$)");
@@ -127,15 +119,61 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
             DateTime(number(Years), number(Months), number(Days), number(Hours), number(Minutes), number(Seconds)) +
             TimeSpan::FromTicks(std::stoi(fraction));
         if (match->at(Zone).empty()) {
-            return shown;
+            return WrittenTime{shown, std::nullopt};
         }
-
         const TimeSpan offset(number(ZoneHours), number(ZoneMinutes), 0);
-        const std::int64_t utcTicks = shown.ticks + (match->at(ZoneSign) == "-" ? offset : -offset).Ticks();
-        return DateTime(std::clamp(utcTicks, MinValue.ticks, MaxValue.ticks), DateTimeKind::Utc);
+        return WrittenTime{shown, match->at(ZoneSign) == "-" ? -offset : offset};
     } catch (const std::out_of_range&) {
         return std::nullopt;
     }
+}
+
+DateTime UtcOf(const WrittenTime& written) {
+    const std::int64_t utcTicks = written.Shown.Ticks() - written.Offset.value_or(TimeSpan::Zero).Ticks();
+    return DateTime::FromTicks(std::clamp(utcTicks, DateTime::MinValue.Ticks(), DateTime::MaxValue.Ticks()), DateTimeKind::Utc);
+}
+
+} // namespace
+
+std::string DateTime::ToString(std::string_view format, const Culture& culture) const {
+    return FormatTime(*this, std::nullopt, format, culture);
+}
+
+std::string DateTime::ToString(std::string_view format) const {
+    return ToString(format, Culture::Current());
+}
+
+std::string DateTime::ToIso8601(int msPrecision) const {
+    const std::string fraction = msPrecision > 0 ? "." + FractionText(*this, static_cast<std::size_t>(msPrecision)) : "";
+    return ToString("s", Culture::Invariant) + fraction + KindText(*this);
+}
+
+std::string DateTimeOffset::ToIso8601(int msPrecision) const {
+    return (UtcDateTime + Offset).WithKind(DateTimeKind::Unspecified).ToIso8601(msPrecision) + OffsetText(Offset);
+}
+
+std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+    const auto written = ParseIso8601(text);
+    if (!written) {
+        return std::nullopt;
+    }
+    return written->Offset ? UtcOf(*written) : written->Shown;
+}
+
+std::optional<DateTimeOffset> DateTimeOffset::TryParse(std::string_view text) {
+    auto written = ParseIso8601(text);
+    if (!written) {
+        return std::nullopt;
+    }
+    if (!written->Offset) {
+        const DateTime utc = written->Shown.ToUniversalTime();
+        written->Offset = written->Shown - utc;
+    }
+    return DateTimeOffset{UtcOf(*written), *written->Offset};
+}
+
+std::string DateTimeOffset::ToString(std::string_view format) const {
+    return FormatTime((UtcDateTime + Offset).WithKind(DateTimeKind::Unspecified), Offset, format, Culture::Invariant);
 }
 
 DateTime DateTime::Parse(std::string_view text) {

@@ -133,7 +133,7 @@ TEST_F(AdsTest, InterstitialsAreDelayedPacedAndCappedEachDay) {
 }
 
 TEST_F(AdsTest, AStoredDelayOutlastsANewDayButNeverMoreThanTwo) {
-    Resolve<MemoryAdsStorage>()->Stored.Get(Shield).DelayUntil = UtcClock::Now().AddDays(30);
+    Resolve<MemoryAdsStorage>()->Stored.Get(Shield).DelayUntil = UtcOffset::Now() + TimeSpan::FromDays(30);
 
     // At start-up the new day is announced before the session.
     sink->StartNewDay();

@@ -129,8 +129,9 @@ TEST(AdsRegulatorStorage, KeepsItsFormatAndRefusesANullRecord) {
     const auto storage = Make<AdsRegulatorStorage>(store);
     EXPECT_EQ(storage->Load(), AdsHistory());
 
-    const DateTime shown = DateTime::Utc(2030, 1, 7, 12);
-    const AdsHistory history{{{AdPlacement::rv_coins_home, {}, shown.AddMilliseconds(250), 2, 1}, {{}, {}, shown, 0, 0}}, 4};
+    const DateTimeOffset shown{DateTime::Utc(2030, 1, 7, 12), TimeSpan::Zero};
+    const AdsHistory history{
+        {{AdPlacement::rv_coins_home, {}, shown + TimeSpan::FromMilliseconds(250), 2, 1}, {{}, {}, shown, 0, 0}}, 4};
     storage->Save(history);
     EXPECT_EQ(storage->Load(), history);
     EXPECT_EQ(
@@ -141,6 +142,24 @@ TEST(AdsRegulatorStorage, KeepsItsFormatAndRefusesANullRecord) {
 
     store->Set("AdsHistory", "null");
     EXPECT_THROW(storage->Load(), QdInvalidOperationException);
+}
+
+TEST(AdsRegulatorStorage, KeepsStoredTimesToTheTickAndWithTheirOffsets) {
+    const auto store = Make<Testing::MemoryLocalStore>();
+    const auto storage = Make<AdsRegulatorStorage>(store);
+    const std::string stored =
+        R"({"MatchesCompletedToday":1,"Placements":[{"DelayUntil":"2030-01-08T09:00:00.0000001+09:00",)"
+        R"("LastShown":"2030-01-07T08:29:59.1234567-03:30","MatchesCompletedSinceLastWatch":1,"Placement":4,"WatchCountToday":1}]})";
+    store->Set("AdsHistory", stored);
+
+    const PlacementHistory loaded = storage->Load().Histories.at(0);
+    EXPECT_EQ(loaded.DelayUntil->UtcDateTime, DateTime::Utc(2030, 1, 8) + TimeSpan::FromTicks(1));
+    EXPECT_EQ(loaded.DelayUntil->Offset, TimeSpan(9, 0, 0));
+    EXPECT_EQ(loaded.LastShown->UtcDateTime, DateTime::Utc(2030, 1, 7, 11, 59, 59) + TimeSpan::FromTicks(1'234'567));
+    EXPECT_EQ(loaded.LastShown->Offset, -TimeSpan(3, 30, 0));
+
+    storage->Save(storage->Load());
+    EXPECT_EQ(store->Get("AdsHistory").value(), stored);
 }
 
 } // namespace

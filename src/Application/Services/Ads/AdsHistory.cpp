@@ -10,7 +10,7 @@
 namespace Quandrel::Games::Vtx {
 
 void PlacementHistory::Watched() {
-    LastShown = UtcClock::Now();
+    LastShown = UtcOffset::Now();
     MatchesCompletedSinceLastWatch = 0;
     ++WatchCountToday;
 }
@@ -27,8 +27,13 @@ void PlacementHistory::StartNewDay() {
 
 void PlacementHistory::ValidateDelayUntil() {
     constexpr TimeSpan MaxDelay = TimeSpan::FromDays(2);
-    const DateTime now = UtcClock::Now();
-    DelayUntil = DelayUntil >= now ? std::optional(std::min(*DelayUntil, now + MaxDelay)) : std::nullopt;
+    const DateTimeOffset now = UtcOffset::Now();
+    if (!DelayUntil || *DelayUntil < now) {
+        DelayUntil.reset();
+    } else if (*DelayUntil > now + MaxDelay) {
+        // Only a clock that was put back explains so long a wait; the time keeps the offset it was stored with.
+        DelayUntil->UtcDateTime = (now + MaxDelay).UtcDateTime;
+    }
 }
 
 PlacementHistory& AdsHistory::Get(AdPlacement placement) {

@@ -12,8 +12,8 @@ namespace Quandrel::Games::Vtx {
 /// What one placement has shown today.
 struct PlacementHistory {
     AdPlacement Placement{};
-    std::optional<DateTime> DelayUntil; ///< No advert before this time; it outlasts the day.
-    std::optional<DateTime> LastShown;
+    std::optional<DateTimeOffset> DelayUntil; ///< No advert before this time; it outlasts the day.
+    std::optional<DateTimeOffset> LastShown;
     int MatchesCompletedSinceLastWatch = 0;
     int WatchCountToday = 0;
 

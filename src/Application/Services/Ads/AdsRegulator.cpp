@@ -34,7 +34,7 @@ void AdsRegulator::AdShown(AdPlacement placement) {
 }
 
 void AdsRegulator::DelayPlacementUntil(AdPlacement placement, DateTime delayUntil) {
-    Edit().Get(placement).DelayUntil = delayUntil;
+    Edit().Get(placement).DelayUntil = DateTimeOffset{delayUntil.ToUniversalTime(), TimeSpan::Zero};
     Save();
 }
 
@@ -96,7 +96,7 @@ bool AdsRegulator::Allows(AdPlacement placement, const AdProfileConfig& config) 
 
     const Arg name = Arg::Enum("placement_name", placement);
     if (const PlacementHistory* shown = history.TryGet(placement)) {
-        if (shown->DelayUntil > UtcClock::Now()) {
+        if (shown->DelayUntil > UtcOffset::Now()) {
             logger->Info("Ad placement is unavailable because it is being delayed until a given time.",
                          {Arg::DateTime("delay_until", *shown->DelayUntil), name});
             return false;
