@@ -21,6 +21,18 @@ spinzy_library(Window sdl2 glesv2)
 spinzy_library(Zip libzip)
 spinzy_library(Zlib zlib)
 
+# Names the calls of a stack trace from the program's symbol and line tables; it comes with the compiler's runtime.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libbacktrace.a OUTPUT_VARIABLE backtrace
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+if(NOT IS_ABSOLUTE "${backtrace}")
+    message(FATAL_ERROR "libbacktrace.a of the compiler's runtime (libgcc-12-dev) is missing.")
+endif()
+cmake_path(GET backtrace PARENT_PATH backtraceDir)
+add_library(Lib::Backtrace STATIC IMPORTED)
+# After the system's own headers, so that the runtime's folder lends only this one.
+set_target_properties(Lib::Backtrace PROPERTIES IMPORTED_LOCATION ${backtrace}
+                      INTERFACE_COMPILE_OPTIONS "SHELL:-idirafter ${backtraceDir}/include")
+
 if(SPINZY_TESTS)
     enable_testing()
     include(GoogleTest)

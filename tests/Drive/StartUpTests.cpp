@@ -14,14 +14,20 @@
 #include "Presentation/Style/FontLibrary.h"
 #include "Presentation/Style/FontType.h"
 #include "Presentation/Style/VtxFontSelector.h"
+#include "Quandrel.Core/IO/QdFile.h"
+#include "Quandrel.Core/Json/Json.h"
 #include "Quandrel.Core/Localisation/LocaleManager.h"
+#include "Quandrel.Core/Support/TemporaryFolder.h"
+#include "Quandrel.Core/Text/Strings.h"
 #include "Quandrel.Games.Core/Messaging/FrameMessages.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
 #include <gmock/gmock.h>
 
 #include <exception>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -188,6 +194,31 @@ TEST(StartUp, AnErrorIsLoggedOnceAndAWarningNever) {
     ASSERT_EQ(errors.size(), 2);
     EXPECT_THAT(errors[0].AsString(), HasSubstr("Unable to serve."));
     EXPECT_THAT(errors[1].AsString(), HasSubstr("Unhandled error detected."));
+}
+
+/// Fails as game code run from the engine's loop would.
+[[gnu::noinline]] void FailWhileServing() {
+    Engine::Console::Guard([] { throw QdException("Net."); });
+}
+
+TEST(StartUp, AnUnhandledErrorIsSentWithTheTraceOfWhereItWasReported) {
+    const Testing::TemporaryFolder services;
+    HeadlessGame game({.Launch = {.Assignments = {"standin.servicesDir=" + services.Path().string()}}});
+    FailWhileServing();
+    ASSERT_TRUE(Runs(game, "wait 1"));
+
+    std::vector<std::string> traces;
+    for (const std::string& line : Split(Trim(QdFile::ReadAllText(services.Path() / "telemetry.jsonl")), "\n")) {
+        const Json entry = Json::Parse(line);
+        for (const Json& arg : entry["Args"].Items()) {
+            if (entry["Message"].AsString() == "Unhandled error detected." && arg["Name"].AsString() == "stacktrace") {
+                traces.push_back(arg["Value"].AsString());
+            }
+        }
+    }
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_THAT(traces[0], HasSubstr("FailWhileServing()"));
+    EXPECT_THAT(traces[0], HasSubstr("Quandrel::Engine::Console::WriteException"));
 }
 
 TEST(StartUp, AUseCaseThatSwallowsItsFailureStillReachesTheLog) {

@@ -93,7 +93,8 @@ void CaptureUnhandledErrors(const Ref<IScope>& scope, const Appenders& appenders
     const auto logger = Register(scope, appenders, "Unhandled", "unhandled");
     Engine::Console::SetListener([logger](Kind kind, const std::string& message) {
         if (kind == Kind::Exception && !EngineConsoleLogAppender::IsWriting()) {
-            logger->Critical("Unhandled error detected.", {Arg::String("condition", message), Arg::String("stacktrace", ""),
+            // The trace of where the engine caught and reported it, down to the code that called into the game.
+            logger->Critical("Unhandled error detected.", {Arg::String("condition", message), Arg::StackTrace("stacktrace"),
                                                            Arg::String("type", "Exception"), Arg::Bool("unhandled", true)});
         }
     });

@@ -1,16 +1,17 @@
 #include "Quandrel.Core/Logging/Arg.h"
 
 #include "Quandrel.Core/Errors/Exceptions.h"
+#include "Quandrel.Core/Logging/CallFrames.h"
 #include "Quandrel.Core/Logging/InternalErrors.h"
 #include "Quandrel.Core/Math/QdVector.h"
 #include "Quandrel.Core/Text/Strings.h"
 
-#include <boost/core/demangle.hpp>
-#include <dlfcn.h>
 #include <execinfo.h>
 
 #include <array>
 #include <optional>
+#include <ranges>
+#include <string_view>
 
 namespace Quandrel {
 
@@ -38,10 +39,16 @@ std::optional<std::string> ApplyFormat(const ArgValue& value, std::string_view f
     return std::nullopt;
 }
 
-/// Empty for a function that the executable does not export.
-std::string FunctionNameAt(const void* address) {
-    Dl_info info{};
-    return dladdr(address, &info) != 0 && info.dli_sname != nullptr ? boost::core::demangle(info.dli_sname) : "";
+/// Where a demangled function's name begins: templates put their return type before it.
+std::string_view QualifiedNameOf(std::string_view function) {
+    for (const std::string_view word : std::views::split(function, ' ') | std::views::transform([](auto&& word) {
+                                           return std::string_view(word.begin(), word.end());
+                                       })) {
+        if (word.contains("::")) {
+            return function.substr(static_cast<std::size_t>(word.data() - function.data()));
+        }
+    }
+    return function;
 }
 
 } // namespace
@@ -147,12 +154,17 @@ Arg Arg::StackTrace(std::string name, bool limitToPrivate, bool ignoreSystem) {
     }
 
     std::string text = "\n";
-    for (const void* frame : std::span(frames).subspan(1, count - 1)) {
-        const std::string function = FunctionNameAt(frame);
-        const bool isSystem = function.starts_with("std::") || function.starts_with("_");
-        const bool isForeign = !function.empty() && !function.contains("Quandrel::");
+    for (const void* address : std::span(frames).subspan(1, count - 1)) {
+        const auto [function, place] = DescribeCallFrame(address);
+        const std::string_view name = QualifiedNameOf(function);
+        const bool isSystem = name.starts_with("std::") || function.starts_with("_");
+        const bool isForeign = !function.empty() && !name.starts_with("Quandrel::");
+        if (name.starts_with("Quandrel::Arg::StackTrace")) {
+            continue;
+        }
         if (!(ignoreSystem && isSystem) && !(limitToPrivate && isForeign)) {
-            text += fmt::format("   at {}\n", function.empty() ? fmt::format("{}", frame) : function);
+            text += function.empty() ? fmt::format("   at {}", address) : fmt::format("   at {}", name);
+            text += place.empty() ? "\n" : fmt::format(" in {}\n", place);
         }
     }
     return Of(std::move(name), std::move(text));
