@@ -259,6 +259,23 @@ TEST_F(HomeControlsTest, EachFigureStandsInItsOwnPlaceAtNineTenthsOfItsSizeUnles
     }
 }
 
+TEST(HomeSpotlight, TheNameStandsAtTheFiguresFeetWithThePlayStyleFurtherBelowItInJapaneseAndKorean) {
+    for (const auto& [locale, typeY] :
+         std::vector<std::pair<std::string, float>>{{"en-US", -6}, {"de-DE", -6}, {"ja-JP", -12.5f}, {"ko-KR", -12.5f}}) {
+        HeadlessGame game({.Locale = locale});
+        Stage stage{game};
+        const Ref<View> view = stage.Gallery();
+        CharacterSpotlight::Create(
+            {.Control = {.Parent = view, .Name = "spotlight"},
+             .Material = QdMaterial::Create(view, ShaderStore::AlphaSelfIllum(), Catalogues::TextureLibrary().Home()),
+             .MaxHeight = 250},
+            {.CharacterId = CharacterId::Marva, .SkinId = SkinId::Default});
+        const auto at = [](std::string_view path) { return VisibleControlsNamed(path).at(0).Object->GetComponent<Label>(); };
+        EXPECT_EQ(at("spotlight/name")->AnchoredPos(), Engine::Vector2(-104, 14)) << locale;
+        EXPECT_EQ(at("spotlight/name/type")->AnchoredPos(), Engine::Vector2(-4, typeY)) << locale;
+    }
+}
+
 TEST_F(HomeControlsTest, TheSeasonPassArrowGrowsFromSeventyTwoToItsFullLengthWithItsCountInside) {
     struct Case {
         int Progress;

@@ -57,7 +57,7 @@ void CharacterSpotlight::Build(const CharacterSpotlightModel& model) {
 
 void CharacterSpotlight::BuildTexts(CharacterType type) {
     nameLabel = Label::Create({.Control = {.Parent = this,
-                                           .Layout = BottomCenter().Pivot_BottomLeft().Offset(-104, 16).Width(150),
+                                           .Layout = BottomCenter().Pivot_BottomLeft().Offset(-104, 14).Width(150),
                                            .Name = "name",
                                            .RotationZ = 1.7f},
                                .Text = Texts().Get(T::meta_characters_names(characterId)),
@@ -66,7 +66,7 @@ void CharacterSpotlight::BuildTexts(CharacterType type) {
                                .Interactable = true,
                                .Outline = {VtxColors::StrokeBlack, 2.7f}});
 
-    const float typeY = Select(-9.0f, {.nonLatin = -11});
+    const float typeY = Select(-6.0f, {.nonLatin = -12.5f});
     typeLabel =
         Label::Create({.Control = {.Parent = nameLabel, .Layout = BottomLeft().Offset(-4, typeY).Width(160), .Name = "type"},
                        .Text = Texts().Get(T::meta_characters_types(type)),
