@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -139,6 +140,25 @@ TEST_F(InventoryTest, PacksSeldomGoToAMaxedCharacterAndNeverHoldThreeCurrencies)
 
     // Marva and Sherman have the same weight.
     EXPECT_NEAR(draws[CharacterId::Marva], draws[CharacterId::Sherman] / 10.0, 20);
+}
+
+TEST_F(InventoryTest, CountsAtTheirLimitStayThere) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    OwnEveryCharacter(Max);
+    Reload([](UserProfileState& state) {
+        for (InventoryCharacterState& character : state.Inventory.Characters) {
+            character.MatchesPlayed = character.PowerPointsCount = Max;
+        }
+    });
+    EXPECT_EQ(Profile->TrophyCount(), Max);
+
+    Win();
+    const InventoryCharacter& played = Profile->SelectedCharacter();
+    EXPECT_EQ(played.MatchesPlayed(), Max);
+
+    InventoryCharacter character = played;
+    character.AddPowerPoints(50);
+    EXPECT_EQ(character.PowerPointsCount(), Max);
 }
 
 TEST_F(InventoryTest, SelectingWhatIsNotOwnedIsHarmless) {

@@ -2,6 +2,7 @@
 
 #include "Quandrel.Core/IO/ILocalNameValueStore.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
+#include "Quandrel.Core/Math/Numbers.h"
 
 #include <utility>
 
@@ -15,8 +16,8 @@ public:
     int Onboarding_FirstMatchStart_Count() const { return store->GetInt(FirstMatchStarts); }
     int Onboarding_TutorialStart_Count() const { return store->GetInt(TutorialStarts); }
 
-    void CountFirstMatchStart() { store->SetInt(FirstMatchStarts, Onboarding_FirstMatchStart_Count() + 1); }
-    void CountTutorialStart() { store->SetInt(TutorialStarts, Onboarding_TutorialStart_Count() + 1); }
+    void CountFirstMatchStart() { store->SetInt(FirstMatchStarts, SaturatingAdd(Onboarding_FirstMatchStart_Count(), 1)); }
+    void CountTutorialStart() { store->SetInt(TutorialStarts, SaturatingAdd(Onboarding_TutorialStart_Count(), 1)); }
 
     void Reset() {
         store->Delete(FirstMatchStarts);

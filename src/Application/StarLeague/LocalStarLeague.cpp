@@ -6,6 +6,7 @@
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Logging/Arg.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Math/Numbers.h"
 
 #include <algorithm>
 #include <iterator>
@@ -51,7 +52,7 @@ PendingCompetitionPrize LocalStarLeague::CollectPendingPrize() {
 
     if (prize.Tier == StarLeaguePrizeTier::First) {
         state.CompetitionsWon.push_back(prize.CompetitionId);
-        ++state.WinStreakLength;
+        state.WinStreakLength = SaturatingAdd(state.WinStreakLength, 1);
     }
     state.CollectedPrizeCompetitionIds.push_back(prize.CompetitionId);
     state.WaitingForResponse = prize;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Domain.Static/Models/Achievement.h"
+#include "Quandrel.Core/Math/Numbers.h"
 
 #include <fmt/format.h>
 
@@ -23,7 +24,7 @@ struct ActiveAchievement : Achievement {
 
     /// Counts one more; true when that has reached the target.
     bool AddProgress() {
-        ++Progress;
+        Progress = SaturatingAdd(Progress, 1);
         return IsComplete();
     }
 

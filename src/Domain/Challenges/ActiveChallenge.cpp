@@ -1,6 +1,7 @@
 #include "Domain/Challenges/ActiveChallenge.h"
 
 #include "Quandrel.Core/Errors/Exceptions.h"
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Text/Enum.h"
 
 #include <fmt/format.h>
@@ -12,7 +13,7 @@ bool ActiveChallenge::UpdateProgress(int delta) {
         return false;
     }
 
-    Count += delta;
+    Count = SaturatingAdd(Count, delta);
     Status = Count < Target ? ChallengeStatus::InProgress : ChallengeStatus::PendingCollection;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Domain/ModelBase.h"
+#include "Quandrel.Core/Math/Numbers.h"
 
 namespace Quandrel::Games::Vtx {
 
@@ -21,7 +22,7 @@ public:
     void RecordRevenue(double revenueInUsd) {
         if (revenueInUsd >= 0) {
             Dirty();
-            ++state.Count;
+            state.Count = SaturatingAdd(state.Count, 1);
             state.TotalRevenueInUsd += revenueInUsd;
         }
     }

@@ -1,6 +1,7 @@
 #include "Domain/Economy/SpendProfiler.h"
 
 #include "Domain/DomainMessages.h"
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Time/Clock.h"
 #include "Quandrel.Core/Time/TimeSpan.h"
 
@@ -55,7 +56,7 @@ void SpendProfiler::MatchCompleted() {
         }
 
         Dirty();
-        ++state.MatchesCompleted;
+        state.MatchesCompleted = SaturatingAdd(state.MatchesCompleted, 1);
         if (HasCompletedEnoughMatches()) {
             LogInfo("Match evaluation count reached.");
             SetSpendProfile(ConvertScoreToSpendProfile(state.Score));
@@ -112,7 +113,7 @@ void SpendProfiler::UserSpentMoney() {
 void SpendProfiler::AddScore(int delta) {
     if (Evaluating()) {
         Dirty();
-        state.Score += delta;
+        state.Score = SaturatingAdd(state.Score, delta);
         scoreUpdated.Invoke(state.Score);
     }
 }

@@ -2,13 +2,11 @@
 
 #include "Domain/DomainMessages.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Text/Enum.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -16,11 +14,6 @@
 namespace Quandrel::Games::Vtx {
 
 namespace {
-
-int SaturatingSum(int a, int b) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
-}
 
 void LogChange(std::string_view verb, ICurrency delta, ICurrency newBalance, const std::string& reason) {
     QdLog::GetForType<Wallet>()->Debug(
@@ -79,7 +72,7 @@ std::optional<CcyUpdateSummary> Wallet::TrySpend(ICurrency amount, std::string r
 
 template <class TCcy>
 BalanceUpdateSummary<TCcy> Wallet::Add(TCcy& balance, TCcy amount, std::string reason) {
-    const TCcy newBalance{SaturatingSum(balance.Amount, amount.Amount)};
+    const TCcy newBalance{SaturatingAdd(balance.Amount, amount.Amount)};
     const TCcy delta = newBalance - balance;
     Set(balance, newBalance);
 

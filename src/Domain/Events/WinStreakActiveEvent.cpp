@@ -1,5 +1,6 @@
 #include "Domain/Events/WinStreakActiveEvent.h"
 
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Time/Clock.h"
 
 #include <algorithm>
@@ -37,17 +38,17 @@ void WinStreakActiveEvent::StartMatch() {
 
 WinStreakUpdate WinStreakActiveEvent::MatchWon() {
     IsMatchInProgress = false;
-    return UpdateProgres(std::exchange(IsMatchProtected, false), Progress + 1);
+    return UpdateProgres(std::exchange(IsMatchProtected, false), SaturatingAdd(Progress, 1));
 }
 
 WinStreakUpdate WinStreakActiveEvent::MatchLost() {
     IsMatchInProgress = false;
     if (std::exchange(IsMatchProtected, false)) {
-        ++StreaksSaved;
+        StreaksSaved = SaturatingAdd(StreaksSaved, 1);
         return UpdateProgres(true, Progress);
     }
 
-    ++ResetCount;
+    ResetCount = SaturatingAdd(ResetCount, 1);
     return UpdateProgres(false, 0);
 }
 

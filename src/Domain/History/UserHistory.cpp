@@ -2,6 +2,7 @@
 
 #include "Domain.Static/Repos/Lookup.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Text/Enum.h"
 
 #include <fmt/format.h>
@@ -88,10 +89,10 @@ void UserHistory::UserRequestsMatch(CharacterId opponentId) {
     Dirty();
     const DateTime now = UtcClock::Now();
     if (state.TimeLastMatchPlayed.Date() == now.Date()) {
-        ++state.MatchesToday;
+        state.MatchesToday = SaturatingAdd(state.MatchesToday, 1);
     } else {
         state.MatchesToday = 1;
-        ++state.DaysPlayed;
+        state.DaysPlayed = SaturatingAdd(state.DaysPlayed, 1);
     }
 
     state.LastOpponent = opponentId;

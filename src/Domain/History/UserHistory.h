@@ -4,6 +4,7 @@
 #include "Domain.Static/Models/Skin.h"
 #include "Domain.Static/Models/SpecialPack.h"
 #include "Domain/ModelBase.h"
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Time/Clock.h"
 #include "Quandrel.Core/Time/DateTime.h"
 #include "Quandrel.Core/Time/TimeSpan.h"
@@ -117,7 +118,9 @@ public:
     void UserRequestsMatch(CharacterId opponentId);
 
     /// Active time asks for no save of its own; it is written with the next one.
-    void AddActiveTime(TimeSpan delta) { state.TimeActive += delta; }
+    void AddActiveTime(TimeSpan delta) {
+        state.TimeActive = TimeSpan::FromTicks(SaturatingAdd(state.TimeActive.Ticks(), delta.Ticks()));
+    }
     void SetTimeActive(TimeSpan timeActive);
 
 private:

@@ -1,6 +1,7 @@
 #include "Domain/Inventory/CharacterTrophyRebalancer.h"
 
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Text/Enum.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ void WarnOfMiss(std::span<const InventoryCharacter> characters, int maxTrophies)
 } // namespace
 
 int TotalTrophies(std::span<const InventoryCharacter> characters) {
-    return std::transform_reduce(characters.begin(), characters.end(), 0, std::plus(),
+    return std::transform_reduce(characters.begin(), characters.end(), 0, SaturatingAdd<int>,
                                  std::mem_fn(&InventoryCharacter::TrophyCount));
 }
 

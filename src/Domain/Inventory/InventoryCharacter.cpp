@@ -4,6 +4,7 @@
 #include "Domain/DomainExceptions.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Text/Enum.h"
 
 #include <fmt/format.h>
@@ -67,12 +68,12 @@ bool InventoryCharacter::HasSkin(SkinId skinId) const {
 
 void InventoryCharacter::StartMatch() {
     Dirty();
-    ++state.MatchesPlayed;
+    state.MatchesPlayed = SaturatingAdd(state.MatchesPlayed, 1);
 }
 
 void InventoryCharacter::AddPowerPoints(int delta) {
     Dirty();
-    state.PowerPointsCount += delta;
+    state.PowerPointsCount = SaturatingAdd(state.PowerPointsCount, delta);
 }
 
 void InventoryCharacter::Upgrade() {
@@ -98,7 +99,7 @@ CharReceivesTrophiesSummary InventoryCharacter::TryAddTrophies(int delta) {
     }
 
     Dirty();
-    state.TrophyCount += toAdd;
+    state.TrophyCount = SaturatingAdd(state.TrophyCount, toAdd);
 
     const Vtx::Rank& newRank = Rank();
     return {

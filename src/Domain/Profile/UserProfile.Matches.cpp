@@ -5,6 +5,7 @@
 #include "Domain/DomainExceptions.h"
 #include "Domain/DomainMessages.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Values/Overloaded.h"
 
 #include <variant>
@@ -60,7 +61,7 @@ ReceiveTrophiesSummary UserProfile::ReceiveTrophies(CharacterId characterId, int
 
     const Vtx::Level& newLevel = Level();
     if (newLevel.IsMaxLevel && !oldLevel.IsMaxLevel) {
-        ++legendStatus;
+        legendStatus = SaturatingAdd(legendStatus, 1);
     }
 
     ReceiveTrophiesSummary summary{

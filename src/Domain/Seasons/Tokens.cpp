@@ -1,6 +1,7 @@
 #include "Domain/Seasons/Tokens.h"
 
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Math/Numbers.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,7 +30,7 @@ AddTokensSummary Tokens::TryAddTokens(int tokenDelta, int doublersAvailable) {
     const int tokens = std::max(0, std::min(tokenDelta, state.Available));
     const int doubled = std::max(0, std::min(doublersAvailable, tokens));
     state.Available -= tokens;
-    state.Count += tokens + doubled;
+    state.Count = SaturatingAdd(state.Count, tokens + doubled);
 
     return {
         .Available = {oldAvailable, state.Available},
@@ -57,7 +58,7 @@ void Tokens::ResetForSeasonStart() {
 
 void Tokens::Reward(int tokenDelta) {
     Dirty();
-    state.Count += tokenDelta;
+    state.Count = SaturatingAdd(state.Count, tokenDelta);
 }
 
 } // namespace Quandrel::Games::Vtx

@@ -3,6 +3,7 @@
 #include "Domain.Static/Repos/Lookup.h"
 #include "Domain/DomainExceptions.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Time/Clock.h"
 
 #include <algorithm>
@@ -184,7 +185,7 @@ void UserSeason::StartNewDay() {
 
 void UserSeason::AddTokenDoublers(int total) {
     Dirty();
-    tokenDoublerCount += total;
+    tokenDoublerCount = SaturatingAdd(tokenDoublerCount, total);
 }
 
 DateTime UserSeason::AddTokenDoublersPass(TimeSpan duration) {

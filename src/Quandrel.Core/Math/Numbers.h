@@ -2,6 +2,7 @@
 
 #include "Quandrel.Core/Math/Intervals.h"
 
+#include <concepts>
 #include <limits>
 #include <type_traits>
 
@@ -37,6 +38,16 @@ constexpr T Floor(T n, std::type_identity_t<T> lower) {
 template <class T>
 constexpr T Collar(T n, std::type_identity_t<T> lower, std::type_identity_t<T> upper) {
     return Floor(Cap(n, upper), lower);
+}
+
+/// The sum held at the ends of the type's range: a counter at its limit stays there rather than wrapping round.
+template <std::integral T>
+constexpr T SaturatingAdd(T n, std::type_identity_t<T> delta) {
+    T sum{};
+    if (__builtin_add_overflow(n, delta, &sum)) {
+        return delta > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+    }
+    return sum;
 }
 
 template <class T>

@@ -30,7 +30,11 @@ namespace Quandrel::Games::Vtx {
 
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using MatchUseCaseTest = ApplicationTest;
 
 TEST_F(MatchUseCaseTest, TheOpponentIsFixedUntilTheFirstWin) {
@@ -181,6 +185,52 @@ TEST_F(MatchUseCaseTest, TheTrophyBonusNeedsAWinOrACloseDefeat) {
     const auto bonus = Await(Get<UserRequestsToWatchRewardAdForPerformanceBonus>()->Execute(CharacterId::Marva, 7, 0, {}));
     EXPECT_EQ(bonus.UserTrophyCount.NewValue, 425);
     EXPECT_FALSE(isOffered(7, 0)) << "no room for more trophies";
+}
+
+TEST_F(MatchUseCaseTest, CountersAtTheirLimitStayThereThroughWinsAndLosses) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    Edit([](UserProfileState& state) {
+        MatchStatsState& stats = state.Stats;
+        for (int* counter :
+             {&stats.BallsHit, &stats.PerfectMatches, &stats.Played, &stats.PointsLost, &stats.PointsWon, &stats.ReturnsHit_Chop,
+              &stats.ReturnsHit_Drive, &stats.ReturnsHit_Flip, &stats.ReturnsHit_Loop, &stats.ReturnsHit_Push,
+              &stats.ReturnsHit_Smash, &stats.UnchallengedStreak, &stats.WinStreak, &stats.Won}) {
+            *counter = Max;
+        }
+        state.Wallet = {FirmCcy(Max), HardCcy(Max), SoftCcy(Max)};
+        state.Inventory.Characters[0].MatchesPlayed = Max;
+        state.Inventory.Characters[0].PowerPointsCount = Max;
+        state.Season.Tokens.Count = Max;
+        state.History.DaysPlayed = Max;
+        state.History.TimeLastMatchPlayed = UtcClock::Now().AddDays(-1);
+        for (ActiveChallenge& challenge : state.Challenges_Daily.Actives) {
+            challenge.Count = Max - 1;
+            challenge.Target = Max;
+        }
+    });
+
+    const std::string challenge = Profile()->Challenges_Daily().Actives().at(0).Id;
+    const auto match = StartMatch();
+    Get<UserWinsMatch>()->Execute(match.P1.Character.Id, {{challenge, 5, true}}, Score(match, 7, 0), 1);
+    Win(7, 0);
+    const auto after = [&] { return Profile()->State(); };
+    for (const int counter :
+         {after().Stats.Played, after().Stats.Won, after().Stats.BallsHit, after().Stats.PointsWon, after().Stats.WinStreak,
+          after().Stats.UnchallengedStreak, after().Wallet.Soft.Amount, after().Inventory.Characters[0].MatchesPlayed,
+          after().Season.Tokens.Count, after().History.DaysPlayed}) {
+        EXPECT_EQ(counter, Max);
+    }
+    EXPECT_THAT(after().Challenges_Daily.Actives,
+                Contains(AllOf(Field(&ActiveChallenge::Id, challenge), Field(&ActiveChallenge::Count, Max))));
+    EXPECT_THAT(after().Challenges_Daily.Actives, Each(Field(&ActiveChallenge::Count, testing::Ge(Max - 1))));
+
+    Edit([](UserProfileState& state) { state.Stats.LossStreak = state.Stats.Abandoned = Max; });
+    Lose();
+    Profile()->StartMatch();
+    Profile()->StartNewSession();
+    EXPECT_EQ(after().Stats.LossStreak, Max);
+    EXPECT_EQ(after().Stats.Abandoned, Max);
+    EXPECT_EQ(after().Stats.PointsLost, Max);
 }
 
 TEST_F(MatchUseCaseTest, OnlyAnInterstitialThatWasShownIsReported) {

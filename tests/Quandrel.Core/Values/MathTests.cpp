@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <set>
 
 namespace Quandrel {
@@ -32,6 +33,13 @@ TEST(Numbers, DivideSafely) {
     EXPECT_EQ(Over(-7, 2), -3);
     EXPECT_EQ(Over(5, 0), 0);
     EXPECT_EQ(Over(INT_MIN, -1), INT_MIN);
+}
+
+TEST(Numbers, AddWithoutWrappingRound) {
+    EXPECT_EQ(SaturatingAdd(INT_MAX - 1, 5), INT_MAX);
+    EXPECT_EQ(SaturatingAdd(INT_MIN + 1, -5), INT_MIN);
+    EXPECT_EQ(SaturatingAdd(INT_MAX, INT_MIN), -1);
+    EXPECT_EQ(SaturatingAdd(INT64_MAX, std::int64_t{1}), INT64_MAX);
 }
 
 TEST(Rotations, TurnAboutZThenXThenY) {

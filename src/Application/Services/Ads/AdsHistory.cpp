@@ -2,6 +2,7 @@
 
 #include "Domain.Static/Repos/Lookup.h"
 #include "Domain/History/UserHistory.h"
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Time/Clock.h"
 #include "Quandrel.Core/Time/TimeSpan.h"
 
@@ -12,12 +13,12 @@ namespace Quandrel::Games::Vtx {
 void PlacementHistory::Watched() {
     LastShown = UtcOffset::Now();
     MatchesCompletedSinceLastWatch = 0;
-    ++WatchCountToday;
+    WatchCountToday = SaturatingAdd(WatchCountToday, 1);
 }
 
 void PlacementHistory::MatchCompleted() {
     if (LastShown) {
-        ++MatchesCompletedSinceLastWatch;
+        MatchesCompletedSinceLastWatch = SaturatingAdd(MatchesCompletedSinceLastWatch, 1);
     }
 }
 
@@ -46,7 +47,7 @@ const PlacementHistory* AdsHistory::TryGet(AdPlacement placement) const {
 }
 
 void AdsHistory::MatchCompleted() {
-    ++MatchesCompletedToday;
+    MatchesCompletedToday = SaturatingAdd(MatchesCompletedToday, 1);
     std::ranges::for_each(Histories, &PlacementHistory::MatchCompleted);
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Quandrel.Core/Diagnostics/TypeName.h"
+#include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Text/Enum.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+namespace Quandrel::Games::Vtx::Infrastructure::Dtos {
+
+namespace Detail {
+
+template <class T>
+std::string TextOf(const T& value) {
+    if constexpr (requires { value.ToString(); }) {
+        return value.ToString();
+    } else {
+        return fmt::format("{}", value);
+    }
+}
+
+} // namespace Detail
+
+/// A stored number beyond those the game writes loads as the nearest one it does, with a warning: the rest of the profile
+/// is worth more than the difference.
+template <class T>
+T Held(T stored, std::type_identity_t<T> lower, std::type_identity_t<T> upper, std::string_view field) {
+    const T held = std::clamp(stored, lower, upper);
+    if (held != stored) {
+        QdLog::Warning(fmt::format("The stored {} of {} is out of range; it loads as {}.", field, Detail::TextOf(stored),
+                                   Detail::TextOf(held)),
+                       {Arg::String("field", std::string(field))});
+    }
+    return held;
+}
+
+/// A number that the game only ever counts up from zero.
+inline int Count(int stored, std::string_view field) {
+    return Held(stored, 0, std::numeric_limits<int>::max(), field);
+}
+
+/// An id, state or amount as stored. A number that no enumerator has names nothing the game knows, and makes the record
+/// unusable, as an id without a row in its table does.
+template <class T>
+T As(int number) {
+    const auto value = static_cast<T>(number);
+    if constexpr (NamedEnum<T>) {
+        if (!IsDefined(value)) {
+            throw std::invalid_argument(fmt::format("No {} exists with number {}.", ShortNameOf(typeid(T)), number));
+        }
+    }
+    return value;
+}
+
+} // namespace Quandrel::Games::Vtx::Infrastructure::Dtos
