@@ -129,6 +129,23 @@ TEST_F(PlatformTest, AChangeOnTheServerIsAnnouncedAndReadAfterTheNextActivation)
     EXPECT_THAT(log.Messages(), ElementsAre("The remote configuration's update listener reported an error."));
 }
 
+TEST_F(PlatformTest, ARemoteNumberBelowZeroIsRefusedForItsDefault) {
+    Phone phone = Start("phone");
+    const auto remote = phone.Resolve<RemoteConfigData>();
+    for (const auto& [key, value] :
+         {std::pair("tokens_max", "-5"), {"skinEvent_discountPct", "-0.5"}, {"token_timer_duration", "-2"}}) {
+        phone.Settings->Set(std::string("remote.") + key, value);
+    }
+    loop.Run(QdTime::Ms(50));
+    phone.Await(phone.Resolve<Infrastructure::RemoteConfigService>()->UpdateAsync());
+    const Testing::LogCapture log;
+
+    EXPECT_EQ(remote->tokens_max(), 150);
+    EXPECT_EQ(remote->skinEvent_discountPct(), 0.2f);
+    EXPECT_EQ(remote->token_timer_duration(), TimeSpan::FromHours(2));
+    EXPECT_THAT(log.Messages(LogSeverity::Error), testing::SizeIs(3));
+}
+
 TEST_F(PlatformTest, TheExampleConfigurationSwitchesTheEventsOn) {
     const auto settings = Make<Infrastructure::GameSettings>();
     settings->ReadFile("docs/events.conf");

@@ -13,7 +13,8 @@
 
 namespace Quandrel::Games::Vtx {
 
-/// Reads remote values by name. A value that is missing, or does not read as its kind, gives the default.
+/// Reads remote values by name. A value that is missing, does not read as its kind, or is a number below zero (the game has
+/// no remote number that may be) gives the default.
 class IRemoteConfigDataAccessor : public virtual Object {
 public:
     virtual bool GetBool(const std::string& name, bool defaultValue) const = 0;

@@ -4,6 +4,7 @@
 #include "Infrastructure/GameService/Mapper.h"
 #include "Infrastructure/GameService/SeasonBadgesBitMask.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Time/Clock.h"
 
 namespace Quandrel::Games::Vtx::Infrastructure::GameService {
@@ -11,6 +12,11 @@ namespace Quandrel::Games::Vtx::Infrastructure::GameService {
 namespace {
 
 using namespace Contracts;
+
+/// A count or amount from the service; none is below zero, and a negative prize would take from the player.
+int Amount(int number) {
+    return Floor(number, 0);
+}
 
 /// A newer build may report values that no screen of this one can draw.
 template <class E>
@@ -20,7 +26,7 @@ E KnownOr(int number, E fallback) {
 }
 
 CompetitionPrize Map_CompetitionPrize(const StarLeagueCompetitionPrizeTierDto& dto) {
-    return {SoftCcy(dto.Coins), FirmCcy(dto.Credits), HardCcy(dto.Gems), dto.Threshold};
+    return {SoftCcy(Amount(dto.Coins)), FirmCcy(Amount(dto.Credits)), HardCcy(Amount(dto.Gems)), Amount(dto.Threshold)};
 }
 
 CompetitionPrizes Map_CompetitionPrizes(const StarLeagueCompetitionPrizesDto& dto) {
@@ -72,8 +78,8 @@ std::optional<LeaderboardCompetition> LeaderboardSnapshotsMapper::Get_Competitio
 }
 
 LeaderboardEntry LeaderboardSnapshotsMapper::Map_Entry(const LeaderboardEntryDto& dto) const {
-    return {.Points = StarPoint::From(dto.Points),
-            .Position = dto.Position,
+    return {.Points = StarPoint::From(Amount(dto.Points)),
+            .Position = Amount(dto.Position),
             .SocialProfile = Map_SocialProfile(dto.SocialProfile.value()),
             .UserId = dto.UserId};
 }
@@ -87,21 +93,21 @@ CompetitionEntry LeaderboardSnapshotsMapper::Map_Entry(const StarLeagueCompetiti
 SocialProfile LeaderboardSnapshotsMapper::Map_SocialProfile(const SocialProfileDto& dto) const {
     const StarLeagueProfileDto& league = dto.StarLeague.value();
     return {.AvatarId = EnsureAvatarExistsLocally(dto.AvatarId),
-            .CurWinStreak = dto.CurWinStreak,
+            .CurWinStreak = Amount(dto.CurWinStreak),
             .FavouritePlayer = KnownOr(dto.FavouritePlayer, CharacterId::Marva),
             .IsVip = dto.IsVip,
             .League = dto.League,
-            .LegendStatus = dto.LegendStatus,
+            .LegendStatus = Amount(dto.LegendStatus),
             .Level = dto.Level,
-            .MatchesPlayed = dto.MatchesPlayed,
+            .MatchesPlayed = Amount(dto.MatchesPlayed),
             .Name = ShownPlayerName(dto.Name),
             .PlayerSince = dto.PlayerSince.ToUniversalTime(),
-            .PointsLost = dto.PointsLost,
-            .PointsWon = dto.PointsWon,
+            .PointsLost = Amount(dto.PointsLost),
+            .PointsWon = Amount(dto.PointsWon),
             .SeasonBadges = SeasonBadgesBitMask::Decode(dto.SeasonBadgesBM),
-            .StarLeague = {.AllTimePoints = StarPoint::From(league.AllTimePoints),
+            .StarLeague = {.AllTimePoints = StarPoint::From(Amount(league.AllTimePoints)),
                            .CompetitionsWon = static_cast<int>(league.CompetitionsWon.size()),
-                           .WinStreakLength = league.WinStreakLength},
+                           .WinStreakLength = Amount(league.WinStreakLength)},
             .UserId = dto.UserId,
             .LastMatch = dto.LastMatch.ToUniversalTime()};
 }

@@ -39,7 +39,8 @@ StarLeagueCompetitionStatus ToApp(const StarLeagueCompetitionStatusDto& dto) {
 }
 
 StarLeagueProfileSnapshot ToApp(const StarLeagueProfileDto& dto) {
-    return {StarPoint::From(dto.AllTimePoints), dto.CompetitionsWon, dto.WinStreakLength};
+    // Points and streaks are counts, never below zero, whatever a reply says.
+    return {StarPoint::From(Floor(dto.AllTimePoints, 0)), dto.CompetitionsWon, Floor(dto.WinStreakLength, 0)};
 }
 
 CollectCompetitionPrizeResponse ToApp(const CollectCompetitionPrizeResponseDto& dto) {
@@ -52,8 +53,8 @@ GetStateOfTheWorldResponse ToApp(const GetStateOfTheWorldResponseDto& dto) {
 
 UserCompletesMatchResponse ToApp(const UserCompletesMatchResponseDto& dto) {
     return {.CompetitionStatus = ToApp(dto.CompetitionStatus.value()),
-            .P1PointsAwarded = StarPoint::From(dto.P1PointsAwarded),
-            .P2PointsAwarded = StarPoint::From(dto.P2PointsAwarded),
+            .P1PointsAwarded = StarPoint::From(Floor(dto.P1PointsAwarded, 0)),
+            .P2PointsAwarded = StarPoint::From(Floor(dto.P2PointsAwarded, 0)),
             .StarLeagueProfile = ToApp(dto.StarLeagueProfile.value())};
 }
 

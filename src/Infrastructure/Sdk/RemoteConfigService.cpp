@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -19,12 +20,25 @@ std::string ParseError(std::string_view name, std::string_view kind) {
     return fmt::format("RemoteConfig parse error: unable to parse '{}' as {}.", name, kind);
 }
 
+/// No remote number of the game is below zero: a count, price, level, duration or rating that is has been set by mistake.
+template <class T>
+T NotNegative(T number) {
+    if (!(number >= 0)) {
+        throw FormatException("The number is below zero.");
+    }
+    return number;
+}
+
 float ToFloat(std::string_view text) {
     const auto number = TryParseDouble(text);
-    if (!number) {
+    if (!number || !std::isfinite(*number)) {
         throw FormatException("The text is not a number.");
     }
-    return static_cast<float>(*number);
+    return NotNegative(static_cast<float>(*number));
+}
+
+int ToCount(std::string_view text) {
+    return NotNegative(ToInt(text));
 }
 
 std::vector<std::string> ToItems(std::string_view text) {
@@ -88,7 +102,7 @@ T RemoteConfigService::Read(const std::string& name, std::string_view kind, T de
 TimeSpan RemoteConfigService::ReadSpan(const std::string& name, std::string_view kind, int defaultValue,
                                        TimeSpan (*fromUnits)(double)) const {
     return Read(name, kind, fromUnits(defaultValue),
-                [fromUnits](std::string_view text) { return fromUnits(static_cast<double>(ToLong(text))); });
+                [fromUnits](std::string_view text) { return fromUnits(static_cast<double>(NotNegative(ToLong(text)))); });
 }
 
 bool RemoteConfigService::GetBool(const std::string& name, bool defaultValue) const {
@@ -96,7 +110,7 @@ bool RemoteConfigService::GetBool(const std::string& name, bool defaultValue) co
 }
 
 int RemoteConfigService::GetInt(const std::string& name, int defaultValue) const {
-    return Read(name, "int", defaultValue, &ToInt);
+    return Read(name, "int", defaultValue, &ToCount);
 }
 
 float RemoteConfigService::GetFloat(const std::string& name, float defaultValue) const {

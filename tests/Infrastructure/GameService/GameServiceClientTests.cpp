@@ -216,6 +216,32 @@ TEST_F(GameServiceClientTest, ARivalsNameIsCutToWhatAPlayerCanType) {
     EXPECT_EQ(boards.AllTime->Entries.at(0).SocialProfile.Name, huge.substr(0, 18 * std::string("é").size()));
 }
 
+TEST_F(GameServiceClientTest, NoCountOrPrizeFromTheServiceIsBelowZero) {
+    server->Replies = {
+        Ok(R"({"competitionStatus":{},"allTime":{"entries":[{"points":-5,"position":-1,"userId":"a","socialProfile":{
+               "curWinStreak":-1,"matchesPlayed":-3,"pointsWon":-2147483648,"starLeague":{"allTimePoints":-9,"winStreakLength":-2}}}]},
+               "competitions":{"results":{"id":4,"entries":[],"prizes":{"first":{"coins":-100,"credits":-1,"gems":-2147483648,
+               "threshold":-3},"second":{},"third":{}}}}})"),
+        Ok(R"({"competitionStatus":{},"p1PointsAwarded":-40,"p2PointsAwarded":-1,
+               "starLeagueProfile":{"allTimePoints":-7,"competitionsWon":[],"winStreakLength":-2}})")};
+
+    const LeaderboardSnapshots boards = Await(device.Service()->GetLeaderboards({.Limit = 50})).Value();
+    const LeaderboardEntry& row = boards.AllTime->Entries.at(0);
+    const SocialProfile& rival = row.SocialProfile;
+    const CompetitionPrize& prize = boards.Competition->Prizes.First;
+    for (const int number : {row.Points.Value, row.Position.value(), rival.CurWinStreak, rival.MatchesPlayed, rival.PointsWon,
+                             rival.StarLeague.AllTimePoints.Value, rival.StarLeague.WinStreakLength, prize.Coins.Amount,
+                             prize.Credits.Amount, prize.Gems.Amount, prize.Threshold}) {
+        EXPECT_EQ(number, 0);
+    }
+
+    const UserCompletesMatchResponse completed = Complete().Value();
+    for (const int number : {completed.P1PointsAwarded.Value, completed.P2PointsAwarded.Value,
+                             completed.StarLeagueProfile.AllTimePoints.Value, completed.StarLeagueProfile.WinStreakLength}) {
+        EXPECT_EQ(number, 0);
+    }
+}
+
 TEST_F(GameServiceClientTest, ATimeWithAnOffsetKeepsItsInstantInAnyZone) {
     const Testing::TimeZone farFromUtc("JST-9");
     server->Replies = {Ok(R"({"competitionStatus":{"endAt":"2030-01-14T02:00:00+02:00"},

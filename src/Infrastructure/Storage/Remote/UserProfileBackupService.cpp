@@ -212,8 +212,13 @@ UserProfileCreateSummary UserProfileBackupService::SummariseExisting(const Creat
     const auto& [deviceId, deviceModel, deviceName, platform] = response.Device;
     const auto& [hard, level, name, soft] = *response.Summary;
     const bool upgradeRequired = config->LatestProfileVersion() < response.Version;
+    // No profile holds a negative balance; the screen that compares the copies shows none.
     return {UserProfileCreateSummary::ExistingSummary{
-        deviceId, deviceModel, deviceName, platform, {hard, level, ShownPlayerName(name), soft, upgradeRequired}}};
+        deviceId,
+        deviceModel,
+        deviceName,
+        platform,
+        {Floor(hard, 0), level, ShownPlayerName(name), Floor(soft, 0), upgradeRequired}}};
 }
 
 Task<UserProfileRestoreSummary> UserProfileBackupService::RestoreAsync() {
