@@ -12,12 +12,17 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
 namespace Quandrel::Games::Vtx::Infrastructure {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Saving : public testing::Test {
 protected:
@@ -90,7 +95,8 @@ TEST_F(Saving, AProfileTheGameCannotUseIsSetAsideAndAKeptCopyTakesItsPlace) {
           R"({"Challenges": null})", R"({"SpendProfiler": null})", R"({"Season": {"Number": 999}})",
           R"({"Inventory": {"SelectedCharacter": 9}})",
           R"({"Inventory": {"Characters": [{"Id": 99, "PowerLevel": 1, "SkinIds": []}]}})",
-          R"({"Inventory": {"Characters": [{"Id": 0, "PowerLevel": 99, "SkinIds": []}], "SelectedCharacter": 0}})"}) {
+          R"({"Inventory": {"Characters": [{"Id": 0, "PowerLevel": 99, "SkinIds": []}], "SelectedCharacter": 0}})",
+          R"({"SpendProfiler": {"SP": 7}})"}) {
         Rename("Kept");
         EndFrame();
         file.Write(*UserProfileDto_v16::FromJson(Patched(SampleProfile("v16"), Json::Parse(patch))));
@@ -144,6 +150,88 @@ TEST_F(Saving, AMissingProfileGoesOnFromTheNewestKeptCopy) {
     EndFrame();
     Launch();
     EXPECT_EQ(Load()->Name(), "Latest");
+}
+
+/// A daily challenge as stored, with one field replaced.
+std::string ChallengeWith(const char* field) {
+    return Format(
+        R"({{"Challenges": {{"Actives": [{{"Count": 1, "Id": "play_match", "RewardTokenCount": 30, "Slot": 1, "Status": 1,
+                   "TargetCount": 3, "Type": 0, {0}}}]}}}})",
+        field);
+}
+
+/// A character as stored, with one field replaced.
+std::string CharacterWith(const char* field) {
+    return Format(R"({{"Inventory": {{"Characters": [{{"Id": 2, "PowerLevel": 3, "SkinIds": [0], {0}}}]}}}})", field);
+}
+
+TEST_F(Saving, ANumberTheGameCannotHaveWrittenIsHeldToTheNearestOneWithAWarning) {
+    // A patch, and the path in the record that the loaded profile saves to with the value it saves.
+    const std::tuple<std::string, const char*, Json> cases[] = {
+        {R"({"Wallet": {"Soft": -5}})", "Wallet/Soft", 0},
+        {R"({"Wallet": {"Hard": -2147483648}})", "Wallet/Hard", 0},
+        {R"({"Wallet": {"Firm": -1}})", "Wallet/Firm", 0},
+        {R"({"Stats": {"W": -1}})", "Stats/W", 0},
+        {R"({"Stats": {"WS": -2147483648}})", "Stats/WS", 0},
+        {R"({"Stats": {"RHS": -7}})", "Stats/RHS", 0},
+        {R"({"LegendStatus": -1})", "LegendStatus", 0},
+        {R"({"Inventory": {"BestTrophyCount": -1}})", "Inventory/BestTrophyCount", 0},
+        {CharacterWith(R"("MatchesPlayed": -1)"), "Inventory/Characters/0/MatchesPlayed", 0},
+        {CharacterWith(R"("PowerPointsCount": -1)"), "Inventory/Characters/0/PowerPointsCount", 0},
+        {CharacterWith(R"("TrophyCount": -1)"), "Inventory/Characters/0/TrophyCount", 0},
+        {R"({"Season": {"TokenDoublerCount": -3}})", "Season/TokenDoublerCount", 0},
+        {R"({"Season": {"Tokens": {"Available": -1}}})", "Season/Tokens/Available", 0},
+        {R"({"Season": {"Tokens": {"Count": -1}}})", "Season/Tokens/Count", 0},
+        {R"({"Season": {"PendingBonusRewards": {"LastCollectedTier": -1}}})", "Season/PendingBonusRewards/LastCollectedTier", 0},
+        {R"({"Season": {"History": [{"Season": 7, "TierReached": 3, "TokenCount": -5}]}})", "Season/History/0/TokenCount", 0},
+        {R"({"Season": {"Challenges": [{"Count": -4, "Id": "play_match", "Slot": 1, "Status": 1, "TargetCount": 100}]}})",
+         "Season/Challenges/0/Count", 0},
+        {ChallengeWith(R"("Count": -1)"), "Challenges/Actives/0/Count", 0},
+        {ChallengeWith(R"("TargetCount": 0)"), "Challenges/Actives/0/TargetCount", 1},
+        {ChallengeWith(R"("RewardTokenCount": -30)"), "Challenges/Actives/0/RewardTokenCount", 0},
+        {ChallengeWith(R"("Cost": -5)"), "Challenges/Actives/0/Cost", 0},
+        {R"({"History": {"DaysPlayed": -1}})", "History/DaysPlayed", 0},
+        {R"({"History": {"MatchesToday": -1}})", "History/MatchesToday", 0},
+        {R"({"History": {"TimeActive": "-01:00:00"}})", "History/TimeActive", "00:00:00"},
+        {R"({"History": {"LastSeasonAnnouncement": -8}})", "History/LastSeasonAnnouncement", 0},
+        {R"({"SpendProfiler": {"MC": -1}})", "SpendProfiler/MC", 0},
+        {R"({"AdRevenueHistory": {"C": -1}})", "AdRevenueHistory/C", 0},
+        {R"({"AdRevenueHistory": {"TR": -0.5}})", "AdRevenueHistory/TR", 0.0},
+        {R"({"SkinEvent": {"Active": {"PointsCount": -1}}})", "SkinEvent/Active/PointsCount", 0},
+        {R"({"SkinEvent": {"Active": {"DiscountPct": 1.5}}})", "SkinEvent/Active/DiscountPct", 1.0},
+        {R"({"WinStreakEvent": {"Active": {"Progress": -1, "Level1": {}, "Level2": {}, "Level3": {}, "Shield": {}}}})",
+         "WinStreakEvent/Active/Progress", 0},
+    };
+    const auto mapper = game->Resolve<UserProfileMapper>();
+    for (const auto& [patch, path, expected] : cases) {
+        const Testing::LogCapture log;
+        const Json saved = mapper->ToDto(*MapSample(patch.c_str()))->ToJson(UserProfileDto::Dates::WholeSeconds);
+        const Json* found = saved.FindPath(path);
+        EXPECT_TRUE(found && *found == expected) << patch << ": " << path << " is " << (found ? found->Dump() : "missing");
+        EXPECT_THAT(log.Messages(), ElementsAre(HasSubstr("is out of range"))) << patch;
+    }
+}
+
+TEST_F(Saving, AStoredNameThatNamesNothingCountsAsDamage) {
+    for (const std::string& patch :
+         {ChallengeWith(R"("Status": 9)"), ChallengeWith(R"("Type": -1)"), CharacterWith(R"("SkinIds": [0, 42])"),
+          std::string(R"({"SpendProfiler": {"SP": 7}})"), std::string(R"({"Inventory": {"Avatars": [0, 999]}})"),
+          std::string(R"({"Season": {"PendingTierRewards": [{"Kind": 2, "Tier": 12}]}})"),
+          std::string(R"({"PurchaseHistory": {"Purchases": [{"PriceCcy": 3, "ProductType": 99, "ProductId": "x"}]}})")}) {
+        EXPECT_THROW(MapSample(patch.c_str()), std::invalid_argument) << patch;
+    }
+}
+
+TEST_F(Saving, ANegativeBalanceLoadsAsNoneAndIsSavedSo) {
+    file.Write(*UserProfileDto_v16::FromJson(
+        Patched(SampleProfile("v16"), Json::Parse(R"({"Wallet": {"Firm": -1, "Hard": -2147483648, "Soft": -5}})"))));
+    const Testing::LogCapture log;
+
+    EXPECT_EQ(Load()->Wallet().State(), WalletState());
+    EXPECT_THAT(log.Messages(), ElementsAre(HasSubstr("Wallet.Firm"), HasSubstr("Wallet.Hard"), HasSubstr("Wallet.Soft")));
+    Rename("Saved");
+    EndFrame();
+    EXPECT_EQ(file.Read()->Sections().Wallet->Soft, 0);
 }
 
 TEST_F(Saving, AFramesRequestsBecomeOneWriteAtItsEnd) {

@@ -1,27 +1,30 @@
 #include "Domain/Profile/PlayerName.h"
 #include "Infrastructure/Storage/Dtos/Required.h"
 #include "Infrastructure/Storage/Dtos/SectionMapping.h"
+#include "Infrastructure/Storage/Dtos/StoredValues.h"
 #include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+
+#include <limits>
+#include <stdexcept>
 
 namespace Quandrel::Games::Vtx::Infrastructure::Dtos {
 
 namespace {
 
-/// The id, state or amount of a stored number.
-template <class T>
-T As(int number) {
-    return static_cast<T>(number);
-}
-
 /// Maps a part that the player can do without.
 template <class Dto, class Map, class State = std::invoke_result_t<Map, const Dto&>>
 State Guarded(const char* step, const std::optional<Dto>& part, Map map, std::type_identity_t<State> fallback = {}) {
+    const auto dropped = [&] {
+        QdLog::Error(Format("Unable to UserProfileMapper.ToUserProfile.{0}.", step), std::current_exception());
+        return fallback;
+    };
     try {
         return map(Required(part, "such section"));
     } catch (const MissingDataException&) {
-        QdLog::Error(Format("Unable to UserProfileMapper.ToUserProfile.{0}.", step), std::current_exception());
-        return fallback;
+        return dropped();
+    } catch (const std::invalid_argument&) {
+        return dropped();
     }
 }
 
@@ -38,7 +41,8 @@ std::vector<Achievement> MapAchievements(const std::vector<std::string>& keys, c
 }
 
 AdRevenueState MapAdRevenueHistory(const AdRevenueHistoryDto& dto) {
-    return {dto.Count, dto.TotalRevenueInUsd};
+    return {Count(dto.Count, "AdRevenueHistory.Count"),
+            Held(dto.TotalRevenueInUsd, 0.0, std::numeric_limits<double>::max(), "AdRevenueHistory.TotalRevenueInUsd")};
 }
 
 ActiveChallenge MapChallenge(const ActiveChallengeDto& dto) {
@@ -47,11 +51,11 @@ ActiveChallenge MapChallenge(const ActiveChallengeDto& dto) {
             .Status = As<ChallengeStatus>(dto.Status),
             .Type = As<ChallengeType>(dto.Type),
             .IsLocked = dto.IsLocked,
-            .Count = dto.Count,
-            .Target = dto.TargetCount,
-            .RewardTokenCount = dto.RewardTokenCount,
+            .Count = Count(dto.Count, "challenge's Count"),
+            .Target = Held(dto.TargetCount, 1, std::numeric_limits<int>::max(), "challenge's TargetCount"),
+            .RewardTokenCount = Count(dto.RewardTokenCount, "challenge's RewardTokenCount"),
             .InMatch = dto.InMatch,
-            .Cost = dto.Cost.transform(As<HardCcy>),
+            .Cost = dto.Cost.transform([](int gems) { return HardCcy(Count(gems, "challenge's Cost")); }),
             .RequiredCharId = dto.RequiredCharId.transform(As<CharacterId>)};
 }
 
@@ -75,7 +79,7 @@ UserHistoryState MapHistory(const HistoryDto& dto) {
     return {.LastSkinEventsShown = ToArrayOf(dto.LastSkinEventsShown, MapLastShown<SkinEventId>),
             .LastSpecialPackOffersShown = ToArrayOf(dto.LastSpecialPackOffersShown, MapLastShown<SpecialPackType>),
             .CompletedTutorial = dto.CompletedTutorial,
-            .DaysPlayed = dto.DaysPlayed,
+            .DaysPlayed = Count(dto.DaysPlayed, "History.DaysPlayed"),
             .DismissedCharacterSelectRankInfo = dto.DismissedCharacterSelectRankInfo,
             .ForcedCharacterSelect = dto.ForcedCharacterSelect,
             .LastOpponent = As<CharacterId>(dto.LastOpponent),
@@ -83,29 +87,32 @@ UserHistoryState MapHistory(const HistoryDto& dto) {
             .LastInAppReviewRequest = dto.LastInAppReviewRequest,
             .LastWinStreakEventHsa = dto.LastWinStreakEventHsa,
             .LastPreMatchTokenDoublersTopUp = dto.LastPreMatchTokenDoublersTopUp,
-            .LastSeasonAnnouncement = dto.LastSeasonAnnouncement,
+            .LastSeasonAnnouncement = Count(dto.LastSeasonAnnouncement, "History.LastSeasonAnnouncement"),
             .LastSignInReminderHsa = dto.LastSignInReminderHsa,
             .LastSysNotificationAuthRequest = dto.LastSysNotificationAuthRequest,
-            .LastVipConversionHsa = {dto.LastVipConversionHsa_FinalDay, dto.LastVipConversionHsa_MaxTier,
-                                     dto.LastVipConversionHsa_SeasonStart},
-            .LastVipConversionPrompt = {dto.LastVipConversionPrompt_FinalDay, dto.LastVipConversionPrompt_MaxTier,
-                                        dto.LastVipConversionPrompt_SeasonStart},
-            .MatchesToday = dto.MatchesToday,
+            .LastVipConversionHsa = {Count(dto.LastVipConversionHsa_FinalDay, "History.LastVipConversionHsa_FinalDay"),
+                                     Count(dto.LastVipConversionHsa_MaxTier, "History.LastVipConversionHsa_MaxTier"),
+                                     Count(dto.LastVipConversionHsa_SeasonStart, "History.LastVipConversionHsa_SeasonStart")},
+            .LastVipConversionPrompt = {Count(dto.LastVipConversionPrompt_FinalDay, "History.LastVipConversionPrompt_FinalDay"),
+                                        Count(dto.LastVipConversionPrompt_MaxTier, "History.LastVipConversionPrompt_MaxTier"),
+                                        Count(dto.LastVipConversionPrompt_SeasonStart,
+                                              "History.LastVipConversionPrompt_SeasonStart")},
+            .MatchesToday = Count(dto.MatchesToday, "History.MatchesToday"),
             .ShownPowerPackShopUnlockedHsa = dto.ShownPowerPackShopUnlockedHsa,
             .ShownWelcomePartyEvent = dto.ShownWelcomePartyEvent,
             .ShownWelcomePartyEventReminder = dto.ShownWelcomePartyEventReminder,
-            .TimeActive = dto.TimeActive,
+            .TimeActive = Held(dto.TimeActive, TimeSpan(), TimeSpan::MaxValue, "History.TimeActive"),
             .TimeLastMatchPlayed = dto.TimeLastMatchPlayed};
 }
 
 InventoryCharacterState MapCharacter(const InventoryCharacterDto& dto) {
     return {.Id = As<CharacterId>(dto.Id),
-            .MatchesPlayed = dto.MatchesPlayed,
+            .MatchesPlayed = Count(dto.MatchesPlayed, "character's MatchesPlayed"),
             .PowerLevel = dto.PowerLevel,
-            .PowerPointsCount = dto.PowerPointsCount,
+            .PowerPointsCount = Count(dto.PowerPointsCount, "character's PowerPointsCount"),
             .SelectedSkinId = As<SkinId>(dto.SelectedSkinId),
             .SkinIds = ToArrayOf(Required(dto.SkinIds, "SkinIds"), As<SkinId>),
-            .TrophyCount = dto.TrophyCount};
+            .TrophyCount = Count(dto.TrophyCount, "character's TrophyCount")};
 }
 
 InventoryState MapInventory(const InventoryDto& dto) {
@@ -116,7 +123,7 @@ InventoryState MapInventory(const InventoryDto& dto) {
     const auto mapBadge = [](InventorySeasonBadgeDto badge) { return InventorySeasonBadge{badge.SeasonNum}; };
     return {.AdBlock = dto.AdBlock.transform(mapAdBlock),
             .Avatars = ToArrayOf(dto.Avatars.value_or(std::vector{FirstAvatar}), As<AvatarId>),
-            .BestTrophyCount = dto.BestTrophyCount,
+            .BestTrophyCount = Count(dto.BestTrophyCount, "Inventory.BestTrophyCount"),
             .Characters = ToArrayOf(Required(dto.Characters, "Inventory.Characters"), MapCharacter),
             .SeasonBadges = ToArrayOf(Required(dto.SeasonBadges, "Inventory.SeasonBadges"), mapBadge),
             .SelectedAvatar = As<AvatarId>(dto.SelectedAvatar.value_or(FirstAvatar)),
@@ -148,11 +155,12 @@ std::vector<Purchase> MapPurchaseHistory(const std::optional<PurchaseHistoryDto>
 }
 
 SeasonHistoryEntry MapPastSeason(const SeasonHistoryEntryDto& dto) {
+    const auto day = [](const char* field) { return [field](int number) { return Count(number, field); }; };
     return {.SeasonNum = dto.Season,
-            .TierReached = dto.TierReached,
-            .TokenCount = dto.TokenCount,
-            .DayCompleted = dto.DayCompleted,
-            .DayVipPurchased = dto.DayVipPurchased,
+            .TierReached = Count(dto.TierReached, "past season's TierReached"),
+            .TokenCount = Count(dto.TokenCount, "past season's TokenCount"),
+            .DayCompleted = dto.DayCompleted.transform(day("past season's DayCompleted")),
+            .DayVipPurchased = dto.DayVipPurchased.transform(day("past season's DayVipPurchased")),
             .StartDate = dto.StartDate};
 }
 
@@ -165,18 +173,26 @@ UserSeasonState MapSeason(const SeasonDto& dto) {
             .Challenges = dto.Challenges ? ToArrayOf(*dto.Challenges, MapSeasonChallenge) : std::vector<ActiveChallenge>(),
             .History = ToArrayOf(Required(dto.History, "Season.History"), MapPastSeason),
             .IsVip = dto.IsVip,
-            .LastCollectedBonusTier = Required(dto.PendingBonusRewards, "Season.PendingBonusRewards").LastCollectedTier,
+            .LastCollectedBonusTier = Count(Required(dto.PendingBonusRewards, "Season.PendingBonusRewards").LastCollectedTier,
+                                            "Season.PendingBonusRewards.LastCollectedTier"),
             .PendingTierRewards = ToArrayOf(Required(dto.PendingTierRewards, "Season.PendingTierRewards"), mapReward),
             .StartDate = dto.StartDate,
-            .TokenDoublerCount = dto.TokenDoublerCount,
+            .TokenDoublerCount = Count(dto.TokenDoublerCount, "Season.TokenDoublerCount"),
             .TokenDoublerPassEndTime = dto.TokenDoublerPassEndTime,
-            .Tokens = {tokens.Available, tokens.Count, tokens.ResetTime}};
+            .Tokens = {Count(tokens.Available, "Season.Tokens.Available"), Count(tokens.Count, "Season.Tokens.Count"),
+                       tokens.ResetTime}};
 }
 
 SkinEventState MapSkinEvent(const SkinEventDto& dto) {
     const auto mapActive = [](const SkinEventActiveDto& event) {
-        return ActiveSkinEvent{event.DiscountPct,        event.EndTime,   As<SkinEventId>(event.Id),         event.PointsCount,
-                               As<SkinId>(event.SkinId), event.StartTime, As<SkinEventStatus>(event.Status), event.Target};
+        return ActiveSkinEvent{Held(event.DiscountPct, 0.0f, 1.0f, "SkinEvent.Active.DiscountPct"),
+                               event.EndTime,
+                               As<SkinEventId>(event.Id),
+                               Count(event.PointsCount, "SkinEvent.Active.PointsCount"),
+                               As<SkinId>(event.SkinId),
+                               event.StartTime,
+                               As<SkinEventStatus>(event.Status),
+                               Count(event.Target, "SkinEvent.Active.Target")};
     };
     const auto mapPast = [](const SkinEventHistoryDto& event) {
         return SkinEventHistory{As<SkinEventId>(event.Id), event.StartTime, As<SkinEventStatus>(event.Status)};
@@ -185,44 +201,46 @@ SkinEventState MapSkinEvent(const SkinEventDto& dto) {
 }
 
 SpendProfilerState MapSpendProfiler(const SpendProfilerDto& dto) {
-    return {dto.MatchesCompleted, dto.Score, As<SpendProfile>(dto.SpendProfile)};
+    return {Count(dto.MatchesCompleted, "SpendProfiler.MatchesCompleted"), dto.Score, As<SpendProfile>(dto.SpendProfile)};
 }
 
 MatchStatsState MapStats(const MatchStatsDto& dto) {
-    return {.Abandoned = dto.Abandoned,
-            .BallsHit = dto.Balls,
+    return {.Abandoned = Count(dto.Abandoned, "Stats.Abandoned"),
+            .BallsHit = Count(dto.Balls, "Stats.Balls"),
             .InProgress = dto.InProgress,
-            .LossStreak = dto.LossStreak,
-            .PerfectMatches = dto.PerfectMatches,
-            .Played = dto.Played,
-            .PointsLost = dto.PointsLost,
-            .PointsWon = dto.PointsWon,
-            .ReturnsHit_Chop = dto.ReturnsHit_Chop,
-            .ReturnsHit_Drive = dto.ReturnsHit_Drive,
-            .ReturnsHit_Flip = dto.ReturnsHit_Flip,
-            .ReturnsHit_Loop = dto.ReturnsHit_Loop,
-            .ReturnsHit_Push = dto.ReturnsHit_Push,
-            .ReturnsHit_Smash = dto.ReturnsHit_Smash,
-            .UnchallengedStreak = dto.UnchallengedStreak,
-            .WinStreak = dto.WinStreak,
-            .Won = dto.Won};
+            .LossStreak = Count(dto.LossStreak, "Stats.LossStreak"),
+            .PerfectMatches = Count(dto.PerfectMatches, "Stats.PerfectMatches"),
+            .Played = Count(dto.Played, "Stats.Played"),
+            .PointsLost = Count(dto.PointsLost, "Stats.PointsLost"),
+            .PointsWon = Count(dto.PointsWon, "Stats.PointsWon"),
+            .ReturnsHit_Chop = Count(dto.ReturnsHit_Chop, "Stats.ReturnsHit_Chop"),
+            .ReturnsHit_Drive = Count(dto.ReturnsHit_Drive, "Stats.ReturnsHit_Drive"),
+            .ReturnsHit_Flip = Count(dto.ReturnsHit_Flip, "Stats.ReturnsHit_Flip"),
+            .ReturnsHit_Loop = Count(dto.ReturnsHit_Loop, "Stats.ReturnsHit_Loop"),
+            .ReturnsHit_Push = Count(dto.ReturnsHit_Push, "Stats.ReturnsHit_Push"),
+            .ReturnsHit_Smash = Count(dto.ReturnsHit_Smash, "Stats.ReturnsHit_Smash"),
+            .UnchallengedStreak = Count(dto.UnchallengedStreak, "Stats.UnchallengedStreak"),
+            .WinStreak = Count(dto.WinStreak, "Stats.WinStreak"),
+            .Won = Count(dto.Won, "Stats.Won")};
 }
 
 WalletState MapWallet(const WalletDto& dto) {
-    return {FirmCcy(dto.Firm), HardCcy(dto.Hard), SoftCcy(dto.Soft)};
+    return {FirmCcy(Count(dto.Firm, "Wallet.Firm")), HardCcy(Count(dto.Hard, "Wallet.Hard")),
+            SoftCcy(Count(dto.Soft, "Wallet.Soft"))};
 }
 
 WelcomePartyState MapWelcomeParty(const WelcomePartyEventDto& dto) {
     const auto mapActive = [](const WelcomePartyActiveEventDto& event) {
-        return WelcomePartyActiveEvent{event.EndTime, event.PointsCount, event.StartTime,
-                                       As<WelcomePartyEventStatus>(event.Status), event.Target};
+        return WelcomePartyActiveEvent{event.EndTime, Count(event.PointsCount, "WelcomeParty.Active.PointsCount"),
+                                       event.StartTime, As<WelcomePartyEventStatus>(event.Status),
+                                       Count(event.Target, "WelcomeParty.Active.Target")};
     };
     return {dto.Active.transform(mapActive), dto.HasCompleted};
 }
 
 WinStreakLevel MapLevel(const std::optional<WinStreakLevelDto>& dto) {
     const auto [bonus, target] = Required(dto, "win-streak level");
-    return {bonus, target};
+    return {Count(bonus, "win-streak level's Bonus"), Count(target, "win-streak level's Target")};
 }
 
 WinStreakActiveEvent MapWinStreak(const WinStreakActiveEventDto& dto) {
@@ -233,12 +251,12 @@ WinStreakActiveEvent MapWinStreak(const WinStreakActiveEventDto& dto) {
             .Level1 = MapLevel(dto.Level1),
             .Level2 = MapLevel(dto.Level2),
             .Level3 = MapLevel(dto.Level3),
-            .MaxProgress = dto.MaxProgress,
-            .Progress = dto.Progress,
-            .ResetCount = dto.ResetCount,
-            .Shield = {shield.Duration, shield.EndTime, HardCcy(shield.Price)},
+            .MaxProgress = Count(dto.MaxProgress, "WinStreakEvent.Active.MaxProgress"),
+            .Progress = Count(dto.Progress, "WinStreakEvent.Active.Progress"),
+            .ResetCount = Count(dto.ResetCount, "WinStreakEvent.Active.ResetCount"),
+            .Shield = {shield.Duration, shield.EndTime, HardCcy(Count(shield.Price, "WinStreakEvent.Active.Shield.Price"))},
             .StartTime = dto.StartTime,
-            .StreaksSaved = dto.StreaksSaved};
+            .StreaksSaved = Count(dto.StreaksSaved, "WinStreakEvent.Active.StreaksSaved")};
 }
 
 WinStreakEventState MapWinStreakEvent(const WinStreakEventDto& dto) {
@@ -257,7 +275,7 @@ UserProfileState ToState(const ProfileSections& sections, const AchievementRepo&
             .CustomName = sections.CustomName.transform(ShownPlayerName),
             .History = MapHistory(Required(sections.History, "History")),
             .Inventory = MapInventory(Required(sections.Inventory, "Inventory")),
-            .LegendStatus = sections.LegendStatus,
+            .LegendStatus = Count(sections.LegendStatus, "LegendStatus"),
             .NextDayResetTime = sections.NextDayResetTime,
             .Offers = MapOffers(sections.Offers.value_or(OffersDto())),
             .Purchases = MapPurchaseHistory(sections.PurchaseHistory),
