@@ -29,13 +29,14 @@ AddTokensSummary Tokens::TryAddTokens(int tokenDelta, int doublersAvailable) {
     // The award per win comes from remote configuration; a negative one must not take tokens away.
     const int tokens = std::max(0, std::min(tokenDelta, state.Available));
     const int doubled = std::max(0, std::min(doublersAvailable, tokens));
+    const int delta = SaturatingAdd(tokens, doubled);
     state.Available -= tokens;
-    state.Count = SaturatingAdd(state.Count, tokens + doubled);
+    state.Count = SaturatingAdd(state.Count, delta);
 
     return {
         .Available = {oldAvailable, state.Available},
         .Count = state.Count,
-        .Delta = tokens + doubled,
+        .Delta = delta,
         .DoublersUsed = doubled,
         .TimeRemaining = state.ResetTime - now,
     };

@@ -69,8 +69,9 @@ LevelReward ModelExtensions::Type(const std::optional<ILevelReward>& reward) {
 }
 
 StatsPointsPercentageCalculator::Percentages StatsPointsPercentageCalculator::Calculate(int pointsWon, int pointsLost) {
-    const int points = pointsWon + pointsLost;
-    const int won = points == 0 ? 50 : Cap(RoundToInt(OverF(pointsWon, points) * 100), 100);
+    // Counts near the limit of int, the player's or a rival's, must not overflow their sum.
+    const double points = static_cast<double>(pointsWon) + pointsLost;
+    const int won = points == 0 ? 50 : Cap(RoundToInt(pointsWon / points * 100), 100);
     return {won, 100 - won};
 }
 

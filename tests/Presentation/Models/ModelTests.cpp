@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 namespace Quandrel::Games::Vtx {
 
 namespace {
@@ -16,6 +18,7 @@ TEST(StatsPointsPercentages, AddUpToAHundredWithHalvesGoingToEven) {
     EXPECT_THAT(Calculate(1, 2), FieldsAre(33, 67));
     EXPECT_THAT(Calculate(1, 7), FieldsAre(12, 88));
     EXPECT_THAT(Calculate(5, 0), FieldsAre(100, 0));
+    EXPECT_THAT(Calculate(INT_MAX, INT_MAX), FieldsAre(50, 50));
 }
 
 TEST(LevelMeterMapping, KeepsProgressWithinTheLevelAndNamesTheNextReward) {

@@ -1,6 +1,7 @@
 #include "Presentation/Screens/Leaderboards/LeaderboardsDataModel.h"
 
 #include "Domain.Static/Repos/LevelRepo.h"
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Text/Format.h"
 
 #include <algorithm>
@@ -69,8 +70,8 @@ LeaderboardWeeklyModel LeaderboardsDataModelBuilder::Create_Model_Weekly(const L
 
     const CompetitionPrizes& prizes = competition.Prizes;
     weekly.Prize_First = PrizeOf(prizes, StarLeaguePrizeTier::First, 1);
-    weekly.Prize_Second = PrizeOf(prizes, StarLeaguePrizeTier::Second, prizes.First.Threshold + 1);
-    weekly.Prize_Third = PrizeOf(prizes, StarLeaguePrizeTier::Third, prizes.Second.Threshold + 1);
+    weekly.Prize_Second = PrizeOf(prizes, StarLeaguePrizeTier::Second, SaturatingAdd(prizes.First.Threshold, 1));
+    weekly.Prize_Third = PrizeOf(prizes, StarLeaguePrizeTier::Third, SaturatingAdd(prizes.Second.Threshold, 1));
 
     const StarLeagueProfile& record = competition.User.SocialProfile.StarLeague;
     weekly.Prize_First.StarBadgeStatus = record.CompetitionsWon + 1;
