@@ -66,7 +66,8 @@ int DrawList::DrawCalls() const {
 void DrawList::AddWorld(const Camera& camera, const std::vector<Graphic*>& graphics) {
     passes.push_back({DrawSpace::World, camera.Projection() * camera.View(), camera.ClearColor, {}});
 
-    // Opaque before translucent; the translucent from far to near, so that they blend over each other.
+    // Opaque before translucent; the opaque from near to far, so that what they hide is not shaded, and the translucent from
+    // far to near, so that they blend over each other.
     using Rank = std::tuple<bool, int, int, float>;
     std::vector<std::pair<Rank, Graphic*>> ranked;
     for (Graphic* graphic : graphics) {
@@ -80,7 +81,8 @@ void DrawList::AddWorld(const Camera& camera, const std::vector<Graphic*>& graph
             const Vector3 center(graphic->MeshToWorld() * Vector4(graphic->MeshBounds().Center, 1));
             const float distance = glm::distance(center, camera.Transform().WorldPosition());
             const bool isTranslucent = queue > RenderQueues::LastOpaque;
-            ranked.emplace_back(Rank(isTranslucent, graphic->SortingOrder(), queue, isTranslucent ? -distance : 0), graphic);
+            ranked.emplace_back(Rank(isTranslucent, graphic->SortingOrder(), queue, isTranslucent ? -distance : distance),
+                                graphic);
         }
     }
 
