@@ -253,11 +253,11 @@ void Runtime::PollWindow() {
 void Runtime::Draw() {
     Renderer::Frame frame = FrameOf(options, *window, display);
     frame.LeavesOutUndecoded = true;
-    const RenderTarget& picture = renderer->Render(*drawList, frame);
     if (options.Headless) {
+        renderer->Render(*drawList, frame);
         Renderer::Finish();
     } else {
-        picture.CopyToWindow(window->ScreenArea().Corner);
+        renderer->RenderToWindow(*drawList, frame, window->ScreenArea().Corner);
         window->Present();
     }
 }

@@ -26,11 +26,15 @@ public:
 
     /// Sends the following draw calls here.
     void Bind() const;
+    /// Sends them to the window instead, onto a picture of this size in its bottom left.
+    static void BindWindow(PixelSize size);
 
     // The copies scale the picture to fit, and leave the destination bound.
     void CopyTo(const RenderTarget& destination) const;
     void CopyToTexture(unsigned textureHandle, PixelSize textureSize) const;
     void CopyToWindow(PixelSize corner) const;
+    /// Takes a picture of its own size from the window's bottom left, and leaves itself bound for reading.
+    void CopyFromWindow() const;
 
     Bitmap Read() const;
     /// Likewise, into a picture whose memory serves again when its size is the same.
@@ -38,6 +42,7 @@ public:
 
 private:
     void Blit(unsigned destination, PixelSize corner, PixelSize destinationSize) const;
+    static void Blit(unsigned source, PixelSize sourceSize, unsigned destination, PixelSize corner, PixelSize destinationSize);
 
     PixelSize size;
     unsigned framebuffer = 0;

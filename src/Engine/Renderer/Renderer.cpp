@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace Quandrel::Engine {
 
@@ -65,17 +66,32 @@ void Renderer::Finish() {
 }
 
 const RenderTarget& Renderer::Render(const DrawList& list, const Frame& frame) {
+    Draw(list, frame);
+    return Resolve();
+}
+
+void Renderer::RenderToWindow(const DrawList& list, const Frame& frame, PixelSize corner) {
+    drawsToWindow = samples == 0 && corner == PixelSize(0);
+    Draw(list, frame);
+    if (!std::exchange(drawsToWindow, false)) {
+        Resolve().CopyToWindow(corner);
+    }
+}
+
+void Renderer::Draw(const DrawList& list, const Frame& frame) {
     textures.Sweep(frame.PixelsPerUnit);
     Resize(frame.Size);
     geometry.Upload(list.Geometry());
 
-    Target().Bind();
-    ClearTo(Color::Black);
+    BindTarget();
+    // A pass that clears to its own colour covers the black.
+    if (list.Passes().empty() || !list.Passes().front().ClearColor) {
+        ClearTo(Color::Black);
+    }
     for (const DrawList::Pass& pass : list.Passes()) {
         DrawPass(pass, frame);
     }
     textures.FreeUntaken();
-    return Resolve();
 }
 
 void Renderer::RenderInto(Texture& target, const DrawList& list, Frame frame) {
@@ -96,9 +112,19 @@ void Renderer::Resize(PixelSize size) {
     }
 }
 
+void Renderer::BindTarget() const {
+    if (drawsToWindow) {
+        RenderTarget::BindWindow(picture->Size());
+    } else {
+        (sampled ? *sampled : *picture).Bind();
+    }
+}
+
 const RenderTarget& Renderer::Resolve() const {
     if (sampled) {
         sampled->CopyTo(*picture);
+    } else if (drawsToWindow) {
+        picture->CopyFromWindow();
     }
     return *picture;
 }
@@ -140,7 +166,7 @@ unsigned Renderer::BlurBehind(const Material& material, const Frame& frame) {
     glDisable(GL_SCISSOR_TEST);
     const float sigma = material.GetFloat(KernelSizeId) * SigmaPerKernelStep * frame.PixelsPerUnit;
     const unsigned handle = blur.Apply(Resolve(), sigma, textures).TextureHandle();
-    Target().Bind();
+    BindTarget();
     return handle;
 }
 
@@ -224,7 +250,7 @@ void Renderer::TryOut(Program& program) {
 
     const Shader& shader = program.Shader();
     const Ref<Material> material = Make<Material>(&shader);
-    Target().Bind();
+    BindTarget();
     for (const DrawSpace space : {DrawSpace::Canvas, DrawSpace::World}) {
         for (int unit = 0; unit < std::ssize(program.Samplers()); ++unit) {
             textures.BindSample(unit, {.Repeats = shader.RepeatsTextures});

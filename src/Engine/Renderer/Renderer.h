@@ -41,11 +41,17 @@ public:
 
     /// The picture is good until the next call.
     const RenderTarget& Render(const DrawList& list, const Frame& frame);
+    /// Draws into the window, with the picture's bottom left at `corner`. Where nothing needs a picture of its own (no
+    /// multisampling, and the picture in the window's corner) it draws there straight, which spares copying every pixel.
+    void RenderToWindow(const DrawList& list, const Frame& frame, PixelSize corner);
     void RenderInto(Texture& target, const DrawList& list, Frame frame);
 
 private:
+    void Draw(const DrawList& list, const Frame& frame);
     void Resize(PixelSize size);
-    const RenderTarget& Target() const { return sampled ? *sampled : *picture; }
+    /// Sends the following draw calls where the frame is being drawn.
+    void BindTarget() const;
+    /// What has been drawn so far, as a texture.
     const RenderTarget& Resolve() const;
 
     void DrawPass(const DrawList::Pass& pass, const Frame& frame);
@@ -65,6 +71,7 @@ private:
     std::map<const Shader*, std::optional<Program>> programs; ///< Empty for a shader that does not compile.
     std::optional<RenderTarget> picture;
     std::optional<RenderTarget> sampled;
+    bool drawsToWindow = false;
 };
 
 } // namespace Quandrel::Engine
