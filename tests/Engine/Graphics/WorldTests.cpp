@@ -3,12 +3,15 @@
 #include "Engine/Graphics/Primitives.h"
 #include "Engine/Graphics/Trail.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Renderer/DrawList.h"
 #include "Engine/Support/EngineTest.h"
 #include "Engine/Support/Pictures.h"
 #include "Engine/Support/TemporaryResources.h"
 
 namespace Quandrel::Engine {
 namespace {
+
+using testing::ElementsAre;
 
 /// A camera at the origin that clears to blue.
 class WorldTest : public EngineTest {
@@ -79,6 +82,29 @@ TEST_F(WorldTest, DepthHidesAndTranslucentGraphicsGoByQueueThenDistance) {
 
     near->GetComponent<Graphic>()->SetSortingOrder(1);
     EXPECT_THAT(SeenAt({0, 0, 5}), IsColor(Color::White));
+}
+
+TEST_F(WorldTest, OpaqueGraphicsAreDrawnNearToFarAndTranslucentOnesFarToNear) {
+    // Each of its own colour, so that none shares a draw call.
+    const std::vector<std::pair<float, Ref<Material>>> shapes{
+        {6, ColorMaterial(Red, "ColorConstant")},
+        {4, ColorMaterial(Green, "ColorConstant")},
+        {8, ColorMaterial(Blue, "ColorConstant")},
+        {5, ColorMaterial(Red)},
+        {9, ColorMaterial(Green)},
+        {7, ColorMaterial(Blue)},
+    };
+    for (const auto& [distance, material] : shapes) {
+        AddShape({0, 0, distance}, material);
+    }
+
+    DrawList list;
+    list.Build(camera.Get());
+    std::vector<float> order;
+    for (const DrawList::Batch& batch : list.Passes().at(0).Batches) {
+        order.push_back(std::ranges::find(shapes, batch.Material, &std::pair<float, Ref<Material>>::second)->first);
+    }
+    EXPECT_THAT(order, ElementsAre(4, 6, 8, 9, 7, 5));
 }
 
 TEST_F(WorldTest, AFarPictureKeepsItsColourWhetherItWasFirstDrawnInTheWorldOrFlat) {
