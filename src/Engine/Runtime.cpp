@@ -1,5 +1,6 @@
 #include "Engine/Runtime.h"
 
+#include "Engine/Math/Fingerprint.h"
 #include "Engine/Platform/Console.h"
 #include "Engine/Platform/FramePacer.h"
 #include "Engine/Platform/Resources.h"
@@ -13,6 +14,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
@@ -51,6 +53,12 @@ double ThreadMilliseconds() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+using SteadyClock = std::chrono::steady_clock;
+
+double MillisecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
 Display HeadlessDisplay(const RuntimeOptions& options) {
     const Vector2 pixels = options.ScreenUnits * options.HeadlessScale;
     return {.Width = static_cast<int>(std::lround(pixels.x)),
@@ -63,6 +71,13 @@ Renderer::Frame FrameOf(const RuntimeOptions& options, const Window& window, con
     return {.Size = size,
             .PixelsPerUnit = static_cast<float>(size.y) / options.ScreenUnits.y,
             .Time = static_cast<float>(Scene::Current().Time())};
+}
+
+/// A frame of the loop, which does not wait for pictures.
+Renderer::Frame LoopFrameOf(const RuntimeOptions& options, const Window& window, const Display& display) {
+    Renderer::Frame frame = FrameOf(options, window, display);
+    frame.LeavesOutUndecoded = true;
+    return frame;
 }
 
 } // namespace
@@ -130,7 +145,10 @@ void Runtime::Step(float deltaTime) {
         return;
     }
 
+    // Reading the thread's processor time is a system call, made twice a frame; the short spans within the frame are
+    // timed by the wall clock, which is not one.
     const double start = ThreadMilliseconds();
+    const SteadyClock::time_point begun = SteadyClock::now();
     scene.BeginFrame(deltaTime);
     input.Dispatch();
     RunFixedSteps(deltaTime);
@@ -146,19 +164,30 @@ void Runtime::Step(float deltaTime) {
         const PostponingFrees postpone;
         scene.FinishDestruction();
     }
-    FreePostponed(FreeingBudget(ThreadMilliseconds() - start));
+    FreePostponed(FreeingBudget(MillisecondsSince(begun)));
     drawList->Build();
 
-    lastFrame = {ThreadMilliseconds() - start, drawList->DrawCalls(), drawList->MeshesRebuilt()};
-    if (DrawsEveryFrame()) {
-        Draw();
+    lastFrame = {
+        .DrawCalls = drawList->DrawCalls(), .MeshesRebuilt = drawList->MeshesRebuilt(), .MeshesMoved = drawList->MeshesMoved()};
+    double milliseconds = 0;
+    if (const std::optional<std::uint64_t> look = DrawsEveryFrame() ? ChangedLook() : std::nullopt) {
+        milliseconds = ThreadMilliseconds() - start;
+        Draw(*look);
+        lastFrame.IsDrawn = true;
+        const SteadyClock::time_point drawn = SteadyClock::now();
+        FinishFrame(deltaTime);
+        milliseconds += MillisecondsSince(drawn);
+    } else {
+        FinishFrame(deltaTime);
+        milliseconds = ThreadMilliseconds() - start;
     }
+    lastFrame.CpuMilliseconds = std::max(0.0, milliseconds - std::exchange(preparingMilliseconds, 0));
+    audio.Advance(deltaTime);
+}
 
-    const double drawn = ThreadMilliseconds();
+void Runtime::FinishFrame(float deltaTime) {
     drawList->Clear();
     scene.RunPhase(FramePhase::EndOfFrame, deltaTime);
-    lastFrame.CpuMilliseconds += ThreadMilliseconds() - drawn - std::exchange(preparingMilliseconds, 0);
-    audio.Advance(deltaTime);
 }
 
 bool Runtime::PrepareShader(std::string_view name) {
@@ -168,9 +197,9 @@ bool Runtime::PrepareShader(std::string_view name) {
 
     // Reading the shader's file is the game's work; compiling it is the device's.
     const Shader* const shader = Shader::Find(name);
-    const double begun = ThreadMilliseconds();
+    const SteadyClock::time_point begun = SteadyClock::now();
     const bool isReady = renderer->Prepare(shader);
-    preparingMilliseconds += ThreadMilliseconds() - begun;
+    preparingMilliseconds += MillisecondsSince(begun);
     return isReady;
 }
 
@@ -179,9 +208,9 @@ void Runtime::ReleaseShaderCompiler() {
         return;
     }
 
-    const double begun = ThreadMilliseconds();
+    const SteadyClock::time_point begun = SteadyClock::now();
     Renderer::ReleaseCompiler();
-    preparingMilliseconds += ThreadMilliseconds() - begun;
+    preparingMilliseconds += MillisecondsSince(begun);
 }
 
 void Runtime::SetPaused(bool value) {
@@ -191,6 +220,8 @@ void Runtime::SetPaused(bool value) {
 
     if (paused) {
         input.CancelTouches();
+    } else {
+        presented.reset();
     }
     RunningTime::SetSuspended(paused);
     audio.SetPaused(paused);
@@ -226,6 +257,7 @@ void Runtime::CaptureInto(Texture& target) {
         DrawList list;
         list.Build();
         renderer->RenderInto(target, list, FrameOf(options, *window, display));
+        target.NoteChange();
     }
 }
 
@@ -247,12 +279,25 @@ void Runtime::PollWindow() {
         input.Post(std::move(event));
     }
     SetPaused(news.IsMinimised.value_or(paused));
+    if (news.NeedsDrawing) {
+        presented.reset();
+    }
     quitRequested |= news.QuitRequested;
 }
 
-void Runtime::Draw() {
-    Renderer::Frame frame = FrameOf(options, *window, display);
-    frame.LeavesOutUndecoded = true;
+std::optional<std::uint64_t> Runtime::ChangedLook() const {
+    const Renderer::Frame frame = LoopFrameOf(options, *window, display);
+    Fingerprint look;
+    look.Add(drawList->Hash()).Add(frame.Size).Add(frame.PixelsPerUnit);
+    if (drawList->ReadsTime()) {
+        look.Add(frame.Time);
+    }
+    look.Add(window->ScreenArea().Corner);
+    return look.Value() == presented ? std::nullopt : std::optional(look.Value());
+}
+
+void Runtime::Draw(std::uint64_t look) {
+    const Renderer::Frame frame = LoopFrameOf(options, *window, display);
     if (options.Headless) {
         renderer->Render(*drawList, frame);
         Renderer::Finish();
@@ -260,6 +305,8 @@ void Runtime::Draw() {
         renderer->RenderToWindow(*drawList, frame, window->ScreenArea().Corner);
         window->Present();
     }
+    // A picture that still lacks something is drawn again in the next frame, even though its list stays the same.
+    presented = renderer->IsComplete() ? std::optional(look) : std::nullopt;
 }
 
 Renderer& Runtime::RequireRenderer() {

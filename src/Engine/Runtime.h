@@ -9,7 +9,9 @@
 #include "Quandrel.Core/Lifetime/Scope.h"
 #include "Quandrel.Games.Core/Events/Event.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,10 @@ struct FrameStats {
     double CpuMilliseconds = 0; ///< On the main thread, outside the graphics device.
     int DrawCalls = 0;
     int MeshesRebuilt = 0;
+    int MeshesMoved = 0; ///< Into world space, rather than kept from an earlier frame.
+    /// Whether it went to the graphics device, known from the end-of-frame pass on. A frame that would look the same as the
+    /// last one drawn is not drawn.
+    bool IsDrawn = false;
 };
 
 /// The running engine: the scene, its input and its picture, and the loop that drives them. There is one at a time.
@@ -99,7 +105,10 @@ public:
 private:
     void RunFixedSteps(float deltaTime);
     void PollWindow();
-    void Draw();
+    void FinishFrame(float deltaTime);
+    /// What the frame built would look like, unless the same as the picture presented.
+    std::optional<std::uint64_t> ChangedLook() const;
+    void Draw(std::uint64_t look);
     Renderer& RequireRenderer();
 
     /// Before the window: the allocator fixes how many pools it may keep when a second thread first asks it for memory, and
@@ -121,7 +130,8 @@ private:
     Engine::Scene scene;
     Engine::Input input;
     FrameStats lastFrame;
-    double preparingMilliseconds = 0; ///< Spent in the graphics calls of `PrepareShader` during this frame.
+    std::optional<std::uint64_t> presented; ///< How the picture last presented looks; none when it must be drawn again.
+    double preparingMilliseconds = 0;       ///< Spent in the graphics calls of `PrepareShader` during this frame.
     int targetFrameRate = 60;
     double fixedStep = 0.01;
     double unsteppedTime = 0;

@@ -32,7 +32,26 @@ const Mesh& Graphic::CurrentMesh() {
     }
 
     meshBounds = mesh.Bounds();
+    ++meshFillings;
     return mesh;
+}
+
+Graphic::Placed Graphic::PlacedVertices(const Matrix4x4& toWorld) {
+    const Mesh& current = CurrentMesh();
+    if (placedBy == toWorld && placedFilling == meshFillings) {
+        return {placed, false, placement};
+    }
+
+    placed.resize(current.Vertices.size());
+    std::ranges::transform(current.Vertices, placed.begin(), [&toWorld](Vertex vertex) {
+        vertex.Position = Vector3(toWorld * Vector4(vertex.Position, 1));
+        return vertex;
+    });
+    static std::uint64_t placements = 0;
+    placedBy = toWorld;
+    placedFilling = meshFillings;
+    placement = ++placements;
+    return {placed, true, placement};
 }
 
 const Bounds& Graphic::MeshBounds() {

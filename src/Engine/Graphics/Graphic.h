@@ -4,6 +4,11 @@
 #include "Engine/Graphics/Mesh.h"
 #include "Engine/Scene/SceneObject.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
 namespace Quandrel::Engine {
 
 class Camera;
@@ -53,6 +58,15 @@ public:
 
     virtual Matrix4x4 MeshToWorld() const { return Transform().LocalToWorld(); }
 
+    /// The mesh's vertices as moved by a matrix.
+    struct Placed {
+        std::span<const Vertex> Vertices;
+        bool WereMoved = false;      ///< Rather than kept from an earlier call with the same mesh and matrix.
+        std::uint64_t Placement = 0; ///< Of all the graphics of the run, only this one has placed vertices by this number.
+    };
+    /// Keeps the moved vertices, and moves them again only once the mesh has been filled anew or the matrix differs.
+    Placed PlacedVertices(const Matrix4x4& toWorld);
+
     /// Called on a graphic of the world before each camera draws it.
     virtual void PrepareFor(const Camera& /*camera*/) {}
 
@@ -66,6 +80,11 @@ private:
     Ref<Material> material;
     Mesh mesh;
     Bounds meshBounds;
+    std::uint64_t meshFillings = 0;
+    std::vector<Vertex> placed;
+    std::optional<Matrix4x4> placedBy; ///< None until the vertices are placed.
+    std::uint64_t placedFilling = 0;
+    std::uint64_t placement = 0;
     Color tint = Color::White;
     Vector4 hitPadding{0, 0, 0, 0};
     DrawSpace space = DrawSpace::Canvas;

@@ -51,6 +51,15 @@ Texture* Material::MainTexture() const {
     return slot ? slot->Texture.Get() : nullptr;
 }
 
+void Material::AddTo(Fingerprint& fingerprint) const {
+    fingerprint.Add(shader).Add(RenderQueue()).AddAll(std::span<const Value>(values));
+    for (const TextureSlot& slot : textures) {
+        const Texture* const texture = slot.Texture.Get();
+        fingerprint.Add(slot.Id).Add(slot.Offset).Add(slot.Tiling);
+        fingerprint.Add(texture ? texture->Id() : 0).Add(texture ? texture->Changes() : 0);
+    }
+}
+
 void Material::CopyFrom(const Material& source) {
     shader = source.shader;
     renderQueue = source.renderQueue;

@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Shader.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Math/Color.h"
+#include "Engine/Math/Fingerprint.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
 #include <optional>
@@ -63,6 +64,9 @@ public:
 
     /// Whether one draw call can serve both.
     bool DrawsLike(const Material& other) const;
+
+    /// Adds all that it draws with: its shader, its values, and its textures with their changes.
+    void AddTo(Fingerprint& fingerprint) const;
 
 private:
     struct Value {

@@ -4,6 +4,7 @@
 #include "Engine/Platform/Resources.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -55,6 +56,18 @@ void ApplyPragma(Shader& shader, const Words& words) {
     } else if (words == Words{"#pragma", "behind"}) {
         shader.ReadsBehind = true;
     }
+}
+
+/// Whether the source names this identifier, not merely as part of a longer one.
+bool Names(std::string_view source, std::string_view identifier) {
+    const auto isPartOfName = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_'; };
+    for (std::size_t at = source.find(identifier); at != std::string_view::npos; at = source.find(identifier, at + 1)) {
+        const std::size_t end = at + identifier.size();
+        if ((at == 0 || !isPartOfName(source[at - 1])) && (end == source.size() || !isPartOfName(source[end]))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// The value of `0.5`, `vec3(0.5)` or `vec4(1, 0, 0, 1)`.
@@ -200,6 +213,7 @@ Shader Shader::Parse(std::string name, std::string_view text) {
         }
         shader.Source += '\n';
     }
+    shader.ReadsTime = Names(shader.Source, "_Time");
     return shader;
 }
 

@@ -28,6 +28,7 @@ struct Shader {
     bool RepeatsTextures = false;
     bool ReadsBehind = false;
     bool FadesWithAlpha = false; ///< It draws nothing while "_Alpha" is 0.
+    bool ReadsTime = false;      ///< It uses "_Time", and so may look different in every frame.
     std::map<PropertyId, Vector4> Defaults;
 
     /// The shader of that name, such as "Custom/Circle": a file of its own, else a variant of the plain shader, else null.

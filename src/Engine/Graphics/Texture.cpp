@@ -139,6 +139,7 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
 
     changedRowsBegin = changedRowsBegin < changedRowsEnd ? std::min(changedRowsBegin, y) : y;
     changedRowsEnd = std::max(changedRowsEnd, y + blockHeight);
+    NoteChange();
 }
 
 void Texture::Clear() {
@@ -147,6 +148,7 @@ void Texture::Clear() {
         RunMeanwhile([bytes = std::size_t{1} * BytesPerPixel() * width * height] { return std::vector<std::uint8_t>(bytes); });
     changedRowsBegin = 0;
     changedRowsEnd = height;
+    NoteChange();
 }
 
 std::vector<std::uint8_t>& Texture::Pixels() {

@@ -40,6 +40,12 @@ public:
     Vector2 Size() const { return {width, height}; }
     PixelFormat Format() const { return format; }
 
+    /// Tells this texture apart from every other one of the run.
+    std::uint64_t Id() const { return id; }
+    /// Counts the changes to its pixels: each `Write` and `Clear`, and each frame drawn into it.
+    std::uint64_t Changes() const { return changes; }
+    void NoteChange() { ++changes; }
+
     /// Whether a screen of this density shows no more than half of the picture's pixels in each direction, so that the
     /// device can keep it at half its size (a quarter of the memory) and draw the same.
     bool IsHalvedOn(float screenPixelsPerUnit) const;
@@ -75,6 +81,7 @@ private:
     std::unique_ptr<Decoding> decoding;
     std::vector<std::uint8_t> pixels; ///< Through `Pixels()`.
     std::future<std::vector<std::uint8_t>> clearing;
+    std::uint64_t changes = 0;
     int changedRowsBegin = 0;
     int changedRowsEnd = 0;
 };

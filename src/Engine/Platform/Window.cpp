@@ -172,6 +172,8 @@ void Window::Translate(const SDL_Event& event, News& news) const {
             event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
             news.IsMinimised = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
         }
+        news.NeedsDrawing |= event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESTORED;
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

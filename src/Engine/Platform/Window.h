@@ -28,6 +28,7 @@ public:
         std::vector<InputEvent> Input;
         std::optional<bool> IsMinimised;
         bool QuitRequested = false; ///< By the close button, SIGINT or SIGTERM.
+        bool NeedsDrawing = false;  ///< What the window shows was lost or uncovered, so that it must be drawn again.
     };
 
     /// An offscreen window needs no desktop. Throws when there can be no window or no context.

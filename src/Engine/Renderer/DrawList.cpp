@@ -1,5 +1,7 @@
 #include "Engine/Renderer/DrawList.h"
 
+#include "Engine/Math/Fingerprint.h"
+
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
@@ -46,13 +48,18 @@ void DrawList::Build(const Camera* only) {
         }
     }
     GatherIndices();
+    geometry.Vertices.resize(vertexCount);
 }
 
 void DrawList::Clear() {
     passes.clear();
-    geometry.Clear();
+    geometry.Indices.clear();
+    geometry.Sections.clear();
+    vertexCount = 0;
+    slotCount = 0;
     batchCount = 0;
     meshesRebuilt = 0;
+    meshesMoved = 0;
 }
 
 int DrawList::DrawCalls() const {
@@ -61,6 +68,37 @@ int DrawList::DrawCalls() const {
         count += pass.Batches.size();
     }
     return static_cast<int>(count);
+}
+
+std::uint64_t DrawList::Hash() const {
+    Fingerprint fingerprint;
+    for (const Pass& pass : passes) {
+        // Optional values are added in parts: their padding holds no defined bits.
+        fingerprint.Add(pass.Space)
+            .Add(pass.ViewProjection)
+            .Add(pass.ClearColor.has_value())
+            .Add(pass.ClearColor.value_or(Color{}));
+        fingerprint.Add(pass.Batches.size());
+        for (const Batch& batch : pass.Batches) {
+            batch.Material->AddTo(fingerprint);
+            const Texture* const texture = batch.MainTexture.Get();
+            fingerprint.Add(texture ? texture->Id() : 0).Add(texture ? texture->Changes() : 0);
+            fingerprint.Add(batch.Clip.has_value()).Add(batch.Clip.value_or(Rect{})).Add(batch.UvsOverrun);
+            fingerprint.Add(batch.FirstIndex).Add(batch.IndexCount);
+        }
+    }
+    fingerprint.AddAll(std::span<const Vertex>(geometry.Vertices));
+    fingerprint.AddAll(std::span<const std::uint32_t>(geometry.Indices));
+    return fingerprint.Value();
+}
+
+bool DrawList::ReadsTime() const {
+    return std::ranges::any_of(passes, [](const Pass& pass) {
+        return std::ranges::any_of(pass.Batches, [](const Batch& batch) {
+            const Shader* const shader = batch.Material->Shader();
+            return shader && shader->ReadsTime;
+        });
+    });
 }
 
 void DrawList::AddWorld(const Camera& camera, const std::vector<Graphic*>& graphics) {
@@ -157,10 +195,10 @@ const Ref<Material>& DrawList::MaterialOf(const Graphic& graphic) const {
 void DrawList::AddMesh(Graphic& graphic, const Matrix4x4& toWorld, const std::optional<Rect>& clip,
                        const std::optional<Rect>& area) {
     const Mesh& mesh = graphic.CurrentMesh();
-    const auto firstVertex = static_cast<std::uint32_t>(geometry.Vertices.size());
-    for (const Vertex& vertex : mesh.Vertices) {
-        geometry.Vertices.emplace_back(vertex).Position = Vector3(toWorld * Vector4(vertex.Position, 1));
-    }
+    const auto firstVertex = static_cast<std::uint32_t>(vertexCount);
+    const Graphic::Placed placed = graphic.PlacedVertices(toWorld);
+    meshesMoved += placed.WereMoved ? 1 : 0;
+    PlaceVertices({&graphic, placed.Placement, vertexCount}, placed.Vertices);
 
     const Ref<Material>& material = MaterialOf(graphic);
     const bool overrun = passes.back().Space == DrawSpace::World && OverrunsTexture(mesh);
@@ -174,6 +212,27 @@ void DrawList::AddMesh(Graphic& graphic, const Matrix4x4& toWorld, const std::op
         start = end;
     }
     AddIndices(indices.subspan(start), firstVertex, material, texture, clip, overrun, area);
+}
+
+void DrawList::PlaceVertices(const Slot& slot, std::span<const Vertex> vertices) {
+    // The vertices that the same mesh placed the same way left in the same place in the last frame are still there, since
+    // each frame writes the buffer from its start and nothing before them has reached beyond its own.
+    const bool isInPlace =
+        slotCount < slots.size() && slots[slotCount] == slot && vertexCount + vertices.size() <= geometry.Vertices.size();
+    if (slotCount == slots.size()) {
+        slots.push_back(slot);
+    } else {
+        slots[slotCount] = slot;
+    }
+    ++slotCount;
+
+    vertexCount += vertices.size();
+    if (geometry.Vertices.size() < vertexCount) {
+        geometry.Vertices.resize(vertexCount);
+    }
+    if (!isInPlace) {
+        std::ranges::copy(vertices, geometry.Vertices.begin() + static_cast<std::ptrdiff_t>(slot.FirstVertex));
+    }
 }
 
 void DrawList::AddIndices(std::span<const std::uint32_t> indices, std::uint32_t firstVertex, const Ref<Material>& material,
@@ -196,9 +255,10 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, std::uint32_t 
 
     const std::vector<Batch>& batches = passes.back().Batches;
     Gathered& into = gathered[batchCount - batches.size() + static_cast<std::size_t>(batch - batches.data())];
-    for (const std::uint32_t index : indices) {
-        into.Indices.push_back(firstVertex + index);
-    }
+    const std::size_t start = into.Indices.size();
+    into.Indices.resize(start + indices.size());
+    std::ranges::transform(indices, into.Indices.begin() + static_cast<std::ptrdiff_t>(start),
+                           [firstVertex](std::uint32_t index) { return firstVertex + index; });
     if (area && into.Areas.size() < AreasKept) {
         into.Areas.push_back(*area);
     } else if (area) {

@@ -36,13 +36,21 @@ public:
 
     /// From the current scene, as all its cameras see it or only one.
     void Build(const Camera* only = nullptr);
-    /// Lets go of the materials, and keeps the memory for the next frame.
+    /// Lets go of the materials, and keeps the memory for the next frame, with the vertices, which the meshes that
+    /// land in the same place again need not copy.
     void Clear();
 
     const std::vector<Pass>& Passes() const { return passes; }
     const Mesh& Geometry() const { return geometry; }
     int DrawCalls() const;
+    /// Equal for lists that draw the same picture in the same frame, and almost never for lists that differ: the passes,
+    /// the batches with all that their materials and textures hold, and the geometry.
+    std::uint64_t Hash() const;
+    /// Whether a shader that it draws with changes with time, so that the same list may look different in the next frame.
+    bool ReadsTime() const;
     int MeshesRebuilt() const { return meshesRebuilt; }
+    /// Those whose vertices were moved into world space anew, rather than kept from an earlier frame.
+    int MeshesMoved() const { return meshesMoved; }
 
 private:
     void AddWorld(const Camera& camera, const std::vector<Graphic*>& graphics);
@@ -56,6 +64,9 @@ private:
     /// `area` is what the mesh covers on a canvas.
     void AddMesh(Graphic& graphic, const Matrix4x4& toWorld, const std::optional<Rect>& clip,
                  const std::optional<Rect>& area = std::nullopt);
+    struct Slot;
+    /// Puts the vertices in the buffer, unless they are there already.
+    void PlaceVertices(const Slot& slot, std::span<const Vertex> vertices);
     void AddIndices(std::span<const std::uint32_t> indices, std::uint32_t firstVertex, const Ref<Material>& material,
                     Texture* texture, const std::optional<Rect>& clip, bool overrun, const std::optional<Rect>& area);
     /// The batch of the current pass that can take these indices, if any.
@@ -71,13 +82,25 @@ private:
         bool IsBarrier = false;  ///< Nothing after it may be drawn before it.
     };
 
+    /// Whose vertices are where in `geometry`.
+    struct Slot {
+        const Graphic* Owner = nullptr;
+        std::uint64_t Placement = 0;
+        std::size_t FirstVertex = 0;
+        bool operator==(const Slot&) const = default;
+    };
+
     Ref<Material> vertexColored;
     std::vector<Pass> passes;
     Mesh geometry;
+    std::size_t vertexCount = 0;
+    std::vector<Slot> slots; ///< In the order of the meshes added; from the last frame beyond `slotCount`.
+    std::size_t slotCount = 0;
     Rect canvasArea;
     std::vector<Gathered> gathered; ///< Kept from frame to frame for their memory; `batchCount` of them are in use.
     std::size_t batchCount = 0;
     int meshesRebuilt = 0;
+    int meshesMoved = 0;
 };
 
 } // namespace Quandrel::Engine

@@ -80,6 +80,7 @@ void Renderer::RenderToWindow(const DrawList& list, const Frame& frame, PixelSiz
 
 void Renderer::Draw(const DrawList& list, const Frame& frame) {
     textures.Sweep(frame.PixelsPerUnit);
+    leftOutUndecoded = false;
     Resize(frame.Size);
     geometry.Upload(list.Geometry());
 
@@ -151,6 +152,7 @@ void Renderer::DrawBatch(const DrawList::Batch& batch, const DrawList::Pass& pas
     const Shader* const shader = material.Shader();
     Program& program = ProgramOf(shader);
     if (frame.LeavesOutUndecoded && !IsReady(program, batch)) {
+        leftOutUndecoded = true;
         return;
     }
 

@@ -44,6 +44,9 @@ public:
     /// Draws into the window, with the picture's bottom left at `corner`. Where nothing needs a picture of its own (no
     /// multisampling, and the picture in the window's corner) it draws there straight, which spares copying every pixel.
     void RenderToWindow(const DrawList& list, const Frame& frame, PixelSize corner);
+    /// Whether the last picture is all that its list will ever draw: nothing was left out for a picture still being
+    /// decoded, and nothing waited for its mipmaps.
+    bool IsComplete() const { return !leftOutUndecoded && !textures.AwaitsMipmaps(); }
     void RenderInto(Texture& target, const DrawList& list, Frame frame);
 
 private:
@@ -72,6 +75,7 @@ private:
     std::optional<RenderTarget> picture;
     std::optional<RenderTarget> sampled;
     bool drawsToWindow = false;
+    bool leftOutUndecoded = false;
 };
 
 } // namespace Quandrel::Engine

@@ -116,6 +116,7 @@ void TextureCache::Bind(int unit, Texture* texture, Sampling sampling) {
     sampling.Minifies &= !texture->file.empty();
     if (sampling.Minifies && !entry.HasMipmaps) {
         sampling.Minifies = entry.HasMipmaps = TakeMipmaps(entry, *texture);
+        awaitsMipmaps |= !entry.HasMipmaps;
     }
     BindHandle(unit, entry.Handle, sampling);
 }
@@ -132,6 +133,7 @@ void TextureCache::BindHandle(int unit, unsigned handle, Sampling sampling) cons
 
 void TextureCache::Sweep(float pixelsPerUnit) {
     screenPixelsPerUnit = pixelsPerUnit;
+    awaitsMipmaps = false;
 
     FreeUntaken();
     for (auto item = entries.begin(); item != entries.end();) {

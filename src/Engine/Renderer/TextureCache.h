@@ -36,6 +36,8 @@ public:
     /// for depends on it.
     void BindSample(int unit, Sampling sampling) const { BindHandle(unit, sample, sampling); }
     unsigned HandleOf(Texture& texture) { return Refresh(texture, {}).Handle; }
+    /// Whether a texture bound since the last `Sweep` was drawn without the mipmaps that are on their way for it.
+    bool AwaitsMipmaps() const { return awaitsMipmaps; }
 
     /// Frees the copies of textures that are gone, and those that are too coarse for a frame of this density. The copy of a
     /// picture file whose texture is gone is kept for this frame, for a texture of the same file that it draws.
@@ -74,6 +76,7 @@ private:
     unsigned white = 0;
     unsigned sample = 0;
     float screenPixelsPerUnit = 1;
+    bool awaitsMipmaps = false;
 };
 
 } // namespace Quandrel::Engine

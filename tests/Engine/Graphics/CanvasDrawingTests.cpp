@@ -1,7 +1,10 @@
 #include "Engine/Platform/ContentReport.h"
+#include "Engine/Renderer/DrawList.h"
 #include "Engine/Support/EngineTest.h"
 #include "Engine/Support/Pictures.h"
 #include "Engine/Support/TemporaryResources.h"
+
+#include <cstring>
 
 namespace Quandrel::Engine {
 namespace {
@@ -186,6 +189,68 @@ TEST_F(CanvasDrawingTest, EqualMaterialsShareADrawCallAndUnchangedMeshesAreKept)
     first->Transform().SetSizeDelta({20, 20});
     Step();
     EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 1);
+}
+
+TEST_F(CanvasDrawingTest, AMeshKeepsItsWorldSpaceVerticesUntilItsMeshOrItsPlaceChanges) {
+    const auto parent = AddObject({0, 0, 100, 100});
+    const auto quad = AddQuad({10, 10, 20, 20}, ColorMaterial(Red), parent.Get());
+    AddQuad({200, 0, 10, 10}, ColorMaterial(Green));
+    const auto firstVertex = [] {
+        DrawList list;
+        list.Build();
+        return std::pair(list.Geometry().Vertices.front(), list.MeshesMoved());
+    };
+    const auto [before, movedAtFirst] = firstVertex();
+    EXPECT_EQ(movedAtFirst, 2);
+    EXPECT_EQ(firstVertex().second, 0);
+
+    // Through a parent, which leaves the graphic's own transform as it was.
+    parent->Transform().SetAnchoredPosition(parent->Transform().AnchoredPosition() + Vector2(30, -5));
+    const auto [moved, movedByParent] = firstVertex();
+    EXPECT_EQ(movedByParent, 1);
+    EXPECT_THAT(moved.Position, IsNear(before.Position + Vector3(30, -5, 0)));
+    const Bitmap picture = Capture();
+    EXPECT_THAT(picture.At(15, 20), IsColor(Color::Black));
+    EXPECT_THAT(picture.At(45, 20), IsColor(Red));
+
+    // A mesh filled anew, in the same place.
+    quad->SetTint(Blue);
+    const auto [tinted, movedByTint] = firstVertex();
+    EXPECT_EQ(movedByTint, 1);
+    EXPECT_THAT(tinted.Position, IsNear(moved.Position));
+    EXPECT_THAT(tinted.Tint, IsColor(Blue));
+}
+
+TEST_F(CanvasDrawingTest, AListBuiltAgainHoldsWhatAListBuiltAnewDoes) {
+    const auto parent = AddObject({0, 0, 100, 100});
+    const auto first = AddQuad({10, 10, 20, 20}, ColorMaterial(Red), parent.Get());
+    const auto second = AddQuad({200, 0, 10, 10}, ColorMaterial(Green));
+    DrawList kept;
+    const auto expectLikeANewList = [&kept](const char* step) {
+        SCOPED_TRACE(step);
+        kept.Build();
+        DrawList fresh;
+        fresh.Build();
+        const std::vector<Vertex>& vertices = kept.Geometry().Vertices;
+        ASSERT_EQ(vertices.size(), fresh.Geometry().Vertices.size());
+        EXPECT_EQ(std::memcmp(vertices.data(), fresh.Geometry().Vertices.data(), vertices.size() * sizeof(Vertex)), 0);
+        EXPECT_EQ(kept.Geometry().Indices, fresh.Geometry().Indices);
+    };
+
+    expectLikeANewList("at first");
+    expectLikeANewList("unchanged");
+    parent->Transform().SetAnchoredPosition({60, -60});
+    expectLikeANewList("moved");
+    AddQuad({0, 300, 30, 30}, ColorMaterial(Blue))->Owner().SetSiblingIndex(0);
+    expectLikeANewList("with a new one before the others");
+    first->Owner().SetActive(false);
+    expectLikeANewList("with one hidden");
+    first->Owner().SetActive(true);
+    second->SetTint(Blue);
+    expectLikeANewList("shown again and tinted");
+    second->Owner().Destroy();
+    Step();
+    expectLikeANewList("with the last one gone");
 }
 
 TEST_F(CanvasDrawingTest, AGraphicJoinsAnEarlierDrawCallWhenNothingDrawnSinceCoversIt) {

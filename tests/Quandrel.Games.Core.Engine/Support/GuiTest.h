@@ -33,7 +33,7 @@ protected:
         Text Format(const Text& text) override { return text; }
     };
 
-    explicit GuiTest(float pixelsPerUnit = 1) : EngineTest(pixelsPerUnit) {
+    explicit GuiTest(float pixelsPerUnit = 1, bool drawsEveryFrame = false) : EngineTest(pixelsPerUnit, drawsEveryFrame) {
         const SafeArea safeArea = SafeAreaProvider::Get(canvas->PixelRect(), canvas->ScaleFactor());
         DeviceScreen::Initialise({390, 844}, canvas->PixelRect(), canvas->ScaleFactor(), runtime.Display().Width,
                                  runtime.Display().Height, 60, safeArea);
