@@ -1,11 +1,11 @@
 #include "Main/TimingsPrinter.h"
 
+#include "Engine/Runtime.h"
 #include "Presentation/Frame/Screen.h"
 #include "Presentation/Frame/ScreenManager.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <iostream>
 #include <utility>
 
@@ -13,31 +13,38 @@ namespace Quandrel::Games::Vtx {
 
 TimingsPrinter::TimingsPrinter(Task<Ref<Container>> launch) : launch(std::move(launch)) {
     ListenTo(Engine::FramePhase::EndOfFrame);
+    Engine::Runtime::Current().PauseChanged().Add(subscriptions, {this, &TimingsPrinter::OnPauseChanged});
 }
 
 void TimingsPrinter::OnEndOfFrame() {
     const Clock::time_point now = Clock::now();
-    if (!spell) {
-        lastFrame = now;
-    }
-
     if (const std::string top = TopScreen(); !spell || (!top.empty() && top != spell->Screen)) {
         EndSpell();
-        spell = Spell{.Screen = spell ? top : "Splash", .Start = lastFrame};
+        spell = Spell{.Screen = spell ? top : "Splash", .Tally = Engine::FrameTally(spell ? spell->Tally.LastFrame() : now)};
         std::cout << "shown " << spell->Screen << '\n' << std::flush;
     }
+    spell->Tally.AddFrame(now, Engine::Runtime::Current().LastFrame().IsDrawn);
+}
 
-    ++spell->Frames;
-    spell->LongestFrame = std::max(spell->LongestFrame, now - std::exchange(lastFrame, now));
+void TimingsPrinter::OnDestroy() {
+    subscriptions->Dispose();
+    EndSpell();
+}
+
+void TimingsPrinter::OnPauseChanged(bool isPaused) {
+    if (spell) {
+        isPaused ? spell->Tally.Pause(Clock::now()) : spell->Tally.Resume(Clock::now());
+    }
 }
 
 void TimingsPrinter::EndSpell() const {
     using Seconds = std::chrono::duration<double>;
 
     if (spell) {
-        const double seconds = Seconds(lastFrame - spell->Start).count();
-        std::cout << fmt::format("left {} after {:.1f} s: {:.1f} frames a second, the longest {:.0f} ms", spell->Screen, seconds,
-                                 spell->Frames / seconds, Seconds(spell->LongestFrame).count() * 1000)
+        const double seconds = Seconds(spell->Tally.Running()).count();
+        std::cout << fmt::format("left {} after {:.1f} s: {:.1f} frames a second ({:.1f} drawn), the longest {:.0f} ms",
+                                 spell->Screen, seconds, spell->Tally.Frames() / seconds, spell->Tally.DrawnFrames() / seconds,
+                                 Seconds(spell->Tally.LongestFrame()).count() * 1000)
                   << '\n'
                   << std::flush;
     }
