@@ -1,6 +1,7 @@
 #include "Infrastructure/Storage/Remote/BackupExceptions.h"
 #include "Infrastructure/Storage/Remote/UserProfileBackupService.h"
 #include "Infrastructure/Storage/Remote/UserProfileCompressor.h"
+#include "Infrastructure/Support/CloudAccount.h"
 #include "Infrastructure/Support/StorageWorld.h"
 #include "Infrastructure/Support/StoredProfiles.h"
 #include "Quandrel.Core/Support/LogCapture.h"
@@ -48,33 +49,6 @@ struct ScriptedFunctions final : IHttpHandler {
     std::vector<HttpRequest> Requests;
 };
 
-struct Account final : IAuthenticator, IIdTokenProvider {
-    Games::AuthProvider AuthProvider() const override { return Games::AuthProvider::Google; }
-    bool IsAuthenticated() const override { return true; }
-    bool IsReauthenticationRequired() const override { return false; }
-    bool IsRegistered() const override { return Registered; }
-    std::string UserId() const override { return "me"; }
-    void ReauthenticationRequired() override { ++Reauthentications; }
-
-    void ForceRefresh() override { ++TokenNumber; }
-    void ReportInvalid() override { ++InvalidReports; }
-    Task<std::string> Get() override { co_return Format("secret{0}", TokenNumber); }
-
-    Task<> SignInAnonymouslyAsync() override { return {}; }
-    Task<> SignInAnonymously_UntilSuccessful() override { return {}; }
-    Task<> DisconnectFromAppleAsync() override { return {}; }
-    Task<> DisconnectFromGoogleAsync() override { return {}; }
-    Task<> DisconnectFromProviderAsync() override { return {}; }
-    Task<> SignInWithAppleAsync() override { return {}; }
-    Task<> SignInWithGoogleAsync() override { return {}; }
-    void SignOut() override {}
-
-    bool Registered = true;
-    int Reauthentications = 0;
-    int TokenNumber = 1;
-    int InvalidReports = 0;
-};
-
 class CloudBackup : public testing::Test {
 protected:
     void Start(BackupStatus stored) {
@@ -109,10 +83,10 @@ protected:
     Testing::LogCapture log{{.Types = {&typeid(BackupClient), &typeid(IUserProfileBackupService)}}};
     Testing::TemporaryFolder folder;
     Ref<ScriptedFunctions> cloud = Make<ScriptedFunctions>();
-    Ref<Account> account = Make<Account>();
+    Ref<CloudAccount> account = Make<CloudAccount>();
     StorageWorld game{folder.Path(), [this](ContainerBuilder& builder) {
                           builder.RegisterSingleton<IHttpHandler>(cloud);
-                          builder.RegisterSingleton<Account, IAuthenticator, IIdTokenProvider>(account);
+                          builder.RegisterSingleton<CloudAccount, IAuthenticator, IIdTokenProvider>(account);
                       }};
     Ref<ILocalNameValueStore> values = game.Resolve<IScopedLocalNameValueStoreFactory>()->Create("UserProfileBackupService");
     Ref<UserProfileBackupService> service = game.Resolve<UserProfileBackupService>();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Quandrel.Core/Http/HttpClient.h"
+#include "Quandrel.Core/Support/MainLoop.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace Quandrel::Fuzzing {
+
+/// A server that answers every request with the same body, at once.
+class EchoingServer final : public IHttpHandler {
+public:
+    Task<HttpResponse> SendAsync(HttpRequest, CancellationToken) override { co_return HttpResponse{.Body = Body}; }
+
+    std::string Body;
+};
+
+/// Runs frames of 10 ms, each after the work off the main thread has ended, until every call has finished. A call that is
+/// still going after a minute of game time, long after every timeout, has hung.
+template <class... Calls>
+void Finish(Testing::MainLoop& loop, const Calls&... calls) {
+    constexpr TimeSpan Step = QdTime::Ms(10);
+    for (TimeSpan elapsed; !(calls.IsCompleted() && ...); elapsed += Step) {
+        if (elapsed > QdTime::Mins(1)) {
+            std::fprintf(stderr, "A call never finished.\n");
+            std::abort();
+        }
+        while (OutstandingWork::Any()) {
+            std::this_thread::yield();
+        }
+        loop.Frame(Step);
+    }
+}
+
+} // namespace Quandrel::Fuzzing

@@ -1,0 +1,62 @@
+// The profile's road from the bytes of its file to a live profile, as a start takes it: the file is read, decrypted,
+// parsed, converted from its version and mapped, and the live profile is then written back to a record as its first save
+// would. An input that starts with '{' stands for the file's plain text and is encrypted first, so that the parser, the
+// conversions and the mapping see as much of the fuzzer as the decryption does.
+//
+// A refusal is an answer: whatever the load throws, the start reports. A fault is what the sanitizers, a hang or an
+// exhausted memory show.
+
+#include "Domain/Profile/UserProfile.h"
+#include "Infrastructure/Storage/Dtos/UserProfileMapper.h"
+#include "Infrastructure/Support/StorageWorld.h"
+#include "Quandrel.Core/IO/QdFile.h"
+#include "Quandrel.Core/Security/AesEncryptor.h"
+#include "Quandrel.Core/Support/TemporaryFolder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+namespace {
+
+class ProfileRoad {
+public:
+    void Take(ByteView bytes) {
+        std::filesystem::create_directories(file.Path().parent_path());
+        QdFile::WriteAllBytes(file.Path(), IsPlainText(bytes) ? Encrypted(bytes) : Bytes(bytes.begin(), bytes.end()));
+        try {
+            if (const Ref<UserProfile> profile = game.Resolve<ILoadUserProfile>()->Execute()) {
+                game.Resolve<UserProfileMapper>()->ToDto(*profile)->ToJson(UserProfileDto::Dates::WholeSeconds).Dump();
+            }
+        } catch (const std::exception&) {
+        }
+        game.Loop.Frame();
+        // Each input is a first start: nothing of the last one's files is left.
+        std::filesystem::remove_all(location.DataPath());
+        std::filesystem::remove_all(location.PersistentDataPath / "recovery");
+    }
+
+private:
+    static bool IsPlainText(ByteView bytes) { return !bytes.empty() && bytes.front() == '{'; }
+
+    Bytes Encrypted(ByteView plain) const {
+        constexpr AesEncryptor FileEncryptor(100);
+        return FileEncryptor.Encrypt(location.DeviceId + location.PasswordSuffix, plain);
+    }
+
+    Testing::TemporaryFolder folder;
+    StorageLocation location = StorageWorld::LocationIn(folder.Path());
+    ProfileFile file{location};
+    StorageWorld game{folder.Path()};
+};
+
+} // namespace
+} // namespace Quandrel::Games::Vtx::Infrastructure
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Quandrel::Games::Vtx::Infrastructure::ProfileRoad road;
+    road.Take({data, size});
+    return 0;
+}

@@ -1,0 +1,83 @@
+// The file of settings that `--config` names: read line by line, and every setting then read as the game reads it, the
+// remote-configuration values through the service that hands them to the game. A refused file is an answer; a fault is
+// what the sanitizers, a hang or an exhausted memory show.
+
+#include "Fuzz/Calls.h"
+#include "Infrastructure/Configuration/GameSettings.h"
+#include "Infrastructure/Configuration/SettingTable.h"
+#include "Infrastructure/Sdk/RemoteConfigService.h"
+#include "Quandrel.Core/IO/QdFile.h"
+#include "Quandrel.Core/Support/TemporaryFolder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace Quandrel::Games::Vtx::Infrastructure {
+namespace {
+
+/// The remote configuration as the stand-in serves it: each value as set, else its default.
+class RemoteValuesOf final : public IRemoteConfigSdk {
+public:
+    explicit RemoteValuesOf(Ref<GameSettings> settings) : settings(std::move(settings)) {}
+
+    Task<> SetDefaultsAsync(std::map<std::string, RemoteConfigData::Value>) override { return Task<>::CompletedTask(); }
+    Task<> FetchAsync() override { return Task<>::CompletedTask(); }
+    Task<> ActivateAsync() override { return Task<>::CompletedTask(); }
+    std::string GetValue(const std::string& name) const override {
+        return settings->Text(std::string(RemoteSettingPrefix) + name);
+    }
+    void OnConfigUpdate(Callback<void(const Update&)>) override {}
+
+private:
+    Ref<GameSettings> settings;
+};
+
+class SettingsFile {
+public:
+    void Take(std::string_view text) {
+        QdFile::WriteAllText(path, text);
+        const auto settings = Make<GameSettings>(folder.Path());
+        try {
+            settings->ReadFile(path);
+        } catch (const SettingException&) {
+            return;
+        }
+
+        settings->Runtime();
+        settings->ServicesDir();
+        for (const SettingDefinition& setting : SettingTable()) {
+            settings->Text(setting.Name);
+            if (setting.Kind == SettingKind::Flag) {
+                settings->Flag(setting.Name);
+            } else if (setting.Name.starts_with("standin.") && setting.Kind == SettingKind::Choice &&
+                       setting.Choices.starts_with("succeed|fail|cancel|silent")) {
+                settings->Outcome(setting.Name);
+            }
+        }
+        ReadRemoteValues(settings);
+    }
+
+private:
+    void ReadRemoteValues(const Ref<GameSettings>& settings) {
+        const auto service = Make<RemoteConfigService>();
+        Fuzzing::Finish(loop, service->InitAsync(Make<RemoteValuesOf>(settings)));
+        const auto values = Make<RemoteConfigData>(service);
+#define VTX_READ(key, getter, defaultValue) values->key();
+        VTX_REMOTE_KEYS(VTX_READ)
+#undef VTX_READ
+    }
+
+    Testing::MainLoop loop;
+    Testing::TemporaryFolder folder;
+    std::filesystem::path path = folder.Path() / "settings.conf";
+};
+
+} // namespace
+} // namespace Quandrel::Games::Vtx::Infrastructure
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Quandrel::Games::Vtx::Infrastructure::SettingsFile file;
+    file.Take({reinterpret_cast<const char*>(data), size});
+    return 0;
+}
