@@ -19,12 +19,14 @@ public:
 };
 
 /// Runs frames of 10 ms, each after the work off the main thread has ended, until every call has finished. A call that is
-/// still going after a minute of game time, long after every timeout, has hung.
+/// still going after a minute of game time, long after every timeout, has hung. A last frame a minute on lets the timers
+/// that the calls raced against run out, so that nothing is left behind for the next input.
 template <class... Calls>
 void Finish(Testing::MainLoop& loop, const Calls&... calls) {
     constexpr TimeSpan Step = QdTime::Ms(10);
+    constexpr TimeSpan Patience = QdTime::Mins(1);
     for (TimeSpan elapsed; !(calls.IsCompleted() && ...); elapsed += Step) {
-        if (elapsed > QdTime::Mins(1)) {
+        if (elapsed > Patience) {
             std::fprintf(stderr, "A call never finished.\n");
             std::abort();
         }
@@ -33,6 +35,7 @@ void Finish(Testing::MainLoop& loop, const Calls&... calls) {
         }
         loop.Frame(Step);
     }
+    loop.Frame(Patience);
 }
 
 } // namespace Quandrel::Fuzzing

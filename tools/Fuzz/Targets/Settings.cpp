@@ -37,6 +37,13 @@ class SettingsFile {
 public:
     void Take(std::string_view text) {
         QdFile::WriteAllText(path, text);
+        ReadAsTheGameDoes();
+        // What the game let go of is freed at the end of a frame.
+        loop.Frame();
+    }
+
+private:
+    void ReadAsTheGameDoes() {
         const auto settings = Make<GameSettings>(folder.Path());
         try {
             settings->ReadFile(path);
@@ -58,7 +65,6 @@ public:
         ReadRemoteValues(settings);
     }
 
-private:
     void ReadRemoteValues(const Ref<GameSettings>& settings) {
         const auto service = Make<RemoteConfigService>();
         Fuzzing::Finish(loop, service->InitAsync(Make<RemoteValuesOf>(settings)));
