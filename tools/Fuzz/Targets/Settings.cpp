@@ -7,10 +7,14 @@
 #include "Infrastructure/Configuration/SettingTable.h"
 #include "Infrastructure/Sdk/RemoteConfigService.h"
 #include "Quandrel.Core/IO/QdFile.h"
+#include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Core/Support/TemporaryFolder.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
@@ -65,13 +69,31 @@ private:
         ReadRemoteValues(settings);
     }
 
+    /// A value that the file was allowed to set is one that the game can use as it was set.
     void ReadRemoteValues(const Ref<GameSettings>& settings) {
+        const Testing::LogCapture log;
         const auto service = Make<RemoteConfigService>();
         Fuzzing::Finish(loop, service->InitAsync(Make<RemoteValuesOf>(settings)));
         const auto values = Make<RemoteConfigData>(service);
-#define VTX_READ(key, getter, defaultValue) values->key();
+#define VTX_READ(key, getter, defaultValue) Usable(#key, values->key());
         VTX_REMOTE_KEYS(VTX_READ)
 #undef VTX_READ
+
+        if (const auto errors = log.Messages(LogSeverity::Error); !errors.empty()) {
+            Refuse(errors.front().c_str());
+        }
+    }
+
+    static void Usable(const char* key, float value) {
+        if (!std::isfinite(value)) {
+            Refuse(key);
+        }
+    }
+    static void Usable(const char*, const auto&) {}
+
+    [[noreturn]] static void Refuse(const char* what) {
+        std::fprintf(stderr, "The settings accepted a remote value that the game cannot use: %s\n", what);
+        std::abort();
     }
 
     Testing::MainLoop loop;
