@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -76,12 +79,34 @@ std::vector<SettingDefinition> OwnSettings() {
     };
 }
 
+/// One unit of the remote values that each getter reads as a span, and none for the others.
+struct SpanUnitOf {
+    static constexpr TimeSpan GetDays = TimeSpan::FromDays(1);
+    static constexpr TimeSpan GetHours = TimeSpan::FromHours(1);
+    static constexpr TimeSpan GetMinutes = TimeSpan::FromMinutes(1);
+    [[maybe_unused]] static constexpr TimeSpan GetSeconds = TimeSpan::FromSeconds(1);
+    static constexpr TimeSpan GetMilliseconds = TimeSpan::FromMilliseconds(1);
+    static constexpr TimeSpan GetBool{}, GetDateTime{}, GetFloat{}, GetInt{}, GetString{}, GetStringArray{};
+};
+
+TimeSpan SpanUnit(const std::string& key) {
+#define VTX_UNIT(key, getter, defaultValue) {#key, SpanUnitOf::getter},
+    static const std::map<std::string, TimeSpan> units = {VTX_REMOTE_KEYS(VTX_UNIT)};
+#undef VTX_UNIT
+    return units.at(key);
+}
+
 SettingDefinition RemoteSetting(const std::string& key, const RemoteConfigData::Value& builtIn) {
     const auto kindOfText = [](const std::string& text) { return DateTime::TryParse(text) ? Date : Text; };
     const SettingKind kind = std::visit(
         Overloaded{[](bool) { return Flag; }, [](int) { return Integer; }, [](float) { return Number; }, kindOfText}, builtIn);
     const std::string text = std::visit([](const auto& value) { return fmt::to_string(value); }, builtIn);
-    return {std::string(RemoteSettingPrefix) + key, kind, text};
+    return {.Name = std::string(RemoteSettingPrefix) + key, .Kind = kind, .Default = text, .Unit = SpanUnit(key)};
+}
+
+/// The most units of a span that the game's clock holds.
+std::int64_t MostUnits(TimeSpan unit) {
+    return TimeSpan::MaxValue.Ticks() / unit.Ticks();
 }
 
 } // namespace
@@ -90,8 +115,16 @@ bool SettingDefinition::Accepts(std::string_view value) const {
     switch (Kind) {
     case Text: return true;
     case Flag: return TryParseBool(value).has_value();
-    case Integer: return TryParseInt(value).has_value();
-    case Number: return std::isfinite(TryParseDouble(value).value_or(NAN));
+    // Both are remote numbers, none of which is below zero.
+    case Integer: {
+        const auto number = TryParseInt(value);
+        return number && *number >= 0 && (Unit == TimeSpan::Zero || *number <= MostUnits(Unit));
+    }
+    // The game reads it as a float.
+    case Number: {
+        const float number = TrySafeParseToFloat(value).value_or(NAN);
+        return std::isfinite(number) && number >= 0;
+    }
     case Date: return DateTime::TryParse(value).has_value();
     case Url: return Regex(R"(\Ahttps?://[^/\s]+\S*\z)").IsMatch(value);
     case Page: return value.empty() || SettingDefinition{.Kind = Url}.Accepts(value);
@@ -104,8 +137,9 @@ std::string SettingDefinition::Expectation() const {
     switch (Kind) {
     case Text: return "a text";
     case Flag: return "true or false";
-    case Integer: return "a whole number";
-    case Number: return "a number";
+    case Integer:
+        return Unit == TimeSpan::Zero ? "a whole number from 0" : fmt::format("a whole number from 0 to {}", MostUnits(Unit));
+    case Number: return "a number from 0";
     case Date: return "a date such as 2030-01-07T12:00:00Z";
     case Url: return "an http or https address";
     case Page: return "an http or https address, or nothing for the game's own page";

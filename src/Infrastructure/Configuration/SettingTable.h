@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Quandrel.Core/Time/TimeSpan.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +20,9 @@ struct SettingDefinition {
 
     /// For a choice: the accepted words, separated by vertical bars.
     std::string Choices{};
+
+    /// For a remote span: the length of one of the whole number's units, which the game's clock must be able to hold.
+    TimeSpan Unit{};
 
     bool Accepts(std::string_view value) const;
 

@@ -30,11 +30,11 @@ T NotNegative(T number) {
 }
 
 float ToFloat(std::string_view text) {
-    const auto number = TryParseDouble(text);
+    const auto number = TrySafeParseToFloat(text);
     if (!number || !std::isfinite(*number)) {
-        throw FormatException("The text is not a number.");
+        throw FormatException("The text is not a number that a float holds.");
     }
-    return NotNegative(static_cast<float>(*number));
+    return NotNegative(*number);
 }
 
 int ToCount(std::string_view text) {

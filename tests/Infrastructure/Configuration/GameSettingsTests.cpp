@@ -31,7 +31,8 @@ TEST(GameSettings, ABadAssignmentIsRefusedByName) {
     for (const std::string assignment :
          {"servise.url=x", "service.url=example.org", "service.key", "standin.store=maybe", "remote.nothing=1",
           "remote.tokens_max=1.5", "remote.skinEvent_live=2", "remote.skinEvent_discountPct=half",
-          "remote.offers_global_end=soon", "support.url=ftp://example.org/help", "ads.privacyPolicyUrl=privacy.html"}) {
+          "remote.offers_global_end=soon", "support.url=ftp://example.org/help", "ads.privacyPolicyUrl=privacy.html",
+          "remote.skinEvent_discountPct=1e300", "remote.skinEvent_duration=2000000000"}) {
         EXPECT_THAT([&] { Make<GameSettings>()->Assign(assignment); },
                     ThrowsMessage<SettingException>(HasSubstr(assignment.substr(0, assignment.find('=')))));
     }
