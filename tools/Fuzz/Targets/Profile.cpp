@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 namespace {
@@ -26,6 +27,11 @@ namespace {
 class ProfileRoad {
 public:
     void Take(ByteView bytes) {
+        // The store remembers what it refused for as long as the game runs, which is a few starts, not thousands.
+        if (inputs++ % StartsInAGame == 0) {
+            game.reset();
+            game.emplace(folder.Path());
+        }
         std::filesystem::create_directories(file.Path().parent_path());
         QdFile::WriteAllBytes(file.Path(), IsPlainText(bytes) ? Encrypted(bytes) : Bytes(bytes.begin(), bytes.end()));
         if (const Ref<UserProfileDto> loaded = Load()) {
@@ -51,12 +57,12 @@ private:
     Ref<UserProfileDto> Load() {
         Ref<UserProfileDto> record;
         try {
-            if (const Ref<UserProfile> profile = game.Resolve<ILoadUserProfile>()->Execute()) {
-                record = game.Resolve<UserProfileMapper>()->ToDto(*profile);
+            if (const Ref<UserProfile> profile = game->Resolve<ILoadUserProfile>()->Execute()) {
+                record = game->Resolve<UserProfileMapper>()->ToDto(*profile);
             }
         } catch (const std::exception&) {
         }
-        game.Loop.Frame();
+        game->Loop.Frame();
         return record;
     }
 
@@ -70,7 +76,9 @@ private:
     Testing::TemporaryFolder folder;
     StorageLocation location = StorageWorld::LocationIn(folder.Path());
     ProfileFile file{location};
-    StorageWorld game{folder.Path()};
+    static constexpr int StartsInAGame = 100;
+    int inputs = 0;
+    std::optional<StorageWorld> game;
 };
 
 } // namespace
