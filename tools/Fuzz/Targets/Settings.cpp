@@ -61,8 +61,8 @@ private:
             settings->Text(setting.Name);
             if (setting.Kind == SettingKind::Flag) {
                 settings->Flag(setting.Name);
-            } else if (setting.Name.starts_with("standin.") && setting.Kind == SettingKind::Choice &&
-                       setting.Choices.starts_with("succeed|fail|cancel|silent")) {
+            } else if (setting.Kind == SettingKind::Choice && setting.Choices == "succeed|fail|cancel|silent") {
+                // A stand-in's outcome; the servers' behaviours and the league are read as their text.
                 settings->Outcome(setting.Name);
             }
         }
