@@ -115,16 +115,12 @@ bool SettingDefinition::Accepts(std::string_view value) const {
     switch (Kind) {
     case Text: return true;
     case Flag: return TryParseBool(value).has_value();
-    // Both are remote numbers, none of which is below zero.
     case Integer: {
         const auto number = TryParseInt(value);
-        return number && *number >= 0 && (Unit == TimeSpan::Zero || *number <= MostUnits(Unit));
+        return number && (Unit == TimeSpan::Zero || std::abs(*number) <= MostUnits(Unit));
     }
     // The game reads it as a float.
-    case Number: {
-        const float number = TrySafeParseToFloat(value).value_or(NAN);
-        return std::isfinite(number) && number >= 0;
-    }
+    case Number: return std::isfinite(TrySafeParseToFloat(value).value_or(NAN));
     case Date: return DateTime::TryParse(value).has_value();
     case Url: return Regex(R"(\Ahttps?://[^/\s]+\S*\z)").IsMatch(value);
     case Page: return value.empty() || SettingDefinition{.Kind = Url}.Accepts(value);
@@ -137,9 +133,8 @@ std::string SettingDefinition::Expectation() const {
     switch (Kind) {
     case Text: return "a text";
     case Flag: return "true or false";
-    case Integer:
-        return Unit == TimeSpan::Zero ? "a whole number from 0" : fmt::format("a whole number from 0 to {}", MostUnits(Unit));
-    case Number: return "a number from 0";
+    case Integer: return Unit == TimeSpan::Zero ? "a whole number" : fmt::format("a whole number of at most {}", MostUnits(Unit));
+    case Number: return "a number";
     case Date: return "a date such as 2030-01-07T12:00:00Z";
     case Url: return "an http or https address";
     case Page: return "an http or https address, or nothing for the game's own page";
