@@ -17,7 +17,8 @@ public:
     int Player2Score() const { return player2Score; }
 
     bool IsMatchComplete() const { return firstTo == player1Score || firstTo == player2Score; }
-    bool IsMatchPoint() const { return firstTo == player1Score + 1 || firstTo == player2Score + 1; }
+    /// The next point can end the match; once it has ended, none can.
+    bool IsMatchPoint() const { return !IsMatchComplete() && (firstTo == player1Score + 1 || firstTo == player2Score + 1); }
 
     ScoreSummary Player1WinsPoint() { return {++player1Score, player2Score, 1, 0}; }
     ScoreSummary Player2WinsPoint() { return {player1Score, ++player2Score, 0, 1}; }

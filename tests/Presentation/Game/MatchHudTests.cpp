@@ -58,6 +58,23 @@ TEST_F(MatchHud, TheScorerCarriesScoreAndSubtitleIntoBoostMode) {
     EXPECT_FLOAT_EQ(scorer->BoostMeterOf(2)->Progress(), 1.1f);
 }
 
+TEST_F(MatchHud, ThePointThatEndsTheMatchTakesDownTheMatchPoint) {
+    // After the match point's change, in its midst, and before it has begun.
+    for (const float shownFor : {0.6f, 0.35f, 0.1f}) {
+        const auto scorer = OpenScorer();
+        scorer->UpdateScoreP1(6, true).DiscardOutcome();
+        RunFor(shownFor);
+        EXPECT_TRUE(scorer->UpdateScoreP1(7, false).IsCompletedSuccessfully());
+
+        RunFor(0.5f);
+        EXPECT_FALSE(Find("lblMatchPoint")->Enabled()) << shownFor;
+        EXPECT_TRUE(Find("lblFirstTo")->Enabled()) << shownFor;
+        EXPECT_EQ(Find<Label>("lblFirstTo")->Alpha(), 1) << shownFor;
+        scorer->Dispose();
+        RunFor(0.1f);
+    }
+}
+
 TEST_F(MatchHud, APartDisposedJustBeforeTheBoostSwapIsLeftBehind) {
     const auto scorer = OpenScorer();
     const auto part = Panel::Create({.Control = {.Parent = Find("imgScoreCapsule"), .Name = "doomedPart"}});

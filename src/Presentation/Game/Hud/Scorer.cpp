@@ -328,25 +328,39 @@ Task<> Scorer::UpdateScore(const PlayerArea& area, int score, bool matchPoint) {
         p2.Score->SetFontSize(ScoreMinFontSize);
     }
     area.Score->SetText(Text(score));
-    return matchPoint ? ShowMatchPoint() : Task<>::CompletedTask();
+    if (matchPoint) {
+        return ShowMatchPoint();
+    }
+    // Without deuce, only the point that ends the match follows a match point without being one.
+    if (lblMatchPoint->Enabled()) {
+        HideMatchPoint();
+    }
+    return Task<>::CompletedTask();
+}
+
+void Scorer::BlendSubtitles(float matchPoint) const {
+    constexpr float Slide = 5;
+    lblFirstTo->SetAnchoredPosY(SubtitleY - Slide * matchPoint);
+    lblFirstTo->SetAlpha(1 - matchPoint);
+    lblMatchPoint->SetAnchoredPosY(SubtitleY + Slide * (1 - matchPoint));
+    lblMatchPoint->SetAlpha(matchPoint);
 }
 
 Task<> Scorer::ShowMatchPoint() {
-    constexpr float Slide = 5;
-    const auto show = [this](float value) {
-        lblMatchPoint->SetAnchoredPosY(SubtitleY + Slide * (1 - value));
-        lblMatchPoint->SetAlpha(value);
-    };
-    const auto crossFade = [this, show](float value) {
-        lblFirstTo->SetAnchoredPosY(SubtitleY - Slide * value);
-        lblFirstTo->SetAlpha(1 - value);
-        show(value);
-    };
-
-    show(0);
+    lblMatchPoint->SetAnchoredPosY(SubtitleY + 5);
+    lblMatchPoint->SetAlpha(0);
     lblMatchPoint->Enable();
-    co_await Tween(0.3f, crossFade, 0, 1, {.Delay = 0.2f, .Kind = TweenKind::Scale});
+    co_await Tween(0.3f, [this](float value) { BlendSubtitles(value); }, 0, 1, {.Delay = 0.2f, .Kind = TweenKind::Scale});
     lblFirstTo->Disable();
+}
+
+void Scorer::HideMatchPoint() {
+    // Replaces a match-point change that is still running, and goes back from wherever that had come to.
+    const float shown = lblMatchPoint->Alpha();
+    lblFirstTo->Enable();
+    Tween(0.3f * shown, [this](float value) { BlendSubtitles(value); }, shown, 0, {.Kind = TweenKind::Scale}).Then([this] {
+        lblMatchPoint->Disable();
+    });
 }
 
 void Scorer::UpdateServer(int server) {

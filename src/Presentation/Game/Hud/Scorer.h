@@ -91,6 +91,9 @@ private:
 
     Task<> UpdateScore(const PlayerArea& area, int score, bool matchPoint);
     Task<> ShowMatchPoint();
+    void HideMatchPoint();
+    /// From the target's subtitle at 0 to the match point's at 1.
+    void BlendSubtitles(float matchPoint) const;
     void SwapToBoostCapsule();
 
     // Images that share a material fade together, so the intro works with copies of the common one.
