@@ -4,7 +4,7 @@
 #include "Client.Platforms.Desktop/Server/GameServiceEndpoint.h"
 #include "Client.Platforms.Desktop/Server/ServerRequest.h"
 #include "Client.Platforms.Desktop/Server/StateFolder.h"
-#include "Quandrel.Core/Http/CurlHttpHandler.h"
+#include "Quandrel.Core/Http/HttpMessages.h"
 #include "Quandrel.Core/Http/HttpStatus.h"
 
 namespace Quandrel::Games::Vtx::Desktop {
@@ -24,7 +24,7 @@ HttpResponse Serve(const ServerRequest& request, const std::filesystem::path& pa
 }
 
 HttpResponse Oversize(HttpResponse response) {
-    response.Body.append(CurlHttpHandler::MaxBodyBytes, ' ');
+    response.Body.append(HttpResponse::MaxBodyBytes, ' ');
     return response;
 }
 

@@ -30,8 +30,11 @@ public:
         }
 
         HttpResponse* const response = std::get_if<HttpResponse>(&reply);
-        if (response == nullptr || response->Body.size() > CurlHttpHandler::MaxBodyBytes) {
+        if (response == nullptr) {
             throw HttpRequestException("The connection to the stand-in server was closed.");
+        }
+        if (response->Body.size() > HttpResponse::MaxBodyBytes) {
+            throw ReplyTooLongException();
         }
         co_return std::move(*response);
     }

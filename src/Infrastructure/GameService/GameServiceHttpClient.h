@@ -9,7 +9,9 @@
 #include "Quandrel.Core/Threading/SerialWorker.h"
 #include "Quandrel.Games.Core/Security/Authentication.h"
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -39,6 +41,10 @@ public:
 
 using QueryArgs = std::vector<std::pair<std::string, std::string>>;
 
+/// What a mapping makes of a record read from a reply.
+template <class T, class Map>
+using Mapped = std::remove_cvref_t<std::invoke_result_t<Map&, T>>;
+
 /// Carries calls to the game service one at a time, in the order that they are made, and unwraps the replies; a call made
 /// during another waits for its turn, which the service's numbering of requests needs. A call fails with
 /// RemoteAppErrorException, is cancelled (also while it waits), or fails with a QdException that holds the cause.
@@ -48,14 +54,19 @@ public:
                           Ref<IIdTokenProvider> idTokenProvider, Ref<ILocalNameValueStore> localStore,
                           Ref<ISignInAnonymously> signIn);
 
-    template <class T>
-    Task<T> GetAsync(const std::string& useCaseName, const QueryArgs& queryArgs, CancellationToken ct) {
-        return SendAsync<T>(HttpRequest::Get(AddressOf(useCaseName, queryArgs)), ct);
+    /// Each reads the reply into a T and gives it to `map`, both off the main thread, so `map` must touch nothing of the
+    /// main thread's. What the task gives is what `map` makes of it: a long reply need not come to the main thread whole.
+    template <class T, class Map = std::identity>
+    Task<Mapped<T, Map>> GetAsync(const std::string& useCaseName, const QueryArgs& queryArgs, CancellationToken ct,
+                                  Map map = {}) {
+        return SendAsync<T>(HttpRequest::Get(AddressOf(useCaseName, queryArgs)), ct, std::move(map));
     }
 
-    template <class T>
-    Task<T> PostAsync(const std::string& useCaseName, const auto& requestDto, const QueryArgs& queryArgs, CancellationToken ct) {
-        return SendAsync<T>(HttpRequest::PostJson(AddressOf(useCaseName, queryArgs), SerializeJson(requestDto, Settings)), ct);
+    template <class T, class Map = std::identity>
+    Task<Mapped<T, Map>> PostAsync(const std::string& useCaseName, const auto& requestDto, const QueryArgs& queryArgs,
+                                   CancellationToken ct, Map map = {}) {
+        return SendAsync<T>(HttpRequest::PostJson(AddressOf(useCaseName, queryArgs), SerializeJson(requestDto, Settings)), ct,
+                            std::move(map));
     }
 
 private:
@@ -67,13 +78,14 @@ private:
         using QdException::QdException;
     };
 
-    template <class T>
-    Task<T> SendAsync(HttpRequest request, CancellationToken ct) {
+    template <class T, class Map>
+    Task<Mapped<T, Map>> SendAsync(HttpRequest request, CancellationToken ct, Map map) {
         const std::string uri = request.Uri;
         try {
             std::string body = BodyOf(co_await DoSendAsync(std::move(request), ct));
-            // A long reply, such as the leaderboards, takes milliseconds to read.
-            co_return co_await reader.Run<T>([body = std::move(body)] { return Read<T>(body); });
+            // A long reply, such as the leaderboards, takes milliseconds to read, map and free.
+            co_return co_await reader.Run<Mapped<T, Map>>(
+                [body = std::move(body), map = std::move(map)] { return Mapped<T, Map>(map(Read<T>(body))); });
         } catch (const UnreadableReply& unreadable) {
             logger->Error(unreadable.what(), {Arg::String("uri", uri), Arg::Exception(unreadable.InnerException())});
             RethrowForCaller(uri);

@@ -67,7 +67,7 @@ Task<Result<TApp>> HttpGameService::GetAsync(std::string useCaseName, auto reque
     try {
         logger->Debug("Executing (GET) " + useCaseName + ".");
         const CancellationToken ct = GetCancellationTokenWithTimeout(call, timeout);
-        co_return mapResponse(co_await client->GetAsync<TDto>(useCaseName, QueryOf(request), ct));
+        co_return co_await client->GetAsync<TDto>(useCaseName, QueryOf(request), ct, mapResponse);
     } catch (const std::exception&) {
         co_return ToError(useCaseName);
     }
@@ -80,7 +80,7 @@ Task<Result<TApp>> HttpGameService::PostAsync(std::string useCaseName, auto mapR
     try {
         logger->Debug("Executing (POST) " + useCaseName + ".");
         const CancellationToken ct = GetCancellationTokenWithTimeout(call, timeout);
-        co_return mapResponse(co_await client->PostAsync<TDto>(useCaseName, mapRequest(), {}, ct));
+        co_return co_await client->PostAsync<TDto>(useCaseName, mapRequest(), {}, ct, mapResponse);
     } catch (const std::exception&) {
         co_return ToError(useCaseName);
     }
@@ -88,13 +88,15 @@ Task<Result<TApp>> HttpGameService::PostAsync(std::string useCaseName, auto mapR
 
 Task<Result<CollectCompetitionPrizeResponse>> HttpGameService::CollectCompetitionPrize(CollectCompetitionPrizeRequest request) {
     const auto mapRequest = [request] { return CollectCompetitionPrizeRequestDto{request.CompetitionId}; };
-    const auto mapResponse = [cache = leaderboardsCache](const CollectCompetitionPrizeResponseDto& dto) {
+    const Ref<ResultCache> cache = leaderboardsCache;
+    Result<CollectCompetitionPrizeResponse> collected =
+        co_await PostAsync<CollectCompetitionPrizeResponseDto, CollectCompetitionPrizeResponse>(
+            Procedures::CollectCompetitionPrize, mapRequest, ToApp, TimeoutIn7Secs);
+    if (collected.IsSuccess()) {
         // The boards that are kept still offer the prize.
         cache->FlushAll();
-        return ToApp(dto);
-    };
-    return PostAsync<CollectCompetitionPrizeResponseDto, CollectCompetitionPrizeResponse>(
-        Procedures::CollectCompetitionPrize, mapRequest, mapResponse, TimeoutIn7Secs);
+    }
+    co_return collected;
 }
 
 Task<Result<LeaderboardSnapshots>> HttpGameService::GetLeaderboards(GetLeaderboardsRequest request) {
@@ -112,12 +114,13 @@ Task<Result<GetStateOfTheWorldResponse>> HttpGameService::GetStateOfTheWorld(Get
 
 Task<Result<UserCompletesMatchResponse>> HttpGameService::UserCompletesMatch(UserCompletesMatchRequest request) {
     const auto mapRequest = [request] { return Mapper::ToDto(request); };
-    const auto mapResponse = [cache = leaderboardsCache](const UserCompletesMatchResponseDto& dto) {
+    const Ref<ResultCache> cache = leaderboardsCache;
+    Result<UserCompletesMatchResponse> completed = co_await PostAsync<UserCompletesMatchResponseDto, UserCompletesMatchResponse>(
+        Procedures::UserCompletesMatch, mapRequest, ToApp, std::nullopt);
+    if (completed.IsSuccess()) {
         cache->FlushAll();
-        return ToApp(dto);
-    };
-    return PostAsync<UserCompletesMatchResponseDto, UserCompletesMatchResponse>(Procedures::UserCompletesMatch, mapRequest,
-                                                                                mapResponse, std::nullopt);
+    }
+    co_return completed;
 }
 
 Task<Result<UserStartsMatchResponse>> HttpGameService::UserStartsMatch() {

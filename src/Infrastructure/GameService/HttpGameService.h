@@ -28,7 +28,8 @@ public:
     Task<Result<UserStartsMatchResponse>> UserStartsMatch() override;
 
 private:
-    /// The members of `request` that have a value become the query.
+    /// The members of `request` that have a value become the query. `mapResponse` runs with the reading of the reply, off the
+    /// main thread.
     template <class TDto, class TApp>
     Task<Result<TApp>> GetAsync(std::string useCaseName, auto request, auto mapResponse, std::optional<TimeSpan> timeout);
 

@@ -65,7 +65,7 @@ public:
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.Timeout.TotalMilliseconds()));
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_WRITEFUNCTION, &Receive);
-        Set(CURLOPT_WRITEDATA, &response.Body);
+        Set(CURLOPT_WRITEDATA, this);
         if (request.Method != "GET") {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
             Set(CURLOPT_COPYPOSTFIELDS, request.Body.data());
@@ -80,6 +80,8 @@ public:
         if (outcome == CURLE_OK) {
             ReadHead();
             source.SetResult(std::move(response));
+        } else if (isTooLong) {
+            source.SetException(ReplyTooLongException());
         } else if (outcome == CURLE_OPERATION_TIMEDOUT || outcome == CURLE_ABORTED_BY_CALLBACK) {
             source.SetCanceled();
         } else {
@@ -88,11 +90,14 @@ public:
     }
 
 private:
-    static std::size_t Receive(const char* data, std::size_t, std::size_t size, std::string* body) {
-        if (body->size() + size > CurlHttpHandler::MaxBodyBytes) {
+    /// Receives the decompressed body, so that a small zipped one cannot unpack to a huge one.
+    static std::size_t Receive(const char* data, std::size_t, std::size_t size, Transfer* transfer) {
+        std::string& body = transfer->response.Body;
+        if (body.size() + size > HttpResponse::MaxBodyBytes) {
+            transfer->isTooLong = true;
             return 0;
         }
-        body->append(data, size);
+        body.append(data, size);
         return size;
     }
 
@@ -116,6 +121,7 @@ private:
     CancellationToken token;
     TaskCompletionSource<HttpResponse> source;
     HttpResponse response;
+    bool isTooLong = false;
 };
 
 } // namespace

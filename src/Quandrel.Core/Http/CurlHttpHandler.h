@@ -7,12 +7,10 @@
 namespace Quandrel {
 
 /// Sends requests over the network, on a thread of its own that starts with the first one.
-/// Certificates are verified, plain HTTP is allowed only to this machine, and redirects are not followed.
+/// Certificates are verified, plain HTTP is allowed only to this machine, and redirects are not followed. A body that runs past
+/// the longest that is read fails with `ReplyTooLongException` as soon as it does.
 class CurlHttpHandler final : public IHttpHandler {
 public:
-    /// A longer answer is given up, like one whose connection broke.
-    static constexpr std::size_t MaxBodyBytes = std::size_t{16} << 20U;
-
     CurlHttpHandler();
     ~CurlHttpHandler() override;
 

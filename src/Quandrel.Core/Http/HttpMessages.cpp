@@ -2,6 +2,8 @@
 
 #include "Quandrel.Core/Text/Strings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 
@@ -63,5 +65,9 @@ std::string HttpResponse::StatusName() const {
     const auto found = names.find(StatusCode);
     return found != names.end() ? found->second : std::to_string(StatusCode);
 }
+
+ReplyTooLongException::ReplyTooLongException()
+    : HttpRequestException(
+          fmt::format("The reply is longer than {} MiB, more than any that is read.", HttpResponse::MaxBodyBytes >> 20U)) {}
 
 } // namespace Quandrel

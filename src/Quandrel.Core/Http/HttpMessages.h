@@ -45,6 +45,10 @@ struct HttpRequest {
 
 /// An answer of any status, with its whole body, already decompressed.
 struct HttpResponse {
+    /// A longer body is given up as it arrives. The game's longest replies, two full leaderboards, are under a fifth of this;
+    /// one of this length still costs the main thread a few milliseconds, as each layer that awaits it takes a copy.
+    static constexpr std::size_t MaxBodyBytes = std::size_t{1} << 20U;
+
     bool IsSuccessStatusCode() const { return StatusCode >= 200 && StatusCode < 300; }
 
     /// The status by name, such as "ServiceUnavailable"; the number for an unusual one.
@@ -59,6 +63,12 @@ struct HttpResponse {
 class HttpRequestException : public std::runtime_error {
 public:
     using runtime_error::runtime_error;
+};
+
+/// The answer's body ran past `HttpResponse::MaxBodyBytes`, so it was given up unread.
+class ReplyTooLongException : public HttpRequestException {
+public:
+    ReplyTooLongException();
 };
 
 } // namespace Quandrel

@@ -8,6 +8,7 @@
 #include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/Lifetime/Scope.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Core/Text/Strings.h"
 #include "Quandrel.Games.Core.Engine/Diagnostics/TelemetryLogAppender.h"
 
@@ -114,11 +115,19 @@ TEST_F(LoopbackTest, AllFiveProceduresTravelWithTheirHeadersAndNumbers) {
 
 TEST_F(LoopbackTest, EachFailureOfTheGameServiceEndsAfterItsOwnNumberOfAttempts) {
     const std::tuple<ServerBehaviour, std::size_t, std::string> cases[] = {
-        {401, 3, "the ID token has expired"},        {403, 1, "not the active device"},   {404, 1, "HTTP request failed."},
-        {406, 1, "API key or user agent was wrong"}, {422, 1, "out of sequence"},         {426, 1, "no longer supported"},
-        {429, 1, "still being processed"},           {500, 3, "after 3 attempts"},        {503, 3, "after 3 attempts"},
-        {507, 1, "can no longer provide"},           {HangUp, 1, "HttpRequestException"}, {Malformed, 1, "JsonException"},
-        {Oversized, 1, "HttpRequestException"},
+        {401, 3, "the ID token has expired"},
+        {403, 1, "not the active device"},
+        {404, 1, "HTTP request failed."},
+        {406, 1, "API key or user agent was wrong"},
+        {422, 1, "out of sequence"},
+        {426, 1, "no longer supported"},
+        {429, 1, "still being processed"},
+        {500, 3, "after 3 attempts"},
+        {503, 3, "after 3 attempts"},
+        {507, 1, "can no longer provide"},
+        {HangUp, 1, "HttpRequestException"},
+        {Malformed, 1, "JsonException"},
+        {Oversized, 1, "The reply is longer than 1 MiB"},
     };
     const auto client = device->Services->Resolve<IGameServiceClient>();
     for (const auto& [behaviour, attempts, cause] : cases) {
@@ -245,7 +254,7 @@ TEST_F(LoopbackTest, EachFailureOfTheBackupFunctionsEndsAfterItsOwnNumberOfAttem
     const std::tuple<ServerBehaviour, std::size_t, std::string> cases[] = {
         {401, 1, "token was invalid"},       {403, 3, "token has expired"},    {404, 1, "No content."},
         {500, 3, "HTTP request failed."},    {503, 3, "HTTP request failed."}, {Refuse, 1, "Unexpected fail code"},
-        {HangUp, 1, "HttpRequestException"}, {Malformed, 1, "JsonException"},  {Oversized, 1, "HttpRequestException"},
+        {HangUp, 1, "HttpRequestException"}, {Malformed, 1, "JsonException"},  {Oversized, 1, "longer than 1 MiB"},
     };
     const auto client = BackupOf(device);
     for (const auto& [behaviour, attempts, cause] : cases) {
@@ -254,6 +263,34 @@ TEST_F(LoopbackTest, EachFailureOfTheBackupFunctionsEndsAfterItsOwnNumberOfAttem
         EXPECT_THAT(FailureOf(client->BackupAsync({Copy("phone", "profile")})), HasSubstr(cause));
         EXPECT_EQ(server.Received().size(), attempts) << cause;
     }
+}
+
+TEST_F(LoopbackTest, TheLongestRepliesAreFarShorterThanTheLongestThatIsRead) {
+    const Testing::LogCapture log{{.Tags = {"GameService_Client"}}};
+    device = NewDevice();
+    Play(device, 999, 0);
+    ASSERT_EQ(Boards(device, {}, 1000).AllTime->Entries.size(), 200U);
+
+    std::size_t boards = 0;
+    for (const LogEntry& entry : log.Entries()) {
+        if (entry.Message.starts_with("Response JSON: ")) {
+            boards = std::max(boards, static_cast<std::size_t>(TryParseInt(Split(entry.Message, " ")[2]).value()));
+        }
+    }
+    EXPECT_GT(boards, 100'000U);
+    EXPECT_LT(boards * 5, HttpResponse::MaxBodyBytes);
+}
+
+TEST_F(LoopbackTest, BackupRepliesAreReadOffTheMainThread) {
+    const Testing::LogCapture log{{.Types = {&typeid(BackupClient)}}};
+    QdLog::Info("On the main thread.");
+    const auto client = BackupOf(device);
+    Await(client->CreateAsync(Copy("phone", "profile")));
+
+    const auto entries = log.Entries();
+    const auto read = std::ranges::find(entries, "JSend success - with data.", &LogEntry::Message);
+    ASSERT_NE(read, entries.end());
+    EXPECT_NE(read->ThreadId, entries.front().ThreadId);
 }
 
 TEST_F(LoopbackTest, TelemetryIsKeptALineAnEntryAndOutlastsAFailure) {

@@ -11,8 +11,29 @@
 #include <deque>
 #include <thread>
 
+namespace Quandrel {
+
+/// Where a reply's record was read.
+struct ReadingThread {
+    std::thread::id Id;
+};
+
+template <>
+struct JsonConverter<ReadingThread> {
+    static ReadingThread Read(const Json&) { return {std::this_thread::get_id()}; }
+    static Json Write(const ReadingThread&, const JsonSettings&) { return {}; }
+};
+
+} // namespace Quandrel
+
 namespace Quandrel::Games::Vtx::Infrastructure::GameService {
 namespace {
+
+struct ProbeDto {
+    ReadingThread ReadOn;
+
+    QD_JSON_FIELDS(ReadOn)
+};
 
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -240,6 +261,25 @@ TEST_F(GameServiceClientTest, NoCountOrPrizeFromTheServiceIsBelowZero) {
                              completed.StarLeagueProfile.AllTimePoints.Value, completed.StarLeagueProfile.WinStreakLength}) {
         EXPECT_EQ(number, 0);
     }
+}
+
+TEST_F(GameServiceClientTest, RepliesAreReadAndMappedOffTheMainThread) {
+    const std::string competition = R"({"id":4,"entries":[],"prizes":{"first":{},"second":{},"third":{}}})";
+    server->Replies = {Ok(R"({"readOn":0})"), Boards(R"({"live":)" + competition + "}")};
+
+    const auto client = device.Services->Resolve<IGameServiceClient>();
+    const auto [readOn, mappedOn] = Await(client->GetAsync<ProbeDto>(
+        "Probe", {}, {}, [](const ProbeDto& dto) { return std::pair(dto.ReadOn.Id, std::this_thread::get_id()); }));
+    EXPECT_NE(readOn, std::this_thread::get_id());
+    EXPECT_EQ(mappedOn, readOn);
+
+    // The leaderboards' mapping warns of a live competition without an end.
+    QdLog::GetForTag("GameService")->Info("On the main thread.");
+    ASSERT_TRUE(Await(device.Service()->GetLeaderboards({.Limit = 1})).IsSuccess());
+    const auto entries = log.Entries();
+    ASSERT_EQ(entries.back().Message, "Live competition end date is null.");
+    const auto main = std::ranges::find(entries, "On the main thread.", &LogEntry::Message);
+    EXPECT_NE(entries.back().ThreadId, main->ThreadId);
 }
 
 TEST_F(GameServiceClientTest, ATimeWithAnOffsetKeepsItsInstantInAnyZone) {

@@ -22,6 +22,16 @@ protected:
             response.set_header("Qd-Request-Count", "7");
             response.set_content(std::string(zipped.begin(), zipped.end()), "application/octet-stream");
         });
+        server.Get("/long", [](const httplib::Request& request, httplib::Response& response) {
+            const std::string body(std::stoul(request.get_param_value("bytes")), ' ');
+            if (request.has_param("zipped")) {
+                const Bytes zipped = StringCompressor::Compress(body);
+                response.set_header("Content-Encoding", "gzip");
+                response.set_content(std::string(zipped.begin(), zipped.end()), "application/json");
+            } else {
+                response.set_content(body, "application/json");
+            }
+        });
         server.Get("/silent", [this](const httplib::Request&, httplib::Response&) { testEnded.wait(); });
 
         address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
@@ -61,6 +71,18 @@ TEST_F(HttpClientTest, AnAnswerOfAnyStatusArrivesWithItsHeadersAndItsBodyUnzippe
     EXPECT_EQ(response.StatusName(), "Conflict");
     EXPECT_EQ(response.Headers.Find("qd-request-count"), "7");
     EXPECT_EQ(response.Body, "key {}");
+}
+
+TEST_F(HttpClientTest, ABodyPastTheLongestThatIsReadIsGivenUpAlsoWhenItCameZipped) {
+    const auto fetch = [&](std::size_t bytes, const char* zipped = "") {
+        return Finish(client->SendAsync(HttpRequest::Get(address + "/long?bytes=" + std::to_string(bytes) + zipped)));
+    };
+
+    EXPECT_EQ(fetch(HttpResponse::MaxBodyBytes).Result().Body.size(), HttpResponse::MaxBodyBytes);
+    for (const auto& tooLong : {fetch(HttpResponse::MaxBodyBytes + 1), fetch(HttpResponse::MaxBodyBytes + 1, "&zipped")}) {
+        EXPECT_THROW(tooLong.Result(), ReplyTooLongException);
+    }
+    EXPECT_STREQ(ReplyTooLongException().what(), "The reply is longer than 1 MiB, more than any that is read.");
 }
 
 TEST_F(HttpClientTest, ATokenOrTheTimeOutCancelsARequest) {

@@ -61,11 +61,14 @@ Task<> BackupClient::BackupAsync(BackupRequestDto dto) {
 
 Task<CreateResponseDto> BackupClient::CreateAsync(CreateRequestDto dto) {
     logger->Info("CREATE request started.");
-    const ReplyData data = co_await PostAsync(config->CreateUri(), SerializeJson(dto));
+    ReplyData data = co_await PostAsync(config->CreateUri(), SerializeJson(dto));
+    co_return co_await reader.Run<CreateResponseDto>([data = std::move(data)] { return ReadCreated(data); });
+}
 
+CreateResponseDto BackupClient::ReadCreated(const ReplyData& data) {
     CreateResponseDto response;
     PopulateFromJson(response, Json::Parse(data.value_or("")));
-    co_return response;
+    return response;
 }
 
 Task<> BackupClient::DeleteAsync() {
@@ -85,7 +88,9 @@ Task<BackupClient::ReplyData> BackupClient::PostAsync(std::string uri, std::stri
     }
 
     const RaisedFlag inProgress(requestInProgress);
-    co_return ParseQdSendResponse(co_await SendAsync(uri, std::move(requestJson)), uri);
+    HttpResponse response = co_await SendAsync(uri, std::move(requestJson));
+    co_return co_await reader.Run<ReplyData>(
+        [response = std::move(response), uri, logger = logger] { return ParseQdSendResponse(response, uri, *logger); });
 }
 
 Task<HttpResponse> BackupClient::SendAsync(std::string uri, std::string requestJson) {
@@ -104,20 +109,21 @@ Task<HttpResponse> BackupClient::SendAsync(std::string uri, std::string requestJ
     }
 }
 
-BackupClient::ReplyData BackupClient::ParseQdSendResponse(const HttpResponse& response, const std::string& uri) const {
+BackupClient::ReplyData BackupClient::ParseQdSendResponse(const HttpResponse& response, const std::string& uri,
+                                                          IQdLogger& logger) {
     try {
-        return ReadEnvelope(response);
+        return ReadEnvelope(response, logger);
     } catch (const QdSendException&) {
         throw;
     } catch (const std::exception&) {
-        logger->Error("Unable to parse JSend response.",
-                      {Arg::String("uri", uri), Arg::String("status_code", response.StatusName()),
-                       Arg::Exception(std::current_exception())});
+        logger.Error("Unable to parse JSend response.",
+                     {Arg::String("uri", uri), Arg::String("status_code", response.StatusName()),
+                      Arg::Exception(std::current_exception())});
         throw;
     }
 }
 
-BackupClient::ReplyData BackupClient::ReadEnvelope(const HttpResponse& response) const {
+BackupClient::ReplyData BackupClient::ReadEnvelope(const HttpResponse& response, IQdLogger& logger) {
     if (IsNullOrWhitespace(response.Body)) {
         throw QdSendException(response.StatusCode, "Remote error. No content.");
     }
@@ -140,12 +146,12 @@ BackupClient::ReplyData BackupClient::ReadEnvelope(const HttpResponse& response)
     }
 
     if (!data || IsNullOrWhitespace(*data)) {
-        logger->Info(data ? "JSend success - with empty data." : "JSend success - without data.");
+        logger.Info(data ? "JSend success - with empty data." : "JSend success - without data.");
         return std::nullopt;
     }
 
     // The data may be a whole profile, which does not belong in a log.
-    logger->Info("JSend success - with data.", {Arg::Long("data_length", std::ssize(*data))});
+    logger.Info("JSend success - with data.", {Arg::Long("data_length", std::ssize(*data))});
     return data;
 }
 

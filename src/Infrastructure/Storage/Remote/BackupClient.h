@@ -5,6 +5,7 @@
 #include "Quandrel.Core/Http/HttpClient.h"
 #include "Quandrel.Core/IO/ILocalNameValueStore.h"
 #include "Quandrel.Core/Logging/IQdLogger.h"
+#include "Quandrel.Core/Threading/SerialWorker.h"
 #include "Quandrel.Games.Core/Security/Authentication.h"
 
 #include <optional>
@@ -28,15 +29,19 @@ private:
     /// The "data" of a reply as text, if it has any.
     using ReplyData = std::optional<std::string>;
 
+    /// The reply is read off the main thread: a restored profile can be long.
     Task<ReplyData> PostAsync(std::string uri, std::string requestJson);
     Task<HttpResponse> SendAsync(std::string uri, std::string requestJson);
-    ReplyData ParseQdSendResponse(const HttpResponse& response, const std::string& uri) const;
-    ReplyData ReadEnvelope(const HttpResponse& response) const;
+    /// Off the main thread, as are the two below.
+    static CreateResponseDto ReadCreated(const ReplyData& data);
+    static ReplyData ParseQdSendResponse(const HttpResponse& response, const std::string& uri, IQdLogger& logger);
+    static ReplyData ReadEnvelope(const HttpResponse& response, IQdLogger& logger);
 
     Ref<RuntimeConfig> config;
     Ref<IQdLogger> logger;
     Ref<HttpClient> client;
     bool requestInProgress = false;
+    SerialWorker reader; ///< Last, so that it has finished before the rest goes.
 };
 
 using IBackupClient = BackupClient;

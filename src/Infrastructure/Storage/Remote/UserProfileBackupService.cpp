@@ -227,7 +227,9 @@ Task<UserProfileRestoreSummary> UserProfileBackupService::RestoreAsync() {
 
     UserProfileRestoreSummary summary;
     try {
-        summary.UserProfileDto = UserProfileCompressor::FromBase64(response.UserProfile.value_or(""));
+        // A whole profile, so unpacked and read off the main thread, as it was packed.
+        summary.UserProfileDto = co_await packer.Run<Ref<UserProfileDto>>(
+            [encoded = response.UserProfile.value_or("")] { return UserProfileCompressor::FromBase64(encoded); });
     } catch (const UnsupportedUserProfileVersion&) {
         throw;
     } catch (const std::exception&) {

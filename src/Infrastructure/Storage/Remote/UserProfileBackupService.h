@@ -79,7 +79,8 @@ private:
     /// Counts up, so that a backup can tell whether an important one was turned away while it ran.
     int failedImportantBackups = 0;
 
-    /// Compresses the profiles in the order they were taken. Last, so that it has finished before the rest goes.
+    /// Packs the profiles in the order they were taken, and unpacks restored ones. Last, so that it has finished before the rest
+    /// goes.
     SerialWorker packer;
 };
 
