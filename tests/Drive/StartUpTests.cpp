@@ -9,6 +9,7 @@
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
 #include "Engine/Platform/Console.h"
+#include "Engine/Platform/Resources.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Initialisation/DebugHooks.h"
 #include "Presentation/Style/FontLibrary.h"
@@ -79,6 +80,49 @@ TEST(StartUp, AFailedInitialisationGivesItsReason) {
     testing::internal::CaptureStderr();
     EXPECT_THROW(HeadlessGame({.Overrides = breakLastStage}), QdException);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::ContainsRegex("Unable to Initialise the app. .*Out of chalk."));
+}
+
+/// The game's resources, each file a link to the real one, but for one that is cut in half or removed.
+class SpoiledResources {
+public:
+    SpoiledResources(const std::filesystem::path& spoilt, bool removed) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(original)) {
+            const std::filesystem::path copy = folder.Path() / entry.path().lexically_relative(original);
+            if (entry.is_directory()) {
+                std::filesystem::create_directory(copy);
+            } else {
+                std::filesystem::create_symlink(entry.path(), copy);
+            }
+        }
+        const Bytes content = QdFile::ReadAllBytes(original / spoilt);
+        std::filesystem::remove(folder.Path() / spoilt);
+        if (!removed) {
+            QdFile::WriteAllBytes(folder.Path() / spoilt, ByteView(content).first(content.size() / 2));
+        }
+        Engine::Resources::SetRoot(folder.Path());
+    }
+
+    ~SpoiledResources() { Engine::Resources::SetRoot(original); }
+
+private:
+    std::filesystem::path original = Engine::Resources::Root();
+    Testing::TemporaryFolder folder;
+};
+
+TEST(StartUp, AFontPictureOrSoundThatCannotBeLoadedEndsTheStartWithOneLine) {
+    const std::pair<std::string, bool> cases[] = {{"Fonts/Saira-Black SDF.ttf", false},
+                                                  {"Fonts/Jost-SemiBold SDF.ttf", true},
+                                                  {"Textures/Match/Match@2x.png", false},
+                                                  {"Audio/Match/BallHitTable.ogg", false}};
+    for (const auto& [file, removed] : cases) {
+        const SpoiledResources resources(file, removed);
+
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(HeadlessGame({}), MissingDataException) << file;
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(printed, "Unable to Initialise the app. Quandrel.MissingDataException: The file '" + file +
+                               "' that comes with the game is missing or damaged.\n");
+    }
 }
 
 TEST(StartUp, AFailedStartSaysSoAndStartsAgain) {

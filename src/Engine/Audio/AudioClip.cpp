@@ -58,6 +58,11 @@ std::future<SoundSamples> DecodeMeanwhile(const std::filesystem::path& file, con
 
 } // namespace
 
+bool AudioClip::IsLoadable(const std::filesystem::path& file) {
+    const std::optional<Resources::FileEnds> ends = Resources::ReadEnds(file, 0, Vorbis::PeekedEnd);
+    return ends && Vorbis::EndsStream(ends->End) && FormatOf(file);
+}
+
 Ref<AudioClip> AudioClip::Load(std::string_view resourcePath) {
     std::filesystem::path file = Resources::PathOf(std::string(resourcePath) + ".ogg");
     const std::optional<SoundFormat> format = FormatOf(file);

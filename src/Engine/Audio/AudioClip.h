@@ -18,6 +18,8 @@ class AudioClip final : public Object {
 public:
     /// The resource at a path without its extension, such as "Audio/Tap"; null when it is missing or damaged.
     static Ref<AudioClip> Load(std::string_view resourcePath);
+    /// Whether `Load` would take the file, and the file is whole. Any thread may ask.
+    static bool IsLoadable(const std::filesystem::path& file);
 
     /// Missing samples are silence.
     AudioClip(std::string name, SoundFormat format, SoundSamples samples = {});

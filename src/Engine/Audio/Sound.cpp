@@ -39,6 +39,7 @@ struct OggPage {
     static constexpr std::size_t HeaderSize = 27;
     static constexpr std::size_t MaxSize = HeaderSize + 255 + std::size_t{255} * 255;
     static constexpr unsigned char FirstOfStream = 0x02;
+    static constexpr unsigned char LastOfStream = 0x04;
 
     unsigned char Flags = 0;
     std::int64_t Granule = -1; ///< -1 on a page on which no packet ends.
@@ -157,6 +158,11 @@ std::optional<SoundFormat> PeekFormat(std::string_view start, std::string_view e
         return std::nullopt;
     }
     return Checked(static_cast<unsigned char>(header[11]), static_cast<long>(LittleEndian(header, 12, 4)), last->Granule);
+}
+
+bool EndsStream(std::string_view end) {
+    const std::optional<OggPage> last = LastPage(end);
+    return last && (last->Flags & OggPage::LastOfStream) != 0;
 }
 
 Decoder::Decoder(std::string_view bytes, const SoundFormat& format)

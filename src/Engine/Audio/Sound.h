@@ -32,6 +32,9 @@ std::optional<SoundFormat> ReadFormat(std::string_view bytes);
 /// are not laid out so simply or are not whole in them, and `ReadFormat` has to tell.
 std::optional<SoundFormat> PeekFormat(std::string_view start, std::string_view end);
 
+/// Whether the stream's last bytes are its last page, marked as the end of the stream, as they are unless it was cut short.
+bool EndsStream(std::string_view end);
+
 /// What `PeekFormat` needs of a stream: its first page, which has the identification header alone, and its last page,
 /// which the encoder ends at about four kilobytes.
 constexpr std::size_t PeekedStart = 58;

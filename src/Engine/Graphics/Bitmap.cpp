@@ -91,6 +91,13 @@ bool ReadRows(PngReader& reader, std::uint8_t* target, std::uint8_t* pair, png_u
 
 } // namespace
 
+bool Bitmap::IsWholePng(std::string_view start, std::string_view end) {
+    // The signature, then the header chunk's length and type; last, the empty end chunk with its checksum.
+    constexpr std::string_view Opening("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", PngStartBytes);
+    constexpr std::string_view Ending("\0\0\0\0IEND\xae\x42\x60\x82", PngEndBytes);
+    return start.starts_with(Opening) && end.ends_with(Ending);
+}
+
 std::optional<Bitmap> Bitmap::LoadPng(const std::filesystem::path& file) {
     // The rows are decoded straight into place: an atlas is too large to be in memory twice.
     png_image image{.version = PNG_IMAGE_VERSION};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -17,6 +18,10 @@ struct Bitmap {
 
     /// None for a missing or corrupt file.
     static std::optional<Bitmap> LoadPng(const std::filesystem::path& file);
+    /// Whether a PNG file's first and last bytes are those of a whole one: its signature and header, and its end.
+    static bool IsWholePng(std::string_view start, std::string_view end);
+    static constexpr std::size_t PngStartBytes = 16;
+    static constexpr std::size_t PngEndBytes = 12;
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

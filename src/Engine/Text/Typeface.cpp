@@ -47,6 +47,10 @@ Typeface::Typeface(const std::filesystem::path& file, int samplesPerEm) : handle
     handles->File.reset(hb_blob_create_from_file(file.c_str()));
     unsigned size = 0;
     const auto* bytes = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(handles->File.get(), &size));
+    // The shaper and the rasteriser both open a cut-short file, and then draw nothing.
+    if (!IsWhole({reinterpret_cast<const char*>(bytes), size}, size)) {
+        require(FT_Err_Invalid_Stream_Operation);
+    }
 
     FT_Library library = nullptr;
     require(FT_Init_FreeType(&library));
@@ -75,6 +79,34 @@ Typeface::Typeface(const std::filesystem::path& file, int samplesPerEm) : handle
 }
 
 Typeface::~Typeface() = default;
+
+bool Typeface::IsWhole(std::string_view start, std::uintmax_t fileSize) {
+    // The offset table: a version of four bytes, the count of tables and three more fields of two; then a record of sixteen
+    // bytes for each table: its tag, checksum, offset and length.
+    const auto number = [start](std::size_t at, std::size_t size) {
+        std::uintmax_t value = 0;
+        for (std::size_t byte = 0; byte < size; ++byte) {
+            value = value << 8U | static_cast<unsigned char>(start[at + byte]);
+        }
+        return value;
+    };
+    constexpr std::size_t HeaderSize = 12;
+    constexpr std::size_t RecordSize = 16;
+    if (start.size() < HeaderSize) {
+        return false;
+    }
+    const std::uintmax_t tables = number(4, 2);
+    if (tables == 0 || start.size() < HeaderSize + tables * RecordSize) {
+        return false;
+    }
+    for (std::size_t table = 0; table < tables; ++table) {
+        const std::size_t record = HeaderSize + table * RecordSize;
+        if (number(record + 8, 4) + number(record + 12, 4) > fileSize) {
+            return false;
+        }
+    }
+    return true;
+}
 
 bool Typeface::HasCharacter(char32_t character) const {
     hb_codepoint_t glyph = 0;

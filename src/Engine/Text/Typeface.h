@@ -3,6 +3,7 @@
 #include "Engine/Text/GlyphField.h"
 #include "Engine/Text/ShapedRunCache.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -14,9 +15,13 @@ namespace Quandrel::Engine {
 /// prepared on one and then used on another.
 class Typeface {
 public:
-    /// Throws when the file is missing or not a font.
+    /// Throws when the file is missing, not a font or cut short.
     Typeface(const std::filesystem::path& file, int samplesPerEm);
     ~Typeface();
+
+    /// Whether a font file of this size holds every table that its first bytes list. Four kilobytes hold any list.
+    static bool IsWhole(std::string_view start, std::uintmax_t fileSize);
+    static constexpr std::size_t ListBytes = 4096;
 
     /// In ems from the baseline, all positive.
     float Ascender() const { return ascender; }

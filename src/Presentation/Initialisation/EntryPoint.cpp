@@ -5,6 +5,7 @@
 #include "Client.Platforms.Desktop/Server/Transport.h"
 #include "Engine/Platform/Console.h"
 #include "Engine/Runtime.h"
+#include "Engine/ShippedFiles.h"
 #include "Presentation/Frame/ScreenManager.h"
 #include "Presentation/Initialisation/DebugHooks.h"
 #include "Presentation/Initialisation/EngineEventHandlers.h"
@@ -47,6 +48,8 @@ Task<> EntryPoint::RunStages() {
     context->SupportedLocales = {Locale::EnglishUS, Locale::EnglishGB, Locale::French,       Locale::German,    Locale::Italian,
                                  Locale::Japanese,  Locale::Korean,    Locale::PortugueseBR, Locale::SpanishES, Locale::Turkish};
     context->Transport = Desktop::CreateTransport(settings);
+    // A font, picture or sound of the game's own that cannot be loaded stops the start, as its texts would.
+    const Task<> filesChecked = Engine::ShippedFiles::Check();
 
     ENGINE_PLAYER::Init(*context);
     LOGGING::Init(*context);
@@ -67,6 +70,7 @@ Task<> EntryPoint::RunStages() {
     // A language that cannot be read fails again, and is reported, when the provider reads it for itself.
     TextsReadAhead::Start(std::string(locales->Current().CultureCode)).DiscardOutcome();
     co_await sdkReady;
+    co_await filesChecked;
 
     // The rest in steps, a frame each, so that no frame of the start-up makes much more than a millisecond's worth.
     Owner().AddComponent<EngineEventHandlers>(context->Resolve<IFrameRateCalculator>(), context->Resolve<IMessageBus>());

@@ -1,6 +1,8 @@
 #include "Engine/Platform/Resources.h"
 #include "Engine/Text/Font.h"
+#include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/Support/MainLoop.h"
+#include "Quandrel.Core/Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,18 @@ TEST(FontTest, PreparesTheFontsOfALanguageOffTheMainThreadAndKeepsThoseAlreadyLo
 
     // Once every font of the language is loaded, there is nothing left to prepare.
     EXPECT_TRUE(Font::Prepare("Fonts", "ko-KR").IsCompletedSuccessfully());
+}
+
+TEST(FontTest, AFontFileCutShortIsRefused) {
+    const Bytes whole = QdFile::ReadAllBytes(Resources::PathOf("Fonts/Menlo SDF.ttf"));
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "cut.ttf";
+    for (const std::size_t kept : {whole.size() * 9 / 10, whole.size() / 2, std::size_t{100}, std::size_t{5}}) {
+        QdFile::WriteAllBytes(file, ByteView(whole).first(kept));
+        EXPECT_THROW(Typeface(file, 32), std::runtime_error) << kept;
+    }
+    QdFile::WriteAllBytes(file, whole);
+    EXPECT_NO_THROW(Typeface(file, 32));
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Quandrel.Core/Async/Task.h"
+
+namespace Quandrel::Engine::ShippedFiles {
+
+/// Looks, on another thread and without loading them, at every font that a font catalog names and at every picture and sound
+/// among the resources, so that the start fails at once for one that cannot be loaded, rather than a screen for ever lacking
+/// it. Fails with `MissingDataException` naming the first such file: missing, cut short or not of its kind.
+Task<> Check();
+
+} // namespace Quandrel::Engine::ShippedFiles
