@@ -1,4 +1,5 @@
 #include "Client.Platforms.Desktop/Card/CardHost.h"
+#include "Engine/Platform/ContentReport.h"
 #include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
 #include "Quandrel.Games.Core.Engine/Support/GuiTest.h"
 
@@ -6,11 +7,14 @@ namespace Quandrel::Games::Vtx::Desktop {
 
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 struct CardTest : GuiTest {
     CardTest() : GuiTest(2) { cards->ShowIn(*root); }
 
-    Task<bool> Show() {
-        return cards->Show({"Simulated purchase", "$4.99", "Gem Pack 2", "No money is charged.\nClose this card to cancel.",
+    Task<bool> Show(std::string title = "Simulated purchase") {
+        return cards->Show({std::move(title), "$4.99", "Gem Pack 2", "No money is charged.\nClose this card to cancel.",
                             QdColor::FromHex("6CC511")});
     }
 
@@ -39,6 +43,23 @@ TEST_F(CardTest, ItsButtonClosesItEarly) {
     Tap({357, 185});
     Step();
     EXPECT_FALSE(ranToEnd.Result());
+}
+
+TEST_F(CardTest, ALongWordShrinksToItsPlateAndOneThatCannotIsReported) {
+    Engine::ContentReport::Take();
+    Show("Simulierte Einwilligung").DiscardOutcome();
+    RunFor(0.5f);
+    Capture();
+    EXPECT_THAT(Engine::ContentReport::Take().Overflows, IsEmpty());
+
+    RunFor(2);
+    Show("Simulierte Einwilligung in personalisierte Werbung auf diesem Gerät").DiscardOutcome();
+    RunFor(0.5f);
+    Capture();
+    EXPECT_THAT(
+        Engine::ContentReport::Take().Overflows,
+        ElementsAre(
+            "/RootCanvas/standInCard/sheet/banner/title: Simulierte Einwilligung in personalisierte Werbung auf diesem Gerät"));
 }
 
 } // namespace

@@ -51,7 +51,6 @@ void AddLettering(const ControlArgs& control, const std::string& text, float siz
                    .FontSizeMin = size / 2,
                    .ForceFont = Engine::Font::Load("Fonts/Saira-Black SDF"),
                    .Outline = {Ink, 6},
-                   .OverflowMode = TextOverflowMode::Overflow,
                    .Style = FontStyleFlags::Italic | FontStyleFlags::UpperCase});
 }
 
