@@ -131,9 +131,10 @@ TEST_F(MessageBoxTest, EveryBoxHasItsTextsAndTheyFit) {
                             UpdateRequired_ProfileTooOld}) {
         tell();
     }
-    for (const auto tell : {Ads_Unavailable, GeneralError, Matchmaking_Failed, PointOfSale_Offline, PointOfSale_PurchaseFailed,
-                            PointOfSale_PurchasingDisabled, SeasonPass_SeasonComplete, StarLeague_UnableToCollectPrize,
-                            StarLeague_UnableToLoadLeaderboards, PowerPackShopUnlocked, UpdateRequired}) {
+    for (const auto tell :
+         {Ads_Unavailable, GeneralError, Matchmaking_Failed, NoBrowser, PointOfSale_Offline, PointOfSale_PurchaseFailed,
+          PointOfSale_PurchasingDisabled, SeasonPass_SeasonComplete, StartFailed, StarLeague_UnableToCollectPrize,
+          StarLeague_UnableToLoadLeaderboards, PowerPackShopUnlocked, UpdateRequired}) {
         tell(nullptr);
     }
     for (const auto tell : {FeatureInDevelopment, InsufficientFunds_ChallengeUnlock, InsufficientFunds_CharacterUpgrade,
@@ -145,10 +146,11 @@ TEST_F(MessageBoxTest, EveryBoxHasItsTextsAndTheyFit) {
                            ChangeName_CloseConfirmation, SeasonPass_SkipRewards}) {
         ask(nullptr, nullptr);
     }
+    StartFailedAgain();
     Settle();
 
     const auto report = Engine::ContentReport::Take();
-    EXPECT_THAT(Stack(), SizeIs(36));
+    EXPECT_THAT(Stack(), SizeIs(39));
     EXPECT_THAT(report.Missing, IsEmpty());
     EXPECT_THAT(report.Overflows, IsEmpty());
 }

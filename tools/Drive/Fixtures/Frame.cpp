@@ -111,6 +111,9 @@ const Fixture Wipe("Wipe", [](Stage& stage) {
 const Fixture Notice("MessageBox.Notice", [](Stage&) { MessageBoxes::InsufficientFunds_OutOfCredits(nullptr); });
 const Fixture Question("MessageBox.Question", [](Stage&) { MessageBoxes::Account_ShouldDelete_Anonymous(nullptr, nullptr); });
 const Fixture Waiting("MessageBox.Wait", [](Stage&) { MessageBoxes::Ads_Loading(MessageBox::Icon::Coins).SurfaceErrors(); });
+const Fixture NoBrowser("MessageBox.NoBrowser", [](Stage&) { MessageBoxes::NoBrowser(); });
+const Fixture StartFailed("MessageBox.StartFailed", [](Stage&) { MessageBoxes::StartFailed(); });
+const Fixture StartFailedAgain("MessageBox.StartFailedAgain", [](Stage&) { MessageBoxes::StartFailedAgain(); });
 
 const Fixture Price("MessageBox.Price", [](Stage&) {
     MessageBox::TellPrice({.Header = "Upgrade", .Title = "Ready for the next level?", .Icon = MessageBox::Icon::Bolt},

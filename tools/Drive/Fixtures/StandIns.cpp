@@ -10,8 +10,16 @@ const Fixture SimulatedPurchase("SimulatedPurchase", [](Stage& stage) {
     stage.Resolve<IPointOfSale>()->PurchaseAsync<UserPurchasesGemPackSummary>("spz_gp02_a").DiscardOutcome();
 });
 
+// The free coins' advert, which a player a week in may watch.
 const Fixture SimulatedAdvert("SimulatedAdvert", [](Stage& stage) {
+    stage.LoadProfile("mid-game");
     stage.Resolve<IAdProvider>()->ShowRewardAd(AdPlacement::rv_coins_home, QdTime::Secs(5)).DiscardOutcome();
+});
+
+// Asked for from the settings, where the player lives under the rules on consent.
+const Fixture SimulatedConsent("SimulatedConsent", [](Stage& stage) {
+    stage.LoadProfile("mid-game");
+    stage.Resolve<IAdsConsentAdapter>()->ShowConsentDialog().DiscardOutcome();
 });
 
 } // namespace
