@@ -1,6 +1,7 @@
 #include "Assets/Steps.h"
 
 #include "Assets/Fonts.h"
+#include "Assets/Pages.h"
 #include "Assets/Sound.h"
 #include "Assets/Texts.h"
 #include "Assets/Textures.h"
@@ -12,7 +13,7 @@ namespace Quandrel::Assets {
 namespace {
 
 void PlanCopies(const Project& project, Plan& plan) {
-    for (const char* folder : {"Models", "Pages", "Shaders"}) {
+    for (const char* folder : {"Models", "Shaders"}) {
         for (const Path& file : FilesUnder(project.Sources(folder))) {
             plan.Add(file.lexically_relative(project.Sources("")).string(), ReadFile(file));
         }
@@ -44,6 +45,7 @@ Plan PlanResources(const Project& project) {
     PlanFonts(project, plan);
     PlanTextures(project, plan);
     PlanTexts(project, plan);
+    PlanPages(project, plan);
     PlanCopies(project, plan);
 
     return plan;

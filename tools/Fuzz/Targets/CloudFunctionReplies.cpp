@@ -4,6 +4,7 @@
 // exhausted memory show.
 
 #include "Fuzz/Calls.h"
+#include "Fuzz/Entry.h"
 #include "Infrastructure/Storage/Dtos/UserProfileDtoMigrator.h"
 #include "Infrastructure/Storage/Dtos/UserProfileMapper.h"
 #include "Infrastructure/Storage/Remote/UserProfileBackupService.h"
@@ -70,7 +71,5 @@ private:
 } // namespace Quandrel::Games::Vtx::Infrastructure::Remote
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Quandrel::Games::Vtx::Infrastructure::Remote::CloudFunctionReplies replies;
-    replies.Take({reinterpret_cast<const char*>(data), size});
-    return 0;
+    return Quandrel::Fuzzing::TakeText<Quandrel::Games::Vtx::Infrastructure::Remote::CloudFunctionReplies>(data, size);
 }

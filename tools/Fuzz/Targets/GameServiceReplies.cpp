@@ -3,6 +3,7 @@
 // sanitizers, a hang or an exhausted memory show.
 
 #include "Fuzz/Calls.h"
+#include "Fuzz/Entry.h"
 #include "Infrastructure/GameService/LeaderboardStorage.h"
 #include "Infrastructure/ResultCache.h"
 #include "Infrastructure/Support/GameServiceDevice.h"
@@ -37,7 +38,5 @@ private:
 } // namespace Quandrel::Games::Vtx::Infrastructure
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Quandrel::Games::Vtx::Infrastructure::GameServiceReplies replies;
-    replies.Take({reinterpret_cast<const char*>(data), size});
-    return 0;
+    return Quandrel::Fuzzing::TakeText<Quandrel::Games::Vtx::Infrastructure::GameServiceReplies>(data, size);
 }

@@ -3,6 +3,7 @@
 // what the sanitizers, a hang or an exhausted memory show.
 
 #include "Fuzz/Calls.h"
+#include "Fuzz/Entry.h"
 #include "Infrastructure/Configuration/GameSettings.h"
 #include "Infrastructure/Configuration/SettingTable.h"
 #include "Infrastructure/Sdk/RemoteConfigService.h"
@@ -105,7 +106,5 @@ private:
 } // namespace Quandrel::Games::Vtx::Infrastructure
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Quandrel::Games::Vtx::Infrastructure::SettingsFile file;
-    file.Take({reinterpret_cast<const char*>(data), size});
-    return 0;
+    return Quandrel::Fuzzing::TakeText<Quandrel::Games::Vtx::Infrastructure::SettingsFile>(data, size);
 }
