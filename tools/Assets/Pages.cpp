@@ -5,17 +5,25 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 namespace Quandrel::Assets {
 
 void PlanPages(const Project& project, Plan& plan) {
     const Path folder = project.Sources("Pages");
+    std::vector<Path> pages;
+    for (const Path& file : FilesUnder(folder, ".html")) {
+        if (file.parent_path() != folder) { // not the frame itself
+            pages.push_back(file);
+        }
+    }
+    if (pages.empty()) {
+        return;
+    }
+
     const std::string frame = ReadFile(folder / "Page.html");
     plan.Add("Pages/Page.css", ReadFile(folder / "Page.css"));
-
-    for (const Path& file : FilesUnder(folder, ".html")) {
-        if (file.parent_path() == folder) {
-            continue; // the frame itself
-        }
+    for (const Path& file : pages) {
         const std::string words = ReadFile(file);
         const std::size_t lineEnd = words.find('\n');
         if (lineEnd == std::string::npos) {
