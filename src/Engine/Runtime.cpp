@@ -289,7 +289,7 @@ std::optional<std::uint64_t> Runtime::ChangedLook() const {
     const Renderer::Frame frame = LoopFrameOf(options, *window, display);
     Fingerprint look;
     look.Add(drawList->Hash()).Add(frame.Size).Add(frame.PixelsPerUnit);
-    if (drawList->ReadsTime()) {
+    if (drawList->ShowsTime()) {
         look.Add(frame.Time);
     }
     look.Add(window->ScreenArea().Corner);

@@ -1,5 +1,6 @@
 // The inspector's footer. While an upgrade is waiting, arrows rise through it.
 #pragma wrap repeat
+#pragma time _Animate
 
 uniform sampler2D _ArrowsTex;
 uniform float _Animate = 0.0;

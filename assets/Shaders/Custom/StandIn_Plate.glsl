@@ -1,4 +1,5 @@
 // A rounded plate of any size in _Color: an ink outline, a shaded lip, a band of gloss and slowly turning rays.
+#pragma time _Rays
 
 uniform float _Radius = 0.0;  // canvas units, like the next two
 uniform float _Outline = 0.0;

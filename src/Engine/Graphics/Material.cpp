@@ -71,6 +71,10 @@ bool Material::IsInvisible() const {
     return shader && shader->FadesWithAlpha && GetFloat(AlphaId) <= 0;
 }
 
+bool Material::ShowsTime() const {
+    return shader && shader->ReadsTime && (!shader->TimeShownBy || GetFloat(*shader->TimeShownBy) != 0);
+}
+
 bool Material::DrawsLike(const Material& other) const {
     if (this == &other) {
         return true;

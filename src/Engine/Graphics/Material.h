@@ -62,6 +62,9 @@ public:
     /// Whether it is faded out completely.
     bool IsInvisible() const;
 
+    /// Whether it may look different in every frame, its shader reading the time for an effect that its values let show.
+    bool ShowsTime() const;
+
     /// Whether one draw call can serve both.
     bool DrawsLike(const Material& other) const;
 

@@ -55,6 +55,8 @@ void ApplyPragma(Shader& shader, const Words& words) {
         shader.RepeatsTextures = true;
     } else if (words == Words{"#pragma", "behind"}) {
         shader.ReadsBehind = true;
+    } else if (words.size() == 3 && words[1] == "time") {
+        shader.TimeShownBy = PropertyId(words[2]);
     }
 }
 

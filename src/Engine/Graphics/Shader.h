@@ -4,6 +4,7 @@
 #include "Engine/Math/Vectors.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ struct Shader {
     bool ReadsBehind = false;
     bool FadesWithAlpha = false; ///< It draws nothing while "_Alpha" is 0.
     bool ReadsTime = false;      ///< It uses "_Time", and so may look different in every frame.
+    /// The number that the effect of the time is scaled by, if one is: while it is 0 the time shows nothing.
+    std::optional<PropertyId> TimeShownBy;
     std::map<PropertyId, Vector4> Defaults;
 
     /// The shader of that name, such as "Custom/Circle": a file of its own, else a variant of the plain shader, else null.

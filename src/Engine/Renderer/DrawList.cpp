@@ -92,12 +92,9 @@ std::uint64_t DrawList::Hash() const {
     return fingerprint.Value();
 }
 
-bool DrawList::ReadsTime() const {
+bool DrawList::ShowsTime() const {
     return std::ranges::any_of(passes, [](const Pass& pass) {
-        return std::ranges::any_of(pass.Batches, [](const Batch& batch) {
-            const Shader* const shader = batch.Material->Shader();
-            return shader && shader->ReadsTime;
-        });
+        return std::ranges::any_of(pass.Batches, [](const Batch& batch) { return batch.Material->ShowsTime(); });
     });
 }
 

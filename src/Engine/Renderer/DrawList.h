@@ -46,8 +46,8 @@ public:
     /// Equal for lists that draw the same picture in the same frame, and almost never for lists that differ: the passes,
     /// the batches with all that their materials and textures hold, and the geometry.
     std::uint64_t Hash() const;
-    /// Whether a shader that it draws with changes with time, so that the same list may look different in the next frame.
-    bool ReadsTime() const;
+    /// Whether a material that it draws with shows the time, so that the same list may look different in the next frame.
+    bool ShowsTime() const;
     int MeshesRebuilt() const { return meshesRebuilt; }
     /// Those whose vertices were moved into world space anew, rather than kept from an earlier frame.
     int MeshesMoved() const { return meshesMoved; }

@@ -83,14 +83,20 @@ TEST_F(UnchangedFrameTest, WhatAMaterialOrTextureHoldsCountsAsAChange) {
     }
 }
 
-TEST_F(UnchangedFrameTest, AShaderThatReadsTheTimeIsDrawnInEveryFrame) {
+TEST_F(UnchangedFrameTest, AShaderThatShowsTheTimeIsDrawnInEveryFrameWhileItsEffectIsOn) {
     const Engine::Shader* const plate = Engine::Shader::Find("Custom/StandIn_Plate");
     ASSERT_TRUE(plate);
     EXPECT_TRUE(plate->ReadsTime);
     EXPECT_FALSE(Engine::Shader::Find("AlphaSelfIllum")->ReadsTime);
 
-    panel->Material()->Material()->SetShader(plate);
+    // The plate's rays turn with the time; without them nothing on it moves.
+    const Ref<Engine::Material> material = panel->Material()->Material();
+    material->SetShader(plate);
+    EXPECT_THAT(Drawn(3), ElementsAre(true, false, false));
+    material->SetFloat("_Rays", 0.2f);
     EXPECT_THAT(Drawn(3), ElementsAre(true, true, true));
+    material->SetFloat("_Rays", 0);
+    EXPECT_THAT(Drawn(3), ElementsAre(true, false, false));
 }
 
 TEST_F(UnchangedFrameTest, ComingBackFromTheBackgroundDrawsAgain) {
