@@ -23,6 +23,7 @@ Json SortedCosts(std::vector<Engine::FrameStats> frames) {
     };
     return Json::Object({
         {"frames", frames.size()},
+        {"drawnFrames", std::ranges::count_if(frames, &Engine::FrameStats::IsDrawn)},
         {"frameMsP50", percentile(0.5)},
         {"frameMsP99", percentile(0.99)},
         {"frameMsMax", percentile(1)},
@@ -34,7 +35,8 @@ std::vector<Engine::FrameStats> Frames(std::initializer_list<double> millisecond
     std::vector<Engine::FrameStats> frames;
     int drawCalls = 0;
     for (const double time : milliseconds) {
-        frames.push_back({.CpuMilliseconds = time, .DrawCalls = drawCalls++ % 7});
+        frames.push_back({.CpuMilliseconds = time, .DrawCalls = drawCalls % 7, .IsDrawn = drawCalls % 3 == 0});
+        ++drawCalls;
     }
     return frames;
 }
@@ -47,8 +49,9 @@ std::vector<Engine::FrameStats> TailedFrames(int count, unsigned seed) {
     std::uniform_int_distribution<int> drawCalls(0, 60);
     std::vector<Engine::FrameStats> frames;
     for (int i = 0; i < count; ++i) {
-        frames.push_back(
-            {.CpuMilliseconds = i % 37 == 0 ? slow(generator) : quick(generator), .DrawCalls = drawCalls(generator)});
+        frames.push_back({.CpuMilliseconds = i % 37 == 0 ? slow(generator) : quick(generator),
+                          .DrawCalls = drawCalls(generator),
+                          .IsDrawn = i % 5 != 0});
     }
     return frames;
 }

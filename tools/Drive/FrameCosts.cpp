@@ -32,6 +32,7 @@ void FrameCosts::Add(const Engine::FrameStats& frame) {
     maxMilliseconds = frames == 0 ? frame.CpuMilliseconds : std::max(maxMilliseconds, frame.CpuMilliseconds);
     maxDrawCalls = frames == 0 ? frame.DrawCalls : std::max(maxDrawCalls, frame.DrawCalls);
     ++frames;
+    drawnFrames += frame.IsDrawn ? 1 : 0;
 }
 
 void FrameCosts::Clear() {
@@ -39,6 +40,7 @@ void FrameCosts::Clear() {
         counts.fill(0);
     }
     frames = 0;
+    drawnFrames = 0;
     maxMilliseconds = 0;
     maxDrawCalls = 0;
 }
@@ -64,6 +66,7 @@ double FrameCosts::Percentile(double fraction) const {
 Json FrameCosts::Summary() const {
     return Json::Object({
         {"frames", frames},
+        {"drawnFrames", drawnFrames},
         {"frameMsP50", Percentile(0.5)},
         {"frameMsP99", Percentile(0.99)},
         {"frameMsMax", std::round(maxMilliseconds * 1000) / 1000},

@@ -10,8 +10,8 @@
 
 namespace Quandrel::Games::Vtx::Drive {
 
-/// What the frames of a stretch of play have cost: how many there were, their processor time ranked to the microsecond,
-/// and the most draw calls.
+/// What the frames of a stretch of play have cost: how many there were and how many of them were drawn, their processor
+/// time ranked to the microsecond, and the most draw calls.
 ///
 /// It counts the frames of each microsecond rather than keeping each frame, so it does not grow with the length of the
 /// stretch. Ranking the rounded times gives the rounded rank of the times, so the figures are those of sorting every frame.
@@ -24,7 +24,8 @@ public:
 
     std::int64_t Frames() const { return frames; }
 
-    /// `frames`, `frameMsP50`, `frameMsP99`, `frameMsMax` (in milliseconds, to the microsecond) and `drawCallsMax`.
+    /// `frames`, `drawnFrames`, `frameMsP50`, `frameMsP99`, `frameMsMax` (in milliseconds, to the microsecond) and
+    /// `drawCallsMax`.
     Json Summary() const;
 
 private:
@@ -42,6 +43,7 @@ private:
 
     static std::pmr::memory_resource* PageRoom();
     std::int64_t frames = 0;
+    std::int64_t drawnFrames = 0;
     double maxMilliseconds = 0;
     int maxDrawCalls = 0;
 };

@@ -1,11 +1,14 @@
 #include "Drive/Command.h"
 #include "Drive/ControlTree.h"
+#include "Drive/Looks.h"
 #include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/Text/Regex.h"
+#include "Quandrel.Core/Text/Strings.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -75,6 +78,36 @@ const Command StatsCommand("stats", [](HeadlessGame& game, Arguments&, Json& ans
     const Json stats = game.Findings().Take();
     for (const auto& [name, value] : stats.Members()) {
         answer.Set(name, value);
+    }
+});
+
+const Command StillCommand("still", [](HeadlessGame& game, Arguments& arguments, Json&) {
+    if (!game.Runtime().DrawsEveryFrame()) {
+        throw DriveException("Frames are told apart only when they are drawn: run with --draw.");
+    }
+
+    const auto frames = std::llround(arguments.Seconds() * HeadlessGame::FramesPerSecond);
+    const auto allowed = arguments.IsEmpty() ? 0 : std::llround(arguments.Number());
+    std::int64_t drawn = 0;
+    std::set<std::string> changes;
+    Looks last = Looks::Now();
+    for (std::int64_t frame = 0; frame < frames; ++frame) {
+        game.Step();
+        Looks now = Looks::Now();
+        if (game.Runtime().LastFrame().IsDrawn) {
+            ++drawn;
+            std::ranges::copy(now.ChangesSince(last), std::inserter(changes, changes.end()));
+        }
+        last = std::move(now);
+    }
+    if (drawn > allowed) {
+        constexpr std::size_t Named = 8;
+        std::vector<std::string> named(changes.begin(), std::next(changes.begin(), std::min(Named, changes.size())));
+        if (changes.size() > Named) {
+            named.push_back(fmt::format("and {} more", changes.size() - Named));
+        }
+        throw DriveException("{} frames were drawn; changed: {}", drawn,
+                             named.empty() ? "nothing that a graphic holds" : Join(", ", named));
     }
 });
 
