@@ -48,6 +48,9 @@ Stage Stage::Survey() {
 }
 
 Canvas* CanvasOn(const SceneObject& object) {
+    if (!object.HoldsCanvas()) {
+        return nullptr;
+    }
     for (const Ref<Component>& component : object.Components()) {
         if (Canvas* const canvas = component->AsCanvas(); canvas && !canvas->IsDestroyed()) {
             return canvas;

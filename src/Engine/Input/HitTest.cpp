@@ -14,6 +14,9 @@ bool Covers(const SceneObject& object, const Rect& localRect, Vector2 canvasPoin
 }
 
 Graphic* HitOwnGraphics(const SceneObject& object, Vector2 point) {
+    if (!object.HoldsGraphics()) {
+        return nullptr;
+    }
     for (const Ref<Component>& component : object.Components() | std::views::reverse) {
         Graphic* const graphic = component->AsGraphic();
         if (graphic && graphic->IsRunning() && graphic->IsPointerTarget() && Covers(object, graphic->HitRectangle(), point)) {

@@ -84,7 +84,7 @@ void Component::FinishDestruction() {
 
     destroyed = true;
     Console::Guard([this] { OnDestroy(); });
-    std::erase(owner->components, this);
+    owner->Detach(*this);
     Retire();
 }
 

@@ -118,11 +118,20 @@ bool SceneObject::IsWithin(const SceneObject& other) const {
 void SceneObject::Attach(Component& component) {
     component.owner = this;
     components.emplace_back(&component);
+    graphicCount += component.AsGraphic() ? 1 : 0;
+    canvasCount += component.AsCanvas() ? 1 : 0;
     component.OnAttach();
     component.RefreshRunning();
 
     if (finished) {
         component.Destroy();
+    }
+}
+
+void SceneObject::Detach(Component& component) {
+    if (std::erase(components, &component) > 0) {
+        graphicCount -= component.AsGraphic() ? 1 : 0;
+        canvasCount -= component.AsCanvas() ? 1 : 0;
     }
 }
 

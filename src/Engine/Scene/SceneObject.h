@@ -64,6 +64,10 @@ public:
     bool IsDestroyed() const { return destroyed; }
 
     const std::vector<Ref<Component>>& Components() const { return components; }
+    /// Whether a graphic, or a canvas, is among the components, counting a destroyed one until it leaves the list: lets the
+    /// walks of every frame pass over the many objects that hold neither without asking each of their components.
+    bool HoldsGraphics() const { return graphicCount > 0; }
+    bool HoldsCanvas() const { return canvasCount > 0; }
 
     template <std::derived_from<Component> T, typename... Args>
     Ref<T> AddComponent(Args&&... args) {
@@ -122,6 +126,7 @@ private:
     std::vector<Ref<SceneObject>>& Siblings() const;
     bool IsWithin(const SceneObject& other) const;
     void Attach(Component& component);
+    void Detach(Component& component);
     void RefreshActivity();
     void RectangleChanged();
     void FinishDestruction();
@@ -131,6 +136,8 @@ private:
     SceneObject* parent = nullptr; ///< A parent outlives the link: destruction detaches its children first.
     std::vector<Ref<SceneObject>> children;
     std::vector<Ref<Component>> components;
+    int graphicCount = 0;
+    int canvasCount = 0;
     int layer = 0;
     bool active = true;
     bool activeInHierarchy = true;

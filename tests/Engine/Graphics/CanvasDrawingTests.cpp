@@ -43,6 +43,31 @@ TEST_F(CanvasDrawingTest, LaterSiblingsBlendOverEarlierOnesUnlessTheirCanvasIsOf
     EXPECT_THAT(Capture().At(50, 50), IsColor(Red));
 }
 
+TEST_F(CanvasDrawingTest, DrawsTheGraphicsAndCanvasesThatAnObjectHoldsNowAndOnlyThose) {
+    const auto object = AddObject({0, 0, 100, 100});
+    EXPECT_THAT(Capture().At(50, 50), IsColor(Color::Black));
+
+    const auto red = object->AddComponent<QuadGraphic>(ColorMaterial(Red));
+    const auto blue = object->AddComponent<QuadGraphic>(ColorMaterial(Blue));
+    EXPECT_THAT(Capture().At(50, 50), IsColor(Blue));
+    blue->Destroy();
+    Step();
+    EXPECT_THAT(Capture().At(50, 50), IsColor(Red));
+
+    const auto off = object->AddComponent<Canvas>();
+    off->SetSwitchedOn(false);
+    EXPECT_THAT(Capture().At(50, 50), IsColor(Color::Black));
+    off->Destroy();
+    Step();
+    EXPECT_THAT(Capture().At(50, 50), IsColor(Red));
+
+    red->Destroy();
+    Step();
+    EXPECT_THAT(Capture().At(50, 50), IsColor(Color::Black));
+    object->AddComponent<QuadGraphic>(ColorMaterial(Green));
+    EXPECT_THAT(Capture().At(50, 50), IsColor(Green));
+}
+
 TEST_F(CanvasDrawingTest, ClipsNestAndSpareAGraphicThatIsNotClippable) {
     const auto outer = AddObject({0, 0, 100, 100});
     const auto inner = AddObject({50, 50, 100, 100}, outer.Get());

@@ -116,6 +116,26 @@ TEST_F(PointerTest, EverySwitchLetsThePointerPass) {
     }
 }
 
+TEST_F(PointerTest, HitsTheGraphicsThatAnObjectHoldsNowAndOnlyThose) {
+    const Ref<Graphic> back = face->Owner().AddComponent<Graphic>();
+    face->Destroy();
+    Step();
+    EXPECT_EQ(HitAt(middle), back.Get());
+
+    back->Destroy();
+    Step();
+    EXPECT_EQ(HitAt(middle), nullptr);
+
+    const Ref<Graphic> again = face->Owner().AddComponent<Graphic>();
+    EXPECT_EQ(HitAt(middle), again.Get());
+
+    const Ref<Canvas> nested = again->Owner().AddComponent<Canvas>();
+    EXPECT_EQ(HitAt(middle), nullptr);
+    nested->Destroy();
+    Step();
+    EXPECT_EQ(HitAt(middle), again.Get());
+}
+
 TEST_F(PointerTest, HitsTheTopmostGraphicWithinItsTurnedRectangleAndItsClip) {
     const auto cover = AddObject({100, 145, 200, 10}, panel.Get())->AddComponent<Graphic>();
     EXPECT_EQ(HitAt(middle), cover.Get());
