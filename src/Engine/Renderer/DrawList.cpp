@@ -52,6 +52,10 @@ void DrawList::Build(const Camera* only) {
 }
 
 void DrawList::Clear() {
+    for (Pass& pass : passes) {
+        pass.Batches.clear();
+        spareBatches.push_back(std::move(pass.Batches));
+    }
     passes.clear();
     geometry.Indices.clear();
     geometry.Sections.clear();
@@ -98,8 +102,17 @@ bool DrawList::ShowsTime() const {
     });
 }
 
+void DrawList::AddPass(DrawSpace space, const Matrix4x4& viewProjection, std::optional<Color> clearColor) {
+    std::vector<Batch> batches;
+    if (!spareBatches.empty()) {
+        batches = std::move(spareBatches.back());
+        spareBatches.pop_back();
+    }
+    passes.push_back({space, viewProjection, clearColor, std::move(batches)});
+}
+
 void DrawList::AddWorld(const Camera& camera, const std::vector<Graphic*>& graphics) {
-    passes.push_back({DrawSpace::World, camera.Projection() * camera.View(), camera.ClearColor, {}});
+    AddPass(DrawSpace::World, camera.Projection() * camera.View(), camera.ClearColor);
 
     // Opaque before translucent; the opaque from near to far, so that what they hide is not shaded, and the translucent from
     // far to near, so that they blend over each other.
@@ -130,7 +143,7 @@ void DrawList::AddWorld(const Camera& camera, const std::vector<Graphic*>& graph
 void DrawList::AddCanvas(const Canvas& canvas) {
     const Camera& camera = *canvas.Camera();
     const Matrix4x4 flatten = glm::scale(Matrix4x4(1), Vector3(1, 1, 0));
-    passes.push_back({DrawSpace::Canvas, flatten * camera.Projection() * camera.View(), std::nullopt, {}});
+    AddPass(DrawSpace::Canvas, flatten * camera.Projection() * camera.View(), std::nullopt);
 
     canvasArea = canvas.Transform().Rectangle().Transformed(canvas.Transform().LocalToWorld());
     AddCanvasTree(canvas.Owner(), std::nullopt);

@@ -53,6 +53,8 @@ public:
     int MeshesMoved() const { return meshesMoved; }
 
 private:
+    /// Its list of batches, empty, is one that an earlier frame gave back, so that it keeps its memory.
+    void AddPass(DrawSpace space, const Matrix4x4& viewProjection, std::optional<Color> clearColor);
     void AddWorld(const Camera& camera, const std::vector<Graphic*>& graphics);
     void AddCanvas(const Canvas& canvas);
     void AddCanvasTree(const SceneObject& object, std::optional<Rect> clip);
@@ -92,6 +94,7 @@ private:
 
     Ref<Material> vertexColored;
     std::vector<Pass> passes;
+    std::vector<std::vector<Batch>> spareBatches; ///< Those of the last frame's passes.
     Mesh geometry;
     std::size_t vertexCount = 0;
     std::vector<Slot> slots; ///< In the order of the meshes added; from the last frame beyond `slotCount`.
