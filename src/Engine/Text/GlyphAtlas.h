@@ -4,7 +4,9 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Text/GlyphField.h"
 
-#include <map>
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,8 +38,16 @@ private:
     Entry Add(const GlyphField& field, int samplesPerEm);
     void AddPage();
 
+    using Key = std::pair<const Font*, GlyphId>;
+    /// Asked of every glyph of every label whose mesh is filled.
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<const Font*>{}(key.first) ^ (std::size_t{key.second} * 0x9E3779B97F4A7C15u);
+        }
+    };
+
     std::vector<Ref<Texture>> pages;
-    std::map<std::pair<const Font*, GlyphId>, Entry> entries;
+    std::unordered_map<Key, Entry, KeyHash> entries; ///< An entry stays where it is as others are added.
 
     // Glyphs stand side by side on shelves, which are stacked from the bottom of the last page.
     int shelfLeft = 0;

@@ -97,6 +97,11 @@ Color Faded(Color color, float alpha) {
 } // namespace
 
 void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effects, Color color) {
+    // A quad for each glyph and coat, bands aside: a new label's mesh then grows once.
+    const std::size_t coats = 1 + (effects.Underlay ? 1 : 0) + (effects.OutlineThickness() > 0 ? 1 : 0);
+    mesh.Vertices.reserve(mesh.Vertices.size() + 4 * coats * layout.Glyphs.size());
+    mesh.Indices.reserve(mesh.Indices.size() + 6 * coats * layout.Glyphs.size());
+
     QuadWriter writer(mesh, effects);
     const auto paint = [&](const Coat& coat) {
         for (const PlacedGlyph& glyph : layout.Glyphs) {
