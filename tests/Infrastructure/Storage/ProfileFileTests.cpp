@@ -165,6 +165,23 @@ TEST_F(ProfileFiles, ADeletedProfileDoesNotComeBack) {
     EXPECT_FALSE(store->Exists());
 }
 
+TEST_F(ProfileFiles, ARefusedRecordIsRememberedOnlyWhileTheDiskHoldsIt) {
+    ProfileSearch search;
+    for (int start = 0; start < 3; ++start) {
+        // The same profile, encrypted anew each time, which the game refuses.
+        file.Write(*RecordWithCoins(1));
+        const Bytes refused = QdFile::ReadAllBytes(file.Path());
+        ASSERT_TRUE(file.Read(search));
+        ASSERT_TRUE(search.RefuseFound());
+        EXPECT_FALSE(file.Read(search));
+
+        Put(refused);
+        EXPECT_FALSE(file.Read(search)) << "a refused file stays refused";
+        EXPECT_THAT(search.Unusable, ElementsAre(refused));
+        file.Delete();
+    }
+}
+
 TEST(ProfileWriter, WritesOnlyTheNewestOfABurstAndDrainsBeforeItStops) {
     std::binary_semaphore entered(0);
     std::binary_semaphore released(0);

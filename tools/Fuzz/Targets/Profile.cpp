@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <optional>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 namespace {
@@ -27,11 +26,6 @@ namespace {
 class ProfileRoad {
 public:
     void Take(ByteView bytes) {
-        // The store remembers what it refused for as long as the game runs, which is a few starts, not thousands.
-        if (inputs++ % StartsInAGame == 0) {
-            game.reset();
-            game.emplace(folder.Path());
-        }
         std::filesystem::create_directories(file.Path().parent_path());
         QdFile::WriteAllBytes(file.Path(), IsPlainText(bytes) ? Encrypted(bytes) : Bytes(bytes.begin(), bytes.end()));
         if (const Ref<UserProfileDto> loaded = Load()) {
@@ -57,12 +51,12 @@ private:
     Ref<UserProfileDto> Load() {
         Ref<UserProfileDto> record;
         try {
-            if (const Ref<UserProfile> profile = game->Resolve<ILoadUserProfile>()->Execute()) {
-                record = game->Resolve<UserProfileMapper>()->ToDto(*profile);
+            if (const Ref<UserProfile> profile = game.Resolve<ILoadUserProfile>()->Execute()) {
+                record = game.Resolve<UserProfileMapper>()->ToDto(*profile);
             }
         } catch (const std::exception&) {
         }
-        game->Loop.Frame();
+        game.Loop.Frame();
         return record;
     }
 
@@ -76,9 +70,8 @@ private:
     Testing::TemporaryFolder folder;
     StorageLocation location = StorageWorld::LocationIn(folder.Path());
     ProfileFile file{location};
-    static constexpr int StartsInAGame = 100;
-    int inputs = 0;
-    std::optional<StorageWorld> game;
+    /// One game for the whole run, which starts again and again.
+    StorageWorld game{folder.Path()};
 };
 
 } // namespace

@@ -45,14 +45,7 @@ bool FsUserProfileDtoStore::RefuseUnwritten() {
         threadedSaver.Discard();
         return true;
     }
-    return WithFile([this](const ProfileFile&) {
-        if (search.Found.empty()) {
-            return false;
-        }
-        search.Unusable.push_back(std::move(search.Found));
-        search.Found.clear();
-        return true;
-    });
+    return WithFile([this](const ProfileFile&) { return search.RefuseFound(); });
 }
 
 void FsUserProfileDtoStore::SetAsideData(const std::unordered_set<std::string>& readable) {

@@ -22,6 +22,15 @@ constexpr auto ReplacedLabel = "replaced";
 
 } // namespace
 
+bool ProfileSearch::RefuseFound() {
+    if (Found.empty()) {
+        return false;
+    }
+    Unusable.push_back(std::move(Found));
+    Found.clear();
+    return true;
+}
+
 ProfileFile::ProfileFile(const StorageLocation& location)
     : filePath(location.DataPath() / HmacSha256Helpers::GetHexHash(location.DeviceId, "UserProfile")),
       recovery(location.Recovery()),
@@ -39,6 +48,7 @@ Ref<UserProfileDto> ProfileFile::Read() const {
 
 Ref<UserProfileDto> ProfileFile::Read(ProfileSearch& search) const {
     try {
+        ForgetWhatIsGone(search);
         const bool isMissing = !fs::exists(filePath);
         if (!isMissing) {
             search.Found = QdFile::ReadAllBytes(filePath);
@@ -54,6 +64,22 @@ Ref<UserProfileDto> ProfileFile::Read(ProfileSearch& search) const {
                       {Arg::String("path", filePath.string()), Arg::Exception(std::current_exception())});
         throw;
     }
+}
+
+/// A content that is no longer on disk cannot be met again, and a game that runs long must not remember every one it met.
+void ProfileFile::ForgetWhatIsGone(ProfileSearch& search) const {
+    if (search.Unusable.empty()) {
+        return;
+    }
+    std::vector<fs::path> held = recovery.CopiesOf(filePath);
+    if (fs::is_regular_file(filePath)) {
+        held.push_back(filePath);
+    }
+    std::vector<Bytes> present;
+    for (const fs::path& path : held) {
+        present.push_back(QdFile::ReadAllBytes(path));
+    }
+    std::erase_if(search.Unusable, [&](const Bytes& content) { return std::ranges::find(present, content) == present.end(); });
 }
 
 Ref<UserProfileDto> ProfileFile::TryDecode(ProfileSearch& search) const {

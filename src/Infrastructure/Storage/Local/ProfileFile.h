@@ -22,8 +22,12 @@ struct StorageLocation {
 
 /// What a search for a profile that the game can use has come across.
 struct ProfileSearch {
-    std::vector<Bytes> Unusable; ///< Contents that do not decrypt or parse, or whose record the game refused.
-    Bytes Found;                 ///< The content of the record last found.
+    /// Contents that do not decrypt or parse, or whose record the game refused, of those that the disk still holds.
+    std::vector<Bytes> Unusable;
+    Bytes Found; ///< The content of the record last found.
+
+    /// The game cannot use the record last found; false when there was none.
+    bool RefuseFound();
 };
 
 /// The encrypted profile file and its kept copies. Operations block, and must not overlap.
@@ -60,6 +64,7 @@ private:
     Ref<UserProfileDto> Decode(const Bytes& blob) const;
     Ref<UserProfileDto> Recover(bool isMissing, ProfileSearch& search) const;
     Ref<UserProfileDto> Found(Ref<UserProfileDto> dto) const;
+    void ForgetWhatIsGone(ProfileSearch& search) const;
     void KeepPrevious() const;
     auto WriteStep(const char* failure, Args args, auto step) const;
 
