@@ -18,6 +18,30 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using PlatformTest = PhoneTest;
 
+/// A remote source that hands the reader its values as raw text, which nothing has checked on the way.
+class RawRemoteValues final : public Infrastructure::IRemoteConfigSdk {
+public:
+    explicit RawRemoteValues(std::map<std::string, std::string> values) : values(std::move(values)) {}
+
+    Task<> SetDefaultsAsync(std::map<std::string, RemoteConfigData::Value>) override { return Task<>::CompletedTask(); }
+    Task<> FetchAsync() override { return Task<>::CompletedTask(); }
+    Task<> ActivateAsync() override { return Task<>::CompletedTask(); }
+    std::string GetValue(const std::string& name) const override { return values.at(name); }
+    void OnConfigUpdate(Callback<void(const Update&)>) override {}
+
+private:
+    std::map<std::string, std::string> values;
+};
+
+/// The remote configuration's reader, started on such a source.
+Ref<Infrastructure::RemoteConfigService> ReaderOf(Testing::MainLoop& loop, std::map<std::string, std::string> values) {
+    const auto reader = Make<Infrastructure::RemoteConfigService>();
+    const Task<> start = reader->InitAsync(Make<RawRemoteValues>(std::move(values)));
+    loop.Run(QdTime::Ms(50));
+    EXPECT_TRUE(start.IsCompleted());
+    return reader;
+}
+
 TEST_F(PlatformTest, TheGameStartsWithoutAnErrorAndEveryRemoteDefaultReads) {
     const Testing::LogCapture log;
     const Phone phone = Start("phone", "standin.locale=fr-FR");
@@ -91,10 +115,8 @@ TEST_F(PlatformTest, CrashReportingThatCannotBeSetUpStopsNeitherTheStartNorTheRe
 }
 
 TEST_F(PlatformTest, AValueOfTheWrongKindGivesTheDefaultAndOneError) {
-    const Phone phone(
-        loop, folder.Path(),
-        {"remote.freeGift=a||b", "remote.skinEvent_id=3000000000", "remote.skinShop_hiddenEvents= 2031-02-03  10:00 +01:00"});
-    const auto remote = phone.Resolve<IRemoteConfigDataAccessor>();
+    const auto remote = ReaderOf(
+        loop, {{"freeGift", "a||b"}, {"skinEvent_id", "3000000000"}, {"skinShop_hiddenEvents", " 2031-02-03  10:00 +01:00"}});
     const Testing::LogCapture log;
 
     EXPECT_THAT(remote->GetStringArray("freeGift", ""), ElementsAre("a", "", "b"));
@@ -130,14 +152,8 @@ TEST_F(PlatformTest, AChangeOnTheServerIsAnnouncedAndReadAfterTheNextActivation)
 }
 
 TEST_F(PlatformTest, ARemoteNumberBelowZeroIsRefusedForItsDefault) {
-    Phone phone = Start("phone");
-    const auto remote = phone.Resolve<RemoteConfigData>();
-    for (const auto& [key, value] :
-         {std::pair("tokens_max", "-5"), {"skinEvent_discountPct", "-0.5"}, {"token_timer_duration", "-2"}}) {
-        phone.Settings->Set(std::string("remote.") + key, value);
-    }
-    loop.Run(QdTime::Ms(50));
-    phone.Await(phone.Resolve<Infrastructure::RemoteConfigService>()->UpdateAsync());
+    const auto remote = Make<RemoteConfigData>(
+        ReaderOf(loop, {{"tokens_max", "-5"}, {"skinEvent_discountPct", "-0.5"}, {"token_timer_duration", "-2"}}));
     const Testing::LogCapture log;
 
     EXPECT_EQ(remote->tokens_max(), 150);

@@ -7,14 +7,21 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
 namespace Quandrel::Games::Vtx {
 
-/// Reads remote values by name. A value that is missing, does not read as its kind, or is a number below zero (the game has
-/// no remote number that may be) gives the default.
+/// No remote number of the game is below this: a count, price, level, duration or rating below it has been set by mistake.
+inline constexpr double LeastRemoteNumber = 0;
+
+/// The items of a remote text that separates them by vertical bars; none when it is blank.
+std::vector<std::string> RemoteItems(std::string_view text);
+
+/// Reads remote values by name. A value that is missing, does not read as its kind, or is a number below the least remote
+/// number gives the default.
 class IRemoteConfigDataAccessor : public virtual Object {
 public:
     virtual bool GetBool(const std::string& name, bool defaultValue) const = 0;

@@ -1,11 +1,11 @@
 #include "Application/Config/VtxConfig.h"
 
 #include "Application/Config/RemoteConfigData.h"
+#include "Application/Config/RemoteNames.h"
 #include "Domain.Static/Generated/GeneralData.h"
 #include "Domain.Static/Models/SpecialPack.h"
 #include "Quandrel.Core/Logging/Arg.h"
 #include "Quandrel.Core/Logging/QdLog.h"
-#include "Quandrel.Core/Text/Enum.h"
 
 #include <optional>
 
@@ -18,7 +18,7 @@ constexpr char AndroidStorePage[] = "https://spinzy.example/store/android";
 constexpr int BonusTrophies = 4;
 
 std::optional<SkinEventId> ParseSkinEventId(const std::string& text, const std::string& complaint) {
-    const auto id = TryParseEnumOrNumber<SkinEventId>(text, true);
+    const auto id = SkinEventNamed(text);
     if (!id) {
         QdLog::Error(complaint, {Arg::String("skin_event_id", text)});
     }
@@ -58,7 +58,7 @@ TokensConfig VtxConfig::Tokens() const {
 
 GlobalOfferConfig VtxConfig::GlobalOffer() const {
     const std::string text = remote->offers_global_special_pack_id();
-    const auto packId = TryParseEnumOrNumber<SpecialPackType>(text, true);
+    const auto packId = SpecialPackNamed(text);
     if (!packId) {
         QdLog::Warning("Unrecognized RemoteConfig value",
                        {Arg::String("key", "offers_global_special_pack_id"), Arg::String("value", text)});

@@ -101,7 +101,13 @@ SettingDefinition RemoteSetting(const std::string& key, const RemoteConfigData::
     const SettingKind kind = std::visit(
         Overloaded{[](bool) { return Flag; }, [](int) { return Integer; }, [](float) { return Number; }, kindOfText}, builtIn);
     const std::string text = std::visit([](const auto& value) { return fmt::to_string(value); }, builtIn);
-    return {.Name = std::string(RemoteSettingPrefix) + key, .Kind = kind, .Default = text, .Unit = SpanUnit(key)};
+    const bool isNumber = kind == Integer || kind == Number;
+    return {.Name = std::string(RemoteSettingPrefix) + key,
+            .Kind = kind,
+            .Default = text,
+            .Unit = SpanUnit(key),
+            .Least = isNumber ? std::optional(LeastRemoteNumber) : std::nullopt,
+            .Names = RemoteNamesOf(key)};
 }
 
 /// The most units of a span that the game's clock holds.
@@ -109,18 +115,36 @@ std::int64_t MostUnits(TimeSpan unit) {
     return TimeSpan::MaxValue.Ticks() / unit.Ticks();
 }
 
+/// The end of "a number", such as " of at least 0" or " from 0 to 9".
+std::string BoundsExpected(std::optional<double> least, std::optional<std::int64_t> most) {
+    if (least && most) {
+        return fmt::format(" from {} to {}", *least, *most);
+    }
+    return least ? fmt::format(" of at least {}", *least) : most ? fmt::format(" of at most {}", *most) : "";
+}
+
+std::string NamesExpected(const RemoteNames& names) {
+    const std::string known = Join(", ", names.Names);
+    return names.IsList ? fmt::format("names from {}, in any case, separated by |, or nothing", known)
+                        : fmt::format("one of {}, in any case", known);
+}
+
 } // namespace
 
 bool SettingDefinition::Accepts(std::string_view value) const {
+    const auto isLeast = [this](double number) { return !Least || number >= *Least; };
     switch (Kind) {
-    case Text: return true;
+    case Text: return !Names || Names->Takes(value);
     case Flag: return TryParseBool(value).has_value();
     case Integer: {
         const auto number = TryParseInt(value);
-        return number && (Unit == TimeSpan::Zero || std::abs(*number) <= MostUnits(Unit));
+        return number && isLeast(*number) && (Unit == TimeSpan::Zero || std::abs(*number) <= MostUnits(Unit));
     }
     // The game reads it as a float.
-    case Number: return std::isfinite(TrySafeParseToFloat(value).value_or(NAN));
+    case Number: {
+        const float number = TrySafeParseToFloat(value).value_or(NAN);
+        return std::isfinite(number) && isLeast(number);
+    }
     case Date: return DateTime::TryParse(value).has_value();
     case Url: return Regex(R"(\Ahttps?://[^/\s]+\S*\z)").IsMatch(value);
     case Page: return value.empty() || SettingDefinition{.Kind = Url}.Accepts(value);
@@ -131,10 +155,11 @@ bool SettingDefinition::Accepts(std::string_view value) const {
 
 std::string SettingDefinition::Expectation() const {
     switch (Kind) {
-    case Text: return "a text";
+    case Text: return Names ? NamesExpected(*Names) : "a text";
     case Flag: return "true or false";
-    case Integer: return Unit == TimeSpan::Zero ? "a whole number" : fmt::format("a whole number of at most {}", MostUnits(Unit));
-    case Number: return "a number";
+    case Integer:
+        return "a whole number" + BoundsExpected(Least, Unit == TimeSpan::Zero ? std::nullopt : std::optional(MostUnits(Unit)));
+    case Number: return "a number" + BoundsExpected(Least, std::nullopt);
     case Date: return "a date such as 2030-01-07T12:00:00Z";
     case Url: return "an http or https address";
     case Page: return "an http or https address, or nothing for the game's own page";

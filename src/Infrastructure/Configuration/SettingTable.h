@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Application/Config/RemoteNames.h"
 #include "Quandrel.Core/Time/TimeSpan.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +25,12 @@ struct SettingDefinition {
 
     /// For a remote span: the length of one of the whole number's units, which the game's clock must be able to hold.
     TimeSpan Unit{};
+
+    /// For a number: the smallest that it may be.
+    std::optional<double> Least{};
+
+    /// For a text: the names of the game's values that it must use.
+    std::optional<RemoteNames> Names{};
 
     bool Accepts(std::string_view value) const;
 

@@ -20,10 +20,9 @@ std::string ParseError(std::string_view name, std::string_view kind) {
     return fmt::format("RemoteConfig parse error: unable to parse '{}' as {}.", name, kind);
 }
 
-/// No remote number of the game is below zero: a count, price, level, duration or rating that is has been set by mistake.
 template <class T>
 T NotNegative(T number) {
-    if (!(number >= 0)) {
+    if (!(number >= LeastRemoteNumber)) {
         throw FormatException("The number is below zero.");
     }
     return number;
@@ -39,10 +38,6 @@ float ToFloat(std::string_view text) {
 
 int ToCount(std::string_view text) {
     return NotNegative(ToInt(text));
-}
-
-std::vector<std::string> ToItems(std::string_view text) {
-    return IsNullOrWhitespace(text) ? std::vector<std::string>() : Split(text, "|");
 }
 
 /// Allows white space around the parts.
@@ -142,7 +137,7 @@ std::string RemoteConfigService::GetString(const std::string& name, const std::s
 }
 
 std::vector<std::string> RemoteConfigService::GetStringArray(const std::string& name, const std::string& defaultValue) const {
-    return Read(name, "string[]", ToItems(defaultValue), &ToItems);
+    return Read(name, "string[]", RemoteItems(defaultValue), &RemoteItems);
 }
 
 DateTime RemoteConfigService::GetDateTime(const std::string& name, const std::string& defaultValue) const {

@@ -32,9 +32,24 @@ TEST(GameSettings, ABadAssignmentIsRefusedByName) {
          {"servise.url=x", "service.url=example.org", "service.key", "standin.store=maybe", "remote.nothing=1",
           "remote.tokens_max=1.5", "remote.skinEvent_live=2", "remote.skinEvent_discountPct=half",
           "remote.offers_global_end=soon", "support.url=ftp://example.org/help", "ads.privacyPolicyUrl=privacy.html",
-          "remote.skinEvent_discountPct=1e300", "remote.skinEvent_duration=2000000000"}) {
+          "remote.skinEvent_discountPct=1e300", "remote.skinEvent_duration=2000000000",
+          // Below zero, and names that the game does not know: what the remote configuration would refuse.
+          "remote.tokens_max=-5", "remote.skinEvent_discountPct=-0.5", "remote.token_timer_duration=-2",
+          "remote.matchmaking_botRating_pro_min=-1e-9", "remote.skinEvent_id=circus", "remote.skinEvent_id=9",
+          "remote.skinShop_hiddenEvents=Winter|circus", "remote.skinShop_hiddenEvents=Winter| School",
+          "remote.offers_global_special_pack_id=SP05"}) {
         EXPECT_THAT([&] { Make<GameSettings>()->Assign(assignment); },
                     ThrowsMessage<SettingException>(HasSubstr(assignment.substr(0, assignment.find('=')))));
+    }
+}
+
+TEST(GameSettings, TheGamesNamesAreAcceptedInAnyCaseOrByNumber) {
+    const auto settings = Make<GameSettings>();
+    for (const std::string assignment :
+         {"remote.skinEvent_id=WINTER", "remote.skinEvent_id=2", "remote.skinShop_hiddenEvents=halloween|Winter",
+          "remote.skinShop_hiddenEvents= ", "remote.offers_global_special_pack_id=sp01", "remote.tokens_max=0",
+          "remote.skinEvent_discountPct=-0"}) {
+        EXPECT_NO_THROW(settings->Assign(assignment)) << assignment;
     }
 }
 

@@ -1,7 +1,8 @@
 // The file of settings that `--config` names: read line by line, and every setting then read as the game reads it, the
-// remote-configuration values through the service that hands them to the game. A refused file is an answer; a fault is
-// what the sanitizers, a hang or an exhausted memory show.
+// remote-configuration values through the service that hands them to the game and the configuration that reads them. A
+// refused file is an answer; a fault is what the sanitizers, a hang or an exhausted memory show.
 
+#include "Application/Config/VtxConfig.h"
 #include "Fuzz/Calls.h"
 #include "Fuzz/Entry.h"
 #include "Infrastructure/Configuration/GameSettings.h"
@@ -79,9 +80,14 @@ private:
 #define VTX_READ(key, getter, defaultValue) Usable(#key, values->key());
         VTX_REMOTE_KEYS(VTX_READ)
 #undef VTX_READ
+        // The texts that name the game's values are read as names by the game's configuration.
+        const auto config = Make<VtxConfig>(QdVersion{}, values, false);
+        config->GlobalOffer();
+        config->SkinEvent();
+        config->HiddenEvents();
 
-        if (const auto errors = log.Messages(LogSeverity::Error); !errors.empty()) {
-            Refuse(errors.front().c_str());
+        if (const auto complaints = log.Messages(LogSeverity::Warning); !complaints.empty()) {
+            Refuse(complaints.front().c_str());
         }
     }
 
