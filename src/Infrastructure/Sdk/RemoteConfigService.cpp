@@ -20,6 +20,7 @@ std::string ParseError(std::string_view name, std::string_view kind) {
     return fmt::format("RemoteConfig parse error: unable to parse '{}' as {}.", name, kind);
 }
 
+/// The settings file refuses such a number already, but a remote source hands over whatever text it has.
 template <class T>
 T NotNegative(T number) {
     if (!(number >= LeastRemoteNumber)) {
