@@ -27,10 +27,11 @@ namespace {
 constexpr float DragThresholdUnits = 8;
 
 /// How long a frame may spend freeing what it and earlier frames tore down, a closed scene being thousands of objects: until
-/// the frame has taken 0.8 ms, below a match's budget with its drawing still to come, and 0.1 ms at least, so that the
-/// freeing ends also in busy frames.
+/// the frame, its draw list made, has taken 0.15 ms, under what the quietest screens take in their slowest frames, and
+/// 0.05 ms at least, so that the freeing ends also in busy frames. A closed screen is freed over some dozens of frames, and
+/// no frame that shows a new one frees much of it.
 std::chrono::nanoseconds FreeingBudget(double frameMillisecondsSoFar) {
-    return std::chrono::microseconds(std::max(100, static_cast<int>(std::lround((0.8 - frameMillisecondsSoFar) * 1000))));
+    return std::chrono::microseconds(std::max(50, static_cast<int>(std::lround((0.15 - frameMillisecondsSoFar) * 1000))));
 }
 
 Runtime* current = nullptr;
@@ -164,8 +165,8 @@ void Runtime::Step(float deltaTime) {
         const PostponingFrees postpone;
         scene.FinishDestruction();
     }
-    FreePostponed(FreeingBudget(MillisecondsSince(begun)));
     drawList->Build();
+    FreePostponed(FreeingBudget(MillisecondsSince(begun)));
 
     lastFrame = {
         .DrawCalls = drawList->DrawCalls(), .MeshesRebuilt = drawList->MeshesRebuilt(), .MeshesMoved = drawList->MeshesMoved()};
