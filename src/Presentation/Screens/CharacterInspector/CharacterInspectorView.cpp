@@ -18,11 +18,17 @@ constexpr float TabHeaderHeight = 50;
 
 } // namespace
 
-void CharacterInspectorView::Build() {
+Task<> CharacterInspectorView::BuildOverFrames() {
     const Engine::Vector2 strip = atlas.Header_Strip().Size();
     commonMat = CreateMaterial(TextureLibrary().CharacterInspector(), ShaderStore::AlphaSelfIllum());
     BuildPopup(
         {.Size = {strip.x, strip.y + CharacterInspector_Stats_TabContent::FooterTop + atlas.Footer_Background().Size().y}});
+
+    // The statistics page is the most to make, and is made over two frames more.
+    co_await NextBuildFrame();
+    statsTab->BuildUpper(presenter, *model);
+    co_await NextBuildFrame();
+    statsTab->BuildLower(presenter, *model);
 
     const ControlArgs wholeScreen{.Parent = Parent(), .Layout = FullScreen()};
     if (model->HighlightUpgrade) {

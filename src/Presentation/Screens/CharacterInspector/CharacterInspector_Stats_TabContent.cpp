@@ -36,18 +36,26 @@ Ref<CharacterInspector_Stats_TabContent> CharacterInspector_Stats_TabContent::Cr
     auto tab = Control::Create<CharacterInspector_Stats_TabContent>(args.Control);
     tab->CreateBackground(args, atlas.Content_Background_Stats(), -213);
     tab->Create_Character(model.CharacterId, model.SkinId);
-    tab->BuildProfile(args, model);
-    tab->BuildProShots(model);
-    tab->BuildStatMeters(model);
-    tab->BuildFooter(model);
-
-    if (model.IsUpgradeVisible) {
-        tab->BuildUpgradeButton(args, model);
-    }
     return tab;
 }
 
-void CharacterInspector_Stats_TabContent::BuildProfile(const CreateArgs& args, const CharacterInspectorModel& model) {
+void CharacterInspector_Stats_TabContent::BuildUpper(const Ref<CharacterInspectorPresenter>& presenter,
+                                                     const CharacterInspectorModel& model) {
+    BuildProfile(presenter, model);
+    BuildProShots(model);
+}
+
+void CharacterInspector_Stats_TabContent::BuildLower(const Ref<CharacterInspectorPresenter>& presenter,
+                                                     const CharacterInspectorModel& model) {
+    BuildStatMeters(model);
+    BuildFooter(model);
+    if (model.IsUpgradeVisible) {
+        BuildUpgradeButton(presenter, model);
+    }
+}
+
+void CharacterInspector_Stats_TabContent::BuildProfile(const Ref<CharacterInspectorPresenter>& presenter,
+                                                       const CharacterInspectorModel& model) {
     Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(186, -28).Size(160, 109), .Name = "bio"},
                    .Text = Texts().Get(model.CharacterBioT9NId()),
                    .QdStyle = VtxLabelStyles::ParagraphM(),
@@ -59,7 +67,7 @@ void CharacterInspector_Stats_TabContent::BuildProfile(const CreateArgs& args, c
         {.Control = {.Parent = this, .Layout = TopLeft().Offset(218, -145), .Name = "selector"},
          .IsSelected = model.IsSelected,
          .Material = commonMat,
-         .OnSelect = Bind(args.Presenter, &CharacterInspectorPresenter::SelectCharacterRequested, model.CharacterId)});
+         .OnSelect = Bind(presenter, &CharacterInspectorPresenter::SelectCharacterRequested, model.CharacterId)});
 
     const auto rank = RankMeter::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(18, -178), .Name = "rank"},
                                          .Material = commonMat,
@@ -144,7 +152,8 @@ void CharacterInspector_Stats_TabContent::BuildFooter(const CharacterInspectorMo
         model.Power);
 }
 
-void CharacterInspector_Stats_TabContent::BuildUpgradeButton(const CreateArgs& args, const CharacterInspectorModel& model) {
+void CharacterInspector_Stats_TabContent::BuildUpgradeButton(const Ref<CharacterInspectorPresenter>& presenter,
+                                                             const CharacterInspectorModel& model) {
     const bool isAvailable = model.IsUpgradeAvailable;
 
     upgradeButton = Image3Patch::Create(
@@ -172,8 +181,8 @@ void CharacterInspector_Stats_TabContent::BuildUpgradeButton(const CreateArgs& a
 
     if (isAvailable) {
         ScaleOnTap(upgradeButton, {.Scale = 1.05f});
-        upgradeButton->Tapped().Add(
-            this, Bind(args.Presenter, &CharacterInspectorPresenter::UpgradeCharacterRequested, model.CharacterId));
+        upgradeButton->Tapped().Add(this,
+                                    Bind(presenter, &CharacterInspectorPresenter::UpgradeCharacterRequested, model.CharacterId));
     }
 }
 
