@@ -73,6 +73,15 @@ TEST_F(CharacterScreensTest, EveryCharacterHasWordsThatFitItsInspector) {
     }
 }
 
+TEST_F(CharacterScreensTest, AnInspectorOpenedFromTheRosterShowsItsWholeStatisticsPageAtOnce) {
+    // The page is made over frames before the inspector shows.
+    stage.LoadProfile("mid-game");
+    stage.Open(stage.BuildModel<CharacterSelectModelBuilder>());
+
+    EXPECT_TRUE(Runs(game, "tap panel_Brody; await CharacterInspectorScreen; see Builds tower blocks; see Chop serve; "
+                           "see Stamina; see Upgrade"));
+}
+
 TEST_F(CharacterScreensTest, TheRankBannerStaysDismissed) {
     stage.LoadProfile("mid-game");
     stage.EditProfile([](UserProfileState& state) { state.History.DismissedCharacterSelectRankInfo = false; });
