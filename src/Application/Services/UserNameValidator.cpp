@@ -1,5 +1,7 @@
 #include "Application/Services/UserNameValidator.h"
 
+#include "Domain/Profile/PlayerName.h"
+
 #include <algorithm>
 #include <ranges>
 #include <string>
@@ -7,10 +9,6 @@
 namespace Quandrel::Games::Vtx {
 
 namespace {
-
-bool IsLetterOrDigit(char32_t c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 bool AreBothBlank(char first, char second) {
     constexpr std::string_view blanks = " \t\n\v\f\r";
@@ -20,7 +18,7 @@ bool AreBothBlank(char first, char second) {
 } // namespace
 
 bool UserNameValidator::ValidateTextInput(std::string_view text, int index, char32_t requestedChar) const {
-    if (!IsLetterOrDigit(requestedChar) && (requestedChar != ' ' || index == 0)) {
+    if (!IsNameLetterOrDigit(requestedChar) && (requestedChar != ' ' || index == 0)) {
         return false;
     }
 

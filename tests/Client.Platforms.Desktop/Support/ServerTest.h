@@ -54,7 +54,7 @@ protected:
 
     static UserCompletesMatchRequest Report(const MatchToken& token, int won, int lost) {
         return {.Match = {QdTime::Secs(90), lost, won, token},
-                .User = {.BaseName = "Guest7", .CustomName = "Zo\u00eb", .Level = 3, .PlayerSince = DateTime::Utc(2030, 1, 1)}};
+                .User = {.BaseName = "Guest7", .CustomName = "Zoe K", .Level = 3, .PlayerSince = DateTime::Utc(2030, 1, 1)}};
     }
 
     UserCompletesMatchResponse Play(const Device& device, int won, int lost) {

@@ -226,15 +226,15 @@ TEST_F(GameServiceClientTest, BoardsAreCutToTheLimitAndShowOnlyWhatThisBuildKnow
 
 TEST_F(GameServiceClientTest, ARivalsNameIsCutToWhatAPlayerCanType) {
     std::string huge;
-    for (int i = 0; i < 100'000; ++i) {
-        huge += "é";
+    for (int i = 0; i < 20'000; ++i) {
+        huge += R"(W\u00e9\u0301\n)";
     }
     server->Replies = {Ok(R"({"competitionStatus":{},"competitions":{},"allTime":{"entries":[
         {"position":1,"socialProfile":{"name":")" +
                           huge + R"(","starLeague":{}}}]}})")};
 
     const LeaderboardSnapshots boards = Await(device.Service()->GetLeaderboards({.Limit = 1})).Value();
-    EXPECT_EQ(boards.AllTime->Entries.at(0).SocialProfile.Name, huge.substr(0, 18 * std::string("é").size()));
+    EXPECT_EQ(boards.AllTime->Entries.at(0).SocialProfile.Name, "W W W W W W W W W");
 }
 
 TEST_F(GameServiceClientTest, NoCountOrPrizeFromTheServiceIsBelowZero) {

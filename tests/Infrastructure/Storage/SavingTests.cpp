@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 namespace {
@@ -78,15 +79,34 @@ TEST_F(Saving, AProfileLoadsWithoutItsExtras) {
                                             "Unable to UserProfileMapper.ToUserProfile.MapWinStreakEvent."));
 }
 
-TEST_F(Saving, NamesAreCutToWhatAPlayerCanTypeWithoutSplittingACharacter) {
-    const std::string typed = "Ace Smash Pro Über";
-    const std::string stored = typed + std::string(100'000, 'W');
-    const std::string cutInJapanese = std::string(17, 'W') + "卓";
+TEST_F(Saving, ANameLoadsAsWhatAPlayerCouldHaveTypedOfIt) {
+    std::string tower = "A";
+    for (int mark = 0; mark < 40; ++mark) {
+        tower += R"(\u0301)";
+    }
+    // As JSON strings hold them.
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ann ", "Ann "},
+        {R"(Ace Smash Pro \u00dcber)" + std::string(100'000, 'W'), "Ace Smash Pro berW"},
+        {std::string(17, 'W') + "\u5353\u7403", std::string(17, 'W')},
+        {R"(Line\nBreak\t\tand   blanks)", "Line Break and bla"},
+        {tower, "A"},
+        {R"(\u202eLIVE\u202c\u200b)", "LIVE"},
+        {R"(Bad\ufffd\ufffd(\ufffdBytes)", "BadBytes"},
+        {"  Lead", "Lead"},
+    };
+    for (const auto& [stored, shown] : cases) {
+        EXPECT_EQ(MapSample(("{\"CustomName\": \"" + stored + "\"}").c_str())->Name(), shown) << stored;
+        EXPECT_EQ(MapSample(("{\"BaseName\": \"" + stored + "\", \"CustomName\": null}").c_str())->Name(), shown) << stored;
+    }
 
-    const Ref<UserProfile> custom = MapSample(("{\"CustomName\": \"" + stored + "\"}").c_str());
-    EXPECT_EQ(custom->Name(), typed);
-    const Ref<UserProfile> base = MapSample(("{\"BaseName\": \"" + cutInJapanese + "球です\", \"CustomName\": null}").c_str());
-    EXPECT_EQ(base->Name(), cutInJapanese);
+    // Of a custom name with nothing that a name can hold, the base name is shown.
+    for (const char* stored : {"", "   ", R"(\u200b\u200b)", R"(\ud83d\ude00\ud83d\ude00)", R"(\n\n)"}) {
+        const Ref<UserProfile> profile =
+            MapSample((R"({"BaseName": "Lucky Lobber", "CustomName": ")" + std::string(stored) + "\"}").c_str());
+        EXPECT_EQ(profile->Name(), "Lucky Lobber") << stored;
+        EXPECT_EQ(profile->State().CustomName, std::nullopt) << stored;
+    }
 }
 
 TEST_F(Saving, AProfileTheGameCannotUseIsSetAsideAndAKeptCopyTakesItsPlace) {
@@ -313,7 +333,7 @@ TEST_F(Saving, TheOldProfileCannotOverwriteARestoredOne) {
     EndFrame();
     Rename("Later");
     EndFrame();
-    EXPECT_EQ(Load()->Name(), "卓球王");
+    EXPECT_EQ(Load()->Name(), "Top Spin King");
 
     Rename("Restarted");
     EndFrame();

@@ -6,7 +6,10 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace Quandrel::Games::Vtx::Infrastructure::Dtos {
 
@@ -26,6 +29,25 @@ State Guarded(const char* step, const std::optional<Dto>& part, Map map, std::ty
     } catch (const std::invalid_argument&) {
         return dropped();
     }
+}
+
+/// A stored name that holds what a player cannot type loads as what of it a player can, with a warning.
+std::string MapName(std::string_view stored, std::string_view field) {
+    std::string shown = ShownPlayerName(stored);
+    if (shown != stored) {
+        QdLog::Warning(fmt::format("The stored {} holds what no name can; it loads without it.", field),
+                       {Arg::String("field", std::string(field))});
+    }
+    return shown;
+}
+
+/// A custom name with nothing left of it gives way to the base name.
+std::optional<std::string> MapCustomName(const std::optional<std::string>& stored) {
+    if (!stored) {
+        return std::nullopt;
+    }
+    std::string name = MapName(*stored, "CustomName");
+    return name.empty() ? std::nullopt : std::optional(std::move(name));
 }
 
 std::vector<Achievement> MapAchievements(const std::vector<std::string>& keys, const AchievementRepo& repo) {
@@ -269,10 +291,10 @@ UserProfileState ToState(const ProfileSections& sections, const AchievementRepo&
     const auto mapAchievements = [&](const std::vector<std::string>& keys) { return MapAchievements(keys, achievements); };
     return {.Achievements = Guarded("MapAchievements", sections.Achievements, mapAchievements),
             .AdRevenueHistory = Guarded("MapAdRevenueHistory", sections.AdRevenueHistory, MapAdRevenueHistory),
-            .BaseName = ShownPlayerName(sections.BaseName),
+            .BaseName = MapName(sections.BaseName, "BaseName"),
             .Challenges_Daily = MapChallenges(Required(sections.Challenges, "Challenges")),
             .CreateTime = sections.CreateTime,
-            .CustomName = sections.CustomName.transform(ShownPlayerName),
+            .CustomName = MapCustomName(sections.CustomName),
             .History = MapHistory(Required(sections.History, "History")),
             .Inventory = MapInventory(Required(sections.Inventory, "Inventory")),
             .LegendStatus = Count(sections.LegendStatus, "LegendStatus"),
