@@ -2,6 +2,7 @@
 
 #include "Client.Platforms.Desktop/Server/LeagueCalendar.h"
 #include "Client.Platforms.Desktop/Server/Rival.h"
+#include "Quandrel.Core/Math/Numbers.h"
 
 #include <algorithm>
 #include <functional>
@@ -28,7 +29,7 @@ Standings::Table Ranked(Standings::Table table) {
 int TotalOf(const LeaguePlayer& player) {
     int total = 0;
     for (const LeagueEntry& entry : player.Entries) {
-        total += entry.Points;
+        total = SaturatingAdd(total, entry.Points);
     }
     return total;
 }
@@ -36,7 +37,7 @@ int TotalOf(const LeaguePlayer& player) {
 int TotalOf(const Rival& rival, int firstCompetitionId, DateTime now) {
     int total = 0;
     for (int id = firstCompetitionId; id <= LeagueCalendar::CompetitionAt(now); ++id) {
-        total += rival.PointsIn(id, now);
+        total = SaturatingAdd(total, rival.PointsIn(id, now));
     }
     return total;
 }

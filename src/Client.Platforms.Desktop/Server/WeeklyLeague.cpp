@@ -3,6 +3,7 @@
 #include "Client.Platforms.Desktop/Server/LeagueCalendar.h"
 #include "Core/Ids.h"
 #include "Quandrel.Core/Collections/Sequences.h"
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Security/HmacSha256Helpers.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ using Cards = std::map<std::string, SocialProfileDto>;
 
 /// How long the rivals have been playing when the first player arrives.
 constexpr int WeeksOfHistory = 8;
+/// The longest that their careers go back: each week is worked out afresh for every request.
+constexpr int MostWeeksOfHistory = 520;
 
 /// Each side gets a star point for every point that it scored, and the winner this on top.
 constexpr int WinnersBonus = 10;
@@ -89,7 +92,7 @@ WeeklyLeague::WeeklyLeague(LeagueState& state, std::string playerId, DateTime no
       isUnavailable(scenario == LeagueScenario::unavailable),
       player(state.Players[userId]),
       standings(state, now) {
-    state.FirstCompetitionId = state.FirstCompetitionId.value_or(liveId - WeeksOfHistory);
+    state.FirstCompetitionId = std::max(state.FirstCompetitionId.value_or(liveId - WeeksOfHistory), liveId - MostWeeksOfHistory);
 
     if (player.Card.UserId.empty()) {
         player.Card = CardOf({.BaseName = "Player",
@@ -132,7 +135,8 @@ GetLeaderboardsResponseDto WeeklyLeague::GetLeaderboards(const GetLeaderboardsRe
 }
 
 UserStartsMatchResponseDto WeeklyLeague::UserStartsMatch() {
-    player.MatchToken = HmacSha256Helpers::GetHexHash(userId, "match " + std::to_string(++player.MatchesStarted));
+    player.MatchesStarted = SaturatingAdd(player.MatchesStarted, 1);
+    player.MatchToken = HmacSha256Helpers::GetHexHash(userId, "match " + std::to_string(player.MatchesStarted));
     return {*player.MatchToken};
 }
 
@@ -148,7 +152,8 @@ Result<UserCompletesMatchResponseDto> WeeklyLeague::UserCompletesMatch(const Use
     const int awarded = StarPointsFor(match.PointsWon, match.PointsLost);
     player.MatchToken.reset();
     player.Card = CardOf(request.User, userId, now);
-    Enter(liveId).Points += awarded;
+    LeagueEntry& entry = Enter(liveId);
+    entry.Points = SaturatingAdd(entry.Points, awarded);
 
     return UserCompletesMatchResponseDto{Status(request.CompetitionId), awarded, StarPointsFor(match.PointsLost, match.PointsWon),
                                          standings.RecordOf(player)};
@@ -172,7 +177,7 @@ void WeeklyLeague::StageLastWeek(int position) {
     const int lastId = liveId - 1;
     if (TryGetEntry(lastId) == nullptr) {
         const int toBeat = standings.Competition(lastId).at(position - 1).Points;
-        Enter(lastId).Points = toBeat + 1;
+        Enter(lastId).Points = SaturatingAdd(toBeat, 1);
     }
 }
 

@@ -1,9 +1,11 @@
+#include "Client.Platforms.Desktop/Server/LeagueCalendar.h"
 #include "Client.Platforms.Desktop/Support/ServerTest.h"
 #include "Quandrel.Core/IO/QdFile.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace Quandrel::Games::Vtx::Desktop {
@@ -54,7 +56,7 @@ TEST_F(WeeklyLeagueTest, AMatchCountsOnceAndOtherPlayersSeeIt) {
     const auto mine = std::ranges::find(rows, "me", &LeaderboardEntry::UserId);
     ASSERT_NE(mine, rows.end());
     EXPECT_EQ(mine->Points.Value, 21);
-    EXPECT_EQ(mine->SocialProfile.Name, "Zo\u00eb");
+    EXPECT_EQ(mine->SocialProfile.Name, "Zoe K");
 }
 
 TEST_F(WeeklyLeagueTest, AWonWeekWaitsForItsPrizeToBeCollectedAndCountsOnce) {
@@ -125,6 +127,22 @@ TEST_F(WeeklyLeagueTest, EveryFailureSettingFailsTheCallAndTheNextOneRecovers) {
     QdFile::WriteAllText(settings->ServicesDir() / "game-service.json", "{\"League\":[");
     EXPECT_EQ(Status(device).UserState, State::Live);
     EXPECT_TRUE(exists(settings->ServicesDir() / "game-service.json.damaged"));
+}
+
+TEST_F(WeeklyLeagueTest, AStoredLeagueBeyondAnyItWritesNeitherOverflowsNorHoldsUpTheReply) {
+    const int liveId = LeagueCalendar::CompetitionAt(UtcClock::Now());
+    const std::string most = std::to_string(std::numeric_limits<int>::max());
+    const auto entry = [&](int id) { return R"({"CompetitionId":)" + std::to_string(id) + R"(,"Points":)" + most + "}"; };
+    std::filesystem::create_directories(settings->ServicesDir());
+    QdFile::WriteAllText(settings->ServicesDir() / "game-service.json",
+                         R"({"Devices":{},"League":{"FirstCompetitionId":-2000000000,"Players":{"me":{"Card":{"UserId":"me"},
+                            "Entries":[)" +
+                             entry(liveId - 1) + "," + entry(liveId) + R"(],"CompetitionsWon":[],"MatchesStarted":)" + most +
+                             "}}}}");
+
+    EXPECT_EQ(Boards(device).AllTime->Entries.at(0).Points.Value, std::numeric_limits<int>::max());
+    EXPECT_EQ(Play(device, 11, 4).StarLeagueProfile.AllTimePoints.Value, std::numeric_limits<int>::max());
+    EXPECT_EQ(Boards(device).Competition->User.Points.Value, std::numeric_limits<int>::max());
 }
 
 } // namespace
