@@ -39,6 +39,14 @@ TEST_F(AccountScreenTest, ARivalsIdShowsLiterally) {
     EXPECT_TRUE(Runs(game, "see ID: <size=40>7f3a</size>; clean; tap close; await LoadingScreen"));
 }
 
+TEST_F(AccountScreenTest, ARivalAtALevelThisGameDoesNotKnowStillShowsTheirCard) {
+    for (const int level : {0, 9999}) {
+        const SocialProfile rival{.FavouritePlayer = CharacterId::Marva, .Level = level, .UserId = "r"};
+        stage.Open(stage.BuildModel<Screens::SocialProfile::SocialProfileModelBuilder>(rival));
+        EXPECT_TRUE(Runs(game, "see " + std::to_string(level) + "; clean; tap close; await LoadingScreen")) << level;
+    }
+}
+
 TEST_F(AccountScreenTest, OnlyARunningSignInVetoesARestart) {
     stage.Open(stage.BuildModel<Screens::SignInReminder::SignInReminderModelBuilder>());
     ASSERT_TRUE(Runs(game, "tap google; await MessageBoxScreen"));

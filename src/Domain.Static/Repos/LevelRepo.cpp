@@ -15,6 +15,11 @@ const Level* LevelRepo::TryGet(int number) const {
     return Lookup::Find(All(), &Level::Number, number);
 }
 
+LeagueGroup LevelRepo::LeagueGroupOf(int number) const {
+    const Level* level = TryGet(number);
+    return level != nullptr ? level->LeagueGroup : LeagueGroup::Juniors;
+}
+
 const Level& LevelRepo::GetLevelForTrophyCount(int count) const {
     return Lookup::ByThreshold(All(), &Level::TrophyThreshold, count);
 }

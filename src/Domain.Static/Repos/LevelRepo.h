@@ -16,6 +16,8 @@ public:
 
     const Level& Item(int number) const;
     const Level* TryGet(int number) const;
+    /// Of another player's level, which a newer game may know and this one not: then the juniors'.
+    LeagueGroup LeagueGroupOf(int number) const;
     const Level& MaxLevel() const { return maxLevel; }
     const Level& MinLevel() const { return minLevel; }
     const Level& GetLevelForTrophyCount(int count) const;

@@ -21,8 +21,8 @@ BadgesModel BadgesOf(const UserProfile& profile, const StarLeagueProfile& starLe
             .StarBadge = StarBadgeOf(starLeague)};
 }
 
-BadgesModel BadgesOf(const SocialProfile& profile, const Level& level) {
-    return {.LevelCircle = LevelCircleModel{level.LeagueGroup, level.Number},
+BadgesModel BadgesOf(const SocialProfile& profile, LeagueGroup group) {
+    return {.LevelCircle = LevelCircleModel{group, profile.Level},
             .LegendStatus = profile.LegendStatus,
             .SeasonNumber = profile.MaxSeasonBadgeNumber(),
             .StarBadge = StarBadgeOf(profile.StarLeague)};

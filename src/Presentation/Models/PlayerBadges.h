@@ -11,7 +11,7 @@ struct StarLeagueProfile;
 /// The honours of the player on this device.
 BadgesModel BadgesOf(const UserProfile& profile, const StarLeagueProfile& starLeague);
 
-/// The honours of a rival, who has reached `level`.
-BadgesModel BadgesOf(const SocialProfile& profile, const Level& level);
+/// The honours of a rival, whose level is in `group`.
+BadgesModel BadgesOf(const SocialProfile& profile, LeagueGroup group);
 
 } // namespace Quandrel::Games::Vtx

@@ -17,10 +17,7 @@ Account_FoundModel Account_FoundModelBuilder::Build(const UserProfileCreateSumma
 }
 
 Account_FoundModel::Profile Account_FoundModelBuilder::BuildCloudProfile(const UserProfileBackupSummary& backup) const {
-    // A newer app may know levels that this one does not.
-    const Level* level = Resolve<LevelRepo>()->TryGet(backup.LevelNum);
-
-    return {.Level = {level ? level->LeagueGroup : LeagueGroup::Juniors, backup.LevelNum},
+    return {.Level = {Resolve<LevelRepo>()->LeagueGroupOf(backup.LevelNum), backup.LevelNum},
             .HardCcyBalance = backup.HardBalance,
             .Name = backup.Name,
             .SoftCcyBalance = backup.SoftBalance,

@@ -82,13 +82,12 @@ LeaderboardWeeklyModel LeaderboardsDataModelBuilder::Create_Model_Weekly(const L
 LeaderboardEntryModel LeaderboardsDataModelBuilder::Create_LeaderboardEntryModel(const Vtx::LeaderboardEntry& entry,
                                                                                  bool displayPrize) const {
     const Vtx::SocialProfile& profile = entry.SocialProfile;
-    const Level* level = Resolve<LevelRepo>()->TryGet(profile.Level);
     return {.AvatarId = profile.AvatarId,
             .Badges = {.LegendStatus = profile.LegendStatus,
                        .SeasonNumber = profile.MaxSeasonBadgeNumber(),
                        .StarBadge = StarBadgeModel{profile.StarLeague.IsWinStreak(), profile.StarLeague.CompetitionsWon}},
             .DisplayPrize = displayPrize,
-            .IsGoldenLeague = level && level->LeagueGroup == LeagueGroup::Golden,
+            .IsGoldenLeague = Resolve<LevelRepo>()->LeagueGroupOf(profile.Level) == LeagueGroup::Golden,
             .IsLocalUser = entry.IsLocalUser,
             .IsOnline = profile.IsOnline() && !entry.IsLocalUser,
             .IsVip = profile.IsVip,

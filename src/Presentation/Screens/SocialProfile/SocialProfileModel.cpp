@@ -11,15 +11,15 @@
 namespace Quandrel::Games::Vtx::Screens::SocialProfile {
 
 SocialProfileModel SocialProfileModelBuilder::Build(const Vtx::SocialProfile& profile) const {
-    const Level& level = Resolve<LevelRepo>()->Item(profile.Level);
+    const LeagueGroup group = Resolve<LevelRepo>()->LeagueGroupOf(profile.Level);
     const auto points = StatsPointsPercentageCalculator::Calculate(profile.PointsWon, profile.PointsLost);
 
     return {.AvatarId = profile.AvatarId,
-            .Badges = BadgesOf(profile, level),
+            .Badges = BadgesOf(profile, group),
             .IsOnline = profile.IsOnline(),
             .IsVip = profile.IsVip,
             .League = profile.League,
-            .LeagueGroup = level.LeagueGroup,
+            .LeagueGroup = group,
             .Name = profile.Name,
             .Stats = {.CurrentWinStreak = profile.CurWinStreak,
                       .FavouriteCharId = profile.FavouritePlayer,
