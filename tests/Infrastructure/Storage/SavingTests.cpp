@@ -219,6 +219,8 @@ TEST_F(Saving, ANumberTheGameCannotHaveWrittenIsHeldToTheNearestOneWithAWarning)
         {R"({"AdRevenueHistory": {"TR": -0.5}})", "AdRevenueHistory/TR", 0.0},
         {R"({"SkinEvent": {"Active": {"PointsCount": -1}}})", "SkinEvent/Active/PointsCount", 0},
         {R"({"SkinEvent": {"Active": {"DiscountPct": 1.5}}})", "SkinEvent/Active/DiscountPct", 1.0},
+        {R"({"SkinEvent": {"Active": {"DiscountPct": "nan"}}})", "SkinEvent/Active/DiscountPct", 0.0},
+        {R"({"AdRevenueHistory": {"TR": "NaN"}})", "AdRevenueHistory/TR", 0.0},
         {R"({"WinStreakEvent": {"Active": {"Progress": -1, "Level1": {}, "Level2": {}, "Level3": {}, "Shield": {}}}})",
          "WinStreakEvent/Active/Progress", 0},
     };

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <concepts>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -29,10 +31,14 @@ std::string TextOf(const T& value) {
 } // namespace Detail
 
 /// A stored number beyond those the game writes loads as the nearest one it does, with a warning: the rest of the profile
-/// is worth more than the difference.
+/// is worth more than the difference. A stored real that is not a number loads as the lower end.
 template <class T>
 T Held(T stored, std::type_identity_t<T> lower, std::type_identity_t<T> upper, std::string_view field) {
-    const T held = std::clamp(stored, lower, upper);
+    bool isNumber = true;
+    if constexpr (std::floating_point<T>) {
+        isNumber = !std::isnan(stored);
+    }
+    const T held = isNumber ? std::clamp(stored, lower, upper) : lower;
     if (held != stored) {
         QdLog::Warning(fmt::format("The stored {} of {} is out of range; it loads as {}.", field, Detail::TextOf(stored),
                                    Detail::TextOf(held)),
