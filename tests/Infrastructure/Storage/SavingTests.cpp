@@ -221,6 +221,7 @@ TEST_F(Saving, ANumberTheGameCannotHaveWrittenIsHeldToTheNearestOneWithAWarning)
         {R"({"SkinEvent": {"Active": {"DiscountPct": 1.5}}})", "SkinEvent/Active/DiscountPct", 1.0},
         {R"({"SkinEvent": {"Active": {"DiscountPct": "nan"}}})", "SkinEvent/Active/DiscountPct", 0.0},
         {R"({"AdRevenueHistory": {"TR": "NaN"}})", "AdRevenueHistory/TR", 0.0},
+        {R"({"NextDayResetTime": "9999-12-31T23:59:59Z"})", "NextDayResetTime", "2030-01-08T03:00:00Z"},
         {R"({"WinStreakEvent": {"Active": {"Progress": -1, "Level1": {}, "Level2": {}, "Level3": {}, "Shield": {}}}})",
          "WinStreakEvent/Active/Progress", 0},
     };

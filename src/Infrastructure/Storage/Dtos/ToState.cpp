@@ -1,3 +1,4 @@
+#include "Core/GameDay.h"
 #include "Domain/Profile/PlayerName.h"
 #include "Infrastructure/Storage/Dtos/Required.h"
 #include "Infrastructure/Storage/Dtos/SectionMapping.h"
@@ -48,6 +49,12 @@ std::optional<std::string> MapCustomName(const std::optional<std::string>& store
     }
     std::string name = MapName(*stored, "CustomName");
     return name.empty() ? std::nullopt : std::optional(std::move(name));
+}
+
+/// The game sets the next day to begin at most a day ahead. One further off, as from a clock that was set back, would keep
+/// the days from turning for as long.
+DateTime MapNextDayResetTime(DateTime stored) {
+    return Held(stored, DateTime::MinValue, GameDay::Tomorrow().ToUniversalTime(), "NextDayResetTime");
 }
 
 std::vector<Achievement> MapAchievements(const std::vector<std::string>& keys, const AchievementRepo& repo) {
@@ -298,7 +305,7 @@ UserProfileState ToState(const ProfileSections& sections, const AchievementRepo&
             .History = MapHistory(Required(sections.History, "History")),
             .Inventory = MapInventory(Required(sections.Inventory, "Inventory")),
             .LegendStatus = Count(sections.LegendStatus, "LegendStatus"),
-            .NextDayResetTime = sections.NextDayResetTime,
+            .NextDayResetTime = MapNextDayResetTime(sections.NextDayResetTime),
             .Offers = MapOffers(sections.Offers.value_or(OffersDto())),
             .Purchases = MapPurchaseHistory(sections.PurchaseHistory),
             .RestrictedProducts = sections.PurchaseGovenor.value_or(PurchaseGovenorDto()).Restricted,
