@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Graphics/Bitmap.h"
+#include "Engine/Graphics/Models.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Text/Typeface.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
@@ -32,6 +33,15 @@ bool IsWholePicture(const fs::path& file) {
     return ends && Bitmap::IsWholePng(ends->Start, ends->End);
 }
 
+bool IsWholeModel(const fs::path& file) {
+    const std::optional<Resources::FileEnds> content = Resources::ReadEnds(file, SIZE_MAX, 0);
+    try {
+        return content && !ParseModel(content->Start).Vertices.empty();
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
 /// The first font file that the catalog names and that cannot be loaded.
 std::optional<fs::path> FirstUnloadableFont(const fs::path& catalog) {
     const std::optional<Resources::FileEnds> content = Resources::ReadEnds(catalog, SIZE_MAX, 0);
@@ -59,7 +69,8 @@ std::optional<fs::path> FirstUnloadable(const fs::path& root) {
                 return font;
             }
         } else if ((file.extension() == ".png" && !IsWholePicture(file)) ||
-                   (file.extension() == ".ogg" && !AudioClip::IsLoadable(file))) {
+                   (file.extension() == ".ogg" && !AudioClip::IsLoadable(file)) ||
+                   (file.extension() == ".obj" && !IsWholeModel(file))) {
             return file;
         }
     }

@@ -109,11 +109,12 @@ private:
     Testing::TemporaryFolder folder;
 };
 
-TEST(StartUp, AFontPictureOrSoundThatCannotBeLoadedEndsTheStartWithOneLine) {
+TEST(StartUp, AFontPictureSoundOrModelThatCannotBeLoadedEndsTheStartWithOneLine) {
     const std::pair<std::string, bool> cases[] = {{"Fonts/Saira-Black SDF.ttf", false},
                                                   {"Fonts/Jost-SemiBold SDF.ttf", true},
                                                   {"Textures/Match/Match@2x.png", false},
-                                                  {"Audio/Match/BallHitTable.ogg", false}};
+                                                  {"Audio/Match/BallHitTable.ogg", false},
+                                                  {"Models/Arena/Tables/Brody.obj", false}};
     for (const auto& [file, removed] : cases) {
         const SpoiledResources resources(file, removed);
 
