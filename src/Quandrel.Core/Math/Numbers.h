@@ -50,6 +50,16 @@ constexpr T SaturatingAdd(T n, std::type_identity_t<T> delta) {
     return sum;
 }
 
+/// The product held at the ends of the type's range, as `SaturatingAdd` holds a sum.
+template <std::integral T>
+constexpr T SaturatingMultiply(T n, std::type_identity_t<T> factor) {
+    T product{};
+    if (__builtin_mul_overflow(n, factor, &product)) {
+        return (n < 0) != (factor < 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+    }
+    return product;
+}
+
 template <class T>
 constexpr bool IsBetweenInc(T n, std::type_identity_t<T> lower, std::type_identity_t<T> upper) {
     return lower <= n && n <= upper;

@@ -133,6 +133,11 @@ TEST_F(Migration, RenamedFieldsKeepTheirValues) {
     Expect(11, R"({"Wallet": {"Firm": 3}})", R"({"Wallet": {"Firm": 3, "Hard": 45, "Soft": 1200}})");
 }
 
+TEST_F(Migration, ShotsWorkedOutFromMatchesStopAtTheLargestCount) {
+    Expect(8, R"({"Stats": {"Played": 100000000}})", R"({"Stats/P": 100000000, "Stats/B": 2147483647})");
+    Expect(8, R"({"Stats": {"Played": 2147483647}})", R"({"Stats/P": 2147483647, "Stats/B": 2147483647})");
+}
+
 TEST_F(Migration, TheWelcomeOfferJoinsTheShownOffersUnlessItIsThere) {
     Expect(10, R"({"History": {"LastGlobalOffersShown": [{"Id": 2}], "TimeWelcomeOfferShown": "2030-01-01T00:00:00Z"}})",
            R"({"History/LastSpecialPackOffersShown/1": {"Id": 1, "Time": "2030-01-01T00:00:00Z"}})");

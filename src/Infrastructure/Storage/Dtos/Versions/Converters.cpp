@@ -3,6 +3,7 @@
 #include "Infrastructure/Storage/Dtos/Required.h"
 #include "Infrastructure/Storage/Dtos/Versions/GrantedChallenges.h"
 #include "Infrastructure/Storage/Dtos/Versions/SpendSegment.h"
+#include "Quandrel.Core/Math/Numbers.h"
 
 #include <algorithm>
 #include <utility>
@@ -124,11 +125,11 @@ void UserProfileDtoMigrator_v07_to_v08(LegacyProfile& profile) {
 
 // Achievements, season challenges and shot counts.
 void UserProfileDtoMigrator_v08_to_v09(LegacyProfile& profile) {
-    constexpr std::int64_t BallsPerMatch = 50;
+    constexpr int BallsPerMatch = 50;
     profile.Achievements.emplace();
     profile.Season->Challenges = CreateSeasonChallengesFor_v9(profile);
     profile.Stats = static_cast<const MatchStatsDto&>(*profile.LongNamedStats);
-    profile.Stats->Balls = static_cast<int>(profile.Stats->Played * BallsPerMatch);
+    profile.Stats->Balls = SaturatingMultiply(profile.Stats->Played, BallsPerMatch);
 }
 
 // The player can choose a name.
