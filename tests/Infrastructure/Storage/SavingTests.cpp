@@ -222,6 +222,9 @@ TEST_F(Saving, ANumberTheGameCannotHaveWrittenIsHeldToTheNearestOneWithAWarning)
         {R"({"SkinEvent": {"Active": {"DiscountPct": "nan"}}})", "SkinEvent/Active/DiscountPct", 0.0},
         {R"({"AdRevenueHistory": {"TR": "NaN"}})", "AdRevenueHistory/TR", 0.0},
         {R"({"NextDayResetTime": "9999-12-31T23:59:59Z"})", "NextDayResetTime", "2030-01-08T03:00:00Z"},
+        {R"({"Season": {"StartDate": "9999-12-31T23:59:59Z"}})", "Season/StartDate", "2030-01-07T12:00:00Z"},
+        {R"({"WinStreakEvent": {"LastStartTime": "9999-12-31T23:59:59Z"}})", "WinStreakEvent/LastStartTime",
+         "2030-01-07T12:00:00Z"},
         {R"({"WinStreakEvent": {"Active": {"Progress": -1, "Level1": {}, "Level2": {}, "Level3": {}, "Shield": {}}}})",
          "WinStreakEvent/Active/Progress", 0},
     };

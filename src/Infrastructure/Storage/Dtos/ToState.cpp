@@ -5,6 +5,7 @@
 #include "Infrastructure/Storage/Dtos/StoredValues.h"
 #include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Time/Clock.h"
 
 #include <limits>
 #include <optional>
@@ -55,6 +56,12 @@ std::optional<std::string> MapCustomName(const std::optional<std::string>& store
 /// the days from turning for as long.
 DateTime MapNextDayResetTime(DateTime stored) {
     return Held(stored, DateTime::MinValue, GameDay::Tomorrow().ToUniversalTime(), "NextDayResetTime");
+}
+
+/// The time at which the game started something, which it sets to the time then: one still to come, as from a clock that was
+/// set back, is held to now, so that nothing counted from it runs off the calendar.
+std::optional<DateTime> MapStartTime(std::optional<DateTime> stored, std::string_view field) {
+    return stored.transform([field](DateTime time) { return Held(time, DateTime::MinValue, UtcClock::Now(), field); });
 }
 
 std::vector<Achievement> MapAchievements(const std::vector<std::string>& keys, const AchievementRepo& repo) {
@@ -205,7 +212,7 @@ UserSeasonState MapSeason(const SeasonDto& dto) {
             .LastCollectedBonusTier = Count(Required(dto.PendingBonusRewards, "Season.PendingBonusRewards").LastCollectedTier,
                                             "Season.PendingBonusRewards.LastCollectedTier"),
             .PendingTierRewards = ToArrayOf(Required(dto.PendingTierRewards, "Season.PendingTierRewards"), mapReward),
-            .StartDate = dto.StartDate,
+            .StartDate = MapStartTime(dto.StartDate, "Season.StartDate"),
             .TokenDoublerCount = Count(dto.TokenDoublerCount, "Season.TokenDoublerCount"),
             .TokenDoublerPassEndTime = dto.TokenDoublerPassEndTime,
             .Tokens = {Count(tokens.Available, "Season.Tokens.Available"), Count(tokens.Count, "Season.Tokens.Count"),
@@ -289,7 +296,7 @@ WinStreakActiveEvent MapWinStreak(const WinStreakActiveEventDto& dto) {
 }
 
 WinStreakEventState MapWinStreakEvent(const WinStreakEventDto& dto) {
-    return {dto.Active.transform(MapWinStreak), dto.LastStartTime};
+    return {dto.Active.transform(MapWinStreak), MapStartTime(dto.LastStartTime, "WinStreakEvent.LastStartTime")};
 }
 
 } // namespace
