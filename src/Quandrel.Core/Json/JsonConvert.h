@@ -48,16 +48,22 @@ namespace Detail {
 /// Takes the first name off a list such as "Firm, Hard, Soft".
 std::string_view TakeFieldName(std::string_view& names);
 
+} // namespace Detail
+
+/// What visits a record's fields: the record's `JsonFields` hands it each field with the name it is stored by, and it
+/// calls itself with that name and the field.
+struct FieldVisitor {
+    void Each(this auto& self, std::string_view names, auto&... fields) { (self(Detail::TakeFieldName(names), fields), ...); }
+};
+
+namespace Detail {
+
 double ReadReal(const Json& json);
 DateTime ReadDateTime(const Json& json);
 DateTimeOffset ReadDateTimeOffset(const Json& json);
 TimeSpan ReadTimeSpan(const Json& json);
 Decimal ReadDecimal(const Json& json);
 int ReadEnum(const Json& json, std::span<const EnumEntry> entries);
-
-struct FieldVisitor {
-    void Each(this auto& self, std::string_view names, auto&... fields) { (self(TakeFieldName(names), fields), ...); }
-};
 
 struct FieldWriter : FieldVisitor {
     const JsonSettings& Settings;

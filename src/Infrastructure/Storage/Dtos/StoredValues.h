@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Quandrel.Core/Diagnostics/TypeName.h"
+#include "Quandrel.Core/Json/JsonConvert.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Text/Enum.h"
 
@@ -50,6 +51,26 @@ T Held(T stored, std::type_identity_t<T> lower, std::type_identity_t<T> upper, s
 /// A number that the game only ever counts up from zero.
 inline int Count(int stored, std::string_view field) {
     return Held(stored, 0, std::numeric_limits<int>::max(), field);
+}
+
+namespace Detail {
+
+/// Holds each whole number of a record as a count, named by the section and the field as they are stored.
+struct CountHolder : FieldVisitor {
+    std::string_view Section;
+
+    void operator()(std::string_view name, int& count) const { count = Count(count, fmt::format("{}.{}", Section, name)); }
+    void operator()(std::string_view, const auto&) const {}
+};
+
+} // namespace Detail
+
+/// A stored record whose every whole number is a count, such as the lifetime statistics, with each one held.
+template <class Record>
+Record WithCountsHeld(Record record, std::string_view section) {
+    Detail::CountHolder holder{.Section = section};
+    record.JsonFields(holder);
+    return record;
 }
 
 /// An id, state or amount as stored. A number that no enumerator has names nothing the game knows, and makes the record

@@ -240,24 +240,25 @@ SpendProfilerState MapSpendProfiler(const SpendProfilerDto& dto) {
     return {Count(dto.MatchesCompleted, "SpendProfiler.MatchesCompleted"), dto.Score, As<SpendProfile>(dto.SpendProfile)};
 }
 
-MatchStatsState MapStats(const MatchStatsDto& dto) {
-    return {.Abandoned = Count(dto.Abandoned, "Stats.Abandoned"),
-            .BallsHit = Count(dto.Balls, "Stats.Balls"),
+MatchStatsState MapStats(const MatchStatsDto& stored) {
+    const MatchStatsDto dto = WithCountsHeld(stored, "Stats");
+    return {.Abandoned = dto.Abandoned,
+            .BallsHit = dto.Balls,
             .InProgress = dto.InProgress,
-            .LossStreak = Count(dto.LossStreak, "Stats.LossStreak"),
-            .PerfectMatches = Count(dto.PerfectMatches, "Stats.PerfectMatches"),
-            .Played = Count(dto.Played, "Stats.Played"),
-            .PointsLost = Count(dto.PointsLost, "Stats.PointsLost"),
-            .PointsWon = Count(dto.PointsWon, "Stats.PointsWon"),
-            .ReturnsHit_Chop = Count(dto.ReturnsHit_Chop, "Stats.ReturnsHit_Chop"),
-            .ReturnsHit_Drive = Count(dto.ReturnsHit_Drive, "Stats.ReturnsHit_Drive"),
-            .ReturnsHit_Flip = Count(dto.ReturnsHit_Flip, "Stats.ReturnsHit_Flip"),
-            .ReturnsHit_Loop = Count(dto.ReturnsHit_Loop, "Stats.ReturnsHit_Loop"),
-            .ReturnsHit_Push = Count(dto.ReturnsHit_Push, "Stats.ReturnsHit_Push"),
-            .ReturnsHit_Smash = Count(dto.ReturnsHit_Smash, "Stats.ReturnsHit_Smash"),
-            .UnchallengedStreak = Count(dto.UnchallengedStreak, "Stats.UnchallengedStreak"),
-            .WinStreak = Count(dto.WinStreak, "Stats.WinStreak"),
-            .Won = Count(dto.Won, "Stats.Won")};
+            .LossStreak = dto.LossStreak,
+            .PerfectMatches = dto.PerfectMatches,
+            .Played = dto.Played,
+            .PointsLost = dto.PointsLost,
+            .PointsWon = dto.PointsWon,
+            .ReturnsHit_Chop = dto.ReturnsHit_Chop,
+            .ReturnsHit_Drive = dto.ReturnsHit_Drive,
+            .ReturnsHit_Flip = dto.ReturnsHit_Flip,
+            .ReturnsHit_Loop = dto.ReturnsHit_Loop,
+            .ReturnsHit_Push = dto.ReturnsHit_Push,
+            .ReturnsHit_Smash = dto.ReturnsHit_Smash,
+            .UnchallengedStreak = dto.UnchallengedStreak,
+            .WinStreak = dto.WinStreak,
+            .Won = dto.Won};
 }
 
 WalletState MapWallet(const WalletDto& dto) {
