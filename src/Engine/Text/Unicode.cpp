@@ -7,6 +7,7 @@
 #include <unicode/uscript.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace Quandrel::Engine::Unicode {
@@ -14,7 +15,7 @@ namespace Quandrel::Engine::Unicode {
 namespace {
 
 icu::UnicodeString ToIcu(std::u32string_view text) {
-    icu::UnicodeString result;
+    icu::UnicodeString result(static_cast<int32_t>(text.size()), 0, 0);
     for (const char32_t character : text) {
         result.append(static_cast<UChar32>(character));
     }
@@ -27,6 +28,71 @@ std::u32string FromIcu(const icu::UnicodeString& text) {
         result.push_back(static_cast<char32_t>(text.char32At(index)));
     }
     return result;
+}
+
+/// Bytes that are all well-formed decode alike by hand, without the detour through UTF-16; none when a byte is not.
+std::optional<std::u32string> DecodeWellFormed(std::string_view utf8) {
+    std::u32string result;
+    result.reserve(utf8.size());
+    for (std::size_t index = 0; index < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[index]);
+        if (lead < 0x80) {
+            result.push_back(lead);
+            ++index;
+            continue;
+        }
+
+        // The shortest form only, and no surrogates: the ranges of well-formed sequences.
+        const int trailing = lead >= 0xC2 && lead <= 0xDF   ? 1
+                             : lead >= 0xE0 && lead <= 0xEF ? 2
+                             : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                            : -1;
+        if (trailing < 0 || index + static_cast<std::size_t>(trailing) >= utf8.size()) {
+            return std::nullopt;
+        }
+        char32_t code = lead & (0x3F >> trailing);
+        for (int part = 1; part <= trailing; ++part) {
+            const auto next = static_cast<unsigned char>(utf8[index + static_cast<std::size_t>(part)]);
+            if ((next & 0xC0) != 0x80) {
+                return std::nullopt;
+            }
+            code = code << 6 | (next & 0x3F);
+        }
+        const char32_t least = trailing == 1 ? 0x80 : trailing == 2 ? 0x800 : 0x10000;
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            return std::nullopt;
+        }
+        result.push_back(code);
+        index += static_cast<std::size_t>(trailing) + 1;
+    }
+    return result;
+}
+
+/// Writes the UTF-8 of characters that are all valid scalar values; false, having written some, when one is not.
+bool EncodeValid(std::u32string_view text, std::string& result) {
+    result.reserve(text.size());
+    for (const char32_t code : text) {
+        if (code < 0x80) {
+            result.push_back(static_cast<char>(code));
+        } else if (code < 0x800) {
+            result.push_back(static_cast<char>(0xC0 | code >> 6));
+            result.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code >= 0xD800 && code <= 0xDFFF) {
+            return false;
+        } else if (code < 0x10000) {
+            result.push_back(static_cast<char>(0xE0 | code >> 12));
+            result.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
+            result.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code <= 0x10FFFF) {
+            result.push_back(static_cast<char>(0xF0 | code >> 18));
+            result.push_back(static_cast<char>(0x80 | (code >> 12 & 0x3F)));
+            result.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
+            result.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 icu::Locale LocaleOf(const std::string& language) {
@@ -68,11 +134,18 @@ icu::BreakIterator& LineBreaker() {
 } // namespace
 
 std::u32string Decode(std::string_view utf8) {
+    if (std::optional<std::u32string> decoded = DecodeWellFormed(utf8)) {
+        return *std::move(decoded);
+    }
     return FromIcu(icu::UnicodeString::fromUTF8({utf8.data(), static_cast<int>(utf8.size())}));
 }
 
 std::string Encode(std::u32string_view text) {
     std::string result;
+    if (EncodeValid(text, result)) {
+        return result;
+    }
+    result.clear();
     return ToIcu(text).toUTF8String(result);
 }
 
