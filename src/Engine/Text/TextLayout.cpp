@@ -80,6 +80,9 @@ public:
     TextLayout Run() && {
         std::vector<BrokenLine> lines = breaker.Break(glyphs, limit.x, true);
         const bool hasDroppedLines = DropHiddenLines(lines);
+        // A shortened line may gain an ellipsis of a few glyphs.
+        layout.Glyphs.reserve(glyphs.size() + 4);
+        layout.Lines.reserve(lines.size());
         for (const BrokenLine& line : lines) {
             PlaceLine(line, hasDroppedLines && &line == &lines.back());
         }
@@ -139,11 +142,13 @@ private:
     }
 
     void PlaceLine(const BrokenLine& line, bool endsEarly) {
-        const auto content = std::span(glyphs).subspan(line.Begin, line.End - line.Begin);
-        ShapedText shown(content.begin(), content.end());
+        std::span<const TextGlyph> shown = std::span(glyphs).subspan(line.Begin, line.End - line.Begin);
+        ShapedText shortened;
         const bool isTooWide = line.Width > limit.x + LineBreaker::Tolerance;
         if (Cuts() && (isTooWide || endsEarly)) {
-            Shorten(shown);
+            shortened.assign(shown.begin(), shown.end());
+            Shorten(shortened);
+            shown = shortened;
         }
         layout.IsOverflowing |= line.CutsWord || (isTooWide && !Cuts());
 
@@ -172,8 +177,9 @@ private:
         layout.Bounds.Add({left + width, 0});
     }
 
-    TextLine Describe(const BrokenLine& line, const ShapedText& shown, Vector2 start, float width) const {
+    TextLine Describe(const BrokenLine& line, std::span<const TextGlyph> shown, Vector2 start, float width) const {
         std::u32string codes;
+        codes.reserve(shown.size());
         for (const TextGlyph& glyph : shown) {
             codes.push_back(glyph.Character.Code);
         }
@@ -189,7 +195,7 @@ private:
                 .TrailingBlanks = breaker.WidthOf(blanks)};
     }
 
-    float StretchPerBlank(const ShapedText& line, bool wraps) const {
+    float StretchPerBlank(std::span<const TextGlyph> line, bool wraps) const {
         const HorizontalTextAlignment alignment = settings.Alignment.Horizontal;
         const bool spreads =
             alignment == HorizontalTextAlignment::Flush || (alignment == HorizontalTextAlignment::Justified && wraps);
