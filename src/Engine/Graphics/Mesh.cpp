@@ -11,12 +11,9 @@ void Mesh::Clear() {
 }
 
 std::span<Vertex, 4> Mesh::AddQuad(const Rect& area, const Rect& uvs, Color tint) {
-    const auto first = static_cast<std::uint32_t>(Vertices.size());
-    for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
-        Vertices.push_back(
-            {.Position = {area.Min() + area.Size() * corner, 0}, .Tint = tint, .Uv = uvs.Min() + uvs.Size() * corner});
-    }
-    Indices.insert(Indices.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
+    AddQuadOf([&](Vector2 corner) {
+        return Vertex{.Position = {area.Min() + area.Size() * corner, 0}, .Tint = tint, .Uv = uvs.Min() + uvs.Size() * corner};
+    });
     return std::span(Vertices).last<4>();
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Math/Rect.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,15 @@ struct Mesh {
 
     /// Appends four vertices (bottom-left, bottom-right, top-left, top-right) and their two triangles; returns the vertices.
     std::span<Vertex, 4> AddQuad(const Rect& area, const Rect& uvs = {0, 0, 1, 1}, Color tint = Color::White);
+    /// Likewise, each vertex made from its corner of the unit square, such as (1, 0) for the bottom-right.
+    template <typename MakeVertex>
+    void AddQuadOf(MakeVertex&& vertexAt) {
+        const auto first = static_cast<std::uint32_t>(Vertices.size());
+        for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
+            Vertices.push_back(vertexAt(corner));
+        }
+        Indices.insert(Indices.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
+    }
 
     /// Each sets one attribute of every vertex, and the number of vertices.
     void SetPositions(std::span<const Vector3> positions);

@@ -3,7 +3,10 @@
 #include "Engine/Text/Font.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 namespace Quandrel::Engine {
 
@@ -29,10 +32,15 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphField& field, int samplesPerEm) {
         AddPage();
     }
 
+    // The field's rows run downwards and the page's upwards: turned over, it is written at once.
     const auto width = static_cast<std::size_t>(field.Width);
-    for (int row = 0; row < field.Height; ++row) {
-        const auto samples = std::span(field.Samples).subspan(static_cast<std::size_t>(row) * width, width);
-        pages.back()->Write(shelfLeft, shelfBottom + field.Height - 1 - row, field.Width, 1, samples);
+    std::vector<std::uint8_t> upwards(field.Samples.size());
+    for (std::size_t row = 0, rows = static_cast<std::size_t>(field.Height); row < rows; ++row) {
+        std::ranges::copy(std::span(field.Samples).subspan(row * width, width),
+                          upwards.begin() + static_cast<std::ptrdiff_t>((rows - 1 - row) * width));
+    }
+    if (field.Height > 0) {
+        pages.back()->Write(shelfLeft, shelfBottom, field.Width, field.Height, upwards);
     }
 
     const auto block = [&field](int left, int bottom) {

@@ -55,8 +55,10 @@ Bounds TextGraphic::TextBounds() {
 
 void TextGraphic::FillMesh(Mesh& mesh) {
     AddTextQuads(mesh, Layout(), effects, Tint());
-    for (Vertex& vertex : mesh.Vertices) {
-        vertex.Position *= UnitsPerPoint();
+    if (const float scale = UnitsPerPoint(); scale != 1) {
+        for (Vertex& vertex : mesh.Vertices) {
+            vertex.Position *= scale;
+        }
     }
 
     // Text that may overflow is meant to.

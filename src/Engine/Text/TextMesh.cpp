@@ -57,13 +57,14 @@ public:
         }
 
         const float emsPerUv = entry.Ems.width / entry.Uvs.width;
-        for (Vertex& vertex : mesh.AddQuad(area, {}, coat.Color)) {
-            const Vector2 ems(vertex.Position);
-            vertex.Position = {glyph.ToLocal(ems) + coat.Offset * glyph.Size, 0};
-            vertex.Uv = entry.Uvs.Min() + (ems - entry.Ems.Min()) / emsPerUv;
-            vertex.Uv1 = {outer, coat.Inner + growth};
-            vertex.Uv2 = {coat.Softness, emsPerUv};
-        }
+        mesh.AddQuadOf([&](Vector2 corner) {
+            const Vector2 ems = area.Min() + area.Size() * corner;
+            return Vertex{.Position = {glyph.ToLocal(ems) + coat.Offset * glyph.Size, 0},
+                          .Tint = coat.Color,
+                          .Uv = entry.Uvs.Min() + (ems - entry.Ems.Min()) / emsPerUv,
+                          .Uv1 = {outer, coat.Inner + growth},
+                          .Uv2 = {coat.Softness, emsPerUv}};
+        });
     }
 
     /// A plain bar as wide as the glyph's step, when the glyph has that style.

@@ -109,8 +109,18 @@ bool Typeface::IsWhole(std::string_view start, std::uintmax_t fileSize) {
 }
 
 bool Typeface::HasCharacter(char32_t character) const {
-    hb_codepoint_t glyph = 0;
-    return hb_font_get_nominal_glyph(handles->Shaper.get(), character, &glyph) != 0;
+    const auto ask = [&] {
+        hb_codepoint_t glyph = 0;
+        return hb_font_get_nominal_glyph(handles->Shaper.get(), character, &glyph) != 0;
+    };
+    if (character >= hasPlainCharacter.size()) {
+        return ask();
+    }
+    std::uint8_t& known = hasPlainCharacter[character];
+    if (known == 0) {
+        known = ask() ? 1 : 2;
+    }
+    return known == 1;
 }
 
 std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view run) const {

@@ -3,6 +3,7 @@
 #include "Engine/Text/GlyphField.h"
 #include "Engine/Text/ShapedRunCache.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -47,6 +48,8 @@ private:
 
     std::unique_ptr<Handles> handles;
     mutable ShapedRunCache shapedRuns;
+    /// Whether it has each of the first characters, which every text asks about: 0 until asked, then 1 or 2.
+    mutable std::array<std::uint8_t, 128> hasPlainCharacter{};
     float emsPerUnit = 0;
     float ascender = 0;
     float descender = 0;
