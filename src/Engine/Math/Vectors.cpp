@@ -21,6 +21,10 @@ float ToPositiveDegrees(double radians) {
 } // namespace
 
 Quaternion FromEuler(Vector3 degrees) {
+    // What most controls are made with; the turns below give exactly this, and cost a few sines and cosines.
+    if (degrees == Vector3(0)) {
+        return {1, 0, 0, 0};
+    }
     const glm::dvec3 radians = glm::radians(glm::dvec3(degrees));
     return Quaternion(glm::angleAxis(radians.y, glm::dvec3(0, 1, 0)) * glm::angleAxis(radians.x, glm::dvec3(1, 0, 0)) *
                       glm::angleAxis(radians.z, glm::dvec3(0, 0, 1)));
