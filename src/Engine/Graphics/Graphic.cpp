@@ -3,6 +3,8 @@
 #include "Engine/Platform/Console.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -19,11 +21,8 @@ Rect Graphic::HitRectangle() const {
     return Rect::Between(whole.Min() + Vector2(hitPadding.x, hitPadding.y), whole.Max() - Vector2(hitPadding.z, hitPadding.w));
 }
 
-const Mesh& Graphic::CurrentMesh() {
-    if (!std::exchange(meshIsStale, false)) {
-        return mesh;
-    }
-
+const Mesh& Graphic::FilledMesh() {
+    meshIsStale = false;
     mesh.Clear();
     Console::Guard([this] { FillMesh(mesh); });
     if (std::ranges::any_of(mesh.Indices, [this](std::uint32_t index) { return index >= mesh.Vertices.size(); })) {
@@ -32,24 +31,52 @@ const Mesh& Graphic::CurrentMesh() {
     }
 
     meshBounds = mesh.Bounds();
+    uvsOverrun.reset();
     ++meshFillings;
     return mesh;
 }
 
 Graphic::Placed Graphic::PlacedVertices(const Matrix4x4& toWorld) {
-    const Mesh& current = CurrentMesh();
-    if (placedBy == toWorld && placedFilling == meshFillings) {
+    PlaceAt(toWorld);
+    return PlacedVertices();
+}
+
+const Rect& Graphic::PlaceAt(const Matrix4x4& toWorld) {
+    // Bit for bit, which is quicker than by value and as good: the same bits move the vertices to the same place.
+    if (!placedBy || std::memcmp(&*placedBy, &toWorld, sizeof(Matrix4x4)) != 0) {
+        placedBy = toWorld;
+        placedFilling = 0; // No filling has this number, so that the place is worked out anew.
+    }
+    return Covered();
+}
+
+const Rect& Graphic::Covered() {
+    CurrentMesh();
+    if (placedFilling != meshFillings) {
+        placedFilling = meshFillings;
+        covered = Rect::Between(Vector2(meshBounds.Min()), Vector2(meshBounds.Max())).Transformed(*placedBy);
+        placedIsStale = true;
+    }
+    return covered;
+}
+
+Graphic::Placed Graphic::PlacedVertices() {
+    if (!placedBy) {
+        throw std::logic_error("Unable to move the vertices of " + Owner().Path() + " before it is placed.");
+    }
+    Covered();
+    const Mesh& current = mesh;
+    if (!std::exchange(placedIsStale, false)) {
         return {placed, false, placement};
     }
 
+    const Matrix4x4& toWorld = *placedBy;
     placed.resize(current.Vertices.size());
     std::ranges::transform(current.Vertices, placed.begin(), [&toWorld](Vertex vertex) {
         vertex.Position = Vector3(toWorld * Vector4(vertex.Position, 1));
         return vertex;
     });
     static std::uint64_t placements = 0;
-    placedBy = toWorld;
-    placedFilling = meshFillings;
     placement = ++placements;
     return {placed, true, placement};
 }
@@ -57,6 +84,17 @@ Graphic::Placed Graphic::PlacedVertices(const Matrix4x4& toWorld) {
 const Bounds& Graphic::MeshBounds() {
     CurrentMesh();
     return meshBounds;
+}
+
+bool Graphic::UvsOverrun() {
+    const Mesh& current = CurrentMesh();
+    if (!uvsOverrun) {
+        constexpr float Reach = 0.501f; // From the texture's middle, with room for rounding.
+        uvsOverrun = std::ranges::any_of(current.Vertices, [](const Vertex& vertex) {
+            return std::abs(vertex.Uv.x - 0.5f) > Reach || std::abs(vertex.Uv.y - 0.5f) > Reach;
+        });
+    }
+    return *uvsOverrun;
 }
 
 } // namespace Quandrel::Engine

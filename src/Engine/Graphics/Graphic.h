@@ -53,8 +53,10 @@ public:
     /// A change of size, pivot or tint does this by itself.
     void InvalidateMesh() { meshIsStale = true; }
     bool MeshIsStale() const { return meshIsStale; }
-    const Mesh& CurrentMesh();
+    const Mesh& CurrentMesh() { return meshIsStale ? FilledMesh() : mesh; }
     const Bounds& MeshBounds();
+    /// Whether the mesh reaches beyond its texture, which must then repeat; asked once for each filling.
+    bool UvsOverrun();
 
     virtual Matrix4x4 MeshToWorld() const { return Transform().LocalToWorld(); }
 
@@ -66,6 +68,10 @@ public:
     };
     /// Keeps the moved vertices, and moves them again only once the mesh has been filled anew or the matrix differs.
     Placed PlacedVertices(const Matrix4x4& toWorld);
+    /// Moves the mesh by a matrix, as `PlacedVertices` would, and gives the rectangle that it then covers on the canvas plane.
+    /// Only the rectangle is worked out: the vertices wait for `PlacedVertices`, which may then take no matrix.
+    const Rect& PlaceAt(const Matrix4x4& toWorld);
+    Placed PlacedVertices();
 
     /// Called on a graphic of the world before each camera draws it.
     virtual void PrepareFor(const Camera& /*camera*/) {}
@@ -77,13 +83,20 @@ protected:
     void OnRectangleChanged() override { InvalidateMesh(); }
 
 private:
+    const Mesh& FilledMesh();
+    /// Brings the placement up to date with the mesh.
+    const Rect& Covered();
+
     Ref<Material> material;
     Mesh mesh;
     Bounds meshBounds;
+    std::optional<bool> uvsOverrun; ///< None until asked about this filling.
     std::uint64_t meshFillings = 0;
     std::vector<Vertex> placed;
-    std::optional<Matrix4x4> placedBy; ///< None until the vertices are placed.
-    std::uint64_t placedFilling = 0;
+    std::optional<Matrix4x4> placedBy; ///< None until the mesh is placed.
+    std::uint64_t placedFilling = 0;   ///< Fillings are counted from 1.
+    Rect covered;
+    bool placedIsStale = true; ///< The vertices are not yet where the mesh is placed.
     std::uint64_t placement = 0;
     Color tint = Color::White;
     Vector4 hitPadding{0, 0, 0, 0};

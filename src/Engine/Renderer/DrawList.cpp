@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace Quandrel::Engine {
 
@@ -15,13 +16,6 @@ namespace {
 /// How far back a mesh on a canvas looks for a draw call to join, and how many areas a draw call keeps apart.
 constexpr std::size_t LookBack = 16;
 constexpr std::size_t AreasKept = 16;
-
-bool OverrunsTexture(const Mesh& mesh) {
-    constexpr float Reach = 0.501f; // From the texture's middle, with room for rounding.
-    return std::ranges::any_of(mesh.Vertices, [](const Vertex& vertex) {
-        return std::abs(vertex.Uv.x - 0.5f) > Reach || std::abs(vertex.Uv.y - 0.5f) > Reach;
-    });
-}
 
 Rect Around(const Rect& one, const Rect& other) {
     return Rect::Between(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
@@ -136,7 +130,8 @@ void DrawList::AddWorld(const Camera& camera, const std::vector<Graphic*>& graph
 
     std::ranges::stable_sort(ranked, {}, &std::pair<Rank, Graphic*>::first);
     for (const auto& [rank, graphic] : ranked) {
-        AddMesh(*graphic, graphic->MeshToWorld(), std::nullopt);
+        graphic->PlaceAt(graphic->MeshToWorld());
+        AddMesh(*graphic, std::nullopt);
     }
 }
 
@@ -178,11 +173,9 @@ void DrawList::AddCanvasGraphic(Graphic& graphic, const std::optional<Rect>& cli
         return;
     }
 
-    const Matrix4x4 toWorld = graphic.MeshToWorld();
-    const Bounds& bounds = graphic.MeshBounds();
-    const Rect covered = Rect::Between(Vector2(bounds.Min()), Vector2(bounds.Max())).Transformed(toWorld);
+    const Rect& covered = graphic.PlaceAt(graphic.MeshToWorld());
     if (const Rect shown = covered.Intersection(clip.value_or(canvasArea)); !shown.IsEmpty()) {
-        AddMesh(graphic, toWorld, clip, shown);
+        AddMesh(graphic, clip, shown);
     }
 }
 
@@ -202,16 +195,15 @@ const Ref<Material>& DrawList::MaterialOf(const Graphic& graphic) const {
     return graphic.DrawMaterial() ? graphic.DrawMaterial() : vertexColored;
 }
 
-void DrawList::AddMesh(Graphic& graphic, const Matrix4x4& toWorld, const std::optional<Rect>& clip,
-                       const std::optional<Rect>& area) {
+void DrawList::AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const std::optional<Rect>& area) {
     const Mesh& mesh = graphic.CurrentMesh();
     const auto firstVertex = static_cast<std::uint32_t>(vertexCount);
-    const Graphic::Placed placed = graphic.PlacedVertices(toWorld);
+    const Graphic::Placed placed = graphic.PlacedVertices();
     meshesMoved += placed.WereMoved ? 1 : 0;
     PlaceVertices({&graphic, placed.Placement, vertexCount}, placed.Vertices);
 
     const Ref<Material>& material = MaterialOf(graphic);
-    const bool overrun = passes.back().Space == DrawSpace::World && OverrunsTexture(mesh);
+    const bool overrun = passes.back().Space == DrawSpace::World && graphic.UvsOverrun();
     const std::span<const std::uint32_t> indices(mesh.Indices);
     Texture* texture = material->MainTexture();
     std::size_t start = 0;
@@ -258,15 +250,18 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, std::uint32_t 
             gathered.emplace_back();
         }
         Gathered& fresh = gathered[batchCount++];
-        fresh.Indices.clear();
+        fresh.IndexCount = 0;
         fresh.Areas.clear();
         fresh.IsBarrier = material->Shader() && material->Shader()->ReadsBehind;
     }
 
     const std::vector<Batch>& batches = passes.back().Batches;
     Gathered& into = gathered[batchCount - batches.size() + static_cast<std::size_t>(batch - batches.data())];
-    const std::size_t start = into.Indices.size();
-    into.Indices.resize(start + indices.size());
+    // The vector only grows, so that a frame like the last writes over the indices in place rather than first zeroing them.
+    const std::size_t start = std::exchange(into.IndexCount, into.IndexCount + indices.size());
+    if (into.Indices.size() < into.IndexCount) {
+        into.Indices.resize(into.IndexCount);
+    }
     std::ranges::transform(indices, into.Indices.begin() + static_cast<std::ptrdiff_t>(start),
                            [firstVertex](std::uint32_t index) { return firstVertex + index; });
     if (area && into.Areas.size() < AreasKept) {
@@ -307,10 +302,11 @@ void DrawList::GatherIndices() {
     std::size_t next = 0;
     for (Pass& pass : passes) {
         for (Batch& batch : pass.Batches) {
-            const std::vector<std::uint32_t>& indices = gathered[next++].Indices;
+            const Gathered& indices = gathered[next++];
             batch.FirstIndex = geometry.Indices.size();
-            batch.IndexCount = indices.size();
-            geometry.Indices.insert(geometry.Indices.end(), indices.begin(), indices.end());
+            batch.IndexCount = indices.IndexCount;
+            geometry.Indices.insert(geometry.Indices.end(), indices.Indices.begin(),
+                                    indices.Indices.begin() + static_cast<std::ptrdiff_t>(indices.IndexCount));
         }
     }
 }

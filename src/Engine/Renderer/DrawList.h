@@ -63,9 +63,8 @@ private:
     /// Brings the mesh up to date; false when there is nothing to see.
     bool Prepare(Graphic& graphic);
     const Ref<Material>& MaterialOf(const Graphic& graphic) const;
-    /// `area` is what the mesh covers on a canvas.
-    void AddMesh(Graphic& graphic, const Matrix4x4& toWorld, const std::optional<Rect>& clip,
-                 const std::optional<Rect>& area = std::nullopt);
+    /// As the graphic was last placed; `area` is what the mesh covers on a canvas.
+    void AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const std::optional<Rect>& area = std::nullopt);
     struct Slot;
     /// Puts the vertices in the buffer, unless they are there already.
     void PlaceVertices(const Slot& slot, std::span<const Vertex> vertices);
@@ -79,7 +78,8 @@ private:
 
     /// What a batch holds while the list is being built, by the batch's place among all passes.
     struct Gathered {
-        std::vector<std::uint32_t> Indices;
+        std::vector<std::uint32_t> Indices; ///< The first `IndexCount` of them.
+        std::size_t IndexCount = 0;
         std::vector<Rect> Areas; ///< On a canvas; the last one grows once there are many.
         bool IsBarrier = false;  ///< Nothing after it may be drawn before it.
     };

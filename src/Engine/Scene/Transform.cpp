@@ -74,14 +74,12 @@ Vector3 Transform::Forward() const {
     return WorldRotation() * Vector3(0, 0, 1);
 }
 
-const Matrix4x4& Transform::LocalToWorld() const {
-    if (matrixIsStale) {
-        const glm::mat3 axes = glm::mat3_cast(rotation);
-        const Matrix4x4 local(Vector4(axes[0] * scale.x, 0), Vector4(axes[1] * scale.y, 0), Vector4(axes[2] * scale.z, 0),
-                              Vector4(LocalPosition(), 1));
-        localToWorld = Parent() ? Parent()->LocalToWorld() * local : local;
-        matrixIsStale = false;
-    }
+const Matrix4x4& Transform::WorkOutLocalToWorld() const {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    const Matrix4x4 local(Vector4(axes[0] * scale.x, 0), Vector4(axes[1] * scale.y, 0), Vector4(axes[2] * scale.z, 0),
+                          Vector4(LocalPosition(), 1));
+    localToWorld = Parent() ? Parent()->LocalToWorld() * local : local;
+    matrixIsStale = false;
     return localToWorld;
 }
 

@@ -41,7 +41,8 @@ public:
     Vector3 Forward() const;
     void SetForward(Vector3 direction) { SetWorldRotation(LookRotation(direction)); }
 
-    const Matrix4x4& LocalToWorld() const;
+    /// Kept until the object or an ancestor moves, so that most frames only read it.
+    const Matrix4x4& LocalToWorld() const { return matrixIsStale ? WorkOutLocalToWorld() : localToWorld; }
     Vector3 PointToWorld(Vector3 localPoint) const;
     /// Gives 0 on an axis that is scaled to nothing, as does `VectorToLocal`.
     Vector3 PointToLocal(Vector3 worldPoint) const;
@@ -85,6 +86,7 @@ private:
     Vector2 AnchorSpan() const;
     Vector2 AnchorPoint() const;
     void LayOut(bool pivotChanged = false);
+    const Matrix4x4& WorkOutLocalToWorld() const;
     void Moved();
 
     SceneObject& owner;

@@ -246,6 +246,30 @@ TEST_F(CanvasDrawingTest, AMeshKeepsItsWorldSpaceVerticesUntilItsMeshOrItsPlaceC
     EXPECT_THAT(tinted.Tint, IsColor(Blue));
 }
 
+TEST_F(CanvasDrawingTest, AMeshOutOfSightIsMovedIntoWorldSpaceOnlyOnceItComesIntoSight) {
+    const auto window = AddObject({0, 0, 100, 100});
+    window->SetClips(true);
+    const auto quad = AddQuad({150, 10, 20, 20}, ColorMaterial(Red), window.Get());
+    AddQuad({200, 0, 10, 10}, ColorMaterial(Green));
+    const auto meshesMoved = [] {
+        DrawList list;
+        list.Build();
+        return list.MeshesMoved();
+    };
+    EXPECT_EQ(meshesMoved(), 1);
+
+    // Filled anew while hidden, then brought into the window: drawn at its new size in its new place.
+    quad->Transform().SetSizeDelta({30, 30});
+    EXPECT_EQ(meshesMoved(), 0);
+    quad->Transform().SetAnchoredPosition(quad->Transform().AnchoredPosition() - Vector2(140, 0));
+    EXPECT_EQ(meshesMoved(), 1);
+    const Bitmap picture = Capture();
+    EXPECT_THAT(picture.At(8, 20), IsColor(Red));
+    EXPECT_THAT(picture.At(33, 33), IsColor(Red));
+    EXPECT_THAT(picture.At(38, 20), IsColor(Color::Black));
+    EXPECT_EQ(meshesMoved(), 0);
+}
+
 TEST_F(CanvasDrawingTest, AListBuiltAgainHoldsWhatAListBuiltAnewDoes) {
     const auto parent = AddObject({0, 0, 100, 100});
     const auto first = AddQuad({10, 10, 20, 20}, ColorMaterial(Red), parent.Get());
