@@ -1,7 +1,5 @@
 #include "Engine/Renderer/DrawList.h"
 
-#include "Engine/Math/Fingerprint.h"
-
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
@@ -71,23 +69,49 @@ int DrawList::DrawCalls() const {
 std::uint64_t DrawList::Hash() const {
     Fingerprint fingerprint;
     for (const Pass& pass : passes) {
-        // Optional values are added in parts: their padding holds no defined bits.
-        fingerprint.Add(pass.Space)
-            .Add(pass.ViewProjection)
-            .Add(pass.ClearColor.has_value())
-            .Add(pass.ClearColor.value_or(Color{}));
+        AddLook(fingerprint, pass);
         fingerprint.Add(pass.Batches.size());
         for (const Batch& batch : pass.Batches) {
-            batch.Material->AddTo(fingerprint);
-            const Texture* const texture = batch.MainTexture.Get();
-            fingerprint.Add(texture ? texture->Id() : 0).Add(texture ? texture->Changes() : 0);
-            fingerprint.Add(batch.Clip.has_value()).Add(batch.Clip.value_or(Rect{})).Add(batch.UvsOverrun);
+            AddLook(fingerprint, batch);
             fingerprint.Add(batch.FirstIndex).Add(batch.IndexCount);
         }
     }
     fingerprint.AddAll(std::span<const Vertex>(geometry.Vertices));
     fingerprint.AddAll(std::span<const std::uint32_t>(geometry.Indices));
     return fingerprint.Value();
+}
+
+std::vector<std::uint64_t> DrawList::Steps() const {
+    std::vector<std::uint64_t> steps;
+    Fingerprint fingerprint;
+    for (const Pass& pass : passes) {
+        AddLook(fingerprint, pass);
+        // Only a pass that draws clears the depth.
+        fingerprint.Add(pass.Batches.empty());
+        steps.push_back(fingerprint.Value());
+        for (const Batch& batch : pass.Batches) {
+            AddLook(fingerprint, batch);
+            // The vertices themselves: where they lie in the buffer depends on what came before.
+            fingerprint.Add(batch.IndexCount);
+            for (std::size_t i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; ++i) {
+                fingerprint.Add(geometry.Vertices[geometry.Indices[i]]);
+            }
+            steps.push_back(fingerprint.Value());
+        }
+    }
+    return steps;
+}
+
+void DrawList::AddLook(Fingerprint& fingerprint, const Pass& pass) {
+    // Optional values are added in parts: their padding holds no defined bits.
+    fingerprint.Add(pass.Space).Add(pass.ViewProjection).Add(pass.ClearColor.has_value()).Add(pass.ClearColor.value_or(Color{}));
+}
+
+void DrawList::AddLook(Fingerprint& fingerprint, const Batch& batch) {
+    batch.Material->AddTo(fingerprint);
+    const Texture* const texture = batch.MainTexture.Get();
+    fingerprint.Add(texture ? texture->Id() : 0).Add(texture ? texture->Changes() : 0);
+    fingerprint.Add(batch.Clip.has_value()).Add(batch.Clip.value_or(Rect{})).Add(batch.UvsOverrun);
 }
 
 bool DrawList::ShowsTime() const {

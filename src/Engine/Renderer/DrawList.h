@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Graphics/Stage.h"
+#include "Engine/Math/Fingerprint.h"
 
 #include <cstdint>
 #include <optional>
@@ -48,11 +49,18 @@ public:
     std::uint64_t Hash() const;
     /// Whether a material that it draws with shows the time, so that the same list may look different in the next frame.
     bool ShowsTime() const;
+    /// The steps of drawing in order, each pass's start followed by its batches, each as a fingerprint of all the steps up to
+    /// it: where two lists' fingerprints of a step are equal, drawing them up to that step gives the same picture, the time
+    /// aside.
+    std::vector<std::uint64_t> Steps() const;
     int MeshesRebuilt() const { return meshesRebuilt; }
     /// Those whose vertices were moved into world space anew, rather than kept from an earlier frame.
     int MeshesMoved() const { return meshesMoved; }
 
 private:
+    static void AddLook(Fingerprint& fingerprint, const Pass& pass);
+    static void AddLook(Fingerprint& fingerprint, const Batch& batch);
+
     /// Its list of batches, empty, is one that an earlier frame gave back, so that it keeps its memory.
     void AddPass(DrawSpace space, const Matrix4x4& viewProjection, std::optional<Color> clearColor);
     void AddWorld(const Camera& camera, const std::vector<Graphic*>& graphics);

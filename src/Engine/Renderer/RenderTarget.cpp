@@ -60,6 +60,14 @@ void RenderTarget::CopyTo(const RenderTarget& destination) const {
     Blit(destination.framebuffer, {0, 0}, destination.size);
 }
 
+void RenderTarget::CopyWholeTo(const RenderTarget& destination) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 void RenderTarget::CopyToTexture(unsigned textureHandle, PixelSize textureSize) const {
     const GLuint destination = BindNewFramebuffer();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textureHandle, 0);

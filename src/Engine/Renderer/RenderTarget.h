@@ -31,6 +31,8 @@ public:
 
     // The copies scale the picture to fit, and leave the destination bound.
     void CopyTo(const RenderTarget& destination) const;
+    /// Its colours and depths, into a target of its size with a depth buffer too; leaves the destination bound.
+    void CopyWholeTo(const RenderTarget& destination) const;
     void CopyToTexture(unsigned textureHandle, PixelSize textureSize) const;
     void CopyToWindow(PixelSize corner) const;
     /// Takes a picture of its own size from the window's bottom left, and leaves itself bound for reading.

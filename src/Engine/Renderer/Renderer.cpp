@@ -1,11 +1,13 @@
 #include "Engine/Renderer/Renderer.h"
 
+#include "Engine/Math/Fingerprint.h"
 #include "Engine/Platform/Console.h"
 
 #include <GLES3/gl3.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -47,6 +49,30 @@ void ApplyState(const Shader* shader, DrawSpace space) {
     glDepthMask(isOpaque ? GL_TRUE : GL_FALSE);
 }
 
+/// Pixels that a batch's triangles cover at most, counting one that reaches behind the eye as the whole target.
+double AreaOf(const DrawList& list, const DrawList::Batch& batch, const Matrix4x4& viewProjection, PixelSize size) {
+    const Mesh& geometry = list.Geometry();
+    const double whole = static_cast<double>(size.x) * size.y;
+    double area = 0;
+    for (std::size_t i = batch.FirstIndex; i + 2 < batch.FirstIndex + batch.IndexCount; i += 3) {
+        std::array<Vector2, 3> corners;
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            const Vector4 clip = viewProjection * Vector4(geometry.Vertices[geometry.Indices[i + corner]].Position, 1);
+            if (clip.w <= 0) {
+                return whole;
+            }
+            corners[corner] = (Vector2(clip) / clip.w + 1.0f) / 2.0f * Vector2(size);
+        }
+        const Vector2 along = corners[1] - corners[0];
+        const Vector2 across = corners[2] - corners[0];
+        const Vector2 low = glm::clamp(glm::min(corners[0], glm::min(corners[1], corners[2])), Vector2(0), Vector2(size));
+        const Vector2 high = glm::clamp(glm::max(corners[0], glm::max(corners[1], corners[2])), Vector2(0), Vector2(size));
+        const double triangle = std::abs(along.x * across.y - along.y * across.x) / 2.0;
+        area += std::min(triangle, static_cast<double>(high.x - low.x) * (high.y - low.y));
+    }
+    return area;
+}
+
 } // namespace
 
 Renderer::Renderer(bool smoothEdges) : samples(smoothEdges ? SmoothSamples : 0), fallback(Shader::Find("Engine/Missing")) {
@@ -84,15 +110,111 @@ void Renderer::Draw(const DrawList& list, const Frame& frame) {
     Resize(frame.Size);
     geometry.Upload(list.Geometry());
 
+    std::vector<std::uint64_t> steps = StepsOf(list, frame);
+    const std::size_t resumed = ResumableSteps(steps);
+    const std::size_t keptAfter = StepsToKeep(list, frame, steps, resumed);
+    if (resumed == 0 && keptAfter == 0) {
+        kept.reset();
+    }
+    // The start is kept in a picture of the renderer's own, with its depths.
+    drawsToWindow &= resumed == 0 && keptAfter == 0;
+
     BindTarget();
-    // A pass that clears to its own colour covers the black.
-    if (list.Passes().empty() || !list.Passes().front().ClearColor) {
+    if (resumed > 0) {
+        kept->Picture.CopyWholeTo(*picture);
+    } else if (list.Passes().empty() || !list.Passes().front().ClearColor) {
+        // A pass that clears to its own colour covers the black.
         ClearTo(Color::Black);
     }
+    std::size_t step = 0;
+    const auto stepDrawn = [&] {
+        if (++step == keptAfter) {
+            Keep(step, steps[step - 1]);
+        }
+    };
     for (const DrawList::Pass& pass : list.Passes()) {
-        DrawPass(pass, frame);
+        if (step >= resumed) {
+            StartPass(pass);
+        }
+        stepDrawn();
+        for (const DrawList::Batch& batch : pass.Batches) {
+            if (step >= resumed && (!frame.LeftOut || batch.MainTexture != frame.LeftOut)) {
+                DrawBatch(batch, pass, frame);
+            }
+            stepDrawn();
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
+    lastSteps = std::move(steps);
     textures.FreeUntaken();
+}
+
+std::vector<std::uint64_t> Renderer::StepsOf(const DrawList& list, const Frame& frame) {
+    Fingerprint look;
+    look.Add(frame.Size).Add(frame.PixelsPerUnit).Add(frame.LeavesOutUndecoded);
+    look.Add(frame.LeftOut ? frame.LeftOut->Id() : 0);
+    const Fingerprint ofFrame = look;
+
+    // From the first batch that shows the time on, a step looks different at another time.
+    std::vector<std::uint64_t> steps = list.Steps();
+    std::size_t step = 0;
+    bool showsTime = false;
+    for (const DrawList::Pass& pass : list.Passes()) {
+        for (std::size_t i = 0; i <= pass.Batches.size(); ++i, ++step) {
+            showsTime |= i > 0 && pass.Batches[i - 1].Material->ShowsTime();
+            Fingerprint stepLook = ofFrame;
+            stepLook.Add(steps[step]).Add(showsTime ? frame.Time : 0.0f);
+            steps[step] = stepLook.Value();
+        }
+    }
+    return steps;
+}
+
+std::size_t Renderer::ResumableSteps(const std::vector<std::uint64_t>& steps) const {
+    const bool isResumable = kept && kept->Steps <= steps.size() && steps[kept->Steps - 1] == kept->Print;
+    return isResumable ? kept->Steps : 0;
+}
+
+std::size_t Renderer::StepsToKeep(const DrawList& list, const Frame& frame, const std::vector<std::uint64_t>& steps,
+                                  std::size_t resumed) const {
+    // Multisampled pictures cannot be copied into.
+    if (samples > 0) {
+        return 0;
+    }
+    const auto [shared, ignored] = std::ranges::mismatch(steps, lastSteps);
+    const auto sharedSteps = static_cast<std::size_t>(shared - steps.begin());
+    if (sharedSteps <= resumed) {
+        return 0;
+    }
+
+    // Worth it where the steps that it spares cover the picture at least once: the copies cost about one plain pass.
+    const double whole = static_cast<double>(frame.Size.x) * frame.Size.y;
+    double area = 0;
+    std::size_t step = 0;
+    for (const DrawList::Pass& pass : list.Passes()) {
+        ++step;
+        for (const DrawList::Batch& batch : pass.Batches) {
+            if (++step > resumed && step <= sharedSteps) {
+                area += AreaOf(list, batch, pass.ViewProjection, frame.Size);
+            }
+        }
+    }
+    return area >= whole ? sharedSteps : 0;
+}
+
+void Renderer::Keep(std::size_t steps, std::uint64_t print) {
+    // What is drawn without all its pictures is drawn again once they are there.
+    if (leftOutUndecoded || textures.AwaitsMipmaps()) {
+        kept.reset();
+        return;
+    }
+    if (!kept) {
+        kept.emplace(picture->Size());
+    }
+    picture->CopyWholeTo(kept->Picture);
+    kept->Steps = steps;
+    kept->Print = print;
+    BindTarget();
 }
 
 void Renderer::RenderInto(Texture& target, const DrawList& list, Frame frame) {
@@ -107,6 +229,8 @@ void Renderer::Resize(PixelSize size) {
     }
 
     blur.Reset();
+    kept.reset();
+    lastSteps.clear();
     picture.emplace(size, RenderTarget::Options{.HasDepth = samples == 0});
     if (samples > 0) {
         sampled.emplace(size, RenderTarget::Options{.HasDepth = true, .Samples = samples});
@@ -130,7 +254,7 @@ const RenderTarget& Renderer::Resolve() const {
     return *picture;
 }
 
-void Renderer::DrawPass(const DrawList::Pass& pass, const Frame& frame) {
+void Renderer::StartPass(const DrawList::Pass& pass) {
     if (pass.ClearColor) {
         ClearTo(*pass.ClearColor);
     }
@@ -138,13 +262,6 @@ void Renderer::DrawPass(const DrawList::Pass& pass, const Frame& frame) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-
-    for (const DrawList::Batch& batch : pass.Batches) {
-        if (!frame.LeftOut || batch.MainTexture != frame.LeftOut) {
-            DrawBatch(batch, pass, frame);
-        }
-    }
-    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawBatch(const DrawList::Batch& batch, const DrawList::Pass& pass, const Frame& frame) {

@@ -7,8 +7,10 @@
 #include "Engine/Renderer/RenderTarget.h"
 #include "Engine/Renderer/TextureCache.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace Quandrel::Engine {
 
@@ -42,7 +44,8 @@ public:
     /// The picture is good until the next call.
     const RenderTarget& Render(const DrawList& list, const Frame& frame);
     /// Draws into the window, with the picture's bottom left at `corner`. Where nothing needs a picture of its own (no
-    /// multisampling, and the picture in the window's corner) it draws there straight, which spares copying every pixel.
+    /// multisampling, the picture in the window's corner, and no start of the frame kept) it draws there straight, which
+    /// spares copying every pixel.
     void RenderToWindow(const DrawList& list, const Frame& frame, PixelSize corner);
     /// Whether the last picture is all that its list will ever draw: nothing was left out for a picture still being
     /// decoded, and nothing waited for its mipmaps.
@@ -50,14 +53,34 @@ public:
     void RenderInto(Texture& target, const DrawList& list, Frame frame);
 
 private:
+    /// The picture after the first steps of an earlier frame's drawing, which a frame that begins with the same steps starts
+    /// from rather than drawing them again.
+    struct KeptStart {
+        explicit KeptStart(PixelSize size) : Picture(size, {.HasDepth = true}) {}
+
+        std::size_t Steps = 0;
+        std::uint64_t Print = 0;
+        RenderTarget Picture;
+    };
+
     void Draw(const DrawList& list, const Frame& frame);
+    /// The list's steps as this frame draws them.
+    static std::vector<std::uint64_t> StepsOf(const DrawList& list, const Frame& frame);
+    /// How many steps this frame can take from the kept start; 0 for none.
+    std::size_t ResumableSteps(const std::vector<std::uint64_t>& steps) const;
+    /// How many steps to keep the picture after, if any: those that it shares with the last frame, when they draw more
+    /// than the copies that keeping them costs.
+    std::size_t StepsToKeep(const DrawList& list, const Frame& frame, const std::vector<std::uint64_t>& steps,
+                            std::size_t resumed) const;
+    void Keep(std::size_t steps, std::uint64_t print);
     void Resize(PixelSize size);
     /// Sends the following draw calls where the frame is being drawn.
     void BindTarget() const;
     /// What has been drawn so far, as a texture.
     const RenderTarget& Resolve() const;
 
-    void DrawPass(const DrawList::Pass& pass, const Frame& frame);
+    /// Clears what the pass clears.
+    static void StartPass(const DrawList::Pass& pass);
     void DrawBatch(const DrawList::Batch& batch, const DrawList::Pass& pass, const Frame& frame);
     unsigned BlurBehind(const Material& material, const Frame& frame);
     void BindTextures(const Program& program, const DrawList::Batch& batch, DrawSpace space, unsigned behind);
@@ -74,6 +97,8 @@ private:
     std::map<const Shader*, std::optional<Program>> programs; ///< Empty for a shader that does not compile.
     std::optional<RenderTarget> picture;
     std::optional<RenderTarget> sampled;
+    std::optional<KeptStart> kept;
+    std::vector<std::uint64_t> lastSteps;
     bool drawsToWindow = false;
     bool leftOutUndecoded = false;
 };

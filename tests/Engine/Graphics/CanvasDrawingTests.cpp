@@ -16,7 +16,8 @@ constexpr Color Magenta{1, 0, 1};
 
 class CanvasDrawingTest : public EngineTest {
 protected:
-    explicit CanvasDrawingTest(float pixelsPerUnit = 1) : EngineTest(pixelsPerUnit) {}
+    explicit CanvasDrawingTest(float pixelsPerUnit = 1, bool drawsEveryFrame = false)
+        : EngineTest(pixelsPerUnit, drawsEveryFrame) {}
 
     Ref<Graphic> AddQuad(const Rect& area, const Ref<Material>& material, SceneObject* parent = nullptr) {
         return AddObject(area, parent)->AddComponent<QuadGraphic>(material);
@@ -41,6 +42,38 @@ TEST_F(CanvasDrawingTest, LaterSiblingsBlendOverEarlierOnesUnlessTheirCanvasIsOf
 
     veil->Owner().AddComponent<Canvas>()->SetSwitchedOn(false);
     EXPECT_THAT(Capture().At(50, 50), IsColor(Red));
+}
+
+/// Frames drawn one after another, as in a window.
+class CanvasFramesTest : public CanvasDrawingTest {
+protected:
+    CanvasFramesTest() : CanvasDrawingTest(1, true) {}
+};
+
+// A background over the whole screen is kept from frame to frame under what changes over it, and is drawn anew once it
+// changes itself, also while it is kept.
+TEST_F(CanvasFramesTest, AFrameThatBeginsAsTheLastOneDidGoesOnFromItsPicture) {
+    const auto background = AddQuad({0, 0, 390, 844}, ColorMaterial(Red));
+    const auto layer = AddQuad({0, 0, 390, 844}, ColorMaterial(Blue));
+    layer->DrawMaterial()->SetFloat("_Alpha", 0.5f);
+    const auto mark = AddObject({0, 0, 10, 10});
+    mark->AddComponent<QuadGraphic>(ColorMaterial(Green));
+
+    const Color mixed{0.5f, 0, 0.5f};
+    // A frame for each place, and some again, so that one frame goes on from the start that the one before it kept.
+    const std::array places{0, 100, 200};
+    for (const int x : {0, 100, 200, 0, 0, 0, 100}) {
+        mark->Transform().SetAnchoredPosition({x + 5, -5});
+        const Bitmap picture = Capture();
+        for (const int place : places) {
+            EXPECT_THAT(picture.At(place + 5, 5), IsColor(place == x ? Green : mixed)) << x << " " << place;
+        }
+    }
+
+    background->DrawMaterial()->SetFloat("_Alpha", 0.0f);
+    EXPECT_THAT(Capture().At(50, 50), IsColor(Color{0, 0, 0.5f}));
+    layer->DrawMaterial()->SetFloat("_Alpha", 1.0f);
+    EXPECT_THAT(Capture().At(50, 50), IsColor(Blue));
 }
 
 TEST_F(CanvasDrawingTest, DrawsTheGraphicsAndCanvasesThatAnObjectHoldsNowAndOnlyThose) {

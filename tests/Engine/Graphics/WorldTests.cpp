@@ -16,7 +16,7 @@ using testing::ElementsAre;
 /// A camera at the origin that clears to blue.
 class WorldTest : public EngineTest {
 protected:
-    WorldTest() {
+    explicit WorldTest(bool drawsEveryFrame = false) : EngineTest(1, drawsEveryFrame) {
         camera->ClearColor = Blue;
         camera->LayerMask = Layers::MaskOf(0);
     }
@@ -36,6 +36,37 @@ protected:
 
     Ref<Camera> camera = SceneObject::Create("camera")->AddComponent<Camera>();
 };
+
+/// Frames drawn one after another, as in a window.
+class WorldFramesTest : public WorldTest {
+protected:
+    WorldFramesTest() : WorldTest(true) {}
+};
+
+// A wall over the whole picture is kept from frame to frame. A block drawn after it moves before it, under a veil in between
+// that the block hides: the kept depths are the wall's alone, and wherever the block was the veil shows again.
+TEST_F(WorldFramesTest, AFrameThatBeginsAsTheLastOneDidGoesOnFromItsPictureAndDepths) {
+    AddShape({0, 0, 5}, ColorMaterial(Red, "ColorConstant"))->Transform().SetLocalScale(Vector3(100));
+    const auto block = AddShape({0, 0, 3}, ColorMaterial(Green, "ColorConstant"));
+    block->Transform().SetLocalScale(Vector3(0.2f));
+    block->GetComponent<MeshGraphic>()->SetSortingOrder(1);
+    const auto veil = ColorMaterial(Blue);
+    veil->SetFloat("_Alpha", 0.5f);
+    AddShape({0, 0, 4}, veil)->Transform().SetLocalScale(Vector3(100));
+
+    // A frame for each place, and some again, so that one frame goes on from the start that the one before it kept.
+    const std::array places{0.0f, 0.5f, -0.5f};
+    for (const float x : {0.0f, 0.5f, -0.5f, 0.0f, 0.0f, 0.0f, 0.5f}) {
+        block->Transform().SetWorldPosition({x, 0, 3});
+        const Bitmap picture = Capture();
+        for (const float place : places) {
+            const Vector3 pixel = camera->WorldToScreenPoint({place, 0, 3});
+            EXPECT_THAT(picture.At(static_cast<int>(pixel.x), 843 - static_cast<int>(pixel.y)),
+                        IsColor(place == x ? Green : Color{0.5f, 0, 0.5f}))
+                << x << " " << place;
+        }
+    }
+}
 
 TEST_F(WorldTest, ConversionsAgreeWithEachOtherAndWithThePictureForEveryLens) {
     camera->Transform().SetWorldPosition({1, 2, -4});
