@@ -26,11 +26,17 @@ namespace {
 
 constexpr float DragThresholdUnits = 8;
 
+/// A draw list that fills more meshes than this shows a screen anew, or much of one: a quiet frame fills a handful.
+constexpr int MeshesOfANewScreen = 32;
+
 /// How long a frame may spend freeing what it and earlier frames tore down, a closed scene being thousands of objects: until
 /// the frame, its draw list made, has taken 0.15 ms, under what the quietest screens take in their slowest frames, and
-/// 0.05 ms at least, so that the freeing ends also in busy frames. A closed screen is freed over some dozens of frames, and
-/// no frame that shows a new one frees much of it.
-std::chrono::nanoseconds FreeingBudget(double frameMillisecondsSoFar) {
+/// 0.05 ms at least, so that the freeing ends also in busy frames. A frame that fills a new screen's meshes, the costliest
+/// that the screen has, frees nothing: the screen that it replaced is freed over the frames after it.
+std::chrono::nanoseconds FreeingBudget(double frameMillisecondsSoFar, int meshesFilled) {
+    if (meshesFilled > MeshesOfANewScreen) {
+        return std::chrono::nanoseconds::zero();
+    }
     return std::chrono::microseconds(std::max(50, static_cast<int>(std::lround((0.15 - frameMillisecondsSoFar) * 1000))));
 }
 
@@ -166,7 +172,7 @@ void Runtime::Step(float deltaTime) {
         scene.FinishDestruction();
     }
     drawList->Build();
-    FreePostponed(FreeingBudget(MillisecondsSince(begun)));
+    FreePostponed(FreeingBudget(MillisecondsSince(begun), drawList->MeshesRebuilt()));
 
     lastFrame = {
         .DrawCalls = drawList->DrawCalls(), .MeshesRebuilt = drawList->MeshesRebuilt(), .MeshesMoved = drawList->MeshesMoved()};
