@@ -26,6 +26,16 @@ void PopupView::BuildPopup(const BuildArgs& args) {
     }
 }
 
+Task<> PopupView::BuildPopupOverFrames(BuildArgs args) {
+    const bool createsContainers = std::exchange(args.CreateContainers, false);
+    BuildPopup(args);
+    if (createsContainers) {
+        CreateHeader();
+        co_await NextBuildFrame();
+        CreateContent(CreateContentContainer());
+    }
+}
+
 Ref<Control> PopupView::CreateContentContainer() {
     return ControlContainer::Create({.Parent = this, .Layout = Fill().Rect(2, 62).Pivot_TopLeft(), .Name = "content"});
 }

@@ -23,6 +23,9 @@ public:
 protected:
     /// For `Build` to call, once it has what the steps need.
     void BuildPopup(const BuildArgs& args);
+    /// Likewise for `BuildOverFrames`, where a popup's content is too much to make in the frame that asked for it, such as
+    /// a tap's: the header in this frame and the content in the next.
+    Task<> BuildPopupOverFrames(BuildArgs args);
 
     virtual void CreateHeader() {}
 

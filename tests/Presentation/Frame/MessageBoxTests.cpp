@@ -51,6 +51,20 @@ TEST_F(MessageBoxTest, EachWayOfLeavingAQuestionGivesOneAnswerAndClosesIt) {
     }
 }
 
+TEST_F(MessageBoxTest, ABoxIsMadeOverFramesAndShownOnlyWhole) {
+    // The frame that asks for it, often a tap's, makes only the header.
+    MessageBoxes::Account_ShouldDelete_Anonymous(nullptr, nullptr);
+    EXPECT_TRUE(Find("lblHeader"));
+    EXPECT_FALSE(Find("lblTitle"));
+    for (int frame = 0; frame < 5 && Stack().empty(); ++frame) {
+        Step();
+    }
+    ASSERT_THAT(Stack(), ElementsAre("MessageBoxScreen"));
+    for (const char* part : {"lblHeader", "lblTitle", "btnOne", "btnTwo", "footer"}) {
+        EXPECT_TRUE(Find(part)) << part;
+    }
+}
+
 TEST_F(MessageBoxTest, ATapBeforeTheBoxIsOpenDoesNotUseUpItsAnswer) {
     MessageBoxes::GeneralError(Note("ok"));
     runtime.Input().Post(Engine::Touch{Engine::TouchPhase::Began, ToScreen({5, 835})});
@@ -84,6 +98,7 @@ TEST_F(MessageBoxTest, TheUpdateNoticeCannotBeLeftAndItsButtonWorksOnce) {
 
 TEST_F(MessageBoxTest, ButtonsFollowAChangeOfLanguage) {
     MessageBoxes::GeneralError();
+    Settle();
     EXPECT_EQ(Find<Label>("text")->Text(), "OK");
     Choose("btnOne");
 
@@ -95,6 +110,7 @@ TEST_F(MessageBoxTest, ButtonsFollowAChangeOfLanguage) {
     }
 
     MessageBoxes::GeneralError();
+    Settle();
     EXPECT_EQ(Find<Label>("text")->Text(), "Bien");
 }
 

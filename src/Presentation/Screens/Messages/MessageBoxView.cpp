@@ -62,9 +62,10 @@ float HeightOf(const Ref<Label>& label) {
 
 } // namespace
 
-void MessageBoxView::Build() {
+Task<> MessageBoxView::BuildOverFrames() {
+    // A box often opens on a tap, whose frame has the handler's work to do too.
     commonMat = CreateMaterial(TextureLibrary().Popups());
-    BuildPopup({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 500}});
+    co_await BuildPopupOverFrames({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 500}});
 }
 
 void MessageBoxView::CreateHeader() {

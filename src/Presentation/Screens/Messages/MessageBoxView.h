@@ -18,7 +18,7 @@ public:
     void Interact(MessageBoxResult choice);
 
 private:
-    void Build() override;
+    Task<> BuildOverFrames() override;
     void CreateHeader() override;
     void CreateContent(const Ref<Control>& parent) override;
 
