@@ -35,14 +35,20 @@ struct LeagueIcon {
 
 } // namespace
 
-void SocialProfileView::Build() {
+Task<> SocialProfileView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().SocialProfile(), ShaderStore::AlphaSelfIllum());
     BuildPopup({.Size = {354, 490}, .CreateContainers = false});
 
     BuildBackground();
     BuildHeader();
     BuildStroke();
-    BuildStats();
+
+    // The statistics are the most to make, and come in two frames after the tap that asked for the card.
+    const StatCells cells = CreateStatCells();
+    co_await NextBuildFrame();
+    BuildUpperStats(cells);
+    co_await NextBuildFrame();
+    BuildLowerStats(cells);
     BuildUserId();
 }
 
@@ -123,14 +129,16 @@ void SocialProfileView::BuildStroke() {
                          .Sprites = atlas.Footer()});
 }
 
-void SocialProfileView::BuildStats() {
-    const SocialProfileModel::StatsModel& stats = model->Stats;
-    const StatCells cells({.Parent = ControlContainer::Create({.Parent = this, .Layout = Body(), .Name = "content"}),
-                           .Material = commonMat,
-                           .TitleT9nPrefix = "screens.socialProfile.stats.",
-                           .TitleSizeMax = 14,
-                           .ValueStyle = VtxLabelStyles::DisplayXXS()});
+StatCells SocialProfileView::CreateStatCells() {
+    return StatCells({.Parent = ControlContainer::Create({.Parent = this, .Layout = Body(), .Name = "content"}),
+                      .Material = commonMat,
+                      .TitleT9nPrefix = "screens.socialProfile.stats.",
+                      .TitleSizeMax = 14,
+                      .ValueStyle = VtxLabelStyles::DisplayXXS()});
+}
 
+void SocialProfileView::BuildUpperStats(const StatCells& cells) {
+    const SocialProfileModel::StatsModel& stats = model->Stats;
     BuildLeagueIcons(cells.Add({.Name = "league", .Pos = {-79, -94}, .Value = Text(model->League), .ValueSpacing = 0}));
     cells.Add({.Name = "matchesPlayed",
                .Pos = {79, -81},
@@ -145,6 +153,10 @@ void SocialProfileView::BuildStats() {
                .IconOffset = {-5, -1}});
     cells.AddVsMeter({.Name = "pointsWonVsLost", .Pos = {79, -192}, .Icon = atlas.Profile_WonVsLost(), .IconOffset = {0, -9}},
                      -26, atlas, stats.PointsWonPct, stats.PointsLostPct);
+}
+
+void SocialProfileView::BuildLowerStats(const StatCells& cells) {
+    const SocialProfileModel::StatsModel& stats = model->Stats;
     cells.Add({.Name = "playerSince",
                .Pos = {-79, -315},
                .Value = Format("{0:d}", stats.PlayerSince),
