@@ -62,12 +62,12 @@ IPromise<> AvatarSelectView::AvatarPurchased(AvatarId avatarId) {
     SelectSticker(avatarId);
 }
 
-void AvatarSelectView::Build() {
+Task<> AvatarSelectView::BuildOverFrames() {
     sfxFlick = AddAudioEmitter(AudioClipLibrary().Matchmaking_CarouselFlick());
     sfxTwinkle = AddAudioEmitter(AudioClipLibrary().Common_Twinkle());
     aclPurchase = Retained(AudioClipLibrary().CharacterUpgraded_UpdatePowerLevel(), this);
     commonMat = CreateMaterial(TextureLibrary().AvatarSelect(), ShaderStore::AlphaSelfIllum());
-    BuildPopup({.Size = {atlas.AvatarSelect_TopBar().Size().x, 664}});
+    co_await BuildPopupOverFrames({.Size = {atlas.AvatarSelect_TopBar().Size().x, 664}});
 }
 
 void AvatarSelectView::CreateHeader() {

@@ -20,7 +20,7 @@ public:
     IPromise<> AvatarPurchased(AvatarId avatarId);
 
 private:
-    void Build() override;
+    Task<> BuildOverFrames() override;
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;

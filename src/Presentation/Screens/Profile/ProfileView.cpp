@@ -50,9 +50,9 @@ IPromise<> ProfileView::UidCopied() {
     EnableTouchInput();
 }
 
-void ProfileView::Build() {
+Task<> ProfileView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().Profile(), ShaderStore::AlphaSelfIllum());
-    BuildPopup({.Size = {atlas.PopUp_TopBar().Size().x, 664}});
+    co_await BuildPopupOverFrames({.Size = {atlas.PopUp_TopBar().Size().x, 664}});
 }
 
 void ProfileView::CreateHeader() {

@@ -22,7 +22,7 @@ public:
     IPromise<> UidCopied();
 
 private:
-    void Build() override;
+    Task<> BuildOverFrames() override;
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;

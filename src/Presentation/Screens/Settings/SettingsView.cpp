@@ -23,9 +23,9 @@ void SettingsView::PrepareToTransitionToTutorial() {
     BackgroundAudioPlayer().Stop(MusicFadeTime);
 }
 
-void SettingsView::Build() {
+Task<> SettingsView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().Settings(), ShaderStore::AlphaSelfIllum());
-    BuildPopup({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 664}});
+    co_await BuildPopupOverFrames({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 664}});
 }
 
 void SettingsView::CreateHeader() {

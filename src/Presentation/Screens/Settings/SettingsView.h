@@ -21,7 +21,7 @@ public:
     void PrepareToTransitionToTutorial();
 
 private:
-    void Build() override;
+    Task<> BuildOverFrames() override;
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;

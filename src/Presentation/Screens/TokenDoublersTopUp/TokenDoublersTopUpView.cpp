@@ -25,11 +25,11 @@ constexpr Engine::Color UnavailableTint = QdColor::FromHex("919191");
 
 } // namespace
 
-void TokenDoublersTopUpView::Build() {
+Task<> TokenDoublersTopUpView::BuildOverFrames() {
     aclChallengeUnlocked = Retained(AudioClipLibrary().Common_Challenge_Unlocked(), this);
     aclMeterOut = Retained(AudioClipLibrary().Common_MeterOut(), this);
     commonMat = CreateMaterial(TextureLibrary().TokenDoublersTopUp(), ShaderStore::AlphaSelfIllum());
-    BuildPopup({.Size = {atlas.Background().Size().x, 352}});
+    co_await BuildPopupOverFrames({.Size = {atlas.Background().Size().x, 352}});
 }
 
 void TokenDoublersTopUpView::CreateHeader() {

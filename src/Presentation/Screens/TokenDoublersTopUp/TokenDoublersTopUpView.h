@@ -22,7 +22,7 @@ public:
     IPromise<> AnimateSuccess_Pass(Ref<TokenDoublerPassPanel> panel, TimeSpan duration);
 
 private:
-    void Build() override;
+    Task<> BuildOverFrames() override;
     void CreateHeader() override;
     void CreateTitle();
     Ref<Control> CreateContentContainer() override;
