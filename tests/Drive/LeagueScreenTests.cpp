@@ -1,6 +1,8 @@
 #include "Domain.Static/Repos/LevelRepo.h"
 #include "Drive/Fixture.h"
+#include "Drive/Script.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardsDataModel.h"
+#include "Presentation/Screens/Leaderboards/LeaderboardsModel.h"
 #include "Presentation/Screens/RoadToGlory/RoadToGloryModel.h"
 
 #include <gmock/gmock.h>
@@ -67,6 +69,15 @@ TEST_F(LeagueScreens, AListOpensAtThePlayerOrElseAtItsEndWhileLiveAndAtItsTopAft
     EXPECT_EQ(openingRow(false, 10), 10);
     EXPECT_EQ(openingRow(false, 11), 1);
     EXPECT_EQ(openingRow(false, std::nullopt), 1);
+}
+
+TEST_F(LeagueScreens, ARivalsCardOpenedFromTheListShowsAllItsStatisticsAtOnce) {
+    // The statistics are made over frames before the card shows.
+    stage.LoadProfile("mid-game");
+    stage.Open(stage.BuildModel<LeaderboardsModelBuilder>());
+
+    EXPECT_TRUE(Runs(game, "tap weeklyList/scrollView; await SocialProfileScreen; see League; see Matches played; "
+                           "see Playing since; see Favorite player"));
 }
 
 } // namespace
