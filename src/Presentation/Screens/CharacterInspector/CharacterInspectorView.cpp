@@ -24,9 +24,11 @@ Task<> CharacterInspectorView::BuildOverFrames() {
     BuildPopup(
         {.Size = {strip.x, strip.y + CharacterInspector_Stats_TabContent::FooterTop + atlas.Footer_Background().Size().y}});
 
-    // The statistics page is the most to make, and is made over two frames more.
+    // The statistics page is the most to make, and is made over three frames more.
     co_await NextBuildFrame();
-    statsTab->BuildUpper(presenter, *model);
+    statsTab->BuildProfile(presenter, *model);
+    co_await NextBuildFrame();
+    statsTab->BuildProShots(*model);
     co_await NextBuildFrame();
     statsTab->BuildLower(presenter, *model);
 

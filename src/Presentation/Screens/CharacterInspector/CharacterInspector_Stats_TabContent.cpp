@@ -39,12 +39,6 @@ Ref<CharacterInspector_Stats_TabContent> CharacterInspector_Stats_TabContent::Cr
     return tab;
 }
 
-void CharacterInspector_Stats_TabContent::BuildUpper(const Ref<CharacterInspectorPresenter>& presenter,
-                                                     const CharacterInspectorModel& model) {
-    BuildProfile(presenter, model);
-    BuildProShots(model);
-}
-
 void CharacterInspector_Stats_TabContent::BuildLower(const Ref<CharacterInspectorPresenter>& presenter,
                                                      const CharacterInspectorModel& model) {
     BuildStatMeters(model);

@@ -16,11 +16,13 @@ class CharacterInspector_Stats_TabContent final : public CharacterInspector_TabC
 public:
     static constexpr float FooterTop = 487;
 
-    /// The character on its stage; `BuildUpper` and then `BuildLower` make the rest, each in a frame of its own.
+    /// The character on its stage; `BuildProfile`, `BuildProShots` and then `BuildLower` make the rest, each in a frame of its
+    /// own.
     static Ref<CharacterInspector_Stats_TabContent> Create(const CreateArgs& args, const CharacterInspectorModel& model);
 
-    /// The biography, the selector, the rank and the pro shots.
-    void BuildUpper(const Ref<CharacterInspectorPresenter>& presenter, const CharacterInspectorModel& model);
+    /// The biography, the selector and the rank.
+    void BuildProfile(const Ref<CharacterInspectorPresenter>& presenter, const CharacterInspectorModel& model);
+    void BuildProShots(const CharacterInspectorModel& model);
     /// The statistics, and the footer with the upgrade button.
     void BuildLower(const Ref<CharacterInspectorPresenter>& presenter, const CharacterInspectorModel& model);
 
@@ -34,8 +36,6 @@ public:
     const Ref<Control>& UpgradeButton() const { return upgradeButton; }
 
 private:
-    void BuildProfile(const Ref<CharacterInspectorPresenter>& presenter, const CharacterInspectorModel& model);
-    void BuildProShots(const CharacterInspectorModel& model);
     void BuildProShotsTitle(const Ref<Control>& area);
     void BuildStatMeters(const CharacterInspectorModel& model);
     void BuildFooter(const CharacterInspectorModel& model);
