@@ -19,6 +19,27 @@ CompetitionPrizeModel PrizeOf(const CompetitionPrizes& prizes, StarLeaguePrizeTi
             .Thresholds = {firstPosition, prize.Threshold}};
 }
 
+LeaderboardEntryModel EntryModelOf(const Vtx::LeaderboardEntry& entry, bool displayPrize, const LevelRepo& levels) {
+    const Vtx::SocialProfile& profile = entry.SocialProfile;
+    return {.AvatarId = profile.AvatarId,
+            .Badges = {.LegendStatus = profile.LegendStatus,
+                       .SeasonNumber = profile.MaxSeasonBadgeNumber(),
+                       .StarBadge = StarBadgeModel{profile.StarLeague.IsWinStreak(), profile.StarLeague.CompetitionsWon}},
+            .DisplayPrize = displayPrize,
+            .IsGoldenLeague = levels.LeagueGroupOf(profile.Level) == LeagueGroup::Golden,
+            .IsLocalUser = entry.IsLocalUser,
+            .IsOnline = profile.IsOnline() && !entry.IsLocalUser,
+            .IsVip = profile.IsVip,
+            .League = profile.League,
+            .Level = profile.Level,
+            .Name = profile.Name,
+            .Points = entry.Points.Value,
+            .Position = entry.Position,
+            .PositionDirection = entry.PositionDirection(),
+            .PrizeTier = displayPrize ? entry.PrizeTier : StarLeaguePrizeTier::None,
+            .UserId = entry.UserId};
+}
+
 } // namespace
 
 std::string LeaderboardEntryModel::FormatPosition(int points, std::optional<int> position) {
@@ -44,9 +65,12 @@ LeaderboardsDataModel LeaderboardsDataModelBuilder::Build(const GetLeaderboardsR
 }
 
 LeaderboardModel LeaderboardsDataModelBuilder::Create_Model(const Leaderboard& board, bool displayPrize) const {
-    LeaderboardModel list{.UserEntry = Create_LeaderboardEntryModel(board.User, displayPrize)};
+    // Hundreds of rows: the repository is looked up once.
+    const Ref<LevelRepo> levels = Resolve<LevelRepo>();
+    LeaderboardModel list{.UserEntry = EntryModelOf(board.User, displayPrize, *levels)};
+    list.Entries.reserve(board.Entries.size());
     for (const Vtx::LeaderboardEntry& entry : board.Entries) {
-        list.Entries.push_back(Create_LeaderboardEntryModel(entry, displayPrize));
+        list.Entries.push_back(EntryModelOf(entry, displayPrize, *levels));
     }
 
     const std::optional<int> position = board.User.Position;
@@ -77,28 +101,6 @@ LeaderboardWeeklyModel LeaderboardsDataModelBuilder::Create_Model_Weekly(const L
     weekly.Prize_First.StarBadgeStatus = record.CompetitionsWon + 1;
     weekly.Prize_First.WillBeWinStreak = record.WinStreakLength > 0;
     return weekly;
-}
-
-LeaderboardEntryModel LeaderboardsDataModelBuilder::Create_LeaderboardEntryModel(const Vtx::LeaderboardEntry& entry,
-                                                                                 bool displayPrize) const {
-    const Vtx::SocialProfile& profile = entry.SocialProfile;
-    return {.AvatarId = profile.AvatarId,
-            .Badges = {.LegendStatus = profile.LegendStatus,
-                       .SeasonNumber = profile.MaxSeasonBadgeNumber(),
-                       .StarBadge = StarBadgeModel{profile.StarLeague.IsWinStreak(), profile.StarLeague.CompetitionsWon}},
-            .DisplayPrize = displayPrize,
-            .IsGoldenLeague = Resolve<LevelRepo>()->LeagueGroupOf(profile.Level) == LeagueGroup::Golden,
-            .IsLocalUser = entry.IsLocalUser,
-            .IsOnline = profile.IsOnline() && !entry.IsLocalUser,
-            .IsVip = profile.IsVip,
-            .League = profile.League,
-            .Level = profile.Level,
-            .Name = profile.Name,
-            .Points = entry.Points.Value,
-            .Position = entry.Position,
-            .PositionDirection = entry.PositionDirection(),
-            .PrizeTier = displayPrize ? entry.PrizeTier : StarLeaguePrizeTier::None,
-            .UserId = entry.UserId};
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::Leaderboards

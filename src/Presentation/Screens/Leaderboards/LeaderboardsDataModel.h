@@ -84,7 +84,6 @@ public:
 private:
     LeaderboardModel Create_Model(const Leaderboard& board, bool displayPrize) const;
     LeaderboardWeeklyModel Create_Model_Weekly(const LeaderboardCompetition& competition) const;
-    LeaderboardEntryModel Create_LeaderboardEntryModel(const Vtx::LeaderboardEntry& entry, bool displayPrize) const;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Leaderboards
