@@ -86,6 +86,7 @@ void TextProvider::ChangeLanguage(std::string_view language) {
                           std::current_exception());
     }
 
+    matchesByPattern.clear();
     englishUSDic = std::move(next.EnglishUS);
     if (std::shared_ptr<const Dictionary> previous = std::exchange(currentDic, std::move(next.Current))) {
         TextsReadAhead::Release(std::move(previous));
@@ -123,7 +124,12 @@ Text TextProvider::Get_WithException(std::string_view textId) const {
     throw QdException(ReportMissing(MissingIdLead, textId));
 }
 
-std::optional<Text> TextProvider::PickFrom(const Dictionary& dictionary, std::string_view idPattern) {
+const std::vector<const Text*>& TextProvider::Matching(const Dictionary& dictionary, std::string_view idPattern) const {
+    std::pair key(&dictionary, std::string(idPattern));
+    if (const auto known = matchesByPattern.find(key); known != matchesByPattern.end()) {
+        return known->second;
+    }
+
     const Regex pattern(idPattern);
     std::vector<const Text*> matches;
     for (const auto& [id, text] : dictionary) {
@@ -131,6 +137,11 @@ std::optional<Text> TextProvider::PickFrom(const Dictionary& dictionary, std::st
             matches.push_back(&text);
         }
     }
+    return matchesByPattern.emplace(std::move(key), std::move(matches)).first->second;
+}
+
+std::optional<Text> TextProvider::PickFrom(const Dictionary& dictionary, std::string_view idPattern) const {
+    const std::vector<const Text*>& matches = Matching(dictionary, idPattern);
     return matches.empty() ? std::nullopt : std::optional(*PickRandom(matches));
 }
 

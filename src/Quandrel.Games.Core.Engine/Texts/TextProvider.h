@@ -6,11 +6,14 @@
 #include "Quandrel.Games.Core.Engine/Texts/TextsReadAhead.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Quandrel::Games {
 
@@ -69,7 +72,11 @@ public:
 private:
     using Dictionary = TextDictionary;
 
-    static std::optional<Text> PickFrom(const Dictionary& dictionary, std::string_view idPattern);
+    /// The texts of the dictionary whose ids the pattern matches, in the order of their ids. A search goes through every id,
+    /// and the same pattern is sought again and again, such as a character's banter each time a match is found, so the
+    /// answer is kept for as long as the dictionary is.
+    const std::vector<const Text*>& Matching(const Dictionary& dictionary, std::string_view idPattern) const;
+    std::optional<Text> PickFrom(const Dictionary& dictionary, std::string_view idPattern) const;
 
     Text FormatWith(std::string_view textId, std::span<const FormatArg> args) const;
     Text FormatOrThrow(std::string_view textId, std::span<const FormatArg> args) const;
@@ -78,6 +85,7 @@ private:
     std::string currentLang{EnglishUS}; ///< What a failed first change reports that it changed from.
     std::shared_ptr<const Dictionary> currentDic;
     std::shared_ptr<const Dictionary> englishUSDic;
+    mutable std::map<std::pair<const Dictionary*, std::string>, std::vector<const Text*>, std::less<>> matchesByPattern;
 };
 
 using ITextProvider = TextProvider;

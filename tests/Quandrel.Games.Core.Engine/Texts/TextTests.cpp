@@ -71,6 +71,21 @@ TEST_F(TextProviderTest, FallsBackToEnglishThenToAMarker) {
     EXPECT_THROW(texts->Get_WithException("Play"), QdException);
 }
 
+TEST_F(TextProviderTest, ARandomTextComesFromTheLanguageOfTheMoment) {
+    const std::string tips = R"(tip\.\d+)";
+    EXPECT_FALSE(texts->TryGetRandom(tips));
+
+    std::ofstream(folder.Path() / "Text/it-IT.json") << R"({"tip.1": "Mira", "tip.2": "Colpisci"})";
+    texts->ChangeLanguage("it-IT");
+    for (int draw = 0; draw < 8; ++draw) {
+        EXPECT_THAT(texts->TryGetRandom(tips)->ToString(), testing::AnyOf("Mira", "Colpisci"));
+    }
+
+    texts->ChangeLanguage("fr-FR");
+    EXPECT_FALSE(texts->TryGetRandom(tips));
+    EXPECT_EQ(texts->GetRandom(tips), "Aim");
+}
+
 TEST_F(TextProviderTest, KeepsItsLanguageWhenAnotherCannotBeRead) {
     EXPECT_THAT([&] { texts->ChangeLanguage("de-DE"); },
                 testing::ThrowsMessage<QdException>("Unable to change language from fr-FR to de-DE."));
