@@ -56,6 +56,7 @@ void DrawList::Clear() {
     batchCount = 0;
     meshesRebuilt = 0;
     meshesMoved = 0;
+    stepsTaken = false;
 }
 
 int DrawList::DrawCalls() const {
@@ -67,22 +68,17 @@ int DrawList::DrawCalls() const {
 }
 
 std::uint64_t DrawList::Hash() const {
-    Fingerprint fingerprint;
-    for (const Pass& pass : passes) {
-        AddLook(fingerprint, pass);
-        fingerprint.Add(pass.Batches.size());
-        for (const Batch& batch : pass.Batches) {
-            AddLook(fingerprint, batch);
-            fingerprint.Add(batch.FirstIndex).Add(batch.IndexCount);
-        }
-    }
-    fingerprint.AddAll(std::span<const Vertex>(geometry.Vertices));
-    fingerprint.AddAll(std::span<const std::uint32_t>(geometry.Indices));
-    return fingerprint.Value();
+    // The last step's fingerprint takes in all the steps, so that no vertex is hashed twice in a frame.
+    const std::vector<std::uint64_t>& all = Steps();
+    return all.empty() ? Fingerprint().Value() : all.back();
 }
 
-std::vector<std::uint64_t> DrawList::Steps() const {
-    std::vector<std::uint64_t> steps;
+const std::vector<std::uint64_t>& DrawList::Steps() const {
+    if (stepsTaken) {
+        return steps;
+    }
+    stepsTaken = true;
+    steps.clear();
     Fingerprint fingerprint;
     for (const Pass& pass : passes) {
         AddLook(fingerprint, pass);

@@ -45,14 +45,14 @@ public:
     const Mesh& Geometry() const { return geometry; }
     int DrawCalls() const;
     /// Equal for lists that draw the same picture in the same frame, and almost never for lists that differ: the passes,
-    /// the batches with all that their materials and textures hold, and the geometry.
+    /// the batches with all that their materials and textures hold, and the vertices that they draw. The last step's.
     std::uint64_t Hash() const;
     /// Whether a material that it draws with shows the time, so that the same list may look different in the next frame.
     bool ShowsTime() const;
     /// The steps of drawing in order, each pass's start followed by its batches, each as a fingerprint of all the steps up to
     /// it: where two lists' fingerprints of a step are equal, drawing them up to that step gives the same picture, the time
-    /// aside.
-    std::vector<std::uint64_t> Steps() const;
+    /// aside. Taken once a frame, when first asked for.
+    const std::vector<std::uint64_t>& Steps() const;
     int MeshesRebuilt() const { return meshesRebuilt; }
     /// Those whose vertices were moved into world space anew, rather than kept from an earlier frame.
     int MeshesMoved() const { return meshesMoved; }
@@ -112,6 +112,9 @@ private:
     std::size_t batchCount = 0;
     int meshesRebuilt = 0;
     int meshesMoved = 0;
+    // Taken from the finished list when first asked for; the memory is kept for the next frame.
+    mutable std::vector<std::uint64_t> steps;
+    mutable bool stepsTaken = false;
 };
 
 } // namespace Quandrel::Engine

@@ -110,9 +110,9 @@ void Renderer::Draw(const DrawList& list, const Frame& frame) {
     Resize(frame.Size);
     geometry.Upload(list.Geometry());
 
-    std::vector<std::uint64_t> steps = StepsOf(list, frame);
-    const std::size_t resumed = ResumableSteps(steps);
-    const std::size_t keptAfter = StepsToKeep(list, frame, steps, resumed);
+    TakeSteps(list, frame, steps);
+    const std::size_t resumed = ResumableSteps();
+    const std::size_t keptAfter = StepsToKeep(list, frame, resumed);
     if (resumed == 0 && keptAfter == 0) {
         kept.reset();
     }
@@ -145,18 +145,19 @@ void Renderer::Draw(const DrawList& list, const Frame& frame) {
         }
         glDisable(GL_SCISSOR_TEST);
     }
-    lastSteps = std::move(steps);
+    // The last frame's memory serves the next one's steps.
+    std::swap(steps, lastSteps);
     textures.FreeUntaken();
 }
 
-std::vector<std::uint64_t> Renderer::StepsOf(const DrawList& list, const Frame& frame) {
+void Renderer::TakeSteps(const DrawList& list, const Frame& frame, std::vector<std::uint64_t>& steps) {
     Fingerprint look;
     look.Add(frame.Size).Add(frame.PixelsPerUnit).Add(frame.LeavesOutUndecoded);
     look.Add(frame.LeftOut ? frame.LeftOut->Id() : 0);
     const Fingerprint ofFrame = look;
 
     // From the first batch that shows the time on, a step looks different at another time.
-    std::vector<std::uint64_t> steps = list.Steps();
+    steps.assign(list.Steps().begin(), list.Steps().end());
     std::size_t step = 0;
     bool showsTime = false;
     for (const DrawList::Pass& pass : list.Passes()) {
@@ -167,16 +168,14 @@ std::vector<std::uint64_t> Renderer::StepsOf(const DrawList& list, const Frame& 
             steps[step] = stepLook.Value();
         }
     }
-    return steps;
 }
 
-std::size_t Renderer::ResumableSteps(const std::vector<std::uint64_t>& steps) const {
+std::size_t Renderer::ResumableSteps() const {
     const bool isResumable = kept && kept->Steps <= steps.size() && steps[kept->Steps - 1] == kept->Print;
     return isResumable ? kept->Steps : 0;
 }
 
-std::size_t Renderer::StepsToKeep(const DrawList& list, const Frame& frame, const std::vector<std::uint64_t>& steps,
-                                  std::size_t resumed) const {
+std::size_t Renderer::StepsToKeep(const DrawList& list, const Frame& frame, std::size_t resumed) const {
     // Multisampled pictures cannot be copied into.
     if (samples > 0) {
         return 0;
@@ -196,13 +195,16 @@ std::size_t Renderer::StepsToKeep(const DrawList& list, const Frame& frame, cons
         for (const DrawList::Batch& batch : pass.Batches) {
             if (++step > resumed && step <= sharedSteps) {
                 area += AreaOf(list, batch, pass.ViewProjection, frame.Size);
+                if (area >= whole) {
+                    return sharedSteps;
+                }
             }
         }
     }
-    return area >= whole ? sharedSteps : 0;
+    return 0;
 }
 
-void Renderer::Keep(std::size_t steps, std::uint64_t print) {
+void Renderer::Keep(std::size_t count, std::uint64_t print) {
     // What is drawn without all its pictures is drawn again once they are there.
     if (leftOutUndecoded || textures.AwaitsMipmaps()) {
         kept.reset();
@@ -212,7 +214,7 @@ void Renderer::Keep(std::size_t steps, std::uint64_t print) {
         kept.emplace(picture->Size());
     }
     picture->CopyWholeTo(kept->Picture);
-    kept->Steps = steps;
+    kept->Steps = count;
     kept->Print = print;
     BindTarget();
 }

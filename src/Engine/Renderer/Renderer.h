@@ -65,14 +65,13 @@ private:
 
     void Draw(const DrawList& list, const Frame& frame);
     /// The list's steps as this frame draws them.
-    static std::vector<std::uint64_t> StepsOf(const DrawList& list, const Frame& frame);
+    static void TakeSteps(const DrawList& list, const Frame& frame, std::vector<std::uint64_t>& steps);
     /// How many steps this frame can take from the kept start; 0 for none.
-    std::size_t ResumableSteps(const std::vector<std::uint64_t>& steps) const;
+    std::size_t ResumableSteps() const;
     /// How many steps to keep the picture after, if any: those that it shares with the last frame, when they draw more
     /// than the copies that keeping them costs.
-    std::size_t StepsToKeep(const DrawList& list, const Frame& frame, const std::vector<std::uint64_t>& steps,
-                            std::size_t resumed) const;
-    void Keep(std::size_t steps, std::uint64_t print);
+    std::size_t StepsToKeep(const DrawList& list, const Frame& frame, std::size_t resumed) const;
+    void Keep(std::size_t count, std::uint64_t print);
     void Resize(PixelSize size);
     /// Sends the following draw calls where the frame is being drawn.
     void BindTarget() const;
@@ -98,6 +97,7 @@ private:
     std::optional<RenderTarget> picture;
     std::optional<RenderTarget> sampled;
     std::optional<KeptStart> kept;
+    std::vector<std::uint64_t> steps; ///< This frame's, while it is drawn.
     std::vector<std::uint64_t> lastSteps;
     bool drawsToWindow = false;
     bool leftOutUndecoded = false;
