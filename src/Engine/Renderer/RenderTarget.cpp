@@ -65,7 +65,8 @@ void RenderTarget::CopyWholeTo(const RenderTarget& destination) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.framebuffer);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    const GLbitfield depths = HasDepth() && destination.HasDepth() ? GL_DEPTH_BUFFER_BIT : 0;
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | depths, GL_NEAREST);
 }
 
 void RenderTarget::CopyToTexture(unsigned textureHandle, PixelSize textureSize) const {

@@ -23,6 +23,7 @@ public:
 
     PixelSize Size() const { return size; }
     unsigned TextureHandle() const { return texture; }
+    bool HasDepth() const { return depth != 0; }
 
     /// Sends the following draw calls here.
     void Bind() const;
@@ -31,7 +32,7 @@ public:
 
     // The copies scale the picture to fit, and leave the destination bound.
     void CopyTo(const RenderTarget& destination) const;
-    /// Its colours and depths, into a target of its size with a depth buffer too; leaves the destination bound.
+    /// Its colours, and its depths where both have them, into a target of its size; leaves the destination bound.
     void CopyWholeTo(const RenderTarget& destination) const;
     void CopyToTexture(unsigned textureHandle, PixelSize textureSize) const;
     void CopyToWindow(PixelSize corner) const;

@@ -73,6 +73,21 @@ double AreaOf(const DrawList& list, const DrawList::Batch& batch, const Matrix4x
     return area;
 }
 
+/// Whether the first `steps` of drawing the list use the depths: those of a pass in the world that draws.
+bool TouchesDepth(const DrawList& list, std::size_t steps) {
+    std::size_t step = 0;
+    for (const DrawList::Pass& pass : list.Passes()) {
+        if (step >= steps) {
+            return false;
+        }
+        if (pass.Space == DrawSpace::World && !pass.Batches.empty()) {
+            return true;
+        }
+        step += 1 + pass.Batches.size();
+    }
+    return false;
+}
+
 } // namespace
 
 Renderer::Renderer(bool smoothEdges) : samples(smoothEdges ? SmoothSamples : 0), fallback(Shader::Find("Engine/Missing")) {
@@ -129,7 +144,7 @@ void Renderer::Draw(const DrawList& list, const Frame& frame) {
     std::size_t step = 0;
     const auto stepDrawn = [&] {
         if (++step == keptAfter) {
-            Keep(step, steps[step - 1]);
+            Keep(step, steps[step - 1], TouchesDepth(list, step));
         }
     };
     for (const DrawList::Pass& pass : list.Passes()) {
@@ -204,14 +219,15 @@ std::size_t Renderer::StepsToKeep(const DrawList& list, const Frame& frame, std:
     return 0;
 }
 
-void Renderer::Keep(std::size_t count, std::uint64_t print) {
+void Renderer::Keep(std::size_t count, std::uint64_t print, bool withDepth) {
     // What is drawn without all its pictures is drawn again once they are there.
     if (leftOutUndecoded || textures.AwaitsMipmaps()) {
         kept.reset();
         return;
     }
-    if (!kept) {
-        kept.emplace(picture->Size());
+    // The canvas neither reads nor writes depths.
+    if (!kept || kept->Picture.HasDepth() != withDepth) {
+        kept.emplace(picture->Size(), withDepth);
     }
     picture->CopyWholeTo(kept->Picture);
     kept->Steps = count;

@@ -56,7 +56,7 @@ private:
     /// The picture after the first steps of an earlier frame's drawing, which a frame that begins with the same steps starts
     /// from rather than drawing them again.
     struct KeptStart {
-        explicit KeptStart(PixelSize size) : Picture(size, {.HasDepth = true}) {}
+        KeptStart(PixelSize size, bool withDepth) : Picture(size, {.HasDepth = withDepth}) {}
 
         std::size_t Steps = 0;
         std::uint64_t Print = 0;
@@ -71,7 +71,8 @@ private:
     /// How many steps to keep the picture after, if any: those that it shares with the last frame, when they draw more
     /// than the copies that keeping them costs.
     std::size_t StepsToKeep(const DrawList& list, const Frame& frame, std::size_t resumed) const;
-    void Keep(std::size_t count, std::uint64_t print);
+    /// Keeps the picture after the first `count` steps, with the depths where they are used.
+    void Keep(std::size_t count, std::uint64_t print, bool withDepth);
     void Resize(PixelSize size);
     /// Sends the following draw calls where the frame is being drawn.
     void BindTarget() const;
