@@ -12,7 +12,6 @@ endfunction()
 
 spinzy_library(Audio openal vorbisfile)
 spinzy_library(Crypto libcrypto)
-spinzy_library(Curl libcurl)
 spinzy_library(Glyphs freetype2 harfbuzz)
 spinzy_library(Icu icu-uc icu-i18n)
 spinzy_library(Png libpng)
@@ -20,6 +19,13 @@ spinzy_library(Stb stb)
 spinzy_library(Window sdl2 glesv2)
 spinzy_library(Zip libzip)
 spinzy_library(Zlib zlib)
+
+# The HTTP client library is opened when the first request goes over the network, so only its headers are built against.
+pkg_check_modules(Curl REQUIRED QUIET libcurl)
+add_library(Lib::CurlHeaders INTERFACE IMPORTED)
+target_include_directories(Lib::CurlHeaders INTERFACE ${Curl_INCLUDE_DIRS})
+target_compile_options(Lib::CurlHeaders INTERFACE ${Curl_CFLAGS_OTHER})
+target_link_libraries(Lib::CurlHeaders INTERFACE ${CMAKE_DL_LIBS})
 
 # Names the calls of a stack trace from the program's symbol and line tables; it comes with the compiler's runtime.
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libbacktrace.a OUTPUT_VARIABLE backtrace

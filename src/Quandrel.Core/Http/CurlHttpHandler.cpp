@@ -4,33 +4,142 @@
 #include "Quandrel.Core/Lifetime/Scope.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <list>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
+#include <variant>
 
 namespace Quandrel {
 
 namespace {
 
+/// The HTTP client library's calls, looked up when it is loaded.
+struct CurlLibrary {
+    decltype(&curl_global_init) GlobalInit;
+    decltype(&curl_free) Free;
+    decltype(&curl_url) Url;
+    decltype(&curl_url_set) UrlSet;
+    decltype(&curl_url_get) UrlGet;
+    decltype(&curl_url_cleanup) UrlCleanup;
+    decltype(&curl_slist_append) ListAppend;
+    decltype(&curl_slist_free_all) ListFreeAll;
+    decltype(&curl_easy_init) EasyInit;
+    decltype(&curl_easy_setopt) EasySetOption;
+    decltype(&curl_easy_getinfo) EasyGetInfo;
+    decltype(&curl_easy_nextheader) EasyNextHeader;
+    decltype(&curl_easy_strerror) EasyError;
+    decltype(&curl_easy_cleanup) EasyCleanup;
+    decltype(&curl_multi_init) MultiInit;
+    decltype(&curl_multi_add_handle) MultiAdd;
+    decltype(&curl_multi_remove_handle) MultiRemove;
+    decltype(&curl_multi_perform) MultiPerform;
+    decltype(&curl_multi_poll) MultiPoll;
+    decltype(&curl_multi_wakeup) MultiWakeup;
+    decltype(&curl_multi_info_read) MultiInfoRead;
+    decltype(&curl_multi_cleanup) MultiCleanup;
+
+    /// The system's library, opened and initialised on the first call and kept for the rest of the run. Throws
+    /// `HttpRequestException`, on every call, when it cannot be had.
+    static const CurlLibrary& Get();
+    /// Opens the library in `file`, which stays loaded.
+    static CurlLibrary Open(const char* file);
+};
+
+/// The name that the library's interface has kept since its last break.
+constexpr const char* SystemLibrary = "libcurl.so.4";
+
+std::string LastLoaderError() {
+    const char* const error = dlerror();
+    return error ? error : "no reason given";
+}
+
+template <typename Call>
+void Find(void* library, Call& call, const char* name) {
+    void* const address = dlsym(library, name);
+    if (!address) {
+        throw HttpRequestException("The HTTP client library lacks '" + std::string(name) + "'.");
+    }
+    call = reinterpret_cast<Call>(address);
+}
+
+std::variant<CurlLibrary, HttpRequestException> OpenAndInitialise() {
+    try {
+        CurlLibrary library = CurlLibrary::Open(SystemLibrary);
+        if (const CURLcode outcome = library.GlobalInit(CURL_GLOBAL_DEFAULT); outcome != CURLE_OK) {
+            throw HttpRequestException("Unable to start the HTTP client library (" + std::string(library.EasyError(outcome)) +
+                                       ").");
+        }
+        return library;
+    } catch (const HttpRequestException& error) {
+        return error;
+    }
+}
+
+const CurlLibrary& CurlLibrary::Get() {
+    static const std::variant<CurlLibrary, HttpRequestException> opened = OpenAndInitialise();
+    if (const auto* const error = std::get_if<HttpRequestException>(&opened)) {
+        throw *error;
+    }
+    return std::get<CurlLibrary>(opened);
+}
+
+CurlLibrary CurlLibrary::Open(const char* file) {
+    void* const library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        throw HttpRequestException("Unable to load the HTTP client library (" + LastLoaderError() + ").");
+    }
+
+    CurlLibrary calls{};
+    Find(library, calls.GlobalInit, "curl_global_init");
+    Find(library, calls.Free, "curl_free");
+    Find(library, calls.Url, "curl_url");
+    Find(library, calls.UrlSet, "curl_url_set");
+    Find(library, calls.UrlGet, "curl_url_get");
+    Find(library, calls.UrlCleanup, "curl_url_cleanup");
+    Find(library, calls.ListAppend, "curl_slist_append");
+    Find(library, calls.ListFreeAll, "curl_slist_free_all");
+    Find(library, calls.EasyInit, "curl_easy_init");
+    Find(library, calls.EasySetOption, "curl_easy_setopt");
+    Find(library, calls.EasyGetInfo, "curl_easy_getinfo");
+    Find(library, calls.EasyNextHeader, "curl_easy_nextheader");
+    Find(library, calls.EasyError, "curl_easy_strerror");
+    Find(library, calls.EasyCleanup, "curl_easy_cleanup");
+    Find(library, calls.MultiInit, "curl_multi_init");
+    Find(library, calls.MultiAdd, "curl_multi_add_handle");
+    Find(library, calls.MultiRemove, "curl_multi_remove_handle");
+    Find(library, calls.MultiPerform, "curl_multi_perform");
+    Find(library, calls.MultiPoll, "curl_multi_poll");
+    Find(library, calls.MultiWakeup, "curl_multi_wakeup");
+    Find(library, calls.MultiInfoRead, "curl_multi_info_read");
+    Find(library, calls.MultiCleanup, "curl_multi_cleanup");
+    return calls;
+}
+
+const CurlLibrary& Curl() {
+    return CurlLibrary::Get();
+}
+
 template <auto Free>
 struct FreeWith {
-    void operator()(auto* handle) const { Free(handle); }
+    void operator()(auto* handle) const { (Curl().*Free)(handle); }
 };
 
 std::string PartOf(CURLU* url, CURLUPart part) {
     char* text = nullptr;
-    curl_url_get(url, part, &text, 0);
-    const std::unique_ptr<char, FreeWith<curl_free>> owned(text);
+    Curl().UrlGet(url, part, &text, 0);
+    const std::unique_ptr<char, FreeWith<&CurlLibrary::Free>> owned(text);
     return text != nullptr ? text : "";
 }
 
 /// Throws for an address that would carry keys and tokens over the network in the clear.
 bool IsLoopbackElseRequireHttps(const std::string& uri) {
-    const std::unique_ptr<CURLU, FreeWith<curl_url_cleanup>> url(curl_url());
-    if (curl_url_set(url.get(), CURLUPART_URL, uri.c_str(), 0) != CURLUE_OK) {
+    const std::unique_ptr<CURLU, FreeWith<&CurlLibrary::UrlCleanup>> url(Curl().Url());
+    if (Curl().UrlSet(url.get(), CURLUPART_URL, uri.c_str(), 0) != CURLUE_OK) {
         throw HttpRequestException("The request's address is not valid.");
     }
 
@@ -85,7 +194,7 @@ public:
         } else if (outcome == CURLE_OPERATION_TIMEDOUT || outcome == CURLE_ABORTED_BY_CALLBACK) {
             source.SetCanceled();
         } else {
-            source.SetException(HttpRequestException(curl_easy_strerror(outcome)));
+            source.SetException(HttpRequestException(Curl().EasyError(outcome)));
         }
     }
 
@@ -101,23 +210,23 @@ private:
         return size;
     }
 
-    void Set(CURLoption option, auto value) { curl_easy_setopt(handle.get(), option, value); }
-    void AddHeader(const std::string& line) { headers.reset(curl_slist_append(headers.release(), line.c_str())); }
+    void Set(CURLoption option, auto value) { Curl().EasySetOption(handle.get(), option, value); }
+    void AddHeader(const std::string& line) { headers.reset(Curl().ListAppend(headers.release(), line.c_str())); }
 
     void ReadHead() {
         long status = 0;
-        curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().EasyGetInfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
         response.StatusCode = static_cast<int>(status);
 
-        for (curl_header* field = nullptr; (field = curl_easy_nextheader(handle.get(), CURLH_HEADER, -1, field)) != nullptr;) {
+        for (curl_header* field = nullptr; (field = Curl().EasyNextHeader(handle.get(), CURLH_HEADER, -1, field)) != nullptr;) {
             const std::string_view value = field->value;
             response.Headers.Add(field->name, std::string(value.substr(0, value.find_first_of("\r\n"))));
         }
     }
 
     OutstandingWork outstanding;
-    std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>> headers;
-    std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> handle{curl_easy_init()};
+    std::unique_ptr<curl_slist, FreeWith<&CurlLibrary::ListFreeAll>> headers;
+    std::unique_ptr<CURL, FreeWith<&CurlLibrary::EasyCleanup>> handle{Curl().EasyInit()};
     CancellationToken token;
     TaskCompletionSource<HttpResponse> source;
     HttpResponse response;
@@ -140,7 +249,7 @@ public:
         return transfer.Answer();
     }
 
-    void Wake() { curl_multi_wakeup(multi.get()); }
+    void Wake() { Curl().MultiWakeup(multi.get()); }
 
 private:
     void Run(const std::stop_token& stop) {
@@ -148,9 +257,9 @@ private:
         while (!stop.stop_requested()) {
             Admit();
             int active = 0;
-            curl_multi_perform(multi.get(), &active);
+            Curl().MultiPerform(multi.get(), &active);
             FinishEnded();
-            curl_multi_poll(multi.get(), nullptr, 0, IdleMilliseconds, nullptr);
+            Curl().MultiPoll(multi.get(), nullptr, 0, IdleMilliseconds, nullptr);
         }
 
         FinishWhere([](const Transfer&) { return true; }, CURLE_ABORTED_BY_CALLBACK);
@@ -159,14 +268,14 @@ private:
     void Admit() {
         const std::lock_guard lock(mutex);
         for (const Transfer& transfer : arriving) {
-            curl_multi_add_handle(multi.get(), transfer.Handle());
+            Curl().MultiAdd(multi.get(), transfer.Handle());
         }
         running.splice(running.end(), arriving);
     }
 
     void FinishEnded() {
         int remaining = 0;
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &remaining)) {
+        while (const CURLMsg* message = Curl().MultiInfoRead(multi.get(), &remaining)) {
             FinishWhere([ended = message->easy_handle](const Transfer& transfer) { return transfer.Handle() == ended; },
                         message->data.result);
         }
@@ -178,25 +287,29 @@ private:
             if (!isOver(transfer)) {
                 return false;
             }
-            curl_multi_remove_handle(multi.get(), transfer.Handle());
+            Curl().MultiRemove(multi.get(), transfer.Handle());
             transfer.Finish(outcome);
             return true;
         });
     }
 
-    std::unique_ptr<CURLM, FreeWith<curl_multi_cleanup>> multi{curl_multi_init()};
+    std::unique_ptr<CURLM, FreeWith<&CurlLibrary::MultiCleanup>> multi{Curl().MultiInit()};
     std::mutex mutex;
     std::list<Transfer> arriving;
     std::list<Transfer> running; // the worker thread's own
     std::jthread thread{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
+void CurlHttpHandler::CheckLibrary(const char* file) {
+    CurlLibrary::Open(file);
+}
+
 CurlHttpHandler::CurlHttpHandler() = default;
 CurlHttpHandler::~CurlHttpHandler() = default;
 
 Task<HttpResponse> CurlHttpHandler::SendAsync(HttpRequest request, CancellationToken token) {
     if (!worker) {
-        [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+        CurlLibrary::Get();
         worker = std::make_unique<Worker>();
     }
 

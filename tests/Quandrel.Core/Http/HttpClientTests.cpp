@@ -107,5 +107,18 @@ TEST_F(HttpClientTest, UnsafeOrUnreachableAddressesFail) {
     EXPECT_THROW(client->DefaultRequestHeaders().Add("name", "a\r\nforged: b"), std::invalid_argument);
 }
 
+TEST(CurlHttpHandlerTest, ALibraryThatCannotBeOpenedOrLacksACallIsAnError) {
+    const struct {
+        const char* File;
+        const char* Message;
+    } cases[] = {{"libnot-there.so.1", "Unable to load the HTTP client library"},
+                 {"libz.so.1", "The HTTP client library lacks 'curl_global_init'."}};
+    for (const auto& [file, message] : cases) {
+        EXPECT_THAT([&] { CurlHttpHandler::CheckLibrary(file); },
+                    testing::ThrowsMessage<HttpRequestException>(testing::StartsWith(message)))
+            << file;
+    }
+}
+
 } // namespace
 } // namespace Quandrel
