@@ -38,9 +38,18 @@ GLenum ChannelsOf(PixelFormat format) {
     return format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
 }
 
-void Upload(int width, int height, PixelFormat format, const std::vector<std::uint8_t>& bytes, int level = 0) {
+/// Null leaves the pixels to be uploaded later.
+void Upload(int width, int height, PixelFormat format, const std::uint8_t* bytes, int level = 0) {
     const GLint storage = format == PixelFormat::Rgba ? GL_RGBA8 : GL_R8;
-    glTexImage2D(GL_TEXTURE_2D, level, storage, width, height, 0, ChannelsOf(format), GL_UNSIGNED_BYTE, bytes.data());
+    glTexImage2D(GL_TEXTURE_2D, level, storage, width, height, 0, ChannelsOf(format), GL_UNSIGNED_BYTE, bytes);
+}
+
+void Upload(int width, int height, PixelFormat format, const std::vector<std::uint8_t>& bytes, int level = 0) {
+    Upload(width, height, format, bytes.data(), level);
+}
+
+void UploadRows(const Texture& texture, int first, int count, const std::uint8_t* bytes) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, ChannelsOf(texture.Format()), GL_UNSIGNED_BYTE, bytes);
 }
 
 /// The levels below a picture, each a quarter of the one above. A software device makes them hundreds of times slower.
@@ -196,10 +205,16 @@ TextureCache::Entry& TextureCache::Refresh(Texture& texture, Sampling sampling) 
         }
     } else {
         entry = {&texture, BindNewTexture()};
+        // The rows that the pixels hold are uploaded below; those beyond them are clear.
         const std::size_t rowBytes = std::size_t{1} * texture.BytesPerPixel() * texture.width;
-        Upload(texture.width, texture.height, texture.format, std::vector<std::uint8_t>(rowBytes * texture.height));
+        const int heldRows = rowBytes == 0 ? 0 : static_cast<int>(texture.Pixels().size() / rowBytes);
+        Upload(texture.width, texture.height, texture.format, nullptr);
+        if (heldRows < texture.height) {
+            const std::vector<std::uint8_t> clear(rowBytes * (texture.height - heldRows));
+            UploadRows(texture, heldRows, texture.height - heldRows, clear.data());
+        }
         texture.changedRowsBegin = 0;
-        texture.changedRowsEnd = rowBytes == 0 ? 0 : static_cast<int>(texture.Pixels().size() / rowBytes);
+        texture.changedRowsEnd = heldRows;
     }
 
     UploadChangedRows(texture);
@@ -257,12 +272,20 @@ void TextureCache::UploadChangedRows(Texture& texture) {
 
     const std::ptrdiff_t rowBytes = std::ptrdiff_t{1} * texture.BytesPerPixel() * texture.width;
     const std::vector<std::uint8_t>& pixels = texture.Pixels();
-    std::vector<std::uint8_t> rows(pixels.begin() + rowBytes * begin, pixels.begin() + rowBytes * end);
-    if (texture.format == PixelFormat::Rgba) {
-        Premultiply(rows);
+    if (texture.format != PixelFormat::Rgba) {
+        UploadRows(texture, begin, end - begin, pixels.data() + rowBytes * begin);
+        return;
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, texture.width, end - begin, ChannelsOf(texture.format), GL_UNSIGNED_BYTE,
-                    rows.data());
+
+    // Premultiplied a band at a time, so that a whole picture is never copied at once.
+    constexpr int BandRows = 64;
+    std::vector<std::uint8_t> band;
+    for (int first = begin; first < end; first += BandRows) {
+        const int count = std::min(BandRows, end - first);
+        band.assign(pixels.begin() + rowBytes * first, pixels.begin() + rowBytes * (first + count));
+        Premultiply(band);
+        UploadRows(texture, first, count, band.data());
+    }
 }
 
 } // namespace Quandrel::Engine
