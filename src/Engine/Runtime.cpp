@@ -8,6 +8,7 @@
 #include "Engine/Renderer/Renderer.h"
 #include "Engine/Text/Font.h"
 #include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/Async/Meanwhile.h"
 #include "Quandrel.Core/Async/RunningTime.h"
 #include "Quandrel.Core/Lifetime/PostponedFrees.h"
 
@@ -218,6 +219,11 @@ void Runtime::ReleaseShaderCompiler() {
     const SteadyClock::time_point begun = SteadyClock::now();
     Renderer::ReleaseCompiler();
     preparingMilliseconds += MillisecondsSince(begun);
+
+    // Compiling left megabytes free in the allocator's pools that later screens may never take up. Giving them back takes
+    // some milliseconds, over which the allocator holds each pool in turn: a frame of the loading screen can spare them, a
+    // frame of play could not.
+    givingBackFreePages = RunMeanwhile([] { malloc_trim(0); });
 }
 
 void Runtime::SetPaused(bool value) {

@@ -10,6 +10,7 @@
 #include "Quandrel.Games.Core/Events/Event.h"
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,6 +133,7 @@ private:
     FrameStats lastFrame;
     std::optional<std::uint64_t> presented; ///< How the picture last presented looks; none when it must be drawn again.
     double preparingMilliseconds = 0;       ///< Spent in the graphics calls of `PrepareShader` during this frame.
+    std::future<void> givingBackFreePages;
     int targetFrameRate = 60;
     double fixedStep = 0.01;
     double unsteppedTime = 0;
