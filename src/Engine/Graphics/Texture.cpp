@@ -117,7 +117,7 @@ std::optional<Bitmap> Texture::TakeDecoded(bool halved) {
     return LoadPngForDevice(file, halved);
 }
 
-void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block) {
+void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block, Rows rows) {
     const std::size_t pixelBytes = BytesPerPixel();
     const std::size_t rowBytes = pixelBytes * blockWidth;
     const bool fits =
@@ -134,7 +134,8 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
     }
     built.resize(std::max(built.size(), pixelBytes * width * (y + blockHeight)));
     for (int row = 0; row < blockHeight; ++row) {
-        std::ranges::copy(block.subspan(rowBytes * row, rowBytes), built.data() + pixelBytes * ((y + row) * width + x));
+        const int from = rows == Rows::Upwards ? row : blockHeight - 1 - row;
+        std::ranges::copy(block.subspan(rowBytes * from, rowBytes), built.data() + pixelBytes * ((y + row) * width + x));
     }
 
     changedRowsBegin = changedRowsBegin < changedRowsEnd ? std::min(changedRowsBegin, y) : y;

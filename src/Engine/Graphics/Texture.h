@@ -50,8 +50,13 @@ public:
     /// device can keep it at half its size (a quarter of the memory) and draw the same.
     bool IsHalvedOn(float screenPixelsPerUnit) const;
 
-    /// Replaces a block of pixels. Rows run upwards, as v does: row `y` of the texture takes the first row of `block`.
-    void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block);
+    /// The order of a block's rows, as `Write` takes them.
+    enum class Rows : std::uint8_t {
+        Upwards,   ///< As v runs: row `y` of the texture takes the first row of the block.
+        Downwards, ///< As a glyph's rows are made: row `y` of the texture takes the last row of the block.
+    };
+    /// Replaces a block of pixels.
+    void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block, Rows rows = Rows::Upwards);
     /// Clears every pixel, so that the whole picture is in memory from the start and no later `Write` touches a new
     /// page: for a texture that is filled bit by bit over a long game. The system gives the pages to another thread, so
     /// that the frame of the call does not wait for them; the first use of the pixels takes them up.

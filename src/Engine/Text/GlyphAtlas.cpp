@@ -3,10 +3,6 @@
 #include "Engine/Text/Font.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <cstdint>
-#include <span>
-#include <vector>
 
 namespace Quandrel::Engine {
 
@@ -32,15 +28,8 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphField& field, int samplesPerEm) {
         AddPage();
     }
 
-    // The field's rows run downwards and the page's upwards: turned over, it is written at once.
-    const auto width = static_cast<std::size_t>(field.Width);
-    std::vector<std::uint8_t> upwards(field.Samples.size());
-    for (std::size_t row = 0, rows = static_cast<std::size_t>(field.Height); row < rows; ++row) {
-        std::ranges::copy(std::span(field.Samples).subspan(row * width, width),
-                          upwards.begin() + static_cast<std::ptrdiff_t>((rows - 1 - row) * width));
-    }
     if (field.Height > 0) {
-        pages.back()->Write(shelfLeft, shelfBottom, field.Width, field.Height, upwards);
+        pages.back()->Write(shelfLeft, shelfBottom, field.Width, field.Height, field.Samples, Texture::Rows::Downwards);
     }
 
     const auto block = [&field](int left, int bottom) {

@@ -194,6 +194,22 @@ TEST_F(CanvasDrawingTest, ATiledTextureRepeatsAndShowsLaterWrites) {
     EXPECT_THAT(Capture().At(127, 5), IsColor(Blue));
 }
 
+TEST_F(CanvasDrawingTest, ABlockWrittenDownwardsLandsTurnedOver) {
+    const auto column = Make<Texture>("column", 1, 2);
+    AddQuad({0, 0, 10, 20}, Textured(column, "SelfIllum"));
+    constexpr std::array<std::uint8_t, 8> redOverBlue{255, 0, 0, 255, 0, 0, 255, 255};
+
+    column->Write(0, 0, 1, 2, redOverBlue);
+    const Bitmap upwards = Capture();
+    column->Write(0, 0, 1, 2, redOverBlue, Texture::Rows::Downwards);
+    const Bitmap downwards = Capture();
+
+    EXPECT_THAT(upwards.At(5, 18), IsColor(Red));
+    EXPECT_THAT(upwards.At(5, 1), IsColor(Blue));
+    EXPECT_THAT(downwards.At(5, 18), IsColor(Blue));
+    EXPECT_THAT(downwards.At(5, 1), IsColor(Red));
+}
+
 TEST_F(CanvasDrawingTest, TheBlurSoftensAndDarkensOnlyWhatIsBehindIt) {
     AddQuad({0, 0, 200, 400}, ColorMaterial(Color::White));
     const auto blur = Make<Material>(Shader::Find("Custom/GaussianBlur"));
