@@ -249,12 +249,14 @@ void DrawList::PlaceVertices(const Slot& slot, std::span<const Vertex> vertices)
     ++slotCount;
 
     vertexCount += vertices.size();
-    if (geometry.Vertices.size() < vertexCount) {
-        geometry.Vertices.resize(vertexCount);
+    if (isInPlace) {
+        return;
     }
-    if (!isInPlace) {
-        std::ranges::copy(vertices, geometry.Vertices.begin() + static_cast<std::ptrdiff_t>(slot.FirstVertex));
-    }
+    // Written over what the buffer holds from earlier frames, and the rest appended, so that no vertex is cleared first.
+    std::vector<Vertex>& buffer = geometry.Vertices;
+    const std::size_t over = std::min(vertices.size(), buffer.size() - slot.FirstVertex);
+    std::ranges::copy(vertices.first(over), buffer.begin() + static_cast<std::ptrdiff_t>(slot.FirstVertex));
+    buffer.insert(buffer.end(), vertices.begin() + static_cast<std::ptrdiff_t>(over), vertices.end());
 }
 
 void DrawList::AddIndices(std::span<const std::uint32_t> indices, std::uint32_t firstVertex, const Ref<Material>& material,
