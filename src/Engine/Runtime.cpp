@@ -33,9 +33,10 @@ constexpr int MeshesOfANewScreen = 32;
 /// How long a frame may spend freeing what it and earlier frames tore down, a closed scene being thousands of objects: until
 /// the frame, its draw list made, has taken 0.15 ms, under what the quietest screens take in their slowest frames, and
 /// 0.05 ms at least, so that the freeing ends also in busy frames. A frame that fills a new screen's meshes, the costliest
-/// that the screen has, frees nothing: the screen that it replaced is freed over the frames after it.
-std::chrono::nanoseconds FreeingBudget(double frameMillisecondsSoFar, int meshesFilled) {
-    if (meshesFilled > MeshesOfANewScreen) {
+/// that the screen has, frees nothing, and the screen that it replaced is freed over the frames after it; but never two
+/// frames in a row, or a screen that fills many meshes in every frame would hold the one before it for as long as it shows.
+std::chrono::nanoseconds FreeingBudget(double frameMillisecondsSoFar, int meshesFilled, bool lastFramePutItOff) {
+    if (meshesFilled > MeshesOfANewScreen && !lastFramePutItOff) {
         return std::chrono::nanoseconds::zero();
     }
     return std::chrono::microseconds(std::max(50, static_cast<int>(std::lround((0.15 - frameMillisecondsSoFar) * 1000))));
@@ -173,7 +174,9 @@ void Runtime::Step(float deltaTime) {
         scene.FinishDestruction();
     }
     drawList->Build();
-    FreePostponed(FreeingBudget(MillisecondsSince(begun), drawList->MeshesRebuilt()));
+    const std::chrono::nanoseconds freeing = FreeingBudget(MillisecondsSince(begun), drawList->MeshesRebuilt(), freeingPutOff);
+    freeingPutOff = freeing == std::chrono::nanoseconds::zero();
+    FreePostponed(freeing);
 
     lastFrame = {
         .DrawCalls = drawList->DrawCalls(), .MeshesRebuilt = drawList->MeshesRebuilt(), .MeshesMoved = drawList->MeshesMoved()};

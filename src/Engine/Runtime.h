@@ -137,6 +137,7 @@ private:
     int targetFrameRate = 60;
     double fixedStep = 0.01;
     double unsteppedTime = 0;
+    bool freeingPutOff = false; ///< The last frame freed nothing of what earlier frames tore down.
     bool paused = false;
     bool quitRequested = false;
 };

@@ -37,5 +37,21 @@ TEST_F(RuntimeTest, AFrameThatFillsANewScreensMeshesFreesNoneOfTheOneThatItRepla
     EXPECT_EQ(PostponedFreesLeft(), 0U);
 }
 
+TEST_F(RuntimeTest, AScreenThatFillsManyMeshesInEveryFrameStillFreesTheOneThatItReplaced) {
+    const Weak<SceneObject> old = AddQuads(3);
+    Step();
+
+    old.Lock()->Destroy();
+    const Weak<SceneObject> busy = AddQuads(40);
+    for (int frame = 0; frame < 10; ++frame) {
+        for (const Ref<SceneObject>& quad : busy.Lock()->Children()) {
+            quad->GetComponent<QuadGraphic>()->InvalidateMesh();
+        }
+        Step();
+        EXPECT_GT(runtime.LastFrame().MeshesRebuilt, 32);
+    }
+    EXPECT_EQ(PostponedFreesLeft(), 0U);
+}
+
 } // namespace
 } // namespace Quandrel::Engine
