@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -21,6 +23,23 @@ using namespace Screens::SeasonPass;
 
 bool CanTap(std::string_view name) {
     return std::ranges::any_of(VisibleControlsNamed(name), &VisibleControl::IsTappable);
+}
+
+/// What the player sees of the list of rewards, the tabs' counts and the progress bar: each visible control's path, text and
+/// place. A glow or a sparkle turns, so only its path counts.
+std::vector<std::string> SeenOfTheRewards() {
+    std::vector<std::string> seen;
+    for (const VisibleControl& control : VisibleControls()) {
+        const std::string path = control.Path();
+        if (!path.contains("/Content/") && !path.contains("/headers/") && !path.contains("/ProgressBar/")) {
+            continue;
+        }
+        const bool turns = path.contains("glow") || path.contains("sparkle");
+        seen.push_back(turns ? path
+                             : Format("{0} '{1}' {2} {3} {4} {5}", path, control.Text().value_or(""), control.Rect.x,
+                                      control.Rect.y, control.Rect.width, control.Rect.height));
+    }
+    return seen;
 }
 
 class SeasonPassTest : public testing::Test {
@@ -105,6 +124,36 @@ TEST_F(SeasonPassTest, BuyingThePassTurnsClaimIntoCollect) {
 
     EXPECT_FALSE(CanTap("tierRow_08/Premium/getNow"));
     EXPECT_TRUE(CanTap("tierRow_08/Premium/collectBtn"));
+}
+
+TEST_F(SeasonPassTest, ATierReachedThroughAChallengeRemakesOnlyWhatChangedInTheListAndShowsWhatANewListWould) {
+    const Ref<Screen> screen = stage.Open(Build(SeasonPassTab::Rewards));
+    ASSERT_TRUE(Runs(game, "wait 2"));
+    const Ref<Engine::SceneObject> list(VisibleControlsNamed("tierRow_09").at(0).Object->Parent());
+    const std::vector<Ref<Engine::SceneObject>> before = list->Children();
+
+    // From tier 8 to 9.
+    ASSERT_TRUE(Runs(game, "tap dailyTab; tap daily/standardArea/ChallengePanel_1; wait 4; tap rewardsTab; wait 2"));
+    ASSERT_EQ(stage.Profile()->SeasonTier().Number, 9);
+
+    const std::vector<Ref<Engine::SceneObject>>& after = list->Children();
+    ASSERT_EQ(after.size(), before.size());
+    std::vector<std::string> remade;
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        EXPECT_EQ(after[index]->Name(), before[index]->Name());
+        if (after[index] != before[index]) {
+            remade.push_back(after[index]->Name().starts_with("tierRow_final") ? "final" : after[index]->Name());
+        }
+    }
+    // The new tier's row and number, the last tier's number, which shrinks, and the single final row and progress line.
+    EXPECT_THAT(remade, testing::UnorderedElementsAre("tierRow_09", "hexagon", "hexagon", "final", "orangeLine"));
+    EXPECT_TRUE(CanTap("tierRow_09/Free/collectBtn"));
+    const std::vector<std::string> updated = SeenOfTheRewards();
+
+    screen->Close();
+    stage.Open(Build(SeasonPassTab::Rewards));
+    ASSERT_TRUE(Runs(game, "wait 2"));
+    EXPECT_THAT(updated, testing::ContainerEq(SeenOfTheRewards()));
 }
 
 TEST(SeasonPassFailure, AVipOfferThatFailsEndsInTheErrorBox) {

@@ -18,11 +18,14 @@ struct WinStreakMeterModel {
     int Target3 = 0;
 
     bool IsComplete() const { return Progress >= Target3; }
+    bool operator==(const WinStreakMeterModel&) const = default;
 };
 
 struct WinStreakBadgeModel {
     int BonusPct = 0;
     WinStreakMeterModel Meter;
+
+    bool operator==(const WinStreakBadgeModel&) const = default;
 };
 
 /// Describes the bonus that a running win streak adds to a power pack.

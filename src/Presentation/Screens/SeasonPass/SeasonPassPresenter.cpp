@@ -207,7 +207,7 @@ void SeasonPassPresenter::ShowChallengeCollected(const UserCollectsChallengeRewa
     std::invoke(receiver, *view, collected);
 
     if (summary.SeasonRewardProgress.HasRewardUnlocked()) {
-        view->RebuildRewards(BuildModel<SeasonPassRewardsModelBuilder>());
+        view->UpdateRewards(BuildModel<SeasonPassRewardsModelBuilder>());
     }
 }
 

@@ -18,23 +18,33 @@ using SeasonRewardStatus = SeasonTierRewardStatus;
 struct Reward_Avatar {
     AvatarId Id{};
     bool IsVipExclusive = false;
+
+    bool operator==(const Reward_Avatar&) const = default;
 };
 
 struct Reward_Badge {
     int SeasonNum = 0;
+
+    bool operator==(const Reward_Badge&) const = default;
 };
 
 struct Reward_CcyHard {
     HardCcy Amount;
+
+    bool operator==(const Reward_CcyHard&) const = default;
 };
 
 struct Reward_CcySoft {
     SoftCcy Amount;
+
+    bool operator==(const Reward_CcySoft&) const = default;
 };
 
 struct Reward_PowerPack {
     PowerPackType Type{};
     std::optional<WinStreakBadgeModel> WinStreak;
+
+    bool operator==(const Reward_PowerPack&) const = default;
 };
 
 /// One tier, with its reward on each track.
@@ -44,6 +54,7 @@ struct SeasonPassRewardRowModel {
         std::variant<Reward_Avatar, Reward_Badge, Reward_CcyHard, Reward_CcySoft, Reward_PowerPack> Item;
 
         bool IsPendingCollection() const { return Status == SeasonRewardStatus::PendingCollection; }
+        bool operator==(const Reward&) const = default;
     };
 
     Reward Free;

@@ -256,8 +256,8 @@ IPromise<> SeasonPassView::PlayCurrency(CurrencyType type, UpdatedField<int> bal
     EnableTouchInput();
 }
 
-void SeasonPassView::RebuildRewards(const SeasonPassRewardsModel& rewards) {
-    rewardContent->Rebuild(rewards);
+void SeasonPassView::UpdateRewards(const SeasonPassRewardsModel& rewards) {
+    rewardContent->Update(rewards);
 }
 
 void SeasonPassView::DailyChallengeRewardCollected(const ChallengeRewardCollectedModel& collected) {

@@ -38,7 +38,7 @@ public:
     IPromise<> SeasonPassRewardCollected_Avatar(AvatarId avatarId, Ref<ISeasonPassAvatarRewardSource> source);
     void SeasonPassRewardCollected_CcyHard(UpdatedField<int> balance, const Ref<ISeasonPassCurrencyRewardSource>& source);
     void SeasonPassRewardCollected_CcySoft(UpdatedField<int> balance, const Ref<ISeasonPassCurrencyRewardSource>& source);
-    void RebuildRewards(const SeasonPassRewardsModel& rewards);
+    void UpdateRewards(const SeasonPassRewardsModel& rewards);
 
     void DailyChallengeRewardCollected(const ChallengeRewardCollectedModel& collected);
     void SeasonChallengeRewardCollected(const ChallengeRewardCollectedModel& collected);

@@ -64,7 +64,14 @@ Ref<QdMaterial> RewardContent::CreateDarkenedMaterial(const Ref<QdTexture>& text
 void RewardContent::Create_Glow() {
     glowImage = AddImage("glow", TopLeft().Pivot_MiddleCenter().Offset(design.Glow.x, design.Glow.y), Atlas.Row_Glow());
     glowImage->SetSizeDelta({200, 200});
-    glowImage->RotateBy(10, -360, {.Looper = Repeat()});
+    RestartGlow();
+}
+
+void RewardContent::RestartGlow() {
+    if (glowImage) {
+        glowImage->SetLocalRotEulerZ(0);
+        glowImage->RotateBy(10, -360, {.Looper = Repeat()});
+    }
 }
 
 void RewardContent::Create_ClaimBtn(const Action& claimRequested) {
@@ -137,6 +144,7 @@ void RewardContent::Make_RewardImageClickable() {
 
 void RewardContent::MakeCollectable() {
     status = PendingCollection;
+    isAsBuilt = false;
 
     std::optional<int> siblingIndex;
     if (const auto claimBtn = std::exchange(getNowBtn, nullptr)) {
@@ -149,6 +157,7 @@ void RewardContent::MakeCollectable() {
 }
 
 void RewardContent::InviteCollection() {
+    isAsBuilt = false;
     if (collectBtn) {
         collectBtn->AttractAttentionContinuously();
     }
@@ -156,12 +165,14 @@ void RewardContent::InviteCollection() {
 }
 
 void RewardContent::FadeOutCollectBtn() {
+    isAsBuilt = false;
     collectBtn->SetMaterial(CreateFadableMaterial(collectBtn, commonMat->MainTexture()));
     collectBtn->FadeTo(0.4f, 0, {.Delay = 0.4f, .DisableOnComplete = true});
 }
 
 void RewardContent::ShowCollected() {
     status = Collected;
+    isAsBuilt = false;
 
     // The picture takes a moment to go, and the screen may take taps again before that.
     rewardImage->DisableTouchInput();

@@ -49,6 +49,12 @@ public:
 
     void ShowCollected() override;
 
+    /// Whether it still looks as it was built: nothing has been collected, offered or pulsed in it since.
+    bool IsAsBuilt() const { return isAsBuilt; }
+
+    /// Turns the glow from the start again, as in a cell just built.
+    void RestartGlow();
+
 protected:
     /// Where a kind has the parts that all kinds have, from the cell's top left.
     struct Design {
@@ -93,6 +99,7 @@ private:
     Ref<Button> collectBtn;
     Ref<Image3Patch> getNowBtn;
     Ref<Image> glowImage;
+    bool isAsBuilt = true;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::SeasonPass

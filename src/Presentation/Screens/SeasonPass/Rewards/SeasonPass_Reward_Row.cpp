@@ -16,6 +16,7 @@ constexpr float CellSize = 180;
 Ref<SeasonPass_Reward_Row> SeasonPass_Reward_Row::Create(const SectionArgs& args, const SeasonPassRewardRowModel& model) {
     auto row = Control::Create<SeasonPass_Reward_Row>(args.Control);
     row->SetHeight(CellSize);
+    row->model = model;
     row->tier = model.Tier;
     row->freeCell = row->CreateCell(args, model, SeasonRewardKind::Free);
     row->premiumCell = row->CreateCell(args, model, SeasonRewardKind::Premium);
@@ -24,6 +25,16 @@ Ref<SeasonPass_Reward_Row> SeasonPass_Reward_Row::Create(const SectionArgs& args
 
 void SeasonPass_Reward_Row::PremiumNowCollectable() {
     premiumCell->MakeCollectable();
+}
+
+bool SeasonPass_Reward_Row::Shows(const SeasonPassRewardRowModel& next) const {
+    return next.Tier == model.Tier && next.IsLocked == model.IsLocked && next.Free == model.Free &&
+           next.Premium == model.Premium && freeCell->IsAsBuilt() && premiumCell->IsAsBuilt();
+}
+
+void SeasonPass_Reward_Row::RestartGlows() {
+    freeCell->RestartGlow();
+    premiumCell->RestartGlow();
 }
 
 Ref<SeasonPass_Reward_Cell> SeasonPass_Reward_Row::CreateCell(const SectionArgs& args, const SeasonPassRewardRowModel& model,

@@ -20,9 +20,17 @@ public:
 
     void PremiumNowCollectable();
 
+    /// Whether it looks as a row built from this model would: the same tier, lock and rewards, and neither cell changed
+    /// since.
+    bool Shows(const SeasonPassRewardRowModel& next) const;
+
+    /// Turns the cells' glows from the start again, in step with those of rows just built.
+    void RestartGlows();
+
 private:
     Ref<SeasonPass_Reward_Cell> CreateCell(const SectionArgs& args, const SeasonPassRewardRowModel& model, SeasonRewardKind kind);
 
+    SeasonPassRewardRowModel model; ///< As built.
     int tier = 0;
     Ref<SeasonPass_Reward_Cell> freeCell;
     Ref<SeasonPass_Reward_Cell> premiumCell;

@@ -25,6 +25,22 @@ float DepthOfRow(std::size_t index) {
     return RowPitch * static_cast<float>(index);
 }
 
+/// A hexagon shows the tier, its lock and whether it is the current one; one with sparkles is made again with the list,
+/// so that they start over in step with the glows.
+bool HexagonShows(const SeasonPassRewardRowModel& shown, const SeasonPassRewardRowModel& next) {
+    const bool hasSparkles = shown.IsMaxTier && !shown.IsLocked;
+    return !hasSparkles && shown.Tier == next.Tier && shown.IsLocked == next.IsLocked && shown.IsMaxTier == next.IsMaxTier &&
+           shown.IsCurrentTier == next.IsCurrentTier;
+}
+
+/// Puts a new control where an old one is among its siblings, and so in the drawing order, and lets the old one go.
+template <class T>
+Ref<T> TakePlace(const Ref<Control>& old, Ref<T> next) {
+    next->SetSiblingIndex(old->SiblingIndex());
+    old->Dispose();
+    return next;
+}
+
 } // namespace
 
 Ref<SeasonPass_Reward_ScrolledContent> SeasonPass_Reward_ScrolledContent::Create(const SectionArgs& args,
@@ -37,21 +53,25 @@ Ref<SeasonPass_Reward_ScrolledContent> SeasonPass_Reward_ScrolledContent::Create
 void SeasonPass_Reward_ScrolledContent::BuildRows(const SectionArgs& args, const SeasonPassRewardsModel& model,
                                                   std::size_t count) {
     while (rungs.size() < std::min(count, model.Rows.size())) {
-        const SeasonPassRewardRowModel& row = model.Rows[rungs.size()];
-        const float depth = DepthOfRow(rungs.size());
-        const ControlArgs place{
-            .Parent = this, .Enabled = false, .Layout = StretchTop().Rect(0, -depth), .Name = Format("tierRow_{0:00}", row.Tier)};
-        rungs.push_back({.Row = SeasonPass_Reward_Row::Create({place, args.Material, args.Presenter}, row)});
-
-        if (row.Tier == model.Tier) {
-            curTierRowPosY = depth;
-        }
+        rungs.push_back({.Row = CreateRow(args, model, rungs.size())});
     }
+}
+
+Ref<SeasonPass_Reward_Row> SeasonPass_Reward_ScrolledContent::CreateRow(const SectionArgs& args,
+                                                                        const SeasonPassRewardsModel& model, std::size_t index) {
+    const SeasonPassRewardRowModel& row = model.Rows[index];
+    const float depth = DepthOfRow(index);
+    const ControlArgs place{
+        .Parent = this, .Enabled = false, .Layout = StretchTop().Rect(0, -depth), .Name = Format("tierRow_{0:00}", row.Tier)};
+    if (row.Tier == model.Tier) {
+        curTierRowPosY = depth;
+    }
+    return SeasonPass_Reward_Row::Create({place, args.Material, args.Presenter}, row);
 }
 
 void SeasonPass_Reward_ScrolledContent::Finish(const SectionArgs& args, const SeasonPassRewardsModel& model) {
     BuildRows(args, model, model.Rows.size());
-    BuildFinalRow(args, model);
+    finalRow = CreateFinalRow(args, model);
     BuildProgressLines(args.Material, model);
 
     for (std::size_t index = 0; index < rungs.size(); ++index) {
@@ -59,6 +79,7 @@ void SeasonPass_Reward_ScrolledContent::Finish(const SectionArgs& args, const Se
         const float rowY = -DepthOfRow(index);
 
         rungs[index].Hexagon = CreateHexagon(args.Material, row, rowY);
+        rungs[index].HexagonModel = row;
         rungs[index].Divider = ImagePillarbox::Create(
             {.Control = {.Parent = this, .Layout = StretchTop().Rect(0, rowY - 198), .Name = Format("divider_{0:00}", row.Tier)},
              .Material = args.Material,
@@ -66,32 +87,70 @@ void SeasonPass_Reward_ScrolledContent::Finish(const SectionArgs& args, const Se
     }
 }
 
-void SeasonPass_Reward_ScrolledContent::BuildFinalRow(const SectionArgs& args, const SeasonPassRewardsModel& model) {
+bool SeasonPass_Reward_ScrolledContent::Update(const SectionArgs& args, const SeasonPassRewardsModel& model) {
+    const auto tierOfRung = [](const Rung& rung) { return rung.Row->Tier(); };
+    if (!finalRow || !std::ranges::equal(rungs, model.Rows, {}, tierOfRung, &SeasonPassRewardRowModel::Tier)) {
+        return false;
+    }
+
+    curTierRowPosY = 0;
+    for (std::size_t index = 0; index < rungs.size(); ++index) {
+        Rung& rung = rungs[index];
+        const SeasonPassRewardRowModel& row = model.Rows[index];
+
+        if (rung.Row->Shows(row)) {
+            rung.Row->RestartGlows();
+            curTierRowPosY = row.Tier == model.Tier ? DepthOfRow(index) : curTierRowPosY;
+        } else {
+            rung.Row = TakePlace(rung.Row, CreateRow(args, model, index));
+        }
+
+        if (!HexagonShows(rung.HexagonModel, row)) {
+            rung.Hexagon = TakePlace(rung.Hexagon, CreateHexagon(args.Material, row, -DepthOfRow(index)));
+            rung.HexagonModel = row;
+        }
+    }
+
+    // Each is a single control, and may turn or pulse.
+    finalRow = TakePlace(finalRow, CreateFinalRow(args, model));
+    DisposeIfNotNull(orangeLine);
+    orangeLine = CreateProgressLine(model);
+    if (orangeLine) {
+        orangeLine->SetSiblingIndex(whiteLine->SiblingIndex() + 1);
+    }
+    return true;
+}
+
+Ref<Control> SeasonPass_Reward_ScrolledContent::CreateFinalRow(const SectionArgs& args, const SeasonPassRewardsModel& model) {
     const auto named = [&](std::string name) {
         const Layout layout = StretchTop().Rect(0, -DepthOfRow(rungs.size()), 0, 0);
         return SectionArgs{{.Parent = this, .Enabled = false, .Layout = layout, .Name = name}, args.Material, args.Presenter};
     };
 
     if (const auto* season1 = model.Season1FinalRow()) {
-        finalRow = SeasonPass_Reward_Row_Final_Season1::Create(named("tierRow_final_season1"), *season1);
-    } else {
-        finalRow = SeasonPass_Reward_Row_Final_Bonus::Create(named("tierRow_final_bonus"), *model.BonusFinalRow());
+        return SeasonPass_Reward_Row_Final_Season1::Create(named("tierRow_final_season1"), *season1);
     }
+    return SeasonPass_Reward_Row_Final_Bonus::Create(named("tierRow_final_bonus"), *model.BonusFinalRow());
 }
 
 void SeasonPass_Reward_ScrolledContent::BuildProgressLines(const Ref<QdMaterial>& material, const SeasonPassRewardsModel& model) {
-    Image::Create({.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -105), .Name = "whiteLine"},
-                   .Material = material,
-                   .Size = {{4, DepthOfRow(rungs.size()) - 105}},
-                   .Sprite = Atlas.Row_Progress_Line()});
+    whiteLine = Image::Create({.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -105), .Name = "whiteLine"},
+                               .Material = material,
+                               .Size = {{4, DepthOfRow(rungs.size()) - 105}},
+                               .Sprite = Atlas.Row_Progress_Line()});
+    orangeLine = CreateProgressLine(model);
+}
 
-    if (model.Tier < model.Rows.back().Tier) {
-        const auto length = static_cast<float>(RoundToInt(model.ProgressPct() * 151));
-        Panel::Create({.Control = {.Parent = this,
-                                   .Layout = TopCenter().Offset(0, -curTierRowPosY - 123).Size(2, length),
-                                   .Name = "orangeLine"},
-                       .Color = QdColor::FromHex("EF9035")});
+Ref<Control> SeasonPass_Reward_ScrolledContent::CreateProgressLine(const SeasonPassRewardsModel& model) {
+    if (model.Tier >= model.Rows.back().Tier) {
+        return nullptr;
     }
+
+    const auto length = static_cast<float>(RoundToInt(model.ProgressPct() * 151));
+    return Panel::Create({.Control = {.Parent = this,
+                                      .Layout = TopCenter().Offset(0, -curTierRowPosY - 123).Size(2, length),
+                                      .Name = "orangeLine"},
+                          .Color = QdColor::FromHex("EF9035")});
 }
 
 Ref<Control> SeasonPass_Reward_ScrolledContent::CreateHexagon(const Ref<QdMaterial>& material,

@@ -26,6 +26,11 @@ public:
     /// The rows that are still missing, the final row, the line through the tiers, and their numbers and dividers.
     void Finish(const SectionArgs& args, const SeasonPassRewardsModel& model);
 
+    /// Brings a finished list to a later model of the same tiers, making again only the rows and numbers that look
+    /// different, the final row and the progress line, each in its place; the others keep their controls, their glows
+    /// turned from the start with the new ones. Returns false, having changed nothing, when the tiers are not the list's.
+    bool Update(const SectionArgs& args, const SeasonPassRewardsModel& model);
+
     /// From the top of the list down to the current tier's row.
     float CurTierRowPosY() const { return curTierRowPosY; }
     Ref<RewardContent> FirstPowerPack() const;
@@ -40,14 +45,20 @@ private:
         Ref<SeasonPass_Reward_Row> Row;
         Ref<Control> Hexagon;
         Ref<Control> Divider;
+        SeasonPassRewardRowModel HexagonModel; ///< What the hexagon was built from.
     };
 
-    void BuildFinalRow(const SectionArgs& args, const SeasonPassRewardsModel& model);
+    Ref<SeasonPass_Reward_Row> CreateRow(const SectionArgs& args, const SeasonPassRewardsModel& model, std::size_t index);
+    Ref<Control> CreateFinalRow(const SectionArgs& args, const SeasonPassRewardsModel& model);
     void BuildProgressLines(const Ref<QdMaterial>& material, const SeasonPassRewardsModel& model);
+    /// Along the current tier's part of the line, unless the last tier has been reached.
+    Ref<Control> CreateProgressLine(const SeasonPassRewardsModel& model);
     Ref<Control> CreateHexagon(const Ref<QdMaterial>& material, const SeasonPassRewardRowModel& row, float rowY);
 
     std::vector<Rung> rungs;
     Ref<Control> finalRow;
+    Ref<Control> whiteLine;
+    Ref<Control> orangeLine;
     float curTierRowPosY = 0;
 };
 

@@ -77,7 +77,11 @@ void SeasonPass_Reward_TabContent::Create_ContentHeader(bool isVip) {
                                       .Material = commonMat});
 }
 
-void SeasonPass_Reward_TabContent::Rebuild(const SeasonPassRewardsModel& model) {
+void SeasonPass_Reward_TabContent::Update(const SeasonPassRewardsModel& model) {
+    if (scrolledContent && scrolledContent->Update(ListArgs(), model)) {
+        EnableListContentThatsInView();
+        return;
+    }
     StartRebuild(model, model.Rows.size());
     FinishRebuild(model);
 }

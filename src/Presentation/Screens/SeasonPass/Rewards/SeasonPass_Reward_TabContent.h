@@ -24,8 +24,9 @@ public:
 
     Ref<RewardContent> FirstPowerPack() const;
 
-    /// Makes or replaces the list; the heads of the columns stay as they were built.
-    void Rebuild(const SeasonPassRewardsModel& model);
+    /// Brings the list to the model: in place where it has the same tiers, otherwise made anew. The heads of the columns
+    /// stay as they were built.
+    void Update(const SeasonPassRewardsModel& model);
 
     /// The same over frames, for a tab that has no list yet: `StartRebuild` makes it with the rows of the first `rowCount`
     /// tiers, `BuildRows` those of more, and `FinishRebuild` the rest, after which the list scrolls and shows what is in view.
