@@ -70,4 +70,9 @@ ShapedText ShapeText(std::string_view text, const TextSettings& settings) {
     return glyphs;
 }
 
+bool ShapesAlike(const TextSettings& a, const TextSettings& b) {
+    return a.Font == b.Font && a.Style == b.Style && a.Language == b.Language && a.RichText == b.RichText &&
+           a.WordWrapping == b.WordWrapping;
+}
+
 } // namespace Quandrel::Engine

@@ -24,4 +24,8 @@ using ShapedText = std::vector<TextGlyph>;
 /// Turns a text into glyphs, each from the first font that has it. Empty without a font.
 ShapedText ShapeText(std::string_view text, const TextSettings& settings);
 
+/// Whether a text comes out of `ShapeText` the same under both settings: they differ at most in what sizes and places the
+/// glyphs, which shaping does not read.
+bool ShapesAlike(const TextSettings& a, const TextSettings& b);
+
 } // namespace Quandrel::Engine

@@ -18,12 +18,12 @@ TextGraphic::TextGraphic(DrawSpace space) {
 void TextGraphic::SetText(std::string value) {
     if (value != text) {
         text = std::move(value);
-        EditSettings();
+        shaped.reset();
+        OnRectangleChanged();
     }
 }
 
 TextSettings& TextGraphic::EditSettings() {
-    shaped.reset();
     OnRectangleChanged();
     return settings;
 }
@@ -74,8 +74,9 @@ void TextGraphic::OnRectangleChanged() {
 }
 
 const ShapedText& TextGraphic::Shaped() {
-    if (!shaped) {
+    if (!shaped || !ShapesAlike(settings, shapedWith)) {
         shaped = ShapeText(text, settings);
+        shapedWith = settings;
     }
     return *shaped;
 }

@@ -50,6 +50,7 @@ private:
     TextSettings settings;
     TextEffects effects;
     std::optional<ShapedText> shaped;
+    TextSettings shapedWith; ///< The settings of the last shaping; a change of size or place alone needs none again.
     std::optional<TextLayout> layout;
     bool reportsOverflow = true;
 };

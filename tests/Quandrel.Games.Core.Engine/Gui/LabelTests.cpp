@@ -1,3 +1,4 @@
+#include "Engine/Text/Font.h"
 #include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/TextGraphic.h"
 #include "Quandrel.Core/Support/LogCapture.h"
@@ -144,6 +145,29 @@ TEST_F(LabelTest, TextInTheWorldIsATenthOfItsPointSize) {
     inWorld->SetText("I");
     inWorld->EditSettings().Alignment = TextAlignment::MiddleCenter;
     EXPECT_THAT(BandsDown(195), ElementsAre(Color::Black, Color::White, Color::Black));
+}
+
+TEST_F(LabelTest, AnEditThatChangesTheGlyphsShapesTheTextAgainAndOneOfSizeOrPlaceKeepsThem) {
+    const auto text = Engine::SceneObject::Create("text")->AddComponent<Engine::TextGraphic>();
+    text->EditSettings() = {.Font = Engine::Font::Load("Fonts/Saira-Black SDF"), .FontSize = 20};
+    text->SetText("<b>istanbul");
+
+    const std::pair<void (*)(Engine::TextSettings&), std::string> edits[] = {
+        {[](Engine::TextSettings& settings) { settings.Alignment = TextAlignment::MiddleCenter; }, "istanbul"},
+        {[](Engine::TextSettings& settings) { settings.Style = FontStyleFlags::UpperCase; }, "ISTANBUL"},
+        {[](Engine::TextSettings& settings) { settings.Language = "tr-TR"; }, "İSTANBUL"},
+        {[](Engine::TextSettings& settings) { settings.RichText = false; }, "<B>İSTANBUL"},
+        {[](Engine::TextSettings& settings) { settings.Font = Engine::Font::Load("Fonts/Jost-SemiBold SDF"); }, "<B>İSTANBUL"},
+    };
+    for (const auto& [edit, shown] : edits) {
+        edit(text->EditSettings());
+        EXPECT_EQ(text->Layout().Lines.at(0).Text, shown);
+    }
+    EXPECT_EQ(text->Layout().Glyphs.at(0).Glyph.Font, text->Settings().Font);
+
+    const Engine::Vector2 size = text->PreferredSize();
+    text->EditSettings().FontSize = 40;
+    EXPECT_THAT(text->PreferredSize(), IsNear(size * 2.0f)) << "a size is laid out again";
 }
 
 TEST_F(LabelTest, CroppingKeepsTheTextWhereItWas) {
