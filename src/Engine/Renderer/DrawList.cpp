@@ -81,28 +81,43 @@ std::uint64_t DrawList::Hash() const {
 }
 
 const std::vector<std::uint64_t>& DrawList::Steps() const {
+    TakeSteps();
+    return steps;
+}
+
+const std::vector<std::uint64_t>& DrawList::Looks() const {
+    TakeSteps();
+    return looks;
+}
+
+void DrawList::TakeSteps() const {
     if (stepsTaken) {
-        return steps;
+        return;
     }
     stepsTaken = true;
     steps.clear();
-    Fingerprint fingerprint;
+    looks.clear();
+    Fingerprint sofar;
+    const auto addStep = [&](const Fingerprint& look) {
+        looks.push_back(look.Value());
+        steps.push_back(sofar.Add(looks.back()).Value());
+    };
     for (const Pass& pass : passes) {
-        AddLook(fingerprint, pass);
+        Fingerprint ofPass;
+        AddLook(ofPass, pass);
         // Only a pass that draws clears the depth.
-        fingerprint.Add(pass.Batches.empty());
-        steps.push_back(fingerprint.Value());
+        addStep(Fingerprint(ofPass).Add(pass.Batches.empty()));
         for (const Batch& batch : pass.Batches) {
-            AddLook(fingerprint, batch);
-            // The vertices themselves: where they lie in the buffer depends on what came before.
-            fingerprint.Add(batch.IndexCount);
+            // Where a batch lands depends on its pass's camera.
+            Fingerprint look = ofPass;
+            AddLook(look, batch);
+            look.Add(batch.IndexCount);
             for (std::size_t i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; ++i) {
-                fingerprint.Add(geometry.Vertices[geometry.Indices[i]]);
+                look.Add(geometry.Vertices[geometry.Indices[i]]);
             }
-            steps.push_back(fingerprint.Value());
+            addStep(look);
         }
     }
-    return steps;
 }
 
 void DrawList::AddLook(Fingerprint& fingerprint, const Pass& pass) {

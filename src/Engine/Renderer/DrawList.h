@@ -53,11 +53,15 @@ public:
     /// it: where two lists' fingerprints of a step are equal, drawing them up to that step gives the same picture, the time
     /// aside. Taken once a frame, when first asked for.
     const std::vector<std::uint64_t>& Steps() const;
+    /// Each step's own fingerprint, with its pass's camera: where two lists' looks of a step are equal, that step draws the
+    /// same pixels in both, given the same picture before it.
+    const std::vector<std::uint64_t>& Looks() const;
     int MeshesRebuilt() const { return meshesRebuilt; }
     /// Those whose vertices were moved into world space anew, rather than kept from an earlier frame.
     int MeshesMoved() const { return meshesMoved; }
 
 private:
+    void TakeSteps() const;
     static void AddLook(Fingerprint& fingerprint, const Pass& pass);
     static void AddLook(Fingerprint& fingerprint, const Batch& batch);
 
@@ -114,6 +118,7 @@ private:
     int meshesMoved = 0;
     // Taken from the finished list when first asked for; the memory is kept for the next frame.
     mutable std::vector<std::uint64_t> steps;
+    mutable std::vector<std::uint64_t> looks;
     mutable bool stepsTaken = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,10 @@ namespace Quandrel::Engine {
 namespace {
 
 constexpr int SmoothSamples = 4;
+/// Drawing a frame in parts over the last one's picture pays while the parts cover at most this share of it; each part takes
+/// all the steps again.
+constexpr double MostPartsShare = 0.5;
+constexpr std::size_t MostParts = 4;
 constexpr float SigmaPerKernelStep = 0.3f; // Units.
 const PropertyId KernelSizeId("_KernelSize");
 const PropertyId BehindId("_BehindTex");
@@ -29,17 +34,60 @@ void ClearTo(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void ApplyClip(const std::optional<Rect>& clip, const Matrix4x4& viewProjection, PixelSize size) {
-    Switch(GL_SCISSOR_TEST, clip.has_value());
-    if (!clip) {
-        return;
-    }
-
-    const Rect projected = clip->Transformed(viewProjection);
+PixelRect PixelsOf(const Rect& clip, const Matrix4x4& viewProjection, PixelSize size) {
+    const Rect projected = clip.Transformed(viewProjection);
     const auto toPixels = [&](Vector2 point) { return PixelSize(glm::round((point + 1.0f) / 2.0f * Vector2(size))); };
-    const PixelSize min = toPixels(projected.Min());
-    const PixelSize max = toPixels(projected.Max());
-    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    return {toPixels(projected.Min()), toPixels(projected.Max())};
+}
+
+/// Confines drawing to a rectangle, if there is one.
+void Confine(const std::optional<PixelRect>& rect) {
+    Switch(GL_SCISSOR_TEST, rect.has_value());
+    if (rect) {
+        glScissor(rect->Min.x, rect->Min.y, rect->Max.x - rect->Min.x, rect->Max.y - rect->Min.y);
+    }
+}
+
+/// Confines drawing to the clip and the part, where there are any; false where nothing is left.
+bool ApplyClip(const std::optional<Rect>& clip, const Matrix4x4& viewProjection, PixelSize size,
+               const std::optional<PixelRect>& part) {
+    std::optional<PixelRect> rect = part;
+    if (clip) {
+        const PixelRect pixels = PixelsOf(*clip, viewProjection, size);
+        rect = part ? pixels.Intersection(*part) : pixels;
+    }
+    // An empty scissor box draws nothing, as it would without one.
+    if (rect && part && rect->IsEmpty()) {
+        return false;
+    }
+    Confine(rect);
+    return true;
+}
+
+/// The pixels that a batch can reach: those around its corners, within its clip and the picture.
+PixelRect ReachOf(const DrawList& list, const DrawList::Batch& batch, const Matrix4x4& viewProjection, PixelSize size) {
+    const PixelRect whole{{0, 0}, size};
+    const PixelRect clipped = batch.Clip ? PixelsOf(*batch.Clip, viewProjection, size).Intersection(whole) : whole;
+    const Mesh& geometry = list.Geometry();
+    Vector2 low(std::numeric_limits<float>::infinity());
+    Vector2 high(-std::numeric_limits<float>::infinity());
+    for (std::size_t i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; ++i) {
+        const Vector4 clip = viewProjection * Vector4(geometry.Vertices[geometry.Indices[i]].Position, 1);
+        // What reaches behind the eye can reach anywhere.
+        if (!(clip.w > 0)) {
+            return clipped;
+        }
+        const Vector2 pixel = (Vector2(clip) / clip.w + 1.0f) / 2.0f * Vector2(size);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    if (batch.IndexCount == 0) {
+        return {};
+    }
+    // A pixel and a half around the corners, clamped before it is made whole so that no far corner overflows.
+    const auto toPixels = [&](Vector2 point) { return PixelSize(glm::clamp(point, Vector2(-2), Vector2(size) + 2.0f)); };
+    const PixelRect around{toPixels(glm::floor(low) - 1.5f), toPixels(glm::ceil(high) + 1.5f)};
+    return around.Intersection(clipped);
 }
 
 void ApplyState(const Shader* shader, DrawSpace space) {
@@ -125,16 +173,38 @@ void Renderer::Draw(const DrawList& list, const Frame& frame) {
     Resize(frame.Size);
     geometry.Upload(list.Geometry());
 
-    TakeSteps(list, frame, steps);
-    const std::size_t resumed = ResumableSteps();
-    const std::size_t keptAfter = StepsToKeep(list, frame, resumed);
-    if (resumed == 0 && keptAfter == 0) {
+    TakeSteps(list, frame);
+    const std::optional<std::vector<PixelRect>> parts = ChangedParts(list, frame);
+    const bool isInParts = parts && holdsLast;
+    const std::size_t resumed = isInParts ? 0 : ResumableSteps();
+    const std::size_t keptAfter = isInParts ? 0 : StepsToKeep(list, frame, resumed);
+    if (!isInParts && resumed == 0 && keptAfter == 0) {
         kept.reset();
     }
-    // The start is kept in a picture of the renderer's own, with its depths.
-    drawsToWindow &= resumed == 0 && keptAfter == 0;
+    // The start is kept in a picture of the renderer's own, with its depths, and so is a frame that the next one may be
+    // drawn over in parts.
+    drawsToWindow &= !parts && resumed == 0 && keptAfter == 0;
 
+    if (isInParts) {
+        for (const PixelRect& changed : *parts) {
+            part = changed;
+            DrawSteps(list, frame, 0, 0);
+        }
+        part.reset();
+    } else {
+        DrawSteps(list, frame, resumed, keptAfter);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    holdsLast = !drawsToWindow && IsComplete();
+    // The last frame's memory serves the next one's steps.
+    std::swap(steps, lastSteps);
+    std::swap(traces, lastTraces);
+    textures.FreeUntaken();
+}
+
+void Renderer::DrawSteps(const DrawList& list, const Frame& frame, std::size_t resumed, std::size_t keptAfter) {
     BindTarget();
+    Confine(part);
     if (resumed > 0) {
         kept->Picture.CopyWholeTo(*picture);
     } else if (list.Passes().empty() || !list.Passes().front().ClearColor) {
@@ -153,19 +223,17 @@ void Renderer::Draw(const DrawList& list, const Frame& frame) {
         }
         stepDrawn();
         for (const DrawList::Batch& batch : pass.Batches) {
-            if (step >= resumed && (!frame.LeftOut || batch.MainTexture != frame.LeftOut)) {
+            const bool isSeen = !part || traces[step].Reach.Overlaps(*part);
+            if (step >= resumed && isSeen && (!frame.LeftOut || batch.MainTexture != frame.LeftOut)) {
                 DrawBatch(batch, pass, frame);
             }
             stepDrawn();
         }
-        glDisable(GL_SCISSOR_TEST);
+        Confine(part);
     }
-    // The last frame's memory serves the next one's steps.
-    std::swap(steps, lastSteps);
-    textures.FreeUntaken();
 }
 
-void Renderer::TakeSteps(const DrawList& list, const Frame& frame, std::vector<std::uint64_t>& steps) {
+void Renderer::TakeSteps(const DrawList& list, const Frame& frame) {
     Fingerprint look;
     look.Add(frame.Size).Add(frame.PixelsPerUnit).Add(frame.LeavesOutUndecoded);
     look.Add(frame.LeftOut ? frame.LeftOut->Id() : 0);
@@ -173,16 +241,51 @@ void Renderer::TakeSteps(const DrawList& list, const Frame& frame, std::vector<s
 
     // From the first batch that shows the time on, a step looks different at another time.
     steps.assign(list.Steps().begin(), list.Steps().end());
+    traces.resize(steps.size());
+    const std::vector<std::uint64_t>& looks = list.Looks();
+    const PixelRect whole{{0, 0}, frame.Size};
     std::size_t step = 0;
     bool showsTime = false;
     for (const DrawList::Pass& pass : list.Passes()) {
         for (std::size_t i = 0; i <= pass.Batches.size(); ++i, ++step) {
-            showsTime |= i > 0 && pass.Batches[i - 1].Material->ShowsTime();
-            Fingerprint stepLook = ofFrame;
-            stepLook.Add(steps[step]).Add(showsTime ? frame.Time : 0.0f);
-            steps[step] = stepLook.Value();
+            const DrawList::Batch* const batch = i > 0 ? &pass.Batches[i - 1] : nullptr;
+            const bool batchShowsTime = batch && batch->Material->ShowsTime();
+            showsTime |= batchShowsTime;
+            steps[step] = Fingerprint(ofFrame).Add(steps[step]).Add(showsTime ? frame.Time : 0.0f).Value();
+
+            // A step that looks as it did in the last frame reaches where it did.
+            StepTrace& trace = traces[step];
+            trace.Look = Fingerprint(ofFrame).Add(looks[step]).Add(batchShowsTime ? frame.Time : 0.0f).Value();
+            const bool isAsBefore = step < lastTraces.size() && lastTraces[step].Look == trace.Look;
+            const bool isLeftOut = batch && frame.LeftOut && batch->MainTexture == frame.LeftOut;
+            trace.Reach = isAsBefore  ? lastTraces[step].Reach
+                          : !batch    ? whole
+                          : isLeftOut ? PixelRect{}
+                                      : ReachOf(list, *batch, pass.ViewProjection, frame.Size);
         }
     }
+}
+
+std::optional<std::vector<PixelRect>> Renderer::ChangedParts(const DrawList& list, const Frame& frame) const {
+    // A blur reads what lies around it, and multisampled pictures are drawn whole.
+    const bool readsBehind = std::ranges::any_of(list.Passes(), [](const DrawList::Pass& pass) {
+        return std::ranges::any_of(pass.Batches, [](const DrawList::Batch& batch) {
+            const Shader* const shader = batch.Material->Shader();
+            return shader && shader->ReadsBehind;
+        });
+    });
+    if (samples > 0 || lastTraces.empty() || readsBehind) {
+        return std::nullopt;
+    }
+    std::vector<PixelRect> parts = Engine::ChangedParts(traces, lastTraces, frame.Size, MostParts);
+    double area = 0;
+    for (const PixelRect& changed : parts) {
+        area += changed.Area();
+    }
+    if (area > MostPartsShare * frame.Size.x * frame.Size.y) {
+        return std::nullopt;
+    }
+    return parts;
 }
 
 std::size_t Renderer::ResumableSteps() const {
@@ -249,6 +352,8 @@ void Renderer::Resize(PixelSize size) {
     blur.Reset();
     kept.reset();
     lastSteps.clear();
+    lastTraces.clear();
+    holdsLast = false;
     picture.emplace(size, RenderTarget::Options{.HasDepth = samples == 0});
     if (samples > 0) {
         sampled.emplace(size, RenderTarget::Options{.HasDepth = true, .Samples = samples});
@@ -295,8 +400,9 @@ void Renderer::DrawBatch(const DrawList::Batch& batch, const DrawList::Pass& pas
     BindTextures(program, batch, pass.Space, behind);
     program.Use(material, {.ViewProjection = pass.ViewProjection, .TargetSize = frame.Size, .Time = frame.Time});
     ApplyState(shader, pass.Space);
-    ApplyClip(batch.Clip, pass.ViewProjection, frame.Size);
-    geometry.Draw(batch.FirstIndex, batch.IndexCount);
+    if (ApplyClip(batch.Clip, pass.ViewProjection, frame.Size, part)) {
+        geometry.Draw(batch.FirstIndex, batch.IndexCount);
+    }
 }
 
 unsigned Renderer::BlurBehind(const Material& material, const Frame& frame) {

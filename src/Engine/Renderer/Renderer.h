@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Renderer/Blur.h"
+#include "Engine/Renderer/Damage.h"
 #include "Engine/Renderer/DrawList.h"
 #include "Engine/Renderer/GpuMesh.h"
 #include "Engine/Renderer/Program.h"
@@ -64,8 +65,13 @@ private:
     };
 
     void Draw(const DrawList& list, const Frame& frame);
-    /// The list's steps as this frame draws them.
-    static void TakeSteps(const DrawList& list, const Frame& frame, std::vector<std::uint64_t>& steps);
+    /// The list's steps as this frame draws them, and each one's look and reach.
+    void TakeSteps(const DrawList& list, const Frame& frame);
+    /// The parts in which the last frame's picture differs from this one's, when they are few and small enough to be drawn
+    /// over it; none for a frame that must be drawn whole.
+    std::optional<std::vector<PixelRect>> ChangedParts(const DrawList& list, const Frame& frame) const;
+    /// Takes the steps from `resumed` on, within `part` if there is one; keeps the picture after `keptAfter` steps.
+    void DrawSteps(const DrawList& list, const Frame& frame, std::size_t resumed, std::size_t keptAfter);
     /// How many steps this frame can take from the kept start; 0 for none.
     std::size_t ResumableSteps() const;
     /// How many steps to keep the picture after, if any: those that it shares with the last frame, when they draw more
@@ -100,6 +106,10 @@ private:
     std::optional<KeptStart> kept;
     std::vector<std::uint64_t> steps; ///< This frame's, while it is drawn.
     std::vector<std::uint64_t> lastSteps;
+    std::vector<StepTrace> traces; ///< This frame's, while it is drawn.
+    std::vector<StepTrace> lastTraces;
+    bool holdsLast = false;        ///< Whether the picture holds the whole of the last frame, as its traces draw it.
+    std::optional<PixelRect> part; ///< What the steps being taken are confined to.
     bool drawsToWindow = false;
     bool leftOutUndecoded = false;
 };

@@ -76,6 +76,40 @@ TEST_F(CanvasFramesTest, AFrameThatBeginsAsTheLastOneDidGoesOnFromItsPicture) {
     EXPECT_THAT(Capture().At(50, 50), IsColor(Blue));
 }
 
+// Where a frame differs from the last one in a few places, only they are drawn again, over the last frame's picture: where a
+// mark was, or one that went, what lies under it shows again; a mark within a clip stays within it; the rest stays as drawn.
+TEST_F(CanvasFramesTest, AFrameThatChangesInAFewPlacesIsDrawnAgainThereAlone) {
+    AddQuad({0, 0, 390, 844}, ColorMaterial(Red));
+    AddQuad({0, 0, 390, 844}, ColorMaterial(Blue))->DrawMaterial()->SetFloat("_Alpha", 0.5f);
+    const auto mark = AddObject({0, 0, 10, 10});
+    mark->AddComponent<QuadGraphic>(ColorMaterial(Green));
+    const auto spot = AddObject({0, 400, 10, 10});
+    spot->AddComponent<QuadGraphic>(ColorMaterial(Green));
+    const auto window = AddObject({300, 700, 50, 50});
+    window->SetClips(true);
+    const auto clipped = AddObject({0, 0, 10, 10}, window.Get());
+    clipped->AddComponent<QuadGraphic>(ColorMaterial(Green));
+
+    const Color mixed{0.5f, 0, 0.5f};
+    const auto shows = [&](bool isThere) { return IsColor(isThere ? Green : mixed); };
+    for (const int x : {0, 100, 200, 200, 100, 0}) {
+        mark->Transform().SetAnchoredPosition({x + 5, -5});
+        spot->SetActive(x != 100);
+        // Half out of its clip on the left, then on the right, then all out.
+        clipped->Transform().SetAnchoredPosition({x / 2, -5});
+        const Bitmap picture = Capture();
+        for (const int place : {0, 100, 200}) {
+            EXPECT_THAT(picture.At(place + 5, 5), shows(place == x)) << x << " " << place;
+        }
+        EXPECT_THAT(picture.At(5, 405), shows(x != 100)) << x;
+        EXPECT_THAT(picture.At(301, 705), shows(x == 0)) << x;
+        EXPECT_THAT(picture.At(348, 705), shows(x == 100)) << x;
+        EXPECT_THAT(picture.At(298, 705), shows(false)) << x;
+        EXPECT_THAT(picture.At(352, 705), shows(false)) << x;
+        EXPECT_THAT(picture.At(200, 600), shows(false)) << x;
+    }
+}
+
 TEST_F(CanvasDrawingTest, DrawsTheGraphicsAndCanvasesThatAnObjectHoldsNowAndOnlyThose) {
     const auto object = AddObject({0, 0, 100, 100});
     EXPECT_THAT(Capture().At(50, 50), IsColor(Color::Black));
