@@ -170,6 +170,7 @@ void Renderer::RenderToWindow(const DrawList& list, const Frame& frame, PixelSiz
 void Renderer::Draw(const DrawList& list, const Frame& frame) {
     textures.Sweep(frame.PixelsPerUnit);
     leftOutUndecoded = false;
+    blurred = false;
     Resize(frame.Size);
     geometry.Upload(list.Geometry());
 
@@ -195,6 +196,10 @@ void Renderer::Draw(const DrawList& list, const Frame& frame) {
         DrawSteps(list, frame, resumed, keptAfter);
     }
     glDisable(GL_SCISSOR_TEST);
+    // The blur's pictures, as large as the frame's, are kept only while frames are blurred.
+    if (!blurred) {
+        blur.Reset();
+    }
     holdsLast = !drawsToWindow && IsComplete();
     // The last frame's memory serves the next one's steps.
     std::swap(steps, lastSteps);
@@ -407,6 +412,7 @@ void Renderer::DrawBatch(const DrawList::Batch& batch, const DrawList::Pass& pas
 
 unsigned Renderer::BlurBehind(const Material& material, const Frame& frame) {
     glDisable(GL_SCISSOR_TEST);
+    blurred = true;
     const float sigma = material.GetFloat(KernelSizeId) * SigmaPerKernelStep * frame.PixelsPerUnit;
     const unsigned handle = blur.Apply(Resolve(), sigma, textures).TextureHandle();
     BindTarget();

@@ -112,6 +112,7 @@ private:
     std::optional<PixelRect> part; ///< What the steps being taken are confined to.
     bool drawsToWindow = false;
     bool leftOutUndecoded = false;
+    bool blurred = false; ///< Whether the frame being drawn has blurred what lies behind something.
 };
 
 } // namespace Quandrel::Engine

@@ -248,7 +248,7 @@ TEST_F(CanvasDrawingTest, TheBlurSoftensAndDarkensOnlyWhatIsBehindIt) {
     AddQuad({0, 0, 200, 400}, ColorMaterial(Color::White));
     const auto blur = Make<Material>(Shader::Find("Custom/GaussianBlur"));
     blur->SetFloat("_Darken", 0.8f);
-    AddQuad({0, 0, 390, 844}, blur);
+    const auto veil = AddQuad({0, 0, 390, 844}, blur);
     AddQuad({190, 300, 20, 20}, ColorMaterial(Green));
 
     const Bitmap blurred = Capture();
@@ -256,6 +256,12 @@ TEST_F(CanvasDrawingTest, TheBlurSoftensAndDarkensOnlyWhatIsBehindIt) {
     EXPECT_NEAR(blurred.At(195, 100).r, 0.65f, 0.1f);
     EXPECT_NEAR(blurred.At(100, 404).r, 0.15f, 0.1f);
     EXPECT_THAT(blurred.At(190, 300), IsColor(Green));
+
+    // Its working pictures go with a frame that blurs nothing, and come again with the next one that does.
+    veil->Owner().SetActive(false);
+    EXPECT_THAT(Capture().At(100, 100), IsColor(Color::White));
+    veil->Owner().SetActive(true);
+    EXPECT_EQ(Capture().Bytes, blurred.Bytes);
 
     blur->SetFloat("_KernelSize", 0);
     EXPECT_THAT(Capture().At(200, 100), IsColor(Color::Black));
