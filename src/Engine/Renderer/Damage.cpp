@@ -51,6 +51,43 @@ void Reduce(std::vector<PixelRect>& parts, std::size_t most) {
     }
 }
 
+/// Calls `unshared` with each step of either side that is left out of the most steps that both sides take in the same order.
+/// Between sides too long to compare each step of one with each of the other, that is every step.
+template <typename Unshared>
+void ForEachUnshared(std::span<const StepTrace> now, std::span<const StepTrace> then, Unshared&& unshared) {
+    constexpr std::size_t MostCompared = 1 << 16;
+    const std::size_t width = then.size() + 1;
+    if (now.size() * then.size() > MostCompared) {
+        std::ranges::for_each(now, unshared);
+        std::ranges::for_each(then, unshared);
+        return;
+    }
+
+    // How many steps both sides share from each pair of places on.
+    std::vector<std::uint32_t> shared((now.size() + 1) * width);
+    for (std::size_t i = now.size(); i-- > 0;) {
+        for (std::size_t j = then.size(); j-- > 0;) {
+            shared[i * width + j] = now[i].Look == then[j].Look
+                                        ? shared[(i + 1) * width + j + 1] + 1
+                                        : std::max(shared[(i + 1) * width + j], shared[i * width + j + 1]);
+        }
+    }
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < now.size() && j < then.size()) {
+        if (now[i].Look == then[j].Look) {
+            ++i;
+            ++j;
+        } else if (shared[(i + 1) * width + j] >= shared[i * width + j + 1]) {
+            unshared(now[i++]);
+        } else {
+            unshared(then[j++]);
+        }
+    }
+    std::for_each(now.begin() + static_cast<std::ptrdiff_t>(i), now.end(), unshared);
+    std::for_each(then.begin() + static_cast<std::ptrdiff_t>(j), then.end(), unshared);
+}
+
 } // namespace
 
 PixelRect PixelRect::Around(const PixelRect& other) const {
@@ -70,8 +107,8 @@ PixelRect PixelRect::Intersection(const PixelRect& other) const {
 std::vector<PixelRect> ChangedParts(std::span<const StepTrace> steps, std::span<const StepTrace> last, PixelSize size,
                                     std::size_t most) {
     const auto isSame = [](const StepTrace& one, const StepTrace& other) { return one.Look == other.Look; };
-    // The steps that both frames begin and end with, and those between, which are compared one to one where there are as
-    // many in each frame; a pixel that none of the others reaches is drawn by the same steps in both.
+    // The steps that both frames begin and end with, and as many of the others as both take in the same order: a pixel that
+    // none of the rest reaches is drawn by the same steps in both.
     const std::size_t fewest = std::min(steps.size(), last.size());
     const auto begun = static_cast<std::size_t>(std::ranges::mismatch(steps, last, isSame).in1 - steps.begin());
     std::size_t ended = 0;
@@ -83,18 +120,14 @@ std::vector<PixelRect> ChangedParts(std::span<const StepTrace> steps, std::span<
 
     const PixelRect whole{{0, 0}, size};
     std::vector<PixelRect> parts;
-    for (std::size_t i = 0; i < std::max(now.size(), then.size()); ++i) {
-        const bool isPaired = now.size() == then.size();
-        if (isPaired && isSame(now[i], then[i])) {
-            continue;
-        }
-        for (const PixelRect& reach :
-             {i < now.size() ? now[i].Reach : PixelRect{}, i < then.size() ? then[i].Reach : PixelRect{}}) {
-            Add(parts, reach.Intersection(whole));
-            if (!parts.empty() && parts.back() == whole) {
-                return {whole};
-            }
-        }
+    bool isWhole = false;
+    const auto add = [&](const StepTrace& step) {
+        Add(parts, step.Reach.Intersection(whole));
+        isWhole |= !parts.empty() && parts.back() == whole;
+    };
+    ForEachUnshared(now, then, add);
+    if (isWhole) {
+        return {whole};
     }
     Reduce(parts, most);
     return parts;
