@@ -55,7 +55,7 @@ DateTime StartTimeOf(const GameOptions& options) {
 
 HeadlessGame::HeadlessGame(const GameOptions& options)
     : clock(StartTimeOf(options)),
-      random(options.Seed),
+      seed(options.Seed),
       settings(options.Launch.ReadSettings(options.Launch.DataDir.value_or(temporaryFolder.Path()))),
       dataFolder(settings->DataDir()),
       runtime({.Headless = true, .HeadlessScale = options.Scale, .DrawEveryFrame = options.Draw}) {
@@ -127,6 +127,23 @@ void HeadlessGame::AwaitScreen(const std::string& name, double seconds) {
     if (!RunUntil(isShown, seconds)) {
         throw DriveException("{} is not open after {} s; the top screen is '{}'.", name, seconds, TopScreen());
     }
+}
+
+bool HeadlessGame::IsSettled() const {
+    const auto screens = Resolve<ScreenManager>();
+    const Ref<Screen> top = screens->Top();
+    return top && top->IsOpen() && !screens->IsCreating() && !screens->IsCovered();
+}
+
+void HeadlessGame::Settle(double patience) {
+    WaitFor([this] { return IsSettled(); }, patience);
+}
+
+bool HeadlessGame::WaitFor(const std::function<bool()>& condition, double seconds) {
+    const std::int64_t start = frameCount;
+    const bool hasHappened = RunUntil(condition, seconds);
+    framesWaited += frameCount - start;
+    return hasHappened;
 }
 
 Ref<UserProfile> HeadlessGame::Profile() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Drive/Dice.h"
 #include "Drive/DriveException.h"
 #include "Drive/Findings.h"
 #include "Engine/Runtime.h"
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 
 namespace Quandrel::Games::Vtx {
@@ -46,6 +46,8 @@ class HeadlessGame {
 public:
     static constexpr int FramesPerSecond = 60;
     static constexpr double DefaultPatience = 60;
+    /// Past it the driver goes on as if the screens had settled: a dead end is for the caller to notice.
+    static constexpr double SettlingPatience = 10;
 
     /// Runs the start-up as far as the run mode, or throws why it failed.
     explicit HeadlessGame(const GameOptions& options);
@@ -67,6 +69,17 @@ public:
 
     /// Runs until that screen is on top and open, with no wipe over it, or throws.
     void AwaitScreen(const std::string& name, double seconds = DefaultPatience);
+
+    /// Whether the top screen is open, with no screen on its way and no wipe or still over it. What the driver sees then
+    /// does not depend on how many frames the screens took to get there, so it chooses what to do next only then.
+    bool IsSettled() const;
+
+    /// Runs until the screens have settled, for at most the patience. These frames, and those of `Await`ing the game's
+    /// own work with `WaitFor`, are the game's time rather than the driver's: see `SecondsActing`.
+    void Settle(double patience = SettlingPatience);
+
+    /// As `RunUntil`, for a wait on the game whose length is the game's business.
+    bool WaitFor(const std::function<bool()>& condition, double seconds = DefaultPatience);
 
     /// The live profile, after running until the first start has made it ready.
     Ref<UserProfile> Profile();
@@ -91,12 +104,15 @@ public:
 
     Container& Services() const { return *container; }
     double SecondsRun() const { return static_cast<double>(frameCount) / FramesPerSecond; }
+    /// All but the frames of `Settle` and `WaitFor`: a run that is measured by it does the same whether a screen takes
+    /// one frame or two to arrive.
+    double SecondsActing() const { return static_cast<double>(frameCount - framesWaited) / FramesPerSecond; }
     ManualClock& Clock() { return clock; }
     Engine::Runtime& Runtime() { return runtime; }
     Drive::Findings& Findings() const { return *findings; }
 
-    /// The driver's own generator, so that its choices leave the game's draws alone.
-    std::mt19937_64& Random() { return random; }
+    /// The draws of the driver's next action.
+    Dice NextAction() { return {seed, ++actions}; }
 
     /// Draws the frame and saves it as a picture file. The picture's memory is kept for the next shot, so that taking
     /// shots does not make the process grow.
@@ -111,7 +127,8 @@ private:
     void Launch(const GameOptions& options);
 
     ManualClock clock;
-    std::mt19937_64 random;
+    std::uint64_t seed;
+    std::uint64_t actions = 0;
     Testing::TemporaryFolder temporaryFolder;
     Ref<Infrastructure::GameSettings> settings;
     Infrastructure::DataFolder dataFolder;
@@ -120,6 +137,7 @@ private:
     Engine::Bitmap shot;
     Ref<Container> container;
     std::int64_t frameCount = 0;
+    std::int64_t framesWaited = 0;
     bool isProfileReady = false;
 };
 

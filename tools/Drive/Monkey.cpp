@@ -4,14 +4,12 @@
 #include "Engine/Input/HitTest.h"
 #include "Presentation/Bases/Canvases.h"
 
-#include <random>
-
 namespace Quandrel::Games::Vtx::Drive {
 
 using Engine::Vector2;
 
 void Monkey::Run(double seconds) {
-    for (const Stopwatch total; total.Elapsed().TotalSeconds() < seconds;) {
+    for (const double end = game.SecondsActing() + seconds; game.SecondsActing() < end;) {
         Act();
     }
 }
@@ -21,9 +19,13 @@ void Monkey::Act() {
     constexpr float LongestPause = 0.6f;
 
     const Stopwatch watch;
+    Dice dice = game.NextAction();
+    if (!dice.Chance(haste)) {
+        game.Settle();
+    }
     const auto callsBefore = game.Runtime().Input().HandlerCalls();
-    Touch();
-    game.RunFor(Fraction() * LongestPause);
+    Touch(dice);
+    game.RunFor(dice.Fraction() * LongestPause);
 
     const bool isHeard = game.Runtime().Input().HandlerCalls() != callsBefore;
     secondsUnheard = isHeard ? 0 : secondsUnheard + watch.Elapsed().TotalSeconds();
@@ -32,37 +34,33 @@ void Monkey::Act() {
     }
 }
 
-void Monkey::Touch() {
+void Monkey::Touch(Dice& dice) {
     constexpr float DragShare = 0.15f;
     constexpr float BlindShare = 0.1f; // This is how it finds the dimmed area around a popup.
 
-    const Vector2 point = Fraction() < BlindShare ? AnyPoint() : AnyListener();
-    const bool isDrag = Fraction() < DragShare;
+    const Vector2 point = dice.Fraction() < BlindShare ? AnyPoint(dice) : AnyListener(dice);
+    const bool isDrag = dice.Fraction() < DragShare;
     if (const Engine::Graphic* const hit = Engine::HitTest(ToScreenPoint(point))) {
         onTouch(fmt::format("{} {}", isDrag ? "drag" : "tap", hit->Owner().Path()));
     }
 
     if (isDrag) {
-        game.Drag(point, AnyPoint());
+        game.Drag(point, AnyPoint(dice));
     } else {
         game.Tap(point);
     }
 }
 
-Vector2 Monkey::AnyListener() {
+Vector2 Monkey::AnyListener(Dice& dice) {
     std::vector<VisibleControl> controls = VisibleControls();
     std::erase_if(controls, [](const VisibleControl& control) {
         return !control.Object->GetComponent<Engine::IPressHandler>() || !control.IsTappable();
     });
-    return controls.empty() ? AnyPoint() : controls[game.Random()() % controls.size()].Rect.Center();
+    return controls.empty() ? AnyPoint(dice) : controls[dice.Index(controls.size())].Rect.Center();
 }
 
-Vector2 Monkey::AnyPoint() {
-    return Vector2{Fraction(), Fraction()} * ReferenceResolution;
-}
-
-float Monkey::Fraction() {
-    return std::uniform_real_distribution<float>()(game.Random());
+Vector2 Monkey::AnyPoint(Dice& dice) {
+    return Vector2{dice.Fraction(), dice.Fraction()} * ReferenceResolution;
 }
 
 } // namespace Quandrel::Games::Vtx::Drive

@@ -7,27 +7,30 @@
 
 namespace Quandrel::Games::Vtx::Drive {
 
-/// Taps and drags at random, mostly on what listens.
+/// Taps and drags at random, mostly on what listens. It chooses each touch once the screens have settled, with draws of its
+/// own, so that it touches the same things in the same order whether a screen takes one frame or three to arrive.
 class Monkey {
 public:
-    /// `onTouch` is told what each touch was, and where.
-    explicit Monkey(HeadlessGame& game, Callback<void(const std::string&)> onTouch = {})
-        : game(game), onTouch(std::move(onTouch)) {}
+    /// `onTouch` is told what each touch was, and where. `haste` is the share of touches that do not wait for the screens
+    /// to settle, which is how taps come to land on a screen that is still on its way, or on the one that it replaces.
+    explicit Monkey(HeadlessGame& game, Callback<void(const std::string&)> onTouch = {}, double haste = 0)
+        : game(game), onTouch(std::move(onTouch)), haste(haste) {}
 
-    /// Throws when no handler has run for a minute of this monkey's time.
+    /// For that many seconds of its own, which leave out the frames spent waiting for the screens to settle. Throws when no
+    /// handler has run for a minute of game time.
     void Run(double seconds);
 
     /// One tap or drag, and a short pause. Throws likewise.
     void Act();
 
 private:
-    void Touch();
-    Engine::Vector2 AnyListener();
-    Engine::Vector2 AnyPoint();
-    float Fraction();
+    void Touch(Dice& dice);
+    Engine::Vector2 AnyListener(Dice& dice);
+    static Engine::Vector2 AnyPoint(Dice& dice);
 
     HeadlessGame& game;
     Callback<void(const std::string&)> onTouch;
+    double haste;
     double secondsUnheard = 0;
 };
 

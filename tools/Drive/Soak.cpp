@@ -25,6 +25,9 @@ constexpr std::array Absences{5, 5, Minute, 20 * Minute, 3 * Hour, 9 * Hour, Day
 constexpr std::array Locales{"", "", "", "en-US", "de-DE", "es-ES", "fr-FR", "it-IT", "ja-JP", "ko-KR", "pt-BR", "tr-TR"};
 constexpr std::array Leagues{"live", "live", "prize", "secondPrize", "thirdPrize", "noPrize"};
 
+/// The share of a storm's touches that land before the screens have settled.
+constexpr double StormyHaste = 0.25;
+
 struct StandIn {
     std::string_view Name;
     std::string_view Sound;
@@ -66,10 +69,12 @@ std::optional<Engine::Vector2> PlayButton() {
 } // namespace
 
 Soak::Soak(HeadlessGame& game, Weather weather)
-    : game(game), weather(weather), monkey(game, [this](const std::string& touch) { Trace(touch); }) {}
+    : game(game),
+      weather(weather),
+      monkey(game, [this](const std::string& touch) { Trace(touch); }, weather == Weather::Stormy ? StormyHaste : 0) {}
 
 void Soak::Run(double seconds) {
-    for (const double end = game.SecondsRun() + seconds; game.SecondsRun() < end;) {
+    for (const double end = game.SecondsActing() + seconds; game.SecondsActing() < end;) {
         PlayRound();
     }
 
@@ -89,7 +94,7 @@ void Soak::PlayMatches(int count) {
 }
 
 void Soak::PlayRound() {
-    for (int steps = Between(2, 8); steps > 0; --steps) {
+    for (int steps = game.NextAction().Between(2, 8); steps > 0; --steps) {
         if (weather == Weather::Stormy) {
             UpsetStandIns();
         }
@@ -105,22 +110,29 @@ void Soak::PlayRound() {
 }
 
 void Soak::TakeStep() {
-    if (const auto button = PlayButton(); button && Chance(0.4)) {
+    Dice dice = game.NextAction();
+    const bool wouldPlay = dice.Chance(0.4);
+    const int secondsAfterPlay = dice.Between(0, 15);
+    const bool wouldPlayMatch = dice.Chance(0.7);
+
+    game.Settle();
+    if (const auto button = PlayButton(); button && wouldPlay) {
         game.Tap(*button);
-        game.RunFor(Between(0, 15));
+        game.RunFor(secondsAfterPlay);
+        game.Settle();
     }
 
-    if (VisibleMatchView() && Chance(0.7)) {
+    if (wouldPlayMatch && VisibleMatchView()) {
         PlayMatch();
     }
-    monkey.Run(Between(1, 45));
+    monkey.Run(dice.Between(1, 45));
 
-    if (Chance(0.2)) {
-        Do(fmt::format("pause {}", AnyOf(Absences)));
-    } else if (Chance(0.04)) {
-        Do(fmt::format("restart {}", AnyOf(Locales)));
-    } else if (Chance(0.04)) {
-        SetStandIn("league", AnyOf(Leagues));
+    if (dice.Chance(0.2)) {
+        Do(fmt::format("pause {}", dice.AnyOf(Absences)));
+    } else if (dice.Chance(0.04)) {
+        Do(fmt::format("restart {}", dice.AnyOf(Locales)));
+    } else if (dice.Chance(0.04)) {
+        SetStandIn("league", dice.AnyOf(Leagues));
     }
 }
 
@@ -134,12 +146,13 @@ void Soak::PlayMatch() {
         }
         return view->IsDisposed();
     };
-    game.RunUntil(lookAndTap, Between(10, 2 * Minute));
+    game.RunUntil(lookAndTap, game.NextAction().Between(10, 2 * Minute));
 }
 
 void Soak::UpsetStandIns() {
+    Dice dice = game.NextAction();
     for (const StandIn& standIn : StandIns()) {
-        SetStandIn(standIn.Name, Chance(0.3) ? AnyOf(standIn.Faults) : standIn.Sound);
+        SetStandIn(standIn.Name, dice.Chance(0.3) ? dice.AnyOf(standIn.Faults) : standIn.Sound);
     }
 }
 
@@ -159,7 +172,11 @@ void Soak::SetStandIn(std::string_view name, std::string_view answer) {
 void Soak::GoHome() {
     constexpr int Patience = 30 * Minute;
 
-    for (const double end = game.SecondsRun() + Patience; !IsAtHome(); monkey.Act()) {
+    for (const double end = game.SecondsRun() + Patience;; monkey.Act()) {
+        game.Settle();
+        if (IsAtHome()) {
+            return;
+        }
         if (game.SecondsRun() >= end) {
             throw DriveException("No way has led home in {} s; the top screen is '{}'.", Patience, game.TopScreen());
         }
@@ -221,7 +238,7 @@ void Soak::CheckLiveObjects() {
     // The screens before home are freed a little in each frame after it opens.
     constexpr double FreeingPatience = 10;
 
-    if (!game.RunUntil([] { return PostponedFreesLeft() == 0; }, FreeingPatience)) {
+    if (!game.WaitFor([] { return PostponedFreesLeft() == 0; }, FreeingPatience)) {
         throw DriveException("{} torn-down objects are still to be freed {} s after home opened.", PostponedFreesLeft(),
                              FreeingPatience);
     }
@@ -241,14 +258,6 @@ void Soak::Do(const std::string& command) {
     if (const Json answer = RunCommand(game, command); !answer["ok"].AsBool()) {
         throw DriveException("{}", answer["error"].AsString());
     }
-}
-
-bool Soak::Chance(double probability) {
-    return std::bernoulli_distribution(probability)(game.Random());
-}
-
-int Soak::Between(int least, int most) {
-    return std::uniform_int_distribution(least, most)(game.Random());
 }
 
 } // namespace Quandrel::Games::Vtx::Drive

@@ -14,13 +14,18 @@ namespace Quandrel::Games::Vtx::Drive {
 
 /// A long life of a restless player: rounds of monkeying, matches, absences and restarts. Each round has to end on the home
 /// screen, with the progress saved, nothing leaked and no error that a failing stand-in does not explain.
+///
+/// In calm weather it looks at the screens only once they have settled, and each of its choices draws on its own, so a seed
+/// takes the same path through the game whether a screen takes one frame or three to arrive. Its length is its own time,
+/// without the frames of waiting for the game.
 class Soak {
 public:
-    enum class Weather : std::uint8_t { Calm, Stormy }; ///< In a storm the stand-ins fail at random.
+    /// In a storm the stand-ins fail at random, and some taps do not wait for the screens to settle.
+    enum class Weather : std::uint8_t { Calm, Stormy };
 
     Soak(HeadlessGame& game, Weather weather);
 
-    /// Throws at the first fault. What led to it is on standard error.
+    /// For that many seconds of its own. Throws at the first fault; what led to it is on standard error.
     void Run(double seconds);
 
     /// Plays one match after another, from home to home, with no more monkeying than gets it there.
@@ -46,9 +51,6 @@ private:
 
     void Trace(const std::string& event) const;
     void Do(const std::string& command);
-    bool Chance(double probability);
-    int Between(int least, int most);
-    const auto& AnyOf(const auto& choices) { return choices[game.Random()() % std::size(choices)]; }
 
     HeadlessGame& game;
     Weather weather;

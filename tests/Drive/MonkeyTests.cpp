@@ -1,0 +1,91 @@
+#include "Drive/Fixture.h"
+#include "Drive/Monkey.h"
+#include "Presentation/Frame/PopupView.h"
+#include "Presentation/Frame/ScreenOf.h"
+#include "Presentation/Gui.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/EmptyControls.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Drive {
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+struct DialogModel {
+    int ExtraFrames = 0; ///< That its view takes to build, beyond the frame that asks for it.
+};
+
+/// A popup that arrives as late as it is told, and opens with an animation.
+class DialogView final : public PopupViewOf<DialogModel> {
+    Task<> BuildOverFrames() override {
+        BuildPopup({.Size = {300, 300}});
+        for (int frame = 0; frame < model->ExtraFrames; ++frame) {
+            co_await NextBuildFrame();
+        }
+        Hotspot::Create({.Parent = this, .Layout = TopLeft().Offset(20, -20).Size(100, 100), .Name = "close"})
+            ->Tapped()
+            .Add(this, [this] { Close(); });
+        Hotspot::Create({.Parent = this, .Layout = TopLeft().Offset(180, -20).Size(100, 100), .Name = "stay"});
+    }
+
+    Task<> OnOpen(bool animate) override {
+        if (animate) {
+            co_await ScaleTo(0.3f, 1.0f);
+        }
+    }
+};
+
+class DialogScreen final : public ScreenOf<DialogView> {};
+const ScreenRegistration<DialogScreen> Registration;
+
+Task<> OpenDialog(Weak<ScreenManager> manager, int extraFrames) {
+    const Ref<ScreenManager> screens = manager.Lock();
+    const Ref<Screen> dialog = co_await screens->Create(DialogModel{.ExtraFrames = extraFrames});
+    co_await dialog->Open(true);
+}
+
+/// What a monkey touches in a minute, on a gallery with a button that opens the popup and one that does not.
+std::vector<std::string> PathOfAMonkey(int extraFramesOfThePopup) {
+    HeadlessGame game({});
+    Stage stage(game);
+    const Ref<View> gallery = stage.Gallery();
+    const Weak<ScreenManager> screens = game.Resolve<ScreenManager>();
+    Hotspot::Create({.Parent = gallery, .Layout = TopLeft().Offset(20, -100).Size(100, 100), .Name = "open"})
+        ->Tapped()
+        .Add(gallery, [screens, extraFramesOfThePopup] { OpenDialog(screens, extraFramesOfThePopup).SurfaceErrors(); });
+    Hotspot::Create({.Parent = gallery, .Layout = TopLeft().Offset(200, -600).Size(100, 100), .Name = "other"});
+
+    std::vector<std::string> touches;
+    Monkey(game, [&touches](const std::string& touch) { touches.push_back(touch); }).Run(60);
+    return touches;
+}
+
+/// Empty when the paths are the same, else the first touch where they part.
+std::string Parting(const std::vector<std::string>& path, const std::vector<std::string>& other) {
+    const auto [mine, theirs] = std::ranges::mismatch(path, other);
+    if (mine == path.end() && theirs == other.end()) {
+        return "";
+    }
+    const auto touch = [](auto at, const auto& list) { return at == list.end() ? std::string("(the end)") : *at; };
+    return fmt::format("touch {}: {} against {}", mine - path.begin(), touch(mine, path), touch(theirs, other));
+}
+
+TEST(MonkeyTest, TakesTheSamePathHoweverManyFramesAPopupTakesToArrive) {
+    const std::vector<std::string> path = PathOfAMonkey(0);
+    ASSERT_THAT(path, Contains(HasSubstr("DialogView/close")));
+    for (const int extraFrames : {1, 2, 12}) {
+        EXPECT_EQ(Parting(PathOfAMonkey(extraFrames), path), "") << extraFrames << " frames later";
+    }
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx::Drive
