@@ -23,7 +23,7 @@ struct DialogModel {
     int ExtraFrames = 0; ///< That its view takes to build, beyond the frame that asks for it.
 };
 
-/// A popup that arrives as late as it is told, and opens with an animation.
+/// A popup that arrives as late as it is told, opens with an animation and, like a store's, closes by itself a while after.
 class DialogView final : public PopupViewOf<DialogModel> {
     Task<> BuildOverFrames() override {
         BuildPopup({.Size = {300, 300}});
@@ -40,6 +40,12 @@ class DialogView final : public PopupViewOf<DialogModel> {
         if (animate) {
             co_await ScaleTo(0.3f, 1.0f);
         }
+        CloseLater();
+    }
+
+    IPromise<> CloseLater() {
+        co_await Wait(0.5f);
+        Close();
     }
 };
 

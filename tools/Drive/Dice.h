@@ -23,6 +23,9 @@ public:
 
     const auto& AnyOf(const auto& choices) { return choices[Index(std::size(choices))]; }
 
+    /// Sixty-four random bits, such as a seed.
+    std::uint64_t Draw() { return generator(); }
+
 private:
     std::mt19937_64 generator;
 };

@@ -22,7 +22,8 @@ namespace Quandrel::Games::Vtx::Drive {
 
 namespace {
 
-constexpr int DragFrames = 12;
+/// How far the driver's moments may fall behind its clock, as after a long wait for a wipe, before they are moved up.
+constexpr std::int64_t LagFrames = 2 * HeadlessGame::FramesPerSecond;
 
 /// Rounded from the whole, so that sixty frames make exactly a second.
 TimeSpan TimeOfFrames(std::int64_t frames) {
@@ -94,12 +95,22 @@ void HeadlessGame::Launch(const GameOptions& options) {
 
     const auto rootScope = Resolve<IScope>();
     Resolve<IMessageBus>()->SubscribeTo<UserProfileReady>(rootScope, [this] { isProfileReady = true; });
-    Resolve<ScreenManager>()->ScreenPushed().Add(rootScope,
-                                                 [this](const Ref<Screen>& screen) { findings->AddScreen(screen->ClassName()); });
+    Resolve<ScreenManager>()->ScreenPushed().Add(rootScope, [this](const Ref<Screen>& screen) {
+        findings->AddScreen(screen->ClassName());
+        ++screensPushed;
+        if (isSeedingEachScreen) {
+            QdRandom::Seed(Dice(~seed, screensPushed).Draw());
+        }
+    });
 }
 
 void HeadlessGame::Step() {
     AwaitOutstandingWork();
+
+    framesOnTheWay = IsOnTheWay() ? framesOnTheWay + 1 : 0;
+    if (framesOnTheWay == 0 || framesOnTheWay > std::llround(SettlingPatience * FramesPerSecond)) {
+        ++framesCounted;
+    }
 
     ++frameCount;
     clock.Advance(TimeOfFrames(frameCount) - TimeOfFrames(frameCount - 1));
@@ -129,20 +140,44 @@ void HeadlessGame::AwaitScreen(const std::string& name, double seconds) {
     }
 }
 
-bool HeadlessGame::IsSettled() const {
+bool HeadlessGame::IsOnTheWay() const {
+    if (!container) {
+        return true;
+    }
     const auto screens = Resolve<ScreenManager>();
     const Ref<Screen> top = screens->Top();
-    return top && top->IsOpen() && !screens->IsCreating() && !screens->IsCovered();
+    return !top || !top->IsOpen() || screens->IsCreating();
+}
+
+bool HeadlessGame::IsSettled() const {
+    return !IsOnTheWay() && !Resolve<ScreenManager>()->IsCovered();
 }
 
 void HeadlessGame::Settle(double patience) {
-    WaitFor([this] { return IsSettled(); }, patience);
+    RunUntil([this] { return IsSettled(); }, patience);
+}
+
+void HeadlessGame::ActFor(double seconds) {
+    ActUntil([] { return false; }, seconds);
+}
+
+bool HeadlessGame::ActUntil(const std::function<bool()>& condition, double seconds) {
+    // The clock runs on by itself in the end, even with no screen on top.
+    moment = std::max(moment, framesCounted - LagFrames) + std::llround(seconds * FramesPerSecond);
+    while (framesCounted < moment) {
+        if (condition()) {
+            moment = framesCounted;
+            return true;
+        }
+        Step();
+    }
+    return condition();
 }
 
 bool HeadlessGame::WaitFor(const std::function<bool()>& condition, double seconds) {
-    const std::int64_t start = frameCount;
+    const std::int64_t before = framesCounted;
     const bool hasHappened = RunUntil(condition, seconds);
-    framesWaited += frameCount - start;
+    framesCounted = before;
     return hasHappened;
 }
 
@@ -183,8 +218,8 @@ void HeadlessGame::Tap(Engine::Vector2 point) {
 
 void HeadlessGame::Drag(Engine::Vector2 from, Engine::Vector2 to) {
     Touch(Engine::TouchPhase::Began, from);
-    for (int frame = 1; frame <= DragFrames; ++frame) {
-        Touch(Engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(frame) / DragFrames));
+    for (int frame = 1; frame <= DragSteps; ++frame) {
+        Touch(Engine::TouchPhase::Moved, from + (to - from) * (static_cast<float>(frame) / DragSteps));
     }
     Touch(Engine::TouchPhase::Ended, to);
 }

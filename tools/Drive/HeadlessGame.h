@@ -74,11 +74,18 @@ public:
     /// does not depend on how many frames the screens took to get there, so it chooses what to do next only then.
     bool IsSettled() const;
 
-    /// Runs until the screens have settled, for at most the patience. These frames, and those of `Await`ing the game's
-    /// own work with `WaitFor`, are the game's time rather than the driver's: see `SecondsActing`.
+    /// Runs until the screens have settled, for at most the patience.
     void Settle(double patience = SettlingPatience);
 
-    /// As `RunUntil`, for a wait on the game whose length is the game's business.
+    /// Runs until the driver's clock has come that far past the moment where the last of these calls ended (not past now),
+    /// so that a wait for the screens to settle in between does not push back the moments after it. See `SecondsActing`.
+    void ActFor(double seconds);
+
+    /// The same, up to the first frame where the condition holds, which is then the moment that the next call counts
+    /// from. False when the time ran out first.
+    bool ActUntil(const std::function<bool()>& condition, double seconds);
+
+    /// As `RunUntil`, for a wait on the game's own work, which stops the driver's clock.
     bool WaitFor(const std::function<bool()>& condition, double seconds = DefaultPatience);
 
     /// The live profile, after running until the first start has made it ready.
@@ -92,6 +99,11 @@ public:
 
     void Pause(double seconds);
 
+    /// A tap is a press and a release; a drag has as many moves between them.
+    static constexpr int DragSteps = 12;
+    static constexpr double TapSeconds = 2.0 / FramesPerSecond;
+    static constexpr double DragSeconds = (DragSteps + 2.0) / FramesPerSecond;
+
     // Each event takes one frame, and goes through the real hit test.
     void Touch(Engine::TouchPhase phase, Engine::Vector2 point);
     void Tap(Engine::Vector2 point);
@@ -104,15 +116,23 @@ public:
 
     Container& Services() const { return *container; }
     double SecondsRun() const { return static_cast<double>(frameCount) / FramesPerSecond; }
-    /// All but the frames of `Settle` and `WaitFor`: a run that is measured by it does the same whether a screen takes
-    /// one frame or two to arrive.
-    double SecondsActing() const { return static_cast<double>(frameCount - framesWaited) / FramesPerSecond; }
+    /// The moment that the driver's actions have come to, in seconds of its clock. The clock counts the frames that begin
+    /// with the top screen open and no screen being made, but for those of `WaitFor`, so it stands still while a screen
+    /// is on its way, however many frames that takes, and the game's own clocks, which start as a screen opens, keep step
+    /// with it. It runs again once the screens have been on their way for the settling patience, so that a run with a dead
+    /// end still ends. A moment that has fallen more than two seconds behind the clock is moved up to it.
+    double SecondsActing() const { return static_cast<double>(moment) / FramesPerSecond; }
     ManualClock& Clock() { return clock; }
     Engine::Runtime& Runtime() { return runtime; }
     Drive::Findings& Findings() const { return *findings; }
 
     /// The draws of the driver's next action.
     Dice NextAction() { return {seed, ++actions}; }
+
+    /// From now on the game's generator is seeded again as each screen opens, from the seed and the screen's place in the
+    /// run, so that its draws on a screen do not follow from how many frames the screens before it lasted, where an
+    /// animation may draw in each frame. A journey keeps the one seed's draws that it was written against.
+    void SeedEachScreen() { isSeedingEachScreen = true; }
 
     /// Draws the frame and saves it as a picture file. The picture's memory is kept for the next shot, so that taking
     /// shots does not make the process grow.
@@ -122,6 +142,8 @@ public:
     std::string TopScreen() const;
 
 private:
+    /// Whether the top screen is still opening, or a screen is being made: frames that the driver's clock leaves out.
+    bool IsOnTheWay() const;
     void PrepareDataFolder(const GameOptions& options) const;
     Infrastructure::StorageLocation Storage() const;
     void Launch(const GameOptions& options);
@@ -129,6 +151,8 @@ private:
     ManualClock clock;
     std::uint64_t seed;
     std::uint64_t actions = 0;
+    std::uint64_t screensPushed = 0;
+    bool isSeedingEachScreen = false;
     Testing::TemporaryFolder temporaryFolder;
     Ref<Infrastructure::GameSettings> settings;
     Infrastructure::DataFolder dataFolder;
@@ -137,7 +161,10 @@ private:
     Engine::Bitmap shot;
     Ref<Container> container;
     std::int64_t frameCount = 0;
-    std::int64_t framesWaited = 0;
+    /// Of the driver's clock.
+    std::int64_t framesCounted = 0;
+    std::int64_t moment = 0;
+    std::int64_t framesOnTheWay = 0; ///< In a row, up to the last step.
     bool isProfileReady = false;
 };
 

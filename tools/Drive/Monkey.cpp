@@ -24,8 +24,8 @@ void Monkey::Act() {
         game.Settle();
     }
     const auto callsBefore = game.Runtime().Input().HandlerCalls();
-    Touch(dice);
-    game.RunFor(dice.Fraction() * LongestPause);
+    const double touch = Touch(dice);
+    game.ActFor(touch + dice.Fraction() * LongestPause);
 
     const bool isHeard = game.Runtime().Input().HandlerCalls() != callsBefore;
     secondsUnheard = isHeard ? 0 : secondsUnheard + watch.Elapsed().TotalSeconds();
@@ -34,7 +34,7 @@ void Monkey::Act() {
     }
 }
 
-void Monkey::Touch(Dice& dice) {
+double Monkey::Touch(Dice& dice) {
     constexpr float DragShare = 0.15f;
     constexpr float BlindShare = 0.1f; // This is how it finds the dimmed area around a popup.
 
@@ -46,9 +46,10 @@ void Monkey::Touch(Dice& dice) {
 
     if (isDrag) {
         game.Drag(point, AnyPoint(dice));
-    } else {
-        game.Tap(point);
+        return HeadlessGame::DragSeconds;
     }
+    game.Tap(point);
+    return HeadlessGame::TapSeconds;
 }
 
 Vector2 Monkey::AnyListener(Dice& dice) {

@@ -16,7 +16,7 @@ public:
     explicit Monkey(HeadlessGame& game, Callback<void(const std::string&)> onTouch = {}, double haste = 0)
         : game(game), onTouch(std::move(onTouch)), haste(haste) {}
 
-    /// For that many seconds of its own, which leave out the frames spent waiting for the screens to settle. Throws when no
+    /// For that many seconds of the driver's time, which leaves out the frames of screens on their way. Throws when no
     /// handler has run for a minute of game time.
     void Run(double seconds);
 
@@ -24,7 +24,8 @@ public:
     void Act();
 
 private:
-    void Touch(Dice& dice);
+    /// Gives the seconds that the touch takes.
+    double Touch(Dice& dice);
     Engine::Vector2 AnyListener(Dice& dice);
     static Engine::Vector2 AnyPoint(Dice& dice);
 

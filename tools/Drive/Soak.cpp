@@ -74,6 +74,7 @@ Soak::Soak(HeadlessGame& game, Weather weather)
       monkey(game, [this](const std::string& touch) { Trace(touch); }, weather == Weather::Stormy ? StormyHaste : 0) {}
 
 void Soak::Run(double seconds) {
+    game.SeedEachScreen();
     for (const double end = game.SecondsActing() + seconds; game.SecondsActing() < end;) {
         PlayRound();
     }
@@ -118,7 +119,7 @@ void Soak::TakeStep() {
     game.Settle();
     if (const auto button = PlayButton(); button && wouldPlay) {
         game.Tap(*button);
-        game.RunFor(secondsAfterPlay);
+        game.ActFor(HeadlessGame::TapSeconds + secondsAfterPlay);
         game.Settle();
     }
 
@@ -146,7 +147,7 @@ void Soak::PlayMatch() {
         }
         return view->IsDisposed();
     };
-    game.RunUntil(lookAndTap, game.NextAction().Between(10, 2 * Minute));
+    game.ActUntil(lookAndTap, game.NextAction().Between(10, 2 * Minute));
 }
 
 void Soak::UpsetStandIns() {

@@ -16,8 +16,8 @@ namespace Quandrel::Games::Vtx::Drive {
 /// screen, with the progress saved, nothing leaked and no error that a failing stand-in does not explain.
 ///
 /// In calm weather it looks at the screens only once they have settled, and each of its choices draws on its own, so a seed
-/// takes the same path through the game whether a screen takes one frame or three to arrive. Its length is its own time,
-/// without the frames of waiting for the game.
+/// takes the same path through the game whether a screen takes one frame or three to arrive. Its pauses and its length are
+/// the driver's time, which leaves out the frames of screens on their way.
 class Soak {
 public:
     /// In a storm the stand-ins fail at random, and some taps do not wait for the screens to settle.
@@ -25,7 +25,7 @@ public:
 
     Soak(HeadlessGame& game, Weather weather);
 
-    /// For that many seconds of its own. Throws at the first fault; what led to it is on standard error.
+    /// For that many seconds of the driver's time. Throws at the first fault; what led to it is on standard error.
     void Run(double seconds);
 
     /// Plays one match after another, from home to home, with no more monkeying than gets it there.
