@@ -126,6 +126,17 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
         throw std::out_of_range("Unable to write outside the texture '" + name + "'.");
     }
 
+    if (device) {
+        Block& written = blocks.emplace_back(Block{.X = x, .Y = y, .Width = blockWidth, .Height = blockHeight});
+        written.Bytes.resize(rowBytes * blockHeight);
+        for (int row = 0; row < blockHeight; ++row) {
+            const int from = rows == Rows::Upwards ? row : blockHeight - 1 - row;
+            std::ranges::copy(block.subspan(rowBytes * from, rowBytes), written.Bytes.data() + rowBytes * row);
+        }
+        NoteChange();
+        return;
+    }
+
     // Only the rows that have been reached take memory. The whole picture is set aside at once, so that reaching further
     // rows never copies those before them: untouched, the room costs no memory.
     std::vector<std::uint8_t>& built = Pixels();
@@ -144,7 +155,21 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
 }
 
 void Texture::Clear() {
+    if (device) {
+        blocks.clear();
+        blocks.push_back({.Width = width,
+                          .Height = height,
+                          .Bytes = std::vector<std::uint8_t>(std::size_t{1} * BytesPerPixel() * width * height)});
+        NoteChange();
+        return;
+    }
     Pixels() = {};
+    if (LeavesPixelsToDevice()) {
+        // The rows that no `Write` has reached are clear.
+        changedRowsBegin = changedRowsEnd = 0;
+        NoteChange();
+        return;
+    }
     clearing =
         RunMeanwhile([bytes = std::size_t{1} * BytesPerPixel() * width * height] { return std::vector<std::uint8_t>(bytes); });
     changedRowsBegin = 0;

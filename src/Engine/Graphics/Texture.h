@@ -16,6 +16,8 @@
 
 namespace Quandrel::Engine {
 
+class TextureCache;
+
 enum class PixelFormat {
     Rgba, ///< Four bytes a pixel; shaders read it with `Sample`.
     Red,  ///< One byte a pixel; shaders read it with `texture(...).r`.
@@ -55,17 +57,27 @@ public:
         Upwards,   ///< As v runs: row `y` of the texture takes the first row of the block.
         Downwards, ///< As a glyph's rows are made: row `y` of the texture takes the last row of the block.
     };
-    /// Replaces a block of pixels.
+    /// Replaces a block of pixels. A one-byte texture that a device holds keeps no pixels of its own, only the blocks that
+    /// the device has still to take.
     void Write(int x, int y, int blockWidth, int blockHeight, std::span<const std::uint8_t> block, Rows rows = Rows::Upwards);
     /// Clears every pixel, so that the whole picture is in memory from the start and no later `Write` touches a new
     /// page: for a texture that is filled bit by bit over a long game. The system gives the pages to another thread, so
-    /// that the frame of the call does not wait for them; the first use of the pixels takes them up.
+    /// that the frame of the call does not wait for them; the first use of the pixels takes them up. A one-byte texture
+    /// keeps its whole picture only on the device, which clears it there.
     void Clear();
 
 private:
     friend class TextureCache;
 
     struct Decoding;
+    /// Written while a device holds the texture, in rows as v runs.
+    struct Block {
+        int X = 0;
+        int Y = 0;
+        int Width = 0;
+        int Height = 0;
+        std::vector<std::uint8_t> Bytes;
+    };
 
     /// The file's pixels as the device takes them, at full or half size. They are handed over, so that they are in memory
     /// only once.
@@ -75,6 +87,9 @@ private:
     std::vector<std::uint8_t>& Pixels();
     bool CanBeHalved() const { return width % 2 == 0 && height % 2 == 0 && width > 0 && height > 0; }
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
+    /// Whether the device's copy is the pixels as written, so that they can be had back from it and need not be kept here
+    /// too. Colours are multiplied by their alpha on the way.
+    bool LeavesPixelsToDevice() const { return format == PixelFormat::Red; }
 
     std::uint64_t id;
     std::string name;
@@ -86,6 +101,8 @@ private:
     std::unique_ptr<Decoding> decoding;
     std::vector<std::uint8_t> pixels; ///< Through `Pixels()`.
     std::future<std::vector<std::uint8_t>> clearing;
+    const TextureCache* device = nullptr; ///< The one that holds the pixels, if any.
+    std::vector<Block> blocks;            ///< Written since the device last took them.
     std::uint64_t changes = 0;
     int changedRowsBegin = 0;
     int changedRowsEnd = 0;

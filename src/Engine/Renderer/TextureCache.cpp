@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,9 @@ TextureCache::TextureCache() {
 
 TextureCache::~TextureCache() {
     for (const auto& [id, entry] : entries) {
+        if (const Ref<Texture> texture = entry.Source.Lock(); texture && texture->device == this) {
+            GiveBackPixels(*texture, entry.Handle);
+        }
         glDeleteTextures(1, &entry.Handle);
     }
     FreeUntaken();
@@ -204,21 +208,74 @@ TextureCache::Entry& TextureCache::Refresh(Texture& texture, Sampling sampling) 
             });
         }
     } else {
+        if (texture.device) {
+            throw std::logic_error("Unable to draw the texture '" + texture.name + "' on a second device at once.");
+        }
         entry = {&texture, BindNewTexture()};
         // The rows that the pixels hold are uploaded below; those beyond them are clear.
         const std::size_t rowBytes = std::size_t{1} * texture.BytesPerPixel() * texture.width;
         const int heldRows = rowBytes == 0 ? 0 : static_cast<int>(texture.Pixels().size() / rowBytes);
         Upload(texture.width, texture.height, texture.format, nullptr);
-        if (heldRows < texture.height) {
-            const std::vector<std::uint8_t> clear(rowBytes * (texture.height - heldRows));
-            UploadRows(texture, heldRows, texture.height - heldRows, clear.data());
+        // A band at a time, so that a whole clear picture is never in memory.
+        constexpr int BandRows = 64;
+        const std::vector<std::uint8_t> clear(rowBytes * std::min(BandRows, texture.height - heldRows));
+        for (int first = heldRows; first < texture.height; first += BandRows) {
+            UploadRows(texture, first, std::min(BandRows, texture.height - first), clear.data());
         }
         texture.changedRowsBegin = 0;
         texture.changedRowsEnd = heldRows;
+        UploadChangedRows(texture);
+        TakePixels(texture);
     }
 
     UploadChangedRows(texture);
+    UploadBlocks(texture);
     return entry;
+}
+
+void TextureCache::TakePixels(Texture& texture) {
+    if (texture.LeavesPixelsToDevice()) {
+        texture.Pixels() = {};
+        texture.device = this;
+    }
+}
+
+void TextureCache::UploadBlocks(Texture& texture) {
+    for (const Texture::Block& block : texture.blocks) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.X, block.Y, block.Width, block.Height, ChannelsOf(texture.format),
+                        GL_UNSIGNED_BYTE, block.Bytes.data());
+    }
+    texture.blocks.clear();
+}
+
+void TextureCache::GiveBackPixels(Texture& texture, unsigned handle) {
+    glBindTexture(GL_TEXTURE_2D, handle);
+    UploadBlocks(texture);
+
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, 0);
+
+    // Read as four channels, which every device can, a band at a time.
+    constexpr int BandRows = 64;
+    const std::size_t pixelBytes = texture.BytesPerPixel();
+    std::vector<std::uint8_t>& pixels = texture.Pixels();
+    pixels.assign(pixelBytes * texture.width * texture.height, 0);
+    std::vector<std::uint8_t> band;
+    for (int first = 0; first < texture.height; first += BandRows) {
+        const int count = std::min(BandRows, texture.height - first);
+        band.resize(std::size_t{4} * texture.width * count);
+        glReadPixels(0, first, texture.width, count, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        std::uint8_t* row = pixels.data() + pixelBytes * texture.width * first;
+        for (std::size_t pixel = 0; pixel < band.size() / 4; ++pixel) {
+            std::copy_n(band.data() + 4 * pixel, pixelBytes, row + pixelBytes * pixel);
+        }
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    texture.device = nullptr;
 }
 
 float TextureCache::HalvingLimit(const Texture& texture, Sampling sampling) {

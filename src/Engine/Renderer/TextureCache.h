@@ -65,6 +65,11 @@ private:
     /// Whether the bound texture has its mipmaps now; else they are on their way.
     static bool TakeMipmaps(Entry& entry, const Texture& texture);
     static void UploadChangedRows(Texture& texture);
+    /// Lets the device's copy be the only one, once it holds every pixel.
+    void TakePixels(Texture& texture);
+    static void UploadBlocks(Texture& texture);
+    /// Gives the pixels back to a texture that outlives this device's copy of it. Leaves it bound.
+    static void GiveBackPixels(Texture& texture, unsigned handle);
 
     /// The one kept for this texture's file and density, if any.
     std::optional<Entry> TakeKept(const Texture& texture, float halvedUpTo);

@@ -244,6 +244,53 @@ TEST_F(CanvasDrawingTest, ABlockWrittenDownwardsLandsTurnedOver) {
     EXPECT_THAT(downwards.At(5, 1), IsColor(Red));
 }
 
+/// A one-byte texture, as glyphs are kept in, drawn over 20 x 20 units: a texel's colour shows near its corner.
+class OneByteDrawing : public CanvasDrawingTest {
+public:
+    void TestBody() override {}
+
+    Bitmap Draw(const Ref<Texture>& texture) {
+        if (!quad) {
+            quad = AddQuad({0, 0, 20, 20}, Textured(texture, "SelfIllum"));
+        }
+        return Capture();
+    }
+
+    /// Top left, top right, bottom left and bottom right.
+    static std::vector<Color> Corners(const Bitmap& picture) {
+        return {picture.At(2, 2), picture.At(17, 2), picture.At(2, 17), picture.At(17, 17)};
+    }
+
+private:
+    Ref<Graphic> quad;
+};
+
+TEST(OneByteTextureTest, ShowsBlocksWrittenAfterTheDeviceTookItAndOutlivesThatDevice) {
+    const auto texture = Make<Texture>("glyphs", 2, 2, PixelFormat::Red);
+    texture->Clear();
+    std::vector<std::vector<Color>> first;
+    {
+        OneByteDrawing drawing;
+        first.push_back(OneByteDrawing::Corners(drawing.Draw(texture)));
+        texture->Write(1, 0, 1, 1, std::array<std::uint8_t, 1>{255});
+        first.push_back(OneByteDrawing::Corners(drawing.Draw(texture)));
+        texture->Write(0, 0, 1, 2, std::array<std::uint8_t, 2>{255, 0}, Texture::Rows::Downwards);
+        first.push_back(OneByteDrawing::Corners(drawing.Draw(texture)));
+    }
+    EXPECT_THAT(first[0], testing::Each(IsColor(Color::Black)));
+    EXPECT_THAT(first[1], ElementsAre(IsColor(Color::Black), IsColor(Color::Black), IsColor(Color::Black), IsColor(Red)));
+    EXPECT_THAT(first[2], ElementsAre(IsColor(Red), IsColor(Color::Black), IsColor(Color::Black), IsColor(Red)));
+
+    // The next device starts from what the last one held, and takes later blocks on top of it.
+    texture->Write(1, 1, 1, 1, std::array<std::uint8_t, 1>{255});
+    OneByteDrawing next;
+    EXPECT_THAT(OneByteDrawing::Corners(next.Draw(texture)),
+                ElementsAre(IsColor(Red), IsColor(Red), IsColor(Color::Black), IsColor(Red)));
+    texture->Write(0, 0, 2, 1, std::array<std::uint8_t, 2>{0, 0});
+    EXPECT_THAT(OneByteDrawing::Corners(next.Draw(texture)),
+                ElementsAre(IsColor(Red), IsColor(Red), IsColor(Color::Black), IsColor(Color::Black)));
+}
+
 TEST_F(CanvasDrawingTest, TheBlurSoftensAndDarkensOnlyWhatIsBehindIt) {
     AddQuad({0, 0, 200, 400}, ColorMaterial(Color::White));
     const auto blur = Make<Material>(Shader::Find("Custom/GaussianBlur"));
