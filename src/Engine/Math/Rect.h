@@ -2,6 +2,8 @@
 
 #include "Engine/Math/Vectors.h"
 
+#include <algorithm>
+
 namespace Quandrel::Engine {
 
 /// An axis-aligned rectangle, given by its corner of least x and y and by its size.
@@ -23,6 +25,11 @@ struct Rect {
 
     /// What both rectangles cover; empty when they are apart.
     Rect Intersection(const Rect& other) const;
+    /// Whether the intersection is not empty, without making it: the draw list asks it of many pairs in every frame.
+    bool Overlaps(const Rect& other) const {
+        return std::min(x + width, other.x + other.width) > std::max(x, other.x) &&
+               std::min(y + height, other.y + other.height) > std::max(y, other.y);
+    }
 
     /// The rectangle around this one's corners once `matrix` has moved them.
     Rect Transformed(const Matrix4x4& matrix) const;

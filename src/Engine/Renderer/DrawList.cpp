@@ -15,13 +15,6 @@ namespace {
 constexpr std::size_t LookBack = 16;
 constexpr std::size_t AreasKept = 16;
 
-/// `!one.Intersection(other).IsEmpty()`, without making the rectangle: the draw list asks it of many pairs in every frame.
-bool Overlap(const Rect& one, const Rect& other) {
-    const Vector2 oneMax = one.Max();
-    const Vector2 otherMax = other.Max();
-    return std::min(oneMax.x, otherMax.x) > std::max(one.x, other.x) && std::min(oneMax.y, otherMax.y) > std::max(one.y, other.y);
-}
-
 Rect Around(const Rect& one, const Rect& other) {
     return Rect::Between(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
 }
@@ -325,7 +318,7 @@ DrawList::Batch* DrawList::JoinableBatch(const Ref<Material>& material, Texture*
     std::vector<Batch>& batches = passes.back().Batches;
     const std::size_t passStart = batchCount - batches.size();
     const auto covers = [&](const Gathered& batch) {
-        return batch.IsBarrier || std::ranges::any_of(batch.Areas, [&](const Rect& drawn) { return Overlap(drawn, *area); });
+        return batch.IsBarrier || std::ranges::any_of(batch.Areas, [&](const Rect& drawn) { return drawn.Overlaps(*area); });
     };
     for (std::size_t i = batches.size(); i-- > 0;) {
         Batch& batch = batches[i];
