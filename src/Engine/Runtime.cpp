@@ -229,6 +229,10 @@ void Runtime::ReleaseShaderCompiler() {
     givingBackFreePages = RunMeanwhile([] { malloc_trim(0); });
 }
 
+std::size_t Runtime::ShaderPrograms() const {
+    return renderer ? renderer->LinkedPrograms() : 0;
+}
+
 void Runtime::SetPaused(bool value) {
     if (std::exchange(paused, value) == value) {
         return;

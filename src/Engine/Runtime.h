@@ -86,6 +86,9 @@ public:
     bool PrepareShader(std::string_view name);
     /// Frees what the graphics device keeps for compiling shaders, once every shader has been prepared.
     void ReleaseShaderCompiler();
+    /// How many programs the graphics device holds for the shaders drawn or prepared so far; shaders of the same source and
+    /// blending share one.
+    std::size_t ShaderPrograms() const;
 
     /// Sends the game to the background or brings it back, as minimising and restoring the window do.
     void SetPaused(bool value);

@@ -1,6 +1,7 @@
 #include "Drive/Findings.h"
 
 #include "Engine/Platform/ContentReport.h"
+#include "Engine/Runtime.h"
 
 #include <unistd.h>
 
@@ -43,6 +44,7 @@ Json Findings::Take() {
 
     stats.Set("liveObjects", Object::LiveCount());
     stats.Set("residentMb", ResidentMegabytes());
+    stats.Set("shaderPrograms", Engine::Runtime::Exists() ? Engine::Runtime::Current().ShaderPrograms() : 0);
     stats.Set("screens", ToArray(TakeScreens()));
 
     const Json flaws = TakeFlaws();

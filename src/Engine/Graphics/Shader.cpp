@@ -146,9 +146,14 @@ std::optional<Shader> LoadPlainVariant(const std::string& name) {
     Shader shader = plain->Parsed;
     shader.Name = name;
     for (const std::string& option : std::span(*variant).subspan(1)) {
-        shader.Source.insert(0, "#define " + option + '\n');
+        if (option == "OPAQUE") {
+            shader.Blend = BlendMode::Opaque;
+        } else if (option == "REPEAT") {
+            shader.RepeatsTextures = true;
+        } else {
+            shader.Source.insert(0, "#define " + option + '\n');
+        }
         shader.FadesWithAlpha |= option == "FADE";
-        shader.Blend = option == "OPAQUE" ? BlendMode::Opaque : shader.Blend;
     }
     return shader;
 }

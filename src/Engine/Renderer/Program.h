@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -12,6 +13,16 @@ namespace Quandrel::Engine {
 /// A shader compiled for the graphics device. A device that compiles in the background may take frames over it.
 class Program {
 public:
+    /// What a program is made of. Shaders that differ in nothing else, such as a plain variant and one that only repeats its
+    /// textures, share one program: the rest of what makes a shader is its state or its values, set at each draw.
+    struct Makings {
+        std::string_view Source;
+        BlendMode Blend = BlendMode::Alpha;
+
+        explicit Makings(const Engine::Shader& shader) : Source(shader.Source), Blend(shader.Blend) {}
+        auto operator<=>(const Makings&) const = default;
+    };
+
     /// What the engine tells every shader.
     struct Environment {
         Matrix4x4 ViewProjection{1};

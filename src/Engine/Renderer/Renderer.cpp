@@ -450,25 +450,27 @@ bool Renderer::Prepare(const Shader* shader) {
         return true;
     }
 
-    const auto [entry, isNew] = programs.try_emplace(shader);
-    std::optional<Program>& program = entry->second;
+    const auto [program, isNew] = SlotOf(*shader);
     if (isNew) {
         Console::Guard([&] { program.emplace(shader, false); });
         return false;
     }
-    if (!program || program->IsFinished()) {
+    if (!program) {
         return true;
     }
-    if (!program->IsCompiled()) {
-        return false;
-    }
-
-    Console::Guard([&] {
-        program->Finish();
-        TryOut(*program);
-    });
     if (!program->IsFinished()) {
-        program.reset();
+        if (!program->IsCompiled()) {
+            return false;
+        }
+        Console::Guard([&] { program->Finish(); });
+        if (!program->IsFinished()) {
+            program.reset();
+            return true;
+        }
+    }
+    // Shaders that share a program may differ in the state that it is drawn with.
+    if (!std::exchange(shaderPrograms.at(shader).IsTriedOut, true)) {
+        Console::Guard([&] { TryOut(*program, *shader); });
     }
     return true;
 }
@@ -477,10 +479,16 @@ void Renderer::ReleaseCompiler() {
     glReleaseShaderCompiler();
 }
 
+std::size_t Renderer::LinkedPrograms() const {
+    return std::ranges::count_if(programs, [](const auto& entry) { return entry.second.has_value(); });
+}
+
 Program& Renderer::ProgramOf(const Shader* shader) {
-    const auto [entry, isNew] = programs.try_emplace(shader);
-    std::optional<Program>& program = entry->second;
-    if (isNew && shader) {
+    if (!shader) {
+        return fallback;
+    }
+    const auto [program, isNew] = SlotOf(*shader);
+    if (isNew) {
         Console::Guard([&] { program.emplace(shader); });
     } else if (program && !program->IsFinished()) {
         Console::Guard([&] { program->Finish(); });
@@ -491,13 +499,22 @@ Program& Renderer::ProgramOf(const Shader* shader) {
     return program ? *program : fallback;
 }
 
-void Renderer::TryOut(Program& program) {
+std::pair<std::optional<Program>&, bool> Renderer::SlotOf(const Shader& shader) {
+    const auto [known, isNewShader] = shaderPrograms.try_emplace(&shader);
+    if (!isNewShader) {
+        return {*known->second.Linked, false};
+    }
+    const auto [entry, isNew] = programs.try_emplace(Program::Makings(shader));
+    known->second.Linked = &entry->second;
+    return {entry->second, isNew};
+}
+
+void Renderer::TryOut(Program& program, const Shader& shader) {
     // A software device compiles again for each combination of state, at the first draw call that uses it.
     if (!picture) {
         return;
     }
 
-    const Shader& shader = program.Shader();
     const Ref<Material> material = Make<Material>(&shader);
     BindTarget();
     for (const DrawSpace space : {DrawSpace::Canvas, DrawSpace::World}) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -41,6 +42,8 @@ public:
     /// Lets the device free what it keeps for compiling shaders (several megabytes in a software device), once every
     /// shader is ready; one compiled later takes it up again.
     static void ReleaseCompiler();
+    /// How many programs the shaders drawn or readied so far have been linked into; the engine's own are not counted.
+    std::size_t LinkedPrograms() const;
 
     /// The picture is good until the next call.
     const RenderTarget& Render(const DrawList& list, const Frame& frame);
@@ -62,6 +65,12 @@ private:
         std::size_t Steps = 0;
         std::uint64_t Print = 0;
         RenderTarget Picture;
+    };
+
+    /// What a shader draws with: one of the programs, which it may share with other shaders.
+    struct ShaderProgram {
+        std::optional<Program>* Linked = nullptr;
+        bool IsTriedOut = false; ///< With this shader's state.
     };
 
     void Draw(const DrawList& list, const Frame& frame);
@@ -92,7 +101,9 @@ private:
     void BindTextures(const Program& program, const DrawList::Batch& batch, DrawSpace space, unsigned behind);
     bool IsReady(const Program& program, const DrawList::Batch& batch) const;
     Program& ProgramOf(const Shader* shader);
-    void TryOut(Program& program);
+    /// The program that the shader draws with, empty if it does not compile, and whether it has just been made room for.
+    std::pair<std::optional<Program>&, bool> SlotOf(const Shader& shader);
+    void TryOut(Program& program, const Shader& shader);
 
     int samples;
     TextureCache textures;
@@ -100,7 +111,9 @@ private:
     GpuMesh point; ///< A triangle with no area.
     Blur blur;
     Program fallback;
-    std::map<const Shader*, std::optional<Program>> programs; ///< Empty for a shader that does not compile.
+    /// A program links once for all the shaders it is made of; each is empty if they do not compile.
+    std::map<Program::Makings, std::optional<Program>> programs;
+    std::map<const Shader*, ShaderProgram> shaderPrograms; ///< Spares finding a shader's makings at every draw.
     std::optional<RenderTarget> picture;
     std::optional<RenderTarget> sampled;
     std::optional<KeptStart> kept;
