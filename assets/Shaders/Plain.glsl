@@ -1,5 +1,5 @@
-// The unlit shaders, each a choice of switches. OPAQUE and REPEAT are not compiled in but set how a variant is drawn (its
-// blending, and textures that repeat), so that variants which differ only in them draw with one program.
+// The unlit shaders, each a choice of switches. OPAQUE, REPEAT and NO_DEPTH are not compiled in but set how a variant is drawn
+// (its blending, textures that repeat, and no depth test), so that variants which differ only in them draw with one program.
 #pragma variant AlphaSelfIllum                        TEXTURE
 #pragma variant AlphaSelfIllum_LerpRF3F3              TEXTURE TWO_TONE
 #pragma variant AlphaSelfIllum_Monochrome             TEXTURE MONOCHROME
@@ -12,6 +12,8 @@
 #pragma variant ColorConstant_MultFAlpha              COLOR FADE
 #pragma variant ColorConstant_MultTexAlpha            STENCIL COLOR
 #pragma variant ColorConstant_MultTexAlpha_MultFAlpha STENCIL COLOR FADE
+#pragma variant Custom/Ball                           TEXTURE COLOR_RGB FADE // the ball, tinted and faded
+#pragma variant Custom/ShotIndicator                  TEXTURE FADE NO_DEPTH  // shows even where it reaches into the table
 #pragma variant Custom/Tiled                          TEXTURE REPEAT
 #pragma variant SelfIllum                             TEXTURE OPAQUE
 #pragma variant SelfIllum_Desaturate                  TEXTURE DESATURATE OPAQUE

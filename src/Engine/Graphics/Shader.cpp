@@ -150,6 +150,8 @@ std::optional<Shader> LoadPlainVariant(const std::string& name) {
             shader.Blend = BlendMode::Opaque;
         } else if (option == "REPEAT") {
             shader.RepeatsTextures = true;
+        } else if (option == "NO_DEPTH") {
+            shader.TestsDepth = false;
         } else {
             shader.Source.insert(0, "#define " + option + '\n');
         }

@@ -3,20 +3,24 @@
 #include "Engine/Support/Pictures.h"
 #include "Engine/Support/TemporaryResources.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quandrel::Engine {
 namespace {
 
-/// Each shader's cell as it was drawn when each had a program of its own, and the tiled shader a file of its own.
+/// Each shader's cell as it was drawn when each had a program of its own, and the tiled one, the ball and the shot's signs
+/// files of their own.
 const std::filesystem::path DrawnBefore = "tests/Engine/Graphics/PlainShaders.png";
 
 constexpr int CellSize = 24;
 constexpr int Columns = 6;
+constexpr int Rows = 4;
 
 const char* const Shaders[] = {"AlphaSelfIllum",
                                "AlphaSelfIllum_LerpRF3F3",
@@ -35,7 +39,12 @@ const char* const Shaders[] = {"AlphaSelfIllum",
                                "SelfIllum_MultF",
                                "SelfIllum_MultF4_MultF",
                                "VertexColored_MultFAlpha",
-                               "Custom/Tiled"};
+                               "Custom/Tiled",
+                               "Custom/Ball",
+                               "Custom/ShotIndicator"};
+
+/// Drawn untinted, as in the game: their own files left out the tint, and draw as their plain variants only while it is white.
+const std::string_view Untinted[] = {"Custom/Ball", "Custom/ShotIndicator"};
 
 class PlainShaderTest : public EngineTest {
 protected:
@@ -74,7 +83,7 @@ TEST_F(PlainShaderTest, EachPlainShaderDrawsTheSameBitsAsWithAProgramOfItsOwn) {
                                              0,   0,   0,   255, 255, 0,   0,   16,  70, 130, 190, 230, 250, 240, 10,  160,
                                              40,  80,  120, 144, 160, 20,  220, 255, 5,  5,   5,   8,   255, 255, 255, 255}});
     const Ref<Texture> swatches = Texture::Load("Swatches");
-    AddQuad({0, 0, Columns * CellSize, 3 * CellSize}, ColorMaterial({0.4f, 0.45f, 0.5f}, "ColorConstant"));
+    AddQuad({0, 0, Columns * CellSize, Rows * CellSize}, ColorMaterial({0.4f, 0.45f, 0.5f}, "ColorConstant"));
 
     for (int index = 0; index < std::ssize(Shaders); ++index) {
         const auto material = Make<Material>(Shader::Find(Shaders[index]));
@@ -88,7 +97,8 @@ TEST_F(PlainShaderTest, EachPlainShaderDrawsTheSameBitsAsWithAProgramOfItsOwn) {
         material->SetFloat("_Desaturation", 0.4f);
         const Rect cell{static_cast<float>(index % Columns * CellSize), static_cast<float>(index / Columns * CellSize), CellSize,
                         CellSize};
-        AddQuad(cell, material)->SetTint({0.85f, 1, 0.75f, 0.9f});
+        const bool isTinted = std::ranges::find(Untinted, Shaders[index]) == std::end(Untinted);
+        AddQuad(cell, material)->SetTint(isTinted ? Color{0.85f, 1, 0.75f, 0.9f} : Color::White);
     }
 
     const Bitmap picture = Capture();
@@ -112,7 +122,8 @@ TEST_F(PlainShaderTest, ShadersThatDifferOnlyInTheirStateLinkOneProgram) {
 
     const std::initializer_list<const char*> groups[] = {
         {"AlphaSelfIllum", "Custom/Tiled"},
-        {"AlphaSelfIllum_MultFAlpha"},
+        {"AlphaSelfIllum_MultFAlpha", "Custom/ShotIndicator"},
+        {"AlphaSelfIllum_MultF3_MultFAlpha", "Custom/Ball"},
         {"SelfIllum"},
         {"Custom/One", "Custom/Other"},
         {"Custom/Opaque"},
