@@ -23,7 +23,9 @@
 #include "Presentation/Controls/Meters/WinStreakMeter.h"
 #include "Presentation/Controls/Panels/ChallengePanel.h"
 #include "Presentation/Controls/Rewards/CurrencyReveal.h"
+#include "Presentation/Controls/Rewards/Flocker.h"
 #include "Presentation/Controls/Rewards/StandardCurrencyRewarder.h"
+#include "Presentation/Controls/Rewards/TokenFlocker.h"
 #include "Presentation/Controls/Timers/Countdowns.h"
 #include "Presentation/Controls/Timers/Timers.h"
 #include "Presentation/Controls/Trays/CurrencyTray.h"
@@ -234,6 +236,63 @@ TEST_F(ControlLibrary, TheRewarderEndsOnTheNewBalanceWithEverythingBackInPlace) 
         EXPECT_EQ(places(), before);
         EXPECT_FALSE(rewarder->Enabled());
     }
+}
+
+TEST_F(ControlLibrary, AFlockersImagesMadeAsTheyFirstFlyStandAndLookAsThoughMadeWithIt) {
+    const Sprite first = home.Button_Settings();
+    const Sprite shown = home.Badge_New();
+    const auto flocker = Flocker::Create({.Control = {.Parent = view, .Enabled = false, .Layout = Fill()},
+                                          .AudioClip = Catalogues::AudioClipLibrary().Common_Flock_Currency(),
+                                          .Material = material,
+                                          .NumImages = 3,
+                                          .Sprite = first});
+    Label::Create({.Control = {.Parent = flocker, .Name = "label"}, .Text = "+"});
+    flocker->SetSprite(shown);
+    // An image as the flocker would have made it with itself, and then shown the other sprite.
+    const auto made = Image::Create({.Control = {.Parent = view, .Enabled = false, .Layout = TopCenter().Pivot_MiddleCenter()},
+                                     .Material = material,
+                                     .Sprite = first});
+    made->SetSprite(shown);
+    const auto meshOf = [](const Control& image) {
+        const std::vector<Engine::Vertex>& vertices = image.Owner().GetComponent<QdGraphic>()->CurrentMesh().Vertices;
+        const auto* const first = reinterpret_cast<const float*>(vertices.data());
+        return std::vector<float>(first, first + vertices.size() * sizeof(Engine::Vertex) / sizeof(float));
+    };
+    const auto children = [&] {
+        std::vector<std::string> names;
+        for (const auto& child : flocker->Owner().Children()) {
+            names.push_back(child->Name());
+        }
+        return names;
+    };
+
+    EXPECT_THAT(children(), ElementsAre("label"));
+    EXPECT_EQ(flocker->FlockTime({.TargetNum = 50}), FlockFlight{}.WaitTime * 2 + FlockFlight{}.TravelTime);
+    for (const int flown : {2, 50}) {
+        const auto flight = flocker->Animate({.TargetNum = flown, .PlayAudio = false});
+        RunFor(2);
+        EXPECT_FALSE(flight.IsPending());
+    }
+    EXPECT_THAT(children(), ElementsAre("image", "image", "image", "label"));
+    for (const auto& child : flocker->Owner().Children()) {
+        if (const auto image = child->GetComponent<Image>()) {
+            EXPECT_EQ(image->SizeDelta(), made->SizeDelta());
+            EXPECT_EQ(meshOf(*image), meshOf(*made));
+            EXPECT_FALSE(image->Enabled());
+        }
+    }
+
+    const auto tokens = TokenFlocker::Create(
+        {.Control = {.Parent = view, .Enabled = false, .Layout = Fill()}, .Material = material, .NumImages = 2, .Sprite = first});
+    Label::Create({.Control = {.Parent = tokens, .Name = "label"}, .Text = "+"});
+    const auto flight = tokens->Animate({0, 0}, {100, 100});
+    RunFor(2);
+    EXPECT_FALSE(flight.IsPending());
+    std::vector<std::string> names;
+    for (const auto& child : tokens->Owner().Children()) {
+        names.push_back(child->Name());
+    }
+    EXPECT_THAT(names, ElementsAre("image00", "image01", "label"));
 }
 
 TEST_F(ControlLibrary, ALevelUpWaitsForItsRewardAndCarriesTheRestOver) {

@@ -19,19 +19,35 @@ void Flocker::Build(const CreateArgs& args) {
     audioPitchInc = args.AudioPitchInc;
     spriteRotationZ = args.SpriteRotationZ;
     spriteScaleF = args.SpriteScaleF;
-
-    for (int i = 0; i < args.NumImages; ++i) {
-        images.push_back(Image::Create(
-            {.Control = {.Parent = this, .Enabled = false, .Layout = TopCenter().Pivot_MiddleCenter(), .Name = "image"},
-             .Material = args.Material,
-             .Sprite = args.Sprite}));
-    }
+    // Held as the images would hold it, so that it lasts as long whether they have been made or not.
+    material = args.Material ? args.Material->Retain(this) : nullptr;
+    numImages = std::max(args.NumImages, 0);
+    firstSprite = args.Sprite;
+    images.reserve(numImages);
 }
 
 void Flocker::SetSprite(const Sprite& sprite) {
+    shownSprite = sprite;
     for (const Ref<Image>& image : images) {
         image->SetSprite(sprite);
     }
+}
+
+Image& Flocker::ImageAt(int index) {
+    while (std::ssize(images) <= index) {
+        // Before the flocker's other children, as though it had been made with the flocker.
+        images.push_back(Image::Create({.Control = {.Parent = this,
+                                                    .Enabled = false,
+                                                    .Layout = TopCenter().Pivot_MiddleCenter(),
+                                                    .Name = "image",
+                                                    .SiblingIndex = static_cast<int>(images.size())},
+                                        .Material = material,
+                                        .Sprite = firstSprite}));
+        if (shownSprite) {
+            images.back()->SetSprite(*shownSprite);
+        }
+    }
+    return *images[index];
 }
 
 void Flocker::SetAudioPitchFor(CurrencyType currencyType) {
@@ -43,7 +59,7 @@ void Flocker::SetAudioPitchFor(CurrencyType currencyType) {
 }
 
 int Flocker::CountOf(const FlockFlight& flight) const {
-    return std::clamp<int>(flight.TargetNum, 0, images.size());
+    return std::clamp(flight.TargetNum, 0, numImages);
 }
 
 float Flocker::FlockTime(const FlockFlight& flight) const {
@@ -68,7 +84,7 @@ IPromise<> Flocker::Animate(FlockFlight flight) {
 }
 
 IPromise<> Flocker::Fly(int index, FlockFlight flight) {
-    Image* const image = images.at(index).Get();
+    Image* const image = &ImageAt(index);
     const float firstScale = flight.SourceScale.value_or(spriteScaleF);
     const float lastScale = flight.TargetScale.value_or(firstScale);
     const float firstRotation = flight.SourceRotation.value_or(spriteRotationZ);

@@ -30,7 +30,8 @@ struct FlockFlight {
     Callback<void(float)> OnProgress; ///< The share that has landed.
 };
 
-/// A pool of images that fly one after another from one point to another. It is enabled only during a flight.
+/// A pool of images that fly one after another from one point to another. It is enabled only during a flight. An image is
+/// made when it first flies: most screens that hold a flocker are left without a flight.
 class Flocker final : public VtxControl {
 public:
     struct CreateArgs {
@@ -58,11 +59,18 @@ public:
 private:
     void Build(const CreateArgs& args);
     int CountOf(const FlockFlight& flight) const;
+    /// The pool's image at that place, made first if it has not flown yet.
+    Image& ImageAt(int index);
     IPromise<> Fly(int index, FlockFlight flight);
 
     Ref<QdAudioClip> audioClip;
     float audioPitch = 1;
     float audioPitchInc = 0;
+    Ref<QdMaterial> material;
+    int numImages = 0;
+    /// An image takes its size from the first sprite, and shows the last one set.
+    Games::Sprite firstSprite;
+    std::optional<Games::Sprite> shownSprite;
     std::vector<Ref<Image>> images;
     float spriteRotationZ = 0;
     float spriteScaleF = 0;

@@ -2,6 +2,7 @@
 
 #include "Presentation/Gui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -25,28 +26,42 @@ void TokenFlocker::Build(const CreateArgs& args) {
     AudioClipLibrary().Common_TokenPing()->Retain(this);
     AudioClipLibrary().Common_TokenServo()->Retain(this);
 
-    for (int index = 0; index < args.NumImages; ++index) {
-        images.push_back(Image::Create(
-            {.Control = {.Parent = this, .Enabled = false, .Layout = MiddleCenter(), .Name = Format("image{0:00}", index)},
-             .Material = args.Material,
-             .Sprite = args.Sprite}));
+    // Held as the tokens would hold it, so that it lasts as long whether they have been made or not.
+    material = args.Material ? args.Material->Retain(this) : nullptr;
+    numImages = std::max(args.NumImages, 0);
+    sprite = args.Sprite;
+    images.reserve(numImages);
+}
+
+const Ref<Image>& TokenFlocker::ImageAt(int index) {
+    while (std::ssize(images) <= index) {
+        const int made = static_cast<int>(images.size());
+        // Before the flocker's other children, as though it had been made with the flocker.
+        images.push_back(Image::Create({.Control = {.Parent = this,
+                                                    .Enabled = false,
+                                                    .Layout = MiddleCenter(),
+                                                    .Name = Format("image{0:00}", made),
+                                                    .SiblingIndex = made},
+                                        .Material = material,
+                                        .Sprite = sprite}));
     }
+    return images[index];
 }
 
 IPromise<> TokenFlocker::Animate(Engine::Vector2 startPos, Engine::Vector2 targetPos) {
     DestroyAllWaits();
-    if (images.empty()) {
+    if (numImages == 0) {
         co_return;
     }
 
     Enable();
     PlayAudioClip(AudioClipLibrary().Common_TokenServo());
 
-    for (std::size_t index = 0; index + 1 < images.size(); ++index) {
-        Fly(images[index], startPos, targetPos);
+    for (int index = 0; index + 1 < numImages; ++index) {
+        Fly(ImageAt(index), startPos, targetPos);
         co_await Wait(0.08f);
     }
-    co_await Fly(images.back(), startPos, targetPos);
+    co_await Fly(ImageAt(numImages - 1), startPos, targetPos);
     Disable();
 }
 

@@ -12,7 +12,8 @@ class Image;
 
 namespace Quandrel::Games::Vtx {
 
-/// Tokens that fly one after another along a bow. It is enabled only during a flight.
+/// Tokens that fly one after another along a bow. It is enabled only during a flight. A token is made when it first flies:
+/// most screens that hold a flocker are left without a flight.
 class TokenFlocker final : public VtxControl {
 public:
     struct CreateArgs {
@@ -30,8 +31,13 @@ public:
 
 private:
     void Build(const CreateArgs& args);
+    /// The token at that place, made first if it has not flown yet.
+    const Ref<Image>& ImageAt(int index);
     IPromise<> Fly(Ref<Image> token, Engine::Vector2 startPos, Engine::Vector2 targetPos);
 
+    Ref<QdMaterial> material;
+    int numImages = 0;
+    Games::Sprite sprite;
     std::vector<Ref<Image>> images;
     float launchScale = 1;
 };
