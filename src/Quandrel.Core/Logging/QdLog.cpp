@@ -9,6 +9,9 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 namespace Quandrel {
@@ -58,6 +61,30 @@ void AddUnderTag(const Ref<IScope>& scope, const Ref<IQdLogger>& logger, const s
     });
 }
 
+/// A type's tags, made once: every resource hold and many controls look their loggers up as they are made, thousands of
+/// times in the frame that builds a screen.
+struct TypeTags {
+    std::string Full;
+    std::string Short;
+};
+
+const TypeTags& TagsOf(const std::type_info& type) {
+    // By the type's own record: another record of the same type only makes a second entry. Never destroyed, as the
+    // registry is not.
+    struct Known {
+        std::mutex Mutex;
+        std::unordered_map<const std::type_info*, TypeTags> Tags;
+    };
+    static auto* const known = new Known;
+
+    const std::lock_guard lock(known->Mutex);
+    auto found = known->Tags.find(&type);
+    if (found == known->Tags.end()) {
+        found = known->Tags.emplace(&type, TypeTags{FullNameOf(type), ShortNameOf(type)}).first;
+    }
+    return found->second;
+}
+
 Args ExceptionArgs(const std::exception_ptr& exception) {
     return exception ? Args{Arg::Exception(exception)} : Args{};
 }
@@ -79,8 +106,9 @@ Ref<IQdLogger> QdLog::GetForTag(std::string_view tag) {
 }
 
 Ref<IQdLogger> QdLog::GetForType(const std::type_info& type) {
-    const Ref<IQdLogger> exact = GetForTag(FullNameOf(type));
-    return exact != Null() ? exact : GetForTag(ShortNameOf(type));
+    const TypeTags& tags = TagsOf(type);
+    const Ref<IQdLogger> exact = GetForTag(tags.Full);
+    return exact != Null() ? exact : GetForTag(tags.Short);
 }
 
 void QdLog::Log(LogSeverity severity, std::string_view message, const Args& args) {
