@@ -6,9 +6,12 @@
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 
 namespace Quandrel::Engine::Unicode {
 
@@ -95,8 +98,19 @@ bool EncodeValid(std::u32string_view text, std::string& result) {
     return true;
 }
 
-icu::Locale LocaleOf(const std::string& language) {
-    return {language.substr(0, language.find('-')).c_str()};
+/// A character's case in a language, worked out by the library once for each: a text in capitals asks again for every "i".
+std::u32string MapCase(char32_t character, const std::string& language, bool toUpper) {
+    using Key = std::tuple<std::string, char32_t, bool>;
+    thread_local std::map<Key, std::u32string> known;
+
+    Key key(language.substr(0, language.find('-')), character, toUpper);
+    auto found = known.find(key);
+    if (found == known.end()) {
+        icu::UnicodeString units = ToIcu({&character, 1});
+        const icu::Locale locale(std::get<std::string>(key).c_str());
+        found = known.emplace(std::move(key), FromIcu(toUpper ? units.toUpper(locale) : units.toLower(locale))).first;
+    }
+    return found->second;
 }
 
 /// Plain letters, "i" apart, map alike in every language.
@@ -153,14 +167,14 @@ std::u32string ToUpper(char32_t character, const std::string& language) {
     if (HasFixedCase(character)) {
         return {static_cast<char32_t>(u_toupper(static_cast<UChar32>(character)))};
     }
-    return FromIcu(ToIcu({&character, 1}).toUpper(LocaleOf(language)));
+    return MapCase(character, language, true);
 }
 
 std::u32string ToLower(char32_t character, const std::string& language) {
     if (HasFixedCase(character)) {
         return {static_cast<char32_t>(u_tolower(static_cast<UChar32>(character)))};
     }
-    return FromIcu(ToIcu({&character, 1}).toLower(LocaleOf(language)));
+    return MapCase(character, language, false);
 }
 
 bool IsWhiteSpace(char32_t character) {

@@ -52,8 +52,13 @@ TEST_F(TextLayoutTest, TagsAreHiddenAndSparedByLetterCase) {
         EXPECT_THAT(LinesOf(text), ElementsAre(shown));
     }
 
-    settings.Language = "tr-TR";
-    EXPECT_THAT(LinesOf("<i>ileri ılık"), ElementsAre("İLERİ ILIK"));
+    // The dotted and dotless i map by the language, whichever languages have mapped them before.
+    for (const std::string language : {"en-US", "tr-TR", "en-GB"}) {
+        settings.Language = language;
+        const bool isTurkish = language == "tr-TR";
+        EXPECT_THAT(LinesOf("<i>ileri ılık"), ElementsAre(isTurkish ? "İLERİ ILIK" : "ILERI ILIK"));
+        EXPECT_THAT(LinesOf("<lowercase>FIN</lowercase>"), ElementsAre(isTurkish ? "fın" : "fin"));
+    }
     settings.RichText = false;
     EXPECT_THAT(LinesOf("<b>"), ElementsAre("<B>"));
 }
