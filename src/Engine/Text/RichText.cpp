@@ -125,6 +125,8 @@ public:
     explicit RichTextReader(const TextSettings& settings) : settings(settings) {}
 
     std::vector<StyledCharacter> Read(std::u32string_view text) {
+        // Tags take room that letter case seldom gives back, so that the characters are seldom more than the text's.
+        characters.reserve(text.size());
         while (!text.empty()) {
             const std::size_t end = settings.RichText && text.front() == U'<' ? text.find_first_of(U"<>", 1) : text.npos;
             if (end != text.npos && text[end] == U'>' && Apply(SplitTag(text.substr(1, end - 1)))) {
