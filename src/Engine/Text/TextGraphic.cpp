@@ -34,8 +34,11 @@ TextEffects& TextGraphic::EditEffects() {
 }
 
 Vector2 TextGraphic::PreferredSize() {
-    const float width = Transform().Size().x / UnitsPerPoint();
-    return Vector2(MeasureText(Shaped(), settings, 0).x, MeasureText(Shaped(), settings, width).y) * UnitsPerPoint();
+    const Vector2 unwrapped = MeasureText(Shaped(), settings, 0);
+    // A text that does not wrap has the same lines at any width.
+    const float height =
+        settings.WordWrapping ? MeasureText(Shaped(), settings, Transform().Size().x / UnitsPerPoint()).y : unwrapped.y;
+    return Vector2(unwrapped.x, height) * UnitsPerPoint();
 }
 
 const TextLayout& TextGraphic::Layout() {

@@ -36,6 +36,7 @@ TEST_F(LabelTest, SizesItselfWhereItIsGivenNoSize) {
 
     EXPECT_GT(natural.x, 70);
     EXPECT_THAT(wrapped->SizeDelta(), IsNear(Vector2(40, natural.y + 2 * 14)));
+    EXPECT_EQ(Label::Create({.Text = text, .Width = 40})->SizeDelta(), Vector2(40, natural.y)) << "unwrapped, one line";
     EXPECT_EQ(Label::Create({.Text = text, .MaxHeight = 30, .Width = 40, .WordWrapping = true})->SizeDelta(), Vector2(40, 30));
     EXPECT_EQ(Label::Create({.Text = text, .Height = 50, .MaxWidth = 60})->SizeDelta(), Vector2(60, 50));
     EXPECT_THAT(Label::Create({.Text = text, .Margin = {1, 2, 3, 4}})->SizeDelta(), IsNear(natural + Vector2(4, 6)));
