@@ -2,6 +2,7 @@
 #include "Application/Services/IUserProfileBackupService.h"
 #include "Application/StarLeague/Leaderboards.h"
 #include "Domain/Profile/UserProfile.h"
+#include "Drive/ControlTree.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
 #include "Presentation/Screens/Account_Found/Account_FoundModel.h"
@@ -12,9 +13,13 @@
 #include "Presentation/Screens/SocialProfile/SocialProfileModel.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -103,6 +108,45 @@ TEST_F(AccountScreenTest, TheProfileTellsTheBackupsAgeUntilTheAccountMustSignInA
     game.Resolve<IMessageBus>()->Broadcast(ReauthenticationRequired{AuthProvider::Google});
     EXPECT_FALSE(Runs(game, "see 2 h ago"));
     EXPECT_TRUE(Runs(game, "see Please sign in again!; tap google; await Account_SignInScreen"));
+}
+
+TEST(SettingsPages, APageMadeAsItIsFirstShownTakesItsPlaceAmongThePages) {
+    HeadlessGame game({.Profile = "tests/Journeys/Profiles/mid-game.json"});
+    ASSERT_TRUE(Runs(game, "await HomeScreen; tap SettingsButton; await SettingsScreen; wait 1"));
+    const Ref<Engine::SceneObject> pages(VisibleControlsNamed("Main").at(0).Object->Parent());
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const Ref<Engine::SceneObject>& page : pages->Children()) {
+            if (page->Name() == "Main" || page->Name().starts_with("Account") || page->Name() == "Languages" ||
+                page->Name() == "Legal") {
+                names.push_back(page->Name());
+            }
+        }
+        return names;
+    };
+    const std::vector<std::string> before = [&] {
+        std::vector<std::string> names;
+        for (const Ref<Engine::SceneObject>& child : pages->Children()) {
+            names.push_back(child->Name());
+        }
+        return names;
+    }();
+
+    EXPECT_THAT(shown(), testing::ElementsAre("Main"));
+    ASSERT_TRUE(Runs(game, "tap legalBtn; see Legal; tap Legal/back; tap languageBtn; tap Languages/back"));
+    EXPECT_THAT(shown(), testing::ElementsAre("Main", "Languages", "Legal"));
+    ASSERT_TRUE(Runs(game, "tap accountBtn; tap Account_NotSignedIn/back; see Settings; clean"));
+    EXPECT_THAT(shown(), testing::ElementsAre("Main", "Account_NotSignedIn", "Languages", "Legal"));
+    // The pages stand together where the first was made, before whatever came after it.
+    const auto main = std::ranges::find(before, "Main");
+    std::vector<std::string> after;
+    for (const Ref<Engine::SceneObject>& child : pages->Children()) {
+        after.push_back(child->Name());
+    }
+    std::vector<std::string> expected(before.begin(), main + 1);
+    expected.insert(expected.end(), {"Account_NotSignedIn", "Languages", "Legal"});
+    expected.insert(expected.end(), main + 1, before.end());
+    EXPECT_EQ(after, expected);
 }
 
 TEST(CloudBackup, ABackupUnderWayWhenTheGameGoesAwayLandsOnItsReturn) {

@@ -46,23 +46,43 @@ Ref<Control> SettingsView::CreateContentContainer() {
 void SettingsView::CreateContent(const Ref<Control>& parent) {
     PopupChrome::CreateBody(parent, commonMat, atlas.PopUp_TileVertical(), atlas.PopUp_Lowerbevel());
 
-    const auto page = [&](const char* name) {
-        return SettingsContent::CreateArgs{
-            .Control = {.Parent = parent,
+    pages = parent;
+    firstPageIndex = static_cast<int>(parent->Owner().Children().size());
+    mainContent = SettingsContent::Create<MainContent>(PageArgs("Main", 0), *model);
+    curContent = mainContent;
+}
+
+SettingsContent::CreateArgs SettingsView::PageArgs(const char* name, int place) const {
+    // After the pages before it that have been made.
+    const int before =
+        (place > 0 ? 1 : 0) + (place > 1 && accountContent_NotSignedIn ? 1 : 0) + (place > 2 && languageContent ? 1 : 0);
+    return {.Control = {.Parent = pages,
                         .Layout = Fill().Rect(2, 0, 2, atlas.PopUp_Lowerbevel().Size().y).Pivot_TopCenter(),
-                        .Name = name},
+                        .Name = name,
+                        .SiblingIndex = firstPageIndex + before},
             .Material = commonMat,
             .Presenter = presenter};
-    };
-    mainContent = SettingsContent::Create<MainContent>(page("Main"), *model);
-    accountContent_NotSignedIn = SettingsContent::Create<AccountContent_NotSignedIn>(page("Account_NotSignedIn"), *model);
-    languageContent = SettingsContent::Create<LanguageContent>(page("Languages"), *model);
-    legalContent = SettingsContent::Create<LegalContent>(page("Legal"), *model);
+}
 
-    accountContent_NotSignedIn->Disable();
-    languageContent->Disable();
-    legalContent->Disable();
-    curContent = mainContent;
+template <std::derived_from<SettingsContent> T>
+const Ref<T>& SettingsView::Page(Ref<T>& page, const char* name, int place) {
+    if (!page) {
+        page = SettingsContent::Create<T>(PageArgs(name, place), *model);
+        page->Disable();
+    }
+    return page;
+}
+
+void SettingsView::SwitchTo_AccountNotSignedIn() {
+    SwitchTo(Page(accountContent_NotSignedIn, "Account_NotSignedIn", 1));
+}
+
+void SettingsView::SwitchTo_Language() {
+    SwitchTo(Page(languageContent, "Languages", 2));
+}
+
+void SettingsView::SwitchTo_Legal() {
+    SwitchTo(Page(legalContent, "Legal", 3));
 }
 
 void SettingsView::SwitchTo(const Ref<Control>& content) {
@@ -72,7 +92,7 @@ void SettingsView::SwitchTo(const Ref<Control>& content) {
 }
 
 void SettingsView::ShowSignedInWith(AuthProvider provider) {
-    if (accountContent_NotSignedIn->Enabled()) {
+    if (accountContent_NotSignedIn && accountContent_NotSignedIn->Enabled()) {
         accountContent_NotSignedIn->ShowSignedInWith(provider);
     }
 }

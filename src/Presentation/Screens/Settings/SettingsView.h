@@ -8,12 +8,16 @@ namespace Quandrel::Games::Vtx::Screens::Settings {
 
 class SettingsPresenter;
 
-/// The frame of the settings popup, and the four pages that take turns in it.
+class LanguageContent;
+class LegalContent;
+
+/// The frame of the settings popup, and the four pages that take turns in it. A page other than the first is made when it is
+/// first shown: most visits show one or none of them.
 class SettingsView final : public PopupViewOf<SettingsModel, SettingsPresenter> {
 public:
-    void SwitchTo_AccountNotSignedIn() { SwitchTo(accountContent_NotSignedIn); }
-    void SwitchTo_Language() { SwitchTo(languageContent); }
-    void SwitchTo_Legal() { SwitchTo(legalContent); }
+    void SwitchTo_AccountNotSignedIn();
+    void SwitchTo_Language();
+    void SwitchTo_Legal();
     void SwitchTo_Main() { SwitchTo(mainContent); }
 
     void SignInSucceeded(AuthProvider provider) { ShowSignedInWith(provider); }
@@ -26,13 +30,20 @@ private:
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;
 
+    /// Its place is among the pages, which keep their order whichever are made first.
+    SettingsContent::CreateArgs PageArgs(const char* name, int place) const;
+    /// The page, made if it has not been shown yet.
+    template <std::derived_from<SettingsContent> T>
+    const Ref<T>& Page(Ref<T>& page, const char* name, int place);
     void SwitchTo(const Ref<Control>& content);
     void ShowSignedInWith(AuthProvider provider);
 
     Ref<QdMaterial> commonMat;
+    Ref<Control> pages;
+    int firstPageIndex = 0;
     Ref<AccountContent_NotSignedIn> accountContent_NotSignedIn;
-    Ref<Control> languageContent;
-    Ref<Control> legalContent;
+    Ref<LanguageContent> languageContent;
+    Ref<LegalContent> legalContent;
     Ref<Control> mainContent;
     Ref<Control> curContent;
 };
