@@ -1,5 +1,6 @@
 #include "Engine/Platform/Window.h"
 
+#include "Engine/Platform/RelocationTables.h"
 #include "Engine/Platform/System.h"
 
 #include <SDL.h>
@@ -106,6 +107,9 @@ Window::Window(const std::string& title, Vector2 screenUnits, bool offscreen)
     if (!context) {
         Fail("Unable to start OpenGL ES 3");
     }
+    // Making the context loaded the device's driver and its compiler, the last of the large libraries: the loader is done
+    // with their relocations, and with those of everything loaded before them.
+    RelocationTables::Release();
 
     if (!offscreen) {
         SDL_GL_SetSwapInterval(1);
