@@ -42,6 +42,9 @@ std::chrono::nanoseconds FreeingBudget(double frameMillisecondsSoFar, int meshes
     return std::chrono::microseconds(std::max(50, static_cast<int>(std::lround((0.15 - frameMillisecondsSoFar) * 1000))));
 }
 
+/// How long a screen draws nothing before it is at rest: a pause in an animation is shorter.
+constexpr float SecondsToRest = 1;
+
 Runtime* current = nullptr;
 
 /// Left to itself the allocator learns to keep freed pictures, and the process never shrinks after a screen has closed.
@@ -193,7 +196,26 @@ void Runtime::Step(float deltaTime) {
         milliseconds = ThreadMilliseconds() - start;
     }
     lastFrame.CpuMilliseconds = std::max(0.0, milliseconds - std::exchange(preparingMilliseconds, 0));
+    if (DrawsEveryFrame()) {
+        NoteRest(lastFrame.IsDrawn ? 0 : deltaTime);
+    }
     audio.Advance(deltaTime);
+}
+
+void Runtime::NoteRest(float undrawnSeconds) {
+    const float before =
+        std::exchange(secondsAtRest, undrawnSeconds == 0 ? 0 : std::min(secondsAtRest + undrawnSeconds, SecondsToRest));
+    // A screen that has closed leaves megabytes free in the allocator's pools, which the one after it may never take up.
+    // Giving them back holds each pool in turn for some milliseconds, which a frame of a screen at rest can spare.
+    if (before < SecondsToRest && secondsAtRest >= SecondsToRest) {
+        GiveBackFreePages();
+    }
+}
+
+void Runtime::GiveBackFreePages() {
+    if (!givingBackFreePages.valid() || givingBackFreePages.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        givingBackFreePages = RunMeanwhile([] { malloc_trim(0); });
+    }
 }
 
 void Runtime::FinishFrame(float deltaTime) {
@@ -226,7 +248,7 @@ void Runtime::ReleaseShaderCompiler() {
     // Compiling left megabytes free in the allocator's pools that later screens may never take up. Giving them back takes
     // some milliseconds, over which the allocator holds each pool in turn: a frame of the loading screen can spare them, a
     // frame of play could not.
-    givingBackFreePages = RunMeanwhile([] { malloc_trim(0); });
+    GiveBackFreePages();
 }
 
 std::size_t Runtime::ShaderPrograms() const {

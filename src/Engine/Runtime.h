@@ -113,6 +113,10 @@ private:
     /// What the frame built would look like, unless the same as the picture presented.
     std::optional<std::uint64_t> ChangedLook() const;
     void Draw(std::uint64_t look);
+    /// Counts the seconds for which frames have not been drawn, and gives back free pages once a screen has come to rest.
+    void NoteRest(float undrawnSeconds);
+    /// Gives the allocator's free pages back to the system meanwhile, unless it is still at it.
+    void GiveBackFreePages();
     Renderer& RequireRenderer();
 
     /// Before the window: the allocator fixes how many pools it may keep when a second thread first asks it for memory, and
@@ -137,6 +141,7 @@ private:
     std::optional<std::uint64_t> presented; ///< How the picture last presented looks; none when it must be drawn again.
     double preparingMilliseconds = 0;       ///< Spent in the graphics calls of `PrepareShader` during this frame.
     std::future<void> givingBackFreePages;
+    float secondsAtRest = 0; ///< Over which no frame has been drawn, up to the time that it takes to come to rest.
     int targetFrameRate = 60;
     double fixedStep = 0.01;
     double unsteppedTime = 0;

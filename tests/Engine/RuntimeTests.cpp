@@ -1,12 +1,24 @@
 #include "Engine/Support/EngineTest.h"
 #include "Engine/Support/Pictures.h"
+#include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/Lifetime/PostponedFrees.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace Quandrel::Engine {
 namespace {
 
 class RuntimeTest : public EngineTest {
 protected:
+    using EngineTest::EngineTest;
+
     /// An object with some quads under it, which the caller does not hold.
     Weak<SceneObject> AddQuads(int count) {
         const Ref<SceneObject> group = AddObject({0, 0, 390, 844});
@@ -52,6 +64,58 @@ TEST_F(RuntimeTest, AScreenThatFillsManyMeshesInEveryFrameStillFreesTheOneThatIt
     }
     EXPECT_EQ(PostponedFreesLeft(), 0U);
 }
+
+/// A runtime that draws every frame, as one with a window does, and so comes to rest.
+class DrawingRuntimeTest : public RuntimeTest {
+protected:
+    DrawingRuntimeTest() : RuntimeTest(1, true) {}
+
+    static long ResidentKilobytes() {
+        std::ifstream statm("/proc/self/statm");
+        long size = 0;
+        long resident = 0;
+        statm >> size >> resident;
+        return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    }
+
+    static void AwaitWorkMeanwhile() {
+        while (OutstandingWork::Any()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+};
+
+// The sanitizers' allocators keep their pages in a way of their own.
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
+TEST_F(DrawingRuntimeTest, AScreenThatComesToRestGivesBackWhatTheAllocatorHoldsFree) {
+    AddQuads(3);
+    Step();
+    ASSERT_TRUE(runtime.LastFrame().IsDrawn);
+
+    // Blocks that the allocator takes from its pool rather than mapping them on their own, each with a small one after
+    // it that stays, so that the pool keeps the pages of the freed ones.
+    constexpr std::size_t BlockBytes = 256 * 1024;
+    std::vector<std::unique_ptr<char[]>> freed;
+    std::vector<std::unique_ptr<char[]>> kept;
+    for (int block = 0; block < 64; ++block) {
+        freed.push_back(std::make_unique_for_overwrite<char[]>(BlockBytes));
+        std::memset(freed.back().get(), 1, BlockBytes);
+        kept.push_back(std::make_unique<char[]>(16));
+    }
+    freed.clear();
+    const long before = ResidentKilobytes();
+
+    // A pause in an animation is not rest.
+    RunFor(0.5f);
+    AwaitWorkMeanwhile();
+    EXPECT_FALSE(runtime.LastFrame().IsDrawn);
+    EXPECT_GT(ResidentKilobytes(), before - 4 * 1024);
+
+    RunFor(0.6f);
+    AwaitWorkMeanwhile();
+    EXPECT_LT(ResidentKilobytes(), before - 12 * 1024);
+}
+#endif
 
 } // namespace
 } // namespace Quandrel::Engine
