@@ -44,13 +44,10 @@ void ShapedRunCache::SetAside() {
     if (!slots.empty()) {
         return;
     }
-    // Written through once, so that all of its pages are in memory from then on, rather than touched one by one as a long
-    // game fills it.
+    // Reserved, not written: a page of it comes into memory when runs first reach it.
     slots.resize(2 * MaxRuns);
-    characters.resize(MaxCharacters);
-    characters.clear();
-    glyphs.resize(MaxGlyphs);
-    glyphs.clear();
+    characters.reserve(MaxCharacters);
+    glyphs.reserve(MaxGlyphs);
 }
 
 std::size_t ShapedRunCache::SlotOf(std::u32string_view run) const {

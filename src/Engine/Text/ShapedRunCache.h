@@ -27,7 +27,8 @@ struct ShapedGlyph {
 /// The runs that a typeface has shaped, for the screens that lay out the same texts again. Its room is set aside once, at
 /// its bounds, with the first run, and it starts again when one is reached: a long game keeps adding runs (counters, clocks,
 /// names), and kept one block each they would stay behind among the heap's short-lived blocks and leave it full of holes.
-/// The room is in memory whole from the start (about 1.4 MB), as a long game comes to fill it.
+/// Of its 1.4 MB only what runs have reached is in memory: a home screen's texts take a few kilobytes, thirty matches about
+/// a seventh of the main font's.
 class ShapedRunCache {
 public:
     static constexpr std::size_t MaxRuns = 4096;
