@@ -161,9 +161,9 @@ void Font::Ready() const {
 
 const BakedGlyphIndex& Font::Baked() const {
     if (!baked) {
-        // Whole, about 0.1 ms a megabyte once: a long game comes to draw most of the glyphs baked for it, and the first
-        // drawing of one should touch no new page, so that the game's memory does not creep up as new texts are shown.
-        bakedFile = Resources::Map((folder / Name()).string() + ".glyphs", Resources::Paging::Whole);
+        // As touched: the home screen's texts reach less than half of the pages of its fonts' files, and the pages that a
+        // long game's new texts reach later are the file's, which the system may take back whenever it needs the room.
+        bakedFile = Resources::Map((folder / Name()).string() + ".glyphs");
         baked = BakedGlyphIndex::Read(BakedBytes());
     }
     return *baked;
