@@ -1,6 +1,6 @@
 #include "Engine/Platform/Window.h"
 
-#include "Engine/Platform/RelocationTables.h"
+#include "Engine/Platform/LinkingTables.h"
 #include "Engine/Platform/System.h"
 
 #include <SDL.h>
@@ -108,8 +108,8 @@ Window::Window(const std::string& title, Vector2 screenUnits, bool offscreen)
         Fail("Unable to start OpenGL ES 3");
     }
     // Making the context loaded the device's driver and its compiler, the last of the large libraries: the loader is done
-    // with their relocations, and with those of everything loaded before them.
-    RelocationTables::Release();
+    // with their tables, and with those of everything loaded before them.
+    LinkingTables::Release();
 
     if (!offscreen) {
         SDL_GL_SetSwapInterval(1);

@@ -1,4 +1,4 @@
-#include "Engine/Platform/RelocationTables.h"
+#include "Engine/Platform/LinkingTables.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@ int ResidentPagesWithin(std::span<const std::byte> bytes) {
     return static_cast<int>(std::ranges::count_if(entries, [](std::uint64_t entry) { return (entry >> 63) != 0; }));
 }
 
-TEST(RelocationTablesTest, ReleasedTablesLeaveMemoryAndReadBackAsTheyWere) {
-    const std::vector<std::span<const std::byte>> tables = RelocationTables::Loaded();
+TEST(LinkingTablesTest, ReleasedTablesLeaveMemoryAndReadBackAsTheyWere) {
+    const std::vector<std::span<const std::byte>> tables = LinkingTables::Loaded();
     // This program's own vtables make its table of relocations many pages long.
     const auto longest = std::ranges::max(tables, {}, &std::span<const std::byte>::size);
     ASSERT_GT(longest.size(), std::size_t{16 * 4096});
@@ -35,10 +35,14 @@ TEST(RelocationTablesTest, ReleasedTablesLeaveMemoryAndReadBackAsTheyWere) {
     const std::vector<std::byte> before(longest.begin(), longest.end());
     ASSERT_GT(ResidentPagesWithin(longest), 0);
 
-    EXPECT_GE(RelocationTables::Release(), longest.size() - 2 * 4096);
+    EXPECT_GE(LinkingTables::Release(), longest.size() - 2 * 4096);
+    EXPECT_EQ(ResidentPagesWithin(longest), 0);
+    // A function called for the first time since has its name looked up, which brings a page of names back.
+    int resident = 0;
     for (const std::span<const std::byte> table : tables) {
-        EXPECT_EQ(ResidentPagesWithin(table), 0);
+        resident += ResidentPagesWithin(table);
     }
+    EXPECT_LE(resident, 2);
     EXPECT_TRUE(std::ranges::equal(longest, before));
 }
 

@@ -1,4 +1,4 @@
-#include "Engine/Platform/RelocationTables.h"
+#include "Engine/Platform/LinkingTables.h"
 
 #include <link.h>
 #include <sys/mman.h>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace Quandrel::Engine::RelocationTables {
+namespace Quandrel::Engine::LinkingTables {
 
 namespace {
 
@@ -16,8 +16,9 @@ struct Entry {
     ElfW(Sxword) Size;
 };
 
-/// The tables that the dynamic section names: with explicit addends, without them, and packed.
-constexpr Entry Tables[] = {{DT_RELA, DT_RELASZ}, {DT_REL, DT_RELSZ}, {DT_RELR, DT_RELRSZ}};
+/// The tables that the dynamic section names with their sizes: relocations with explicit addends, without them, and packed,
+/// and the names of symbols.
+constexpr Entry Tables[] = {{DT_RELA, DT_RELASZ}, {DT_REL, DT_RELSZ}, {DT_RELR, DT_RELRSZ}, {DT_STRTAB, DT_STRSZ}};
 
 /// The loader may have made the dynamic section's addresses absolute, or left them relative to where the object was
 /// loaded: the table is where one of the two lands in a loaded segment that is never written.
@@ -87,4 +88,4 @@ std::size_t Release() {
     return released;
 }
 
-} // namespace Quandrel::Engine::RelocationTables
+} // namespace Quandrel::Engine::LinkingTables
