@@ -5,9 +5,9 @@
 #include <vector>
 
 /// The tables by which the loader links the program and the libraries that it has loaded: their relocations, which it reads
-/// once as it loads an object, and the names of the symbols that they share, which it reads as it looks symbols up, nearly
-/// all of them then. Their pages would stay resident for as long as the process runs: about 5 MB of the game's own, and
-/// 9 MB of relocations and 3 MB of names of the software renderer's compiler.
+/// once as it loads an object, and the symbols that they share with their names, which it reads as it looks symbols up,
+/// nearly all of them then. Their pages would stay resident for as long as the process runs: about 5 MB of the game's own,
+/// and 9 MB of relocations and 4 MB of symbols of the software renderer's compiler.
 namespace Quandrel::Engine::LinkingTables {
 
 /// Each loaded object's tables, where they lie in a part of it that is never written.
