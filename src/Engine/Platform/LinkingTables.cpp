@@ -86,6 +86,12 @@ std::optional<std::size_t> SymbolCount(const dl_phdr_info& object, const ElfW(Dy
     }
 }
 
+/// Whether the loader wrote into segments that are otherwise never written, whose pages then no longer hold what the file
+/// does.
+bool RelocatesItsCode(const ElfW(Dyn) * dynamic) {
+    return Find(dynamic, DT_TEXTREL) || (Find(dynamic, DT_FLAGS).value_or(0) & DF_TEXTREL) != 0;
+}
+
 void AddTable(const dl_phdr_info& object, std::optional<ElfW(Addr)> start, std::optional<ElfW(Xword)> size,
               std::vector<std::span<const std::byte>>& tables) {
     if (start && size && *size > 0) {
@@ -101,6 +107,9 @@ void AddTablesOf(const dl_phdr_info& object, std::vector<std::span<const std::by
             continue;
         }
         const auto* const dynamic = reinterpret_cast<const ElfW(Dyn)*>(object.dlpi_addr + segment.p_vaddr);
+        if (RelocatesItsCode(dynamic)) {
+            continue;
+        }
         for (const Entry entry : Tables) {
             AddTable(object, Find(dynamic, entry.Start), Find(dynamic, entry.Size), tables);
         }
