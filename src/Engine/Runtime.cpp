@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <ctime>
 #include <stdexcept>
 #include <utility>
@@ -30,16 +31,15 @@ constexpr float DragThresholdUnits = 8;
 /// A draw list that fills more meshes than this shows a screen anew, or much of one: a quiet frame fills a handful.
 constexpr int MeshesOfANewScreen = 32;
 
-/// How long a frame may spend freeing what it and earlier frames tore down, a closed scene being thousands of objects: until
-/// the frame, its draw list made, has taken 0.15 ms, under what the quietest screens take in their slowest frames, and
-/// 0.05 ms at least, so that the freeing ends also in busy frames. A frame that fills a new screen's meshes, the costliest
-/// that the screen has, frees nothing, and the screen that it replaced is freed over the frames after it; but never two
-/// frames in a row, or a screen that fills many meshes in every frame would hold the one before it for as long as it shows.
-std::chrono::nanoseconds FreeingBudget(double frameMillisecondsSoFar, int meshesFilled, bool lastFramePutItOff) {
-    if (meshesFilled > MeshesOfANewScreen && !lastFramePutItOff) {
-        return std::chrono::nanoseconds::zero();
-    }
-    return std::chrono::microseconds(std::max(50, static_cast<int>(std::lround((0.15 - frameMillisecondsSoFar) * 1000))));
+/// How many of the objects that it and earlier frames tore down a frame may free, a closed scene being thousands of them:
+/// 20 to 50 microseconds mostly, under what the quietest screens take in their slowest frames. A count and not a time, so
+/// that what a frame frees, and so how many frames anything that waits for the freeing lasts, is the same however fast or
+/// busy the machine is. A frame that fills a new screen's meshes, the costliest that the screen has, frees nothing, and
+/// the screen that it replaced is freed over the frames after it; but never two frames in a row, or a screen that fills
+/// many meshes in every frame would hold the one before it for as long as it shows.
+std::size_t FreeingBudget(int meshesFilled, bool lastFramePutItOff) {
+    constexpr std::size_t FreedPerFrame = 64;
+    return meshesFilled > MeshesOfANewScreen && !lastFramePutItOff ? 0 : FreedPerFrame;
 }
 
 /// How long a screen draws nothing before it is at rest: a pause in an animation is shorter.
@@ -157,10 +157,9 @@ void Runtime::Step(float deltaTime) {
         return;
     }
 
-    // Reading the thread's processor time is a system call, made twice a frame; the short spans within the frame are
-    // timed by the wall clock, which is not one.
+    // Reading the thread's processor time is a system call, made twice a frame; the short span of drawing is timed by
+    // the wall clock, which is not one.
     const double start = ThreadMilliseconds();
-    const SteadyClock::time_point begun = SteadyClock::now();
     scene.BeginFrame(deltaTime);
     input.Dispatch();
     RunFixedSteps(deltaTime);
@@ -177,8 +176,8 @@ void Runtime::Step(float deltaTime) {
         scene.FinishDestruction();
     }
     drawList->Build();
-    const std::chrono::nanoseconds freeing = FreeingBudget(MillisecondsSince(begun), drawList->MeshesRebuilt(), freeingPutOff);
-    freeingPutOff = freeing == std::chrono::nanoseconds::zero();
+    const std::size_t freeing = FreeingBudget(drawList->MeshesRebuilt(), freeingPutOff);
+    freeingPutOff = freeing == 0;
     FreePostponed(freeing);
 
     lastFrame = {

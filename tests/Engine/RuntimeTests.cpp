@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -14,6 +15,15 @@
 
 namespace Quandrel::Engine {
 namespace {
+
+/// Makes each frame take longer by as much as it is told, as a slower or busier machine would.
+class Slowness final : public Component {
+public:
+    std::chrono::microseconds Delay{};
+
+private:
+    void OnFrame(float /*deltaTime*/) override { std::this_thread::sleep_for(Delay); }
+};
 
 class RuntimeTest : public EngineTest {
 protected:
@@ -27,7 +37,32 @@ protected:
         }
         return group;
     }
+
+    /// How many torn-down objects are left to free after each frame, from the one that tears down a screen of quads to the
+    /// one that frees the last of them, with every frame made slower by the delay.
+    std::vector<std::size_t> FreeingOfAScreen(std::chrono::microseconds delay) {
+        const Weak<SceneObject> screen = AddQuads(1000);
+        Step();
+        slowness->Delay = delay;
+        screen.Lock()->Destroy();
+        std::vector<std::size_t> left;
+        do {
+            Step();
+            left.push_back(PostponedFreesLeft());
+        } while (left.back() > 0 && left.size() < 1000);
+        slowness->Delay = {};
+        return left;
+    }
+
+    Ref<Slowness> slowness = SceneObject::Create("slowness")->AddComponent<Slowness>();
 };
+
+TEST_F(RuntimeTest, WhatAFrameFreesIsTheSameHoweverLongTheFrameTakes) {
+    const std::vector<std::size_t> quick = FreeingOfAScreen({});
+    ASSERT_GT(quick.size(), 2U);
+    EXPECT_EQ(quick.back(), 0U);
+    EXPECT_EQ(FreeingOfAScreen(std::chrono::milliseconds(1)), quick);
+}
 
 TEST_F(RuntimeTest, AFrameThatFillsANewScreensMeshesFreesNoneOfTheOneThatItReplaced) {
     const Weak<SceneObject> old = AddQuads(3);

@@ -123,11 +123,10 @@ PostponingFrees::~PostponingFrees() {
     --postponing;
 }
 
-bool FreePostponed(std::chrono::nanoseconds budget) {
+bool FreePostponed(std::size_t most) {
     const PostponingFrees postpone;
-    const auto start = std::chrono::steady_clock::now();
-    while (!postponed.empty()) {
-        if (std::chrono::steady_clock::now() - start >= budget) {
+    for (std::size_t freed = 0; !postponed.empty(); ++freed) {
+        if (freed == most) {
             return false;
         }
         const Postponed next = postponed.front();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
+#include <limits>
 
 namespace Quandrel {
 
@@ -16,8 +16,8 @@ public:
 };
 
 /// Frees the objects that this thread postponed, the oldest first, each on its own: what one held joins the back of the
-/// queue. Stops when none are left, true, or once `budget` has passed, false.
-bool FreePostponed(std::chrono::nanoseconds budget = std::chrono::nanoseconds::max());
+/// queue. Stops when none are left, true, or once it has freed `most` of them, false.
+bool FreePostponed(std::size_t most = std::numeric_limits<std::size_t>::max());
 
 /// How many objects this thread has queued and not yet freed.
 std::size_t PostponedFreesLeft();

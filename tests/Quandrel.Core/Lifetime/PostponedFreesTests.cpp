@@ -38,8 +38,10 @@ TEST(PostponedFreesTest, WhatGoesWhilePostponingIsGoneAtOnceButFreedLaterOneObje
     EXPECT_EQ(Object::LiveCount(), live + 4);
     EXPECT_EQ(PostponedFreesLeft(), 2U);
 
-    EXPECT_FALSE(FreePostponed(std::chrono::nanoseconds(0)));
+    EXPECT_FALSE(FreePostponed(0));
     EXPECT_EQ(trace, "");
+    EXPECT_FALSE(FreePostponed(1));
+    EXPECT_EQ(trace, "a");
     EXPECT_TRUE(FreePostponed());
     // What a freed object held joins the back of the queue.
     EXPECT_EQ(trace, "adbc");
