@@ -11,9 +11,11 @@
 #include "Presentation/Initialisation/IntroEntryPoint.h"
 #include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/IO/QdFile.h"
+#include "Quandrel.Core/Lifetime/PostponedFrees.h"
 #include "Quandrel.Core/Random/QdRandom.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -116,6 +118,8 @@ void HeadlessGame::Step() {
     clock.Advance(TimeOfFrames(frameCount) - TimeOfFrames(frameCount - 1));
     runtime.Step();
     findings->AddFrame(container ? TopScreen() : "", runtime.LastFrame());
+    framesFreeing = PostponedFreesLeft() == 0 ? 0 : framesFreeing + 1;
+    longestFreeing = std::max(longestFreeing, framesFreeing);
 }
 
 void HeadlessGame::RunFor(double seconds) {
@@ -172,13 +176,6 @@ bool HeadlessGame::ActUntil(const std::function<bool()>& condition, double secon
         Step();
     }
     return condition();
-}
-
-bool HeadlessGame::WaitFor(const std::function<bool()>& condition, double seconds) {
-    const std::int64_t before = framesCounted;
-    const bool hasHappened = RunUntil(condition, seconds);
-    framesCounted = before;
-    return hasHappened;
 }
 
 Ref<UserProfile> HeadlessGame::Profile() {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Quandrel::Games::Vtx {
 class Screen;
@@ -85,9 +86,6 @@ public:
     /// from. False when the time ran out first.
     bool ActUntil(const std::function<bool()>& condition, double seconds);
 
-    /// As `RunUntil`, for a wait on the game's own work, which stops the driver's clock.
-    bool WaitFor(const std::function<bool()>& condition, double seconds = DefaultPatience);
-
     /// The live profile, after running until the first start has made it ready.
     Ref<UserProfile> Profile();
 
@@ -117,14 +115,17 @@ public:
     Container& Services() const { return *container; }
     double SecondsRun() const { return static_cast<double>(frameCount) / FramesPerSecond; }
     /// The moment that the driver's actions have come to, in seconds of its clock. The clock counts the frames that begin
-    /// with the top screen open and no screen being made, but for those of `WaitFor`, so it stands still while a screen
-    /// is on its way, however many frames that takes, and the game's own clocks, which start as a screen opens, keep step
-    /// with it. It runs again once the screens have been on their way for the settling patience, so that a run with a dead
-    /// end still ends. A moment that has fallen more than two seconds behind the clock is moved up to it.
+    /// with the top screen open and no screen being made, so it stands still while a screen is on its way, however many frames
+    /// that takes, and the game's own clocks, which start as a screen opens, keep step with it. It runs again once the screens
+    /// have been on their way for the settling patience, so that a run with a dead end still ends. A moment that has fallen more
+    /// than two seconds behind the clock is moved up to it.
     double SecondsActing() const { return static_cast<double>(moment) / FramesPerSecond; }
     ManualClock& Clock() { return clock; }
     Engine::Runtime& Runtime() { return runtime; }
     Drive::Findings& Findings() const { return *findings; }
+
+    /// The longest run of frames since the last call that each ended with torn-down objects still to be freed, in seconds.
+    double TakeLongestFreeing() { return static_cast<double>(std::exchange(longestFreeing, 0)) / FramesPerSecond; }
 
     /// The draws of the driver's next action.
     Dice NextAction() { return {seed, ++actions}; }
@@ -165,6 +166,8 @@ private:
     std::int64_t framesCounted = 0;
     std::int64_t moment = 0;
     std::int64_t framesOnTheWay = 0; ///< In a row, up to the last step.
+    std::int64_t framesFreeing = 0;  ///< In a row, up to the last step.
+    std::int64_t longestFreeing = 0;
     bool isProfileReady = false;
 };
 

@@ -236,13 +236,15 @@ void Soak::CheckProgress() {
 void Soak::CheckLiveObjects() {
     // What the home screen shows varies, and caches fill.
     constexpr std::int64_t Allowance = 1500;
-    // The screens before home are freed a little in each frame after it opens.
+    // Each frame frees a share of what closed screens held, so a teardown stays to be freed for some frames, not for this long.
     constexpr double FreeingPatience = 10;
 
-    if (!game.WaitFor([] { return PostponedFreesLeft() == 0; }, FreeingPatience)) {
-        throw DriveException("{} torn-down objects are still to be freed {} s after home opened.", PostponedFreesLeft(),
-                             FreeingPatience);
+    if (const double seconds = game.TakeLongestFreeing(); seconds > FreeingPatience) {
+        throw DriveException("Torn-down objects have stayed to be freed for {:.1f} s on end.", seconds);
     }
+    // The frames at home would free the rest a share at a time. Running frames until it is gone would move the game on by
+    // as many as that takes, which changes with every build's objects, so what is left is freed here at once.
+    FreePostponed();
     const std::int64_t live = Object::LiveCount();
     firstLiveObjects = firstLiveObjects.value_or(live);
     if (live > *firstLiveObjects + Allowance) {
