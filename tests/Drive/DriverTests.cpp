@@ -3,9 +3,12 @@
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
 #include "Presentation/Gui.h"
+#include "Quandrel.Core/Time/Clock.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdint>
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -84,6 +87,23 @@ TEST_F(DriverTest, TheStoredPlayersLoadAndArePastOnboarding) {
         EXPECT_EQ(stage.Profile()->Inventory().Characters().size(), characters) << name;
     }
     EXPECT_TRUE(Runs(game, "wait 5; clean"));
+}
+
+TEST_F(DriverTest, EveryFrameMovesTheClockOnAsFarSoThatATimerLastsAsManyFramesWhereverItStarts) {
+    const auto timeOver = [this](int frames) {
+        const Stopwatch watch;
+        for (int frame = 0; frame < frames; ++frame) {
+            game.Step();
+        }
+        return watch.Elapsed().Ticks();
+    };
+    for (int frames = 1; frames <= 3; ++frames) {
+        const std::int64_t first = timeOver(frames);
+        for (int later = 1; later <= 2; ++later) {
+            game.Step();
+            EXPECT_EQ(timeOver(frames), first) << frames << " frames, started " << later << " later";
+        }
+    }
 }
 
 TEST(Driver, TheSeedAloneDecidesTheRun) {

@@ -27,10 +27,11 @@ namespace {
 /// How far the driver's moments may fall behind its clock, as after a long wait for a wipe, before they are moved up.
 constexpr std::int64_t LagFrames = 2 * HeadlessGame::FramesPerSecond;
 
-/// Rounded from the whole, so that sixty frames make exactly a second.
-TimeSpan TimeOfFrames(std::int64_t frames) {
-    return TimeSpan::FromTicks(frames * TimeSpan::FromSeconds(1).Ticks() / HeadlessGame::FramesPerSecond);
-}
+/// A sixtieth of a second, rounded up to a whole tick, so that every frame is as long as any other and sixty of them a
+/// second and 2 microseconds. Frames of 166,666 and 166,667 ticks in turn would end a timer a frame sooner or later by
+/// where in the run it began, and a screen that arrived a frame later in one build would shift every timer after it.
+constexpr TimeSpan FrameTime =
+    TimeSpan::FromTicks((TimeSpan::FromSeconds(1).Ticks() + HeadlessGame::FramesPerSecond - 1) / HeadlessGame::FramesPerSecond);
 
 void AwaitOutstandingWork() {
     while (OutstandingWork::Any()) {
@@ -115,7 +116,7 @@ void HeadlessGame::Step() {
     }
 
     ++frameCount;
-    clock.Advance(TimeOfFrames(frameCount) - TimeOfFrames(frameCount - 1));
+    clock.Advance(FrameTime);
     runtime.Step();
     findings->AddFrame(container ? TopScreen() : "", runtime.LastFrame());
     framesFreeing = PostponedFreesLeft() == 0 ? 0 : framesFreeing + 1;
