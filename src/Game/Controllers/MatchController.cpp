@@ -104,7 +104,7 @@ Task<> MatchController::PrepareToStartPointAsync(Player server, bool isNewServer
 }
 
 Task<> MatchController::PointCompleteAsync(PointComplete pc) {
-    logger->Info("PointComplete", {Arg::Explode("pc", PropertiesOf(pc))});
+    logger->Info("PointComplete", [&pc] { return Args{Arg::Explode("pc", PropertiesOf(pc))}; });
     matchStats.PointComplete(pc, currentShot.get());
     achievements.PointComplete(pc.Scorer.Number, pc.PointType, pc.IsMatchPoint, pc.Score);
     challenges->PointComplete(pc.Scorer.Number, pc.PointType, currentShot.get());
@@ -115,7 +115,7 @@ Task<> MatchController::PointCompleteAsync(PointComplete pc) {
 }
 
 Task<> MatchController::MatchCompleteAsync(Game::MatchComplete mc) {
-    logger->Info("MatchComplete", {Arg::Explode("mc", PropertiesOf(mc))});
+    logger->Info("MatchComplete", [&mc] { return Args{Arg::Explode("mc", PropertiesOf(mc))}; });
     if (welcomeParty.TryCollect()) {
         view->P1CollectedWelcomePartyHat(welcomeParty.Progress(), welcomeParty.TargetPoints());
     }

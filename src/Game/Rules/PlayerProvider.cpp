@@ -38,15 +38,17 @@ std::string PlayerProvider::LogName(const Player& player) {
 }
 
 void PlayerProvider::LogRoles(std::string_view message, Args extra) const {
-    Args args{Arg::String("ExpectedHitter", LogName(ExpectedHitter())),
-              Arg::String("ExpectedReceiver", LogName(ExpectedReceiver())),
-              Arg::String("LastHitter", LogName(LastHitter())),
-              Arg::String("LastReceiver", LogName(LastReceiver())),
-              Arg::String("Server", LogName(Server())),
-              Arg::Bool("IsFirstServe", IsFirstServe()),
-              Arg::Int("pointCount", pointCount)};
-    args.insert(args.end(), extra.begin(), extra.end());
-    logger->Info(message, args);
+    logger->Info(message, [&] {
+        Args args{Arg::String("ExpectedHitter", LogName(ExpectedHitter())),
+                  Arg::String("ExpectedReceiver", LogName(ExpectedReceiver())),
+                  Arg::String("LastHitter", LogName(LastHitter())),
+                  Arg::String("LastReceiver", LogName(LastReceiver())),
+                  Arg::String("Server", LogName(Server())),
+                  Arg::Bool("IsFirstServe", IsFirstServe()),
+                  Arg::Int("pointCount", pointCount)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    });
 }
 
 } // namespace Quandrel::Games::Vtx::Game

@@ -355,7 +355,7 @@ void MatchView::Player2ReturnedBall(const Game::GuidedReturnShot& p2Shot, const 
 
 void MatchView::ShowPlayer1Shot(std::string_view event, const Game::Shot& shot, ShotIndication indication) {
     matchAudio->BallHit_Player1(shot);
-    logger->Info(event, {Arg::Explode("shot", PropertiesOf(shot))});
+    logger->Info(event, [&shot] { return Args{Arg::Explode("shot", PropertiesOf(shot))}; });
     ShowBallStruck(shot, Game::ShotMode::None, *scene.FarShortBallIndicator);
     scene.P1ShotIndicator->Show(shot.StartPos, indication);
 }
@@ -363,7 +363,7 @@ void MatchView::ShowPlayer1Shot(std::string_view event, const Game::Shot& shot, 
 void MatchView::ShowPlayer2Shot(std::string_view event, const Game::Shot& shot, ShotIndication indication,
                                 Game::ShotMode p1Response) {
     matchAudio->BallHit_Player2(shot);
-    logger->Info(event, {Arg::Explode("shot", PropertiesOf(shot))});
+    logger->Info(event, [&shot] { return Args{Arg::Explode("shot", PropertiesOf(shot))}; });
     ShowBallStruck(shot, p1Response, *scene.NearShortBallIndicator);
     scene.P2ShotIndicator->Show(shot.StartPos, indication);
     if (!shot.IsMishit()) {

@@ -56,6 +56,9 @@ std::string IQdLogger::Name() const {
 }
 
 void IQdLogger::Log(LogSeverity severity, std::string_view message, const Args& args, std::optional<DateTime> timestamp) {
+    if (!Takes(severity)) {
+        return;
+    }
     Write(severity, message, args, timestamp ? *timestamp : UtcClock::Now());
 }
 
@@ -101,10 +104,6 @@ Args QdLogger::CollectArgs() const {
 }
 
 void QdLogger::Write(LogSeverity severity, std::string_view message, const Args& args, DateTime timestamp) {
-    if (severity < minimum) {
-        return;
-    }
-
     try {
         Args all = CollectArgs();
         AppendExpanded(args, all);
@@ -145,6 +144,11 @@ void CompositeLogger::Remove(const Ref<IQdLogger>& logger) {
 std::vector<Ref<IQdLogger>> CompositeLogger::Loggers() const {
     const std::lock_guard lock(mutex);
     return loggers;
+}
+
+bool CompositeLogger::Takes(LogSeverity severity) const {
+    const std::lock_guard lock(mutex);
+    return std::ranges::any_of(loggers, [severity](const Ref<IQdLogger>& logger) { return logger->Takes(severity); });
 }
 
 void CompositeLogger::OnAutoCollectArgs(const Ref<IScope>& scope, ArgCollector collector) {

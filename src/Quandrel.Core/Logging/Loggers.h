@@ -18,6 +18,7 @@ public:
 
     std::string Name() const override { return name; }
     std::string ToString() const { return "QdLogger[" + name + "]"; }
+    bool Takes(LogSeverity severity) const override { return severity >= minimum; }
     void OnAutoCollectArgs(const Ref<IScope>& scope, ArgCollector collector) override;
 
 private:
@@ -43,6 +44,7 @@ public:
     void Remove(const Ref<IQdLogger>& logger);
     std::size_t Count() const { return Loggers().size(); }
 
+    bool Takes(LogSeverity severity) const override;
     void OnAutoCollectArgs(const Ref<IScope>& scope, ArgCollector collector) override;
 
 private:
@@ -60,6 +62,7 @@ class AutoArgCollectingLoggerDecorator final : public IQdLogger {
 public:
     AutoArgCollectingLoggerDecorator(Ref<IQdLogger> logger, ArgCollector collectArgs);
 
+    bool Takes(LogSeverity severity) const override { return logger->Takes(severity); }
     void OnAutoCollectArgs(const Ref<IScope>& scope, ArgCollector collector) override;
 
 private:
@@ -74,6 +77,7 @@ class NullLogger final : public IQdLogger {
 public:
     static Ref<IQdLogger> Instance();
 
+    bool Takes(LogSeverity) const override { return false; }
     void OnAutoCollectArgs(const Ref<IScope>&, ArgCollector) override {}
 
 private:

@@ -75,6 +75,7 @@ TEST_F(AdLoaderTest, ALoadedAdvertThatIsNotReadyFailsTheLoadAndTheTokenEndsItsRe
 
 /// A logger that breaks once, on the line that announces a retry.
 struct BreakingLogger final : IQdLogger {
+    bool Takes(LogSeverity) const override { return true; }
     void OnAutoCollectArgs(const Ref<IScope>&, ArgCollector) override {}
     void Write(LogSeverity, std::string_view message, const Args&, DateTime) override {
         if (message == "LoadWithExponentialBackoff." && std::exchange(breaks, false)) {

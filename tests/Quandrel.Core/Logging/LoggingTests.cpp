@@ -63,6 +63,42 @@ TEST(LoggingTest, ATaggedLoggerCollectsExpandsAndFiltersUntilItsScopeEnds) {
                 ElementsAre("frameCount=1", "reply.Status=404", "reply.Reason=gone", "id=9", "_loggerTag=Shop"));
 }
 
+TEST(LoggingTest, AnEntryThatNoLoggerTakesMakesNoArgumentsAndCollectsNone) {
+    const auto scope = Make<Scope>();
+    const auto appender = Make<Testing::RecordingAppender>();
+    int collected = 0;
+    const ArgCollector collect = [&collected] {
+        ++collected;
+        return Args{};
+    };
+    QdLog::Admin::Register(scope, {appender}, "game", LogSeverity::Warning, {{"Match"}, {}, collect});
+    const auto logger = QdLog::GetForTag("Match");
+    int made = 0;
+    const auto make = [&made](int id) {
+        return [&made, id] {
+            ++made;
+            return Args{Arg::Int("id", id)};
+        };
+    };
+
+    logger->Info("filtered", make(1));
+    logger->Log(LogSeverity::Debug, "filtered", make(2));
+    logger->Info("filtered", {Arg::Int("id", 3)});
+    logger->Warning("kept", {Arg::Int("id", 4)});
+    logger->Log(LogSeverity::Error, "kept", make(5));
+    QdLog::GetForTag("nobody")->Info("lost", make(6));
+
+    EXPECT_FALSE(logger->Takes(LogSeverity::Info));
+    EXPECT_TRUE(logger->Takes(LogSeverity::Warning));
+    EXPECT_FALSE(QdLog::Null()->Takes(LogSeverity::Emergency));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(collected, 2);
+    ASSERT_EQ(appender->Entries().size(), 2U);
+    EXPECT_THAT(Texts(appender->Entries()[1].Args), ElementsAre("id=5", "_loggerTag=Match"));
+    scope->Dispose();
+    EXPECT_FALSE(logger->Takes(LogSeverity::Emergency));
+}
+
 TEST(LoggingTest, AFailingAppenderIsReportedAndTheOthersStillGetTheEntry) {
     const auto appender = Make<Testing::RecordingAppender>();
     const auto logger =

@@ -70,13 +70,20 @@ ReturnShot ReturnShotCalculator::Create(const ReturnShotRequest& request) {
     };
     ReturnShot shot = CreateOrFallBack(request, args);
 
-    logger->Info("Shot created:",
-                 {Arg::Of("hitPos", request.HitPos), Arg::Float("execution", execution), Arg::Float("quality", shot.Quality),
-                  Arg::Float("quality ca adj", shot.Meta.Quality_CounterAttackAdjustment), Arg::Float("healthMult", healthMult),
-                  Arg::Explode("health", PropertiesOf(request.Health)), Arg::Of("opponentPos", request.OpponentPos),
-                  Arg::Enum("requestedMode", request.RequestedMode), Arg::Explode("shot", PropertiesOf<Shot>(shot)),
-                  Arg::Explode("ability", PropertiesOf(request.Ability)),
-                  Arg::Explode("timing(src)", PropertiesOf(request.Timing)), Arg::Enum("timing(adj)", timing.Status)});
+    logger->Info("Shot created:", [&] {
+        return Args{Arg::Of("hitPos", request.HitPos),
+                    Arg::Float("execution", execution),
+                    Arg::Float("quality", shot.Quality),
+                    Arg::Float("quality ca adj", shot.Meta.Quality_CounterAttackAdjustment),
+                    Arg::Float("healthMult", healthMult),
+                    Arg::Explode("health", PropertiesOf(request.Health)),
+                    Arg::Of("opponentPos", request.OpponentPos),
+                    Arg::Enum("requestedMode", request.RequestedMode),
+                    Arg::Explode("shot", PropertiesOf<Shot>(shot)),
+                    Arg::Explode("ability", PropertiesOf(request.Ability)),
+                    Arg::Explode("timing(src)", PropertiesOf(request.Timing)),
+                    Arg::Enum("timing(adj)", timing.Status)};
+    });
     return shot;
 }
 

@@ -53,10 +53,14 @@ ServeShot ServeShotCalculator::Create(const ServeShotRequest& request) {
     };
     ServeShot shot = CreateFittingServe(args, request.Ability);
 
-    logger->Info("Shot created:",
-                 {Arg::Of("hitPos", request.HitPos), Arg::Float("execution", execution),
-                  Arg::Explode("health", PropertiesOf(request.Health)), Arg::Enum("requestedMode", request.RequestedMode),
-                  Arg::Explode("shot", PropertiesOf<Shot>(shot)), Arg::Explode("timing(src)", PropertiesOf(request.Timing))});
+    logger->Info("Shot created:", [&] {
+        return Args{Arg::Of("hitPos", request.HitPos),
+                    Arg::Float("execution", execution),
+                    Arg::Explode("health", PropertiesOf(request.Health)),
+                    Arg::Enum("requestedMode", request.RequestedMode),
+                    Arg::Explode("shot", PropertiesOf<Shot>(shot)),
+                    Arg::Explode("timing(src)", PropertiesOf(request.Timing))};
+    });
     return shot;
 }
 
