@@ -60,6 +60,44 @@ TEST_F(ImageTest, MirrorsRevealsAndConceals) {
     EXPECT_THAT(picture.At(5, 385), IsColor(CellColor(2, 1)));
 }
 
+TEST_F(ImageTest, ABarToldTheSameSharesAgainIsNotFilledAgainAndANewSpriteTakesThem) {
+    const auto bar = Image::Create({.Control = At(0, 0, 90, 90), .Texture = board});
+    const auto tell = [&bar](float concealed, float revealed, float revealedUp) {
+        bar->ConcealX(concealed);
+        bar->RevealX(revealed);
+        bar->RevealY(revealedUp);
+    };
+    tell(1 / 3.0f, 2 / 3.0f, 2 / 3.0f);
+    Step();
+
+    for (const auto& [concealed, revealed, revealedUp, fillings] : {std::tuple{1 / 3.0f, 2 / 3.0f, 2 / 3.0f, 0},
+                                                                    {0.0f, 2 / 3.0f, 2 / 3.0f, 1},
+                                                                    {0.0f, 2 / 3.0f, 2 / 3.0f, 0},
+                                                                    {0.0f, 0.5f, 2 / 3.0f, 1},
+                                                                    {0.0f, 0.5f, 1.0f, 1},
+                                                                    {0.0f, 0.5f, 1.0f, 0}}) {
+        tell(concealed, revealed, revealedUp);
+        Step();
+        EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, fillings) << concealed << ' ' << revealed << ' ' << revealedUp;
+    }
+
+    // Shown anew and told the same shares, it shows them, as one made with them does: of a row of three cells, the right
+    // half.
+    const Sprite row{1, 1, 28, 8};
+    bar->SetSprite(Cell(1, 1));
+    tell(0.5f, 1, 1);
+    bar->SetSprite(row);
+    tell(0.5f, 1, 1);
+    Image::Create(
+        {.Control = At(100, 0, 90, 90), .Conceal = {0.5f, 0}, .Size = Vector2(90, 90), .Sprite = row, .Texture = board});
+    const Engine::Bitmap picture = Capture();
+    for (const int left : {0, 100}) {
+        EXPECT_THAT(picture.At(left + 5, 5), IsColor(CellColor(1, 0))) << left;
+        EXPECT_THAT(picture.At(left + 40, 5), IsColor(CellColor(2, 0))) << left;
+        EXPECT_THAT(picture.At(left + 50, 5), IsColor(Color::Black)) << left;
+    }
+}
+
 TEST_F(ImageTest, ControlsThatShareAMaterialFadeTogetherWithoutNewMeshes) {
     const auto owner = Panel::Create({.Control = At(0, 0, 50, 50), .Color = {1, 0, 0}});
     Panel::Create({.Control = At(50, 0, 50, 50), .Color = {0, 1, 0}, .Material = owner->Material()});

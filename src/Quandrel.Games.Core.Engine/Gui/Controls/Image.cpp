@@ -8,7 +8,11 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 namespace Quandrel::Games {
 
@@ -29,21 +33,19 @@ public:
     }
 
     void RevealX(float fraction) {
-        BeginChange("RevealX");
-        reveal.x = fraction;
-        MoveSide(isFlopped ? Left : Right, fraction);
+        WarnIfFlipped("RevealX");
+        MoveSide(isFlopped ? Left : Right, reveal.x, fraction);
     }
 
     void ConcealX(float fraction) {
-        BeginChange("ConcealX");
-        conceal.x = fraction;
-        MoveSide(isFlopped ? Right : Left, fraction);
+        WarnIfFlipped("ConcealX");
+        MoveSide(isFlopped ? Right : Left, conceal.x, fraction);
     }
 
     void RevealY(float fraction) {
-        BeginChange("RevealY");
-        reveal.y = fraction;
-        uvs0[Top + Left].y = uvs0[Top + Right].y = std::lerp(originalUvs[Left].y, originalUvs[Top].y, fraction);
+        WarnIfFlipped("RevealY");
+        const float v = std::lerp(originalUvs[Left].y, originalUvs[Top].y, fraction);
+        Change({{reveal.y, fraction}, {uvs0[Top + Left].y, v}, {uvs0[Top + Right].y, v}});
     }
 
 private:
@@ -56,17 +58,28 @@ private:
         QdGraphicRenderer::PopulateMesh(mesh, corners, triangles, uvs0, Tint(), uvs1);
     }
 
-    void BeginChange(std::string_view operation) {
+    void WarnIfFlipped(std::string_view operation) const {
         if (isFlipped) {
             QdLog::Warning(fmt::format("We have not yet implemented {} for isFlipped.", operation));
         }
-        InvalidateMesh();
     }
 
     /// The fraction counts from the sprite's own left edge, wherever mirroring has put it.
-    void MoveSide(std::size_t side, float fraction) {
+    void MoveSide(std::size_t side, float& kept, float fraction) {
         const float u = std::lerp(originalUvs[isFlopped ? Right : Left].x, originalUvs[isFlopped ? Left : Right].x, fraction);
-        uvs0[side].x = uvs0[Top + side].x = u;
+        Change({{kept, fraction}, {uvs0[side].x, u}, {uvs0[Top + side].x, u}});
+    }
+
+    /// Writes each value to its place, and has the mesh filled anew only if one of them differs, bit for bit, from what was
+    /// there: a bar that is told its share in every frame is filled again only when the share moves.
+    void Change(std::initializer_list<std::pair<float&, float>> writes) {
+        bool changed = false;
+        for (const auto& [place, value] : writes) {
+            changed |= std::bit_cast<std::uint32_t>(std::exchange(place, value)) != std::bit_cast<std::uint32_t>(value);
+        }
+        if (changed) {
+            InvalidateMesh();
+        }
     }
 
     Vector2 conceal;
