@@ -36,6 +36,11 @@ Vector3 ToEuler(Quaternion rotation) {
     const glm::dvec3& up = axes[1];
     const glm::dvec3& forward = axes[2];
 
+    // Turned about the z axis alone, as controls are: the arc tangents of the first two angles would be of nothing.
+    if (forward.x == 0 && forward.y == 0 && forward.z >= 1e-5) {
+        return {0, 0, ToPositiveDegrees(std::atan2(right.y, up.y))};
+    }
+
     const double level = std::hypot(forward.x, forward.z);
     const float pitch = ToPositiveDegrees(std::atan2(-forward.y, level));
 

@@ -57,8 +57,10 @@ void Transform::SetWorldPosition(Vector3 position) {
     SetLocalPosition(Divide(scaled, parent->scale, LocalPosition()));
 }
 
-Quaternion Transform::WorldRotation() const {
-    return Parent() ? Parent()->WorldRotation() * rotation : rotation;
+const Quaternion& Transform::WorkOutWorldRotation() const {
+    worldRotation = Parent() ? Parent()->WorldRotation() * rotation : rotation;
+    rotationIsStale = false;
+    return worldRotation;
 }
 
 void Transform::SetWorldRotation(Quaternion value) {
@@ -179,9 +181,11 @@ void Transform::LayOut(bool pivotChanged) {
 }
 
 void Transform::Moved() {
-    if (std::exchange(matrixIsStale, true)) {
+    if (matrixIsStale && rotationIsStale) {
         return;
     }
+    matrixIsStale = true;
+    rotationIsStale = true;
     for (const Ref<SceneObject>& child : owner.children) {
         child->transform.Moved();
     }

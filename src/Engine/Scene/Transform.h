@@ -32,7 +32,8 @@ public:
     Vector3 WorldPosition() const;
     /// An axis that the parent has scaled to nothing keeps its local value.
     void SetWorldPosition(Vector3 position);
-    Quaternion WorldRotation() const;
+    /// Kept, as the matrix is, until the object or an ancestor moves.
+    Quaternion WorldRotation() const { return rotationIsStale ? WorkOutWorldRotation() : worldRotation; }
     void SetWorldRotation(Quaternion value);
     Vector3 WorldEuler() const { return ToEuler(WorldRotation()); }
     void SetWorldEuler(Vector3 degrees) { SetWorldRotation(FromEuler(degrees)); }
@@ -87,6 +88,7 @@ private:
     Vector2 AnchorPoint() const;
     void LayOut(bool pivotChanged = false);
     const Matrix4x4& WorkOutLocalToWorld() const;
+    const Quaternion& WorkOutWorldRotation() const;
     void Moved();
 
     SceneObject& owner;
@@ -101,7 +103,10 @@ private:
     Vector2 size{0, 0};
 
     mutable Matrix4x4 localToWorld{1};
-    mutable bool matrixIsStale = true; ///< When set, it is set on every descendant too.
+    mutable Quaternion worldRotation{1, 0, 0, 0};
+    // When either is set, it is set on every descendant too.
+    mutable bool matrixIsStale = true;
+    mutable bool rotationIsStale = true;
 };
 
 } // namespace Quandrel::Engine

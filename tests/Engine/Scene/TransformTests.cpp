@@ -2,6 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstring>
+#include <functional>
+#include <vector>
+
 namespace Quandrel::Engine {
 namespace {
 
@@ -22,6 +26,69 @@ TEST(EulerTest, TurnsAboutZThenXThenYAndReadsBackPositive) {
         EXPECT_THAT(ToEuler(FromEuler(written)), IsNear(read));
     }
     EXPECT_THAT(LookRotation({1, 2, -2}) * Vector3(0, 0, 3), IsNear(Vector3(1, 2, -2)));
+}
+
+bool SameBits(Quaternion one, Quaternion other) {
+    return std::memcmp(&one, &other, sizeof(Quaternion)) == 0;
+}
+
+TEST(EulerTest, ATurnAboutZAloneReadsBackWithNoTiltHoweverItsQuaternionIsWritten) {
+    const std::pair<float, float> cases[] = {{0, 0},     {1e-6f, 0}, {0.01f, 0.01f},     {45, 45},   {180, 180},
+                                             {-30, 330}, {270, 270}, {359.99f, 359.99f}, {1e6f, 280}};
+    for (const auto& [written, read] : cases) {
+        const Quaternion turn = FromEuler({0, 0, written});
+        for (const Quaternion& same : {turn, -turn, turn * 3.0f, Quaternion(turn.w, -0.0f, -0.0f, turn.z)}) {
+            const Vector3 euler = ToEuler(same);
+            const Vector2 noTilt(0, 0);
+            EXPECT_EQ(std::memcmp(&euler, &noTilt, sizeof(noTilt)), 0) << written; // both exactly +0
+            EXPECT_NEAR(euler.z, read, 1e-3f) << written;
+        }
+    }
+    EXPECT_THAT(ToEuler(FromEuler({1e-2f, 0, 30})), IsNear(Vector3(1e-2f, 0, 30)));
+    EXPECT_THAT(ToEuler(FromEuler({0, 1e-2f, 30})), IsNear(Vector3(0, 1e-2f, 30)));
+}
+
+TEST_F(TransformTest, AKeptWorldRotationIsTheOneWorkedOutAnewAfterEveryChangeUpOrDownTheChain) {
+    const auto top = SceneObject::Create("top");
+    const auto middle = SceneObject::Create("middle", top.Get());
+    const auto bottom = SceneObject::Create("bottom", middle.Get());
+    const auto aside = SceneObject::Create("aside");
+    aside->Transform().SetLocalEuler({0, 0, 10});
+    // From the top down, in the order in which a parent's world rotation turns its child's own.
+    const auto anew = [](const SceneObject& object) {
+        std::vector<const SceneObject*> chain;
+        for (const SceneObject* link = &object; link; link = link->Parent()) {
+            chain.insert(chain.begin(), link);
+        }
+        Quaternion rotation = chain.front()->Transform().LocalRotation();
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            rotation = rotation * chain[i]->Transform().LocalRotation();
+        }
+        return rotation;
+    };
+    // Each change, and then which objects are read before the next, so that some are kept while others go stale.
+    const std::pair<std::function<void()>, std::vector<SceneObject*>> changes[] = {
+        {[&] { top->Transform().SetLocalEuler({0, 0, 30}); }, {bottom.Get()}},
+        {[&] { middle->Transform().SetLocalEuler({10, 20, 0}); }, {middle.Get()}},
+        {[&] { bottom->Transform().SetLocalEuler({0, 0, 45}); }, {bottom.Get(), top.Get()}},
+        {[&] { top->Transform().SetWorldEuler({0, 5, 60}); }, {middle.Get()}},
+        {[&] { middle->Transform().SetLocalPosition({4, 5, 6}); }, {bottom.Get()}},
+        {[&] { bottom->SetParent(aside.Get(), true); }, {bottom.Get()}},
+        {[&] { aside->Transform().SetLocalEuler({0, 0, 80}); }, {}},
+        {[&] { bottom->SetParent(middle.Get(), false); }, {bottom.Get(), aside.Get()}},
+        {[&] { middle->SetParent(aside.Get(), true); }, {top.Get()}},
+        {[&] { top->Transform().SetLocalEuler({0, 0, 1}); }, {bottom.Get()}},
+        {[&] { bottom->Transform().SetWorldRotation(FromEuler({0, 0, 15})); }, {middle.Get()}},
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i].first();
+        for (const SceneObject* read : changes[i].second) {
+            read->Transform().WorldRotation();
+        }
+        for (const auto* object : {top.Get(), middle.Get(), bottom.Get(), aside.Get()}) {
+            EXPECT_TRUE(SameBits(object->Transform().WorldRotation(), anew(*object))) << i << ' ' << object->Name();
+        }
+    }
 }
 
 TEST_F(TransformTest, AnchoredChildrenFollowTheirParentsSize) {
