@@ -103,10 +103,13 @@ void Input::Handle(Key key) {
 }
 
 void Input::Press(const Touch& touch) {
+    // One hit for both handlers: a hit test surveys the whole scene.
+    Graphic* const graphic = HitTest(touch.Position);
+    SceneObject* const hit = graphic ? &graphic->Owner() : nullptr;
     const Pointer& pointer = pointers.emplace_back(Pointer{.State = touch,
                                                            .Event = {.Position = touch.Position, .PressPosition = touch.Position},
-                                                           .Pressed = HandlerAt<IPressHandler>(touch.Position),
-                                                           .Dragged = HandlerAt<IDragHandler>(touch.Position)});
+                                                           .Pressed = FindHandler<IPressHandler>(hit),
+                                                           .Dragged = FindHandler<IDragHandler>(hit)});
     Send(pointer.Pressed, &IPressHandler::OnPointerDown, pointer.Event);
     Send(pointer.Dragged, &IDragHandler::OnDragPossible, pointer.Event);
 }
