@@ -4,6 +4,8 @@
 
 #include <boost/regex.hpp>
 
+#include <cctype>
+
 namespace Quandrel {
 
 namespace {
@@ -19,10 +21,39 @@ std::string ReplaceMatches(std::string_view text, const boost::regex& expression
     return result;
 }
 
+bool IsQuantifier(char character) {
+    return character == '*' || character == '+' || character == '?' || character == '{';
+}
+
+/// The characters that every text the pattern matches holds in a row: those it begins with, up to its first special
+/// character, less one that a quantifier may leave out. Empty where alternatives could match without them.
+std::string RequiredLiteral(std::string_view pattern) {
+    static constexpr std::string_view Special = ".^$*+?()[]{}|\\";
+    if (pattern.find('|') != std::string_view::npos) {
+        return {};
+    }
+    std::string literal;
+    std::size_t at = pattern.starts_with('^') ? 1 : 0;
+    for (; at < pattern.size(); ++at) {
+        char character = pattern[at];
+        if (character == '\\' && at + 1 < pattern.size() && !std::isalnum(static_cast<unsigned char>(pattern[at + 1]))) {
+            character = pattern[++at];
+        } else if (Special.find(character) != std::string_view::npos) {
+            break;
+        }
+        if (at + 1 < pattern.size() && IsQuantifier(pattern[at + 1])) {
+            break;
+        }
+        literal += character;
+    }
+    return literal;
+}
+
 } // namespace
 
 struct Regex::Compiled {
     boost::regex Expression;
+    std::string Required; ///< A quick test that rules out most texts before the expression is searched for.
 };
 
 Regex::Regex(std::string_view pattern, RegexOptions options) {
@@ -32,7 +63,8 @@ Regex::Regex(std::string_view pattern, RegexOptions options) {
     }
 
     try {
-        compiled = std::make_shared<Compiled>(boost::regex(pattern.begin(), pattern.end(), flags));
+        compiled = std::make_shared<Compiled>(boost::regex(pattern.begin(), pattern.end(), flags),
+                                              options == RegexOptions::IgnoreCase ? "" : RequiredLiteral(pattern));
     } catch (const boost::regex_error& error) {
         throw FormatException(error.what());
     }
@@ -40,7 +72,8 @@ Regex::Regex(std::string_view pattern, RegexOptions options) {
 
 std::optional<Regex::Groups> Regex::Match(std::string_view text) const {
     boost::cmatch match;
-    if (!boost::regex_search(text.begin(), text.end(), match, compiled->Expression)) {
+    if (text.find(compiled->Required) == std::string_view::npos ||
+        !boost::regex_search(text.begin(), text.end(), match, compiled->Expression)) {
         return std::nullopt;
     }
     return GroupsOf(match);
