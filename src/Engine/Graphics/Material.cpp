@@ -75,14 +75,7 @@ bool Material::ShowsTime() const {
     return shader && shader->ReadsTime && (!shader->TimeShownBy || GetFloat(*shader->TimeShownBy) != 0);
 }
 
-bool Material::DrawsLike(const Material& other) const {
-    if (this == &other) {
-        return true;
-    }
-    if (shader != other.shader) {
-        return false;
-    }
-
+bool Material::SetsLike(const Material& other) const {
     // A property set to what it would be anyway draws like one never set, and the order of setting does not count.
     const auto agrees = [](const Material& some, const Material& rest) {
         return std::ranges::all_of(some.values,

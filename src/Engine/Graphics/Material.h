@@ -65,13 +65,17 @@ public:
     /// Whether it may look different in every frame, its shader reading the time for an effect that its values let show.
     bool ShowsTime() const;
 
-    /// Whether one draw call can serve both.
-    bool DrawsLike(const Material& other) const;
+    /// Whether one draw call can serve both. Asked for every mesh drawn against the draw calls before it, so the answers
+    /// that need no look at the values are given here.
+    bool DrawsLike(const Material& other) const { return this == &other || (shader == other.shader && SetsLike(other)); }
 
     /// Adds all that it draws with: its shader, its values, and its textures with their changes.
     void AddTo(Fingerprint& fingerprint) const;
 
 private:
+    /// Whether, with the same shader, its values and textures draw like the other's.
+    bool SetsLike(const Material& other) const;
+
     struct Value {
         PropertyId Id;
         Vector4 Components;
