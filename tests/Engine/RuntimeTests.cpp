@@ -1,3 +1,4 @@
+#include "Engine/Graphics/Bitmap.h"
 #include "Engine/Support/EngineTest.h"
 #include "Engine/Support/Pictures.h"
 #include "Quandrel.Core/Async/MainThread.h"
@@ -7,6 +8,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -129,10 +132,10 @@ TEST_F(DrawingRuntimeTest, AScreenThatComesToRestGivesBackWhatTheAllocatorHoldsF
 
     // Blocks that the allocator takes from its pool rather than mapping them on their own, each with a small one after
     // it that stays, so that the pool keeps the pages of the freed ones.
-    constexpr std::size_t BlockBytes = 256 * 1024;
+    constexpr std::size_t BlockBytes = 128 * 1024;
     std::vector<std::unique_ptr<char[]>> freed;
     std::vector<std::unique_ptr<char[]>> kept;
-    for (int block = 0; block < 64; ++block) {
+    for (int block = 0; block < 128; ++block) {
         freed.push_back(std::make_unique_for_overwrite<char[]>(BlockBytes));
         std::memset(freed.back().get(), 1, BlockBytes);
         kept.push_back(std::make_unique<char[]>(16));
@@ -149,6 +152,36 @@ TEST_F(DrawingRuntimeTest, AScreenThatComesToRestGivesBackWhatTheAllocatorHoldsF
     RunFor(0.6f);
     AwaitWorkMeanwhile();
     EXPECT_LT(ResidentKilobytes(), before - 12 * 1024);
+}
+
+TEST_F(DrawingRuntimeTest, PicturesFreedWhileFramesAreDrawnGiveTheirMemoryBackAtOnce) {
+    AddQuads(3);
+    Step();
+
+    // In a process of its own: the room that other tests have freed in the pools would take the pictures in.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Pictures of the sizes that screens load and a software device keeps, from a quarter of a megabyte to more
+            // than a full screen, each with a small block after it that stays, as the objects made beside them do.
+            std::vector<Bitmap> pictures;
+            std::vector<std::unique_ptr<char[]>> kept;
+            for (const int side : {256, 300, 400, 512, 700}) {
+                for (int copy = 0; copy < 4; ++copy) {
+                    pictures.push_back(
+                        {.Width = side, .Height = side, .Bytes = std::vector<std::uint8_t>(std::size_t{4} * side * side, 1)});
+                    kept.push_back(std::make_unique<char[]>(16));
+                }
+            }
+            const long held = ResidentKilobytes();
+
+            // Not at rest: nothing is given back for that.
+            pictures.clear();
+            const long givenBack = held - ResidentKilobytes();
+            std::fprintf(stderr, "%ld KB given back\n", givenBack);
+            std::_Exit(givenBack > 12 * 1024 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "given back");
 }
 #endif
 
