@@ -346,10 +346,12 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
     }
 
     Run* const last = runCount < runs.size() ? &runs[runCount] : nullptr;
-    const bool isLikeLast = last && last->Joins == added.Joins;
-    const bool areaMoved = !isLikeLast && joinsKept && last && last->Joins.DiffersInAreaAlone(added.Joins);
-    const std::size_t chosen = ChooseBatch(last, isLikeLast, areaMoved, added, material, texture);
+    joinsKept = joinsKept && last;
+    const bool isLikeLast = joinsKept && last->Joins == added.Joins;
+    const bool areaMoved = joinsKept && !isLikeLast && last->Joins.DiffersInAreaAlone(added.Joins);
     std::vector<Batch>& batches = passes.back().Batches;
+    const std::size_t chosen =
+        joinsKept ? ChooseBatch(*last, isLikeLast, areaMoved, added, material, texture) : SearchBatch(added, material, texture);
     if (chosen == batches.size()) {
         batches.push_back(Batch{material, texture, added.Joins.ClipIfAny(), added.Joins.UvsOverrun(), 0, 0});
         if (gathered.size() == batchCount) {
@@ -407,13 +409,12 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
     }
 }
 
-std::size_t DrawList::ChooseBatch(const Run* last, bool isLikeLast, bool areaMoved, const Run& added,
+std::size_t DrawList::ChooseBatch(const Run& last, bool isLikeLast, bool areaMoved, const Run& added,
                                   const Ref<Material>& material, Texture* texture) {
     // The choice depends on the run and on the batches of its pass: their materials, textures and clips, and what their
     // runs cover.
-    const std::vector<Batch>& batches = passes.back().Batches;
-    const std::size_t passStart = batchCount - batches.size();
-    joinsKept = joinsKept && (isLikeLast || areaMoved) && last->Batch >= passStart && last->Batch <= batchCount &&
+    const std::size_t passStart = batchCount - passes.back().Batches.size();
+    joinsKept = (isLikeLast || areaMoved) && last.Batch >= passStart && last.Batch <= batchCount &&
                 Material::LastVersion() == materialsAtStart;
     const auto touchesMoved = [&] {
         // The corners are those that `Rect::Overlaps` works out, so that no moved area that it finds is left out.
@@ -423,14 +424,19 @@ std::size_t DrawList::ChooseBatch(const Run* last, bool isLikeLast, bool areaMov
                std::ranges::any_of(movedAreas, [&](const Rect& moved) { return moved.Overlaps(area); });
     };
     if (joinsKept && isLikeLast && ((added.Joins.Flags & HasArea) == 0 || !touchesMoved())) {
-        return last->Batch - passStart;
+        return last.Batch - passStart;
     }
 
+    const std::size_t chosen = SearchBatch(added, material, texture);
+    joinsKept = joinsKept && chosen == last.Batch - passStart;
+    return chosen;
+}
+
+std::size_t DrawList::SearchBatch(const Run& added, const Ref<Material>& material, Texture* texture) {
     const Batch* const joined =
         JoinableBatch(material, texture, added.Joins.ClipIfAny(), added.Joins.UvsOverrun(), added.Joins.AreaIfAny());
-    const std::size_t chosen = joined ? static_cast<std::size_t>(joined - batches.data()) : batches.size();
-    joinsKept = joinsKept && chosen == last->Batch - passStart;
-    return chosen;
+    const std::vector<Batch>& batches = passes.back().Batches;
+    return joined ? static_cast<std::size_t>(joined - batches.data()) : batches.size();
 }
 
 DrawList::Batch* DrawList::JoinableBatch(const Ref<Material>& material, Texture* texture, const std::optional<Rect>& clip,

@@ -113,11 +113,13 @@ private:
     };
     /// `added` is filled in but for where it goes.
     void AddIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture, const Run& added);
-    /// Where in the current pass a run goes: where the run in its place in the last frame went, while the batches are as
-    /// they were then but for areas that it does not touch, or else where it may join.
-    /// `isLikeLast` when the last frame's run in its place joined as it does, `areaMoved` when only the area differs.
-    std::size_t ChooseBatch(const Run* last, bool isLikeLast, bool areaMoved, const Run& added, const Ref<Material>& material,
+    /// Where in the current pass a run goes while the joins are kept: where the run in its place in the last frame went,
+    /// while the batches are as they were then but for areas that it does not touch, or else where it may join.
+    /// `isLikeLast` when that run joined as this one does, `areaMoved` when only the area differs.
+    std::size_t ChooseBatch(const Run& last, bool isLikeLast, bool areaMoved, const Run& added, const Ref<Material>& material,
                             Texture* texture);
+    /// Where in the current pass a run may join, or one past the last batch.
+    std::size_t SearchBatch(const Run& added, const Ref<Material>& material, Texture* texture);
     /// The batch of the current pass that can take these indices, if any.
     Batch* JoinableBatch(const Ref<Material>& material, Texture* texture, const std::optional<Rect>& clip, bool overrun,
                          const std::optional<Rect>& area);
