@@ -32,7 +32,8 @@ const Mesh& Graphic::FilledMesh() {
 
     meshBounds = mesh.Bounds();
     uvsOverrun.reset();
-    ++meshFillings;
+    static std::uint64_t fillings = 0;
+    filling = ++fillings;
     return mesh;
 }
 
@@ -52,8 +53,8 @@ const Rect& Graphic::PlaceAt(const Matrix4x4& toWorld) {
 
 const Rect& Graphic::Covered() {
     CurrentMesh();
-    if (placedFilling != meshFillings) {
-        placedFilling = meshFillings;
+    if (placedFilling != filling) {
+        placedFilling = filling;
         covered = Rect::Between(Vector2(meshBounds.Min()), Vector2(meshBounds.Max())).Transformed(*placedBy);
         placedIsStale = true;
     }

@@ -54,6 +54,8 @@ public:
     void InvalidateMesh() { meshIsStale = true; }
     bool MeshIsStale() const { return meshIsStale; }
     const Mesh& CurrentMesh() { return meshIsStale ? FilledMesh() : mesh; }
+    /// Of all the graphics of the run, only this one has filled a mesh by this number: the current mesh's, once it is current.
+    std::uint64_t Filling() const { return filling; }
     const Bounds& MeshBounds();
     /// Whether the mesh reaches beyond its texture, which must then repeat; asked once for each filling.
     bool UvsOverrun();
@@ -91,7 +93,7 @@ private:
     Mesh mesh;
     Bounds meshBounds;
     std::optional<bool> uvsOverrun; ///< None until asked about this filling.
-    std::uint64_t meshFillings = 0;
+    std::uint64_t filling = 0;
     std::vector<Vertex> placed;
     std::optional<Matrix4x4> placedBy; ///< None until the mesh is placed.
     std::uint64_t placedFilling = 0;   ///< Fillings are counted from 1.

@@ -1,6 +1,8 @@
 #include "Engine/Graphics/Material.h"
 
 #include <algorithm>
+#include <atomic>
+#include <utility>
 
 namespace Quandrel::Engine {
 
@@ -9,9 +11,37 @@ namespace {
 const PropertyId ColorId("_Color");
 const PropertyId AlphaId("_Alpha");
 
+// Materials may be made and set while pictures load beside the frame.
+std::atomic<std::uint64_t> versions = 0;
+
 } // namespace
 
-Material::Material(const Engine::Shader* shader, std::string name) : name(std::move(name)), shader(shader) {}
+Material::Material(const Engine::Shader* shader, std::string name) : name(std::move(name)), shader(shader) {
+    NoteChange();
+}
+
+std::uint64_t Material::LastVersion() {
+    return versions.load(std::memory_order_relaxed);
+}
+
+void Material::NoteChange() {
+    version = versions.fetch_add(1, std::memory_order_relaxed) + 1;
+    const TextureSlot* const main = FindTexture(PropertyId::MainTexture());
+    mainTexture = main ? main->Texture.Get() : nullptr;
+    isInvisible = shader && shader->FadesWithAlpha && GetFloat(AlphaId) <= 0;
+}
+
+void Material::SetShader(const Engine::Shader* value) {
+    if (std::exchange(shader, value) != value) {
+        NoteChange();
+    }
+}
+
+void Material::SetRenderQueue(int queue) {
+    if (std::exchange(renderQueue, queue) != queue) {
+        NoteChange();
+    }
+}
 
 int Material::RenderQueue() const {
     return renderQueue.value_or(shader ? shader->RenderQueue() : RenderQueues::Transparent);
@@ -35,20 +65,18 @@ Vector4 Material::GetVector(PropertyId id) const {
 void Material::SetVector(PropertyId id, Vector4 value) {
     const auto place = std::ranges::lower_bound(values, id, {}, &Value::Id);
     if (place != values.end() && place->Id == id) {
-        place->Components = value;
+        if (std::exchange(place->Components, value) == value) {
+            return;
+        }
     } else {
         values.insert(place, {id, value});
     }
+    NoteChange();
 }
 
 const Material::TextureSlot* Material::FindTexture(PropertyId id) const {
     const auto slot = std::ranges::find(textures, id, &TextureSlot::Id);
     return slot == textures.end() ? nullptr : &*slot;
-}
-
-Texture* Material::MainTexture() const {
-    const TextureSlot* const slot = FindTexture(PropertyId::MainTexture());
-    return slot ? slot->Texture.Get() : nullptr;
 }
 
 void Material::AddTo(Fingerprint& fingerprint) const {
@@ -60,15 +88,36 @@ void Material::AddTo(Fingerprint& fingerprint) const {
     }
 }
 
+void Material::SetTexture(PropertyId id, Ref<Texture> texture) {
+    if (TextureSlot& slot = SlotOf(id); slot.Texture != texture) {
+        slot.Texture = std::move(texture);
+        NoteChange();
+    }
+}
+
+void Material::SetTextureOffset(PropertyId id, Vector2 offset) {
+    if (std::exchange(SlotOf(id).Offset, offset) != offset) {
+        NoteChange();
+    }
+}
+
+void Material::SetTextureTiling(PropertyId id, Vector2 tiling) {
+    if (std::exchange(SlotOf(id).Tiling, tiling) != tiling) {
+        NoteChange();
+    }
+}
+
+void Material::ClearTextures() {
+    textures.clear();
+    NoteChange();
+}
+
 void Material::CopyFrom(const Material& source) {
     shader = source.shader;
     renderQueue = source.renderQueue;
     values = source.values;
     textures = source.textures;
-}
-
-bool Material::IsInvisible() const {
-    return shader && shader->FadesWithAlpha && GetFloat(AlphaId) <= 0;
+    NoteChange();
 }
 
 bool Material::ShowsTime() const {
@@ -90,7 +139,11 @@ bool Material::SetsLike(const Material& other) const {
 
 Material::TextureSlot& Material::SlotOf(PropertyId id) {
     const auto slot = std::ranges::find(textures, id, &TextureSlot::Id);
-    return slot == textures.end() ? textures.emplace_back(id) : *slot;
+    if (slot != textures.end()) {
+        return *slot;
+    }
+    NoteChange(); // A slot set to nothing still draws like one never set, but it is there to compare.
+    return textures.emplace_back(id);
 }
 
 } // namespace Quandrel::Engine

@@ -7,6 +7,7 @@
 #include "Engine/Math/Fingerprint.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,11 +33,11 @@ public:
     void SetName(std::string value) { name = std::move(value); }
 
     const Engine::Shader* Shader() const { return shader; }
-    void SetShader(const Engine::Shader* value) { shader = value; }
+    void SetShader(const Engine::Shader* value);
 
     /// Orders drawing in the world, lowest first; the shader's own until set.
     int RenderQueue() const;
-    void SetRenderQueue(int queue) { renderQueue = queue; }
+    void SetRenderQueue(int queue);
 
     // A property that was never set has the shader's default, else zero. A number fills all four places, as a default does.
     float GetFloat(PropertyId id) const { return GetVector(id).x; }
@@ -48,19 +49,19 @@ public:
 
     /// Null when nothing was ever set for that texture property.
     const TextureSlot* FindTexture(PropertyId id) const;
-    void SetTexture(PropertyId id, Ref<Texture> texture) { SlotOf(id).Texture = std::move(texture); }
-    void SetTextureOffset(PropertyId id, Vector2 offset) { SlotOf(id).Offset = offset; }
-    void SetTextureTiling(PropertyId id, Vector2 tiling) { SlotOf(id).Tiling = tiling; }
-    void ClearTextures() { textures.clear(); }
+    void SetTexture(PropertyId id, Ref<Texture> texture);
+    void SetTextureOffset(PropertyId id, Vector2 offset);
+    void SetTextureTiling(PropertyId id, Vector2 tiling);
+    void ClearTextures();
 
-    Texture* MainTexture() const;
+    Texture* MainTexture() const { return mainTexture; }
     void SetMainTexture(Ref<Texture> texture) { SetTexture(PropertyId::MainTexture(), std::move(texture)); }
 
     /// Takes over everything but the name.
     void CopyFrom(const Material& source);
 
     /// Whether it is faded out completely.
-    bool IsInvisible() const;
+    bool IsInvisible() const { return isInvisible; }
 
     /// Whether it may look different in every frame, its shader reading the time for an effect that its values let show.
     bool ShowsTime() const;
@@ -68,6 +69,12 @@ public:
     /// Whether one draw call can serve both. Asked for every mesh drawn against the draw calls before it, so the answers
     /// that need no look at the values are given here.
     bool DrawsLike(const Material& other) const { return this == &other || (shader == other.shader && SetsLike(other)); }
+
+    /// Moves on with every change to what it draws with (its shader, queue, values and textures, not what a texture holds),
+    /// and no two materials of a run ever have the same: whoever saw this number before saw the material as it is now.
+    std::uint64_t Version() const { return version; }
+    /// The last version that any material took on, or was made with.
+    static std::uint64_t LastVersion();
 
     /// Adds all that it draws with: its shader, its values, and its textures with their changes.
     void AddTo(Fingerprint& fingerprint) const;
@@ -84,12 +91,17 @@ private:
     };
 
     TextureSlot& SlotOf(PropertyId id);
+    /// Moves the version on, and works out again what the draw list asks of every mesh in every frame.
+    void NoteChange();
 
     std::string name;
     const Engine::Shader* shader;
     std::optional<int> renderQueue;
     std::vector<Value> values; ///< Sorted by id.
     std::vector<TextureSlot> textures;
+    std::uint64_t version = 0;
+    Texture* mainTexture = nullptr;
+    bool isInvisible = false;
 };
 
 } // namespace Quandrel::Engine

@@ -4,6 +4,8 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <tuple>
 #include <utility>
 
@@ -14,17 +16,69 @@ namespace {
 /// How far back a mesh on a canvas looks for a draw call to join, and how many areas a draw call keeps apart.
 constexpr std::size_t LookBack = 16;
 constexpr std::size_t AreasKept = 16;
+/// How many moved areas a frame follows before it no longer keeps the last frame's joins.
+constexpr std::size_t MovedAreasKept = 16;
 
 Rect Around(const Rect& one, const Rect& other) {
     return Rect::Between(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
 }
 
+enum JoiningFlags : std::uint32_t { HasClip = 1, HasArea = 2, Overruns = 4 };
+
 } // namespace
+
+DrawList::Joining::Joining(std::uint64_t materialVersion, const Texture* texture, const std::optional<Rect>& clip,
+                           const std::optional<Rect>& area, bool overrun, std::size_t pass)
+    : MaterialVersion(materialVersion),
+      MainTexture(texture),
+      Clip(clip.value_or(Rect{})),
+      Area(area.value_or(Rect{})),
+      Pass(static_cast<std::uint32_t>(pass)),
+      Flags((clip ? HasClip : 0U) | (area ? HasArea : 0U) | (overrun ? Overruns : 0U)) {}
+
+bool DrawList::Joining::operator==(const Joining& other) const {
+    // Word by word without a branch: the draw list asks it of every run in every frame.
+    using Words = std::array<std::uint64_t, sizeof(Joining) / sizeof(std::uint64_t)>;
+    static_assert(sizeof(Joining) == 2 * sizeof(std::uint64_t) + 2 * sizeof(Rect) + 2 * sizeof(std::uint32_t),
+                  "Compared bit for bit, it has no room between its members");
+    const Words one = std::bit_cast<Words>(*this);
+    const Words two = std::bit_cast<Words>(other);
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        differ |= one[i] ^ two[i];
+    }
+    return differ == 0;
+}
+
+bool DrawList::Joining::DiffersInAreaAlone(const Joining& other) const {
+    Joining same = other;
+    same.Area = Area;
+    return (Flags & HasArea) != 0 && same == *this && !(other == *this);
+}
+
+std::optional<Rect> DrawList::Joining::ClipIfAny() const {
+    return (Flags & HasClip) != 0 ? std::optional(Clip) : std::nullopt;
+}
+
+std::optional<Rect> DrawList::Joining::AreaIfAny() const {
+    return (Flags & HasArea) != 0 ? std::optional(Area) : std::nullopt;
+}
+
+bool DrawList::Joining::UvsOverrun() const {
+    return (Flags & Overruns) != 0;
+}
+
+bool DrawList::Run::HoldsAsMuch(const Run& other) const {
+    return Filling == other.Filling && FirstIndex == other.FirstIndex && IndexCount == other.IndexCount &&
+           FirstVertex == other.FirstVertex;
+}
 
 DrawList::DrawList() : vertexColored(Make<Material>(nullptr)) {}
 
 void DrawList::Build(const Camera* only) {
     Clear();
+    joinsKept = true;
+    materialsAtStart = Material::LastVersion();
 
     const Stage stage = Stage::Survey();
     for (const Camera* camera : stage.Cameras) {
@@ -41,6 +95,9 @@ void DrawList::Build(const Camera* only) {
     }
     GatherIndices();
     geometry.Vertices.resize(vertexCount);
+    // What an earlier frame left beyond this one's no longer says what the buffers hold.
+    slots.resize(slotCount);
+    runs.resize(runCount);
 }
 
 void DrawList::Clear() {
@@ -49,11 +106,11 @@ void DrawList::Clear() {
         spareBatches.push_back(std::move(pass.Batches));
     }
     passes.clear();
-    geometry.Indices.clear();
     geometry.Sections.clear();
     vertexCount = 0;
     slotCount = 0;
     batchCount = 0;
+    runCount = 0;
     meshesRebuilt = 0;
     meshesMoved = 0;
     stepsTaken = false;
@@ -132,6 +189,7 @@ bool DrawList::ShowsTime() const {
 }
 
 void DrawList::AddPass(DrawSpace space, const Matrix4x4& viewProjection, std::optional<Color> clearColor) {
+    movedAreas.clear();
     std::vector<Batch> batches;
     if (!spareBatches.empty()) {
         batches = std::move(spareBatches.back());
@@ -240,15 +298,22 @@ void DrawList::AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const 
     const Ref<Material>& material = MaterialOf(graphic);
     const bool overrun = passes.back().Space == DrawSpace::World && graphic.UvsOverrun();
     const std::span<const std::uint32_t> indices(mesh.Indices);
+    const auto runOf = [&](const Texture* texture, std::size_t start, std::size_t end) {
+        return Run{.Joins = {material->Version(), texture, clip, area, overrun, passes.size() - 1},
+                   .Filling = graphic.Filling(),
+                   .FirstIndex = start,
+                   .IndexCount = end - start,
+                   .FirstVertex = firstVertex};
+    };
     Texture* texture = material->MainTexture();
     std::size_t start = 0;
     for (const Mesh::Section& section : mesh.Sections) {
         const std::size_t end = std::clamp(section.FirstIndex, start, indices.size());
-        AddIndices(indices.subspan(start, end - start), firstVertex, material, texture, clip, overrun, area);
+        AddIndices(indices.subspan(start, end - start), material, texture, runOf(texture, start, end));
         texture = section.Texture.Get();
         start = end;
     }
-    AddIndices(indices.subspan(start), firstVertex, material, texture, clip, overrun, area);
+    AddIndices(indices.subspan(start), material, texture, runOf(texture, start, indices.size()));
 }
 
 void DrawList::PlaceVertices(const Slot& slot, std::span<const Vertex> vertices) {
@@ -274,15 +339,21 @@ void DrawList::PlaceVertices(const Slot& slot, std::span<const Vertex> vertices)
     buffer.insert(buffer.end(), vertices.begin() + static_cast<std::ptrdiff_t>(over), vertices.end());
 }
 
-void DrawList::AddIndices(std::span<const std::uint32_t> indices, std::uint32_t firstVertex, const Ref<Material>& material,
-                          Texture* texture, const std::optional<Rect>& clip, bool overrun, const std::optional<Rect>& area) {
+void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture,
+                          const Run& added) {
     if (indices.empty()) {
         return;
     }
 
-    Batch* batch = JoinableBatch(material, texture, clip, overrun, area);
-    if (!batch) {
-        batch = &passes.back().Batches.emplace_back(Batch{material, texture, clip, overrun, 0, 0});
+    Run* const last = runCount < runs.size() ? &runs[runCount] : nullptr;
+    joinsKept = joinsKept && last;
+    const bool isLikeLast = joinsKept && last->Joins == added.Joins;
+    const bool areaMoved = joinsKept && !isLikeLast && last->Joins.DiffersInAreaAlone(added.Joins);
+    std::vector<Batch>& batches = passes.back().Batches;
+    const std::size_t chosen =
+        joinsKept ? ChooseBatch(*last, isLikeLast, areaMoved, added, material, texture) : SearchBatch(added, material, texture);
+    if (chosen == batches.size()) {
+        batches.push_back(Batch{material, texture, added.Joins.ClipIfAny(), added.Joins.UvsOverrun(), 0, 0});
         if (gathered.size() == batchCount) {
             gathered.emplace_back();
         }
@@ -290,22 +361,82 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, std::uint32_t 
         fresh.IndexCount = 0;
         fresh.Areas.clear();
         fresh.IsBarrier = material->Shader() && material->Shader()->ReadsBehind;
+        fresh.IsRewritten = false;
     }
 
-    const std::vector<Batch>& batches = passes.back().Batches;
-    Gathered& into = gathered[batchCount - batches.size() + static_cast<std::size_t>(batch - batches.data())];
-    // The vector only grows, so that a frame like the last writes over the indices in place rather than first zeroing them.
+    const std::size_t batch = batchCount - batches.size() + chosen;
+    Gathered& into = gathered[batch];
+    const bool hasArea = (added.Joins.Flags & HasArea) != 0;
+    // The batch's areas then differ from the last frame's only where the run was and is, unless they grow together.
+    if (areaMoved && joinsKept && into.Areas.size() + 1 < AreasKept && movedAreas.size() < MovedAreasKept) {
+        for (const Rect& moved : {last->Joins.Area, added.Joins.Area}) {
+            const Vector2 max(moved.x + moved.width, moved.y + moved.height);
+            movedMin = movedAreas.empty() ? moved.Min() : glm::min(movedMin, moved.Min());
+            movedMax = movedAreas.empty() ? max : glm::max(movedMax, max);
+            movedAreas.push_back(moved);
+        }
+    } else if (areaMoved) {
+        joinsKept = false;
+    }
+
+    // Each frame fills a batch's indices from the start, so that those that the same run put in the same place in the last
+    // frame are still there.
     const std::size_t start = std::exchange(into.IndexCount, into.IndexCount + indices.size());
-    if (into.Indices.size() < into.IndexCount) {
-        into.Indices.resize(into.IndexCount);
+    const bool isInPlace = last && last->Batch == batch && last->Start == start && last->HoldsAsMuch(added);
+    if (!isInPlace) {
+        // The vector only grows, so that a frame like the last writes over the indices in place rather than first zeroing
+        // them.
+        if (into.Indices.size() < into.IndexCount) {
+            into.Indices.resize(into.IndexCount);
+        }
+        std::ranges::transform(
+            indices, into.Indices.begin() + static_cast<std::ptrdiff_t>(start),
+            [firstVertex = added.FirstVertex](std::uint32_t index) { return static_cast<std::uint32_t>(firstVertex) + index; });
+        into.IsRewritten = true;
     }
-    std::ranges::transform(indices, into.Indices.begin() + static_cast<std::ptrdiff_t>(start),
-                           [firstVertex](std::uint32_t index) { return firstVertex + index; });
-    if (area && into.Areas.size() < AreasKept) {
-        into.Areas.push_back(*area);
-    } else if (area) {
-        into.Areas.back() = Around(into.Areas.back(), *area);
+    if (!isInPlace || !isLikeLast) {
+        Run& run = last ? *last : runs.emplace_back();
+        run = added;
+        run.Start = start;
+        run.Batch = batch;
     }
+    ++runCount;
+
+    if (hasArea && into.Areas.size() < AreasKept) {
+        into.Areas.push_back(added.Joins.Area);
+    } else if (hasArea) {
+        into.Areas.back() = Around(into.Areas.back(), added.Joins.Area);
+    }
+}
+
+std::size_t DrawList::ChooseBatch(const Run& last, bool isLikeLast, bool areaMoved, const Run& added,
+                                  const Ref<Material>& material, Texture* texture) {
+    // The choice depends on the run and on the batches of its pass: their materials, textures and clips, and what their
+    // runs cover.
+    const std::size_t passStart = batchCount - passes.back().Batches.size();
+    joinsKept = (isLikeLast || areaMoved) && last.Batch >= passStart && last.Batch <= batchCount &&
+                Material::LastVersion() == materialsAtStart;
+    const auto touchesMoved = [&] {
+        // The corners are those that `Rect::Overlaps` works out, so that no moved area that it finds is left out.
+        const Rect& area = added.Joins.Area;
+        return !movedAreas.empty() && std::min(movedMax.x, area.x + area.width) > std::max(movedMin.x, area.x) &&
+               std::min(movedMax.y, area.y + area.height) > std::max(movedMin.y, area.y) &&
+               std::ranges::any_of(movedAreas, [&](const Rect& moved) { return moved.Overlaps(area); });
+    };
+    if (joinsKept && isLikeLast && ((added.Joins.Flags & HasArea) == 0 || !touchesMoved())) {
+        return last.Batch - passStart;
+    }
+
+    const std::size_t chosen = SearchBatch(added, material, texture);
+    joinsKept = joinsKept && chosen == last.Batch - passStart;
+    return chosen;
+}
+
+std::size_t DrawList::SearchBatch(const Run& added, const Ref<Material>& material, Texture* texture) {
+    const Batch* const joined =
+        JoinableBatch(material, texture, added.Joins.ClipIfAny(), added.Joins.UvsOverrun(), added.Joins.AreaIfAny());
+    const std::vector<Batch>& batches = passes.back().Batches;
+    return joined ? static_cast<std::size_t>(joined - batches.data()) : batches.size();
 }
 
 DrawList::Batch* DrawList::JoinableBatch(const Ref<Material>& material, Texture* texture, const std::optional<Rect>& clip,
@@ -335,16 +466,32 @@ DrawList::Batch* DrawList::JoinableBatch(const Ref<Material>& material, Texture*
 }
 
 void DrawList::GatherIndices() {
+    // Each frame writes the indices from the start: those of the batches up to the first that differs from the last frame's
+    // are still in place.
+    std::vector<std::uint32_t>& all = geometry.Indices;
     std::size_t next = 0;
+    std::size_t count = 0;
+    bool isInPlace = true;
     for (Pass& pass : passes) {
         for (Batch& batch : pass.Batches) {
-            const Gathered& indices = gathered[next++];
-            batch.FirstIndex = geometry.Indices.size();
+            Gathered& indices = gathered[next++];
+            batch.FirstIndex = count;
             batch.IndexCount = indices.IndexCount;
-            geometry.Indices.insert(geometry.Indices.end(), indices.Indices.begin(),
-                                    indices.Indices.begin() + static_cast<std::ptrdiff_t>(indices.IndexCount));
+            isInPlace = isInPlace && !indices.IsRewritten && indices.GatheredAt == count &&
+                        indices.GatheredCount == indices.IndexCount && count + indices.IndexCount <= all.size();
+            if (!isInPlace) {
+                const auto from = indices.Indices.begin();
+                const std::size_t over = std::min(indices.IndexCount, all.size() - std::min(count, all.size()));
+                std::copy(from, from + static_cast<std::ptrdiff_t>(over), all.begin() + static_cast<std::ptrdiff_t>(count));
+                all.insert(all.end(), from + static_cast<std::ptrdiff_t>(over),
+                           from + static_cast<std::ptrdiff_t>(indices.IndexCount));
+            }
+            indices.GatheredAt = count;
+            indices.GatheredCount = indices.IndexCount;
+            count += indices.IndexCount;
         }
     }
+    all.resize(count);
 }
 
 } // namespace Quandrel::Engine

@@ -37,8 +37,8 @@ public:
 
     /// From the current scene, as all its cameras see it or only one.
     void Build(const Camera* only = nullptr);
-    /// Lets go of the materials, and keeps the memory for the next frame, with the vertices, which the meshes that
-    /// land in the same place again need not copy.
+    /// Lets go of the materials, and keeps the memory for the next frame, with the vertices and indices, which the meshes
+    /// that land in the same place again need not copy.
     void Clear();
 
     const std::vector<Pass>& Passes() const { return passes; }
@@ -80,20 +80,61 @@ private:
     struct Slot;
     /// Puts the vertices in the buffer, unless they are there already.
     void PlaceVertices(const Slot& slot, std::span<const Vertex> vertices);
-    void AddIndices(std::span<const std::uint32_t> indices, std::uint32_t firstVertex, const Ref<Material>& material,
-                    Texture* texture, const std::optional<Rect>& clip, bool overrun, const std::optional<Rect>& area);
+    /// What decides which draw call of its pass a run of a mesh's indices joins, with the runs before it in the pass. Told
+    /// apart bit for bit, which is quicker than by value and as good: the same bits join the same way.
+    struct Joining {
+        std::uint64_t MaterialVersion = 0;
+        const Texture* MainTexture = nullptr;
+        Rect Clip; ///< Zero without one.
+        Rect Area; ///< On a canvas; zero in the world.
+        std::uint32_t Pass = 0;
+        std::uint32_t Flags = 0; ///< Whether there is a clip, an area, and whether the UVs overrun.
+        Joining() = default;
+        Joining(std::uint64_t materialVersion, const Texture* texture, const std::optional<Rect>& clip,
+                const std::optional<Rect>& area, bool overrun, std::size_t pass);
+        bool operator==(const Joining& other) const;
+        /// Whether both are on a canvas and differ in their areas alone.
+        bool DiffersInAreaAlone(const Joining& other) const;
+        std::optional<Rect> ClipIfAny() const;
+        std::optional<Rect> AreaIfAny() const;
+        bool UvsOverrun() const;
+    };
+    /// A run of a mesh's indices, as the list took it.
+    struct Run {
+        Joining Joins;
+        std::uint64_t Filling = 0; ///< The mesh's, whose indices from `FirstIndex` it holds.
+        std::uint64_t FirstIndex = 0;
+        std::uint64_t IndexCount = 0;
+        std::uint64_t FirstVertex = 0;
+        std::uint64_t Start = 0; ///< Where its indices are among the batch's.
+        std::size_t Batch = 0;   ///< Among all passes' batches.
+        /// Whether it holds the same indices, wherever they are.
+        bool HoldsAsMuch(const Run& other) const;
+    };
+    /// `added` is filled in but for where it goes.
+    void AddIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture, const Run& added);
+    /// Where in the current pass a run goes while the joins are kept: where the run in its place in the last frame went,
+    /// while the batches are as they were then but for areas that it does not touch, or else where it may join.
+    /// `isLikeLast` when that run joined as this one does, `areaMoved` when only the area differs.
+    std::size_t ChooseBatch(const Run& last, bool isLikeLast, bool areaMoved, const Run& added, const Ref<Material>& material,
+                            Texture* texture);
+    /// Where in the current pass a run may join, or one past the last batch.
+    std::size_t SearchBatch(const Run& added, const Ref<Material>& material, Texture* texture);
     /// The batch of the current pass that can take these indices, if any.
     Batch* JoinableBatch(const Ref<Material>& material, Texture* texture, const std::optional<Rect>& clip, bool overrun,
                          const std::optional<Rect>& area);
-    /// Puts every batch's indices together in the order of drawing.
+    /// Puts every batch's indices together in the order of drawing, where they are not there already.
     void GatherIndices();
 
     /// What a batch holds while the list is being built, by the batch's place among all passes.
     struct Gathered {
         std::vector<std::uint32_t> Indices; ///< The first `IndexCount` of them.
         std::size_t IndexCount = 0;
-        std::vector<Rect> Areas; ///< On a canvas; the last one grows once there are many.
-        bool IsBarrier = false;  ///< Nothing after it may be drawn before it.
+        std::vector<Rect> Areas;    ///< On a canvas; the last one grows once there are many.
+        bool IsBarrier = false;     ///< Nothing after it may be drawn before it.
+        bool IsRewritten = false;   ///< Some of its indices differ from the last frame's.
+        std::size_t GatheredAt = 0; ///< Where its indices were put together with the others' in the last frame.
+        std::size_t GatheredCount = 0;
     };
 
     /// Whose vertices are where in `geometry`.
@@ -114,6 +155,18 @@ private:
     Rect canvasArea;
     std::vector<Gathered> gathered; ///< Kept from frame to frame for their memory; `batchCount` of them are in use.
     std::size_t batchCount = 0;
+    /// In the order they were added; from the last frame beyond `runCount`. While the runs are added as in the last frame,
+    /// they join the same batches, and the indices of those that hold the same are where they were.
+    std::vector<Run> runs;
+    std::size_t runCount = 0;
+    /// The runs so far joined the batches of the last frame's runs in their places, and no material changed meanwhile.
+    bool joinsKept = false;
+    std::uint64_t materialsAtStart = 0; ///< The last version of any material, as the list began.
+    /// While the joins are kept, the areas of the current pass's runs that moved, where they were and where they are: in a
+    /// batch, only these differ from the last frame's.
+    std::vector<Rect> movedAreas;
+    Vector2 movedMin{0, 0}; ///< The corners around all the moved areas, if any.
+    Vector2 movedMax{0, 0};
     int meshesRebuilt = 0;
     int meshesMoved = 0;
     // Taken from the finished list when first asked for; the memory is kept for the next frame.

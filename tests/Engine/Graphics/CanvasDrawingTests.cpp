@@ -5,6 +5,9 @@
 #include "Engine/Support/TemporaryResources.h"
 
 #include <cstring>
+#include <random>
+#include <string>
+#include <tuple>
 
 namespace Quandrel::Engine {
 namespace {
@@ -406,36 +409,123 @@ TEST_F(CanvasDrawingTest, AMeshOutOfSightIsMovedIntoWorldSpaceOnlyOnceItComesInt
     EXPECT_EQ(meshesMoved(), 0);
 }
 
+/// Two quads side by side in one mesh.
+class PairGraphic final : public Graphic {
+    void FillMesh(Mesh& mesh) override {
+        const Rect whole = Transform().Rectangle();
+        const float half = whole.width / 2;
+        mesh.AddQuad({whole.x, whole.y, half, whole.height}, {0, 0, 1, 1}, Tint());
+        mesh.AddQuad({whole.x + half, whole.y, half, whole.height}, {0, 0, 1, 1}, Tint());
+    }
+};
+
+/// Builds the list again and expects it to hold what a list built anew does: the same vertices, indices and draw calls.
+void ExpectLikeANewList(DrawList& kept, const std::string& step) {
+    SCOPED_TRACE(step);
+    kept.Build();
+    DrawList fresh;
+    fresh.Build();
+    const std::vector<Vertex>& vertices = kept.Geometry().Vertices;
+    ASSERT_EQ(vertices.size(), fresh.Geometry().Vertices.size());
+    EXPECT_EQ(std::memcmp(vertices.data(), fresh.Geometry().Vertices.data(), vertices.size() * sizeof(Vertex)), 0);
+    EXPECT_EQ(kept.Geometry().Indices, fresh.Geometry().Indices);
+    // Each list has a material of its own for meshes without one.
+    const auto batches = [](const DrawList& list) {
+        std::vector<std::tuple<const Material*, const Texture*, std::size_t, std::size_t>> all;
+        for (const DrawList::Pass& pass : list.Passes()) {
+            for (const DrawList::Batch& batch : pass.Batches) {
+                all.emplace_back(batch.Material.Get(), batch.MainTexture.Get(), batch.FirstIndex, batch.IndexCount);
+            }
+        }
+        return all;
+    };
+    const auto keptBatches = batches(kept);
+    const auto freshBatches = batches(fresh);
+    ASSERT_EQ(keptBatches.size(), freshBatches.size());
+    for (std::size_t i = 0; i < keptBatches.size(); ++i) {
+        const auto [keptMaterial, keptTexture, keptFirst, keptCount] = keptBatches[i];
+        const auto [freshMaterial, freshTexture, freshFirst, freshCount] = freshBatches[i];
+        EXPECT_TRUE(keptMaterial->DrawsLike(*freshMaterial)) << "batch " << i;
+        EXPECT_EQ(std::tie(keptTexture, keptFirst, keptCount), std::tie(freshTexture, freshFirst, freshCount)) << "batch " << i;
+    }
+}
+
 TEST_F(CanvasDrawingTest, AListBuiltAgainHoldsWhatAListBuiltAnewDoes) {
     const auto parent = AddObject({0, 0, 100, 100});
     const auto first = AddQuad({10, 10, 20, 20}, ColorMaterial(Red), parent.Get());
     const auto second = AddQuad({200, 0, 10, 10}, ColorMaterial(Green));
+    // Joins the first one's draw call while it draws like it and nothing between them covers it.
+    const auto third = AddQuad({50, 50, 20, 20}, ColorMaterial(Red), parent.Get());
+    third->Owner().SetSiblingIndex(2);
     DrawList kept;
-    const auto expectLikeANewList = [&kept](const char* step) {
-        SCOPED_TRACE(step);
-        kept.Build();
-        DrawList fresh;
-        fresh.Build();
-        const std::vector<Vertex>& vertices = kept.Geometry().Vertices;
-        ASSERT_EQ(vertices.size(), fresh.Geometry().Vertices.size());
-        EXPECT_EQ(std::memcmp(vertices.data(), fresh.Geometry().Vertices.data(), vertices.size() * sizeof(Vertex)), 0);
-        EXPECT_EQ(kept.Geometry().Indices, fresh.Geometry().Indices);
-    };
 
-    expectLikeANewList("at first");
-    expectLikeANewList("unchanged");
+    ExpectLikeANewList(kept, "at first");
+    ExpectLikeANewList(kept, "unchanged");
     parent->Transform().SetAnchoredPosition({60, -60});
-    expectLikeANewList("moved");
+    ExpectLikeANewList(kept, "moved");
+    third->DrawMaterial()->SetColor("_Color", Blue);
+    ExpectLikeANewList(kept, "with one that no longer draws like the one it joined");
+    third->DrawMaterial()->SetColor("_Color", Red);
+    ExpectLikeANewList(kept, "drawing like it again");
+    const auto between = AddQuad({150, 150, 10, 10}, ColorMaterial(Green), parent.Get());
+    between->Owner().SetSiblingIndex(1);
+    ExpectLikeANewList(kept, "with another between them");
+    between->Transform().SetAnchoredPosition(third->Transform().AnchoredPosition());
+    ExpectLikeANewList(kept, "with the one between them moved over the one that joined");
+    between->Transform().SetAnchoredPosition({150, 150});
+    ExpectLikeANewList(kept, "and away again");
     AddQuad({0, 300, 30, 30}, ColorMaterial(Blue))->Owner().SetSiblingIndex(0);
-    expectLikeANewList("with a new one before the others");
+    ExpectLikeANewList(kept, "with a new one before the others");
     first->Owner().SetActive(false);
-    expectLikeANewList("with one hidden");
+    ExpectLikeANewList(kept, "with one hidden");
     first->Owner().SetActive(true);
     second->SetTint(Blue);
-    expectLikeANewList("shown again and tinted");
+    ExpectLikeANewList(kept, "shown again and tinted");
     second->Owner().Destroy();
     Step();
-    expectLikeANewList("with the last one gone");
+    ExpectLikeANewList(kept, "with the last one gone");
+
+    // A frame of fewer meshes with as many vertices as theirs, between two frames of the same meshes.
+    const auto pair = AddObject({0, 400, 40, 20})->AddComponent<PairGraphic>();
+    pair->Owner().SetSiblingIndex(0);
+    parent->SetActive(false);
+    ExpectLikeANewList(kept, "with a larger mesh in their place");
+    pair->Owner().SetActive(false);
+    parent->SetActive(true);
+    ExpectLikeANewList(kept, "with them back in their place");
+}
+
+TEST_F(CanvasDrawingTest, AListBuiltAgainFrameAfterFrameAsThingsMoveAndChangeHoldsWhatAListBuiltAnewDoes) {
+    const std::vector<Ref<Material>> materials = {ColorMaterial(Red), ColorMaterial(Green), ColorMaterial(Blue)};
+    std::vector<Ref<Graphic>> quads;
+    for (int i = 0; i < 24; ++i) {
+        const float x = static_cast<float>(i % 6) * 17.3f;
+        const float y = static_cast<float>(i / 6) * 19.1f;
+        quads.push_back(AddQuad({x, y, 21.7f, 23.3f}, materials[static_cast<std::size_t>(i) % materials.size()]));
+    }
+    std::mt19937 random(7);
+    const auto pick = [&random](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+    const auto offset = [&random] { return std::uniform_real_distribution<float>(-6.3f, 6.3f)(random); };
+    DrawList kept;
+    for (int frame = 0; frame < 300; ++frame) {
+        // Mostly small moves, which the list follows while nothing that they touch joins otherwise, and now and then
+        // another look, order or visibility.
+        for (int change = 0; change < 3; ++change) {
+            Graphic& quad = *quads[pick(quads.size())];
+            switch (pick(10)) {
+            case 0: quad.SetDrawMaterial(materials[pick(materials.size())]); break;
+            case 1: materials[pick(materials.size())]->SetFloat("_Alpha", pick(2) == 0 ? 1.0f : 0.5f); break;
+            case 2: quad.Owner().SetSiblingIndex(static_cast<int>(pick(quads.size()))); break;
+            case 3: quad.Owner().SetActive(!quad.Owner().IsActiveInHierarchy()); break;
+            case 4: quad.Transform().SetSizeDelta(quad.Transform().SizeDelta() + Vector2(offset(), offset())); break;
+            default: quad.Transform().SetAnchoredPosition(quad.Transform().AnchoredPosition() + Vector2(offset(), offset()));
+            }
+        }
+        ExpectLikeANewList(kept, "frame " + std::to_string(frame));
+        if (HasFailure()) {
+            break;
+        }
+    }
 }
 
 TEST_F(CanvasDrawingTest, AGraphicJoinsAnEarlierDrawCallWhenNothingDrawnSinceCoversIt) {

@@ -87,5 +87,53 @@ TEST(MaterialTest, DrawsLikeAnotherOnlyWithTheSameShaderAndWhatItsValuesAndTextu
     }
 }
 
+struct ChangeCase {
+    std::string Name;
+    std::function<void(Material&)> Change;
+    bool Moves;
+};
+
+TEST(MaterialTest, ItsVersionMovesWithEveryChangeToWhatItDrawsWithAndIsNeverAnotherMaterials) {
+    const Ref<Texture> texture = Texture::Solid("white", Color::White);
+    const Ref<Texture> black = Texture::Solid("black", Color::Black);
+    const Ref<Material> source = Make<Material>(&Other());
+    source->SetFloat("_Alpha", 0.25f);
+    const std::vector<ChangeCase> cases = {
+        {"a value", [](Material& material) { material.SetFloat("_Alpha", 0.25f); }, true},
+        {"a value set as it was", [](Material& material) { material.SetFloat("_Glow", 0.75f); }, false},
+        {"another shader", [](Material& material) { material.SetShader(&Other()); }, true},
+        {"the same shader", [](Material& material) { material.SetShader(&Plain()); }, false},
+        {"a queue", [](Material& material) { material.SetRenderQueue(3000); }, true},
+        {"the same queue", [](Material& material) { material.SetRenderQueue(2000); }, false},
+        {"a texture", [&](Material& material) { material.SetMainTexture(texture); }, true},
+        {"the same texture", [&](Material& material) { material.SetMainTexture(black); }, false},
+        {"a texture's offset", [](Material& material) { material.SetTextureOffset(PropertyId::MainTexture(), {0.5f, 0}); }, true},
+        {"the same offset", [](Material& material) { material.SetTextureOffset(PropertyId::MainTexture(), {0.5f, 1}); }, false},
+        {"a texture's tiling", [](Material& material) { material.SetTextureTiling(PropertyId::MainTexture(), {2, 2}); }, true},
+        {"no textures", [](Material& material) { material.ClearTextures(); }, true},
+        {"another's all", [&](Material& material) { material.CopyFrom(*source); }, true},
+        {"a name", [](Material& material) { material.SetName("renamed"); }, false},
+    };
+    for (const ChangeCase& testCase : cases) {
+        SCOPED_TRACE(testCase.Name);
+        const Ref<Material> material = Make<Material>(&Plain());
+        material->SetFloat("_Glow", 0.75f);
+        material->SetRenderQueue(2000);
+        material->SetMainTexture(black);
+        material->SetTextureOffset(PropertyId::MainTexture(), {0.5f, 1});
+        const std::uint64_t before = material->Version();
+        Fingerprint drawnBefore;
+        material->AddTo(drawnBefore);
+
+        testCase.Change(*material);
+        Fingerprint drawnAfter;
+        material->AddTo(drawnAfter);
+        EXPECT_EQ(material->Version() != before, testCase.Moves);
+        EXPECT_EQ(drawnAfter.Value() != drawnBefore.Value(), testCase.Moves);
+        EXPECT_NE(material->Version(), source->Version());
+        EXPECT_LE(material->Version(), Material::LastVersion());
+    }
+}
+
 } // namespace
 } // namespace Quandrel::Engine
