@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Text/GlyphAtlas.h"
+#include "Engine/Text/RecentTexts.h"
 #include "Engine/Text/TextMesh.h"
 
 #include <utility>
@@ -43,7 +44,8 @@ Vector2 TextGraphic::PreferredSize() {
 
 const TextLayout& TextGraphic::Layout() {
     if (!layout) {
-        layout = LayOutText(Shaped(), settings, Transform().Rectangle() / UnitsPerPoint());
+        Shaped();
+        layout = RecentTexts::LayOut(shaped, settings, Transform().Rectangle() / UnitsPerPoint());
     }
     return *layout;
 }
@@ -78,7 +80,7 @@ void TextGraphic::OnRectangleChanged() {
 
 const ShapedText& TextGraphic::Shaped() {
     if (!shaped || !ShapesAlike(settings, shapedWith)) {
-        shaped = ShapeText(text, settings);
+        shaped = RecentTexts::Shape(text, settings);
         shapedWith = settings;
     }
     return *shaped;

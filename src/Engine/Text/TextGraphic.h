@@ -4,6 +4,7 @@
 #include "Engine/Text/TextEffects.h"
 #include "Engine/Text/TextLayout.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -49,9 +50,10 @@ private:
     std::string text;
     TextSettings settings;
     TextEffects effects;
-    std::optional<ShapedText> shaped;
+    // Shared with the other graphics that show the same text alike.
+    std::shared_ptr<const ShapedText> shaped;
     TextSettings shapedWith; ///< The settings of the last shaping; a change of size or place alone needs none again.
-    std::optional<TextLayout> layout;
+    std::shared_ptr<const TextLayout> layout;
     bool reportsOverflow = true;
 };
 
