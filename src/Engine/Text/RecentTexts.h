@@ -12,8 +12,9 @@ namespace Quandrel::Engine {
 
 /// The texts shaped and laid out lately, shared by the graphics that show them: a screen makes the same labels each time it
 /// is built, and a text's glyphs and their places depend on nothing but its characters, its settings and its rectangle.
-/// Each kind keeps a few hundred, each in the slot of its hash, where a new one takes the place of the one before: a long
-/// game keeps making new texts (counters, clocks, names), and they should neither pile up nor cost a search. Main thread only.
+/// Each kind keeps a few hundred in fixed slots, a text in one of the few slots of its hash, where it takes the place of the
+/// one used longest ago: a long game keeps making new texts (counters, clocks, names), and they should neither pile up nor
+/// cost a search. Main thread only.
 class RecentTexts {
 public:
     static constexpr std::size_t Slots = 256;
@@ -27,6 +28,9 @@ public:
 
     /// As `LayOutText` gives it, for glyphs that came from `Shape`.
     static LaidOut LayOut(const Shaped& glyphs, const TextSettings& settings, const Rect& rectangle);
+
+    /// As `MeasureText` gives it, for glyphs that came from `Shape`.
+    static Vector2 Measure(const Shaped& glyphs, const TextSettings& settings, float width);
 };
 
 } // namespace Quandrel::Engine

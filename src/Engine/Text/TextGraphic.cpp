@@ -35,10 +35,11 @@ TextEffects& TextGraphic::EditEffects() {
 }
 
 Vector2 TextGraphic::PreferredSize() {
-    const Vector2 unwrapped = MeasureText(Shaped(), settings, 0);
+    Shaped();
+    const Vector2 unwrapped = RecentTexts::Measure(shaped, settings, 0);
     // A text that does not wrap has the same lines at any width.
     const float height =
-        settings.WordWrapping ? MeasureText(Shaped(), settings, Transform().Size().x / UnitsPerPoint()).y : unwrapped.y;
+        settings.WordWrapping ? RecentTexts::Measure(shaped, settings, Transform().Size().x / UnitsPerPoint()).y : unwrapped.y;
     return Vector2(unwrapped.x, height) * UnitsPerPoint();
 }
 

@@ -74,11 +74,16 @@ TEST(RecentTextsTest, ATextShownAgainIsSharedAndAnyChangeIsLaidOutAsItWouldBeAne
     for (const auto& [name, change] : changes) {
         Showing changed;
         change(changed);
-        const TextLayout anew = LayOutText(ShapeText(changed.Text, changed.Settings), changed.Settings, changed.Rectangle);
+        const ShapedText glyphs = ShapeText(changed.Text, changed.Settings);
+        const TextLayout anew = LayOutText(glyphs, changed.Settings, changed.Rectangle);
         for (int time = 0; time < 2; ++time) {
-            const RecentTexts::LaidOut recent =
-                RecentTexts::LayOut(RecentTexts::Shape(changed.Text, changed.Settings), changed.Settings, changed.Rectangle);
-            EXPECT_EQ(Described(*recent), Described(anew)) << name << ", time " << time;
+            const RecentTexts::Shaped shaped = RecentTexts::Shape(changed.Text, changed.Settings);
+            EXPECT_EQ(Described(*RecentTexts::LayOut(shaped, changed.Settings, changed.Rectangle)), Described(anew))
+                << name << ", time " << time;
+            for (const float width : {0.0f, changed.Rectangle.width}) {
+                EXPECT_EQ(RecentTexts::Measure(shaped, changed.Settings, width), MeasureText(glyphs, changed.Settings, width))
+                    << name << ", time " << time << ", width " << width;
+            }
         }
     }
 }
