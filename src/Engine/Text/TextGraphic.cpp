@@ -35,18 +35,16 @@ TextEffects& TextGraphic::EditEffects() {
 }
 
 Vector2 TextGraphic::PreferredSize() {
-    Shaped();
-    const Vector2 unwrapped = RecentTexts::Measure(shaped, settings, 0);
+    const Vector2 unwrapped = RecentTexts::Measure(Shaped(), settings, 0);
     // A text that does not wrap has the same lines at any width.
     const float height =
-        settings.WordWrapping ? RecentTexts::Measure(shaped, settings, Transform().Size().x / UnitsPerPoint()).y : unwrapped.y;
+        settings.WordWrapping ? RecentTexts::Measure(Shaped(), settings, Transform().Size().x / UnitsPerPoint()).y : unwrapped.y;
     return Vector2(unwrapped.x, height) * UnitsPerPoint();
 }
 
 const TextLayout& TextGraphic::Layout() {
     if (!layout) {
-        Shaped();
-        layout = RecentTexts::LayOut(shaped, settings, Transform().Rectangle() / UnitsPerPoint());
+        layout = RecentTexts::LayOut(Shaped(), settings, Transform().Rectangle() / UnitsPerPoint());
     }
     return *layout;
 }
@@ -79,12 +77,12 @@ void TextGraphic::OnRectangleChanged() {
     InvalidateMesh();
 }
 
-const ShapedText& TextGraphic::Shaped() {
+const std::shared_ptr<const ShapedText>& TextGraphic::Shaped() {
     if (!shaped || !ShapesAlike(settings, shapedWith)) {
         shaped = RecentTexts::Shape(text, settings);
         shapedWith = settings;
     }
-    return *shaped;
+    return shaped;
 }
 
 float TextGraphic::UnitsPerPoint() const {

@@ -43,7 +43,7 @@ private:
     void FillMesh(Mesh& mesh) override;
     void OnRectangleChanged() override;
 
-    const ShapedText& Shaped();
+    const std::shared_ptr<const ShapedText>& Shaped();
     float UnitsPerPoint() const;
     Bounds ToBounds(const TextBox& box) const;
 
