@@ -1,10 +1,12 @@
 #include "Engine/Runtime.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/TextLayout.h"
+#include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 namespace Quandrel::Games {
@@ -72,8 +74,11 @@ void TextLabel(benchmark::State& state) {
     const std::string text = OrdinaryText(static_cast<std::size_t>(state.range(0)));
     const auto fit = static_cast<Fit>(state.range(1));
     std::size_t glyphs = 0;
+    Label::CreateArgs args = ArgsFor(fit, {.Parent = root}, text);
     for (auto _ : state) {
-        const auto label = Label::Create(ArgsFor(fit, {.Parent = root}, text));
+        // Each the least bit wider than the one before, so that it is laid out anew rather than taken from the recent texts.
+        args.Width = std::nextafter(*args.Width, Infinity);
+        const auto label = Label::Create(args);
         label->ForceMeshUpdate();
         glyphs = label->TextInfo().Glyphs.size();
 

@@ -11,10 +11,17 @@ ContentReport& Gathered() {
     return report;
 }
 
+std::size_t missingReports = 0;
+
 } // namespace
 
 void ContentReport::AddMissing(std::string what) {
     Gathered().Missing.insert(std::move(what));
+    ++missingReports;
+}
+
+std::size_t ContentReport::MissingReports() {
+    return missingReports;
 }
 
 void ContentReport::AddOverflow(std::string what) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <set>
 #include <string>
 
@@ -11,6 +12,8 @@ struct ContentReport {
     std::set<std::string> Overflows; ///< Labels whose text does not fit.
 
     static void AddMissing(std::string what);
+    /// How many times something has been reported missing, for work that is kept only when it reported nothing.
+    static std::size_t MissingReports();
     static void AddOverflow(std::string what);
 
     /// What has been added since the last call.

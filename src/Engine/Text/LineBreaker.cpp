@@ -6,13 +6,6 @@
 
 namespace Quandrel::Engine {
 
-namespace {
-
-constexpr float EmsPerSpacingUnit = 0.01f;
-constexpr float BoldExtraAdvance = 0.035f; // Ems: makes room for the thicker strokes.
-
-} // namespace
-
 std::vector<BrokenLine> LineBreaker::Break(const ShapedText& glyphs, float width, bool cutWords) const {
     std::vector<BrokenLine> lines;
     std::size_t next = 0;
@@ -81,26 +74,6 @@ float LineBreaker::PenAfter(std::span<const TextGlyph> glyphs, float pen) const 
         pen = StartOf(glyph, pen) + AdvanceOf(glyph) + GapAfter(glyph);
     }
     return pen;
-}
-
-float LineBreaker::SizeOf(const TextGlyph& glyph) const {
-    return std::max(glyph.Character.Size.At(fontSize), 0.0f);
-}
-
-float LineBreaker::StartOf(const TextGlyph& glyph, float pen) const {
-    return glyph.Character.Position ? glyph.Character.Position->At(fontSize) : pen;
-}
-
-float LineBreaker::AdvanceOf(const TextGlyph& glyph) const {
-    const bool isWidened = HasFlag(glyph.Character.Style, FontStyleFlags::Bold) && glyph.Shape.Advance > 0;
-    return (glyph.Shape.Advance + (isWidened ? BoldExtraAdvance : 0)) * SizeOf(glyph);
-}
-
-float LineBreaker::GapAfter(const TextGlyph& glyph) const {
-    if (glyph.Shape.Advance == 0) {
-        return 0;
-    }
-    return (settings.CharacterSpacing + (glyph.IsSpace ? settings.WordSpacing : 0)) * EmsPerSpacingUnit * fontSize;
 }
 
 } // namespace Quandrel::Engine

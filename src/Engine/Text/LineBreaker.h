@@ -3,6 +3,7 @@
 #include "Engine/Math/Vectors.h"
 #include "Engine/Text/ShapedText.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -36,14 +37,31 @@ public:
     float WidthOf(std::span<const TextGlyph> line) const;
     /// Where the pen stands after `glyphs`, spacing included, when they start at `pen`.
     float PenAfter(std::span<const TextGlyph> glyphs, float pen = 0) const;
-    float SizeOf(const TextGlyph& glyph) const;
+
+    // In the header, since they are asked of each glyph each time a text is measured or laid out.
+    float SizeOf(const TextGlyph& glyph) const { return std::max(glyph.Character.Size.At(fontSize), 0.0f); }
 
     /// Where a glyph starts when the one before it ended at `pen`.
-    float StartOf(const TextGlyph& glyph, float pen) const;
-    float AdvanceOf(const TextGlyph& glyph) const;
-    float GapAfter(const TextGlyph& glyph) const;
+    float StartOf(const TextGlyph& glyph, float pen) const {
+        return glyph.Character.Position ? glyph.Character.Position->At(fontSize) : pen;
+    }
+
+    float AdvanceOf(const TextGlyph& glyph) const {
+        const bool isWidened = HasFlag(glyph.Character.Style, FontStyleFlags::Bold) && glyph.Shape.Advance > 0;
+        return (glyph.Shape.Advance + (isWidened ? BoldExtraAdvance : 0)) * SizeOf(glyph);
+    }
+
+    float GapAfter(const TextGlyph& glyph) const {
+        if (glyph.Shape.Advance == 0) {
+            return 0;
+        }
+        return (settings.CharacterSpacing + (glyph.IsSpace ? settings.WordSpacing : 0)) * EmsPerSpacingUnit * fontSize;
+    }
 
 private:
+    static constexpr float EmsPerSpacingUnit = 0.01f;
+    static constexpr float BoldExtraAdvance = 0.035f; ///< Ems: makes room for the thicker strokes.
+
     /// The line that starts at `begin`, with `End` at the start of the next one.
     BrokenLine FillLine(const ShapedText& glyphs, std::size_t begin, float width, bool cutWords) const;
 

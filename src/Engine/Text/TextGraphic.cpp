@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Text/GlyphAtlas.h"
+#include "Engine/Text/RecentTexts.h"
 #include "Engine/Text/TextMesh.h"
 
 #include <utility>
@@ -34,16 +35,16 @@ TextEffects& TextGraphic::EditEffects() {
 }
 
 Vector2 TextGraphic::PreferredSize() {
-    const Vector2 unwrapped = MeasureText(Shaped(), settings, 0);
+    const Vector2 unwrapped = RecentTexts::Measure(Shaped(), settings, 0);
     // A text that does not wrap has the same lines at any width.
     const float height =
-        settings.WordWrapping ? MeasureText(Shaped(), settings, Transform().Size().x / UnitsPerPoint()).y : unwrapped.y;
+        settings.WordWrapping ? RecentTexts::Measure(Shaped(), settings, Transform().Size().x / UnitsPerPoint()).y : unwrapped.y;
     return Vector2(unwrapped.x, height) * UnitsPerPoint();
 }
 
 const TextLayout& TextGraphic::Layout() {
     if (!layout) {
-        layout = LayOutText(Shaped(), settings, Transform().Rectangle() / UnitsPerPoint());
+        layout = RecentTexts::LayOut(Shaped(), settings, Transform().Rectangle() / UnitsPerPoint());
     }
     return *layout;
 }
@@ -76,12 +77,12 @@ void TextGraphic::OnRectangleChanged() {
     InvalidateMesh();
 }
 
-const ShapedText& TextGraphic::Shaped() {
+const std::shared_ptr<const ShapedText>& TextGraphic::Shaped() {
     if (!shaped || !ShapesAlike(settings, shapedWith)) {
-        shaped = ShapeText(text, settings);
+        shaped = RecentTexts::Shape(text, settings);
         shapedWith = settings;
     }
-    return *shaped;
+    return shaped;
 }
 
 float TextGraphic::UnitsPerPoint() const {

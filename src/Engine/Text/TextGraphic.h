@@ -4,6 +4,7 @@
 #include "Engine/Text/TextEffects.h"
 #include "Engine/Text/TextLayout.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,16 +43,17 @@ private:
     void FillMesh(Mesh& mesh) override;
     void OnRectangleChanged() override;
 
-    const ShapedText& Shaped();
+    const std::shared_ptr<const ShapedText>& Shaped();
     float UnitsPerPoint() const;
     Bounds ToBounds(const TextBox& box) const;
 
     std::string text;
     TextSettings settings;
     TextEffects effects;
-    std::optional<ShapedText> shaped;
+    // Shared with the other graphics that show the same text alike.
+    std::shared_ptr<const ShapedText> shaped;
     TextSettings shapedWith; ///< The settings of the last shaping; a change of size or place alone needs none again.
-    std::optional<TextLayout> layout;
+    std::shared_ptr<const TextLayout> layout;
     bool reportsOverflow = true;
 };
 

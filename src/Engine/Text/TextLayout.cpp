@@ -14,8 +14,6 @@ namespace Quandrel::Engine {
 namespace {
 
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
-constexpr float ItalicSlant = 0.22f;
-constexpr float ItalicPivot = 0.35f; // Ems above the baseline: slanting about it leaves a centred word centred.
 constexpr int AutoSizeSteps = 9;
 
 float LimitOf(float length) {
@@ -261,14 +259,6 @@ private:
 void TextBox::Add(Vector2 point) {
     Min = glm::min(Min, point);
     Max = glm::max(Max, point);
-}
-
-Vector2 PlacedGlyph::ToLocal(Vector2 ems) const {
-    ems += Glyph.Shape.Offset;
-    if (HasFlag(Glyph.Character.Style, FontStyleFlags::Italic)) {
-        ems.x += (ems.y - ItalicPivot) * ItalicSlant;
-    }
-    return Pen + ems * Size;
 }
 
 TextBox TextLayout::Ink(float growth) const {

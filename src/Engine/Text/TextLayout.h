@@ -27,8 +27,18 @@ struct PlacedGlyph {
     float Size = 0;
     float Advance = 0; ///< To the next glyph's pen.
 
-    /// Where a point of the glyph, in ems, is drawn: scaled, and slanted when italic.
-    Vector2 ToLocal(Vector2 ems) const;
+    /// Where a point of the glyph, in ems, is drawn: scaled, and slanted when italic. In the header, as it is asked for
+    /// each corner of each coat of each glyph.
+    Vector2 ToLocal(Vector2 ems) const {
+        ems += Glyph.Shape.Offset;
+        if (HasFlag(Glyph.Character.Style, FontStyleFlags::Italic)) {
+            ems.x += (ems.y - ItalicPivot) * ItalicSlant;
+        }
+        return Pen + ems * Size;
+    }
+
+    static constexpr float ItalicSlant = 0.22f;
+    static constexpr float ItalicPivot = 0.35f; ///< Ems above the baseline: slanting about it leaves a centred word centred.
 };
 
 struct TextLine {

@@ -159,16 +159,27 @@ std::vector<ShapedGlyph> Typeface::ShapeAnew(std::u32string_view run) const {
     std::vector<ShapedGlyph> glyphs;
     glyphs.reserve(count);
     for (unsigned index = 0; index < count; ++index) {
-        hb_glyph_extents_t ink{};
-        hb_font_get_glyph_extents(handles->Shaper.get(), infos[index].codepoint, &ink);
+        const Ink ink = InkOf(infos[index].codepoint);
         glyphs.push_back({.Id = infos[index].codepoint,
                           .Character = infos[index].cluster,
                           .Advance = static_cast<float>(positions[index].x_advance) * emsPerUnit,
                           .Offset = Vector2(positions[index].x_offset, positions[index].y_offset) * emsPerUnit,
-                          .InkMin = Vector2(ink.x_bearing, ink.y_bearing + ink.height) * emsPerUnit,
-                          .InkMax = Vector2(ink.x_bearing + ink.width, ink.y_bearing) * emsPerUnit});
+                          .InkMin = ink.Min,
+                          .InkMax = ink.Max});
     }
     return glyphs;
+}
+
+Typeface::Ink Typeface::InkOf(GlyphId glyph) const {
+    if (const auto known = inks.find(glyph); known != inks.end()) {
+        return known->second;
+    }
+    hb_glyph_extents_t ink{};
+    hb_font_get_glyph_extents(handles->Shaper.get(), glyph, &ink);
+    return inks
+        .emplace(glyph, Ink{.Min = Vector2(ink.x_bearing, ink.y_bearing + ink.height) * emsPerUnit,
+                            .Max = Vector2(ink.x_bearing + ink.width, ink.y_bearing) * emsPerUnit})
+        .first->second;
 }
 
 GlyphField Typeface::MakeField(GlyphId glyph) const {

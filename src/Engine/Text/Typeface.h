@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -46,8 +47,16 @@ private:
 
     std::vector<ShapedGlyph> ShapeAnew(std::u32string_view run) const;
 
+    struct Ink {
+        Vector2 Min;
+        Vector2 Max;
+    };
+    /// Where a glyph draws, in ems: each glyph of each new run asks, and the shaper works it out from the outline each time.
+    Ink InkOf(GlyphId glyph) const;
+
     std::unique_ptr<Handles> handles;
     mutable ShapedRunCache shapedRuns;
+    mutable std::unordered_map<GlyphId, Ink> inks;
     /// Whether it has each of the first characters, which every text asks about: 0 until asked, then 1 or 2.
     mutable std::array<std::uint8_t, 128> hasPlainCharacter{};
     float emsPerUnit = 0;

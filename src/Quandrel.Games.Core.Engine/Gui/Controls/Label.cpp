@@ -143,9 +143,9 @@ void Label::SetText(Games::Text value) {
     graphic->SetText(text.ToString());
     graphic->SetReportsOverflow(!text.IsDebug());
 
-    const std::string language = text.Language().value_or(std::string(Culture::Current().Name));
+    const std::string_view language = text.Language() ? std::string_view(*text.Language()) : Culture::Current().Name;
     if (language != graphic->Settings().Language) {
-        graphic->EditSettings().Language = language;
+        graphic->EditSettings().Language = std::string(language);
     }
 }
 

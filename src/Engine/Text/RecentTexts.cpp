@@ -1,0 +1,148 @@
+#include "Engine/Text/RecentTexts.h"
+
+#include "Engine/Platform/ContentReport.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+/// A text may go in any slot of the set of its hash; the one used longest ago gives way.
+constexpr std::size_t SetSize = 4;
+
+std::size_t Mixed(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9E3779B97F4A7C15u + (seed << 6) + (seed >> 2));
+}
+
+std::size_t Bits(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+/// Glyphs that are neither kept nor shown any longer take their layouts and sizes with them.
+using Seen = std::weak_ptr<const ShapedText>;
+
+bool IsSeen(const Seen& seen, const RecentTexts::Shaped& glyphs) {
+    return !seen.expired() && !seen.owner_before(glyphs) && !glyphs.owner_before(seen);
+}
+
+struct ShapedSlot {
+    std::size_t Hash = 0;
+    std::uint64_t Used = 0;
+    std::string Text;
+    TextSettings Settings;
+    RecentTexts::Shaped Glyphs;
+};
+
+struct LaidOutSlot {
+    std::size_t Hash = 0;
+    std::uint64_t Used = 0;
+    Seen Glyphs;
+    TextSettings Settings;
+    Rect Rectangle;
+    RecentTexts::LaidOut Layout;
+};
+
+struct MeasuredSlot {
+    std::size_t Hash = 0;
+    std::uint64_t Used = 0;
+    Seen Glyphs;
+    TextSettings Settings;
+    float Width = 0;
+    Vector2 Size;
+};
+
+/// The slot that holds what `holds` looks for, else the one to fill with it.
+template <typename Slot, typename Holds>
+std::pair<Slot&, bool> SlotFor(std::size_t hash, const Holds& holds) {
+    static std::array<Slot, RecentTexts::Slots> slots;
+    static std::uint64_t uses = 0;
+    static_assert(RecentTexts::Slots % SetSize == 0);
+
+    const std::span<Slot, SetSize> set(&slots[hash % (slots.size() / SetSize) * SetSize], SetSize);
+    for (Slot& slot : set) {
+        if (slot.Used != 0 && slot.Hash == hash && holds(slot)) {
+            slot.Used = ++uses;
+            return {slot, true};
+        }
+    }
+    Slot& oldest = *std::ranges::min_element(set, {}, &Slot::Used);
+    oldest.Used = ++uses;
+    oldest.Hash = hash;
+    return {oldest, false};
+}
+
+} // namespace
+
+RecentTexts::Shaped RecentTexts::Shape(std::string_view text, const TextSettings& settings) {
+    std::size_t hash = std::hash<std::string_view>{}(text);
+    hash = Mixed(hash, std::hash<const Font*>{}(settings.Font));
+    hash = Mixed(hash, static_cast<std::size_t>(settings.Style));
+    const auto [slot, found] = SlotFor<ShapedSlot>(
+        hash, [&](const ShapedSlot& kept) { return kept.Text == text && ShapesAlike(kept.Settings, settings); });
+    if (found) {
+        return slot.Glyphs;
+    }
+
+    const std::size_t reportsBefore = ContentReport::MissingReports();
+    auto glyphs = std::make_shared<const ShapedText>(ShapeText(text, settings));
+    if (ContentReport::MissingReports() == reportsBefore) {
+        slot.Text = text;
+        slot.Settings = settings;
+        slot.Glyphs = glyphs;
+    } else {
+        slot.Used = 0;
+    }
+    return glyphs;
+}
+
+RecentTexts::LaidOut RecentTexts::LayOut(const Shaped& glyphs, const TextSettings& settings, const Rect& rectangle) {
+    std::size_t hash = std::hash<const ShapedText*>{}(glyphs.get());
+    hash = Mixed(hash, Bits(rectangle.width));
+    hash = Mixed(hash, Bits(rectangle.height));
+    hash = Mixed(hash, Bits(settings.FontSize));
+    const auto [slot, found] = SlotFor<LaidOutSlot>(hash, [&](const LaidOutSlot& kept) {
+        return IsSeen(kept.Glyphs, glyphs) && kept.Rectangle == rectangle && kept.Settings == settings;
+    });
+    if (found) {
+        return slot.Layout;
+    }
+
+    // A line cut short may take an ellipsis that no font has.
+    const std::size_t reportsBefore = ContentReport::MissingReports();
+    auto layout = std::make_shared<const TextLayout>(LayOutText(*glyphs, settings, rectangle));
+    if (ContentReport::MissingReports() == reportsBefore) {
+        slot.Glyphs = glyphs;
+        slot.Settings = settings;
+        slot.Rectangle = rectangle;
+        slot.Layout = layout;
+    } else {
+        slot.Used = 0;
+    }
+    return layout;
+}
+
+Vector2 RecentTexts::Measure(const Shaped& glyphs, const TextSettings& settings, float width) {
+    std::size_t hash = std::hash<const ShapedText*>{}(glyphs.get());
+    hash = Mixed(hash, Bits(width));
+    hash = Mixed(hash, Bits(settings.FontSize));
+    const auto [slot, found] = SlotFor<MeasuredSlot>(hash, [&](const MeasuredSlot& kept) {
+        return IsSeen(kept.Glyphs, glyphs) && kept.Width == width && kept.Settings == settings;
+    });
+    if (!found) {
+        // Measuring reports nothing: it shortens no line.
+        slot.Glyphs = glyphs;
+        slot.Settings = settings;
+        slot.Width = width;
+        slot.Size = MeasureText(*glyphs, settings, width);
+    }
+    return slot.Size;
+}
+
+} // namespace Quandrel::Engine

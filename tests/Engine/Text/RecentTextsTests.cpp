@@ -1,0 +1,102 @@
+#include "Engine/Platform/ContentReport.h"
+#include "Engine/Text/Font.h"
+#include "Engine/Text/RecentTexts.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Everything a layout says, bit for bit.
+std::string Described(const TextLayout& layout) {
+    std::ostringstream out;
+    out << std::hexfloat << layout.FontSize << (layout.IsOverflowing ? " overflows" : "")
+        << (layout.IsTruncated ? " truncated" : "") << " [" << layout.Bounds.Min.x << ' ' << layout.Bounds.Min.y << ' '
+        << layout.Bounds.Max.x << ' ' << layout.Bounds.Max.y << "]";
+    for (const PlacedGlyph& glyph : layout.Glyphs) {
+        out << " | " << glyph.Glyph.Font->Name() << ' ' << glyph.Glyph.Shape.Id << ' ' << glyph.Pen.x << ' ' << glyph.Pen.y << ' '
+            << glyph.Size << ' ' << glyph.Advance << ' ' << static_cast<int>(glyph.Glyph.Character.Style);
+    }
+    for (const TextLine& line : layout.Lines) {
+        out << " / " << line.Text << ' ' << line.Start.x << ' ' << line.Start.y << ' ' << line.Width;
+    }
+    return out.str();
+}
+
+struct Showing {
+    std::string Text = "Top spin <b>ace</b>, first in line";
+    TextSettings Settings{.Font = Font::Load("Fonts/Saira-Black SDF"), .FontSize = 20};
+    Rect Rectangle{-100, -30, 200, 60};
+};
+
+TEST(RecentTextsTest, ATextShownAgainIsSharedAndAnyChangeIsLaidOutAsItWouldBeAnew) {
+    const Showing first;
+    const RecentTexts::LaidOut shown =
+        RecentTexts::LayOut(RecentTexts::Shape(first.Text, first.Settings), first.Settings, first.Rectangle);
+    EXPECT_EQ(RecentTexts::LayOut(RecentTexts::Shape(first.Text, first.Settings), first.Settings, first.Rectangle), shown);
+
+    const std::pair<std::string_view, std::function<void(Showing&)>> changes[] = {
+        {"text", [](Showing& s) { s.Text += "!"; }},
+        {"font", [](Showing& s) { s.Settings.Font = Font::Load("Fonts/Jost-SemiBold SDF"); }},
+        {"style", [](Showing& s) { s.Settings.Style = FontStyleFlags::Italic; }},
+        {"letter case", [](Showing& s) { s.Settings.Style = FontStyleFlags::UpperCase; }},
+        {"language",
+         [](Showing& s) {
+             s.Settings.Style = FontStyleFlags::UpperCase;
+             s.Settings.Language = "tr-TR";
+         }},
+        {"tags", [](Showing& s) { s.Settings.RichText = false; }},
+        {"wrapping", [](Showing& s) { s.Settings.WordWrapping = true; }},
+        {"size", [](Showing& s) { s.Settings.FontSize = 21; }},
+        {"auto-sizing", [](Showing& s) { s.Settings.AutoSizing = true; }},
+        {"spacing", [](Showing& s) { s.Settings.CharacterSpacing = 5; }},
+        {"alignment", [](Showing& s) { s.Settings.Alignment = TextAlignment::MiddleCenter; }},
+        {"overflow", [](Showing& s) { s.Settings.OverflowMode = TextOverflowMode::Ellipsis; }},
+        {"lines",
+         [](Showing& s) {
+             s.Settings.WordWrapping = true;
+             s.Settings.MaxLines = 1;
+         }},
+        {"margin", [](Showing& s) { s.Settings.Margin.Left = 3; }},
+        {"width", [](Showing& s) { s.Rectangle.width = 150; }},
+        {"place", [](Showing& s) { s.Rectangle.x = -90; }},
+    };
+    for (const auto& [name, change] : changes) {
+        Showing changed;
+        change(changed);
+        const ShapedText glyphs = ShapeText(changed.Text, changed.Settings);
+        const TextLayout anew = LayOutText(glyphs, changed.Settings, changed.Rectangle);
+        for (int time = 0; time < 2; ++time) {
+            const RecentTexts::Shaped shaped = RecentTexts::Shape(changed.Text, changed.Settings);
+            EXPECT_EQ(Described(*RecentTexts::LayOut(shaped, changed.Settings, changed.Rectangle)), Described(anew))
+                << name << ", time " << time;
+            for (const float width : {0.0f, changed.Rectangle.width}) {
+                EXPECT_EQ(RecentTexts::Measure(shaped, changed.Settings, width), MeasureText(glyphs, changed.Settings, width))
+                    << name << ", time " << time << ", width " << width;
+            }
+        }
+    }
+}
+
+TEST(RecentTextsTest, ATextThatLacksAGlyphIsReportedEachTimeItIsShaped) {
+    const Showing showing;
+    for (int time = 0; time < 2; ++time) {
+        ContentReport::Take();
+        RecentTexts::Shape("a\U0001F3D3", showing.Settings);
+        EXPECT_THAT(ContentReport::Take().Missing, ElementsAre("glyph U+1F3D3 in Saira-Black SDF")) << time;
+    }
+}
+
+} // namespace
+
+} // namespace Quandrel::Engine
