@@ -66,6 +66,24 @@ TEST(Tables, ThresholdsFindTheRowThatHoldsTheCount) {
     }
 }
 
+TEST(Tables, LevelsAreFoundByTheirNumberWhereverTheyStand) {
+    const auto levels = Make<LevelRepo>();
+    for (const Level& level : LevelData::All()) {
+        EXPECT_EQ(levels->TryGet(level.Number), &level);
+    }
+
+    // Out of order and with a gap, so that a number no longer says where its level stands.
+    const std::vector<Level> rows{
+        {.Number = 1, .IsMinLevel = true}, {.Number = 3}, {.Number = 2}, {.Number = 5, .IsMaxLevel = true}};
+    const LevelRepo shuffled(rows);
+    for (const auto& [number, index] : {std::pair(1, 0), {2, 2}, {3, 1}, {5, 3}}) {
+        EXPECT_EQ(shuffled.TryGet(number), &rows[index]) << number;
+    }
+    for (const int missing : {-1, 0, 4, 6}) {
+        EXPECT_EQ(shuffled.TryGet(missing), nullptr) << missing;
+    }
+}
+
 TEST(Tables, AgreeWithEachOther) {
     for (const Character& character : CharacterData::All()) {
         EXPECT_TRUE(character.AvailableAtLevel.Reward == ILevelReward(CharLevelReward{character.Id})) << character.Name;

@@ -48,9 +48,10 @@ private:
 
         latest = std::jthread([=, previous = std::move(latest), work = OutstandingWork()]() mutable {
             previous = {};
-            MainThread::Post([answer, reply = server.Handle(request, conditions)] { answer.SetResult(reply); });
+            MainThread::Post(
+                [answer, reply = server.Handle(request, conditions)]() mutable { answer.SetResult(std::move(reply)); });
         });
-        return answer.Task();
+        return answer.SoleTask();
     }
 
     Ref<GameSettings> settings;

@@ -35,7 +35,7 @@ Task<Result<CombinedLeaderboards>> LeaderboardStorage::LoadInterna(GetLeaderboar
 
     CombinedLeaderboards combined{.Historics = storage->TryLoad(), .Snapshots = std::move(fetched.Value())};
     storage->Save(CreateHistoricLeaderboards(combined.Snapshots));
-    co_return combined;
+    co_return std::move(combined);
 }
 
 HistoricLeaderboards LeaderboardStorage::CreateHistoricLeaderboards(const LeaderboardSnapshots& snapshots) const {

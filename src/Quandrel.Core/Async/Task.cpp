@@ -103,7 +103,8 @@ Task<Task<>> Task<>::WhenAny(const std::vector<Task>& tasks) {
 
     const TaskCompletionSource<Task> first;
     for (const Task& task : tasks) {
-        task.state->OnEnded([first](Detail::TaskState& ended) { first.TrySetResult(Task(Ref(&ended))); });
+        // Holds the task from now, so that its result is never moved out from under it.
+        task.state->OnEnded([first, task](const Detail::TaskState&) { first.TrySetResult(task); });
     }
     return first.Task();
 }
@@ -127,7 +128,8 @@ Task<> Task<>::ContinueOnCallingThread(Callback<void(const Task&)> action) const
         source.TrySetResult();
     };
 
-    state->OnEnded([run](Detail::TaskState& ended) { MainThread::Post([run, task = Task(Ref(&ended))] { run(task); }); });
+    // Holds the task from now, so that its result is never moved out from under the action.
+    state->OnEnded([run, task = *this](const Detail::TaskState&) { MainThread::Post([run, task] { run(task); }); });
     return source.Task();
 }
 

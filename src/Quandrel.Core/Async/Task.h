@@ -30,23 +30,29 @@ namespace Detail {
 template <class T>
 class TaskAwaiter {
 public:
-    explicit TaskAwaiter(Ref<TaskState> state) : state(std::move(state)) {}
+    explicit TaskAwaiter(TaskHandle state) : state(std::move(state)) {}
 
     bool await_ready() const { return state->Status() != TaskStatus::Running; }
 
     void await_suspend(std::coroutine_handle<> coroutine) const {
-        Ref(state)->OnEnded(Resumption(coroutine)); // the frame, and this awaiter in it, may be gone before the call returns
+        // The frame, and this awaiter in it, may be gone before the call returns.
+        Ref(state.Shared())->OnEnded(Resumption(coroutine));
     }
 
+    /// Moves the result out when no other task can reach it, as when a coroutine's own task is awaited; else copies it.
     T await_resume() const {
         state->ThrowUnlessSucceeded();
         if constexpr (!std::is_void_v<T>) {
-            return *static_cast<TypedTaskState<T>&>(*state).Value;
+            std::optional<T>& value = static_cast<TypedTaskState<T>&>(*state).Value;
+            if (state->IsReachedByOneTaskAlone()) {
+                return std::move(*value);
+            }
+            return *value;
         }
     }
 
 private:
-    Ref<TaskState> state;
+    TaskHandle state;
 };
 
 } // namespace Detail
@@ -118,7 +124,7 @@ protected:
 
     explicit Task(Ref<Detail::TaskState> state) : state(std::move(state)) {}
 
-    Ref<Detail::TaskState> state;
+    Detail::TaskHandle state;
 
 private:
     static Task Ended(TaskStatus outcome, std::vector<std::exception_ptr> errors);
@@ -134,7 +140,7 @@ public:
     static Task FromResult(T result) {
         const TaskCompletionSource<T> source;
         source.SetResult(std::move(result));
-        return source.Task();
+        return source.SoleTask();
     }
 
     static Task FromException(const auto& exception) {
@@ -149,7 +155,14 @@ public:
         return source.Task();
     }
 
-    T Result() const { return Detail::TaskAwaiter<T>(state).await_resume(); }
+    /// Throws like `co_await`. The result stays the task's: a handler that only reads it copies nothing.
+    const T& Result() const& {
+        state->ThrowUnlessSucceeded();
+        return *static_cast<Detail::TypedTaskState<T>&>(*state).Value;
+    }
+
+    /// A task about to go moves its result out when no other task can reach it.
+    T Result() && { return Detail::TaskAwaiter<T>(std::move(state)).await_resume(); }
 
     Task<> ContinueOnCallingThread(Callback<void(const Task&)> action) const {
         return Task<>::ContinueOnCallingThread([action = std::move(action)](const Task<>& ended) { action(Task(ended)); });
@@ -165,10 +178,21 @@ public:
         Task<>::ContinueWith(nullptr, std::move(onError));
     }
 
-    Task WaitAsync(const CancellationToken& token) const { return ResultAfter(*this, Task<>::WaitAsync(token)); }
-    Task WaitAsync(TimeSpan timeout) const { return ResultAfter(*this, Task<>::WaitAsync(timeout)); }
+    Task WaitAsync(const CancellationToken& token) const& { return ResultAfter(*this, Task<>::WaitAsync(token)); }
+    Task WaitAsync(TimeSpan timeout) const& { return ResultAfter(*this, Task<>::WaitAsync(timeout)); }
 
-    Detail::TaskAwaiter<T> operator co_await() const { return Detail::TaskAwaiter<T>(state); }
+    /// A task about to go hands itself on, so that the result may be moved rather than copied.
+    Task WaitAsync(const CancellationToken& token) && {
+        Task<> wait = Task<>::WaitAsync(token);
+        return ResultAfter(std::move(*this), std::move(wait));
+    }
+    Task WaitAsync(TimeSpan timeout) && {
+        Task<> wait = Task<>::WaitAsync(timeout);
+        return ResultAfter(std::move(*this), std::move(wait));
+    }
+
+    Detail::TaskAwaiter<T> operator co_await() const& { return Detail::TaskAwaiter<T>(state); }
+    Detail::TaskAwaiter<T> operator co_await() && { return Detail::TaskAwaiter<T>(std::move(state)); }
 
 private:
     friend QdTaskCompletionSource<T>;
@@ -178,7 +202,7 @@ private:
 
     static Task ResultAfter(Task task, Task<> wait) {
         co_await wait;
-        co_return task.Result();
+        co_return std::move(task).Result();
     }
 };
 
@@ -199,6 +223,13 @@ public:
     }
 
     Quandrel::Task<T> Task() const { return Quandrel::Task<T>(Ref<Detail::TaskState>(state)); }
+
+    /// The one task that this source will ever give, for a source that makes no other: its result then goes to whoever
+    /// holds that task alone, moved rather than copied.
+    Quandrel::Task<T> SoleTask() const {
+        state->Seal();
+        return Task();
+    }
     operator Quandrel::Task<T>() const { return Task(); }
 
     bool IsCompleted() const { return state->Status() != TaskStatus::Running; }
@@ -237,7 +268,7 @@ public:
 
     Detail::TaskAwaiter<T> operator co_await() && {
         const Detail::SettleRight givenUp = std::move(right);
-        return Detail::TaskAwaiter<T>(state);
+        return Detail::TaskAwaiter<T>(Detail::TaskHandle(state));
     }
 
 private:
@@ -274,7 +305,7 @@ namespace Detail {
 /// How a coroutine ends the task that it returned.
 template <class T>
 struct TaskSource {
-    Task<T> Outcome() const { return Target.Task(); }
+    Task<T> Outcome() const { return Target.SoleTask(); }
     void Succeed(ValueOf<T> value = {}) { Value.emplace(std::move(value)); }
     void Fail(std::exception_ptr exception) { Exception = std::move(exception); }
 

@@ -40,6 +40,15 @@ public:
     /// Runs on the main thread: inline when the task ends there, or has ended.
     void OnEnded(Continuation continuation);
 
+    /// The tasks that share this state, of any type. A sealed state's source makes no more of them, so a result that only
+    /// one task reaches is that task's to move out.
+    void AddHandle() { handles.fetch_add(1, std::memory_order_relaxed); }
+    void DropHandle() { handles.fetch_sub(1, std::memory_order_acq_rel); }
+    void Seal() { isSealed.store(true, std::memory_order_release); }
+    bool IsReachedByOneTaskAlone() const {
+        return isSealed.load(std::memory_order_acquire) && handles.load(std::memory_order_acquire) == 1;
+    }
+
 private:
     struct Binding {
         Weak<IScope> Scope;
@@ -56,6 +65,42 @@ private:
     std::vector<Binding> bindings;
     std::atomic<TaskStatus> status = TaskStatus::Running;
     std::atomic<bool> isClaimed = false;
+    std::atomic<int> handles = 0;
+    std::atomic<bool> isSealed = false;
+};
+
+/// A task's share of its state: it counts among the state's tasks for as long as it holds it.
+class TaskHandle {
+public:
+    TaskHandle() = default;
+    explicit TaskHandle(Ref<TaskState> shared) : state(std::move(shared)) {
+        if (state) {
+            state->AddHandle();
+        }
+    }
+    TaskHandle(const TaskHandle& other) : TaskHandle(other.state) {}
+    TaskHandle(TaskHandle&& other) noexcept = default;
+    ~TaskHandle() {
+        if (state) {
+            state->DropHandle();
+        }
+    }
+
+    TaskHandle& operator=(TaskHandle other) noexcept {
+        std::swap(state, other.state);
+        return *this;
+    }
+
+    TaskState* operator->() const { return state.operator->(); }
+    TaskState& operator*() const { return *state; }
+    explicit operator bool() const { return static_cast<bool>(state); }
+    bool operator==(const TaskHandle& other) const { return state == other.state; }
+
+    /// The state itself, which keeps it alive without counting as a task.
+    const Ref<TaskState>& Shared() const { return state; }
+
+private:
+    Ref<TaskState> state;
 };
 
 template <class T>

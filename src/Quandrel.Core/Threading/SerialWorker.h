@@ -34,7 +34,7 @@ public:
                 MainThread::Post([done, error = std::current_exception()] { done.SetException(error); });
             }
         });
-        return done.Task();
+        return done.SoleTask();
     }
 
     /// Waits until every piece given has run; their tasks still end in a later pass of the main thread.

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <thread>
+#include <vector>
 
 namespace Quandrel {
 namespace {
@@ -22,6 +23,27 @@ Task<int> Doubled(Task<int> input) {
 Task<int> FiveAfter(TimeSpan delay, CancellationToken token = {}) {
     co_await Task<>::Delay(delay, token);
     co_return 5;
+}
+
+/// Counts its copies; a move leaves the one moved from empty.
+struct Counted {
+    Counted(int* copies, std::vector<int> values) : Copies(copies), Values(std::move(values)) {}
+    Counted(const Counted& other) : Copies(other.Copies), Values(other.Values) { ++*Copies; }
+    Counted(Counted&& other) noexcept = default;
+    Counted& operator=(const Counted&) = delete;
+    Counted& operator=(Counted&&) = delete;
+
+    int* Copies;
+    std::vector<int> Values;
+};
+
+Task<Counted> MadeInTheNextPass(int* copies) {
+    co_await Task<>::Yield();
+    co_return Counted(copies, {1, 2, 3});
+}
+
+Task<Counted> Passed(Task<Counted> inner) {
+    co_return co_await std::move(inner);
 }
 
 class TaskTest : public testing::Test {
@@ -157,6 +179,55 @@ TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndWhenAnyForTheFirst) {
 
     loop.Frame(Secs(1));
     EXPECT_EQ(all.InnerException(), failure);
+}
+
+} // namespace
+} // namespace Quandrel
+
+namespace Quandrel {
+namespace {
+
+TEST_F(TaskTest, AResultThatOneTaskAloneReachesIsMovedOnAndOneThatOthersReachStaysWhole) {
+    int copies = 0;
+    const std::vector<int> whole{1, 2, 3};
+
+    // A coroutine's task awaited, waited on and taken by its sole holder.
+    Task<Counted> passed = Passed(Passed(MadeInTheNextPass(&copies)));
+    Task<Counted> waited = Passed(MadeInTheNextPass(&copies).WaitAsync(Secs(5)));
+    loop.Frame();
+    EXPECT_EQ(passed.Result().Values, whole);
+    EXPECT_EQ(std::move(passed).Result().Values, whole);
+    EXPECT_EQ(std::move(waited).Result().Values, whole);
+    EXPECT_EQ(copies, 0);
+
+    // Reached by another task, by a continuation whose task has gone, and from a source that may give more tasks: one
+    // copy each, and the result stays whole for the others.
+    int alongsideCopies = 0;
+    const Task<Counted> made = MadeInTheNextPass(&alongsideCopies);
+    const Task<Counted> alongside = Passed(made);
+    int continuedCopies = 0;
+    std::vector<int> continued;
+    Task<Counted> awaited = MadeInTheNextPass(&continuedCopies);
+    Task<Counted> watched = awaited;
+    const Task<Counted> afterContinuation = Passed(std::move(awaited));
+    watched.ContinueWith([&](const Counted& value) { continued = value.Values; });
+    watched = nullptr;
+    int sourceCopies = 0;
+    const TaskCompletionSource<Counted> source;
+    const Task<Counted> fromSource = Passed(source.Task());
+    source.SetResult(Counted(&sourceCopies, whole));
+    loop.Frame();
+    loop.Frame();
+    EXPECT_EQ(made.Result().Values, whole);
+    EXPECT_EQ(alongside.Result().Values, whole);
+    EXPECT_EQ(continued, whole);
+    EXPECT_EQ(afterContinuation.Result().Values, whole);
+    const Task<Counted> givenLater = source.Task();
+    EXPECT_EQ(givenLater.Result().Values, whole);
+    EXPECT_EQ(fromSource.Result().Values, whole);
+    EXPECT_EQ(alongsideCopies, 1);
+    EXPECT_EQ(continuedCopies, 1);
+    EXPECT_EQ(sourceCopies, 1);
 }
 
 } // namespace

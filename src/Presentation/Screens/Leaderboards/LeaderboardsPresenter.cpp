@@ -21,8 +21,9 @@ constexpr int RowLimit = 200;
 
 void LeaderboardsPresenter::OnBind() {
     const Ref self(this);
+    loading = Use<GetLeaderboards>()->Execute(RowLimit);
     const Task<> shown = ThenMatch(
-        Use<GetLeaderboards>()->Execute(RowLimit), [self](const GetLeaderboardsResponse& response) { self->OnLoaded(response); },
+        loading, [self](const GetLeaderboardsResponse& response) { self->OnLoaded(response); },
         [self](const Error&) { self->OnLoadFailed(); });
 
     shown.ContinueOnCallingThread([self](const Task<>& ended) {
@@ -39,7 +40,6 @@ void LeaderboardsPresenter::OnLoaded(const GetLeaderboardsResponse& response) {
     }
 
     DisableTouchInput();
-    sourceData = response;
     dataModel = std::make_shared<LeaderboardsDataModel>(BuildModel<LeaderboardsDataModelBuilder>(response));
     view->Bind(dataModel).Then([self = Ref(this)] { self->EnableTouchInput(); });
 }
@@ -89,12 +89,27 @@ void LeaderboardsPresenter::UnableToCollectPrize() {
     view->UnableToCollectPrize({this, &LeaderboardsPresenter::EnableTouchInput});
 }
 
-void LeaderboardsPresenter::SocialProfileRequested(const std::string& userId, const Leaderboard& board) {
+void LeaderboardsPresenter::SocialProfile_AllTime_Requested(const std::string& userId) {
+    if (const GetLeaderboardsResponse* const boards = LoadedBoards()) {
+        SocialProfileRequested(userId, boards->AllTime);
+    }
+}
+
+void LeaderboardsPresenter::SocialProfile_Weekly_Requested(const std::string& userId) {
+    if (const GetLeaderboardsResponse* const boards = LoadedBoards()) {
+        SocialProfileRequested(userId, boards->Competition);
+    }
+}
+
+const GetLeaderboardsResponse* LeaderboardsPresenter::LoadedBoards() const {
     if (!dataModel) {
         QdLog::Warning("Unable to open SocialProfileScreen. The LeaderboardData is not set.");
-        return;
+        return nullptr;
     }
+    return &loading.Result().Value();
+}
 
+void LeaderboardsPresenter::SocialProfileRequested(const std::string& userId, const Leaderboard& board) {
     if (const auto card = TryBuildCard(userId, board)) {
         DisableTouchInput();
         TryOpenPopup(*card, {.OnClose = [this] { EnableTouchInput(); }});

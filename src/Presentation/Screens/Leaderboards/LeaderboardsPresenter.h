@@ -3,6 +3,8 @@
 #include "Presentation/Frame/Presenter.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardsDataModel.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardsModel.h"
+#include "Quandrel.Core/Async/Task.h"
+#include "Quandrel.Core/Errors/Result.h"
 
 #include <memory>
 #include <optional>
@@ -21,8 +23,8 @@ class LeaderboardsPresenter final : public Presenter<LeaderboardsModel, Leaderbo
 public:
     void BackRequested();
     void CollectPrizeRequested();
-    void SocialProfile_AllTime_Requested(const std::string& userId) { SocialProfileRequested(userId, sourceData.AllTime); }
-    void SocialProfile_Weekly_Requested(const std::string& userId) { SocialProfileRequested(userId, sourceData.Competition); }
+    void SocialProfile_AllTime_Requested(const std::string& userId);
+    void SocialProfile_Weekly_Requested(const std::string& userId);
 
 private:
     void OnBind() override;
@@ -32,12 +34,15 @@ private:
     void RevealPrize(const UserCollectsCompetitionPrizeSummary& summary);
     void UnableToCollectPrize();
 
+    /// Null, and logged, until the boards have loaded.
+    const GetLeaderboardsResponse* LoadedBoards() const;
     void SocialProfileRequested(const std::string& userId, const Leaderboard& board);
     /// Logs why when there is none.
     std::optional<ScreenModel> TryBuildCard(const std::string& userId, const Leaderboard& board) const;
 
     std::shared_ptr<LeaderboardsDataModel> dataModel; ///< Shared with the view; null until the boards have loaded.
-    GetLeaderboardsResponse sourceData;
+    /// Holds the boards once loaded, which the players' cards are made from: the screen reads them where they are.
+    Task<Result<GetLeaderboardsResponse>> loading;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Leaderboards
