@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -14,33 +17,64 @@ namespace Quandrel::Games::Vtx {
 
 namespace {
 
-constexpr const char* Content = "$1";
+/// What a tag's content becomes: the content itself for most, or wrapped in more markup.
+using Wrap = std::function<std::string(std::string_view content)>;
 
-Regex Tag(std::string_view name) {
-    return Regex(fmt::format("<{0}>(.+?)</{0}>", name), RegexOptions::IgnoreCase);
+bool SameLetters(std::string_view text, std::string_view lowerCase) {
+    const auto sameLetter = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
+    return text.size() == lowerCase.size() && std::ranges::equal(text, lowerCase, sameLetter);
 }
 
-/// Whether the text opens the tag, in any case: most labels' markup is of other kinds, and a regex costs a search.
+/// Whether `<name>` starts at `at`, in any case.
+bool OpensAt(std::string_view text, std::size_t at, std::string_view name) {
+    return text.size() > at + name.size() + 1 && text[at] == '<' && SameLetters(text.substr(at + 1, name.size()), name) &&
+           text[at + name.size() + 1] == '>';
+}
+
+/// Whether the text opens the tag, in any case: most labels' markup is of other kinds.
 bool Opens(std::string_view text, std::string_view name) {
-    const auto sameLetter = [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; };
     for (auto at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-        const std::string_view rest = text.substr(at + 1);
-        if (rest.size() > name.size() && rest[name.size()] == '>' &&
-            std::ranges::equal(rest.substr(0, name.size()), name, sameLetter)) {
+        if (OpensAt(text, at, name)) {
             return true;
         }
     }
     return false;
 }
 
-const Regex& Emphasis() {
-    static const Regex tag = Tag("em");
-    return tag;
+/// Where the content that opens at `from` ends: at the first `</name>` after at least one character, in any case, unless a
+/// line break comes first.
+std::optional<std::size_t> ContentEnd(std::string_view text, std::size_t from, std::string_view name) {
+    const std::string close = fmt::format("</{}>", name);
+    for (std::size_t at = from + 1; at + close.size() <= text.size(); ++at) {
+        if (text[at - 1] == '\n' || text[at - 1] == '\r' || text[at - 1] == '\f') {
+            return std::nullopt;
+        }
+        if (SameLetters(text.substr(at, close.size()), close)) {
+            return at;
+        }
+    }
+    return std::nullopt;
 }
 
-const Regex& Perfect() {
-    static const Regex tag = Tag("perfect");
-    return tag;
+/// Puts what `wrap` makes of each `<name>content</name>` in its place, leftmost first and without overlaps, as the pattern
+/// "<name>(.+?)</name>" would without regard to case, "." stopping at a line break.
+std::string ReplaceTag(std::string_view text, std::string_view name, const Wrap& wrap) {
+    std::string result;
+    std::size_t copied = 0;
+    for (auto at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        if (!OpensAt(text, at, name)) {
+            continue;
+        }
+        const std::size_t contentStart = at + name.size() + 2;
+        if (const std::optional<std::size_t> contentEnd = ContentEnd(text, contentStart, name)) {
+            result.append(text.substr(copied, at - copied));
+            result += wrap(text.substr(contentStart, *contentEnd - contentStart));
+            copied = *contentEnd + name.size() + 3;
+            at = copied - 1;
+        }
+    }
+    result.append(text.substr(copied));
+    return result;
 }
 
 std::string Colored(Engine::Color color, std::string_view text) {
@@ -58,22 +92,21 @@ std::string Bold(std::string_view text) {
 Text VtxTextFormatter::Format(const Text& text) {
     struct Rule {
         std::string_view Name;
-        Regex Tag;
-        std::string Replacement;
+        Wrap Replacement;
     };
     static const Rule rules[] = {
-        {"attack", Tag("attack"), Colored(VtxColors::TextFormat_Attack, Bold(Content))},
-        {"backspin", Tag("backspin"), Colored(VtxColors::TextFormat_Backspin, Bold(Content))},
-        {"em", Emphasis(), Colored(VtxColors::TextFormat_Highlight, Content)},
-        {"perfect", Perfect(), Colored(VtxColors::TextFormat_Perfect, Bold(Content))},
-        {"power", Tag("power"), Colored(VtxColors::TextFormat_Power, Content)},
+        {"attack", [](std::string_view content) { return Colored(VtxColors::TextFormat_Attack, Bold(content)); }},
+        {"backspin", [](std::string_view content) { return Colored(VtxColors::TextFormat_Backspin, Bold(content)); }},
+        {"em", [](std::string_view content) { return Colored(VtxColors::TextFormat_Highlight, content); }},
+        {"perfect", [](std::string_view content) { return Colored(VtxColors::TextFormat_Perfect, Bold(content)); }},
+        {"power", [](std::string_view content) { return Colored(VtxColors::TextFormat_Power, content); }},
     };
 
     std::string value = text;
     bool changed = false;
     for (const Rule& rule : rules) {
         if (Opens(value, rule.Name)) {
-            value = rule.Tag.Replace(value, rule.Replacement);
+            value = ReplaceTag(value, rule.Name, rule.Replacement);
             changed = true;
         }
     }
@@ -84,38 +117,34 @@ Text VtxTextFormatter::CustomFormat_Perfect(const Text& text, std::optional<Engi
     if (!Opens(text.ToString(), "perfect")) {
         return text;
     }
-    return text.CreateBasedOnThis(
-        Perfect().Replace(text.ToString(), Colored(color.value_or(VtxColors::TextFormat_Perfect), Content)));
+    return text.CreateBasedOnThis(ReplaceTag(text.ToString(), "perfect", [&](std::string_view content) {
+        return Colored(color.value_or(VtxColors::TextFormat_Perfect), content);
+    }));
 }
 
 Text VtxTextFormatter::CustomHighlight(const Text& text, const HighlightOptions& options) {
     if (!Opens(text.ToString(), "em")) {
         return text;
     }
-    std::string replacement = Content;
-    if (options.SizeRel) {
-        replacement = fmt::format("<size={:+}>{}</size>", RoundToInt(*options.SizeRel), replacement);
-    }
-    if (options.Pos) {
-        replacement = fmt::format("<pos={}>{}</pos>", *options.Pos, replacement);
-    }
-    if (options.Italic) {
-        replacement = fmt::format("<i>{}</i>", replacement);
-    }
-    if (options.Bold) {
-        replacement = Bold(replacement);
-    }
-    if (options.Color) {
-        replacement = Colored(*options.Color, replacement);
-    }
-    return text.CreateBasedOnThis(Emphasis().Replace(text.ToString(), replacement));
-}
-
-Text VtxTextFormatter::CustomHighlight(const Text& text, const std::function<std::string(const Regex::Groups&)>& evaluator) {
-    if (!Opens(text.ToString(), "em")) {
-        return text;
-    }
-    return text.CreateBasedOnThis(Emphasis().Replace(text.ToString(), evaluator));
+    return text.CreateBasedOnThis(ReplaceTag(text.ToString(), "em", [&](std::string_view content) {
+        std::string replacement(content);
+        if (options.SizeRel) {
+            replacement = fmt::format("<size={:+}>{}</size>", RoundToInt(*options.SizeRel), replacement);
+        }
+        if (options.Pos) {
+            replacement = fmt::format("<pos={}>{}</pos>", *options.Pos, replacement);
+        }
+        if (options.Italic) {
+            replacement = fmt::format("<i>{}</i>", replacement);
+        }
+        if (options.Bold) {
+            replacement = Bold(replacement);
+        }
+        if (options.Color) {
+            replacement = Colored(*options.Color, replacement);
+        }
+        return replacement;
+    }));
 }
 
 } // namespace Quandrel::Games::Vtx

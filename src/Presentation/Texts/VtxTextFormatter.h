@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Quandrel.Core/Text/Regex.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/LabelStyle.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,7 +24,6 @@ public:
     /// These rewrite one tag and leave the others to `Format`.
     static Text CustomFormat_Perfect(const Text& text, std::optional<Engine::Color> color = {});
     static Text CustomHighlight(const Text& text, const HighlightOptions& options);
-    static Text CustomHighlight(const Text& text, const std::function<std::string(const Regex::Groups&)>& evaluator);
 };
 
 } // namespace Quandrel::Games::Vtx

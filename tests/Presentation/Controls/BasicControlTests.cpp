@@ -137,6 +137,11 @@ TEST(TextFormatter, TurnsTheGamesTagsIntoRichText) {
         {"<backspin>x</backspin>", "<color=#286fb5><b>x</b></color>"},
         {"<em></em>", "<em></em>"},
         {"<em>a\nb</em>", "<em>a\nb</em>"},
+        {"<em>a\rb</em> <em>a\fb</em> <em>a\tb</em>", "<em>a\rb</em> <em>a\fb</em> <color=#ffc800>a\tb</color>"},
+        {"<em></em>x</em>", "<color=#ffc800></em>x</color>"},
+        {"<em><em>x</em>", "<color=#ffc800><em>x</color>"},
+        {"<em>a</em></em>", "<color=#ffc800>a</color></em>"},
+        {"<<em>a</em>> <em>b</em", "<<color=#ffc800>a</color>> <em>b</em"},
         {"<Power>p</POWER> <b>so</b>", "<color=#6df9f8>p</color> <b>so</b>"},
         {"<b>so</b> <emph>x</emph> <color=#fff>plain</color>", "<b>so</b> <emph>x</emph> <color=#fff>plain</color>"},
     };
