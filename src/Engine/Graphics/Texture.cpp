@@ -23,27 +23,37 @@ namespace {
 
 std::atomic<std::uint64_t> lastId = 0;
 
-struct PictureSize {
+/// A picture file that comes with the game: where it is, its name and its size, from its header.
+struct PictureFile {
+    std::filesystem::path Path;
+    std::string Name;
     int Width = 0;
     int Height = 0;
 };
 
-/// The size of a picture file, from its header. Each file's is read once: a screen made anew would otherwise open all its
-/// pictures again to read them, and the files do not change while the game runs.
-std::optional<PictureSize> SizeOfPicture(const std::filesystem::path& file) {
+/// Each picture is found and its header read once, by its resource path: a screen made anew would otherwise work out the
+/// paths of all its pictures and open them again, and the files do not change while the game runs. A change of the folder
+/// that holds them forgets them all.
+std::optional<PictureFile> FindPicture(std::string_view resourcePath) {
     static std::mutex mutex;
-    static std::unordered_map<std::string, PictureSize> sizes;
+    static std::string root;
+    static std::unordered_map<std::string, PictureFile> pictures;
 
     const std::lock_guard lock(mutex);
-    if (const auto known = sizes.find(file.native()); known != sizes.end()) {
+    if (Resources::Root().native() != root) {
+        pictures.clear();
+        root = Resources::Root().native();
+    }
+    std::string key(resourcePath);
+    if (const auto known = pictures.find(key); known != pictures.end()) {
         return known->second;
     }
-    PictureSize size;
-    if (stbi_info(file.c_str(), &size.Width, &size.Height, nullptr) == 0) {
+    PictureFile picture{.Path = Resources::PathOf(key + ".png")};
+    if (stbi_info(picture.Path.c_str(), &picture.Width, &picture.Height, nullptr) == 0) {
         return std::nullopt;
     }
-    sizes.emplace(file.native(), size);
-    return size;
+    picture.Name = picture.Path.stem().string();
+    return pictures.emplace(std::move(key), std::move(picture)).first->second;
 }
 
 std::uint8_t ToByte(float channel) {
@@ -58,15 +68,15 @@ struct Texture::Decoding {
 };
 
 Ref<Texture> Texture::Load(std::string_view resourcePath, int pixelsPerUnit) {
-    const std::filesystem::path file = Resources::PathOf(std::string(resourcePath) + ".png");
-    const std::optional<PictureSize> size = SizeOfPicture(file);
-    if (!size) {
+    std::optional<PictureFile> picture = FindPicture(resourcePath);
+    if (!picture) {
         ContentReport::AddMissing(std::string(resourcePath));
         return nullptr;
     }
 
-    Ref<Texture> texture = Make<Texture>(file.stem().string(), size->Width, size->Height);
-    texture->file = file;
+    Ref<Texture> texture = Make<Texture>(std::move(picture->Name), picture->Width, picture->Height);
+    texture->file = std::move(picture->Path);
+    const std::filesystem::path& file = texture->file;
     texture->pixelsPerUnit = pixelsPerUnit;
 
     // A picture that is going to be drawn is decoded meanwhile, so that its first frame does not stall, and it is halved

@@ -6,9 +6,9 @@ namespace Quandrel::Games {
 
 Ref<QdTexture> TextureLoader::LoadEngineResource(const std::string& filePath, int scale) {
     const std::string cacheKey = "EngineResource:" + filePath;
-    QdLog::GetForTag("Textures")
-        ->Info("LoadEngineResource {filePath}",
-               {Arg::String("cacheKey", cacheKey), Arg::String("filePath", filePath), Arg::Int("scale", scale)});
+    QdLog::GetForTag("Textures")->Info("LoadEngineResource {filePath}", [&] {
+        return Args{Arg::String("cacheKey", cacheKey), Arg::String("filePath", filePath), Arg::Int("scale", scale)};
+    });
 
     return TryLoadFromTextureCache(cacheKey, [&] { return LoadUncached(cacheKey, filePath, scale); });
 }
