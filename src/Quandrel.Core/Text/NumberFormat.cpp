@@ -22,7 +22,9 @@ struct Digits {
     std::string Whole;
     std::string Fraction;
 
-    bool IsZero() const { return (Whole + Fraction).find_first_not_of('0') == std::string::npos; }
+    bool IsZero() const {
+        return Whole.find_first_not_of('0') == std::string::npos && Fraction.find_first_not_of('0') == std::string::npos;
+    }
 };
 
 /// What a format asks for.
@@ -128,8 +130,15 @@ Picture ParsePicture(std::string_view format) {
 
 /// A picture may have sections for positive, negative and zero values; an empty one falls back to the first.
 std::string DrawSections(Digits number, std::string_view format, const Culture& culture) {
-    auto sections = Split(format, ";");
-    sections.resize(3);
+    std::array<std::string_view, 3> sections{};
+    for (std::string_view& section : sections) {
+        const std::size_t end = format.find(';');
+        section = format.substr(0, end);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        format.remove_prefix(end + 1);
+    }
 
     std::size_t section = 0;
     if (number.IsZero() && !sections[2].empty()) {

@@ -32,6 +32,9 @@ TEST(Format, WritesNumbersAsEachCultureDoes) {
         {5, "+#;-#;", "", "+5"},
         {-5, "+#;-#;", "", "-5"},
         {0, "+#;-#;0", "", "0"},
+        {-5, "#;;0", "", "-5"},
+        {-3, "0;(0);zero;more", "", "(3)"},
+        {0, "0;(0);zero;more", "", "zero"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(FormatValue(row.Value, row.Format, Culture::Get(row.Culture)), row.Expected) << row.Format;
