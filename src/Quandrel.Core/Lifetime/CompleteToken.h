@@ -2,6 +2,8 @@
 
 #include "Quandrel.Core/Lifetime/Callback.h"
 
+#include <concepts>
+#include <optional>
 #include <utility>
 
 namespace Quandrel {
@@ -13,7 +15,17 @@ public:
 
     CompleteToken() = default;
 
-    explicit CompleteToken(Action action) : once([action = std::move(action)]() mutable { std::exchange(action, nullptr)(); }) {}
+    /// The action is held in the token's own callback rather than in one of its own, since most tokens are dropped unused:
+    /// a scope makes one for each member that joins it.
+    template <std::invocable Function>
+    explicit CompleteToken(Function action)
+        : once([action = std::optional<Function>(std::move(action))]() mutable {
+              if (action) {
+                  auto running = std::move(*action);
+                  action.reset();
+                  running();
+              }
+          }) {}
 
     void Complete() const { once(); }
     void Dispose() const { Complete(); }
