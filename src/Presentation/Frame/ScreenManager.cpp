@@ -70,13 +70,16 @@ Task<Ref<Screen>> ScreenManager::Arrive(Ref<Screen> screen) {
     co_return screen;
 }
 
-Task<Ref<Screen>> ScreenManager::BuildInPlaceOfAll(ScreenModel model) {
-    // The old screens go only once the new one is built, so that the sounds and pictures that both use stay loaded rather
-    // than being let go and read again. The stack is empty meanwhile, as after a clear. A screen that is still being built
-    // goes at once, as it would have gone with the stack had it been built in one frame.
+void ScreenManager::SendAllAway() {
     DisposeTopFirst(building);
     MoveAllTo(leaving, arriving);
     MoveAllTo(leaving, screens);
+}
+
+Task<Ref<Screen>> ScreenManager::BuildInPlaceOfAll(ScreenModel model) {
+    // The old screens that are still here go only once the new one is built, so that the sounds and pictures that both use
+    // stay loaded rather than being let go and read again. The stack is empty meanwhile, as after a clear.
+    SendAllAway();
 
     Ref<Screen> screen;
     try {
@@ -205,6 +208,14 @@ Task<Ref<Screen>> ScreenManager::TransitionTo(ScreenModel model, std::optional<E
 
     co_await wipe->AnimateIn();
     const Stopwatch covered;
+    // Under the closed wipe nobody sees the old screens again. They go now, in a frame that builds nothing, so that their
+    // pictures leave the device and memory before the new screen's are decoded, rather than both screens' pictures being
+    // held at once, the most memory that a transition would take. What both use is read again. A handler of the wiped
+    // screen still needs it, and it goes once the new one is built.
+    if (!onScreenWiped && replacement == replacements) {
+        SendAllAway();
+        DisposeLeaving();
+    }
     co_await Task<>::Delay(QdTime::Ms(WipeSettleMs));
     co_await UnlessOvertaken(replacement);
     if (onScreenWiped) {
@@ -236,8 +247,9 @@ bool ScreenManager::IsCovered() const {
 }
 
 bool ScreenManager::IsEmpty() const {
-    // While a screen is being built or arriving, the stack is empty only for the moment.
-    return screens.empty() && leaving.empty() && building.empty() && arriving.empty();
+    // While a screen is being built or arriving, or under a cover that the old ones have gone under, the stack is empty
+    // only for the moment.
+    return screens.empty() && leaving.empty() && building.empty() && arriving.empty() && !IsCovered();
 }
 
 bool ScreenManager::WarnIfEmpty(std::string_view operation, const ScreenKind& kind, bool isEmpty) {

@@ -62,6 +62,9 @@ private:
     void OnDispose() override;
 
     Task<Ref<Screen>> Build(ScreenModel model, std::optional<int> siblingIndex);
+    /// Takes every screen off the stack, and those arriving, into those leaving; a screen that is still being built goes at
+    /// once, as it would have gone with the stack had it been built in one frame.
+    void SendAllAway();
     /// Builds the screen, then disposes those that were on the stack, arriving or being built, in the next frame.
     Task<Ref<Screen>> BuildInPlaceOfAll(ScreenModel model);
     /// Disposes the screens that are leaving, and what they asked for on their way out.

@@ -183,13 +183,15 @@ TEST_F(ScreenStack, ReplacingAllShowsTheOldPictureUntilTheNewScreenIsUp) {
 }
 
 TEST_F(ScreenStack, ReplacingAllKeepsWhatTheOldAndNewScreensShareLoaded) {
+    // Under a still of the old screens, or a wipe whose handler needs the wiped screen, the old screens go once the new
+    // one is built, and the picture that both draw with is the same one.
     std::vector<Ref<QdTexture>> pictures;
     const PageModel page{.Presenter = &presenter, .Pictures = &pictures};
-    Page().TransitionTo(page);
-    RunFor(2);
     screens->ReplaceAll(page);
     RunFor(1);
-    Page().TransitionTo(page);
+    screens->ReplaceAll(page);
+    RunFor(1);
+    screens->TransitionTo(page, {}, [] { return Task<>::CompletedTask(); });
     RunFor(2);
 
     ASSERT_EQ(pictures.size(), 3);
@@ -200,6 +202,27 @@ TEST_F(ScreenStack, ReplacingAllKeepsWhatTheOldAndNewScreensShareLoaded) {
     screens->Clear();
     Settle();
     EXPECT_TRUE(pictures[0]->IsDisposed());
+}
+
+TEST_F(ScreenStack, UnderAClosedWipeTheOldScreensAndTheirPicturesGoBeforeTheNewOneIsBuilt) {
+    std::vector<Ref<QdTexture>> pictures;
+    Page().TransitionTo(PageModel{.Presenter = &presenter, .Pictures = &pictures});
+    RunFor(2);
+    ASSERT_EQ(pictures.size(), 1);
+    const Weak<Engine::Texture> oldPicture = pictures[0]->Texture();
+    const Ref<Screen> old = screens->Top();
+
+    const auto staged = screens->TransitionTo(StagedModel{.Parts = 4});
+    for (int frame = 0; frame < 120 && !staged.IsCompleted(); ++frame) {
+        Step();
+        if (PartsBuilt() > 0) {
+            EXPECT_TRUE(old->IsDisposed()) << frame;
+            EXPECT_TRUE(oldPicture.IsExpired()) << frame;
+        }
+    }
+
+    EXPECT_EQ(PartsBuilt(), 4);
+    EXPECT_THAT(Stack(), ElementsAre("StagedScreen"));
 }
 
 TEST_F(ScreenStack, APopupThatTheOldScreensAskForOnTheirWayOutNeverArrives) {
@@ -224,7 +247,6 @@ TEST_F(ScreenStack, AScreenBuiltOverFramesArrivesWholeAndOnlyThenDoesTheCoverLif
         if (parts > 0 && parts < 4) {
             EXPECT_THAT(Stack(), IsEmpty()) << frame;
             EXPECT_TRUE(screens->IsCovered()) << frame;
-            EXPECT_FALSE(old->IsDisposed()) << frame;
         }
     }
 
@@ -304,6 +326,26 @@ TEST_F(ScreenStack, AReplacementThatIsOvertakenBeforeItBuildsItsScreenGoesNoFurt
         EXPECT_FALSE(screens->IsCovered()) << restart;
         EXPECT_THAT(Capture().At(195, 400), IsColor(Blue)) << restart;
     }
+}
+
+TEST_F(ScreenStack, AReplacementAskedForOnceAWipeHasLetTheOldScreensGoStillOvertakesTheTransition) {
+    int pushes = 0;
+    screens->ScreenPushed().Add(services, [&](const Ref<Screen>&) { ++pushes; });
+    const Ref<Screen> old = screens->Top();
+    const auto first = screens->TransitionTo(PageModel{.Background = Green});
+    for (int frame = 0; frame < 120 && !old->IsDisposed(); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(old->IsDisposed());
+
+    const auto second = screens->ReplaceAll(PageModel{.Background = Blue});
+    RunFor(1);
+
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_EQ(pushes, 1);
+    EXPECT_THAT(Stack(), ElementsAre("PageScreen"));
+    EXPECT_TRUE(second.Result()->IsOpen());
+    EXPECT_THAT(Capture().At(195, 400), IsColor(Blue));
 }
 
 TEST_F(ScreenStack, ReplacingTheTopLeavesTheScreensBeneath) {
