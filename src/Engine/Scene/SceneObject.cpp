@@ -117,6 +117,10 @@ bool SceneObject::IsWithin(const SceneObject& other) const {
 
 void SceneObject::Attach(Component& component) {
     component.owner = this;
+    // Most objects hold two to four components: room for four at the first spares the growth by one and by two.
+    if (components.capacity() == 0) {
+        components.reserve(4);
+    }
     components.emplace_back(&component);
     graphicCount += component.AsGraphic() ? 1 : 0;
     canvasCount += component.AsCanvas() ? 1 : 0;

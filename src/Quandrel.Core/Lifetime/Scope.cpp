@@ -38,6 +38,11 @@ CompleteToken Scope::Join(Action cleanUp) {
     }
 
     const std::uint64_t id = nextId++;
+    // A control's scope is joined two to four times as it is made (its own ending, the holds on what it shows): room for
+    // four at the first spares the growth by one and by two.
+    if (members.capacity() == 0) {
+        members.reserve(4);
+    }
     members.push_back({id, std::move(cleanUp)});
 
     return CompleteToken([weak = Weak(this), id] {
