@@ -103,7 +103,12 @@ Ref<Texture> Texture::Solid(std::string name, Color color) {
 Texture::Texture(std::string name, int width, int height, PixelFormat format)
     : id(++lastId), name(std::move(name)), width(width), height(height), format(format) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    // Its thread brings in pages of the room, which must not go first.
+    if (bringingIn.valid()) {
+        bringingIn.wait();
+    }
+}
 
 bool Texture::IsHalvedOn(float screenPixelsPerUnit) const {
     return !file.empty() && CanBeHalved() && 2 * screenPixelsPerUnit <= static_cast<float>(pixelsPerUnit);
@@ -147,13 +152,16 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
         return;
     }
 
-    // Only the rows that have been reached take memory. The whole picture is set aside at once, so that reaching further
-    // rows never copies those before them: untouched, the room costs no memory.
-    std::vector<std::uint8_t>& built = Pixels();
+    // Only the rows that have been reached take memory. The whole picture is set aside at once, clear, so that reaching
+    // further rows neither copies those before them nor writes zeros: untouched, the room costs no memory.
+    PixelBytes& built = Built();
     if (built.capacity() == 0) {
         built.reserve(pixelBytes * width * height);
     }
-    built.resize(std::max(built.size(), pixelBytes * width * (y + blockHeight)));
+    if (const std::size_t reached = pixelBytes * width * (y + blockHeight); reached > built.size()) {
+        built.resize(reached);
+        BringInRowsAhead(y + blockHeight);
+    }
     for (int row = 0; row < blockHeight; ++row) {
         const int from = rows == Rows::Upwards ? row : blockHeight - 1 - row;
         std::ranges::copy(block.subspan(rowBytes * from, rowBytes), built.data() + pixelBytes * ((y + row) * width + x));
@@ -174,24 +182,51 @@ void Texture::Clear() {
         return;
     }
     Pixels() = {};
+    rowsBroughtIn = 0;
     if (LeavesPixelsToDevice()) {
         // The rows that no `Write` has reached are clear.
         changedRowsBegin = changedRowsEnd = 0;
         NoteChange();
         return;
     }
+    // Written, so that the pages come in there.
     clearing =
-        RunMeanwhile([bytes = std::size_t{1} * BytesPerPixel() * width * height] { return std::vector<std::uint8_t>(bytes); });
+        RunMeanwhile([bytes = std::size_t{1} * BytesPerPixel() * width * height] { return PixelBytes(bytes, std::uint8_t{0}); });
     changedRowsBegin = 0;
     changedRowsEnd = height;
     NoteChange();
 }
 
-std::vector<std::uint8_t>& Texture::Pixels() {
+Texture::PixelBytes& Texture::Built() {
     if (clearing.valid()) {
         pixels = clearing.get();
     }
     return pixels;
+}
+
+Texture::PixelBytes& Texture::Pixels() {
+    if (bringingIn.valid()) {
+        bringingIn.get();
+    }
+    return Built();
+}
+
+void Texture::BringInRowsAhead(int reachedRows) {
+    // Enough for a shelf of glyphs of text (128 KB on a one-byte page of 2048 columns), which is what stays in memory ahead
+    // of the rows reached.
+    constexpr int RowsAhead = 64;
+    const int from = std::max(reachedRows, rowsBroughtIn);
+    const int to = std::min(height, reachedRows + RowsAhead);
+    // A thread at a time, started once half of those ahead are reached.
+    const bool isNear = rowsBroughtIn < std::min(height, reachedRows + RowsAhead / 2);
+    const bool isBusy = bringingIn.valid() && bringingIn.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+    if (from >= to || !isNear || isBusy) {
+        return;
+    }
+    const std::size_t rowBytes = std::size_t{1} * BytesPerPixel() * width;
+    rowsBroughtIn = to;
+    bringingIn = RunMeanwhile([room = pixels.data(), roomBytes = pixels.capacity(), begin = rowBytes * from,
+                               end = rowBytes * to] { BringInZeroedRoom(room, roomBytes, begin, end); });
 }
 
 } // namespace Quandrel::Engine

@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Bitmap.h"
 #include "Engine/Math/Vectors.h"
+#include "Engine/Platform/ZeroedAllocator.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
 #include <cstdint>
@@ -83,8 +84,16 @@ private:
     /// only once.
     std::optional<Bitmap> TakeDecoded(bool halved);
     bool IsBeingDecoded() const;
-    /// What `Write` has built up, once a `Clear` under way has ended.
-    std::vector<std::uint8_t>& Pixels();
+    /// Grows into room set aside whole, which is clear.
+    using PixelBytes = std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>>;
+
+    /// What `Write` has built up, once a `Clear` under way, and the pages being brought in, have ended.
+    PixelBytes& Pixels();
+    /// The pixels for `Write`, which does not wait for pages being brought in: it never moves them.
+    PixelBytes& Built();
+    /// Has the pages of the rows after those reached brought in on another thread, so that a frame that reaches them
+    /// only copies its blocks.
+    void BringInRowsAhead(int reachedRows);
     bool CanBeHalved() const { return width % 2 == 0 && height % 2 == 0 && width > 0 && height > 0; }
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
     /// Whether the device's copy is the pixels as written, so that they can be had back from it and need not be kept here
@@ -99,8 +108,10 @@ private:
     int pixelsPerUnit = 1;
     std::filesystem::path file;
     std::unique_ptr<Decoding> decoding;
-    std::vector<std::uint8_t> pixels; ///< Through `Pixels()`.
-    std::future<std::vector<std::uint8_t>> clearing;
+    PixelBytes pixels; ///< Through `Pixels()`.
+    std::future<PixelBytes> clearing;
+    std::future<void> bringingIn; ///< Ends before the room of the pixels goes.
+    int rowsBroughtIn = 0;
     const TextureCache* device = nullptr; ///< The one that holds the pixels, if any.
     std::vector<Block> blocks;            ///< Written since the device last took them.
     std::uint64_t changes = 0;

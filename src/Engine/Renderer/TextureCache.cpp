@@ -260,7 +260,7 @@ void TextureCache::GiveBackPixels(Texture& texture, unsigned handle) {
     // Read as four channels, which every device can, a band at a time.
     constexpr int BandRows = 64;
     const std::size_t pixelBytes = texture.BytesPerPixel();
-    std::vector<std::uint8_t>& pixels = texture.Pixels();
+    Texture::PixelBytes& pixels = texture.Pixels();
     pixels.assign(pixelBytes * texture.width * texture.height, 0);
     std::vector<std::uint8_t> band;
     for (int first = 0; first < texture.height; first += BandRows) {
@@ -328,7 +328,7 @@ void TextureCache::UploadChangedRows(Texture& texture) {
     }
 
     const std::ptrdiff_t rowBytes = std::ptrdiff_t{1} * texture.BytesPerPixel() * texture.width;
-    const std::vector<std::uint8_t>& pixels = texture.Pixels();
+    const Texture::PixelBytes& pixels = texture.Pixels();
     if (texture.format != PixelFormat::Rgba) {
         UploadRows(texture, begin, end - begin, pixels.data() + rowBytes * begin);
         return;
