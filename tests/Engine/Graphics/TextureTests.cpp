@@ -13,6 +13,9 @@ namespace Quandrel::Engine {
 namespace {
 
 TEST(TextureTest, AWriteThatReachesNewRowsOfAFreshPageOnlyCopiesItsBlock) {
+    if (!FaultsAreTouchesAlone) {
+        GTEST_SKIP() << "The sanitizers fault in pages of their own.";
+    }
     const auto page = Make<Texture>("glyphs", 2048, 2048, PixelFormat::Red);
     page->Clear();
     page->Write(0, 0, 16, 4, std::vector<std::uint8_t>(16 * 4, 255));

@@ -25,7 +25,7 @@ TEST(ZeroedAllocatorTest, ABufferGrownIntoItsRoomReadsClearKeepsWhatWasWrittenAn
 
         const long before = MinorFaultsOfThisThread();
         bytes.resize(size);
-        if (size >= std::size_t{1} << 20) {
+        if (FaultsAreTouchesAlone && size >= std::size_t{1} << 20) {
             EXPECT_LT(MinorFaultsOfThisThread() - before, 4);
         }
         EXPECT_EQ(bytes[0], 7);
@@ -53,7 +53,9 @@ TEST(ZeroedAllocatorTest, PagesBroughtInOnAnotherThreadReadClearAndTakeWritesWit
         EXPECT_EQ(bytes[at + 1], 0);
         bytes[at + 1] = 1;
     }
-    EXPECT_LT(MinorFaultsOfThisThread() - before, 4);
+    if (FaultsAreTouchesAlone) {
+        EXPECT_LT(MinorFaultsOfThisThread() - before, 4);
+    }
     EXPECT_EQ(bytes[1000], 3);
 }
 

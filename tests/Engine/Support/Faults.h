@@ -11,4 +11,7 @@ inline long MinorFaultsOfThisThread() {
     return usage.ru_minflt;
 }
 
+/// Whether a thread's faults are its own touches: the sanitizers bring in pages of their own shadow memory beside them.
+constexpr bool FaultsAreTouchesAlone = !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer);
+
 } // namespace Quandrel::Engine
