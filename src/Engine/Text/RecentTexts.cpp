@@ -40,23 +40,20 @@ struct ShapedSlot {
     RecentTexts::Shaped Glyphs;
 };
 
-struct LaidOutSlot {
+/// What was worked out from kept glyphs under some settings and a bound: a rectangle to lay them out in, a width to measure
+/// them by.
+template <typename Bound, typename Result>
+struct FromGlyphsSlot {
     std::size_t Hash = 0;
     std::uint64_t Used = 0;
     Seen Glyphs;
     TextSettings Settings;
-    Rect Rectangle;
-    RecentTexts::LaidOut Layout;
+    Bound Within{};
+    Result Kept{};
 };
 
-struct MeasuredSlot {
-    std::size_t Hash = 0;
-    std::uint64_t Used = 0;
-    Seen Glyphs;
-    TextSettings Settings;
-    float Width = 0;
-    Vector2 Size;
-};
+using LaidOutSlot = FromGlyphsSlot<Rect, RecentTexts::LaidOut>;
+using MeasuredSlot = FromGlyphsSlot<float, Vector2>;
 
 /// The slot that holds what `holds` looks for, else the one to fill with it.
 template <typename Slot, typename Holds>
@@ -108,10 +105,10 @@ RecentTexts::LaidOut RecentTexts::LayOut(const Shaped& glyphs, const TextSetting
     hash = Mixed(hash, Bits(rectangle.height));
     hash = Mixed(hash, Bits(settings.FontSize));
     const auto [slot, found] = SlotFor<LaidOutSlot>(hash, [&](const LaidOutSlot& kept) {
-        return IsSeen(kept.Glyphs, glyphs) && kept.Rectangle == rectangle && kept.Settings == settings;
+        return IsSeen(kept.Glyphs, glyphs) && kept.Within == rectangle && kept.Settings == settings;
     });
     if (found) {
-        return slot.Layout;
+        return slot.Kept;
     }
 
     // A line cut short may take an ellipsis that no font has.
@@ -120,8 +117,8 @@ RecentTexts::LaidOut RecentTexts::LayOut(const Shaped& glyphs, const TextSetting
     if (ContentReport::MissingReports() == reportsBefore) {
         slot.Glyphs = glyphs;
         slot.Settings = settings;
-        slot.Rectangle = rectangle;
-        slot.Layout = layout;
+        slot.Within = rectangle;
+        slot.Kept = layout;
     } else {
         slot.Used = 0;
     }
@@ -133,16 +130,16 @@ Vector2 RecentTexts::Measure(const Shaped& glyphs, const TextSettings& settings,
     hash = Mixed(hash, Bits(width));
     hash = Mixed(hash, Bits(settings.FontSize));
     const auto [slot, found] = SlotFor<MeasuredSlot>(hash, [&](const MeasuredSlot& kept) {
-        return IsSeen(kept.Glyphs, glyphs) && kept.Width == width && kept.Settings == settings;
+        return IsSeen(kept.Glyphs, glyphs) && kept.Within == width && kept.Settings == settings;
     });
     if (!found) {
         // Measuring reports nothing: it shortens no line.
         slot.Glyphs = glyphs;
         slot.Settings = settings;
-        slot.Width = width;
-        slot.Size = MeasureText(*glyphs, settings, width);
+        slot.Within = width;
+        slot.Kept = MeasureText(*glyphs, settings, width);
     }
-    return slot.Size;
+    return slot.Kept;
 }
 
 } // namespace Quandrel::Engine

@@ -13,9 +13,6 @@ namespace Quandrel::Engine {
 namespace {
 
 TEST(TextureTest, AWriteThatReachesNewRowsOfAFreshPageOnlyCopiesItsBlock) {
-    if (!FaultsAreTouchesAlone) {
-        GTEST_SKIP() << "The sanitizers fault in pages of their own.";
-    }
     const auto page = Make<Texture>("glyphs", 2048, 2048, PixelFormat::Red);
     page->Clear();
     page->Write(0, 0, 16, 4, std::vector<std::uint8_t>(16 * 4, 255));
@@ -29,7 +26,11 @@ TEST(TextureTest, AWriteThatReachesNewRowsOfAFreshPageOnlyCopiesItsBlock) {
     const long before = MinorFaultsOfThisThread();
     page->Write(0, 4, 16, 48, glyph);
     page->Write(16, 4, 16, 48, glyph);
-    EXPECT_LT(MinorFaultsOfThisThread() - before, 10);
+    // Under the sanitizers, which fault in pages of their own, what is left to check is that the page goes while its
+    // rows are still being brought in without either touching the other's memory.
+    if (FaultsAreTouchesAlone) {
+        EXPECT_LT(MinorFaultsOfThisThread() - before, 10);
+    }
 }
 
 } // namespace
