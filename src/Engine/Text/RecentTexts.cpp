@@ -75,6 +75,20 @@ std::pair<Slot&, bool> SlotFor(std::size_t hash, const Holds& holds) {
     return {oldest, false};
 }
 
+/// Works something out and keeps it in its slot, unless working it out reported something missing, which is then worked
+/// out again wherever it is shown so that it is reported there too.
+template <typename Slot, typename Work, typename Keep>
+auto KeptUnlessReported(Slot& slot, const Work& work, const Keep& keep) {
+    const std::size_t reportsBefore = ContentReport::MissingReports();
+    auto made = work();
+    if (ContentReport::MissingReports() == reportsBefore) {
+        keep(slot, made);
+    } else {
+        slot.Used = 0;
+    }
+    return made;
+}
+
 } // namespace
 
 RecentTexts::Shaped RecentTexts::Shape(std::string_view text, const TextSettings& settings) {
@@ -87,16 +101,13 @@ RecentTexts::Shaped RecentTexts::Shape(std::string_view text, const TextSettings
         return slot.Glyphs;
     }
 
-    const std::size_t reportsBefore = ContentReport::MissingReports();
-    auto glyphs = std::make_shared<const ShapedText>(ShapeText(text, settings));
-    if (ContentReport::MissingReports() == reportsBefore) {
-        slot.Text = text;
-        slot.Settings = settings;
-        slot.Glyphs = glyphs;
-    } else {
-        slot.Used = 0;
-    }
-    return glyphs;
+    return KeptUnlessReported(
+        slot, [&] { return std::make_shared<const ShapedText>(ShapeText(text, settings)); },
+        [&](ShapedSlot& kept, const Shaped& made) {
+            kept.Text = text;
+            kept.Settings = settings;
+            kept.Glyphs = made;
+        });
 }
 
 RecentTexts::LaidOut RecentTexts::LayOut(const Shaped& glyphs, const TextSettings& settings, const Rect& rectangle) {
@@ -112,17 +123,14 @@ RecentTexts::LaidOut RecentTexts::LayOut(const Shaped& glyphs, const TextSetting
     }
 
     // A line cut short may take an ellipsis that no font has.
-    const std::size_t reportsBefore = ContentReport::MissingReports();
-    auto layout = std::make_shared<const TextLayout>(LayOutText(*glyphs, settings, rectangle));
-    if (ContentReport::MissingReports() == reportsBefore) {
-        slot.Glyphs = glyphs;
-        slot.Settings = settings;
-        slot.Within = rectangle;
-        slot.Kept = layout;
-    } else {
-        slot.Used = 0;
-    }
-    return layout;
+    return KeptUnlessReported(
+        slot, [&] { return std::make_shared<const TextLayout>(LayOutText(*glyphs, settings, rectangle)); },
+        [&](LaidOutSlot& kept, const LaidOut& made) {
+            kept.Glyphs = glyphs;
+            kept.Settings = settings;
+            kept.Within = rectangle;
+            kept.Kept = made;
+        });
 }
 
 Vector2 RecentTexts::Measure(const Shaped& glyphs, const TextSettings& settings, float width) {
