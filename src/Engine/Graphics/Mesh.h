@@ -37,13 +37,26 @@ struct Mesh {
     /// Appends four vertices (bottom-left, bottom-right, top-left, top-right) and their two triangles; returns the vertices.
     std::span<Vertex, 4> AddQuad(const Rect& area, const Rect& uvs = {0, 0, 1, 1}, Color tint = Color::White);
     /// Likewise, each vertex made from its corner of the unit square, such as (1, 0) for the bottom-right.
+    /// Both grow once and are written in place: a text adds a quad for each coat of each glyph.
     template <typename MakeVertex>
     void AddQuadOf(MakeVertex&& vertexAt) {
         const auto first = static_cast<std::uint32_t>(Vertices.size());
-        for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
-            Vertices.push_back(vertexAt(corner));
-        }
-        Indices.insert(Indices.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
+        Vertices.resize(first + 4);
+        Vertex* const quad = Vertices.data() + first;
+        quad[0] = vertexAt(Vector2(0, 0));
+        quad[1] = vertexAt(Vector2(1, 0));
+        quad[2] = vertexAt(Vector2(0, 1));
+        quad[3] = vertexAt(Vector2(1, 1));
+
+        const std::size_t firstIndex = Indices.size();
+        Indices.resize(firstIndex + 6);
+        std::uint32_t* const triangles = Indices.data() + firstIndex;
+        triangles[0] = first;
+        triangles[1] = first + 2;
+        triangles[2] = first + 1;
+        triangles[3] = first + 2;
+        triangles[4] = first + 3;
+        triangles[5] = first + 1;
     }
 
     /// Each sets one attribute of every vertex, and the number of vertices.
