@@ -72,11 +72,19 @@ Graphic::Placed Graphic::PlacedVertices() {
     }
 
     const Matrix4x4& toWorld = *placedBy;
-    placed.resize(current.Vertices.size());
-    std::ranges::transform(current.Vertices, placed.begin(), [&toWorld](Vertex vertex) {
-        vertex.Position = Vector3(toWorld * Vector4(vertex.Position, 1));
-        return vertex;
-    });
+    const auto toPlace = [&toWorld](Vector3 position) { return Vector3(toWorld * Vector4(position, 1)); };
+    if (std::exchange(placedAttributesOf, filling) == filling) {
+        // A mesh that only moved, as a scrolled list's do, keeps its placed colours and coordinates.
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            placed[i].Position = toPlace(current.Vertices[i].Position);
+        }
+    } else {
+        placed.resize(current.Vertices.size());
+        std::ranges::transform(current.Vertices, placed.begin(), [&toPlace](Vertex vertex) {
+            vertex.Position = toPlace(vertex.Position);
+            return vertex;
+        });
+    }
     static std::uint64_t placements = 0;
     placement = ++placements;
     return {placed, true, placement};

@@ -95,8 +95,9 @@ private:
     std::optional<bool> uvsOverrun; ///< None until asked about this filling.
     std::uint64_t filling = 0;
     std::vector<Vertex> placed;
-    std::optional<Matrix4x4> placedBy; ///< None until the mesh is placed.
-    std::uint64_t placedFilling = 0;   ///< Fillings are counted from 1.
+    std::optional<Matrix4x4> placedBy;    ///< None until the mesh is placed.
+    std::uint64_t placedFilling = 0;      ///< Fillings are counted from 1.
+    std::uint64_t placedAttributesOf = 0; ///< The filling whose vertices `placed` holds, positions aside.
     Rect covered;
     bool placedIsStale = true; ///< The vertices are not yet where the mesh is placed.
     std::uint64_t placement = 0;

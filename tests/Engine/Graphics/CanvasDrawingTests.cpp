@@ -528,6 +528,30 @@ TEST_F(CanvasDrawingTest, AListBuiltAgainFrameAfterFrameAsThingsMoveAndChangeHol
     }
 }
 
+// A mesh that only moves keeps its placed colours; one filled anew as it moves takes its new ones with it.
+TEST_F(CanvasDrawingTest, AMovedMeshIsDrawnWithWhatItWasLastFilledWith) {
+    const auto quad = AddQuad({0, 0, 10, 10}, Make<Material>(Shader::Find("VertexColored_MultFAlpha")));
+    const auto moveRight = [&quad] {
+        quad->Transform().SetAnchoredPosition(quad->Transform().AnchoredPosition() + Vector2(20, 0));
+    };
+    quad->SetTint(Red);
+    EXPECT_THAT(Capture().At(5, 5), IsColor(Red));
+
+    moveRight();
+    EXPECT_THAT(Capture().At(25, 5), IsColor(Red));
+
+    quad->SetTint(Blue);
+    moveRight();
+    Bitmap picture = Capture();
+    EXPECT_THAT(picture.At(45, 5), IsColor(Blue));
+    EXPECT_THAT(picture.At(25, 5), IsColor(Color::Black));
+
+    moveRight();
+    picture = Capture();
+    EXPECT_THAT(picture.At(65, 5), IsColor(Blue));
+    EXPECT_THAT(picture.At(45, 5), IsColor(Color::Black));
+}
+
 TEST_F(CanvasDrawingTest, AGraphicJoinsAnEarlierDrawCallWhenNothingDrawnSinceCoversIt) {
     const auto red = ColorMaterial(Red);
     AddQuad({0, 0, 10, 10}, red);
