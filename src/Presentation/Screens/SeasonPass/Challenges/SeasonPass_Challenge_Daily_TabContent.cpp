@@ -135,9 +135,13 @@ void SeasonPass_Challenge_Daily_TabContent::OnFrame(float /*deltaTime*/) {
         return;
     }
 
-    const auto hours = static_cast<int>(remaining.TotalHours());
-    timerLabel->SetText(hours > 0 ? Texts().FormatTime_HoursMinutes(hours, remaining.Minutes())
-                                  : Texts().FormatTime_Minutes(remaining.Minutes()));
+    // Worded only when a minute has gone, rather than every frame.
+    const std::pair time(static_cast<int>(remaining.TotalHours()), remaining.Minutes());
+    if (std::exchange(shownTime, time) == time) {
+        return;
+    }
+    const auto [hours, minutes] = time;
+    timerLabel->SetText(hours > 0 ? Texts().FormatTime_HoursMinutes(hours, minutes) : Texts().FormatTime_Minutes(minutes));
 }
 
 IPromise<> SeasonPass_Challenge_Daily_TabContent::ChallengeUnlocked(int index, ChallengePanelModel model, bool highlight) {

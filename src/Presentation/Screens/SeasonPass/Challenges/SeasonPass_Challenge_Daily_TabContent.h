@@ -4,6 +4,8 @@
 #include "Presentation/Screens/SeasonPass/SeasonPassModel.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace Quandrel::Games {
 class Label;
@@ -33,6 +35,7 @@ private:
     DateTime refreshTime;
     Ref<Label> refreshInLabel;
     Ref<Label> timerLabel;
+    std::optional<std::pair<int, int>> shownTime; ///< Hours and minutes, as the timer last worded them.
     Ref<Label> lastChanceLabel;
 };
 
