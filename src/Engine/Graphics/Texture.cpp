@@ -23,6 +23,15 @@ namespace {
 
 std::atomic<std::uint64_t> lastId = 0;
 
+/// Room for a whole picture, set aside at once, so that growing into it never moves what is there.
+template <typename Bytes>
+Bytes& SetAsideWhole(Bytes& built, std::size_t bytes) {
+    if (built.capacity() == 0) {
+        built.reserve(bytes);
+    }
+    return built;
+}
+
 /// A picture file that comes with the game: where it is, its name and its size, from its header.
 struct PictureFile {
     std::filesystem::path Path;
@@ -154,10 +163,7 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
 
     // Only the rows that have been reached take memory. The whole picture is set aside at once, clear, so that reaching
     // further rows neither copies those before them nor writes zeros: untouched, the room costs no memory.
-    PixelBytes& built = Built();
-    if (built.capacity() == 0) {
-        built.reserve(pixelBytes * width * height);
-    }
+    PixelBytes& built = SetAsideWhole(Built(), pixelBytes * width * height);
     if (const std::size_t reached = pixelBytes * width * (y + blockHeight); reached > built.size()) {
         built.resize(reached);
         BringInRowsAhead(y + blockHeight);
@@ -184,7 +190,9 @@ void Texture::Clear() {
     Pixels() = {};
     rowsBroughtIn = 0;
     if (LeavesPixelsToDevice()) {
-        // The rows that no `Write` has reached are clear.
+        // The rows that no `Write` has reached are clear; the first of them come in before a write reaches them.
+        SetAsideWhole(Built(), std::size_t{1} * BytesPerPixel() * width * height);
+        BringInRowsAhead(0);
         changedRowsBegin = changedRowsEnd = 0;
         NoteChange();
         return;
@@ -212,13 +220,14 @@ Texture::PixelBytes& Texture::Pixels() {
 }
 
 void Texture::BringInRowsAhead(int reachedRows) {
-    // Enough for a shelf of glyphs of text (128 KB on a one-byte page of 2048 columns), which is what stays in memory ahead
-    // of the rows reached.
-    constexpr int RowsAhead = 64;
+    // What stays in memory ahead of the rows reached (512 KB on a one-byte page of 2048 columns): a new shelf of glyphs
+    // starts where the rows reached end, and a shelf of the largest display lettering is some 150 rows high.
+    constexpr int RowsAhead = 256;
+    constexpr int RowsAheadAtLeast = RowsAhead * 3 / 4;
     const int from = std::max(reachedRows, rowsBroughtIn);
     const int to = std::min(height, reachedRows + RowsAhead);
-    // A thread at a time, started once half of those ahead are reached.
-    const bool isNear = rowsBroughtIn < std::min(height, reachedRows + RowsAhead / 2);
+    // A thread at a time, started once fewer than a shelf's rows and some are left ahead.
+    const bool isNear = rowsBroughtIn < std::min(height, reachedRows + RowsAheadAtLeast);
     const bool isBusy = bringingIn.valid() && bringingIn.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
     if (from >= to || !isNear || isBusy) {
         return;

@@ -33,5 +33,37 @@ TEST(TextureTest, AWriteThatReachesNewRowsOfAFreshPageOnlyCopiesItsBlock) {
     }
 }
 
+TEST(TextureTest, ShelvesOfGlyphsWrittenFrameAfterFrameFindTheirRowsInMemory) {
+    struct Case {
+        const char* name;
+        std::vector<int> shelfHeights;
+    };
+    const std::vector<Case> cases = {
+        {"the first shelf of a fresh page", {48}},
+        {"shelves of text", {20, 48, 48, 48}},
+        {"shelves of the largest display lettering", {150, 150, 150}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto page = Make<Texture>("glyphs", 2048, 2048, PixelFormat::Red);
+        page->Clear();
+        int bottom = 0;
+        for (const int height : testCase.shelfHeights) {
+            // A frame apart, in which the thread that brings in rows has had its turn.
+            while (OutstandingWork::Any()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            const std::vector<std::uint8_t> glyph(std::size_t{64} * height, 255);
+            const long before = MinorFaultsOfThisThread();
+            page->Write(0, bottom, 64, height, glyph);
+            page->Write(64, bottom, 64, height, glyph);
+            if (FaultsAreTouchesAlone) {
+                EXPECT_LT(MinorFaultsOfThisThread() - before, 10) << "the shelf at row " << bottom;
+            }
+            bottom += height;
+        }
+    }
+}
+
 } // namespace
 } // namespace Quandrel::Engine
