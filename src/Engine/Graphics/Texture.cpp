@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <stdexcept>
@@ -30,6 +31,17 @@ Bytes& SetAsideWhole(Bytes& built, std::size_t bytes) {
         built.reserve(bytes);
     }
     return built;
+}
+
+/// Copies a block's rows under one another, `pitch` bytes apart, turning them over unless they run upwards. A row is a
+/// glyph's or a picture's width, tens to hundreds of bytes: the library's copy takes far fewer instructions for one than a
+/// loop of the compiler's.
+void CopyRows(std::span<const std::uint8_t> block, Texture::Rows rows, int height, std::size_t rowBytes, std::uint8_t* to,
+              std::size_t pitch) {
+    for (int row = 0; row < height; ++row) {
+        const int from = rows == Texture::Rows::Upwards ? row : height - 1 - row;
+        std::memcpy(to + pitch * row, block.data() + rowBytes * from, rowBytes);
+    }
 }
 
 /// A picture file that comes with the game: where it is, its name and its size, from its header.
@@ -153,10 +165,7 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
     if (device) {
         Block& written = blocks.emplace_back(Block{.X = x, .Y = y, .Width = blockWidth, .Height = blockHeight});
         written.Bytes.resize(rowBytes * blockHeight);
-        for (int row = 0; row < blockHeight; ++row) {
-            const int from = rows == Rows::Upwards ? row : blockHeight - 1 - row;
-            std::ranges::copy(block.subspan(rowBytes * from, rowBytes), written.Bytes.data() + rowBytes * row);
-        }
+        CopyRows(block, rows, blockHeight, rowBytes, written.Bytes.data(), rowBytes);
         NoteChange();
         return;
     }
@@ -168,10 +177,8 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, std::span<con
         built.resize(reached);
         BringInRowsAhead(y + blockHeight);
     }
-    for (int row = 0; row < blockHeight; ++row) {
-        const int from = rows == Rows::Upwards ? row : blockHeight - 1 - row;
-        std::ranges::copy(block.subspan(rowBytes * from, rowBytes), built.data() + pixelBytes * ((y + row) * width + x));
-    }
+    CopyRows(block, rows, blockHeight, rowBytes, built.data() + pixelBytes * (std::size_t{1} * y * width + x),
+             pixelBytes * width);
 
     changedRowsBegin = changedRowsBegin < changedRowsEnd ? std::min(changedRowsBegin, y) : y;
     changedRowsEnd = std::max(changedRowsEnd, y + blockHeight);
