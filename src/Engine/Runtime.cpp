@@ -211,6 +211,7 @@ void Runtime::NoteRest(float undrawnSeconds) {
     // A screen that has closed leaves megabytes free in the allocator's pools, which the one after it may never take up.
     // Giving them back holds each pool in turn for some milliseconds, which a frame of a screen at rest can spare.
     if (before < SecondsToRest && secondsAtRest >= SecondsToRest) {
+        renderer->Rest();
         GiveBackFreePages();
     }
 }

@@ -4,6 +4,7 @@
 #include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/Lifetime/PostponedFrees.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -182,6 +183,66 @@ TEST_F(DrawingRuntimeTest, PicturesFreedWhileFramesAreDrawnGiveTheirMemoryBackAt
             std::_Exit(givenBack > 12 * 1024 ? 0 : 1);
         },
         testing::ExitedWithCode(0), "given back");
+}
+
+/// A background under a cover that moves in every frame, so that each frame is drawn whole and the next one starts from the
+/// background kept, unless the background has moved too.
+class KeptStartTest : public DrawingRuntimeTest {
+protected:
+    KeptStartTest() {
+        background->AddComponent<QuadGraphic>(ColorMaterial(Blue));
+        cover->AddComponent<QuadGraphic>(ColorMaterial(Red));
+        DrawFrames(8, 4);
+    }
+
+    /// The pages that the frames fault in, with the background moved in every `backgroundEvery` of them.
+    long DrawFrames(int frames, int backgroundEvery) {
+        const long before = Faults();
+        for (int frame = 0; frame < frames; ++frame) {
+            Nudge(*cover, frame);
+            if (frame % backgroundEvery == 0) {
+                Nudge(*background, frame / backgroundEvery);
+            }
+            Step();
+            EXPECT_TRUE(runtime.LastFrame().IsDrawn);
+        }
+        return Faults() - before;
+    }
+
+    static void Nudge(SceneObject& object, int time) {
+        object.Transform().SetAnchoredPosition(object.Transform().AnchoredPosition() + Vector2(time % 2 == 0 ? 1 : -1, 0));
+    }
+
+    static long Faults() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    }
+
+    /// A picture of the frame.
+    static constexpr long PicturePages = 322;
+
+    Ref<SceneObject> background = AddObject({-1, -1, 392, 846});
+    Ref<SceneObject> cover = AddObject({0, 0, 390, 700});
+};
+
+TEST_F(KeptStartTest, FramesThatShareTheirStartWithTheLastOnlyNowAndThenFaultInNoPictureAnew) {
+    EXPECT_LT(DrawFrames(40, 4), PicturePages);
+}
+
+TEST_F(KeptStartTest, AStartThatNoFrameHasKeptForTenFramesOrAtRestIsLetGo) {
+    // Ten frames that share nothing, and then one that keeps its start.
+    DrawFrames(10, 1);
+    EXPECT_GT(DrawFrames(2, 2), PicturePages * 3 / 4);
+
+    // A frame that shares nothing, and then rest.
+    DrawFrames(2, 1);
+    Nudge(*background, 0);
+    Nudge(*cover, 0);
+    Step();
+    RunFor(1.2f);
+    EXPECT_FALSE(runtime.LastFrame().IsDrawn);
+    EXPECT_GT(DrawFrames(2, 2), PicturePages * 3 / 4);
 }
 #endif
 

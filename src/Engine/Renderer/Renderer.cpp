@@ -22,6 +22,9 @@ constexpr int SmoothSamples = 4;
 constexpr double MostPartsShare = 0.5;
 constexpr std::size_t MostParts = 4;
 constexpr float SigmaPerKernelStep = 0.3f; // Units.
+/// A start forgotten is kept for the next few frames: after a frame that changes what the start shows, the ones that show
+/// the change alike mostly keep a start again within ten.
+constexpr int FramesForgottenKept = 10;
 const PropertyId KernelSizeId("_KernelSize");
 const PropertyId BehindId("_BehindTex");
 
@@ -180,7 +183,7 @@ void Renderer::Draw(const DrawList& list, const Frame& frame) {
     const std::size_t resumed = isInParts ? 0 : ResumableSteps();
     const std::size_t keptAfter = isInParts ? 0 : StepsToKeep(list, frame, resumed);
     if (!isInParts && resumed == 0 && keptAfter == 0) {
-        kept.reset();
+        Forget();
     }
     // The start is kept in a picture of the renderer's own, with its depths, and so is a frame that the next one may be
     // drawn over in parts.
@@ -199,6 +202,9 @@ void Renderer::Draw(const DrawList& list, const Frame& frame) {
     // The blur's pictures, as large as the frame's, are kept only while frames are blurred.
     if (!blurred) {
         blur.Reset();
+    }
+    if (kept && kept->Steps == 0 && ++kept->FramesForgotten >= FramesForgottenKept) {
+        kept.reset();
     }
     holdsLast = !drawsToWindow && IsComplete();
     // The last frame's memory serves the next one's steps.
@@ -294,7 +300,7 @@ std::optional<std::vector<PixelRect>> Renderer::ChangedParts(const DrawList& lis
 }
 
 std::size_t Renderer::ResumableSteps() const {
-    const bool isResumable = kept && kept->Steps <= steps.size() && steps[kept->Steps - 1] == kept->Print;
+    const bool isResumable = kept && kept->Steps > 0 && kept->Steps <= steps.size() && steps[kept->Steps - 1] == kept->Print;
     return isResumable ? kept->Steps : 0;
 }
 
@@ -330,7 +336,7 @@ std::size_t Renderer::StepsToKeep(const DrawList& list, const Frame& frame, std:
 void Renderer::Keep(std::size_t count, std::uint64_t print, bool withDepth) {
     // What is drawn without all its pictures is drawn again once they are there.
     if (leftOutUndecoded || textures.AwaitsMipmaps()) {
-        kept.reset();
+        Forget();
         return;
     }
     // The canvas neither reads nor writes depths.
@@ -340,7 +346,20 @@ void Renderer::Keep(std::size_t count, std::uint64_t print, bool withDepth) {
     picture->CopyWholeTo(kept->Picture);
     kept->Steps = count;
     kept->Print = print;
+    kept->FramesForgotten = 0;
     BindTarget();
+}
+
+void Renderer::Forget() {
+    if (kept) {
+        kept->Steps = 0;
+    }
+}
+
+void Renderer::Rest() {
+    if (kept && kept->Steps == 0) {
+        kept.reset();
+    }
 }
 
 void Renderer::RenderInto(Texture& target, const DrawList& list, Frame frame) {

@@ -55,6 +55,8 @@ public:
     /// decoded, and nothing waited for its mipmaps.
     bool IsComplete() const { return !leftOutUndecoded && !textures.AwaitsMipmaps(); }
     void RenderInto(Texture& target, const DrawList& list, Frame frame);
+    /// Lets go of what only frames drawn soon would use, once the screen has come to rest.
+    void Rest();
 
 private:
     /// The picture after the first steps of an earlier frame's drawing, which a frame that begins with the same steps starts
@@ -62,7 +64,8 @@ private:
     struct KeptStart {
         KeptStart(PixelSize size, bool withDepth) : Picture(size, {.HasDepth = withDepth}) {}
 
-        std::size_t Steps = 0;
+        std::size_t Steps = 0;   ///< None once it is forgotten.
+        int FramesForgotten = 0; ///< Drawn since it was forgotten.
         std::uint64_t Print = 0;
         RenderTarget Picture;
     };
@@ -88,6 +91,9 @@ private:
     std::size_t StepsToKeep(const DrawList& list, const Frame& frame, std::size_t resumed) const;
     /// Keeps the picture after the first `count` steps, with the depths where they are used.
     void Keep(std::size_t count, std::uint64_t print, bool withDepth);
+    /// Lets go of what the kept start holds, but not of its picture, which the next start kept is drawn into: made anew, a
+    /// picture as large as the frame is memory of its own, which the device's first writes fault in page by page.
+    void Forget();
     void Resize(PixelSize size);
     /// Sends the following draw calls where the frame is being drawn.
     void BindTarget() const;
