@@ -9,6 +9,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <concepts>
+#include <string_view>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Game {
 
@@ -27,6 +30,12 @@ Arg FlightArg(const FlightArgs& flightArgs) {
     return Arg::Explode("flightArgs", PropertiesOf(flightArgs));
 }
 
+/// Every shot is checked, and its arguments cost more to make than the check that nobody takes them.
+template <std::invocable MakeArgs>
+void Debug(std::string_view message, MakeArgs&& makeArgs) {
+    Log()->Log(LogSeverity::Debug, message, std::forward<MakeArgs>(makeArgs));
+}
+
 } // namespace
 
 FlightArgs ShotValidityAdjuster::Adjust(const FlightArgs& flightArgs, QdVectorXZ maxDimensions) {
@@ -36,7 +45,7 @@ FlightArgs ShotValidityAdjuster::Adjust(const FlightArgs& flightArgs, QdVectorXZ
 
     const auto initial = ShotValidityCalculator::IsShotValid(flightArgs);
     if (initial) {
-        Log()->Debug("The initial FlightArgs are valid.", {FlightArg(flightArgs)});
+        Debug("The initial FlightArgs are valid.", [&] { return Args{FlightArg(flightArgs)}; });
         return flightArgs;
     }
 
@@ -50,9 +59,8 @@ FlightArgs ShotValidityAdjuster::Adjust(const FlightArgs& flightArgs, QdVectorXZ
 
     const FlightArgs projected = flightArgs.CloneWithNewEndPos(
         ShotHelpers::Vector2DProjection(flightArgs.StartPos, flightArgs.EndPos, maxDimensions.x, maxDimensions.z));
-    Log()->Debug(
-        fmt::format("The initial {0} were invalid. {1}. Trying with the projected shot.", "FlightArgs", EnumName(reason)),
-        {FlightArg(flightArgs), Arg::Of("projectedEndPos", projected.EndPos)});
+    Debug(fmt::format("The initial {0} were invalid. {1}. Trying with the projected shot.", "FlightArgs", EnumName(reason)),
+          [&] { return Args{FlightArg(flightArgs), Arg::Of("projectedEndPos", projected.EndPos)}; });
 
     const auto deepest = ShotValidityCalculator::IsShotValid(projected);
     if (deepest) {
@@ -70,7 +78,7 @@ FlightArgs ShotValidityAdjuster::Adjust(const FlightArgs& flightArgs, QdVectorXZ
 
 bool ShotValidityAdjuster::IsShotIntentionallyInvalid(const FlightArgs& flightArgs) {
     const auto accept = [&](const char* message) {
-        Log()->Debug(message, {FlightArg(flightArgs)});
+        Debug(message, [&] { return Args{FlightArg(flightArgs)}; });
         return true;
     };
 
@@ -104,12 +112,13 @@ FlightArgs ShotValidityAdjuster::AdjustEndPos(const FlightArgs& projectedArgs, Q
         stride *= 0.5f;
         const FlightArgs trial = projectedArgs.CloneWithNewEndPos(candidate);
         if (ShotValidityCalculator::IsShotValid(trial)) {
-            Log()->Debug("Valid endPos.", {Arg::Int("step", step), Arg::Of("validEndPos", candidate), Arg::Float("mult", mult)});
+            Debug("Valid endPos.",
+                  [&] { return Args{Arg::Int("step", step), Arg::Of("validEndPos", candidate), Arg::Float("mult", mult)}; });
             best = trial;
             mult -= stride;
         } else {
-            Log()->Debug("Invalid endPos.",
-                         {Arg::Int("step", step), Arg::Of("invalidEndPos", candidate), Arg::Float("mult", mult)});
+            Debug("Invalid endPos.",
+                  [&] { return Args{Arg::Int("step", step), Arg::Of("invalidEndPos", candidate), Arg::Float("mult", mult)}; });
             mult += stride;
         }
         previous = candidate;
@@ -123,12 +132,13 @@ FlightArgs ShotValidityAdjuster::AdjustSpeed(const FlightArgs& flightArgs) {
         const float mult = 1 - static_cast<float>(step) / SpeedSteps;
         current = flightArgs.CloneWithNewSpeed(flightArgs.Speed * mult);
         if (ShotValidityCalculator::IsShotValid(current)) {
-            Log()->Debug("Valid speed.", {Arg::Int("step", step), Arg::Float("speed", current.Speed), Arg::Float("mult", mult)});
+            Debug("Valid speed.",
+                  [&] { return Args{Arg::Int("step", step), Arg::Float("speed", current.Speed), Arg::Float("mult", mult)}; });
             return current;
         }
     }
 
-    Log()->Debug("Speed reduction failed. No valid path to the endPos.", {FlightArg(current)});
+    Debug("Speed reduction failed. No valid path to the endPos.", [&] { return Args{FlightArg(current)}; });
     throw InvalidShotException({.Reason = InvalidShotReason::NoValidPath});
 }
 

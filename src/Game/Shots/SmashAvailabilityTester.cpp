@@ -20,9 +20,11 @@ bool SmashAvailabilityTester::IsAvailable(QdVector3 start, QdVector3 end) {
     const float netY = start.y + std::abs(distanceToNet) / (path.HorizontalMagnitude() / path.y);
     const bool available = netY > Consts::NetTop;
 
-    QdLog::GetForType<SmashAvailabilityTester>()->Debug(
-        available ? "Smash is available" : "Smash is unavailable",
-        {Arg::Of("start", start), Arg::Of("end", end), Arg::Float("netY", netY), Arg::Bool("available", available)});
+    QdLog::GetForType<SmashAvailabilityTester>()->Log(
+        LogSeverity::Debug, available ? "Smash is available" : "Smash is unavailable", [&] {
+            return Args{Arg::Of("start", start), Arg::Of("end", end), Arg::Float("netY", netY),
+                        Arg::Bool("available", available)};
+        });
     return available;
 }
 
