@@ -11,6 +11,7 @@
 #include "Presentation/Screens/Profile/ProfileModel.h"
 #include "Presentation/Screens/SignInReminder/SignInReminderModel.h"
 #include "Presentation/Screens/SocialProfile/SocialProfileModel.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Image.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
 #include <gmock/gmock.h>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -89,6 +91,39 @@ TEST_F(AccountScreenTest, TheStickersOpenAtTheSelectedOne) {
 
     EXPECT_FALSE(Runs(game, "tap sticker_00_Paddle_Blue"));
     EXPECT_TRUE(Runs(game, "tap sticker_94_Tennis"));
+}
+
+TEST_F(AccountScreenTest, StickersScrolledIntoViewTakeTheirPlaceInTheGridAndAnOwnedOneComesInColour) {
+    Screens::AvatarSelect::AvatarSelectModel model = stage.BuildModel<Screens::AvatarSelect::AvatarSelectModelBuilder>();
+    model.Stickers.back().IsCollected = true;
+    stage.Open(model);
+    const auto materialOf = [](std::string_view name) {
+        return VisibleControlsNamed(name).at(0).Object->GetComponent<Image>()->Material();
+    };
+    ASSERT_TRUE(Runs(game, "await AvatarSelectScreen; wait 2"));
+    const Ref<QdMaterial> inColour = materialOf("sticker_00_Paddle_Blue");
+
+    ASSERT_TRUE(Runs(game, "drag 195 600 195 100; wait 0.5; drag 195 600 195 100; wait 0.5; drag 195 600 195 100; wait 0.5; "
+                           "drag 195 600 195 100; wait 1"));
+
+    // In drawing order: every slot in sight before every sticker, and the stickers in the grid's order.
+    std::vector<std::string> cells;
+    for (const VisibleControl& control : VisibleControls()) {
+        const std::string path = control.Path();
+        if (const std::size_t name = path.find("scrollView/Content/"); name != std::string::npos) {
+            cells.push_back(path.substr(name + std::string_view("scrollView/Content/").size()));
+        }
+    }
+    const auto firstSticker = std::ranges::find_if(cells, [](const std::string& cell) { return cell.starts_with("sticker_"); });
+    ASSERT_NE(firstSticker, cells.end());
+    EXPECT_GE(std::count(cells.begin(), firstSticker, "slot"), 8);
+    EXPECT_TRUE(std::all_of(firstSticker, cells.end(), [](const std::string& cell) { return cell.starts_with("sticker_"); }));
+    EXPECT_TRUE(std::is_sorted(firstSticker, cells.end()));
+    ASSERT_EQ(cells.back(), "sticker_94_Tennis");
+
+    // The last is owned, and the one before it not.
+    EXPECT_EQ(materialOf(cells.back()), inColour);
+    EXPECT_NE(materialOf(*(cells.end() - 2)), inColour);
 }
 
 TEST_F(AccountScreenTest, TheProfileTellsTheBackupsAgeUntilTheAccountMustSignInAgain) {

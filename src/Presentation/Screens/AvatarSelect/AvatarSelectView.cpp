@@ -20,8 +20,12 @@ constexpr float Pitch = 85;
 constexpr Engine::Vector2 FirstStickerPos{48, -58};
 constexpr float GridHeight = 2065;
 
+Engine::Vector2 GridPos(int index) {
+    return FirstStickerPos + Engine::Vector2(index % Columns, -(index / Columns)) * Pitch;
+}
+
 Layout PlaceInGrid(int index) {
-    return TopLeft().Pivot_MiddleCenter().Offset(FirstStickerPos + Engine::Vector2(index % Columns, -(index / Columns)) * Pitch);
+    return TopLeft().Pivot_MiddleCenter().Offset(GridPos(index));
 }
 
 } // namespace
@@ -99,81 +103,100 @@ void AvatarSelectView::CreateContent(const Ref<Control>& parent) {
                                        .Name = "lasso"},
                            .Material = commonMat,
                            .Sprite = atlas.AvatarSelect_Lasso()});
-    CreateSlots();
-    CreateStickers();
+    silhouetteMat = CreateSilhouetteMaterial(this, commonMat->MainTexture(), Engine::Color::Black.WithAlpha(0.4f));
+    greyMat = CreateMaterial(commonMat->MainTexture(), ShaderStore::AlphaSelfIllum_MultF4());
+    greyMat->SetColor(ShaderProps::Color, QdColor::FromHex("959595").WithAlpha(0.7f));
+    cells.resize(model->Stickers.size());
     EnableListContentThatsInView();
 }
 
-// They all come before the stickers, so that they are drawn in one go.
-void AvatarSelectView::CreateSlots() {
-    for (int index = 0; index < std::ssize(model->Stickers); ++index) {
-        AddTo(Image::Create({.Control = {.Parent = scrollView->Content(), .Layout = PlaceInGrid(index), .Name = "slot"},
-                             .Material = commonMat,
-                             .Sprite = atlas.AvatarSelect_Slot()}),
-              images);
-    }
+void AvatarSelectView::CreateCell(int index) {
+    Cell& cell = cells[static_cast<std::size_t>(index)];
+    cell.Slot = Image::Create({.Control = {.Parent = scrollView->Content(), .Layout = PlaceInGrid(index), .Name = "slot"},
+                               .Material = commonMat,
+                               .Sprite = atlas.AvatarSelect_Slot()});
+    cell.Sticker = CreateSticker(index, model->Stickers[static_cast<std::size_t>(index)]);
+    cell.Slot->SetEnabled(IsInView(*cell.Slot));
+    cell.Sticker->SetEnabled(IsInView(*cell.Sticker));
+
+    PlaceAmongTheMade(index);
 }
 
-void AvatarSelectView::CreateStickers() {
-    const auto silhouetteMat = CreateSilhouetteMaterial(this, commonMat->MainTexture(), Engine::Color::Black.WithAlpha(0.4f));
-    const auto greyMat = CreateMaterial(commonMat->MainTexture(), ShaderStore::AlphaSelfIllum_MultF4());
-    greyMat->SetColor(ShaderProps::Color, QdColor::FromHex("959595").WithAlpha(0.7f));
-
-    for (int index = 0; const auto& sticker : model->Stickers) {
-        const auto image =
-            AddTo(CreateSticker(index++, sticker.AvatarId, sticker.IsPurchasable ? greyMat : silhouetteMat), images);
-
-        if (sticker.IsCollected) {
-            collectedStickersByAvatarId[sticker.AvatarId] = image;
-        } else if (sticker.IsPurchasable) {
-            purchasableStickersByAvatarId[sticker.AvatarId] = image;
-            Image::Create({.Control = {.Parent = image, .Layout = MiddleCenter().Offset(25, -25), .Name = "plus"},
-                           .Material = commonMat,
-                           .Sprite = atlas.AvatarPurchase_Plus()});
-        } else {
-            continue;
+// Each kind keeps the grid's order, and the slots all come before the stickers, so that they are drawn in one go.
+void AvatarSelectView::PlaceAmongTheMade(int index) {
+    const Cell& cell = cells[static_cast<std::size_t>(index)];
+    for (auto later = cells.begin() + index + 1; later != cells.end(); ++later) {
+        if (later->Slot) {
+            cell.Slot->SetSiblingIndex(later->Slot->SiblingIndex());
+            cell.Sticker->SetSiblingIndex(later->Sticker->SiblingIndex());
+            return;
         }
-
-        image->SetInteractable(true);
-        ScaleOnTap(image, {.Scale = 1.06f});
-        image->Tapped().Add(this, [this, id = sticker.AvatarId] { OnStickerTapped(id); });
+    }
+    for (auto earlier = cells.rend() - index; earlier != cells.rend(); ++earlier) {
+        if (earlier->Slot) {
+            cell.Slot->SetSiblingIndex(earlier->Slot->SiblingIndex() + 1);
+            return;
+        }
     }
 }
 
-Ref<Image> AvatarSelectView::CreateSticker(int index, AvatarId avatarId, const Ref<QdMaterial>& material) {
-    return Image::Create({.Control = {.Parent = scrollView->Content(),
-                                      .Layout = PlaceInGrid(index),
-                                      .Name = FormatInvariant("sticker_{0:00}_{1}", index, EnumName(avatarId)),
-                                      .TapAudioClip = AudioClipLibrary().CharacterInspector_Select()},
-                          .Material = material,
-                          .Sprite = atlas.GetSticker(avatarId)});
+Ref<Image> AvatarSelectView::CreateSticker(int index, const AvatarSelectModel::StickerModel& sticker) {
+    const bool isLit = sticker.IsCollected && cells[static_cast<std::size_t>(index)].IsLit;
+    const auto image =
+        Image::Create({.Control = {.Parent = scrollView->Content(),
+                                   .Layout = PlaceInGrid(index),
+                                   .Name = FormatInvariant("sticker_{0:00}_{1}", index, EnumName(sticker.AvatarId)),
+                                   .TapAudioClip = AudioClipLibrary().CharacterInspector_Select()},
+                       .Material = isLit                   ? commonMat
+                                   : sticker.IsPurchasable ? greyMat
+                                                           : silhouetteMat,
+                       .Sprite = atlas.GetSticker(sticker.AvatarId)});
+
+    if (sticker.IsCollected) {
+        collectedStickersByAvatarId[sticker.AvatarId] = image;
+    } else if (sticker.IsPurchasable) {
+        purchasableStickersByAvatarId[sticker.AvatarId] = image;
+        Image::Create({.Control = {.Parent = image, .Layout = MiddleCenter().Offset(25, -25), .Name = "plus"},
+                       .Material = commonMat,
+                       .Sprite = atlas.AvatarPurchase_Plus()});
+    } else {
+        return image;
+    }
+
+    image->SetInteractable(true);
+    ScaleOnTap(image, {.Scale = 1.06f});
+    image->Tapped().Add(this, [this, id = sticker.AvatarId] { OnStickerTapped(id); });
+    return image;
 }
 
 Task<> AvatarSelectView::OnOpen(bool /*animate*/) {
     const auto selected = std::ranges::find_if(model->Stickers, &AvatarSelectModel::StickerModel::IsSelected);
-    const Ref<Image> selectedImage =
-        selected != model->Stickers.end() && selected->IsCollected ? collectedStickersByAvatarId.at(selected->AvatarId) : nullptr;
-    if (selectedImage) {
-        scrollView->ScrollToNorm(std::min(scrollView->GetNormPos(FirstStickerPos.y - selectedImage->AnchoredPosY()), 1.0f));
+    const auto selectedIndex = static_cast<std::size_t>(selected - model->Stickers.begin());
+    const bool showsSelected = selected != model->Stickers.end() && selected->IsCollected;
+    if (showsSelected) {
+        const float selectedY = GridPos(static_cast<int>(selectedIndex)).y;
+        scrollView->ScrollToNorm(std::min(scrollView->GetNormPos(FirstStickerPos.y - selectedY), 1.0f));
     }
     co_await Wait(0.1f);
 
-    for (const auto& sticker : model->Stickers) {
-        if (!sticker.IsCollected) {
+    for (std::size_t index = 0; index < model->Stickers.size(); ++index) {
+        Cell& cell = cells[index];
+        if (!model->Stickers[index].IsCollected) {
             continue;
         }
 
-        const Ref<Image> image = collectedStickersByAvatarId.at(sticker.AvatarId);
-        if (IsInView(*image)) {
-            LightUp(image);
+        // One out of sight that is not made yet is made in colour.
+        cell.IsLit = true;
+        if (cell.Sticker && IsInView(*cell.Sticker)) {
+            LightUp(cell.Sticker);
             co_await Wait(0.05f);
-        } else {
-            image->SetMaterial(commonMat);
+        } else if (cell.Sticker) {
+            cell.Sticker->SetMaterial(commonMat);
         }
     }
     co_await Wait(0.4f);
 
-    if (selectedImage) {
+    if (const Ref<Image> selectedImage = showsSelected ? cells[selectedIndex].Sticker : nullptr) {
         sfxTwinkle->Play();
         Pulse(selectedImage, 0.2f, 1.1f, 1);
         SelectSticker(selected->AvatarId);
@@ -189,15 +212,32 @@ IPromise<> AvatarSelectView::LightUp(Ref<Image> image) {
 }
 
 bool AvatarSelectView::IsInView(const Image& image) const {
-    const float depth = -image.AnchoredPosY() - scrollView->Content()->AnchoredPosY();
-    const float reach = image.Height() / 2;
+    return IsInView(image.AnchoredPosY(), image.Height());
+}
+
+bool AvatarSelectView::IsInView(float anchoredY, float height) const {
+    const float depth = -anchoredY - scrollView->Content()->AnchoredPosY();
+    const float reach = height / 2;
     return depth + reach > 0 && depth - reach < scrollView->Transform().Size().y;
 }
 
+// A cell is made when the first of its pictures comes into view, so that opening the popup makes only the rows it shows.
 void AvatarSelectView::EnableListContentThatsInView() {
-    for (const Ref<Image>& image : images) {
-        image->SetEnabled(IsInView(*image));
+    for (int index = 0; index < std::ssize(cells); ++index) {
+        const Cell& cell = cells[static_cast<std::size_t>(index)];
+        if (cell.Slot) {
+            cell.Slot->SetEnabled(IsInView(*cell.Slot));
+            cell.Sticker->SetEnabled(IsInView(*cell.Sticker));
+        } else if (CellComesIntoView(index)) {
+            CreateCell(index);
+        }
     }
+}
+
+bool AvatarSelectView::CellComesIntoView(int index) const {
+    const float height = std::max(atlas.AvatarSelect_Slot().Size().y,
+                                  atlas.GetSticker(model->Stickers[static_cast<std::size_t>(index)].AvatarId).Size().y);
+    return IsInView(GridPos(index).y, height);
 }
 
 void AvatarSelectView::OnStickerTapped(AvatarId avatarId) {

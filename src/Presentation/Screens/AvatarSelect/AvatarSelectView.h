@@ -24,15 +24,17 @@ private:
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;
-    void CreateSlots();
-    void CreateStickers();
-    Ref<Image> CreateSticker(int index, AvatarId avatarId, const Ref<QdMaterial>& material);
+    void CreateCell(int index);
+    void PlaceAmongTheMade(int index);
+    Ref<Image> CreateSticker(int index, const AvatarSelectModel::StickerModel& sticker);
 
     /// Lights the owned stickers up one by one; the popup takes no touches until that is done.
     Task<> OnOpen(bool animate) override;
     IPromise<> LightUp(Ref<Image> image);
 
     bool IsInView(const Image& image) const;
+    bool IsInView(float anchoredY, float height) const;
+    bool CellComesIntoView(int index) const;
     void EnableListContentThatsInView();
     void OnStickerTapped(AvatarId avatarId);
 
@@ -42,7 +44,16 @@ private:
     Ref<QdAudioEmitter2D> sfxTwinkle;
     Ref<QdScrollViewVertical> scrollView;
     Ref<Image> lasso;
-    std::vector<Ref<Image>> images;
+    Ref<QdMaterial> silhouetteMat;
+    Ref<QdMaterial> greyMat;
+
+    /// A sticker and the slot behind it, made when either first comes into view.
+    struct Cell {
+        Ref<Image> Slot;
+        Ref<Image> Sticker;
+        bool IsLit = false; ///< An owned sticker has been shown in colour, or is to be when it is made.
+    };
+    std::vector<Cell> cells;
     std::map<AvatarId, Ref<Image>> collectedStickersByAvatarId;
     std::map<AvatarId, Ref<Image>> purchasableStickersByAvatarId;
 };
