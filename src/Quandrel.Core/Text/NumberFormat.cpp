@@ -150,6 +150,54 @@ std::string DrawSections(Digits number, std::string_view format, const Culture& 
     return Draw(std::move(number), ParsePicture(sections[section]), culture);
 }
 
+/// A whole number at least that many digits long, without a fraction: what most of the game's formats ask of a count.
+std::string DrawWhole(std::int64_t value, std::size_t minWhole, bool isGrouped, const Culture& culture) {
+    std::array<char, 24> buffer;
+    const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::string_view digits(buffer.data(), std::to_chars(buffer.begin(), buffer.end(), magnitude).ptr);
+    const std::size_t zeros = minWhole > digits.size() ? minWhole - digits.size() : 0;
+
+    std::string text;
+    text.reserve(1 + zeros + digits.size() + (isGrouped ? digits.size() / 3 * culture.GroupSeparator.size() : 0));
+    if (value < 0) {
+        text += '-';
+    }
+    text.append(zeros, '0');
+    if (!isGrouped) {
+        return text += digits;
+    }
+    for (std::size_t done = 0; done < digits.size();) {
+        const std::size_t group = done == 0 && digits.size() % 3 != 0 ? digits.size() % 3 : 3;
+        if (done > 0) {
+            text += culture.GroupSeparator;
+        }
+        text += digits.substr(done, group);
+        done += group;
+    }
+    return text;
+}
+
+/// The whole number in a format that writes it without a fraction and has no sections of its own; nothing otherwise.
+std::optional<std::string> TryDrawWhole(std::int64_t value, std::string_view format, const Culture& culture) {
+    if (format.find_first_not_of('0') == std::string_view::npos) {
+        return DrawWhole(value, format.size(), false, culture);
+    }
+    const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(format.front())));
+    const std::string_view precision = format.substr(1);
+    if (format.size() > 3 || precision.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const bool hasNoFraction = precision.find_first_not_of('0') == std::string_view::npos && !precision.empty();
+    switch (letter) {
+    case 'G':
+    case 'R': return DrawWhole(value, 1, false, culture);
+    case 'D': return DrawWhole(value, static_cast<std::size_t>(TryParseInt(precision).value_or(1)), false, culture);
+    case 'F':
+    case 'N': return hasNoFraction ? std::optional(DrawWhole(value, 1, letter == 'N', culture)) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
 bool IsStandard(std::string_view format) {
     return format.size() <= 3 && std::isalpha(static_cast<unsigned char>(format.front())) != 0 &&
            format.find_first_not_of("0123456789", 1) == std::string_view::npos;
@@ -204,7 +252,11 @@ std::string FormatReal(Real value, std::string_view format, const Culture& cultu
 } // namespace
 
 std::string FormatNumber(std::int64_t value, std::string_view format, const Culture& culture) {
-    return format.empty() ? std::to_string(value) : FormatFinite(value, format, culture);
+    if (format.empty()) {
+        return std::to_string(value);
+    }
+    std::optional<std::string> whole = TryDrawWhole(value, format, culture);
+    return whole ? *std::move(whole) : FormatFinite(value, format, culture);
 }
 
 std::string FormatNumber(float value, std::string_view format, const Culture& culture) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 namespace Quandrel {
 namespace {
 
@@ -39,6 +43,23 @@ TEST(Format, WritesNumbersAsEachCultureDoes) {
     for (const Row& row : rows) {
         EXPECT_EQ(FormatValue(row.Value, row.Format, Culture::Get(row.Culture)), row.Expected) << row.Format;
     }
+}
+
+TEST(Format, WritesWholeNumbersAsItWritesTheSameNumberAsAFraction) {
+    const std::int64_t values[] = {0, 7, -7, 42, 999, 1000, -1000, 123456, -1234567, 9'007'199'254'740'991};
+    const char* formats[] = {"0", "00", "000", "N0", "n0", "N00", "F0", "G", "R", "N2", "F1", "P0", "#,##0", "00;(00)"};
+    for (const char* culture : {"", "en-US", "de-DE", "fr-FR", "tr-TR", "ja-JP"}) {
+        for (const std::int64_t value : values) {
+            for (const char* format : formats) {
+                EXPECT_EQ(FormatValue(value, format, Culture::Get(culture)),
+                          FormatValue(static_cast<double>(value), format, Culture::Get(culture)))
+                    << value << " " << format << " " << culture;
+            }
+            EXPECT_EQ(FormatValue(value, "D3"), FormatValue(value, "000")) << value;
+            EXPECT_EQ(FormatValue(value, "d"), std::to_string(value));
+        }
+    }
+    EXPECT_EQ(FormatValue(std::numeric_limits<std::int64_t>::min(), "N0"), "-9,223,372,036,854,775,808");
 }
 
 TEST(Format, FillsPlaceholdersOfEveryKind) {
