@@ -57,11 +57,16 @@ std::vector<Container::Provider> Container::Find(const Detail::ServiceKey& key) 
 }
 
 Container::Instance Container::Resolve(const Detail::ServiceKey& key) {
-    const std::vector<Provider> providers = Find(key);
-    if (providers.empty()) {
-        throw QdException("The requested service '" + NameOf(key) + "' has not been registered.");
+    // The last of `Find`'s list, found without making the list: the nearest container that registers the service, and its
+    // last registration. A use case resolves its services at every call.
+    Ref<Container> container = this;
+    while (container) {
+        if (const auto found = container->services.find(&key); found != container->services.end() && !found->second.empty()) {
+            return Provide(key, {container.Get(), &found->second.back()});
+        }
+        container = container->parent.Lock();
     }
-    return Provide(key, providers.back());
+    throw QdException("The requested service '" + NameOf(key) + "' has not been registered.");
 }
 
 Container::Instance Container::Provide(const Detail::ServiceKey& key, const Provider& provider) {

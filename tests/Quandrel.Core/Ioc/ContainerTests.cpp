@@ -67,6 +67,25 @@ TEST(ContainerTest, TheLastRegistrationCountsAndEachLifetimeScopeHasItsOwn) {
     EXPECT_FALSE(existing->IsDisposed());
 }
 
+TEST(ContainerTest, AScopeFindsItsOwnRegistrationBeforeThoseFurtherOut) {
+    const auto outer = Make<Store>();
+    const auto inner = Make<Store>();
+    ContainerBuilder builder;
+    builder.RegisterSingleton<IReader>(outer);
+    builder.RegisterSingleton<IWriter>(outer);
+    const auto container = builder.Build();
+    const auto child =
+        container->BeginLifetimeScope("child", [&](ContainerBuilder& own) { own.RegisterSingleton<IReader>(inner); });
+    const auto grandchild = child->BeginLifetimeScope();
+
+    EXPECT_EQ(grandchild->Resolve<IReader>(), inner);
+    EXPECT_EQ(grandchild->Resolve<IWriter>(), outer);
+    EXPECT_EQ(container->Resolve<IReader>(), outer);
+    EXPECT_EQ(grandchild->ResolveAll<IReader>().size(), 2U);
+    EXPECT_THROW(grandchild->Resolve<Shop>(), QdException);
+    container->Dispose();
+}
+
 TEST(ContainerTest, NamesWhatIsMissingOrCircular) {
     ContainerBuilder builder;
     builder.RegisterSingleton<Shop>();
