@@ -22,6 +22,7 @@
 #include "Domain.Static/Repos/RankRepo.h"
 #include "Domain.Static/Repos/SeasonRepo.h"
 #include "Domain.Static/Repos/ShopRepos.h"
+#include "Domain.Static/Repos/SkinRepo.h"
 #include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
@@ -82,6 +83,34 @@ TEST(Tables, LevelsAreFoundByTheirNumberWhereverTheyStand) {
     for (const int missing : {-1, 0, 4, 6}) {
         EXPECT_EQ(shuffled.TryGet(missing), nullptr) << missing;
     }
+}
+
+TEST(Tables, RowsAreFoundByTheirKeysAndAMissingOneIsNamed) {
+    const AvatarRepo avatars;
+    for (const Avatar& avatar : AvatarData::All()) {
+        EXPECT_EQ(avatars.TryGet(avatar.Id), &avatar) << EnumName(avatar.Id);
+    }
+    const SkinRepo skins;
+    for (const Skin& skin : SkinsData::All()) {
+        EXPECT_EQ(skins.TryGet(skin.Id), &skin) << EnumName(skin.Id);
+    }
+    const CharacterRepo characters;
+    for (const Character& character : CharacterData::All()) {
+        EXPECT_EQ(characters.Item(character.Id), &character) << character.Name;
+    }
+    const PowerLevelRepo powerLevels;
+    for (const PowerLevel& powerLevel : PowerLevelData::All()) {
+        EXPECT_EQ(&powerLevels.Item(powerLevel.Number), &powerLevel) << powerLevel.Number;
+    }
+
+    // Out of order, so that an id no longer says where its avatar stands, and without the third.
+    const std::vector<Avatar> rows{AvatarData::All()[1], AvatarData::All()[0]};
+    const AvatarRepo shuffled(rows);
+    EXPECT_EQ(shuffled.TryGet(rows[0].Id), &rows[0]);
+    EXPECT_EQ(shuffled.TryGet(rows[1].Id), &rows[1]);
+    const AvatarId missing = AvatarData::All()[2].Id;
+    EXPECT_THAT([&] { shuffled.Item(missing); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("'" + EnumName(missing) + "'")));
 }
 
 TEST(Tables, AgreeWithEachOther) {

@@ -1,12 +1,11 @@
 #include "Domain.Static/Repos/AvatarRepo.h"
 
 #include "Domain.Static/Repos/Lookup.h"
-#include "Quandrel.Core/Text/Enum.h"
 
 namespace Quandrel::Games::Vtx {
 
 const Avatar& AvatarRepo::Item(AvatarId id) const {
-    return Lookup::Require(TryGet(id), "No Avatar exists with ID '{}'.", EnumName(id));
+    return Lookup::Require(TryGet(id), "No Avatar exists with ID '{}'.", id);
 }
 
 const Avatar* AvatarRepo::TryGet(AvatarId id) const {

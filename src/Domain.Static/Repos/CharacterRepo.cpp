@@ -5,7 +5,7 @@
 namespace Quandrel::Games::Vtx {
 
 const Character* CharacterRepo::Item(CharacterId id) const {
-    return Lookup::Find(All(), &Character::Id, id);
+    return Lookup::FindKeyed(All(), &Character::Id, id);
 }
 
 std::vector<const Character*> CharacterRepo::CharactersAvailableAtLevel(int level) const {

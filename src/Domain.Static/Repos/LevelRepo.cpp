@@ -2,8 +2,6 @@
 
 #include "Domain.Static/Repos/Lookup.h"
 
-#include <cstddef>
-
 namespace Quandrel::Games::Vtx {
 
 LevelRepo::LevelRepo(std::span<const Level> rows)
@@ -14,16 +12,7 @@ const Level& LevelRepo::Item(int number) const {
 }
 
 const Level* LevelRepo::TryGet(int number) const {
-    // The levels are numbered on from the first, so a level is nearly always found where its number puts it; a list
-    // of every player's levels asks for one a row.
-    const auto rows = All();
-    if (!rows.empty()) {
-        const auto index = static_cast<std::size_t>(number) - static_cast<std::size_t>(rows.front().Number);
-        if (index < rows.size() && rows[index].Number == number) {
-            return &rows[index];
-        }
-    }
-    return Lookup::Find(rows, &Level::Number, number);
+    return Lookup::FindKeyed(All(), &Level::Number, number);
 }
 
 LeagueGroup LevelRepo::LeagueGroupOf(int number) const {

@@ -14,7 +14,7 @@ const PowerLevel& PowerLevelRepo::Item(int number) const {
 }
 
 const PowerLevel* PowerLevelRepo::TryGet(int number) const {
-    return Lookup::Find(All(), &PowerLevel::Number, number);
+    return Lookup::FindKeyed(All(), &PowerLevel::Number, number);
 }
 
 const PowerLevel& PowerLevelRepo::GetPowerLevelForPowerPoints(int count) const {

@@ -9,7 +9,7 @@ const Season& SeasonRepo::Item(int number) const {
 }
 
 const Season* SeasonRepo::TryGet(int number) const {
-    return Lookup::Find(seasons, &Season::Number, number);
+    return Lookup::FindKeyed(seasons, &Season::Number, number);
 }
 
 } // namespace Quandrel::Games::Vtx

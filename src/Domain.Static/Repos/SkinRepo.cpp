@@ -1,16 +1,15 @@
 #include "Domain.Static/Repos/SkinRepo.h"
 
 #include "Domain.Static/Repos/Lookup.h"
-#include "Quandrel.Core/Text/Enum.h"
 
 namespace Quandrel::Games::Vtx {
 
 const Skin& SkinRepo::Item(SkinId id) const {
-    return Lookup::Require(TryGet(id), "No Skin exists with Id {}.", EnumName(id));
+    return Lookup::Require(TryGet(id), "No Skin exists with Id {}.", id);
 }
 
 const Skin* SkinRepo::TryGet(SkinId id) const {
-    return Lookup::Find(All(), &Skin::Id, id);
+    return Lookup::FindKeyed(All(), &Skin::Id, id);
 }
 
 std::vector<Skin> SkinRepo::GetForCharacter(CharacterId characterId) const {

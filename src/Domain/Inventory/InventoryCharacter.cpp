@@ -17,7 +17,7 @@ namespace Quandrel::Games::Vtx {
 InventoryCharacter::InventoryCharacter(const CharacterTables& tables, InventoryCharacterState state, Vtx::Cleanliness cleanliness)
     : ModelBase(cleanliness),
       tables(tables),
-      character(&Lookup::Require(tables.Characters->Item(state.Id), "No Character exists with Id {}.", EnumName(state.Id))),
+      character(&Lookup::Require(tables.Characters->Item(state.Id), "No Character exists with Id {}.", state.Id)),
       powerLevel(&tables.PowerLevels->Item(state.PowerLevel)),
       state(std::move(state)) {
     if (SelectedSkinId() != SkinId::Default && !OwnsSkinOrWarn(SelectedSkinId())) {
