@@ -7,12 +7,23 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <deque>
+#include <exception>
 #include <iterator>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define QUANDREL_POISONS_SHARED_BLOCKS 1
+#endif
+#endif
 
 namespace Quandrel {
 
@@ -54,9 +65,27 @@ struct Postponed {
 thread_local int postponing = 0;
 thread_local std::deque<Postponed> postponed;
 
+/// The block whose room is being filled on this thread, if any.
+thread_local constinit Detail::SharedBlock* filling = nullptr;
+
+constexpr std::size_t RoundUp(std::size_t size, std::size_t alignment) {
+    return (size + alignment - 1) / alignment * alignment;
+}
+
 } // namespace
 
 namespace Detail {
+
+Counts* Counts::For(Object* object) {
+    SharedBlock* const block = filling;
+    const auto* const at = static_cast<const std::byte*>(static_cast<const void*>(object));
+    if (block != nullptr && !block->isTaken && at >= block->room && at < block->room + block->objectSize) {
+        block->isTaken = true;
+        block->counts->object.store(object, std::memory_order_relaxed);
+        return block->counts;
+    }
+    return new Counts(object);
+}
 
 bool Counts::TryAddRef() {
     std::int32_t count = strong.load(std::memory_order_relaxed);
@@ -75,14 +104,32 @@ void Counts::Release() {
             postponed.push_back({target, this});
             return;
         }
-        delete target;
-        ReleaseWeak();
+        Free(target);
     }
+}
+
+void Counts::Free(Object* target) {
+    if (sharedBlockSize == 0) {
+        delete target;
+    } else if (target != nullptr) {
+        std::destroy_at(target);
+#ifdef QUANDREL_POISONS_SHARED_BLOCKS
+        // What is left of the object until the last weak link goes must not be read.
+        __asan_poison_memory_region(this + 1, sharedBlockSize - sizeof(Counts));
+#endif
+    }
+    ReleaseWeak();
 }
 
 void Counts::ReleaseWeak() {
     if (weak.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        delete this;
+#ifdef QUANDREL_POISONS_SHARED_BLOCKS
+        if (sharedBlockSize != 0) {
+            __asan_unpoison_memory_region(this + 1, sharedBlockSize - sizeof(Counts));
+        }
+#endif
+        std::destroy_at(this);
+        ::operator delete(this); // counts of their own come from a plain `new`, and a shared block from `operator new`
     }
 }
 
@@ -90,6 +137,30 @@ void Counts::Detach() {
     // An object that dies on the stack, as a field or in a throwing constructor still has its creator's reference.
     if (object.exchange(nullptr) != nullptr) {
         Release();
+    }
+}
+
+SharedBlock::SharedBlock(std::size_t objectSize, std::size_t objectAlignment) : objectSize(objectSize), outer(filling) {
+    const std::size_t offset = RoundUp(sizeof(Counts), objectAlignment);
+    void* const block = ::operator new(offset + objectSize);
+    counts = ::new (block) Counts(nullptr);
+    counts->sharedBlockSize = static_cast<std::uint32_t>(offset + objectSize);
+    room = static_cast<std::byte*>(block) + offset;
+    filling = this;
+}
+
+SharedBlock::~SharedBlock() {
+    filling = outer;
+    if (!isTaken) {
+        std::destroy_at(counts);
+        ::operator delete(counts);
+    }
+}
+
+void SharedBlock::Check(const Object& made) const {
+    if (&made.ReferenceCounts() != counts) {
+        std::fputs("An object was constructed in the room of another before the other's own base.\n", stderr);
+        std::terminate();
     }
 }
 
@@ -131,8 +202,7 @@ bool FreePostponed(std::size_t most) {
         }
         const Postponed next = postponed.front();
         postponed.pop_front();
-        delete next.Target;
-        next.Counts->ReleaseWeak();
+        next.Counts->Free(next.Target);
     }
     return true;
 }
@@ -141,7 +211,7 @@ std::size_t PostponedFreesLeft() {
     return postponed.size();
 }
 
-Object::Object() : counts(new Detail::Counts(this)) {
+Object::Object() : counts(Detail::Counts::For(this)) {
     liveCount.fetch_add(1, std::memory_order_relaxed);
 }
 

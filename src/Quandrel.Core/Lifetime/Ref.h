@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -108,9 +109,17 @@ Ref<T> Adopt(T* created) {
     return adopted;
 }
 
+/// Makes an object; one that is small enough shares its block with its counts.
 template <class T, class... Args>
 Ref<T> Make(Args&&... args) {
-    return Adopt(new T(std::forward<Args>(args)...));
+    if constexpr (sizeof(T) <= Detail::SharedBlock::MostShared && alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+        const Detail::SharedBlock block(sizeof(T), alignof(T));
+        T* const made = ::new (block.Room()) T(std::forward<Args>(args)...);
+        block.Check(*made);
+        return Adopt(made);
+    } else {
+        return Adopt(new T(std::forward<Args>(args)...));
+    }
 }
 
 /// A link upward or sideways that keeps nothing alive: `if (const auto parent = link.Lock())`.
