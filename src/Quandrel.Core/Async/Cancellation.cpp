@@ -27,11 +27,7 @@ public:
 
         const std::uint64_t id = nextId++;
         actions.emplace(id, std::move(action));
-        return CompleteToken([weak = Weak(this), id] {
-            if (const auto state = weak.Lock()) {
-                state->Take(id);
-            }
-        });
+        return CompleteToken::Leaving<&CancellationState::Take>(*this, *this, id);
     }
 
     void Cancel() {

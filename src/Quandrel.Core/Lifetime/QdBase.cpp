@@ -1,7 +1,5 @@
 #include "Quandrel.Core/Lifetime/QdBase.h"
 
-#include "Quandrel.Core/Diagnostics/QdDebug.h"
-
 #include <utility>
 
 namespace Quandrel {
@@ -30,7 +28,7 @@ QdBase::QdBase(const Ref<IScope>& parent) : parentScope(parent) {
 }
 
 void QdBase::Dispose() {
-    if (isDisposed.exchange(true)) {
+    if (!state.StartDisposing()) {
         return;
     }
     Retire();
@@ -38,26 +36,9 @@ void QdBase::Dispose() {
     if (const auto parent = parentScope.Lock()) {
         parent->RemoveDisposing(ChildHold{this});
     }
-    localScope.Dispose();
-
-    for (const Action& handler : std::exchange(disposing, {})) {
-        handler();
-    }
+    state.ReleaseMembers();
+    state.RaiseDisposingUnguarded();
     OnDispose();
-}
-
-void QdBase::AddDisposing(Action handler) {
-    if (!QdDebug::TryAssert(!isDisposed, "Subscribing to an already disposed Scope.")) {
-        disposing.push_back(std::move(handler));
-    }
-}
-
-void QdBase::RemoveDisposing(const Action& handler) {
-    Detail::RemoveLast(disposing, handler);
-}
-
-CompleteToken QdBase::Join(Action cleanUp) {
-    return localScope.Join(std::move(cleanUp));
 }
 
 } // namespace Quandrel

@@ -2,8 +2,7 @@
 
 #include "Quandrel.Core/Lifetime/IScope.h"
 #include "Quandrel.Core/Lifetime/Scope.h"
-
-#include <vector>
+#include "Quandrel.Core/Lifetime/ScopeState.h"
 
 namespace Quandrel {
 
@@ -13,10 +12,10 @@ class QdBase : public virtual IScope, public virtual IDisposable {
 public:
     void Dispose() final;
 
-    void AddDisposing(Action handler) final;
-    void RemoveDisposing(const Action& handler) final;
-    bool IsDisposed() const final { return isDisposed; }
-    CompleteToken Join(Action cleanUp) final;
+    void AddDisposing(Action handler) final { state.AddDisposing(std::move(handler)); }
+    void RemoveDisposing(const Action& handler) final { state.RemoveDisposing(handler); }
+    bool IsDisposed() const final { return state.IsDisposed(); }
+    CompleteToken Join(Action cleanUp) final { return state.Join(*this, std::move(cleanUp)); }
     using IScope::Join;
 
 protected:
@@ -26,10 +25,8 @@ protected:
     virtual void OnDispose() {}
 
 private:
-    Scope localScope;
+    Detail::ScopeState state;
     Weak<IScope> parentScope;
-    std::vector<Action> disposing;
-    std::atomic<bool> isDisposed = false;
 };
 
 } // namespace Quandrel

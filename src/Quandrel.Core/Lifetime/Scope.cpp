@@ -1,67 +1,16 @@
 #include "Quandrel.Core/Lifetime/Scope.h"
 
-#include "Quandrel.Core/Diagnostics/QdDebug.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Text/Strings.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Quandrel {
 
-void Detail::RemoveLast(std::vector<Action>& handlers, const Action& handler) {
-    const auto found = std::find(handlers.rbegin(), handlers.rend(), handler);
-    if (found != handlers.rend()) {
-        const Action removed = std::move(*found); // what it holds is freed only once the list is whole again
-        handlers.erase(std::next(found).base());
-    }
-}
-
 Scope::Scope(std::string name) : name(std::move(name)) {}
 
-void Scope::AddDisposing(Action handler) {
-    if (!QdDebug::TryAssert(!isDisposed, "Subscribing to an already disposed Owner.")) {
-        disposing.push_back(std::move(handler));
-    }
-}
-
-void Scope::RemoveDisposing(const Action& handler) {
-    Detail::RemoveLast(disposing, handler);
-}
-
-CompleteToken Scope::Join(Action cleanUp) {
-    if (QdDebug::TryAssert(!isDisposed, "Joining already disposed Owner.")) {
-        return CompleteToken::Null;
-    }
-    if (!cleanUp || std::ranges::find(members, cleanUp, &Member::CleanUp) != members.end()) {
-        return CompleteToken::Null;
-    }
-
-    const std::uint64_t id = nextId++;
-    // A control's scope is joined two to four times as it is made (its own ending, the holds on what it shows): room for
-    // four at the first spares the growth by one and by two.
-    if (members.capacity() == 0) {
-        members.reserve(4);
-    }
-    members.push_back({id, std::move(cleanUp)});
-
-    return CompleteToken([weak = Weak(this), id] {
-        if (const auto scope = weak.Lock()) {
-            scope->Leave(id);
-        }
-    });
-}
-
-void Scope::Leave(std::uint64_t id) {
-    const auto found = std::ranges::lower_bound(members, id, {}, &Member::Id);
-    if (found != members.end() && found->Id == id) {
-        const Member removed = std::move(*found);
-        members.erase(found);
-    }
-}
-
 void Scope::Dispose() {
-    if (isDisposed.exchange(true)) {
+    if (!state.StartDisposing()) {
         return;
     }
     Retire();
@@ -69,29 +18,8 @@ void Scope::Dispose() {
     if (!IsNullOrWhitespace(name)) {
         QdLog::Debug("Disposing: " + name);
     }
-    RaiseDisposing();
-    ReleaseMembers();
-}
-
-void Scope::RaiseDisposing() {
-    try {
-        for (const Action& handler : std::exchange(disposing, {})) {
-            handler();
-        }
-    } catch (...) {
-        QdLog::Error("Owner.Disposing event handler errored.", std::current_exception());
-    }
-}
-
-void Scope::ReleaseMembers() {
-    const std::vector<Member> leaving = std::exchange(members, {});
-    for (auto member = leaving.rbegin(); member != leaving.rend(); ++member) {
-        try {
-            member->CleanUp();
-        } catch (...) {
-            QdLog::Error("Invoking Owner member callback failed.", std::current_exception());
-        }
-    }
+    state.RaiseDisposing();
+    state.ReleaseMembers();
 }
 
 } // namespace Quandrel

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Quandrel.Core/Lifetime/IScope.h"
+#include "Quandrel.Core/Lifetime/ScopeState.h"
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace Quandrel {
 
@@ -13,29 +12,17 @@ class Scope final : public virtual IScope, public virtual IDisposable {
 public:
     explicit Scope(std::string name = {});
 
-    void AddDisposing(Action handler) override;
-    void RemoveDisposing(const Action& handler) override;
-    bool IsDisposed() const override { return isDisposed; }
-    CompleteToken Join(Action cleanUp) override;
+    void AddDisposing(Action handler) override { state.AddDisposing(std::move(handler)); }
+    void RemoveDisposing(const Action& handler) override { state.RemoveDisposing(handler); }
+    bool IsDisposed() const override { return state.IsDisposed(); }
+    CompleteToken Join(Action cleanUp) override { return state.Join(*this, std::move(cleanUp)); }
     using IScope::Join;
 
     void Dispose() override;
 
 private:
-    struct Member {
-        std::uint64_t Id;
-        Action CleanUp;
-    };
-
-    void Leave(std::uint64_t id);
-    void RaiseDisposing();
-    void ReleaseMembers();
-
     std::string name;
-    std::vector<Action> disposing;
-    std::vector<Member> members;
-    std::uint64_t nextId = 0;
-    std::atomic<bool> isDisposed = false;
+    Detail::ScopeState state;
 };
 
 /// A scope local to a function or coroutine: `LocalScope scope;`. It is disposed on the way out, also on abandonment.
@@ -46,10 +33,5 @@ public:
     LocalScope& operator=(const LocalScope&) = delete;
     ~LocalScope() { Get()->Dispose(); }
 };
-
-namespace Detail {
-/// Removes the most recently added handler that equals this one.
-void RemoveLast(std::vector<Action>& handlers, const Action& handler);
-} // namespace Detail
 
 } // namespace Quandrel

@@ -1,6 +1,7 @@
 #include "Quandrel.Games.Core.Engine/Components/QdBehaviour.h"
 
 #include "Engine/Scene/Scene.h"
+#include "Quandrel.Core/Logging/QdLog.h"
 
 namespace Quandrel::Games {
 
@@ -14,17 +15,29 @@ void QdBehaviour::Initialise(Ref<ILifetimeScopeProvider> lifetimeScopeProvider) 
     sharedScopeProvider = std::move(lifetimeScopeProvider);
 }
 
-QdBehaviour::QdBehaviour() : lifetimeScope(sharedScopeProvider ? sharedScopeProvider->GetScopeSnapshot() : nullptr) {
-    scope->Join([this] { OnDispose(); });
-}
+QdBehaviour::QdBehaviour() : lifetimeScope(sharedScopeProvider ? sharedScopeProvider->GetScopeSnapshot() : nullptr) {}
 
 void QdBehaviour::Dispose() {
     if (IsDisposed()) {
         return;
     }
 
-    scope->Dispose();
+    EndScope();
     Destroy();
+}
+
+void QdBehaviour::EndScope() {
+    if (!scope.StartDisposing()) {
+        return;
+    }
+
+    scope.RaiseDisposing();
+    scope.ReleaseMembers();
+    try {
+        OnDispose();
+    } catch (...) {
+        QdLog::Error("Invoking Owner member callback failed.", std::current_exception());
+    }
 }
 
 bool QdBehaviour::Enable() {

@@ -3,6 +3,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Quandrel.Core/Async/Promise.h"
 #include "Quandrel.Core/Lifetime/Scope.h"
+#include "Quandrel.Core/Lifetime/ScopeState.h"
 #include "Quandrel.Games.Core.Engine/Components/LifetimeScopeProvider.h"
 
 #include <utility>
@@ -15,10 +16,10 @@ class QdBehaviour : public Engine::Component, public virtual IScope, public virt
 public:
     static void Initialise(Ref<ILifetimeScopeProvider> lifetimeScopeProvider);
 
-    void AddDisposing(Action handler) final { scope->AddDisposing(std::move(handler)); }
-    void RemoveDisposing(const Action& handler) final { scope->RemoveDisposing(handler); }
-    bool IsDisposed() const final { return scope->IsDisposed(); }
-    CompleteToken Join(Action cleanUp) final { return scope->Join(std::move(cleanUp)); }
+    void AddDisposing(Action handler) final { scope.AddDisposing(std::move(handler)); }
+    void RemoveDisposing(const Action& handler) final { scope.RemoveDisposing(handler); }
+    bool IsDisposed() const final { return scope.IsDisposed(); }
+    CompleteToken Join(Action cleanUp) final { return scope.Join(*this, std::move(cleanUp)); }
     using IScope::Join;
 
     template <class Member>
@@ -56,12 +57,15 @@ protected:
     virtual void OnDispose() {}
 
 private:
-    void OnDestroy() final { scope->Dispose(); }
+    void OnDestroy() final { EndScope(); }
+
+    /// As a plain scope ends, with `OnDispose` after the joined actions.
+    void EndScope();
 
     Engine::RoutineId StartResolving(Engine::Routine routine, Promise<> ended);
     IPromise<> StartWait(Engine::Routine routine);
 
-    Ref<Scope> scope = Make<Scope>();
+    Detail::ScopeState scope;
     Ref<Container> lifetimeScope;
     std::vector<Engine::RoutineId> waitRoutines;
 };

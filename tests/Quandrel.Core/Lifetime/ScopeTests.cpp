@@ -67,6 +67,33 @@ TEST_F(ScopeTest, AnActionJoinsOnceAndLeavesWithItsToken) {
     EXPECT_EQ(trace, "P");
 }
 
+TEST_F(ScopeTest, AMembersTokenTakesOutThatMemberAloneHoweverOftenAndNothingOnceItsScopeIsGone) {
+    scope->Join(Mark('a'));
+    const CompleteToken b = scope->Join(Mark('b'));
+    const CompleteToken c = scope->Join(Mark('c'));
+    const CompleteToken copy = b;
+    const auto part = Make<Part>(nullptr, trace, 'P');
+    part->Join(Mark('m')).Complete();
+    part->Join(Mark('n'));
+    CompleteToken orphan;
+    {
+        const auto gone = Make<Scope>();
+        orphan = gone->Join(Mark('z'));
+    }
+
+    EXPECT_EQ(copy, b);
+    EXPECT_NE(b, c);
+    EXPECT_NE(b, CompleteToken::Null);
+    b.Complete();
+    copy.Complete();
+    b.Complete();
+    orphan.Complete();
+    scope->Dispose();
+    part->Dispose();
+
+    EXPECT_EQ(trace, "canP");
+}
+
 TEST_F(ScopeTest, FailuresAndLateJoinsAreLoggedAndDisposalGoesOn) {
     scope->AddDisposing([] { throw std::runtime_error("handler"); });
     scope->AddDisposing(Mark('x'));

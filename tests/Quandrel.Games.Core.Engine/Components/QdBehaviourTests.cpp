@@ -32,6 +32,8 @@ protected:
 
 TEST_F(QdBehaviourTest, DisposesOnceAfterItsMembersAndLeavesTheObject) {
     probe->Join([this] { probe->Happenings.emplace_back("member"); });
+    probe->Join([this] { probe->Happenings.emplace_back("newer member"); });
+    probe->AddDisposing([this] { probe->Happenings.emplace_back("handler"); });
 
     probe->Dispose();
     probe->Dispose();
@@ -39,7 +41,7 @@ TEST_F(QdBehaviourTest, DisposesOnceAfterItsMembersAndLeavesTheObject) {
     DisposeIfNotNull(probe);
     DisposeIfNotNull(nullptr);
 
-    EXPECT_THAT(probe->Happenings, ElementsAre("member", "OnDispose"));
+    EXPECT_THAT(probe->Happenings, ElementsAre("handler", "newer member", "member", "OnDispose"));
     EXPECT_THAT(object->Components(), testing::IsEmpty());
     EXPECT_TRUE(object->IsActiveInHierarchy());
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Quandrel.Core/Lifetime/Callback.h"
+#include "Quandrel.Core/Lifetime/CompleteToken.h"
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+namespace Quandrel::Detail {
+
+/// What a scope keeps: its `Disposing` handlers and its joined actions. It is no object of its own, so that an object that is
+/// a scope holds it in place, and the tokens of its members hold their link to that object.
+class ScopeState {
+public:
+    bool IsDisposed() const { return isDisposed; }
+
+    void AddDisposing(Action handler);
+    void RemoveDisposing(const Action& handler);
+
+    /// `owner` is the object that holds this state.
+    CompleteToken Join(Object& owner, Action cleanUp);
+
+    /// Marks the scope disposed; false when it was already.
+    bool StartDisposing() { return !isDisposed.exchange(true); }
+
+    /// Runs the `Disposing` handlers, oldest first, logging a failure.
+    void RaiseDisposing();
+    /// Runs the `Disposing` handlers, oldest first, and lets a failure through.
+    void RaiseDisposingUnguarded();
+    /// Runs the joined actions, newest first, logging each failure.
+    void ReleaseMembers();
+
+private:
+    struct Member {
+        std::uint64_t Id;
+        Action CleanUp;
+    };
+
+    void Leave(std::uint64_t id);
+
+    std::vector<Action> disposing;
+    std::vector<Member> members;
+    std::uint64_t nextId = 0;
+    std::atomic<bool> isDisposed = false;
+};
+
+/// Removes the most recently added handler that equals this one.
+void RemoveLast(std::vector<Action>& handlers, const Action& handler);
+
+} // namespace Quandrel::Detail
