@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace Quandrel::Engine {
@@ -332,10 +334,15 @@ void DrawList::PlaceVertices(const Slot& slot, std::span<const Vertex> vertices)
     if (isInPlace) {
         return;
     }
-    // Written over what the buffer holds from earlier frames, and the rest appended, so that no vertex is cleared first.
+    // Written over what the buffer holds from earlier frames, and the rest appended, so that no vertex is cleared first. Those
+    // written over are copied as one block of bytes, which is all that a vertex holds: the vectors, made with their members
+    // zeroed, would copy member by member, and a scrolled list moves thousands of vertices a frame.
+    static_assert(std::is_standard_layout_v<Vertex> && std::is_trivially_destructible_v<Vertex>);
     std::vector<Vertex>& buffer = geometry.Vertices;
     const std::size_t over = std::min(vertices.size(), buffer.size() - slot.FirstVertex);
-    std::ranges::copy(vertices.first(over), buffer.begin() + static_cast<std::ptrdiff_t>(slot.FirstVertex));
+    if (over > 0) {
+        std::memcpy(static_cast<void*>(buffer.data() + slot.FirstVertex), vertices.data(), over * sizeof(Vertex));
+    }
     buffer.insert(buffer.end(), vertices.begin() + static_cast<std::ptrdiff_t>(over), vertices.end());
 }
 
