@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -71,12 +72,15 @@ Graphic::Placed Graphic::PlacedVertices() {
         return {placed, false, placement};
     }
 
-    const Matrix4x4& toWorld = *placedBy;
+    // A copy, which the writes to the vertices cannot reach, so that it is read once rather than again for every vertex.
+    const Matrix4x4 toWorld = *placedBy;
     const auto toPlace = [&toWorld](Vector3 position) { return Vector3(toWorld * Vector4(position, 1)); };
     if (std::exchange(placedAttributesOf, filling) == filling) {
         // A mesh that only moved, as a scrolled list's do, keeps its placed colours and coordinates.
-        for (std::size_t i = 0; i < placed.size(); ++i) {
-            placed[i].Position = toPlace(current.Vertices[i].Position);
+        const std::span<const Vertex> from(current.Vertices);
+        const std::span<Vertex> to(placed);
+        for (std::size_t i = 0; i < to.size(); ++i) {
+            to[i].Position = toPlace(from[i].Position);
         }
     } else {
         placed.resize(current.Vertices.size());
