@@ -83,11 +83,12 @@ Graphic::Placed Graphic::PlacedVertices() {
             to[i].Position = toPlace(from[i].Position);
         }
     } else {
-        placed.resize(current.Vertices.size());
-        std::ranges::transform(current.Vertices, placed.begin(), [&toPlace](Vertex vertex) {
+        // Copied as they are and then moved where they stand, rather than made blank first: a new label's thousand
+        // vertices are then written twice rather than three times.
+        placed.assign(current.Vertices.begin(), current.Vertices.end());
+        for (Vertex& vertex : placed) {
             vertex.Position = toPlace(vertex.Position);
-            return vertex;
-        });
+        }
     }
     static std::uint64_t placements = 0;
     placement = ++placements;
