@@ -55,8 +55,8 @@ SeasonPassRewardsModel SeasonPassRewardsModelBuilder::Build() const {
                                  .Tier = profile->SeasonTier().Number};
 
     for (const SeasonTier& tier : season.Tiers) {
-        model.Rows.push_back({.Free = MapTierReward(tier, SeasonRewardKind::Free, winStreak),
-                              .Premium = MapTierReward(tier, SeasonRewardKind::Premium, winStreak),
+        model.Rows.push_back({.Free = MapTierReward(*profile, tier, SeasonRewardKind::Free, winStreak),
+                              .Premium = MapTierReward(*profile, tier, SeasonRewardKind::Premium, winStreak),
                               .IsCurrentTier = tier.Number == model.Tier,
                               .IsLocked = tier.Number > model.Tier,
                               .IsMaxTier = tier.IsMaxTier,
@@ -86,17 +86,18 @@ ISeasonPassFinalRowModel SeasonPassRewardsModelBuilder::BuildFinalRow(const Seas
                                          .TokensPerBonusTier = season.TokensPerBonusTier};
 }
 
-SeasonPassRewardRowModel::Reward SeasonPassRewardsModelBuilder::MapTierReward(const SeasonTier& tier, SeasonRewardKind kind,
-                                                                              const WinStreakBadge& winStreak) const {
+SeasonPassRewardRowModel::Reward SeasonPassRewardsModelBuilder::MapTierReward(const UserProfile& profile, const SeasonTier& tier,
+                                                                              SeasonRewardKind kind,
+                                                                              const WinStreakBadge& winStreak) {
     using Item = decltype(SeasonPassRewardRowModel::Reward::Item);
 
-    const SeasonRewardStatus status = Profile()->GetSeasonTierRewardStatus(tier, kind);
+    const SeasonRewardStatus status = profile.GetSeasonTierRewardStatus(tier, kind);
     const bool isWithinReach = status == SeasonRewardStatus::Unavailable || status == SeasonRewardStatus::PendingCollection;
     const bool isVipExclusive = kind == SeasonRewardKind::Premium && tier.Number == 1;
 
     const Overloaded toItem{
         [&](const SeasonTierReward_Avatar& avatar) -> Item { return Reward_Avatar{avatar.Id, isVipExclusive}; },
-        [&](const SeasonTierReward_Badge&) -> Item { return Reward_Badge{Profile()->SeasonNum()}; },
+        [&](const SeasonTierReward_Badge&) -> Item { return Reward_Badge{profile.SeasonNum()}; },
         [](const SeasonTierReward_CcyHard& gems) -> Item { return Reward_CcyHard{gems.Amount}; },
         [](const SeasonTierReward_CcySoft& coins) -> Item { return Reward_CcySoft{coins.Amount}; },
         [&](const SeasonTierReward_PowerPack& pack) -> Item {

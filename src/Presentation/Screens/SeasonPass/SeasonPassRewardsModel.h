@@ -112,8 +112,9 @@ private:
     using WinStreakBadge = std::optional<WinStreakBadgeModel>;
 
     ISeasonPassFinalRowModel BuildFinalRow(const Season& season, const WinStreakBadge& winStreak) const;
-    SeasonPassRewardRowModel::Reward MapTierReward(const SeasonTier& tier, SeasonRewardKind kind,
-                                                   const WinStreakBadge& winStreak) const;
+    /// Of the profile that `Build` found once for all the season's tiers.
+    static SeasonPassRewardRowModel::Reward MapTierReward(const UserProfile& profile, const SeasonTier& tier,
+                                                          SeasonRewardKind kind, const WinStreakBadge& winStreak);
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::SeasonPass
