@@ -18,8 +18,7 @@ void Scope::Dispose() {
     if (!IsNullOrWhitespace(name)) {
         QdLog::Debug("Disposing: " + name);
     }
-    state.RaiseDisposing();
-    state.ReleaseMembers();
+    state.End();
 }
 
 } // namespace Quandrel

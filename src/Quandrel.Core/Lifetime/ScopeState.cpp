@@ -4,6 +4,7 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace Quandrel::Detail {
@@ -70,12 +71,12 @@ void ScopeState::RaiseDisposingUnguarded() {
 void ScopeState::ReleaseMembers() {
     const std::vector<Member> leaving = std::exchange(members, {});
     for (auto member = leaving.rbegin(); member != leaving.rend(); ++member) {
-        try {
-            member->CleanUp();
-        } catch (...) {
-            QdLog::Error("Invoking Owner member callback failed.", std::current_exception());
-        }
+        RunCleanUp(member->CleanUp);
     }
+}
+
+void ScopeState::LogCleanUpFailure() {
+    QdLog::Error("Invoking Owner member callback failed.", std::current_exception());
 }
 
 } // namespace Quandrel::Detail

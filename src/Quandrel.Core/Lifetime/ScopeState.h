@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Detail {
@@ -30,6 +31,21 @@ public:
     void RaiseDisposingUnguarded();
     /// Runs the joined actions, newest first, logging each failure.
     void ReleaseMembers();
+    /// Ends the scope: the `Disposing` handlers, then the joined actions, logging each failure.
+    void End() {
+        RaiseDisposing();
+        ReleaseMembers();
+    }
+
+    /// Runs an action that ends with the scope, as a member's does, logging its failure.
+    template <class CleanUp>
+    static void RunCleanUp(CleanUp&& cleanUp) {
+        try {
+            std::forward<CleanUp>(cleanUp)();
+        } catch (...) {
+            LogCleanUpFailure();
+        }
+    }
 
 private:
     struct Member {
@@ -38,6 +54,8 @@ private:
     };
 
     void Leave(std::uint64_t id);
+    /// Of the exception being handled.
+    static void LogCleanUpFailure();
 
     std::vector<Action> disposing;
     std::vector<Member> members;

@@ -1,7 +1,6 @@
 #include "Quandrel.Games.Core.Engine/Components/QdBehaviour.h"
 
 #include "Engine/Scene/Scene.h"
-#include "Quandrel.Core/Logging/QdLog.h"
 
 namespace Quandrel::Games {
 
@@ -31,13 +30,8 @@ void QdBehaviour::EndScope() {
         return;
     }
 
-    scope.RaiseDisposing();
-    scope.ReleaseMembers();
-    try {
-        OnDispose();
-    } catch (...) {
-        QdLog::Error("Invoking Owner member callback failed.", std::current_exception());
-    }
+    scope.End();
+    Detail::ScopeState::RunCleanUp([this] { OnDispose(); });
 }
 
 bool QdBehaviour::Enable() {
