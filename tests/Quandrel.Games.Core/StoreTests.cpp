@@ -110,6 +110,10 @@ TEST_F(BackgroundWrites, ReadsSeeEveryEarlierChangeAndTheDiskEndsTheSame) {
     std::mt19937 random(7);
     std::map<std::string, std::string> model;
     for (int step = 0; step < 400; ++step) {
+        // What was read ahead before a change must not hide it.
+        if (step % 3 == 0) {
+            encrypted->ReadAhead(names[(step / 3) % names.size()]);
+        }
         const std::string& name = names[random() % names.size()];
         const std::string value = std::to_string(step % 3 == 0 ? 0 : step);
         std::string change;
@@ -139,6 +143,22 @@ TEST_F(BackgroundWrites, ReadsSeeEveryEarlierChangeAndTheDiskEndsTheSame) {
     encrypted->Flush();
     ExpectToHold(*Open(), model, " on disk");
     EXPECT_EQ(madeByCaller, 0) << "the writer makes the texts";
+}
+
+TEST_F(BackgroundWrites, AnEntryReadAheadIsTheOneWrittenBeforeAndADamagedOneThrowsWhenItIsTaken) {
+    encrypted->Set("a", "old");
+    encrypted->Set("a", "new");
+    encrypted->ReadAhead("a");
+    encrypted->ReadAhead("b");
+    EXPECT_EQ(encrypted->Get("a"), "new");
+    EXPECT_EQ(encrypted->Get("b"), std::nullopt);
+
+    encrypted->Flush();
+    QdFile::WriteAllText(FileOf("c"), "not a blob");
+    encrypted->ReadAhead("c");
+    encrypted->Flush();
+    EXPECT_ANY_THROW(encrypted->Get("c"));
+    EXPECT_ANY_THROW(encrypted->Get("c")) << "it is read again";
 }
 
 TEST_F(BackgroundWrites, NothingIsLostWhenTheStoreEndsOrGoesBackToWritingAtOnce) {

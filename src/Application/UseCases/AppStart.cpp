@@ -68,6 +68,8 @@ Task<> AppStarts::ExecuteAsync() {
 }
 
 Task<Ref<UserProfile>> AppStarts::StartProfile() {
+    // A returning player's league is decrypted off the main thread while the profile is read.
+    Resolve<ILoadLocalStarLeague>()->ReadAhead();
     Ref<UserProfile> stored = co_await Resolve<ILoadUserProfile>()->ExecuteAsync();
     StartLog()->Info(stored ? "UserProfile load complete. Found: True" : "UserProfile load complete. Found: False");
     if (!stored) {

@@ -75,7 +75,7 @@ StarLeagueStorageDto Deserialise(const std::string& text) {
 
 } // namespace
 
-LocalStarLeagueStorageManager::LocalStarLeagueStorageManager(Ref<ILocalStore> localStore, Ref<LocalStarLeagueFactory> factory,
+LocalStarLeagueStorageManager::LocalStarLeagueStorageManager(Ref<EncryptedLocalStore> localStore, Ref<LocalStarLeagueFactory> factory,
                                                              const Ref<IMessageBus>& messageBus, Action setAside)
     : localStore(std::move(localStore)), factory(std::move(factory)), setAside(std::move(setAside)) {
     messageBus->SubscribeTo<SaveLocalStarLeagueRequested>(
@@ -94,6 +94,10 @@ Ref<LocalStarLeague> LocalStarLeagueStorageManager::Execute() {
     const Ref<LocalStarLeague> league = factory->Create();
     Save(league->State());
     return league;
+}
+
+void LocalStarLeagueStorageManager::ReadAhead() {
+    localStore->ReadAhead(KEY);
 }
 
 std::optional<LocalStarLeagueState> LocalStarLeagueStorageManager::TryLoad() {

@@ -42,7 +42,24 @@ void EncryptedLocalStore::Flush() {
     }
 }
 
+void EncryptedLocalStore::ReadAhead(const std::string& name) {
+    if (!writer) {
+        return;
+    }
+    const std::string& encryptedName = GetEncryptedName(name);
+    const auto read = std::make_shared<std::promise<std::optional<std::string>>>();
+    readAhead[encryptedName] = read->get_future().share();
+    writer->Post([this, read, name, encryptedName] {
+        try {
+            read->set_value(Read(name, encryptedName));
+        } catch (...) {
+            read->set_exception(std::current_exception());
+        }
+    });
+}
+
 void EncryptedLocalStore::Delete(const std::string& name) {
+    readAhead.erase(GetEncryptedName(name));
     if (!Has(name)) {
         return;
     }
@@ -58,6 +75,7 @@ void EncryptedLocalStore::Delete(const std::string& name) {
 void EncryptedLocalStore::DeleteAll() {
     // The folder may hold files that others write, such as the profile, so it goes now, after every earlier change.
     Flush();
+    readAhead.clear();
     inner->DeleteAll();
 }
 
@@ -70,6 +88,13 @@ std::optional<std::string> EncryptedLocalStore::Get(const std::string& name) {
         // The writer is still to make the text, which it has then written.
         Flush();
     }
+    if (auto read = readAhead.extract(encryptedName)) {
+        return read.mapped().get();
+    }
+    return Read(name, encryptedName);
+}
+
+std::optional<std::string> EncryptedLocalStore::Read(const std::string& name, const std::string& encryptedName) const {
     return inner->TryGet(encryptedName).transform([&](const std::string& stored) {
         return ToUTF8String(Encryptor.Decrypt(GetPassword(name), FromBase64String(stored)));
     });
@@ -85,6 +110,7 @@ bool EncryptedLocalStore::Has(const std::string& name) {
 
 void EncryptedLocalStore::Set(const std::string& name, const std::string& value) {
     const std::string& encryptedName = GetEncryptedName(name);
+    readAhead.erase(encryptedName);
     if (!writer) {
         inner->Set(encryptedName, Encrypt(name, value));
         return;
@@ -99,6 +125,7 @@ void EncryptedLocalStore::SetFrom(const std::string& name, std::function<std::st
         return;
     }
     const std::string& encryptedName = GetEncryptedName(name);
+    readAhead.erase(encryptedName);
     Post(encryptedName, {},
          [this, name, make = std::move(make), encryptedName] { inner->Set(encryptedName, Encrypt(name, make())); });
 }

@@ -5,6 +5,7 @@
 #include "Quandrel.Core/Threading/OrderedWriter.h"
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -16,6 +17,7 @@ namespace Quandrel::Games {
 /// It can encrypt and write in the background, in order; its own reads see every earlier write and deletion at once, except
 /// that reading a text still to be made by SetFrom waits for the writer.
 /// DeleteAll always waits for what is still to be written, and then empties the folder on the calling thread.
+/// An entry can be read and decrypted ahead on the writer's thread, so that the Get that needs it costs no key derivation.
 class EncryptedLocalStore final : public ILocalStore {
 public:
     EncryptedLocalStore(std::string cryptoKey, Ref<ILocalStore> inner)
@@ -40,6 +42,11 @@ public:
     /// Waits until every earlier change has reached the inner store.
     void Flush();
 
+    /// Reads and decrypts the entry on the writer's thread, after every earlier change; the next Get of it takes that
+    /// text, or its error, waiting for it if need be. A change to the entry meanwhile drops what was read. Without the
+    /// writer it does nothing.
+    void ReadAhead(const std::string& name);
+
     void Delete(const std::string& name) override;
     void DeleteAll() override;
     std::optional<std::string> Get(const std::string& name) override;
@@ -58,6 +65,8 @@ private:
 
     std::string GetPassword(const std::string& name) const { return cryptoKey + name; }
     std::string Encrypt(const std::string& name, const std::string& value) const;
+    /// What the inner store holds, decrypted; on any thread.
+    std::optional<std::string> Read(const std::string& name, const std::string& encryptedName) const;
 
     /// What the writer has still to do to the entry, if anything.
     std::optional<Pending> PendingEntry(const std::string& encryptedName);
@@ -66,6 +75,7 @@ private:
     std::string cryptoKey;
     Ref<ILocalStore> inner;
     std::unordered_map<std::string, std::string> encryptedNames;
+    std::unordered_map<std::string, std::shared_future<std::optional<std::string>>> readAhead; ///< By encrypted name.
 
     std::mutex pendingMutex;
     std::unordered_map<std::string, Pending> pending; ///< By encrypted name.

@@ -120,6 +120,23 @@ TEST_F(StarLeagueStore, SetsAnUnreadableLeagueAsideBeforeReplacingIt) {
     EXPECT_EQ(QdFile::ReadAllBytes(folder.Path() / "recovery" / (name + ".damaged-1")), unreadable);
 }
 
+TEST_F(StarLeagueStore, ALeagueReadAheadIsTheStoredOneOrSetAsideWhenUnreadable) {
+    const LocalStarLeagueState state{StarPoint::From(50), {1, 2}, {2}, 9, std::nullopt, std::nullopt, 4};
+    const auto loader = game.Resolve<ILoadLocalStarLeague>();
+    game.Resolve<LocalStarLeagueFactory>()->Create(state)->Save();
+    loader->ReadAhead();
+    EXPECT_EQ(loader->Execute()->State(), state);
+
+    const auto store = game.Resolve<EncryptedLocalStore>();
+    const std::string name = store->GetEncryptedName("LocalStarLeague");
+    store->Set("LocalStarLeague", R"({"PendingPrize": {"Gems": 500)");
+    loader->ReadAhead();
+    store->Flush();
+    const Bytes unreadable = QdFile::ReadAllBytes(folder.Path() / "data" / name);
+    EXPECT_EQ(loader->Execute()->State(), LocalStarLeagueState());
+    EXPECT_EQ(QdFile::ReadAllBytes(folder.Path() / "recovery" / (name + ".damaged-1")), unreadable);
+}
+
 class StoredNotifications : public testing::Test {
 protected:
     Ref<NotificationStore> Open() const { return Make<NotificationStore>(values); }
