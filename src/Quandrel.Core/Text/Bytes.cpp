@@ -2,7 +2,6 @@
 
 #include "Quandrel.Core/Text/FormatException.h"
 
-#include <fmt/format.h>
 #include <openssl/evp.h>
 #include <unicode/unistr.h>
 
@@ -35,7 +34,15 @@ ByteView RemoveUTF8BOM(ByteView bytes) {
 }
 
 std::string ToHexString(ByteView bytes) {
-    return fmt::format("{:02x}", fmt::join(bytes, ""));
+    // Each stored entry's name is one, made as the entry is first used; formatting them digit by digit cost a start 25,000
+    // instructions a frame.
+    constexpr std::string_view Digits = "0123456789abcdef";
+    std::string hex(2 * bytes.size(), '0');
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        hex[2 * at] = Digits[bytes[at] >> 4];
+        hex[2 * at + 1] = Digits[bytes[at] & 0xF];
+    }
+    return hex;
 }
 
 std::string ToBase64String(ByteView bytes) {
