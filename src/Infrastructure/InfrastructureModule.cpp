@@ -57,7 +57,7 @@ void RegisterAds(ContainerBuilder& builder) {
         const AdsEndpoints endpoints{settings->Text("ads.consentUrl"), settings->Text("ads.privacyPolicyUrl")};
         return container.Create<Adapter>(endpoints, container.Resolve<DeviceInfo>()->DeviceId);
     });
-    builder.RegisterInstance<IAdsRegulatorStorage>(
+    builder.RegisterInstance<AdsRegulatorStorage, IAdsRegulatorStorage, IReadAheadAtSessionStart>(
         [](Container& container) { return Make<AdsRegulatorStorage>(container.Resolve<EncryptedLocalStore>()); });
 }
 

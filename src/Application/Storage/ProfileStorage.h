@@ -56,6 +56,13 @@ public:
     virtual Task<Ref<UserProfile>> ExecuteAsync() { co_return Execute(); }
 };
 
+/// An entry of the device's own that every session's start reads, and whose decryption would cost that frame half a
+/// millisecond: the start has it read on another thread while the profile is read.
+class IReadAheadAtSessionStart : public virtual Object {
+public:
+    virtual void ReadAhead() = 0;
+};
+
 class ILoadUserProfileDto : public virtual Object {
 public:
     /// Null when nothing is stored.

@@ -17,9 +17,6 @@ class ILoadLocalStarLeague : public virtual Object {
 public:
     /// The stored league, or a new one when nothing is stored.
     virtual Ref<LocalStarLeague> Execute() = 0;
-
-    /// Starts reading the stored league off the main thread, for the next Execute. A loader that reads it at once ignores it.
-    virtual void ReadAhead() {}
 };
 
 /// Fresh boards, with the positions remembered from the fetch before.

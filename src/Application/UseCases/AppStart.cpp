@@ -68,8 +68,9 @@ Task<> AppStarts::ExecuteAsync() {
 }
 
 Task<Ref<UserProfile>> AppStarts::StartProfile() {
-    // A returning player's league is decrypted off the main thread while the profile is read.
-    Resolve<ILoadLocalStarLeague>()->ReadAhead();
+    for (const Ref<IReadAheadAtSessionStart>& entry : ResolveAll<IReadAheadAtSessionStart>()) {
+        entry->ReadAhead();
+    }
     Ref<UserProfile> stored = co_await Resolve<ILoadUserProfile>()->ExecuteAsync();
     StartLog()->Info(stored ? "UserProfile load complete. Found: True" : "UserProfile load complete. Found: False");
     if (!stored) {

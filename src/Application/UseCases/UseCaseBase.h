@@ -27,6 +27,11 @@ protected:
         return container->Resolve<Service>();
     }
 
+    template <class Service>
+    std::vector<Ref<Service>> ResolveAll() const {
+        return container->ResolveAll<Service>();
+    }
+
     /// Another use case or rule.
     template <class UseCase>
     Ref<UseCase> Use() const {

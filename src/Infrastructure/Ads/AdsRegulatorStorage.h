@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/Services/Ads/AdsHistory.h"
+#include "Application/Storage/ProfileStorage.h"
 #include "Quandrel.Core/IO/ILocalStore.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
@@ -9,7 +10,7 @@
 namespace Quandrel::Games::Vtx::Infrastructure {
 
 /// Keeps the advert history as one JSON entry of a local store.
-class AdsRegulatorStorage final : public IAdsRegulatorStorage {
+class AdsRegulatorStorage final : public IAdsRegulatorStorage, public IReadAheadAtSessionStart {
 public:
     static constexpr auto KEY = "AdsHistory";
 
@@ -18,6 +19,7 @@ public:
     /// Throws for an entry that cannot be read.
     AdsHistory Load() override;
     void Save(const AdsHistory& history) override;
+    void ReadAhead() override { localStore->ReadAhead(KEY); }
 
 private:
     Ref<ILocalStore> localStore;

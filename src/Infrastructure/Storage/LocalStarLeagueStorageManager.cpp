@@ -75,7 +75,7 @@ StarLeagueStorageDto Deserialise(const std::string& text) {
 
 } // namespace
 
-LocalStarLeagueStorageManager::LocalStarLeagueStorageManager(Ref<EncryptedLocalStore> localStore, Ref<LocalStarLeagueFactory> factory,
+LocalStarLeagueStorageManager::LocalStarLeagueStorageManager(Ref<ILocalStore> localStore, Ref<LocalStarLeagueFactory> factory,
                                                              const Ref<IMessageBus>& messageBus, Action setAside)
     : localStore(std::move(localStore)), factory(std::move(factory)), setAside(std::move(setAside)) {
     messageBus->SubscribeTo<SaveLocalStarLeagueRequested>(

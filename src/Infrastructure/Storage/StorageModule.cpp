@@ -118,16 +118,17 @@ void RegisterSideStores(ContainerBuilder& builder, const fs::path& root) {
     builder.RegisterSingleton<INotificationStore>(
         [](Container& container) { return Make<NotificationStore>(ScopedStore(container, "INotificationService")); });
 
-    builder.RegisterSingleton<ILoadLocalStarLeague>([root](Container& container) {
-        const StorageLocation location = LocationIn(container, root);
-        const auto store = container.Resolve<EncryptedLocalStore>();
-        const fs::path file = location.DataPath() / store->GetEncryptedName(LocalStarLeagueStorageManager::KEY);
-        return Make<LocalStarLeagueStorageManager>(store, container.Resolve<LocalStarLeagueFactory>(),
-                                                   container.Resolve<IMessageBus>(), [location, file, store] {
-                                                       store->Flush();
-                                                       location.Recovery().SetAside(file, "damaged");
-                                                   });
-    });
+    builder.RegisterSingleton<LocalStarLeagueStorageManager, ILoadLocalStarLeague, IReadAheadAtSessionStart>(
+        [root](Container& container) {
+            const StorageLocation location = LocationIn(container, root);
+            const auto store = container.Resolve<EncryptedLocalStore>();
+            const fs::path file = location.DataPath() / store->GetEncryptedName(LocalStarLeagueStorageManager::KEY);
+            return Make<LocalStarLeagueStorageManager>(store, container.Resolve<LocalStarLeagueFactory>(),
+                                                       container.Resolve<IMessageBus>(), [location, file, store] {
+                                                           store->Flush();
+                                                           location.Recovery().SetAside(file, "damaged");
+                                                       });
+        });
 }
 
 void RegisterCloudBackup(ContainerBuilder& builder) {

@@ -22,6 +22,8 @@ public:
     /// touch nothing of the calling thread's.
     virtual void SetFrom(const std::string& name, std::function<std::string()> make) { Set(name, make()); }
     virtual std::optional<std::string> TryGet(const std::string& name) { return Has(name) ? Get(name) : std::nullopt; }
+    /// Lets a store whose reads are slow start on the entry now, off the calling thread, for its next Get.
+    virtual void ReadAhead(const std::string& /*name*/) {}
 };
 
 /// Keeps nothing.

@@ -2,10 +2,14 @@
 #include "Infrastructure/Ads/AdsRegulatorStorage.h"
 #include "Infrastructure/Ads/QdAdLoader.h"
 #include "Infrastructure/Ads/RewardAdProgressTracker.h"
+#include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Support/MainLoop.h"
 #include "Quandrel.Core/Support/MemoryLocalStore.h"
+#include "Quandrel.Core/Support/TemporaryFolder.h"
 #include "Quandrel.Core/Support/TimeZone.h"
+#include "Quandrel.Games.Core/Stores/EncryptedLocalStore.h"
+#include "Quandrel.Games.Core/Stores/FileLocalStore.h"
 
 #include <gmock/gmock.h>
 
@@ -161,6 +165,22 @@ TEST(AdsRegulatorStorage, KeepsStoredTimesToTheTickAndWithTheirOffsets) {
 
     storage->Save(storage->Load());
     EXPECT_EQ(store->Get("AdsHistory").value(), stored);
+}
+
+TEST(AdsRegulatorStorage, ReadsItsEntryAheadForTheNextLoad) {
+    const Testing::TemporaryFolder folder;
+    const auto store = Make<EncryptedLocalStore>("device", Make<FileLocalStore>(folder.Path()));
+    store->WriteInBackground(true);
+    const auto storage = Make<AdsRegulatorStorage>(store);
+    const AdsHistory history{{{AdPlacement::rv_coins_home, {}, {}, 2, 1}}, 3};
+    storage->Save(history);
+
+    storage->ReadAhead();
+    store->Flush();
+    // What the disk holds now is no longer what was read ahead.
+    QdFile::WriteAllText(folder.Path() / store->GetEncryptedName("AdsHistory"), "damaged");
+    EXPECT_EQ(storage->Load(), history);
+    EXPECT_ANY_THROW(storage->Load());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Application/Services/Notifications/ISystemNotifications.h"
 #include "Application/StarLeague/LocalStarLeague.h"
+#include "Application/Storage/ProfileStorage.h"
 #include "Infrastructure/Storage/HistoricLeaderboardsStorage.h"
 #include "Infrastructure/Storage/NotificationStore.h"
 #include "Infrastructure/Support/StorageWorld.h"
@@ -120,20 +121,29 @@ TEST_F(StarLeagueStore, SetsAnUnreadableLeagueAsideBeforeReplacingIt) {
     EXPECT_EQ(QdFile::ReadAllBytes(folder.Path() / "recovery" / (name + ".damaged-1")), unreadable);
 }
 
-TEST_F(StarLeagueStore, ALeagueReadAheadIsTheStoredOneOrSetAsideWhenUnreadable) {
+TEST_F(StarLeagueStore, ALeagueReadAheadAsASessionStartsIsTheStoredOneOrSetAsideWhenUnreadable) {
+    const auto readAhead = [this] {
+        for (const Ref<IReadAheadAtSessionStart>& entry : game.Services->ResolveAll<IReadAheadAtSessionStart>()) {
+            entry->ReadAhead();
+        }
+    };
+    // The loader saves what a league asks it to once it is there.
+    game.Resolve<ILoadLocalStarLeague>();
     const LocalStarLeagueState state{StarPoint::From(50), {1, 2}, {2}, 9, std::nullopt, std::nullopt, 4};
-    const auto loader = game.Resolve<ILoadLocalStarLeague>();
     game.Resolve<LocalStarLeagueFactory>()->Create(state)->Save();
-    loader->ReadAhead();
-    EXPECT_EQ(loader->Execute()->State(), state);
-
+    readAhead();
     const auto store = game.Resolve<EncryptedLocalStore>();
     const std::string name = store->GetEncryptedName("LocalStarLeague");
+    store->Flush();
+    // The disk no longer holds what was read ahead.
+    QdFile::WriteAllText(folder.Path() / "data" / name, "damaged");
+    EXPECT_EQ(Load()->State(), state);
+
     store->Set("LocalStarLeague", R"({"PendingPrize": {"Gems": 500)");
-    loader->ReadAhead();
+    readAhead();
     store->Flush();
     const Bytes unreadable = QdFile::ReadAllBytes(folder.Path() / "data" / name);
-    EXPECT_EQ(loader->Execute()->State(), LocalStarLeagueState());
+    EXPECT_EQ(Load()->State(), LocalStarLeagueState());
     EXPECT_EQ(QdFile::ReadAllBytes(folder.Path() / "recovery" / (name + ".damaged-1")), unreadable);
 }
 
