@@ -49,6 +49,24 @@ TEST_F(MatchTest, ASeedGivesOneResult) {
                 ElementsAre(9, 0, 52, 4018));
 }
 
+// Every position of the ball and the players, bit for bit, in matches that reach every kind of shot, bounce and fault: a change
+// that was meant only to make the match cheaper must leave these alone.
+TEST_F(MatchTest, ASeedGivesOneCourseOfTheBallAndThePlayers) {
+    struct Case {
+        int Index;
+        BotType Bot;
+        Skill Skill;
+        std::uint64_t Seed;
+        std::uint64_t Course;
+    };
+    for (const Case& c : {Case{57, BotType::Pro, Skill::Perfect, 2030, 219252281120228737u},
+                          Case{10, BotType::Junior, Skill::Sloppy, 7, 7148713103068899555u},
+                          Case{23, BotType::Ftue, Skill::Sloppy, 99, 6788647236539484143u}}) {
+        HeadlessMatch match(SeriesMatch(c.Index, c.Bot), c.Skill, c.Seed);
+        EXPECT_EQ(match.Play().View->Course, c.Course) << "match " << c.Index;
+    }
+}
+
 TEST_F(MatchTest, APlayerWhoNeverServesIsTimedOut) {
     MatchSetup setup = SeriesMatch(0, BotType::Junior);
     setup.FirstTo = 2;

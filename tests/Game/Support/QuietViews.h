@@ -4,7 +4,9 @@
 #include "Game/Controllers/IMatchView.h"
 #include "Quandrel.Core/Lifetime/QdBase.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -76,6 +78,7 @@ public:
     int BallApexStep = 0; ///< Of the bot's last shot.
     int ShotsShown = 0;
     bool SawNonFinitePosition = false;
+    std::uint64_t Course = 14695981039346656037u; ///< Every position of the ball and the players, bit for bit, hashed in order.
     std::set<ShotType::Value> ShotTypes;
     std::vector<std::string_view> Calls;
 
@@ -118,8 +121,8 @@ public:
     void Player1ReturnedBall(const GuidedReturnShot& guided) override { Show(*guided.Shot); }
     void Player2ServedBall(const ServeShot& shot, const ReturnShotGuidance&) override { Show(shot); }
     void Player2ReturnedBall(const GuidedReturnShot& guided, const ReturnShotGuidance&) override { Show(*guided.Shot); }
-    void PositionPlayer1(const PlayerTransform& transform) override { Check(transform.Position); }
-    void PositionPlayer2(const PlayerTransform& transform) override { Check(transform.Position); }
+    void PositionPlayer1(const PlayerTransform& transform) override { Follow(transform.Position); }
+    void PositionPlayer2(const PlayerTransform& transform) override { Follow(transform.Position); }
     void UpdatePlayer1Tiredness(HealthStatus, float) override {}
 
     void UpdateBallServePos(QdVector3 position, float) override { MoveBall(position); }
@@ -162,12 +165,17 @@ private:
     }
 
     void MoveBall(QdVector3 position) {
-        Check(position);
+        Follow(position);
         BallPos = position;
         ++BallStep;
     }
 
-    void Check(QdVector3 position) { SawNonFinitePosition |= !std::isfinite(position.x + position.y + position.z); }
+    void Follow(QdVector3 position) {
+        SawNonFinitePosition |= !std::isfinite(position.x + position.y + position.z);
+        for (const float coordinate : {position.x, position.y, position.z}) {
+            Course = (Course ^ std::bit_cast<std::uint32_t>(coordinate)) * 1099511628211u;
+        }
+    }
 
     std::optional<TaskCompletionSource<>> pause;
     int pauseFrames = 0;
