@@ -2,6 +2,7 @@
 #include "Game/CharacterFactory.h"
 #include "Game/Config/MatchConfig.h"
 #include "Game/Physics/SimulationSummaryCalculator.h"
+#include "Game/Shots/Returns/ReturnBallBouncers.h"
 #include "Game/Shots/Returns/ReturnShotFactories.h"
 #include "Game/Shots/Returns/ReturnShotSelector.h"
 #include "Game/Shots/ShotValidityCalculator.h"
@@ -13,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
 
 namespace Quandrel::Games::Vtx::Game {
 
@@ -210,6 +212,37 @@ TEST_F(ShotTest, AimedMissesAreLeftAloneAndOtherFaultsCannotBeRepaired) {
             EXPECT_EQ(error.Reason(), reason);
         }
     }
+}
+
+// A shot is launched whole before it is checked, so its flight must never pass one that the check would repair, whatever bounce
+// the table gives it; and every valid flight that reaches the table must pass, or each would be flown twice.
+TEST_F(ShotTest, AFlightShowsItselfValidExactlyWhenItsFirstContactIsTheFarHalf) {
+    const AbsoluteReturnBallBouncerFactory absolute(AbsoluteReturnBallBouncer(-4, 2, 0.5f));
+    const RelativeReturnBallBouncerFactory relative(RelativeReturnBallBouncer({0.2f, 3}, Consts::GravityVector));
+    std::map<bool, int> seen;
+    for (const QdVector3 start : {QdVector3{0, 1, -1.4f}, {-0.6f, 0.8f, -1.8f}, {0.4f, 0.2f, -1.2f}, {0, 1, 1.4f}}) {
+        for (const float x : {-0.9f, 0.0f, 0.5f}) {
+            for (const float z : {-1.6f, -0.3f, 0.0f, 0.3f, 1.1f, 1.6f}) {
+                for (const float speed : {1.0f, 6.0f, 20.0f}) {
+                    for (const QdVector3 spin : {QdVector3{}, {0, -6, 0}, {2, 5, -1}}) {
+                        const FlightArgs flight(start, {x, 0.78f, start.z < 0 ? z : -z}, speed, spin);
+                        const bool valid = ShotValidityCalculator::IsShotValid(flight).has_value();
+                        for (const IBallBouncerFactory* bouncer : {static_cast<const IBallBouncerFactory*>(&absolute),
+                                                                   static_cast<const IBallBouncerFactory*>(&relative)}) {
+                            const SimulationSummary summary =
+                                SimulationSummaryCalculator::Calculate(flight.ToStartArgs(bouncer), 2);
+                            const bool bounced = !summary.TableBounces.empty();
+                            const bool shows = ShotValidityCalculator::ShowsValid(flight, summary);
+                            EXPECT_EQ(shows, valid && bounced) << start.ToString() << " " << flight.EndPos.ToString();
+                            ++seen[shows];
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(seen[true], 50);
+    EXPECT_GT(seen[false], 50);
 }
 
 TEST_F(ShotTest, SideSpinBendsOnlyFlightsThatCrossTheCentreLine) {

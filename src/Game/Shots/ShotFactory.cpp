@@ -4,10 +4,12 @@
 #include "Game/Shots/BallLengthCalculator.h"
 #include "Game/Shots/ShotHelpers.h"
 #include "Game/Shots/ShotValidityAdjuster.h"
+#include "Game/Shots/ShotValidityCalculator.h"
 #include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Random/QdRandom.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Game {
 
@@ -108,10 +110,33 @@ QdVector3 ShotFactory::GetTarget(QdVector3 startPos, float x, float lengthMin, f
 
 void ShotFactory::Launch(Shot& shot, const FlightArgs& strikeArgs, const IBallBouncerFactory& bouncerFactory, float localQuality,
                          PerfectWindowShape perfectWindow) {
-    const int maxBounces = shot.Type.IsServe() ? 3 : 2;
+    Complete(shot, strikeArgs, Fly(shot, strikeArgs, bouncerFactory), localQuality, perfectWindow);
+}
 
+// Nearly every aimed flight is valid as it is: flying it whole at once spares the check its own flight to the first bounce.
+FlightArgs ShotFactory::LaunchValid(Shot& shot, const FlightArgs& aimed, float margin, const IBallBouncerFactory& bouncerFactory,
+                                    float localQuality, PerfectWindowShape perfectWindow) {
+    SimulationSummary flight = Fly(shot, aimed, bouncerFactory);
+    FlightArgs launched = aimed;
+    if (!ShotValidityCalculator::ShowsValid(aimed, flight)) {
+        launched = ValidateFlightArgs(aimed, margin, margin);
+        if (!(launched == aimed)) {
+            flight = Fly(shot, launched, bouncerFactory);
+        }
+    }
+    Complete(shot, launched, std::move(flight), localQuality, perfectWindow);
+    return launched;
+}
+
+SimulationSummary ShotFactory::Fly(const Shot& shot, const FlightArgs& strikeArgs, const IBallBouncerFactory& bouncerFactory) {
+    const int maxBounces = shot.Type.IsServe() ? 3 : 2;
+    return SimulationSummaryCalculator::Calculate(strikeArgs.ToStartArgs(&bouncerFactory), maxBounces);
+}
+
+void ShotFactory::Complete(Shot& shot, const FlightArgs& strikeArgs, SimulationSummary flight, float localQuality,
+                           PerfectWindowShape perfectWindow) {
     shot.StartPos = strikeArgs.StartPos;
-    shot.SimSummary = SimulationSummaryCalculator::Calculate(strikeArgs.ToStartArgs(&bouncerFactory), maxBounces);
+    shot.SimSummary = std::move(flight);
     shot.BallLength = BallLengthCalculator::Get(shot.Type, shot.SimSummary);
     if (!shot.IsMishit()) {
         shot.TimingWindows =

@@ -58,6 +58,16 @@ protected:
     /// Fills in the flight of a shot whose type and mishit are set, and all that is read off it.
     static void Launch(Shot& shot, const FlightArgs& strikeArgs, const IBallBouncerFactory& bouncerFactory, float localQuality,
                        PerfectWindowShape perfectWindow);
+
+    /// As `Launch`, along `aimed` as `ValidateFlightArgs` repairs it, and gives what it launched along. Throws
+    /// `InvalidShotException`.
+    static FlightArgs LaunchValid(Shot& shot, const FlightArgs& aimed, float margin, const IBallBouncerFactory& bouncerFactory,
+                                  float localQuality, PerfectWindowShape perfectWindow);
+
+private:
+    static SimulationSummary Fly(const Shot& shot, const FlightArgs& strikeArgs, const IBallBouncerFactory& bouncerFactory);
+    static void Complete(Shot& shot, const FlightArgs& strikeArgs, SimulationSummary flight, float localQuality,
+                         PerfectWindowShape perfectWindow);
 };
 
 } // namespace Quandrel::Games::Vtx::Game

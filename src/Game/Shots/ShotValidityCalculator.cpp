@@ -35,4 +35,11 @@ std::expected<void, InvalidShot> ShotValidityCalculator::IsShotValid(const Fligh
     return invalid(InvalidShotReason::Unresolved);
 }
 
+// A flight is recorded until its first contact other than the table, so a first bounce means that nothing came before it.
+bool ShotValidityCalculator::ShowsValid(const FlightArgs& args, const SimulationSummary& flight) {
+    const int hittersSign = Sign(args.StartPos.z);
+    return hittersSign != 0 && Sign(args.Velocity.z) != hittersSign && !flight.TableBounces.empty() &&
+           flight.TableBounces.front().BallHitReceiversSideOfTable;
+}
+
 } // namespace Quandrel::Games::Vtx::Game

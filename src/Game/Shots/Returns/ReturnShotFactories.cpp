@@ -260,10 +260,10 @@ ReturnShot SmashReturnShotFactory::Create(const ReturnShotArgs& args) {
         args.Target ? *args.Target
                     : GetRandomTarget_OpponentAware(args.OpponentPos, args.Ability.Tactics, quality.Local, AimsAsBoosted,
                                                     args.StartPos, DeepLengthMin, DeepLengthMax, args.Mishit);
-    const FlightArgs strikeArgs = GetStrikeArgs(args.StartPos, target, Denorm(quality.Local, SmashSpeed), {});
+    const FlightArgs aimed(args.StartPos, target, Denorm(quality.Local, SmashSpeed), {});
     const RelativeReturnBallBouncerFactory bouncerFactory(
         {{SmashBounceVelocityMultH, SmashBounceVelocityMultV}, Consts::GravityVector});
-    return CreateReturnShot(std::move(shot), quality, strikeArgs, bouncerFactory, {});
+    return CreateReturnShot(std::move(shot), quality, aimed, bouncerFactory, {}, TableMargin);
 }
 
 } // namespace Quandrel::Games::Vtx::Game

@@ -97,10 +97,6 @@ QdVector3 ReturnShotFactory::GetSpinForce(float force, float sideForce, QdVector
     return {crossing * sideForce * SignF(path.x), force, -0.5f * sideForce};
 }
 
-FlightArgs ReturnShotFactory::GetStrikeArgs(QdVector3 startPos, QdVector3 endPos, float speed, QdVector3 spinForce) {
-    return ValidateFlightArgs({startPos, endPos, speed, spinForce}, TableMargin, TableMargin);
-}
-
 ReturnShot ReturnShotFactory::Begin(ShotType type, const ReturnShotArgs& args) {
     ReturnShot shot;
     shot.Type = type;
@@ -117,28 +113,34 @@ ReturnShot ReturnShotFactory::CreateFromTable(ReturnShot shot, ShotQuality quali
                                               QdVector3 target) {
     const float q = quality.Local;
     const QdVector3 spinForce = GetSpinForce(Denorm(q, table.Force), Denorm(q, table.SideSpinForce), shot.StartPos, target);
-    const FlightArgs strikeArgs = GetStrikeArgs(shot.StartPos, target, Denorm(q, table.Speed), spinForce);
-    return CreateReturnShot(std::move(shot), quality, table, strikeArgs);
+    const FlightArgs aimed(shot.StartPos, target, Denorm(q, table.Speed), spinForce);
+    return CreateReturnShot(std::move(shot), quality, table, aimed, TableMargin);
 }
 
 ReturnShot ReturnShotFactory::CreateReturnShot(ReturnShot shot, ShotQuality quality, const ReturnShotTable& table,
-                                               const FlightArgs& strikeArgs) {
+                                               const FlightArgs& strikeArgs, std::optional<float> repairMargin) {
     const float q = quality.Local;
     const AbsoluteReturnBallBouncerFactory bouncerFactory(
         {Denorm(q, table.BounceForce), Denorm(q, table.BounceLength), Denorm(q, table.BounceTime)});
     const PerfectWindowShape perfectWindow{Denorm(q, table.TimingStartSteps), Denorm(q, table.TimingEndSteps),
                                            Denorm(q, table.TimingApexOffset)};
-    return CreateReturnShot(std::move(shot), quality, strikeArgs, bouncerFactory, perfectWindow);
+    return CreateReturnShot(std::move(shot), quality, strikeArgs, bouncerFactory, perfectWindow, repairMargin);
 }
 
 ReturnShot ReturnShotFactory::CreateReturnShot(ReturnShot shot, ShotQuality quality, const FlightArgs& strikeArgs,
-                                               const IBallBouncerFactory& bouncerFactory, PerfectWindowShape perfectWindow) {
+                                               const IBallBouncerFactory& bouncerFactory, PerfectWindowShape perfectWindow,
+                                               std::optional<float> repairMargin) {
     shot.Quality = quality.Global;
     shot.IsMiniBoosted = quality.IsMiniBoosted;
     shot.HitTiming = GetShotTiming(shot.Timing);
-    shot.Speed = strikeArgs.Speed;
-    shot.Meta.TargetPos = strikeArgs.EndPos;
-    Launch(shot, strikeArgs, bouncerFactory, quality.Local, perfectWindow);
+    FlightArgs launched = strikeArgs;
+    if (repairMargin) {
+        launched = LaunchValid(shot, strikeArgs, *repairMargin, bouncerFactory, quality.Local, perfectWindow);
+    } else {
+        Launch(shot, strikeArgs, bouncerFactory, quality.Local, perfectWindow);
+    }
+    shot.Speed = launched.Speed;
+    shot.Meta.TargetPos = launched.EndPos;
     return shot;
 }
 

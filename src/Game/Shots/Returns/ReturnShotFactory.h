@@ -83,8 +83,6 @@ public:
     /// Side spin bends only a flight that crosses the centre line.
     static QdVector3 GetSpinForce(float force, float sideForce, QdVector3 startPos, QdVector3 endPos);
 
-    static FlightArgs GetStrikeArgs(QdVector3 startPos, QdVector3 endPos, float speed, QdVector3 spinForce);
-
 protected:
     /// A return of this type as yet without quality or flight.
     static ReturnShot Begin(ShotType type, const ReturnShotArgs& args);
@@ -92,10 +90,12 @@ protected:
     /// Flies the shot to the target with the spin, speed and bounce that the table gives at its quality.
     static ReturnShot CreateFromTable(ReturnShot shot, ShotQuality quality, const ReturnShotTable& table, QdVector3 target);
 
+    /// Along `strikeArgs` as they are, or with a margin along them as `ValidateFlightArgs` repairs them within it.
     static ReturnShot CreateReturnShot(ReturnShot shot, ShotQuality quality, const ReturnShotTable& table,
-                                       const FlightArgs& strikeArgs);
+                                       const FlightArgs& strikeArgs, std::optional<float> repairMargin = std::nullopt);
     static ReturnShot CreateReturnShot(ReturnShot shot, ShotQuality quality, const FlightArgs& strikeArgs,
-                                       const IBallBouncerFactory& bouncerFactory, PerfectWindowShape perfectWindow);
+                                       const IBallBouncerFactory& bouncerFactory, PerfectWindowShape perfectWindow,
+                                       std::optional<float> repairMargin = std::nullopt);
 
 private:
     static const AttackZone& PickZone(float quality);
