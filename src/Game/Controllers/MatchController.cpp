@@ -136,7 +136,7 @@ void MatchController::OnP1ServedBall(const ServeShotPtr& serve) {
     achievements.P1HitBall(*serve);
     challenges->P1ServedBall(*serve);
 
-    SendToP2(*serve);
+    SendToP2(serve);
     view->Player1ServedBall(*serve);
     CallHit(P1Controller(), serve);
 }
@@ -146,7 +146,7 @@ void MatchController::OnP2ServedBall(const ServeShotPtr& serve) {
     matchStats.Player2.ServedBall(*serve);
     challenges->P2ServedBall();
 
-    const ReturnShotGuidance guidance = SendToP1(*serve);
+    const ReturnShotGuidance guidance = SendToP1(serve);
     view->Player2ServedBall(*serve, guidance);
     CallHit(P2Controller(), serve);
 }
@@ -158,7 +158,7 @@ void MatchController::OnP1ReturnedBall(const GuidedReturnShot& guided) {
     achievements.P1HitBall(shot);
     challenges->P1ReturnedBall(shot);
 
-    SendToP2(shot);
+    SendToP2(guided.Shot);
     view->Player1ReturnedBall(guided);
     UpdatePlayer1Tiredness();
     CallHit(P1Controller(), guided.Shot);
@@ -171,7 +171,7 @@ void MatchController::OnP2ReturnedBall(const GuidedReturnShot& guided) {
     achievements.P2ReturnedBall(shot);
     challenges->P2ReturnedBall();
 
-    const ReturnShotGuidance guidance = SendToP1(shot);
+    const ReturnShotGuidance guidance = SendToP1(guided.Shot);
     if (const auto position = pickups->TryCreate(shot)) {
         view->ShowP1Pickup(*position);
     }
@@ -179,17 +179,17 @@ void MatchController::OnP2ReturnedBall(const GuidedReturnShot& guided) {
     CallHit(P2Controller(), guided.Shot);
 }
 
-void MatchController::SendToP2(const Shot& shot) {
+void MatchController::SendToP2(const ShotPtr& shot) {
     PutInFlight(P1Controller(), shot);
-    if (!shot.IsMishit()) {
-        diagnostics->Player2StartsTurn(shot);
+    if (!shot->IsMishit()) {
+        diagnostics->Player2StartsTurn(*shot);
     }
 }
 
-ReturnShotGuidance MatchController::SendToP1(const Shot& shot) {
+ReturnShotGuidance MatchController::SendToP1(const ShotPtr& shot) {
     const ReturnShotGuidance guidance = PutInFlight(P2Controller(), shot);
-    if (!shot.IsMishit()) {
-        diagnostics->Player1StartsTurn(shot);
+    if (!shot->IsMishit()) {
+        diagnostics->Player1StartsTurn(*shot);
     }
     return guidance;
 }

@@ -65,8 +65,8 @@ private:
     void Stepped(const SimulationStep& step) override;
     using MatchControllerBase::Stepped;
 
-    void SendToP2(const Shot& shot);
-    ReturnShotGuidance SendToP1(const Shot& shot);
+    void SendToP2(const ShotPtr& shot);
+    ReturnShotGuidance SendToP1(const ShotPtr& shot);
     void UpdatePlayer1Tiredness();
 
     Event<const MatchSummary&> matchComplete{this};

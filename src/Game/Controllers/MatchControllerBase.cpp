@@ -60,7 +60,8 @@ void MatchControllerBase::PositionPlayers() {
     view->PositionPlayer2(P2Controller().Transform());
 }
 
-ReturnShotGuidance MatchControllerBase::PutInFlight(const PlayerController& hitter, const Shot& shot) {
+ReturnShotGuidance MatchControllerBase::PutInFlight(const PlayerController& hitter, const ShotPtr& shotPtr) {
+    const Shot& shot = *shotPtr;
     if (shot.Type.IsServe()) {
         serveBallTosser.Stop();
         playerControllers.BallInPlay();
@@ -68,10 +69,11 @@ ReturnShotGuidance MatchControllerBase::PutInFlight(const PlayerController& hitt
 
     // The ball of an earlier flight must not run on beside this one.
     runOnSimulation.Disable();
+    SimulatedStepsPlayer::Flight flight(shotPtr, &shot.SimSummary.Steps);
     if (hitter.Player().Number == 1) {
-        simulatedStepsPlayer.BallHitByP1(shot.SimSummary.Steps);
+        simulatedStepsPlayer.BallHitByP1(std::move(flight));
     } else {
-        simulatedStepsPlayer.BallHitByP2(shot.SimSummary.Steps);
+        simulatedStepsPlayer.BallHitByP2(std::move(flight));
     }
     return shot.IsMishit() ? ReturnShotGuidance::None : hitter.Opponent()->OpponentHitBall(shot);
 }
@@ -84,7 +86,7 @@ void MatchControllerBase::CallHit(const PlayerController& hitter, ShotPtr shot) 
 void MatchControllerBase::TakePositions(const Player& server) {
     currentShot = nullptr;
     runOnSimulation.Disable();
-    simulatedStepsPlayer.Play({});
+    simulatedStepsPlayer.Play(nullptr);
 
     playerControllers.SetServer(server.Number);
     playerControllers.Server().PositionToServe();

@@ -47,7 +47,7 @@ protected:
     virtual void OnP2ReturnedBall(const GuidedReturnShot& guided) = 0;
 
     /// Starts replaying the shot and warns the receiver, unless it is a mishit. Gives the receiver's guidance.
-    ReturnShotGuidance PutInFlight(const PlayerController& hitter, const Shot& shot);
+    ReturnShotGuidance PutInFlight(const PlayerController& hitter, const ShotPtr& shot);
 
     /// The last thing to do about a hit, since the umpire may end the point over it.
     void CallHit(const PlayerController& hitter, ShotPtr shot);

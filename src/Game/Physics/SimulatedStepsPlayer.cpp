@@ -16,28 +16,28 @@ SimulatedStepsPlayer::SimulatedStepsPlayer(ISimulationCallbacks& callbacks, Phys
       player1(std::move(player1)),
       player2(std::move(player2)) {}
 
-void SimulatedStepsPlayer::BallHitByP1(const std::vector<SimulationStep>& flight) {
+void SimulatedStepsPlayer::BallHitByP1(Flight flight) {
     receiver = player2;
-    Play(flight);
+    Play(std::move(flight));
 }
 
-void SimulatedStepsPlayer::BallHitByP2(const std::vector<SimulationStep>& flight) {
+void SimulatedStepsPlayer::BallHitByP2(Flight flight) {
     receiver = player1;
-    Play(flight);
+    Play(std::move(flight));
 }
 
-void SimulatedStepsPlayer::Play(const std::vector<SimulationStep>& flight) {
-    steps = flight;
+void SimulatedStepsPlayer::Play(Flight flight) {
+    steps = std::move(flight);
     index = 0;
 }
 
 void SimulatedStepsPlayer::FixedUpdate() {
-    if (index >= steps.size()) {
+    if (!steps || index >= steps->size()) {
         return;
     }
 
-    // A copy, because a bot strikes from inside Stepped and so replaces the flight.
-    const SimulationStep step = steps[index++];
+    // A copy, because a bot strikes from inside Stepped and so replaces the flight, and may let go of its shot.
+    const SimulationStep step = (*steps)[index++];
     callbacks.BallMoved(step);
     if (receiver) {
         TestIfBallBehindReceiver(step.Position);
@@ -45,7 +45,7 @@ void SimulatedStepsPlayer::FixedUpdate() {
     ReportContact(step);
     callbacks.Stepped(step);
 
-    if (index > 0 && index == steps.size()) {
+    if (index > 0 && steps && index == steps->size()) {
         callbacks.Complete(step);
     }
 }

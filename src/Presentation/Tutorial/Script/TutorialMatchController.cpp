@@ -107,20 +107,20 @@ Task<> TutorialMatchController::MatchCompleteAsync(Game::MatchComplete mc) {
 }
 
 void TutorialMatchController::OnP1ServedBall(const Game::ServeShotPtr& serve) {
-    PutInFlight(P1Controller(), *serve);
+    PutInFlight(P1Controller(), serve);
     tutorialView->Player1HitBall();
     view->Player1ServedBall(*serve);
     CallHit(P1Controller(), serve);
 }
 
 void TutorialMatchController::OnP2ServedBall(const Game::ServeShotPtr& serve) {
-    view->Player2ServedBall(*serve, PutInFlight(P2Controller(), *serve));
+    view->Player2ServedBall(*serve, PutInFlight(P2Controller(), serve));
     CallHit(P2Controller(), serve);
 }
 
 void TutorialMatchController::OnP1ReturnedBall(const Game::GuidedReturnShot& guided) {
     script->Current()->OnP1ReturnedBall();
-    PutInFlight(P1Controller(), *guided.Shot);
+    PutInFlight(P1Controller(), guided.Shot);
     tutorialView->Player1HitBall();
     view->Player1ReturnedBall(guided);
     CallHit(P1Controller(), guided.Shot);
@@ -128,7 +128,7 @@ void TutorialMatchController::OnP1ReturnedBall(const Game::GuidedReturnShot& gui
 
 void TutorialMatchController::OnP2ReturnedBall(const Game::GuidedReturnShot& guided) {
     script->Current()->OnP2ReturnedBall();
-    view->Player2ReturnedBall(guided, PutInFlight(P2Controller(), *guided.Shot));
+    view->Player2ReturnedBall(guided, PutInFlight(P2Controller(), guided.Shot));
     CallHit(P2Controller(), guided.Shot);
 }
 
