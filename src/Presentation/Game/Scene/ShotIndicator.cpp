@@ -67,8 +67,11 @@ void ShotIndicator::Show(QdVector3 pos, ShotIndication indication) {
         return;
     }
 
+    // Of the two dozen signs, only the few of the last shot may still be showing.
     for (const Ref<ShotSign>& sign : spriteInstances) {
-        sign->Disable();
+        if (sign->Owner().IsActive()) {
+            sign->Disable();
+        }
     }
     Enable();
     SetWorldPos(ToEngine(pos));
