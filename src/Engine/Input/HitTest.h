@@ -12,7 +12,7 @@ template <typename Handler>
 SceneObject* FindHandler(SceneObject* start) {
     for (SceneObject* object = start; object; object = object->Parent()) {
         for (const Ref<Component>& component : object->Components()) {
-            if (component->IsRunning() && dynamic_cast<Handler*>(&*component)) {
+            if (component->IsRunning() && component->template As<Handler>()) {
                 return object;
             }
         }

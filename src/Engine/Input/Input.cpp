@@ -24,10 +24,38 @@ void Input::Send(const Ref<SceneObject>& target, void (Handler::*method)(Argumen
         return;
     }
 
-    for (const Ref<Component>& component : std::vector(target->Components())) {
-        if (auto* const handler = dynamic_cast<Handler*>(component.Get()); handler && component->IsRunning()) {
+    // A handler may change the list, so the handlers among the components are held before the first is called. Mostly
+    // there is one, which needs no list of its own.
+    Ref<Component> first;
+    std::vector<Ref<Component>> all;
+    for (const Ref<Component>& component : target->Components()) {
+        if (component->As<Handler>() == nullptr) {
+            continue;
+        }
+        if (!first) {
+            first = component;
+        } else {
+            if (all.empty()) {
+                all.push_back(first);
+            }
+            all.push_back(component);
+        }
+    }
+
+    const auto call = [&](Component& component) {
+        if (component.IsRunning()) {
             ++handlerCalls;
+            Handler* const handler = component.As<Handler>();
             Console::Guard([&] { (handler->*method)(argument); });
+        }
+    };
+    if (all.empty()) {
+        if (first) {
+            call(*first);
+        }
+    } else {
+        for (const Ref<Component>& component : all) {
+            call(*component);
         }
     }
 }

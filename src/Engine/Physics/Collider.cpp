@@ -15,7 +15,7 @@ namespace {
 void CastInto(const SceneObject& object, const Ray& ray, int layerMask, RayHit& nearest) {
     const bool onLayer = (layerMask & Layers::MaskOf(object.Layer())) != 0;
     for (const Ref<Component>& component : object.Components()) {
-        const auto* const collider = onLayer && component->IsRunning() ? dynamic_cast<Collider*>(component.Get()) : nullptr;
+        const auto* const collider = onLayer && component->IsRunning() ? component->As<Collider>() : nullptr;
         const std::optional<float> distance = collider ? collider->DistanceAlong(ray) : std::nullopt;
         if (distance && *distance <= nearest.Distance) {
             nearest = {&collider->Owner(), ray.Origin + ray.Direction * *distance, *distance};

@@ -7,6 +7,11 @@
 
 namespace Quandrel::Engine {
 
+std::size_t Detail::ComponentKind::NextTypeNumber() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 Component::Component() = default;
 Component::~Component() = default;
 

@@ -2,8 +2,11 @@
 
 #include "Quandrel.Core/Lifetime/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <vector>
 
 namespace Quandrel::Engine {
 
@@ -19,6 +22,47 @@ enum class FramePhase { FixedStep, Frame, LateFrame, EndOfFrame };
 using Routine = std::move_only_function<bool()>;
 
 enum class RoutineId : std::uint64_t { None };
+
+namespace Detail {
+
+/// What one kind of component is as each type that it has been asked for: where that part of it lies from its `Component`
+/// part, or that it has none. A cross cast from a component costs hundreds of instructions, and the input, the hit test and
+/// the look-ups of components ask it of every component that they pass, so it is made once for each kind and type. The
+/// answer holds for every whole object of the kind, which an attached component is. Main thread only, as the scene is.
+class ComponentKind {
+public:
+    static constexpr std::ptrdiff_t Unknown = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t None = PTRDIFF_MIN + 1;
+
+    /// The record of a component made as a `Made`.
+    template <class Made>
+    static ComponentKind& Of() {
+        static ComponentKind kind;
+        return kind;
+    }
+
+    /// The answer for one type, by its number from `TypeNumber`; `Unknown` until it is set.
+    std::ptrdiff_t& Offset(std::size_t type) {
+        if (type >= offsets.size()) {
+            offsets.resize(type + 1, Unknown);
+        }
+        return offsets[type];
+    }
+
+    /// Numbers the types that components are asked for, from 0 in the order of the first question.
+    template <class T>
+    static std::size_t TypeNumber() {
+        static const std::size_t number = NextTypeNumber();
+        return number;
+    }
+
+private:
+    static std::size_t NextTypeNumber();
+
+    std::vector<std::ptrdiff_t> offsets;
+};
+
+} // namespace Detail
 
 /// Something a scene object does or shows. It is made by `SceneObject::AddComponent` and lives until it or its object is
 /// destroyed; whoever still holds it then may go on using it, to no effect.
@@ -45,6 +89,28 @@ public:
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId routine);
     void StopAllRoutines();
+
+    /// The component as a T, which may be an interface; null when it is none. Unlike a dynamic cast, it costs a few
+    /// instructions once its kind has been asked for a T.
+    template <class T>
+    T* As() {
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return this;
+        } else {
+            if (kind == nullptr) { // not attached yet
+                return dynamic_cast<T*>(this);
+            }
+            std::ptrdiff_t& offset = kind->Offset(Detail::ComponentKind::TypeNumber<std::remove_cv_t<T>>());
+            if (offset == Detail::ComponentKind::Unknown) {
+                T* const found = dynamic_cast<T*>(this);
+                offset = found ? reinterpret_cast<const std::byte*>(found) - reinterpret_cast<const std::byte*>(this)
+                               : Detail::ComponentKind::None;
+                return found;
+            }
+            return offset == Detail::ComponentKind::None ? nullptr
+                                                         : reinterpret_cast<T*>(reinterpret_cast<std::byte*>(this) + offset);
+        }
+    }
 
     // The renderer and the hit test ask these of every component in every frame.
     virtual Graphic* AsGraphic() { return nullptr; }
@@ -78,7 +144,8 @@ private:
     void FinishDestruction();
 
     Ref<SceneObject> owner;
-    std::uint8_t phases = 0; ///< One bit for each phase listened to.
+    Detail::ComponentKind* kind = nullptr; ///< Set when it is attached, once it is whole.
+    std::uint8_t phases = 0;               ///< One bit for each phase listened to.
     bool switchedOn = true;
     bool running = false;
     bool destroyed = false;

@@ -72,7 +72,7 @@ public:
     template <std::derived_from<Component> T, typename... Args>
     Ref<T> AddComponent(Args&&... args) {
         Ref<T> component = Make<T>(std::forward<Args>(args)...);
-        Attach(*component);
+        Attach(*component, Detail::ComponentKind::Of<T>());
         return component;
     }
 
@@ -80,7 +80,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const Ref<Component>& component : components) {
-            if (auto* found = dynamic_cast<T*>(&*component); found && !component->IsDestroyed()) {
+            if (T* const found = component->IsDestroyed() ? nullptr : component->template As<T>()) {
                 return found;
             }
         }
@@ -125,7 +125,7 @@ private:
 
     std::vector<Ref<SceneObject>>& Siblings() const;
     bool IsWithin(const SceneObject& other) const;
-    void Attach(Component& component);
+    void Attach(Component& component, Detail::ComponentKind& kind);
     void Detach(Component& component);
     void RefreshActivity();
     void RectangleChanged();

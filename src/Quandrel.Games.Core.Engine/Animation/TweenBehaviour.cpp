@@ -1,8 +1,6 @@
 #include "Quandrel.Games.Core.Engine/Animation/TweenBehaviour.h"
 
 #include <algorithm>
-#include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,21 +8,9 @@ namespace Quandrel::Games {
 
 namespace {
 
-/// The component as a tween, if it is one. Every tween that starts looks through its object's components, and a dynamic cast
-/// from a component costs more than a tween's step, so whether a kind of component is a tween is asked once for each kind:
-/// a tween has the component as a base that is not virtual, so a static cast reaches it once its kind is known.
-TweenBehaviour* AsTween(Engine::Component& component) {
-    thread_local std::unordered_map<const std::type_info*, bool> isTweenKind;
-    const auto [kind, isNew] = isTweenKind.try_emplace(&typeid(component), false);
-    if (isNew) {
-        kind->second = dynamic_cast<TweenBehaviour*>(&component) != nullptr;
-    }
-    return kind->second ? static_cast<TweenBehaviour*>(&component) : nullptr;
-}
-
 void DestroyTweensWhere(const Engine::SceneObject& object, const auto& isDoomed) {
     for (const Ref<Engine::Component>& component : object.Components()) {
-        if (auto* tween = AsTween(*component); tween != nullptr && isDoomed(*tween)) {
+        if (auto* tween = component->As<TweenBehaviour>(); tween != nullptr && isDoomed(*tween)) {
             tween->Abort();
         }
     }

@@ -30,6 +30,22 @@ struct List final : Component, IDragHandler, IWheelHandler {
     Journal& journal;
 };
 
+/// A second handler of presses, which can do something to its object when it is tapped.
+struct Hook final : Component, IPressHandler {
+    Hook(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {}
+
+    void OnPointerTap(const PointerEvent&) override {
+        journal.push_back(name);
+        if (WhenTapped) {
+            std::exchange(WhenTapped, nullptr)();
+        }
+    }
+
+    Journal& journal;
+    std::string name;
+    std::function<void()> WhenTapped;
+};
+
 /// A button at (100, 100), 100 wide and high, whose face is a child; it stands in a 200 x 200 panel.
 class PointerTest : public EngineTest {
 protected:
@@ -58,6 +74,31 @@ TEST_F(PointerTest, ATapBubblesToTheNearestHandlerAndMustEndOnIt) {
     button->SetSwitchedOn(false);
     Tap(middle);
     EXPECT_THAT(outer, ElementsAre("down", "up", "tap"));
+}
+
+TEST_F(PointerTest, AnObjectsHandlersRunInTheirOrderAsTheyStoodAtTheEvent) {
+    SceneObject& object = button->Owner();
+    const Ref<Hook> first = object.AddComponent<Hook>(journal, "first");
+    const Ref<Hook> second = object.AddComponent<Hook>(journal, "second");
+    const Ref<Hook> third = object.AddComponent<Hook>(journal, "third");
+
+    // One handler stops a later one and adds another, which waits for the next tap.
+    first->WhenTapped = [&] {
+        second->Destroy();
+        object.AddComponent<Hook>(journal, "added");
+    };
+    Tap(middle);
+    EXPECT_THAT(Take(), ElementsAre("down", "up", "tap", "first", "third"));
+    Tap(middle);
+    EXPECT_THAT(Take(), ElementsAre("down", "up", "tap", "first", "third", "added"));
+
+    // With all but one switched off, a tap still reaches the one that is left, and its object.
+    button->SetSwitchedOn(false);
+    third->SetSwitchedOn(false);
+    Tap(middle);
+    EXPECT_THAT(Take(), ElementsAre("first", "added"));
+    EXPECT_EQ(FindHandler<IPressHandler>(&face->Owner()), &object);
+    EXPECT_EQ(FindHandler<IDragHandler>(&face->Owner()), nullptr);
 }
 
 TEST_F(PointerTest, ADragCancelsATapButATrembleDoesNot) {

@@ -39,6 +39,30 @@ private:
     std::string name;
 };
 
+// Kinds of component whose interfaces lie at different places from their component part: after a base with members, and
+// behind a virtual base.
+struct IBadge : virtual Object {
+    virtual int Number() const = 0;
+};
+struct ILabel {
+    virtual ~ILabel() = default;
+    virtual std::string Text() const = 0;
+};
+struct Padding {
+    std::int64_t Filler[3]{};
+};
+struct Badge final : Padding, Component, ILabel, IBadge {
+    explicit Badge(int number) : number(number) {}
+    int Number() const override { return number; }
+    std::string Text() const override { return std::to_string(number); }
+    int number;
+};
+struct Tag final : Component, ILabel {
+    explicit Tag(std::string text) : text(std::move(text)) {}
+    std::string Text() const override { return text; }
+    std::string text;
+};
+
 class SceneTest : public EngineTest {
 protected:
     ~SceneTest() override { runtime.Scene().Clear(); }
@@ -131,6 +155,37 @@ TEST_F(SceneTest, ChildrenFinishFrontToBackAndOneMovedAwayMeanwhileStays) {
     EXPECT_THAT(doomed->Children(), testing::IsEmpty());
     EXPECT_THAT(object->Children(), ElementsAre(children[2]));
     EXPECT_TRUE(children[2]->IsActiveInHierarchy());
+}
+
+TEST_F(SceneTest, FindsEachComponentByAnyOfItsTypesAsADynamicCastWould) {
+    const Ref<SceneObject> other = SceneObject::Create("other");
+    const Ref<Tag> tag = object->AddComponent<Tag>("tag");
+    const Ref<Badge> badge = object->AddComponent<Badge>(7);
+    const Ref<Badge> otherBadge = other->AddComponent<Badge>(8);
+
+    // Asked again and again, and of two objects of one kind, each answer is that object's own part.
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [owner, number] : {std::pair{object, 7}, std::pair{other, 8}}) {
+            Component* const component = owner->GetComponent<Badge>();
+            ASSERT_NE(component, nullptr);
+            EXPECT_EQ(component->As<IBadge>(), dynamic_cast<IBadge*>(component));
+            EXPECT_EQ(component->As<ILabel>(), dynamic_cast<ILabel*>(component));
+            EXPECT_EQ(owner->GetComponent<IBadge>()->Number(), number);
+            EXPECT_EQ(component->As<Tag>(), nullptr);
+            EXPECT_EQ(component->As<Object>(), static_cast<Object*>(component));
+        }
+        EXPECT_EQ(object->GetComponent<ILabel>()->Text(), "tag");
+        EXPECT_EQ(other->GetComponent<ILabel>()->Text(), "8");
+        EXPECT_EQ(other->GetComponent<Tag>(), nullptr);
+        EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    }
+
+    // A destroyed component is passed over at once, before it leaves the list.
+    tag->Destroy();
+    EXPECT_EQ(object->GetComponent<ILabel>()->Text(), "7");
+    EXPECT_EQ(object->GetComponent<Tag>(), nullptr);
+    EXPECT_EQ(other->GetComponentInAncestors<IBadge>(), static_cast<IBadge*>(otherBadge.Get()));
+    EXPECT_EQ(badge->As<Component>(), badge.Get());
 }
 
 TEST_F(SceneTest, OrdersSiblingsAndRefusesCycles) {
