@@ -74,19 +74,19 @@ Container::Instance Container::Provide(const Detail::ServiceKey& key, const Prov
     Container& owner = registration.Lifetime == Lifetimes::Singleton ? *provider.Registrar : *this;
 
     const auto found = owner.shared.find(&registration);
-    const Ref<Object> component = found != owner.shared.end() ? found->second : owner.Activate(key, registration);
-    return {component, component ? provider.Service->Cast(*component) : nullptr};
+    const Detail::Made made = found != owner.shared.end() ? found->second : owner.Activate(key, registration);
+    return {made.Whole, made.Whole ? provider.Service->Cast(made.Component) : nullptr};
 }
 
-Ref<Object> Container::Activate(const Detail::ServiceKey& key, const Detail::Registration& registration) {
+Detail::Made Container::Activate(const Detail::ServiceKey& key, const Detail::Registration& registration) {
     if (std::ranges::find(underConstruction, &registration) != underConstruction.end()) {
         throw QdException("Circular dependency on the service '" + NameOf(key) + "'.");
     }
 
-    Ref<Object> component;
+    Detail::Made made;
     underConstruction.push_back(&registration);
     try {
-        component = registration.Create(*this);
+        made = registration.Create(*this);
         underConstruction.pop_back();
     } catch (...) {
         underConstruction.pop_back();
@@ -94,16 +94,16 @@ Ref<Object> Container::Activate(const Detail::ServiceKey& key, const Detail::Reg
                           std::current_exception());
     }
 
-    if (component && registration.Lifetime != Lifetimes::PerDependency) {
-        shared.emplace(&registration, component);
+    if (made.Whole && registration.Lifetime != Lifetimes::PerDependency) {
+        shared.emplace(&registration, made);
         if (registration.IsOwned) {
-            Join([component] { Release(component); });
+            Join([component = made.Whole] { Release(component); });
         }
     }
-    if (component && registration.Autowire != nullptr) {
-        registration.Autowire(*this, *component);
+    if (made.Whole && registration.Autowire != nullptr) {
+        registration.Autowire(*this, made.Component);
     }
-    return component;
+    return made;
 }
 
 } // namespace Quandrel

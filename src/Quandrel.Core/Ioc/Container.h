@@ -43,20 +43,28 @@ const char* SignatureOf() {
 template <class T>
 inline constexpr ServiceKey KeyOf{&SignatureOf<T>};
 
+/// A component as it was made: the whole, and the part that is its registered class, from which each of its services is
+/// reached by a static cast. A dynamic cast from `Object` down through the virtual bases of a service costs a thousand
+/// instructions, and use cases resolve their services at every call.
+struct Made {
+    Ref<Object> Whole;
+    void* Component = nullptr;
+};
+
 /// How one component is made, and how long it is shared.
 struct Registration final : Object {
     enum class Lifetimes { PerDependency, PerLifetimeScope, Singleton };
 
     Lifetimes Lifetime = Lifetimes::PerDependency;
     bool IsOwned = true; // an object that existed before is not the container's to dispose
-    Callback<Ref<Object>(Container&)> Create;
-    void (*Autowire)(Container&, Object&) = nullptr;
+    Callback<Made(Container&)> Create;
+    void (*Autowire)(Container&, void* component) = nullptr;
 };
 
 /// A component under one of its service types.
 struct Service {
     Ref<Registration> Component;
-    void* (*Cast)(Object&);
+    void* (*Cast)(void* component); ///< From the registered class to the service.
 };
 
 using ServiceMap = std::unordered_map<const ServiceKey*, std::vector<Service>>;
@@ -177,12 +185,12 @@ private:
     std::vector<Provider> Find(const Detail::ServiceKey& key);
     Instance Resolve(const Detail::ServiceKey& key);
     Instance Provide(const Detail::ServiceKey& key, const Provider& provider);
-    Ref<Object> Activate(const Detail::ServiceKey& key, const Detail::Registration& registration);
+    Detail::Made Activate(const Detail::ServiceKey& key, const Detail::Registration& registration);
 
     Detail::ServiceMap services;
     Weak<Container> parent;
     std::string tag;
-    std::unordered_map<const Detail::Registration*, Ref<Object>> shared;
+    std::unordered_map<const Detail::Registration*, Detail::Made> shared;
     std::vector<const Detail::Registration*> underConstruction;
 };
 

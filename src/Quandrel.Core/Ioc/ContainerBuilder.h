@@ -58,9 +58,9 @@ private:
 
     using Lifetimes = Detail::Registration::Lifetimes;
 
-    template <class Service>
-    static void* CastTo(Object& component) {
-        return dynamic_cast<Service*>(&component);
+    template <class Component, class Service>
+    static void* CastTo(void* component) {
+        return static_cast<Service*>(static_cast<Component*>(component));
     }
 
     template <class Component, class... Services>
@@ -69,17 +69,18 @@ private:
 
         const auto registration = Make<Detail::Registration>();
         registration->Lifetime = lifetime;
-        registration->Create = std::move(factory);
+        registration->Create = [factory = std::move(factory)](Container& container) {
+            const Ref<Component> made = factory(container);
+            return Detail::Made{made, made.Get()};
+        };
         if constexpr (requires { &Component::Inject; }) {
-            registration->Autowire = [](Container& container, Object& made) {
-                container.Autowire(dynamic_cast<Component&>(made));
-            };
+            registration->Autowire = [](Container& container, void* made) { container.Autowire(*static_cast<Component*>(made)); };
         }
 
         if constexpr (sizeof...(Services) == 0) {
-            services[&Detail::KeyOf<Component>].push_back({registration, &CastTo<Component>});
+            services[&Detail::KeyOf<Component>].push_back({registration, &CastTo<Component, Component>});
         }
-        (services[&Detail::KeyOf<Services>].push_back({registration, &CastTo<Services>}), ...);
+        (services[&Detail::KeyOf<Services>].push_back({registration, &CastTo<Component, Services>}), ...);
         return registration;
     }
 

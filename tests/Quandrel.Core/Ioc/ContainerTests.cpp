@@ -86,6 +86,44 @@ TEST(ContainerTest, AScopeFindsItsOwnRegistrationBeforeThoseFurtherOut) {
     container->Dispose();
 }
 
+// Services behind virtual bases, of a registered class with room before them, made by a factory as a kind derived from it.
+struct IPriced : virtual Object {
+    virtual int Price() const = 0;
+};
+struct IDiscounted : virtual IPriced {};
+struct Padding {
+    std::int64_t Filler[3]{};
+};
+struct Ledger : Padding, IReader, IDiscounted, QdBase {
+    int Price() const override { return 1; }
+    void Inject(Ref<IWriter> writer) { Writer = std::move(writer); }
+
+    Ref<IWriter> Writer;
+};
+struct Notes {
+    std::string Text = "audited";
+};
+struct AuditedLedger final : Notes, Ledger {
+    int Price() const override { return 2; }
+};
+
+TEST(ContainerTest, ReachesEachServiceOfAComponentWhereADynamicCastWould) {
+    ContainerBuilder builder;
+    builder.RegisterSingleton<Ledger, IReader, IDiscounted, IPriced>([](Container&) { return Make<AuditedLedger>(); });
+    builder.RegisterInstance<Store, IWriter>();
+    const auto container = builder.Build();
+
+    for (const Ref<Container>& scope : {container, container->BeginLifetimeScope()}) {
+        const Ref<IPriced> priced = scope->Resolve<IPriced>();
+        EXPECT_EQ(priced->Price(), 2);
+        EXPECT_EQ(priced.Get(), dynamic_cast<IPriced*>(scope->Resolve<IReader>().Get()));
+        EXPECT_EQ(scope->Resolve<IDiscounted>().Get(), dynamic_cast<IDiscounted*>(priced.Get()));
+        EXPECT_TRUE(dynamic_cast<Ledger&>(*priced).Writer);
+        EXPECT_EQ(scope->ResolveAll<IReader>().front().Get(), scope->Resolve<IReader>().Get());
+    }
+    container->Dispose();
+}
+
 TEST(ContainerTest, NamesWhatIsMissingOrCircular) {
     ContainerBuilder builder;
     builder.RegisterSingleton<Shop>();
