@@ -8,14 +8,34 @@ namespace Quandrel::Engine {
 
 namespace {
 
-void Gather(const SceneObject& object, Stage& stage) {
+/// Whether a walk of the tree stops at the object: at an inactive one, and at a canvas, which it takes when a running camera
+/// shows it.
+bool EndsWalk(const SceneObject& object, std::vector<Canvas*>& rootCanvases) {
     if (!object.IsActiveInHierarchy()) {
+        return true;
+    }
+    Canvas* const canvas = CanvasOn(object);
+    if (canvas && canvas->Camera() && canvas->Camera()->IsRunning()) {
+        rootCanvases.push_back(canvas);
+    }
+    return canvas != nullptr;
+}
+
+void GatherCanvases(const SceneObject& object, std::vector<Canvas*>& rootCanvases) {
+    if (EndsWalk(object, rootCanvases)) {
         return;
     }
-    if (Canvas* const canvas = CanvasOn(object)) {
-        if (canvas->Camera() && canvas->Camera()->IsRunning()) {
-            stage.RootCanvases.push_back(canvas);
-        }
+    for (const Ref<SceneObject>& child : object.Children()) {
+        GatherCanvases(*child, rootCanvases);
+    }
+}
+
+void SortByCamera(std::vector<Canvas*>& canvases) {
+    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return canvas->Camera()->Order; });
+}
+
+void Gather(const SceneObject& object, Stage& stage) {
+    if (EndsWalk(object, stage.RootCanvases)) {
         return;
     }
 
@@ -25,7 +45,7 @@ void Gather(const SceneObject& object, Stage& stage) {
         }
         if (Graphic* const graphic = component->AsGraphic(); graphic && graphic->Space() == DrawSpace::World) {
             stage.WorldGraphics.push_back(graphic);
-        } else if (auto* const camera = dynamic_cast<Camera*>(component.Get())) {
+        } else if (auto* const camera = component->As<Camera>()) {
             stage.Cameras.push_back(camera);
         }
     }
@@ -43,8 +63,17 @@ Stage Stage::Survey() {
     }
 
     std::ranges::stable_sort(stage.Cameras, {}, &Camera::Order);
-    std::ranges::stable_sort(stage.RootCanvases, {}, [](const Canvas* canvas) { return canvas->Camera()->Order; });
+    SortByCamera(stage.RootCanvases);
     return stage;
+}
+
+std::vector<Canvas*> Stage::RootCanvasesNow() {
+    std::vector<Canvas*> rootCanvases;
+    for (const Ref<SceneObject>& root : Scene::Current().Roots()) {
+        GatherCanvases(*root, rootCanvases);
+    }
+    SortByCamera(rootCanvases);
+    return rootCanvases;
 }
 
 Canvas* CanvasOn(const SceneObject& object) {

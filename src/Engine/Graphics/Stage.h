@@ -15,6 +15,8 @@ struct Stage {
     std::vector<Graphic*> WorldGraphics;
 
     static Stage Survey();
+    /// Those of `Survey` alone, found without asking every object of the world for its graphics and cameras.
+    static std::vector<Canvas*> RootCanvasesNow();
 };
 
 /// The canvas on the object itself, running or not.

@@ -26,8 +26,14 @@ Graphic* HitOwnGraphics(const SceneObject& object, Vector2 point) {
     return nullptr;
 }
 
+/// Whether anything in the object or below it could be hit, asked before going down to it: most of a screen's objects are
+/// leaves, and many hold no graphic.
+bool MayHit(const SceneObject& object) {
+    return object.IsActiveInHierarchy() && !object.IgnoresPointer() && (object.HoldsGraphics() || !object.Children().empty());
+}
+
 Graphic* HitTree(const SceneObject& object, Vector2 point, const Canvas& outerCanvas) {
-    const Canvas* const ownCanvas = CanvasOn(object);
+    const Canvas* const ownCanvas = object.HoldsCanvas() ? CanvasOn(object) : nullptr;
     const Canvas& canvas = ownCanvas ? *ownCanvas : outerCanvas;
     if (!object.IsActiveInHierarchy() || object.IgnoresPointer() || !canvas.IsRunning()) {
         return nullptr;
@@ -37,7 +43,7 @@ Graphic* HitTree(const SceneObject& object, Vector2 point, const Canvas& outerCa
     }
 
     for (const Ref<SceneObject>& child : object.Children() | std::views::reverse) {
-        if (Graphic* const hit = HitTree(*child, point, canvas)) {
+        if (Graphic* const hit = MayHit(*child) ? HitTree(*child, point, canvas) : nullptr) {
             return hit;
         }
     }
@@ -47,8 +53,8 @@ Graphic* HitTree(const SceneObject& object, Vector2 point, const Canvas& outerCa
 } // namespace
 
 Graphic* HitTest(Vector2 screenPoint) {
-    const Stage stage = Stage::Survey();
-    for (const Canvas* canvas : stage.RootCanvases | std::views::reverse) {
+    const std::vector<Canvas*> canvases = Stage::RootCanvasesNow();
+    for (const Canvas* canvas : canvases | std::views::reverse) {
         const Vector2 point(canvas->Camera()->ScreenToWorldPoint({screenPoint, 0}));
         if (Graphic* const hit = canvas->PixelRect().Contains(screenPoint) ? HitTree(canvas->Owner(), point, *canvas) : nullptr) {
             return hit;
