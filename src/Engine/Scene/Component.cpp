@@ -7,7 +7,7 @@
 
 namespace Quandrel::Engine {
 
-std::size_t Detail::ComponentKind::NextTypeNumber() {
+std::size_t Component::Kind::NextTypeNumber() {
     static std::size_t next = 0;
     return next++;
 }

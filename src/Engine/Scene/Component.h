@@ -23,47 +23,6 @@ using Routine = std::move_only_function<bool()>;
 
 enum class RoutineId : std::uint64_t { None };
 
-namespace Detail {
-
-/// What one kind of component is as each type that it has been asked for: where that part of it lies from its `Component`
-/// part, or that it has none. A cross cast from a component costs hundreds of instructions, and the input, the hit test and
-/// the look-ups of components ask it of every component that they pass, so it is made once for each kind and type. The
-/// answer holds for every whole object of the kind, which an attached component is. Main thread only, as the scene is.
-class ComponentKind {
-public:
-    static constexpr std::ptrdiff_t Unknown = PTRDIFF_MIN;
-    static constexpr std::ptrdiff_t None = PTRDIFF_MIN + 1;
-
-    /// The record of a component made as a `Made`.
-    template <class Made>
-    static ComponentKind& Of() {
-        static ComponentKind kind;
-        return kind;
-    }
-
-    /// The answer for one type, by its number from `TypeNumber`; `Unknown` until it is set.
-    std::ptrdiff_t& Offset(std::size_t type) {
-        if (type >= offsets.size()) {
-            offsets.resize(type + 1, Unknown);
-        }
-        return offsets[type];
-    }
-
-    /// Numbers the types that components are asked for, from 0 in the order of the first question.
-    template <class T>
-    static std::size_t TypeNumber() {
-        static const std::size_t number = NextTypeNumber();
-        return number;
-    }
-
-private:
-    static std::size_t NextTypeNumber();
-
-    std::vector<std::ptrdiff_t> offsets;
-};
-
-} // namespace Detail
-
 /// Something a scene object does or shows. It is made by `SceneObject::AddComponent` and lives until it or its object is
 /// destroyed; whoever still holds it then may go on using it, to no effect.
 class Component : public virtual Object {
@@ -100,15 +59,14 @@ public:
             if (kind == nullptr) { // not attached yet
                 return dynamic_cast<T*>(this);
             }
-            std::ptrdiff_t& offset = kind->Offset(Detail::ComponentKind::TypeNumber<std::remove_cv_t<T>>());
-            if (offset == Detail::ComponentKind::Unknown) {
+            std::ptrdiff_t& offset = kind->Offset(Kind::TypeNumber<std::remove_cv_t<T>>());
+            if (offset == Kind::Unknown) {
                 T* const found = dynamic_cast<T*>(this);
-                offset = found ? reinterpret_cast<const std::byte*>(found) - reinterpret_cast<const std::byte*>(this)
-                               : Detail::ComponentKind::None;
+                offset =
+                    found ? reinterpret_cast<const std::byte*>(found) - reinterpret_cast<const std::byte*>(this) : Kind::None;
                 return found;
             }
-            return offset == Detail::ComponentKind::None ? nullptr
-                                                         : reinterpret_cast<T*>(reinterpret_cast<std::byte*>(this) + offset);
+            return offset == Kind::None ? nullptr : reinterpret_cast<T*>(reinterpret_cast<std::byte*>(this) + offset);
         }
     }
 
@@ -139,13 +97,50 @@ private:
     friend class Scene;
     friend class SceneObject;
 
+    /// What one kind of component is as each type that it has been asked for: where that part of it lies from its `Component`
+    /// part, or that it has none. A cross cast from a component costs hundreds of instructions, and the input, the hit test and
+    /// the look-ups of components ask it of every component that they pass, so it is made once for each kind and type. The
+    /// answer holds for every whole object of the kind, which an attached component is. Main thread only, as the scene is.
+    class Kind {
+    public:
+        static constexpr std::ptrdiff_t Unknown = PTRDIFF_MIN;
+        static constexpr std::ptrdiff_t None = PTRDIFF_MIN + 1;
+
+        /// The record of a component made as a `Made`.
+        template <class Made>
+        static Kind& Of() {
+            static Kind kind;
+            return kind;
+        }
+
+        /// The answer for one type, by its number from `TypeNumber`; `Unknown` until it is set.
+        std::ptrdiff_t& Offset(std::size_t type) {
+            if (type >= offsets.size()) {
+                offsets.resize(type + 1, Unknown);
+            }
+            return offsets[type];
+        }
+
+        /// Numbers the types that components are asked for, from 0 in the order of the first question.
+        template <class T>
+        static std::size_t TypeNumber() {
+            static const std::size_t number = NextTypeNumber();
+            return number;
+        }
+
+    private:
+        static std::size_t NextTypeNumber();
+
+        std::vector<std::ptrdiff_t> offsets;
+    };
+
     void RefreshRunning();
     void RunPhase(FramePhase phase, float deltaTime);
     void FinishDestruction();
 
     Ref<SceneObject> owner;
-    Detail::ComponentKind* kind = nullptr; ///< Set when it is attached, once it is whole.
-    std::uint8_t phases = 0;               ///< One bit for each phase listened to.
+    Kind* kind = nullptr;    ///< Set when it is attached, once it is whole.
+    std::uint8_t phases = 0; ///< One bit for each phase listened to.
     bool switchedOn = true;
     bool running = false;
     bool destroyed = false;

@@ -115,7 +115,7 @@ bool SceneObject::IsWithin(const SceneObject& other) const {
     return this == &other || (parent && parent->IsWithin(other));
 }
 
-void SceneObject::Attach(Component& component, Detail::ComponentKind& kind) {
+void SceneObject::Attach(Component& component, Component::Kind& kind) {
     component.owner = this;
     component.kind = &kind;
     // Most objects hold two to four components: room for four at the first spares the growth by one and by two.

@@ -72,7 +72,7 @@ public:
     template <std::derived_from<Component> T, typename... Args>
     Ref<T> AddComponent(Args&&... args) {
         Ref<T> component = Make<T>(std::forward<Args>(args)...);
-        Attach(*component, Detail::ComponentKind::Of<T>());
+        Attach(*component, Component::Kind::Of<T>());
         return component;
     }
 
@@ -125,7 +125,7 @@ private:
 
     std::vector<Ref<SceneObject>>& Siblings() const;
     bool IsWithin(const SceneObject& other) const;
-    void Attach(Component& component, Detail::ComponentKind& kind);
+    void Attach(Component& component, Component::Kind& kind);
     void Detach(Component& component);
     void RefreshActivity();
     void RectangleChanged();
