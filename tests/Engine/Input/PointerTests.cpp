@@ -190,6 +190,31 @@ TEST_F(PointerTest, HitsTheTopmostGraphicWithinItsTurnedRectangleAndItsClip) {
     EXPECT_EQ(HitAt({198, 60}), cover.Get());
 }
 
+TEST_F(PointerTest, TriesTheCanvasOfTheLastCameraFirstAndNeverTheWorld) {
+    const auto world = SceneObject::Create("world");
+    world->AddComponent<Camera>()->Order = 9;
+    world->AddComponent<Graphic>();
+    const auto overCamera = SceneObject::Create("overCamera")->AddComponent<Camera>();
+    overCamera->Order = 6;
+    overCamera->LayerMask = guiCamera->LayerMask;
+    const auto overRoot = SceneObject::Create("overRoot", SceneObject::Create("holder").Get());
+    overRoot->SetLayer(root->Layer());
+    const auto overCanvas = overRoot->AddComponent<Canvas>();
+    overCanvas->FitTo(*overCamera, 844);
+    overCanvas->SetTakesPointer(true);
+    const auto cover = AddObject({0, 0, 390, 844}, overRoot.Get())->AddComponent<Graphic>();
+
+    EXPECT_EQ(HitAt(middle), cover.Get());
+    overCamera->Order = 4;
+    EXPECT_EQ(HitAt(middle), face.Get());
+    overCamera->Order = 6;
+    overCamera->SetSwitchedOn(false);
+    EXPECT_EQ(HitAt(middle), face.Get());
+    overCamera->SetSwitchedOn(true);
+    overRoot->Parent()->SetActive(false);
+    EXPECT_EQ(HitAt(middle), face.Get());
+}
+
 TEST_F(PointerTest, KeysGoOnlyToARunningFocus) {
     Send(TypedText{"lost"});
     runtime.Input().SetKeyboardFocus(button.Get());
