@@ -107,6 +107,13 @@ void AvatarSelectView::CreateContent(const Ref<Control>& parent) {
     greyMat = CreateMaterial(commonMat->MainTexture(), ShaderStore::AlphaSelfIllum_MultF4());
     greyMat->SetColor(ShaderProps::Color, QdColor::FromHex("959595").WithAlpha(0.7f));
     cells.resize(model->Stickers.size());
+
+    // The list opens on the player's sticker, so that the rows made now are the ones it shows rather than the top's.
+    if (const auto selected = std::ranges::find_if(model->Stickers, &AvatarSelectModel::StickerModel::IsSelected);
+        selected != model->Stickers.end() && selected->IsCollected) {
+        const float selectedY = GridPos(static_cast<int>(selected - model->Stickers.begin())).y;
+        scrollView->ScrollToNorm(std::min(scrollView->GetNormPos(FirstStickerPos.y - selectedY), 1.0f));
+    }
     EnableListContentThatsInView();
 }
 
@@ -173,10 +180,6 @@ Task<> AvatarSelectView::OnOpen(bool /*animate*/) {
     const auto selected = std::ranges::find_if(model->Stickers, &AvatarSelectModel::StickerModel::IsSelected);
     const auto selectedIndex = static_cast<std::size_t>(selected - model->Stickers.begin());
     const bool showsSelected = selected != model->Stickers.end() && selected->IsCollected;
-    if (showsSelected) {
-        const float selectedY = GridPos(static_cast<int>(selectedIndex)).y;
-        scrollView->ScrollToNorm(std::min(scrollView->GetNormPos(FirstStickerPos.y - selectedY), 1.0f));
-    }
     co_await Wait(0.1f);
 
     for (std::size_t index = 0; index < model->Stickers.size(); ++index) {
