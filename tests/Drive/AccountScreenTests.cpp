@@ -89,6 +89,11 @@ TEST_F(AccountScreenTest, TheStickersOpenAtTheSelectedOne) {
     model.Stickers.back().IsCollected = model.Stickers.back().IsSelected = true;
     stage.Open(model);
 
+    // Only the rows in sight are made, and not the top's first.
+    ASSERT_TRUE(Runs(game, "await AvatarSelectScreen"));
+    const Ref<Engine::SceneObject> grid(VisibleControlsNamed("sticker_94_Tennis").at(0).Object->Parent());
+    EXPECT_TRUE(std::ranges::none_of(
+        grid->Children(), [](const Ref<Engine::SceneObject>& cell) { return cell->Name().starts_with("sticker_00"); }));
     EXPECT_FALSE(Runs(game, "tap sticker_00_Paddle_Blue"));
     EXPECT_TRUE(Runs(game, "tap sticker_94_Tennis"));
 }
