@@ -40,8 +40,11 @@ void MainContent::Create_TopPanel(const SettingsModel& model) {
                    .QdStyle = VtxLabelStyles::HeadingL(),
                    .Color = VtxColors::TextSettingsLabel,
                    .HorizontalAlignment = HorizontalTextAlignment::Center});
-    Create_Button(panel,
-                  {"language", "screens.settings.main.languageName", -114, {presenter, &SettingsPresenter::SwitchTo_Language}});
+    Create_Button(panel, {.Name = "language",
+                          .T9nId = "screens.settings.main.languageName",
+                          .PosY = -114,
+                          .OnTap = {presenter, &SettingsPresenter::SwitchTo_Language},
+                          .OnPress = {presenter, &SettingsPresenter::Prepare_Language}});
 }
 
 void MainContent::Create_Switch(const Ref<Control>& panel, const SwitchArgs& args) {
@@ -71,9 +74,17 @@ void MainContent::Create_Switch(const Ref<Control>& panel, const SwitchArgs& arg
 
 void MainContent::Create_MidPanel() {
     const auto panel = Create_ColoredContainer("midPanel", -174, 254);
-    Create_Button(panel, {"legal", "screens.settings.main.legal", -25, {presenter, &SettingsPresenter::SwitchTo_Legal}});
+    Create_Button(panel, {.Name = "legal",
+                          .T9nId = "screens.settings.main.legal",
+                          .PosY = -25,
+                          .OnTap = {presenter, &SettingsPresenter::SwitchTo_Legal},
+                          .OnPress = {presenter, &SettingsPresenter::Prepare_Legal}});
     Create_Button(panel, {"support", "screens.settings.main.support", -80, {presenter, &SettingsPresenter::SupportRequested}});
-    Create_Button(panel, {"account", "screens.settings.main.account", -135, {presenter, &SettingsPresenter::SwitchTo_Account}});
+    Create_Button(panel, {.Name = "account",
+                          .T9nId = "screens.settings.main.account",
+                          .PosY = -135,
+                          .OnTap = {presenter, &SettingsPresenter::SwitchTo_Account},
+                          .OnPress = {presenter, &SettingsPresenter::Prepare_Account}});
     Create_Button(panel,
                   {"tutorial", "screens.settings.main.tutorial", -190, {presenter, &SettingsPresenter::TutorialRequested}});
 }

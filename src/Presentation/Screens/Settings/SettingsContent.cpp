@@ -24,6 +24,9 @@ Ref<Button> SettingsContent::Create_Button(const Ref<Control>& container, const 
          .Sprites = args.Sprites.value_or(Atlases::Settings::Instance.Button_Blue()),
          .Text = Button::CreateText_DisplayXXS(Texts().Get(args.T9nId))});
     button->Tapped().Add(button, args.OnTap);
+    if (args.OnPress) {
+        button->TouchStarted().Add(button, args.OnPress);
+    }
     return button;
 }
 

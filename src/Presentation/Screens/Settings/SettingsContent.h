@@ -41,6 +41,9 @@ protected:
         Action OnTap;
         bool MakeInteractable = true;
         std::optional<Image3PatchSprites> Sprites = std::nullopt; ///< Else blue.
+        /// As the button is pressed, a frame or more before the tap: to make what the tap shows, so that the tap's frame
+        /// has only to show it.
+        Action OnPress = {};
     };
 
     virtual void Build(const SettingsModel& model) = 0;

@@ -154,4 +154,16 @@ void SettingsPresenter::SwitchTo_Main() {
     view->SwitchTo_Main();
 }
 
+void SettingsPresenter::Prepare_Account() {
+    view->Prepare_AccountNotSignedIn();
+}
+
+void SettingsPresenter::Prepare_Language() {
+    view->Prepare_Language();
+}
+
+void SettingsPresenter::Prepare_Legal() {
+    view->Prepare_Legal();
+}
+
 } // namespace Quandrel::Games::Vtx::Screens::Settings

@@ -35,6 +35,11 @@ public:
     void SwitchTo_Legal();
     void SwitchTo_Main();
 
+    /// The page that a tap will switch to, made as its button is pressed.
+    void Prepare_Account();
+    void Prepare_Language();
+    void Prepare_Legal();
+
 private:
     void SignIn(AuthProvider provider);
     void OnSignInComplete(AuthProvider provider, bool success);

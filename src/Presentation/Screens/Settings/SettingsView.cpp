@@ -74,15 +74,27 @@ const Ref<T>& SettingsView::Page(Ref<T>& page, const char* name, int place) {
 }
 
 void SettingsView::SwitchTo_AccountNotSignedIn() {
-    SwitchTo(Page(accountContent_NotSignedIn, "Account_NotSignedIn", 1));
+    SwitchTo(Page(accountContent_NotSignedIn, AccountPage, 1));
 }
 
 void SettingsView::SwitchTo_Language() {
-    SwitchTo(Page(languageContent, "Languages", 2));
+    SwitchTo(Page(languageContent, LanguagePage, 2));
 }
 
 void SettingsView::SwitchTo_Legal() {
-    SwitchTo(Page(legalContent, "Legal", 3));
+    SwitchTo(Page(legalContent, LegalPage, 3));
+}
+
+void SettingsView::Prepare_AccountNotSignedIn() {
+    Page(accountContent_NotSignedIn, AccountPage, 1);
+}
+
+void SettingsView::Prepare_Language() {
+    Page(languageContent, LanguagePage, 2);
+}
+
+void SettingsView::Prepare_Legal() {
+    Page(legalContent, LegalPage, 3);
 }
 
 void SettingsView::SwitchTo(const Ref<Control>& content) {

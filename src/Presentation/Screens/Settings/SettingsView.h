@@ -12,7 +12,7 @@ class LanguageContent;
 class LegalContent;
 
 /// The frame of the settings popup, and the four pages that take turns in it. A page other than the first is made when it is
-/// first shown: most visits show one or none of them.
+/// first needed, as its button is pressed or else when it is shown: most visits show one or none of them.
 class SettingsView final : public PopupViewOf<SettingsModel, SettingsPresenter> {
 public:
     void SwitchTo_AccountNotSignedIn();
@@ -20,11 +20,19 @@ public:
     void SwitchTo_Legal();
     void SwitchTo_Main() { SwitchTo(mainContent); }
 
+    void Prepare_AccountNotSignedIn();
+    void Prepare_Language();
+    void Prepare_Legal();
+
     void SignInSucceeded(AuthProvider provider) { ShowSignedInWith(provider); }
     void DisconnectSucceeded() { ShowSignedInWith(AuthProvider::None); }
     void PrepareToTransitionToTutorial();
 
 private:
+    static constexpr const char* AccountPage = "Account_NotSignedIn";
+    static constexpr const char* LanguagePage = "Languages";
+    static constexpr const char* LegalPage = "Legal";
+
     Task<> BuildOverFrames() override;
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
