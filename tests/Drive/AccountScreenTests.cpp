@@ -189,6 +189,32 @@ TEST(SettingsPages, APageMadeAsItIsFirstShownTakesItsPlaceAmongThePages) {
     EXPECT_EQ(after, expected);
 }
 
+TEST(SettingsPages, APageIsMadeAsItsButtonIsPressedAndShownOnlyByTheTap) {
+    HeadlessGame game({.Profile = "tests/Journeys/Profiles/mid-game.json"});
+    ASSERT_TRUE(Runs(game, "await HomeScreen; tap SettingsButton; await SettingsScreen; wait 1"));
+    const Ref<Engine::SceneObject> pages(VisibleControlsNamed("Main").at(0).Object->Parent());
+    const auto made = [&](std::string_view name) {
+        return std::ranges::any_of(pages->Children(),
+                                   [name](const Ref<Engine::SceneObject>& page) { return page->Name() == name; });
+    };
+
+    // A press that slides off the button taps nothing, but has made the page.
+    const Engine::Vector2 language = VisibleControlsNamed("languageBtn").at(0).Rect.Center();
+    ASSERT_TRUE(Runs(game, "drag " + std::to_string(language.x) + " " + std::to_string(language.y) + " " +
+                               std::to_string(language.x) + " " + std::to_string(language.y + 200) + "; wait 0.5"));
+    EXPECT_TRUE(made("Languages"));
+    EXPECT_FALSE(made("Legal"));
+    EXPECT_THAT(VisibleControlsNamed("Main"), testing::SizeIs(1));
+    EXPECT_THAT(VisibleControlsNamed("Languages"), testing::IsEmpty());
+
+    // The tap then shows the page made for it, and makes no second one.
+    ASSERT_TRUE(
+        Runs(game, "tap languageBtn; see The game restarts in the one you pick.; tap Languages/back; see Settings; clean"));
+    EXPECT_EQ(std::ranges::count_if(pages->Children(),
+                                    [](const Ref<Engine::SceneObject>& page) { return page->Name() == "Languages"; }),
+              1);
+}
+
 TEST(CloudBackup, ABackupUnderWayWhenTheGameGoesAwayLandsOnItsReturn) {
     HeadlessGame game({.Profile = "tests/Journeys/Profiles/mid-game.json"});
     ASSERT_TRUE(Runs(game, "await HomeScreen; tap SettingsButton; tap accountBtn; tap signInWith_google; "
