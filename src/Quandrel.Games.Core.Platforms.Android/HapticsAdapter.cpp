@@ -2,6 +2,7 @@
 
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Threading/ThreadName.h"
+#include "Quandrel.Core/Threading/WorkerThread.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,6 +29,7 @@ void HapticsAdapter::OnDispose() {
 
 void HapticsAdapter::Work(const std::stop_token& stop) {
     ThreadName::Set("HapticsThread");
+    WorkerThread::KeepOutOfTheMainThreadsWay();
 
     while (const std::optional<float> intensity = AwaitPulse(stop)) {
         const auto milliseconds = static_cast<std::int64_t>(40 + 20 * *intensity);

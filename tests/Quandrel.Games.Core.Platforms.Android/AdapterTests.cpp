@@ -8,6 +8,7 @@
 #include "Quandrel.Games.Core/Device/PlatformAdapters.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
 
 #include <map>
 #include <semaphore>
@@ -32,6 +33,7 @@ struct FakePlugin final : IAndroidBridge, IAndroidObject {
         }
         Methods.emplace_back(method);
         LastArgs = args;
+        LastPolicy = sched_getscheduler(0);
         Called.release();
         return std::string("fr-FR");
     }
@@ -39,6 +41,7 @@ struct FakePlugin final : IAndroidBridge, IAndroidObject {
     std::map<std::string, std::vector<NativeCallback>> Callbacks;
     std::vector<std::string> Methods;
     BridgeArgs LastArgs;
+    int LastPolicy = SCHED_OTHER;
     std::counting_semaphore<> Called{0};
     bool IsBroken = false;
 };
@@ -77,6 +80,7 @@ TEST_F(AndroidAdapterTest, HapticsSendClampedPulsesOnlyWhileEnabledAndNoneAtDisp
         generator->Fire(intensity);
         plugin->Called.acquire();
         EXPECT_EQ(plugin->LastArgs, (BridgeArgs{std::int64_t{length}, strength}));
+        EXPECT_EQ(plugin->LastPolicy, SCHED_BATCH) << "a pulse fired in a frame does not take the main thread's core";
     }
 
     scope->Dispose();

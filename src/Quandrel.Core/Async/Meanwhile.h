@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/Threading/WorkerThread.h"
 
 #include <future>
 #include <optional>
@@ -18,6 +19,7 @@ std::future<std::invoke_result_t<Work&>> RunMeanwhile(Work work) {
     return std::async(std::launch::async,
                       [work = std::move(work), busy = std::optional<OutstandingWork>(std::in_place)]() mutable {
                           const std::optional<OutstandingWork> ending = std::exchange(busy, std::nullopt);
+                          WorkerThread::KeepOutOfTheMainThreadsWay();
                           return work();
                       });
 }

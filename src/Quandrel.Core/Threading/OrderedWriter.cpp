@@ -1,6 +1,7 @@
 #include "Quandrel.Core/Threading/OrderedWriter.h"
 
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Threading/WorkerThread.h"
 
 #include <pthread.h>
 
@@ -14,6 +15,7 @@ namespace Quandrel {
 OrderedWriter::OrderedWriter(const std::string& threadName)
     : thread([this, name = threadName.substr(0, 15)](const std::stop_token& stop) { // The system allows 15 characters.
           pthread_setname_np(pthread_self(), name.c_str());
+          WorkerThread::KeepOutOfTheMainThreadsWay();
           Work(stop);
       }) {}
 

@@ -1,5 +1,7 @@
 #include "Infrastructure/Storage/Local/WorkerThreadSaver.h"
 
+#include "Quandrel.Core/Threading/WorkerThread.h"
+
 #include <pthread.h>
 
 #include <utility>
@@ -11,6 +13,7 @@ WorkerThreadSaver::WorkerThreadSaver(Write write, Ref<IQdLogger> logger, std::ch
           // Named from inside: naming another thread goes through a file of the system's, which costs the caller more
           // than making the thread.
           pthread_setname_np(pthread_self(), "WorkerThreadSav"); // The system allows 15 characters.
+          WorkerThread::KeepOutOfTheMainThreadsWay();
           Worker(stop);
       }) {}
 

@@ -1,0 +1,16 @@
+#include "Quandrel.Core/Threading/WorkerThread.h"
+
+#include <pthread.h>
+#include <sched.h>
+
+namespace Quandrel::WorkerThread {
+
+bool KeepOutOfTheMainThreadsWay() {
+    // The batch policy keeps a thread's fair share of the processor but never lets its waking take a core from the thread
+    // running there. The idle policy would also keep it off a busy core at the tick, but on a machine busy with other
+    // programs it would starve the sound, the saves and the pictures that the main thread waits for. Anyone may choose it.
+    const sched_param none{};
+    return pthread_setschedparam(pthread_self(), SCHED_BATCH, &none) == 0;
+}
+
+} // namespace Quandrel::WorkerThread
