@@ -67,32 +67,22 @@ Graphic::Placed Graphic::PlacedVertices() {
         throw std::logic_error("Unable to move the vertices of " + Owner().Path() + " before it is placed.");
     }
     Covered();
-    const Mesh& current = mesh;
+    const std::span<const Vertex> vertices(mesh.Vertices);
     if (!std::exchange(placedIsStale, false)) {
-        return {placed, false, placement};
+        return {vertices, placed, false, placement};
     }
 
-    // A copy, which the writes to the vertices cannot reach, so that it is read once rather than again for every vertex.
+    // A copy, which the writes to the positions cannot reach, so that it is read once rather than again for every vertex.
     const Matrix4x4 toWorld = *placedBy;
     const auto toPlace = [&toWorld](Vector3 position) { return Vector3(toWorld * Vector4(position, 1)); };
-    if (std::exchange(placedAttributesOf, filling) == filling) {
-        // A mesh that only moved, as a scrolled list's do, keeps its placed colours and coordinates.
-        const std::span<const Vertex> from(current.Vertices);
-        const std::span<Vertex> to(placed);
-        for (std::size_t i = 0; i < to.size(); ++i) {
-            to[i].Position = toPlace(from[i].Position);
-        }
-    } else {
-        // Copied as they are and then moved where they stand, rather than made blank first: a new label's thousand
-        // vertices are then written twice rather than three times.
-        placed.assign(current.Vertices.begin(), current.Vertices.end());
-        for (Vertex& vertex : placed) {
-            vertex.Position = toPlace(vertex.Position);
-        }
+    placed.resize(vertices.size());
+    Vector3* const to = placed.data(); // Read once, as the writes to the positions cannot reach it either.
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        to[i] = toPlace(vertices[i].Position);
     }
     static std::uint64_t placements = 0;
     placement = ++placements;
-    return {placed, true, placement};
+    return {vertices, placed, true, placement};
 }
 
 const Bounds& Graphic::MeshBounds() {

@@ -62,13 +62,14 @@ public:
 
     virtual Matrix4x4 MeshToWorld() const { return Transform().LocalToWorld(); }
 
-    /// The mesh's vertices as moved by a matrix.
+    /// The mesh's vertices as moved by a matrix: their moved positions, and all else as the mesh has it.
     struct Placed {
-        std::span<const Vertex> Vertices;
-        bool WereMoved = false;      ///< Rather than kept from an earlier call with the same mesh and matrix.
-        std::uint64_t Placement = 0; ///< Of all the graphics of the run, only this one has placed vertices by this number.
+        std::span<const Vertex> Vertices;   ///< The mesh's own, whose positions are in its own space.
+        std::span<const Vector3> Positions; ///< Theirs, moved.
+        bool WereMoved = false;             ///< Rather than kept from an earlier call with the same mesh and matrix.
+        std::uint64_t Placement = 0;        ///< Of all the graphics of the run, only this one has placed vertices by this number.
     };
-    /// Keeps the moved vertices, and moves them again only once the mesh has been filled anew or the matrix differs.
+    /// Keeps the moved positions, and moves them again only once the mesh has been filled anew or the matrix differs.
     Placed PlacedVertices(const Matrix4x4& toWorld);
     /// Moves the mesh by a matrix, as `PlacedVertices` would, and gives the rectangle that it then covers on the canvas plane.
     /// Only the rectangle is worked out: the vertices wait for `PlacedVertices`, which may then take no matrix.
@@ -94,12 +95,13 @@ private:
     Bounds meshBounds;
     std::optional<bool> uvsOverrun; ///< None until asked about this filling.
     std::uint64_t filling = 0;
-    std::vector<Vertex> placed;
-    std::optional<Matrix4x4> placedBy;    ///< None until the mesh is placed.
-    std::uint64_t placedFilling = 0;      ///< Fillings are counted from 1.
-    std::uint64_t placedAttributesOf = 0; ///< The filling whose vertices `placed` holds, positions aside.
+    /// Only the positions, which are all that placing changes: the rest of a vertex is read from the mesh, so that a graphic
+    /// keeps a quarter of its vertices' bytes again rather than all of them, and placing writes only those.
+    std::vector<Vector3> placed;
+    std::optional<Matrix4x4> placedBy; ///< None until the mesh is placed.
+    std::uint64_t placedFilling = 0;   ///< Fillings are counted from 1.
     Rect covered;
-    bool placedIsStale = true; ///< The vertices are not yet where the mesh is placed.
+    bool placedIsStale = true; ///< The positions are not yet where the mesh is placed.
     std::uint64_t placement = 0;
     Color tint = Color::White;
     Vector4 hitPadding{0, 0, 0, 0};

@@ -295,7 +295,7 @@ void DrawList::AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const 
     const auto firstVertex = static_cast<std::uint32_t>(vertexCount);
     const Graphic::Placed placed = graphic.PlacedVertices();
     meshesMoved += placed.WereMoved ? 1 : 0;
-    PlaceVertices({&graphic, placed.Placement, vertexCount}, placed.Vertices);
+    PlaceVertices({&graphic, placed.Placement, vertexCount}, placed);
 
     const Ref<Material>& material = MaterialOf(graphic);
     const bool overrun = passes.back().Space == DrawSpace::World && graphic.UvsOverrun();
@@ -318,7 +318,9 @@ void DrawList::AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const 
     AddIndices(indices.subspan(start), material, texture, runOf(texture, start, indices.size()));
 }
 
-void DrawList::PlaceVertices(const Slot& slot, std::span<const Vertex> vertices) {
+void DrawList::PlaceVertices(const Slot& slot, const Graphic::Placed& placed) {
+    const std::span<const Vertex> vertices = placed.Vertices;
+    const std::span<const Vector3> positions = placed.Positions;
     // The vertices that the same mesh placed the same way left in the same place in the last frame are still there, since
     // each frame writes the buffer from its start and nothing before them has reached beyond its own.
     const bool isInPlace =
@@ -334,16 +336,22 @@ void DrawList::PlaceVertices(const Slot& slot, std::span<const Vertex> vertices)
     if (isInPlace) {
         return;
     }
-    // Written over what the buffer holds from earlier frames, and the rest appended, so that no vertex is cleared first. Those
-    // written over are copied as one block of bytes, which is all that a vertex holds: the vectors, made with their members
-    // zeroed, would copy member by member, and a scrolled list moves thousands of vertices a frame.
+    // Each vertex is the mesh's with its moved position. Those written over what the buffer holds from earlier frames are
+    // copied as blocks of bytes, which is all that a vertex holds: the vectors, made with their members zeroed, would copy
+    // member by member, and a scrolled list moves thousands of vertices a frame. The rest are appended, so that no vertex
+    // is cleared first.
     static_assert(std::is_standard_layout_v<Vertex> && std::is_trivially_destructible_v<Vertex>);
     std::vector<Vertex>& buffer = geometry.Vertices;
     const std::size_t over = std::min(vertices.size(), buffer.size() - slot.FirstVertex);
-    if (over > 0) {
-        std::memcpy(static_cast<void*>(buffer.data() + slot.FirstVertex), vertices.data(), over * sizeof(Vertex));
-    }
     buffer.insert(buffer.end(), vertices.begin() + static_cast<std::ptrdiff_t>(over), vertices.end());
+    Vertex* const to = buffer.data() + slot.FirstVertex;
+    for (std::size_t i = 0; i < over; ++i) {
+        std::memcpy(static_cast<void*>(to + i), &vertices[i], sizeof(Vertex));
+        to[i].Position = positions[i];
+    }
+    for (std::size_t i = over; i < vertices.size(); ++i) {
+        to[i].Position = positions[i];
+    }
 }
 
 void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture,

@@ -79,7 +79,7 @@ private:
     void AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const std::optional<Rect>& area = std::nullopt);
     struct Slot;
     /// Puts the vertices in the buffer, unless they are there already.
-    void PlaceVertices(const Slot& slot, std::span<const Vertex> vertices);
+    void PlaceVertices(const Slot& slot, const Graphic::Placed& placed);
     /// What decides which draw call of its pass a run of a mesh's indices joins, with the runs before it in the pass. Told
     /// apart bit for bit, which is quicker than by value and as good: the same bits join the same way.
     struct Joining {
