@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Runtime.h"
+#include "Quandrel.Core/Diagnostics/TypeName.h"
 
 #include <unistd.h>
 
@@ -33,6 +34,16 @@ Json Findings::CostsByScreen() const {
         }
     }
     return answer;
+}
+
+std::vector<std::string> Findings::TakeScreens() {
+    std::vector<std::string> names;
+    names.reserve(screens.size());
+    for (const std::type_info* screen : screens) {
+        names.push_back(ShortNameOf(*screen));
+    }
+    screens.clear();
+    return names;
 }
 
 Json Findings::Take() {

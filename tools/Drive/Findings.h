@@ -5,9 +5,11 @@
 #include "Quandrel.Core/Json/Json.h"
 #include "Quandrel.Core/Logging/ILogAppender.h"
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -16,11 +18,14 @@ namespace Quandrel::Games::Vtx::Drive {
 /// Gathers what a run has cost and what went wrong in it.
 class Findings final : public ILogAppender {
 public:
+    Findings() { screens.reserve(ScreensAhead); }
+
     void AddFrame(const std::string& screen, const Engine::FrameStats& frame) {
         costs[screen].Add(frame);
         allCosts.Add(frame);
     }
-    void AddScreen(std::string name) { screens.push_back(std::move(name)); }
+    /// A screen opens in the middle of a frame, whose processor time is the game's, so it is named only when taken.
+    void AddScreen(const std::type_info& screen) { screens.push_back(&screen); }
 
     /// The answer to `stats`: all that has been gathered since the last call.
     Json Take();
@@ -28,7 +33,7 @@ public:
     /// Of that, only the lists `errors`, `missing` and `overflows`.
     Json TakeFlaws();
 
-    std::vector<std::string> TakeScreens() { return std::exchange(screens, {}); }
+    std::vector<std::string> TakeScreens();
 
     /// The figures of `stats` about frames, for each screen.
     Json CostsByScreen() const;
@@ -41,7 +46,9 @@ public:
 private:
     std::map<std::string, FrameCosts> costs; ///< By the screen that was on top. Cleared, not removed, by `Take`.
     FrameCosts allCosts;
-    std::vector<std::string> screens;
+    /// Room for as many screens as open between two looks, so that adding one does not allocate.
+    static constexpr std::size_t ScreensAhead = 64;
+    std::vector<const std::type_info*> screens; ///< Their classes.
 
     std::mutex errorsMutex;
     std::vector<std::string> errors;

@@ -98,13 +98,31 @@ void HeadlessGame::Launch(const GameOptions& options) {
 
     const auto rootScope = Resolve<IScope>();
     Resolve<IMessageBus>()->SubscribeTo<UserProfileReady>(rootScope, [this] { isProfileReady = true; });
-    Resolve<ScreenManager>()->ScreenPushed().Add(rootScope, [this](const Ref<Screen>& screen) {
-        findings->AddScreen(screen->ClassName());
+    // It runs in the middle of the frame, in the processor time that the frame is measured by, so it keeps to a few stores
+    // and the seeding that the game's draws must follow from.
+    Resolve<ScreenManager>()->ScreenPushed().Add(rootScope, [this](const Ref<Screen>& pushed) {
+        const Screen& screen = *pushed;
+        findings->AddScreen(typeid(screen));
         ++screensPushed;
         if (isSeedingEachScreen) {
-            QdRandom::Seed(Dice(~seed, screensPushed).Draw());
+            QdRandom::Seed(ScreenSeed(screensPushed));
         }
     });
+}
+
+std::uint64_t HeadlessGame::ScreenSeed(std::uint64_t screen) const {
+    return screen <= screenSeedsDrawn ? screenSeeds[screen % screenSeeds.size()] : Dice(~seed, screen).Draw();
+}
+
+void HeadlessGame::DrawScreenSeeds() {
+    if (!isSeedingEachScreen) {
+        return;
+    }
+    // Those of the screens that have opened are spent, and their places free for those to come.
+    for (screenSeedsDrawn = std::max(screenSeedsDrawn, screensPushed); screenSeedsDrawn < screensPushed + screenSeeds.size();) {
+        ++screenSeedsDrawn;
+        screenSeeds[screenSeedsDrawn % screenSeeds.size()] = Dice(~seed, screenSeedsDrawn).Draw();
+    }
 }
 
 void HeadlessGame::Step() {
@@ -117,6 +135,7 @@ void HeadlessGame::Step() {
 
     ++frameCount;
     clock.Advance(FrameTime);
+    DrawScreenSeeds();
     runtime.Step();
     findings->AddFrame(container ? TopScreen() : "", runtime.LastFrame());
     framesFreeing = PostponedFreesLeft() == 0 ? 0 : framesFreeing + 1;

@@ -11,6 +11,7 @@
 #include "Quandrel.Core/Support/TemporaryFolder.h"
 #include "Quandrel.Core/Time/Clock.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -149,11 +150,21 @@ private:
     Infrastructure::StorageLocation Storage() const;
     void Launch(const GameOptions& options);
 
+    /// The seed of the game's generator as the screen of that number in the run opens.
+    std::uint64_t ScreenSeed(std::uint64_t screen) const;
+    /// Draws the seeds of the next screens before the frame, so that a screen's opening does not cost the frame it opens in
+    /// the driver's draws, which are many times the cost of seeding the game's generator.
+    void DrawScreenSeeds();
+
     ManualClock clock;
     std::uint64_t seed;
     std::uint64_t actions = 0;
     std::uint64_t screensPushed = 0;
     bool isSeedingEachScreen = false;
+    /// Those of the screens after the last one pushed, up to the last one drawn, by the screen's number in the run modulo
+    /// their count: more than open in one frame of any run so far. A screen past them draws its seed as it opens.
+    std::array<std::uint64_t, 4> screenSeeds{};
+    std::uint64_t screenSeedsDrawn = 0;
     Testing::TemporaryFolder temporaryFolder;
     Ref<Infrastructure::GameSettings> settings;
     Infrastructure::DataFolder dataFolder;
