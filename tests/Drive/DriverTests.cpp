@@ -2,13 +2,19 @@
 #include "Domain/Profile/UserProfile.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
+#include "Presentation/Frame/ScreenOf.h"
+#include "Presentation/Frame/VtxView.h"
 #include "Presentation/Gui.h"
+#include "Quandrel.Core/Random/QdRandom.h"
 #include "Quandrel.Core/Time/Clock.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdint>
+#include <set>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -104,6 +110,58 @@ TEST_F(DriverTest, EveryFrameMovesTheClockOnAsFarSoThatATimerLastsAsManyFramesWh
             EXPECT_EQ(timeOver(frames), first) << frames << " frames, started " << later << " later";
         }
     }
+}
+
+struct NoteModel {};
+
+class NoteView final : public ViewOf<NoteModel> {
+    void Build() override {}
+};
+
+class NoteScreen final : public ScreenOf<NoteView> {};
+const ScreenRegistration<NoteScreen> Registration;
+
+struct Openings {
+    std::vector<int> Draws; ///< The game's first on each screen.
+    std::set<std::int64_t> Frames;
+};
+
+/// Opens that many screens over the gallery, one after the other or all at once, on a game seeded again at each screen.
+Openings OpenScreens(int count, bool atOnce) {
+    HeadlessGame game({});
+    Stage stage(game);
+    stage.Gallery();
+    game.SeedEachScreen();
+
+    Openings openings;
+    const Ref<ScreenManager> screens = game.Resolve<ScreenManager>();
+    screens->ScreenPushed().Add(game.Resolve<IScope>(), [&](const Ref<Screen>&) {
+        openings.Draws.push_back(QdRandom::Range(0, 1 << 30));
+        openings.Frames.insert(std::llround(game.SecondsRun() * HeadlessGame::FramesPerSecond));
+    });
+
+    std::vector<Task<Ref<Screen>>> opening;
+    for (int screen = 0; screen < count; ++screen) {
+        opening.push_back(screens->Create(NoteModel{}));
+        if (!atOnce) {
+            game.Await(opening.back());
+        }
+    }
+    for (const Task<Ref<Screen>>& task : opening) {
+        game.Await(task);
+    }
+    return openings;
+}
+
+TEST(Driver, TheGameDrawsTheSameOnAScreenWhetherItOpensAloneOrInAFrameWithManyOthers) {
+    constexpr int Count = 9;
+    const Openings alone = OpenScreens(Count, false);
+    const Openings atOnce = OpenScreens(Count, true);
+
+    ASSERT_EQ(alone.Frames.size(), Count);
+    ASSERT_EQ(atOnce.Frames.size(), 1);
+    EXPECT_EQ(atOnce.Draws, alone.Draws);
+    EXPECT_EQ(std::set(alone.Draws.begin(), alone.Draws.end()).size(), Count);
 }
 
 TEST(Driver, TheSeedAloneDecidesTheRun) {
