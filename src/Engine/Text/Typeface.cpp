@@ -7,6 +7,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace Quandrel::Engine {
 
@@ -18,6 +19,12 @@ constexpr hb_feature_t Without(hb_tag_t feature) {
 
 constexpr std::array NoLigatures{Without(HB_TAG('l', 'i', 'g', 'a')), Without(HB_TAG('c', 'l', 'i', 'g')),
                                  Without(HB_TAG('c', 'a', 'l', 't'))};
+
+/// Naming no language keeps the glyphs the same on every machine, and so the ones that were baked.
+hb_language_t Undetermined() {
+    static const hb_language_t language = hb_language_from_string("und", -1);
+    return language;
+}
 
 } // namespace
 
@@ -35,6 +42,31 @@ struct Typeface::Handles {
     Handle<hb_buffer_t, hb_buffer_destroy> Buffer;
     Handle<FT_LibraryRec_, FT_Done_FreeType> Library;
     Handle<FT_FaceRec_, FT_Done_Face> Rasteriser;
+
+    struct Plan {
+        hb_segment_properties_t Properties;
+        Handle<hb_shape_plan_t, hb_shape_plan_destroy> Steps;
+    };
+    /// The shaper's plan for each kind of run met so far, which is one for each script. Asking the shaper for the plan of
+    /// each run costs as much as shaping a few of its glyphs; these are the very plans that it keeps for the face.
+    std::vector<Plan> Plans;
+
+    hb_shape_plan_t* PlanFor(hb_buffer_t* buffer) {
+        hb_segment_properties_t properties{};
+        hb_buffer_get_segment_properties(buffer, &properties);
+        for (const Plan& plan : Plans) {
+            if (hb_segment_properties_equal(&plan.Properties, &properties) != 0) {
+                return plan.Steps.get();
+            }
+        }
+        unsigned coordinates = 0;
+        const int* variation = hb_font_get_var_coords_normalized(Shaper.get(), &coordinates);
+        Plans.push_back(
+            {.Properties = properties,
+             .Steps = Handle<hb_shape_plan_t, hb_shape_plan_destroy>(hb_shape_plan_create_cached2(
+                 Tables.get(), &properties, NoLigatures.data(), NoLigatures.size(), variation, coordinates, nullptr))});
+        return Plans.back().Steps.get();
+    }
 };
 
 Typeface::Typeface(const std::filesystem::path& file, int samplesPerEm) : handles(std::make_unique<Handles>()) {
@@ -146,11 +178,10 @@ std::vector<ShapedGlyph> Typeface::ShapeAnew(std::u32string_view run) const {
         hb_buffer_add(buffer, run[index], index);
     }
 
-    // Naming no language keeps the glyphs the same on every machine, and so the ones that were baked.
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
-    hb_buffer_set_language(buffer, hb_language_from_string("und", -1));
+    hb_buffer_set_language(buffer, Undetermined());
     hb_buffer_guess_segment_properties(buffer);
-    hb_shape(handles->Shaper.get(), buffer, NoLigatures.data(), NoLigatures.size());
+    hb_shape_plan_execute(handles->PlanFor(buffer), handles->Shaper.get(), buffer, NoLigatures.data(), NoLigatures.size());
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);

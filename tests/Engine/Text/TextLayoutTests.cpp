@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -197,6 +198,28 @@ TEST_F(TextLayoutTest, ARunShapedAgainHasTheGlyphsItHadAtFirstEvenAfterManyOther
         for (std::size_t index = 0; index < runs.size(); ++index) {
             EXPECT_EQ(idsAndAdvances(face.Shape(runs[index])), first[index]) << index;
             EXPECT_EQ(idsAndAdvances(face.Shape(runs[index])), first[index]) << index;
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, RunsOfScriptsTakenInTurnsAreShapedAsByAFaceThatShapesNothingElse) {
+    const std::string file = Resources::PathOf("Fonts/NotoSansJP-Black SDF.ttf");
+    const auto described = [](const std::vector<ShapedGlyph>& glyphs) {
+        std::vector<std::tuple<GlyphId, std::uint32_t, float, float, float>> found;
+        for (const ShapedGlyph& glyph : glyphs) {
+            found.emplace_back(glyph.Id, glyph.Character, glyph.Advance, glyph.Offset.x, glyph.Offset.y);
+        }
+        return found;
+    };
+
+    // Latin with kerning, kana, digits alone, Cyrillic, Arabic that joins, kanji with a mark, and Latin again.
+    const std::vector<std::u32string> runs{U"AVATAR",     U"こんにちは", U"12,050", U"Привет", U"\u0633\u0644\u0627\u0645",
+                                           U"漢\u3099字", U"WAVE"};
+    const Typeface shared(file, 48);
+    for (int round = 0; round < 2; ++round) {
+        for (const std::u32string& run : runs) {
+            // Each first shaped by the face that has shaped all the others, then, the second time, kept.
+            EXPECT_EQ(described(shared.Shape(run)), described(Typeface(file, 48).Shape(run))) << round;
         }
     }
 }
