@@ -5,11 +5,6 @@
 
 namespace Quandrel::Games {
 
-void TweenBase::Complete(const Action& onComplete) {
-    Guard(onComplete, "Error in TweenBehaviour OnComplete callback. Aborting tween.");
-    Abort();
-}
-
 bool TweenBase::IsLive() const {
     return !IsDestroyed() && !Owner().IsDestroyed();
 }

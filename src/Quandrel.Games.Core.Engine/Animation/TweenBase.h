@@ -4,6 +4,7 @@
 #include "Quandrel.Games.Core.Engine/Animation/TweenOptions.h"
 
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace Quandrel::Games {
@@ -23,7 +24,11 @@ protected:
         return Guard(callback, "Error in TweenBehaviour OnUpdate callback. Aborting tween.");
     }
 
-    void Complete(const Action& onComplete);
+    /// Calls `onComplete` under the guard, then ends the tween.
+    void Complete(const auto& onComplete) {
+        Guard(onComplete, "Error in TweenBehaviour OnComplete callback. Aborting tween.");
+        Abort();
+    }
 
 private:
     bool Guard(const auto& callback, std::string_view failure, bool namesObject = false) {
@@ -39,23 +44,33 @@ private:
     void Fail(std::string_view failure, bool namesObject);
 };
 
-/// Blends between the two ends of a track.
-template <class T>
+/// Blends between the two ends of a track, of callbacks or of a type of its own.
+template <class T, class Track = TweenTrack<T>>
 class TweenBlend {
 public:
-    explicit TweenBlend(TweenTrack<T> track = {}) : track(std::move(track)) {}
+    explicit TweenBlend(Track track = {}) : track(std::move(track)) {}
 
     void ReadEnds() {
-        start = track.GetStart ? track.GetStart() : T{};
-        delta = (track.GetEnd ? track.GetEnd() : T{}) - start;
+        if constexpr (std::is_same_v<Track, TweenTrack<T>>) {
+            start = track.GetStart ? track.GetStart() : T{};
+            delta = (track.GetEnd ? track.GetEnd() : T{}) - start;
+        } else {
+            start = track.Start();
+            delta = track.End() - start;
+        }
     }
 
-    void Report(int updateCount, float elapsed, float valueNorm) const {
-        track.OnUpdate({updateCount, elapsed, valueNorm, start + delta * valueNorm});
+    void Report(int updateCount, float elapsed, float valueNorm) {
+        const TweenStep<T> step{updateCount, elapsed, valueNorm, start + delta * valueNorm};
+        if constexpr (std::is_same_v<Track, TweenTrack<T>>) {
+            track.OnUpdate(step);
+        } else {
+            track.Update(step);
+        }
     }
 
 private:
-    TweenTrack<T> track;
+    Track track;
     T start{};
     T delta{};
 };

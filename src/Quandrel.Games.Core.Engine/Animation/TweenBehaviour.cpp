@@ -50,7 +50,7 @@ void TweenBehaviour::OnFrame(float deltaTime) {
     }
 
     if (std::visit([&](auto& looper) { return looper.Step(time, deltaTime, timeElapsed); }, options.Looper)) {
-        Complete(options.OnComplete);
+        Complete([this] { Finish(); });
     }
 }
 
@@ -71,40 +71,25 @@ void TweenBehaviour::Start() {
     OnTweenStart();
 }
 
+void TweenBehaviour::SettleOnCompletion(std::optional<Promise<>> promise, Action disableFirst) {
+    completion = std::move(promise);
+    disable = std::move(disableFirst);
+}
+
+void TweenBehaviour::Finish() {
+    disable();
+    options.OnComplete();
+    if (completion) {
+        const Promise<> settling = *completion; // its handlers may start the drain of this tween
+        settling.Resolve();
+    }
+}
+
 void TweenBehaviour::OnDrained() {
     options.OnStart = nullptr;
     options.OnComplete = nullptr;
-}
-
-template <class T>
-ValueTweenBehaviour<T>::ValueTweenBehaviour(float time, TweenTrack<T> track, TweenOptions options)
-    : TweenBehaviour(time, std::move(options)), blend(std::move(track)) {}
-
-template <class T>
-IPromise<> ValueTweenBehaviour<T>::Run(Engine::SceneObject& object, std::string_view kind, float time, TweenTrack<T> track,
-                                       TweenOptions options, Action disable) {
-    Promise<> promise;
-    if (object.IsDestroyed()) {
-        return promise;
-    }
-
-    if (options.Kind.empty()) {
-        options.Kind = kind;
-    }
-    options.OnComplete = [promise, onComplete = options.OnComplete, disable = options.DisableOnComplete ? disable : nullptr] {
-        disable();
-        onComplete();
-        promise.Resolve();
-    };
-
-    object.AddComponent<ValueTweenBehaviour>(time, std::move(track), std::move(options));
-    return promise;
-}
-
-template <class T>
-void ValueTweenBehaviour<T>::OnDrained() {
-    TweenBehaviour::OnDrained();
-    blend = TweenBlend<T>();
+    disable = nullptr;
+    completion.reset();
 }
 
 template class ValueTweenBehaviour<float>;

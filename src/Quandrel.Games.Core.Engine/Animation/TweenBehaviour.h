@@ -5,8 +5,11 @@
 #include "Quandrel.Core/Async/Promise.h"
 #include "Quandrel.Games.Core.Engine/Animation/TweenBase.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Quandrel::Games {
 
@@ -24,6 +27,11 @@ protected:
     virtual void OnTweenStart() = 0;
     virtual void OnTweenUpdate(int updateCount, float elapsed, float valueNorm) = 0;
 
+    /// On completion the tween calls `disable` if its options ask for that, then their `OnComplete`, and then resolves
+    /// `promise`, when it has one.
+    void SettleOnCompletion(std::optional<Promise<>> promise, Action disable);
+    bool DisablesOnComplete() const { return options.DisableOnComplete; }
+
     void OnDrained() override;
 
 private:
@@ -32,32 +40,68 @@ private:
     /// False while the delay lasts.
     bool SpendDelay(float deltaTime);
     void Start();
+    void Finish();
 
     TweenOptions options;
-    float time; // seconds of one pass
+    Action disable;
+    std::optional<Promise<>> completion; // held in place, as the right to settle it goes with the tween
+    float time;                          // seconds of one pass
     float timeElapsed = 0;
     float delayElapsed = 0;
     int updateCount = 0;
     bool started = false;
 };
 
-/// A frame tween of a number or a vector: `object.AddComponent<FloatTweenBehaviour>(time, track, options)`.
-template <class T>
+/// A frame tween of a number or a vector: `object.AddComponent<FloatTweenBehaviour>(time, track, options)`. The track is a
+/// `TweenTrack` of callbacks, or a type of its own with `T Start()`, `T End()` and `void Update(const TweenStep<T>&)`, so
+/// that a tween of a common kind keeps its target in place rather than in three callbacks.
+template <class T, class Track = TweenTrack<T>>
 class ValueTweenBehaviour final : public TweenBehaviour {
 public:
-    ValueTweenBehaviour(float time, TweenTrack<T> track, TweenOptions options = {});
+    ValueTweenBehaviour(float time, Track track, TweenOptions options = {})
+        : TweenBehaviour(time, std::move(options)), blend(std::move(track)) {}
 
     /// Starts one, of `kind` unless the options name another. On completion it calls `disable` if the options ask for that,
     /// then their `OnComplete`, and then resolves the promise. The promise of a tween cut short stays pending.
-    static IPromise<> Run(Engine::SceneObject& object, std::string_view kind, float time, TweenTrack<T> track,
-                          TweenOptions options, Action disable = nullptr);
+    template <class Disable = std::nullptr_t>
+    static IPromise<> Run(Engine::SceneObject& object, std::string_view kind, float time, Track track, TweenOptions options,
+                          const Disable& disable = nullptr) {
+        Promise<> promise;
+        if (!object.IsDestroyed()) {
+            Add(object, kind, time, std::move(track), std::move(options), disable, promise);
+        }
+        return promise;
+    }
+
+    /// As `Run`, for a caller that does not wait for the end, so that no promise is made.
+    template <class Disable = std::nullptr_t>
+    static void Start(Engine::SceneObject& object, std::string_view kind, float time, Track track, TweenOptions options,
+                      const Disable& disable = nullptr) {
+        if (!object.IsDestroyed()) {
+            Add(object, kind, time, std::move(track), std::move(options), disable, std::nullopt);
+        }
+    }
 
 private:
+    template <class Disable>
+    static void Add(Engine::SceneObject& object, std::string_view kind, float time, Track track, TweenOptions options,
+                    const Disable& disable, std::optional<Promise<>> promise) {
+        if (options.Kind.empty()) {
+            options.Kind = kind;
+        }
+        const auto tween = object.AddComponent<ValueTweenBehaviour>(time, std::move(track), std::move(options));
+        // The disabling callback is made only for a tween that will call it.
+        tween->SettleOnCompletion(std::move(promise), tween->DisablesOnComplete() ? Action(disable) : nullptr);
+    }
+
     void OnTweenStart() override { blend.ReadEnds(); }
     void OnTweenUpdate(int count, float elapsed, float valueNorm) override { blend.Report(count, elapsed, valueNorm); }
-    void OnDrained() override;
+    void OnDrained() override {
+        TweenBehaviour::OnDrained();
+        blend = TweenBlend<T, Track>();
+    }
 
-    TweenBlend<T> blend;
+    TweenBlend<T, Track> blend;
 };
 
 extern template class ValueTweenBehaviour<float>;

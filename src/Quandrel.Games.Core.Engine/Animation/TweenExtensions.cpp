@@ -5,12 +5,24 @@
 
 namespace Quandrel::Games {
 
+namespace {
+
+/// Held in place by the tween, which lives on the instance's object and ends with it.
+struct FadeTrack {
+    IFadableInstance* Target;
+    std::optional<float> From;
+    float To;
+
+    float Start() const { return From.value_or(Target->Alpha()); }
+    float End() const { return To; }
+    void Update(const TweenStep<float>& step) const { Target->SetAlpha(step.Value); }
+};
+
+} // namespace
+
 IPromise<> IFadableInstance::FadeTo(float time, float alpha, TweenOptions options, std::optional<float> startValue) {
-    return FloatTweenBehaviour::Run(InstanceObject(), TweenKind::Fade, time,
-                                    {.GetStart = [this, startValue] { return startValue.value_or(Alpha()); },
-                                     .GetEnd = [alpha] { return alpha; },
-                                     .OnUpdate = [this](const TweenStep<float>& step) { SetAlpha(step.Value); }},
-                                    std::move(options), [this] { Disable(); });
+    return ValueTweenBehaviour<float, FadeTrack>::Run(InstanceObject(), TweenKind::Fade, time, {this, startValue, alpha},
+                                                      std::move(options), [this] { Disable(); });
 }
 
 IPromise<> IRevealableInstance::RevealXTo(float time, float revealed, TweenOptions options) {

@@ -115,13 +115,20 @@ void Prop::Place(const CreateArgs& args) {
 }
 
 IPromise<> Prop::Animate(std::string_view kind, float time, Getter get, Setter set, EndOf endOf, TweenOptions options) {
-    // The tween goes with the scene object, so it never outlives the prop.
-    return Vector3TweenBehaviour::Run(
-        Owner(), kind, time,
-        {.GetStart = [this, get] { return (this->*get)(); },
-         .GetEnd = [this, get, endOf] { return endOf((this->*get)()); },
-         .OnUpdate = [this, set](const TweenStep<Engine::Vector3>& step) { (this->*set)(step.Value); }},
-        std::move(options), [this] { Disable(); });
+    // The tween goes with the scene object, so it never outlives the prop, and its track holds the prop bare, in place.
+    struct Track {
+        Prop* Target;
+        Getter Get;
+        Setter Set;
+        EndOf EndFrom;
+
+        Engine::Vector3 Start() const { return (Target->*Get)(); }
+        Engine::Vector3 End() const { return EndFrom((Target->*Get)()); }
+        void Update(const TweenStep<Engine::Vector3>& step) const { (Target->*Set)(step.Value); }
+    };
+
+    return ValueTweenBehaviour<Engine::Vector3, Track>::Run(Owner(), kind, time, {this, get, set, std::move(endOf)},
+                                                            std::move(options), [this] { Disable(); });
 }
 
 } // namespace Quandrel::Games

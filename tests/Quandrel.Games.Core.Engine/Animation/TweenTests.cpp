@@ -88,6 +88,44 @@ TEST_F(TweenTest, CompletionDisablesThenCallsBackThenResolves) {
     EXPECT_EQ(trace, "disabled resolved");
 }
 
+TEST_F(TweenTest, TweensOfEveryKindCompleteInTheOrderOfTheirStartEachBeforeItsPromise) {
+    std::string trace;
+    const auto mark = [&trace](std::string text) { return [&trace, text] { trace += text + " "; }; };
+    const auto other = Panel::Create({.Control = At(0, 0, 10, 10)});
+    other->FadeTo(0.5f, 0.5f, {.OnComplete = mark("fade")}).Then(mark("faded"));
+    panel->ScaleTo(0.5f, 2, {.OnComplete = mark("scale")}).Then(mark("scaled"));
+    panel->MoveBy(0.5f, {.x = 5}, {.OnComplete = mark("move")}).Then(mark("moved"));
+    panel->RotateTo(0.5f, 90, {.OnComplete = mark("rotate")}).Then(mark("rotated"));
+    panel->Tween(0.5f, [](float) {}, 0, 1, {.OnComplete = mark("tween")}).Then(mark("tweened"));
+
+    Step(3, 0.25f);
+
+    EXPECT_EQ(trace, "fade faded scale scaled move moved rotate rotated tween tweened ");
+}
+
+TEST_F(TweenTest, AnEndGivenAtTheCallStaysWhileOneMeasuredFromTheStartFollowsTheControl) {
+    const Vector2 from = panel->AnchoredPos();
+    panel->MoveTo(0.25f, {.x = from.x + 10}, {.Delay = 0.5f});
+    panel->RotateBy(0.25f, 30, {.Delay = 0.5f});
+    panel->FadeTo(0.25f, 0.5f, {.Delay = 0.5f});
+    panel->SetAnchoredPos(from + Vector2(100, 100));
+    panel->SetLocalRotEulerZ(10);
+    panel->SetAlpha(0.2f);
+    Step(1, 0.25f);
+    EXPECT_EQ(panel->Alpha(), 0.2f); // not started yet
+
+    Step(3, 0.25f);
+    EXPECT_THAT(panel->AnchoredPos(), IsNear(Vector2(from.x + 10, from.y + 100)));
+    EXPECT_NEAR(panel->LocalRotEulerZ(), 40, 0.01);
+    EXPECT_FLOAT_EQ(panel->Alpha(), 0.5f);
+
+    panel->MoveBy(0.25f, {.y = -100}, {.Delay = 0.25f});
+    panel->SetAnchoredPosX(from.x);
+    RunFor(1);
+    EXPECT_THAT(panel->AnchoredPos(), IsNear(from));
+    EXPECT_TRUE(panel->Enabled()); // disabling only when asked
+}
+
 TEST_F(TweenTest, AFailingCallbackIsLoggedOnceAndEndsTheTween) {
     const IPromise<> tween = panel->Tween(0.1f, [] { throw std::runtime_error("update"); });
 

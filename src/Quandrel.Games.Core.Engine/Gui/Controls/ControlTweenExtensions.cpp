@@ -68,17 +68,6 @@ IPromise<> ControlTweenExtensions::MoveOffScreenRight_CanvasWidth(const Ref<Cont
     return control->MoveTo(time, {.x = control->AnchoredPosX() + CanvasWidthAround(control)}, std::move(options));
 }
 
-void InteractionExtensions::ScaleOnTap(const Ref<Control>& control, const ScaleOnTapOptions& options) {
-    const auto scaleTo = [link = Weak(options.Target ? options.Target : control), time = options.Time](float scale) {
-        return [link, time, scale] {
-            if (const auto target = link.Lock()) {
-                target->ScaleTo(time, scale);
-            }
-        };
-    };
-    TouchAndRelease(control, scaleTo(options.Scale), scaleTo(options.Scale1), options.Scope);
-}
-
 IPromise<> PromiseTweenExtension::RotateBy(const IPromise<>& promise, Ref<Control> control, float time, float delta,
                                            Ease::Function easing) {
     return promise.Then([=] { return control->RotateBy(time, delta, {.Easing = easing}); });

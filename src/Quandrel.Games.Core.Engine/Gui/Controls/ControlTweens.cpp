@@ -1,6 +1,7 @@
 #include "Quandrel.Games.Core.Engine/Animation/TweenBehaviour.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/AttentionAttractor.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Control.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/ControlTweenExtensions.h"
 
 #include <utility>
 
@@ -16,50 +17,70 @@ void ApplyPivot(Control& control, const TweenOptions& options) {
     }
 }
 
-template <class T>
-IPromise<> Run(Control& control, std::string_view kind, float time, TweenTrack<T> track, TweenOptions options) {
-    return ValueTweenBehaviour<T>::Run(control.Owner(), kind, time, std::move(track), std::move(options),
-                                       [&control] { control.Disable(); });
+template <class T, class Track = TweenTrack<T>>
+IPromise<> Run(Control& control, std::string_view kind, float time, Track track, TweenOptions options) {
+    return ValueTweenBehaviour<T, Track>::Run(control.Owner(), kind, time, std::move(track), std::move(options),
+                                              [&control] { control.Disable(); });
 }
 
-IPromise<> Move(Control& control, float time, Callback<Vector2()> getEnd, TweenOptions options) {
-    return Run<Vector2>(control, TweenKind::Move, time,
-                        {.GetStart = {&control, &Control::AnchoredPos},
-                         .GetEnd = std::move(getEnd),
-                         .OnUpdate = [&control](Vector2 position) { control.SetAnchoredPos(position); }},
-                        std::move(options));
+// The tracks of the common kinds hold their target in place. A tween lives on its control's object and ends with it, so the
+// bare pointers are safe.
+
+/// To an end given at the call, or measured from where the control is when the tween starts.
+struct MoveTrack {
+    Control* Target;
+    Vector2 Goal;
+    bool Relative;
+
+    Vector2 Start() const { return Target->AnchoredPos(); }
+    Vector2 End() const { return Relative ? Target->AnchoredPos() + Goal : Goal; }
+    void Update(const TweenStep<Vector2>& step) const { Target->SetAnchoredPos(step.Value); }
+};
+
+struct ScaleTrack {
+    Control* Target;
+    ControlAxes Scale;
+
+    Vector2 Start() const { return Target->Scale(); }
+    Vector2 End() const { return Control::GetEndValueFrom(Scale, Target->Scale()); }
+    void Update(const TweenStep<Vector2>& step) const { Target->SetScale(step.Value); }
+};
+
+/// Of the rotation on screen, in degrees.
+struct RotateTrack {
+    Engine::Transform* Target;
+    float Goal;
+    bool Relative;
+
+    float Start() const { return Target->WorldEuler().z; }
+    float End() const { return Relative ? Target->WorldEuler().z + Goal : Goal; }
+    void Update(const TweenStep<float>& step) const { Target->SetWorldEuler({Vector2(Target->WorldEuler()), step.Value}); }
+};
+
+IPromise<> Move(Control& control, float time, MoveTrack track, TweenOptions options) {
+    return Run<Vector2>(control, TweenKind::Move, time, track, std::move(options));
 }
 
-IPromise<> Rotate(Control& control, float time, Callback<float()> getEnd, TweenOptions options) {
-    Engine::Transform& transform = control.Transform();
+IPromise<> Rotate(Control& control, float time, float end, bool relative, TweenOptions options) {
     ApplyPivot(control, options);
-    return Run<float>(
-        control, TweenKind::Rotate, time,
-        {.GetStart = [&transform] { return transform.WorldEuler().z; },
-         .GetEnd = std::move(getEnd),
-         .OnUpdate = [&transform](float degrees) { transform.SetWorldEuler({Vector2(transform.WorldEuler()), degrees}); }},
-        std::move(options));
+    return Run<float>(control, TweenKind::Rotate, time, RotateTrack{&control.Transform(), end, relative}, std::move(options));
 }
 
 } // namespace
 
 IPromise<> Control::MoveBy(float time, ControlAxes delta, TweenOptions options) {
     ApplyPivot(*this, options);
-    return Move(*this, time, [this, delta] { return AnchoredPos() + GetEndValueFrom(delta, {0, 0}); }, std::move(options));
+    return Move(*this, time, {this, GetEndValueFrom(delta, {0, 0}), true}, std::move(options));
 }
 
 IPromise<> Control::MoveTo(float time, ControlAxes position, TweenOptions options) {
     ApplyPivot(*this, options);
-    return Move(*this, time, [target = GetEndValueFrom(position, AnchoredPos())] { return target; }, std::move(options));
+    return Move(*this, time, {this, GetEndValueFrom(position, AnchoredPos()), false}, std::move(options));
 }
 
 IPromise<> Control::ScaleTo(float time, ControlAxes scale, TweenOptions options) {
     ApplyPivot(*this, options);
-    return Run<Vector2>(*this, TweenKind::Scale, time,
-                        {.GetStart = [this] { return Scale(); },
-                         .GetEnd = [this, scale] { return GetEndValueFrom(scale, Scale()); },
-                         .OnUpdate = [this](Vector2 value) { SetScale(value); }},
-                        std::move(options));
+    return Run<Vector2>(*this, TweenKind::Scale, time, ScaleTrack{this, scale}, std::move(options));
 }
 
 IPromise<> Control::ScaleTo(float time, float scale, TweenOptions options) {
@@ -67,11 +88,11 @@ IPromise<> Control::ScaleTo(float time, float scale, TweenOptions options) {
 }
 
 IPromise<> Control::RotateBy(float time, float delta, TweenOptions options) {
-    return Rotate(*this, time, [this, delta] { return Transform().WorldEuler().z + delta; }, std::move(options));
+    return Rotate(*this, time, delta, true, std::move(options));
 }
 
 IPromise<> Control::RotateTo(float time, float rotation, TweenOptions options) {
-    return Rotate(*this, time, [rotation] { return rotation; }, std::move(options));
+    return Rotate(*this, time, rotation, false, std::move(options));
 }
 
 void Control::RotateContinuously(float degreesPerSec, float delay) {
@@ -92,6 +113,20 @@ IPromise<> Control::TweenV2(std::string_view kind, float time, Callback<void(con
     return Run<Vector2>(*this, kind, time,
                         {[startValue] { return startValue; }, [endValue] { return endValue; }, std::move(onUpdate)},
                         std::move(options));
+}
+
+// Here rather than beside the other extensions, as it starts the tweens of `ScaleTo` without their promises, which nobody
+// awaits.
+void InteractionExtensions::ScaleOnTap(const Ref<Control>& control, const ScaleOnTapOptions& options) {
+    const auto scaleTo = [link = Weak(options.Target ? options.Target : control), time = options.Time](float scale) {
+        return [link, time, scale] {
+            if (const auto target = link.Lock()) {
+                ValueTweenBehaviour<Vector2, ScaleTrack>::Start(target->Owner(), TweenKind::Scale, time,
+                                                                {target.Get(), {scale, scale}}, {});
+            }
+        };
+    };
+    TouchAndRelease(control, scaleTo(options.Scale), scaleTo(options.Scale1), options.Scope);
 }
 
 void Control::DestroyAllTweens() {
