@@ -115,14 +115,14 @@ TEST_F(TweenTest, AnEndGivenAtTheCallStaysWhileOneMeasuredFromTheStartFollowsThe
     EXPECT_EQ(panel->Alpha(), 0.2f); // not started yet
 
     Step(3, 0.25f);
-    EXPECT_THAT(panel->AnchoredPos(), IsNear(Vector2(from.x + 10, from.y + 100)));
+    EXPECT_THAT(panel->AnchoredPos(), IsNear(Vector2(from.x + 10, from.y))); // both axes, as they were at the call
     EXPECT_NEAR(panel->LocalRotEulerZ(), 40, 0.01);
     EXPECT_FLOAT_EQ(panel->Alpha(), 0.5f);
 
     panel->MoveBy(0.25f, {.y = -100}, {.Delay = 0.25f});
     panel->SetAnchoredPosX(from.x);
     RunFor(1);
-    EXPECT_THAT(panel->AnchoredPos(), IsNear(from));
+    EXPECT_THAT(panel->AnchoredPos(), IsNear(from - Vector2(0, 100)));
     EXPECT_TRUE(panel->Enabled()); // disabling only when asked
 }
 
