@@ -40,11 +40,9 @@ void MainContent::Create_TopPanel(const SettingsModel& model) {
                    .QdStyle = VtxLabelStyles::HeadingL(),
                    .Color = VtxColors::TextSettingsLabel,
                    .HorizontalAlignment = HorizontalTextAlignment::Center});
-    Create_Button(panel, {.Name = "language",
-                          .T9nId = "screens.settings.main.languageName",
-                          .PosY = -114,
-                          .OnTap = {presenter, &SettingsPresenter::SwitchTo_Language},
-                          .OnPress = {presenter, &SettingsPresenter::Prepare_Language}});
+    Create_Button(
+        panel,
+        {.Name = "language", .T9nId = "screens.settings.main.languageName", .PosY = -114, .Opens = SettingsPage::Language});
 }
 
 void MainContent::Create_Switch(const Ref<Control>& panel, const SwitchArgs& args) {
@@ -74,17 +72,10 @@ void MainContent::Create_Switch(const Ref<Control>& panel, const SwitchArgs& arg
 
 void MainContent::Create_MidPanel() {
     const auto panel = Create_ColoredContainer("midPanel", -174, 254);
-    Create_Button(panel, {.Name = "legal",
-                          .T9nId = "screens.settings.main.legal",
-                          .PosY = -25,
-                          .OnTap = {presenter, &SettingsPresenter::SwitchTo_Legal},
-                          .OnPress = {presenter, &SettingsPresenter::Prepare_Legal}});
+    Create_Button(panel, {.Name = "legal", .T9nId = "screens.settings.main.legal", .PosY = -25, .Opens = SettingsPage::Legal});
     Create_Button(panel, {"support", "screens.settings.main.support", -80, {presenter, &SettingsPresenter::SupportRequested}});
-    Create_Button(panel, {.Name = "account",
-                          .T9nId = "screens.settings.main.account",
-                          .PosY = -135,
-                          .OnTap = {presenter, &SettingsPresenter::SwitchTo_Account},
-                          .OnPress = {presenter, &SettingsPresenter::Prepare_Account}});
+    Create_Button(panel,
+                  {.Name = "account", .T9nId = "screens.settings.main.account", .PosY = -135, .Opens = SettingsPage::Account});
     Create_Button(panel,
                   {"tutorial", "screens.settings.main.tutorial", -190, {presenter, &SettingsPresenter::TutorialRequested}});
 }

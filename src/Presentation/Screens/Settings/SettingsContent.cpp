@@ -3,6 +3,7 @@
 #include "Presentation/Atlases/Settings.h"
 #include "Presentation/Controls/Panels/PopupChrome.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Screens/Settings/SettingsPresenter.h"
 
 #include <utility>
 
@@ -23,9 +24,11 @@ Ref<Button> SettingsContent::Create_Button(const Ref<Control>& container, const 
          .Material = commonMat,
          .Sprites = args.Sprites.value_or(Atlases::Settings::Instance.Button_Blue()),
          .Text = Button::CreateText_DisplayXXS(Texts().Get(args.T9nId))});
-    button->Tapped().Add(button, args.OnTap);
-    if (args.OnPress) {
-        button->TouchStarted().Add(button, args.OnPress);
+    if (const std::optional<SettingsPage> page = args.Opens) {
+        button->TouchStarted().Add(button, [this, page] { presenter->Prepare(*page); });
+        button->Tapped().Add(button, [this, page] { presenter->SwitchTo(*page); });
+    } else {
+        button->Tapped().Add(button, args.OnTap);
     }
     return button;
 }

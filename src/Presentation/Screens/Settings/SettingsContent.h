@@ -3,6 +3,7 @@
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Controls/Buttons/Button.h"
 #include "Presentation/Screens/Settings/SettingsModel.h"
+#include "Presentation/Screens/Settings/SettingsPage.h"
 #include "Quandrel.Core/Lifetime/Held.h"
 #include "Quandrel.Games.Core.Engine/Rendering/QdMaterial.h"
 
@@ -41,9 +42,9 @@ protected:
         Action OnTap;
         bool MakeInteractable = true;
         std::optional<Image3PatchSprites> Sprites = std::nullopt; ///< Else blue.
-        /// As the button is pressed, a frame or more before the tap: to make what the tap shows, so that the tap's frame
-        /// has only to show it.
-        Action OnPress = {};
+        /// The page that a tap on the button switches to, instead of `OnTap`. The page is made as the button is pressed,
+        /// a frame or more before the tap, so that the tap's frame has only to show it.
+        std::optional<SettingsPage> Opens = std::nullopt;
     };
 
     virtual void Build(const SettingsModel& model) = 0;

@@ -138,32 +138,12 @@ void SettingsPresenter::UpdateRequested() {
     }
 }
 
-void SettingsPresenter::SwitchTo_Account() {
-    view->SwitchTo_AccountNotSignedIn();
+void SettingsPresenter::SwitchTo(SettingsPage page) {
+    view->SwitchTo(page);
 }
 
-void SettingsPresenter::SwitchTo_Language() {
-    view->SwitchTo_Language();
-}
-
-void SettingsPresenter::SwitchTo_Legal() {
-    view->SwitchTo_Legal();
-}
-
-void SettingsPresenter::SwitchTo_Main() {
-    view->SwitchTo_Main();
-}
-
-void SettingsPresenter::Prepare_Account() {
-    view->Prepare_AccountNotSignedIn();
-}
-
-void SettingsPresenter::Prepare_Language() {
-    view->Prepare_Language();
-}
-
-void SettingsPresenter::Prepare_Legal() {
-    view->Prepare_Legal();
+void SettingsPresenter::Prepare(SettingsPage page) {
+    view->Prepare(page);
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::Settings

@@ -2,6 +2,7 @@
 
 #include "Presentation/Frame/Presenter.h"
 #include "Presentation/Screens/Settings/SettingsModel.h"
+#include "Presentation/Screens/Settings/SettingsPage.h"
 
 #include <string>
 #include <string_view>
@@ -30,15 +31,9 @@ public:
     void TutorialRequested();
     void UpdateRequested();
 
-    void SwitchTo_Account();
-    void SwitchTo_Language();
-    void SwitchTo_Legal();
-    void SwitchTo_Main();
-
-    /// The page that a tap will switch to, made as its button is pressed.
-    void Prepare_Account();
-    void Prepare_Language();
-    void Prepare_Legal();
+    void SwitchTo(SettingsPage page);
+    /// Makes the page that a tap will switch to, as its button is pressed.
+    void Prepare(SettingsPage page);
 
 private:
     void SignIn(AuthProvider provider);

@@ -9,6 +9,8 @@
 #include "Presentation/Screens/Settings/MainContent.h"
 #include "Presentation/Screens/Settings/SettingsPresenter.h"
 
+#include <utility>
+
 namespace Quandrel::Games::Vtx::Screens::Settings {
 
 namespace {
@@ -73,33 +75,19 @@ const Ref<T>& SettingsView::Page(Ref<T>& page, const char* name, int place) {
     return page;
 }
 
-void SettingsView::SwitchTo_AccountNotSignedIn() {
-    SwitchTo(Page(accountContent_NotSignedIn, AccountPage, 1));
+Ref<Control> SettingsView::PageOf(SettingsPage page) {
+    switch (page) {
+    case SettingsPage::Main: return mainContent;
+    case SettingsPage::Account: return Page(accountContent_NotSignedIn, AccountPage, 1);
+    case SettingsPage::Language: return Page(languageContent, LanguagePage, 2);
+    case SettingsPage::Legal: return Page(legalContent, LegalPage, 3);
+    }
+    std::unreachable();
 }
 
-void SettingsView::SwitchTo_Language() {
-    SwitchTo(Page(languageContent, LanguagePage, 2));
-}
-
-void SettingsView::SwitchTo_Legal() {
-    SwitchTo(Page(legalContent, LegalPage, 3));
-}
-
-void SettingsView::Prepare_AccountNotSignedIn() {
-    Page(accountContent_NotSignedIn, AccountPage, 1);
-}
-
-void SettingsView::Prepare_Language() {
-    Page(languageContent, LanguagePage, 2);
-}
-
-void SettingsView::Prepare_Legal() {
-    Page(legalContent, LegalPage, 3);
-}
-
-void SettingsView::SwitchTo(const Ref<Control>& content) {
+void SettingsView::SwitchTo(SettingsPage page) {
     curContent->Disable();
-    curContent = content;
+    curContent = PageOf(page);
     curContent->Enable();
 }
 

@@ -3,6 +3,7 @@
 #include "Presentation/Frame/PopupView.h"
 #include "Presentation/Screens/Settings/AccountContent_NotSignedIn.h"
 #include "Presentation/Screens/Settings/SettingsModel.h"
+#include "Presentation/Screens/Settings/SettingsPage.h"
 
 namespace Quandrel::Games::Vtx::Screens::Settings {
 
@@ -15,14 +16,8 @@ class LegalContent;
 /// first needed, as its button is pressed or else when it is shown: most visits show one or none of them.
 class SettingsView final : public PopupViewOf<SettingsModel, SettingsPresenter> {
 public:
-    void SwitchTo_AccountNotSignedIn();
-    void SwitchTo_Language();
-    void SwitchTo_Legal();
-    void SwitchTo_Main() { SwitchTo(mainContent); }
-
-    void Prepare_AccountNotSignedIn();
-    void Prepare_Language();
-    void Prepare_Legal();
+    void SwitchTo(SettingsPage page);
+    void Prepare(SettingsPage page) { PageOf(page); }
 
     void SignInSucceeded(AuthProvider provider) { ShowSignedInWith(provider); }
     void DisconnectSucceeded() { ShowSignedInWith(AuthProvider::None); }
@@ -43,7 +38,8 @@ private:
     /// The page, made if it has not been shown yet.
     template <std::derived_from<SettingsContent> T>
     const Ref<T>& Page(Ref<T>& page, const char* name, int place);
-    void SwitchTo(const Ref<Control>& content);
+    /// The page, made if it has not been shown yet.
+    Ref<Control> PageOf(SettingsPage page);
     void ShowSignedInWith(AuthProvider provider);
 
     Ref<QdMaterial> commonMat;

@@ -66,7 +66,7 @@ void SubSettingsContent::Create_BackButton() {
 
     SwellOnTap(back);
     ScaleOnTap(back, {.Target = plate, .Scale = 1.03f});
-    back->Tapped().Add(this, {presenter, &SettingsPresenter::SwitchTo_Main});
+    back->Tapped().Add(this, [this] { presenter->SwitchTo(SettingsPage::Main); });
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::Settings
