@@ -164,21 +164,7 @@ void Runtime::Step(float deltaTime) {
     // Reading the thread's processor time is a system call, made twice a frame; the short span of drawing is timed by
     // the wall clock, which is not one.
     const double start = ThreadMilliseconds();
-    scene.BeginFrame(deltaTime);
-    input.Dispatch();
-    RunFixedSteps(deltaTime);
-    MainThread::RunPending();
-    scene.RunPhase(FramePhase::Frame, deltaTime);
-    {
-        // A finished routine or task may hold the last reference to a closed screen's presenter and its views.
-        const PostponingFrees postpone;
-        scene.RunRoutines();
-    }
-    scene.RunPhase(FramePhase::LateFrame, deltaTime);
-    {
-        const PostponingFrees postpone;
-        scene.FinishDestruction();
-    }
+    RunPhases(deltaTime);
     drawList->Build();
     const std::size_t freeing = FreeingBudget(drawList->MeshesRebuilt(), freeingPutOff);
     freeingPutOff = freeing == 0;
@@ -203,6 +189,21 @@ void Runtime::Step(float deltaTime) {
         NoteRest(lastFrame.IsDrawn ? 0 : deltaTime);
     }
     audio.Advance(deltaTime);
+}
+
+void Runtime::RunPhases(float deltaTime) {
+    // Whatever lets go of a closed screen, a tap's handler, a finished tween, a routine, a task's continuation or the
+    // destruction of its objects, may hold the last reference to its presenter and views: the screen is freed over the
+    // frames after this one, within their budget, rather than all in the frame that let it go.
+    const PostponingFrees postpone;
+    scene.BeginFrame(deltaTime);
+    input.Dispatch();
+    RunFixedSteps(deltaTime);
+    MainThread::RunPending();
+    scene.RunPhase(FramePhase::Frame, deltaTime);
+    scene.RunRoutines();
+    scene.RunPhase(FramePhase::LateFrame, deltaTime);
+    scene.FinishDestruction();
 }
 
 void Runtime::NoteRest(float undrawnSeconds) {

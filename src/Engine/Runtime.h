@@ -107,6 +107,8 @@ public:
     void CaptureInto(Texture& target);
 
 private:
+    /// A frame's work up to drawing: input, fixed steps, posted work, the passes, routines and destruction.
+    void RunPhases(float deltaTime);
     void RunFixedSteps(float deltaTime);
     void PollWindow();
     void FinishFrame(float deltaTime);

@@ -26,6 +26,7 @@ public:
     std::chrono::microseconds Delay{};
 
 private:
+    void OnAttach() override { ListenTo(FramePhase::Frame); }
     void OnFrame(float /*deltaTime*/) override { std::this_thread::sleep_for(Delay); }
 };
 
@@ -102,6 +103,74 @@ TEST_F(RuntimeTest, AScreenThatFillsManyMeshesInEveryFrameStillFreesTheOneThatIt
         EXPECT_GT(runtime.LastFrame().MeshesRebuilt, 32);
     }
     EXPECT_EQ(PostponedFreesLeft(), 0U);
+}
+
+/// A chain of objects, as a closed screen's presenter holds its views, that one reference keeps.
+class Link final : public Object {
+public:
+    static Ref<Link> Chain(int length) {
+        Ref<Link> first;
+        for (int index = 0; index < length; ++index) {
+            const Ref<Link> link = Make<Link>();
+            link->next = std::move(first);
+            first = link;
+        }
+        return first;
+    }
+
+private:
+    Ref<Link> next;
+};
+
+/// Lets go of what it holds in the phase of the frame that it is told.
+class LettingGo final : public Component {
+public:
+    enum class Phase { FixedStep, Frame, LateFrame };
+    Phase When = Phase::Frame;
+    Ref<Link> Held;
+
+private:
+    void OnAttach() override {
+        ListenTo(FramePhase::FixedStep);
+        ListenTo(FramePhase::Frame);
+        ListenTo(FramePhase::LateFrame);
+    }
+    void OnFixedStep(float /*deltaTime*/) override { LetGoIn(Phase::FixedStep); }
+    void OnFrame(float /*deltaTime*/) override { LetGoIn(Phase::Frame); }
+    void OnLateFrame(float /*deltaTime*/) override { LetGoIn(Phase::LateFrame); }
+    void LetGoIn(Phase phase) {
+        if (phase == When) {
+            Held = nullptr;
+        }
+    }
+};
+
+TEST_F(RuntimeTest, WhatAnyPhaseOfAFrameLetsGoIsFreedOverTheFramesAfterIt) {
+    constexpr int Length = 1000;
+    enum class By { FixedStep, Frame, LateFrame, PostedWork };
+    for (const By by : {By::FixedStep, By::Frame, By::LateFrame, By::PostedWork}) {
+        SCOPED_TRACE(static_cast<int>(by));
+        const Ref<LettingGo> letting = SceneObject::Create("letting go")->AddComponent<LettingGo>();
+        Ref<Link> chain = Link::Chain(Length);
+        if (by == By::PostedWork) {
+            MainThread::Post([held = std::move(chain)]() mutable { held = nullptr; });
+        } else {
+            letting->When = static_cast<LettingGo::Phase>(static_cast<int>(by));
+            letting->Held = std::move(chain);
+        }
+        const std::int64_t live = Object::LiveCount();
+
+        Step();
+        EXPECT_GT(PostponedFreesLeft(), 0U);
+        EXPECT_GT(Object::LiveCount(), live - Length / 10);
+        for (int frame = 0; frame < 100 && PostponedFreesLeft() > 0; ++frame) {
+            Step();
+        }
+        EXPECT_EQ(PostponedFreesLeft(), 0U);
+        EXPECT_LE(Object::LiveCount(), live - Length);
+        letting->Owner().Destroy();
+        Step();
+    }
 }
 
 /// A runtime that draws every frame, as one with a window does, and so comes to rest.
