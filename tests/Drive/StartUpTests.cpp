@@ -20,13 +20,18 @@
 #include "Quandrel.Core/Localisation/LocaleManager.h"
 #include "Quandrel.Core/Support/TemporaryFolder.h"
 #include "Quandrel.Core/Text/Strings.h"
+#include "Quandrel.Games.Core/Device/DeviceInfo.h"
 #include "Quandrel.Games.Core/Messaging/FrameMessages.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
+#include "Quandrel.Games.Core/Stores/EncryptedLocalStore.h"
+#include "Quandrel.Games.Core/Stores/FileLocalStore.h"
 
 #include <gmock/gmock.h>
 
 #include <exception>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -56,6 +61,45 @@ GameOptions WithLoadThrowing(const auto& exception, int failures = 1) {
     load->Failures = failures;
     return {.Overrides = [load](ContainerBuilder& builder) { builder.RegisterSingleton<ILoadUserProfile>(load); }};
 }
+
+/// The device's entries, noting those found on another thread, which are read ahead, and those found on the main thread
+/// once any has been read ahead.
+class ReadsSeen final : public ILocalStore {
+public:
+    explicit ReadsSeen(const std::filesystem::path& data) : files(Make<FileLocalStore>(data)) {}
+
+    void Delete(const std::string& name) override { files->Delete(name); }
+    void DeleteAll() override { files->DeleteAll(); }
+    std::optional<std::string> Get(const std::string& name) override { return Note(name, files->Get(name)); }
+    bool Has(const std::string& name) override { return files->Has(name); }
+    void Set(const std::string& name, const std::string& value) override { files->Set(name, value); }
+    std::optional<std::string> TryGet(const std::string& name) override { return Note(name, files->TryGet(name)); }
+
+    std::vector<std::string> FoundAhead() const { return Taken(readAhead); }
+    std::vector<std::string> ReadByTheMainThreadSince() const { return Taken(readByMain); }
+
+private:
+    std::optional<std::string> Note(const std::string& name, std::optional<std::string> found) {
+        const std::lock_guard lock(mutex);
+        if (found && std::this_thread::get_id() != main) {
+            readAhead.push_back(name);
+        } else if (found && !readAhead.empty()) {
+            readByMain.push_back(name);
+        }
+        return found;
+    }
+
+    std::vector<std::string> Taken(const std::vector<std::string>& names) const {
+        const std::lock_guard lock(mutex);
+        return names;
+    }
+
+    Ref<FileLocalStore> files;
+    const std::thread::id main = std::this_thread::get_id();
+    mutable std::mutex mutex;
+    std::vector<std::string> readAhead;
+    std::vector<std::string> readByMain;
+};
 
 bool IsSplashUp() {
     return !VisibleControlsNamed("IntroCanvas/image").empty();
@@ -188,6 +232,27 @@ TEST(StartUp, TheLastChangeAndTheLanguageOutliveTheProcess) {
     HeadlessGame game(options);
     EXPECT_TRUE(Runs(game, "expect /CustomName TOPSPIN"));
     EXPECT_EQ(game.Resolve<ILocaleProvider>()->Current(), Locale::German);
+}
+
+TEST(StartUp, AReturningPlayersSessionStartDecryptsNoEntryOnTheMainThreadThatItCouldReadAhead) {
+    const Testing::TemporaryFolder folder;
+    {
+        // A minute at home keeps the time active, and the requests meanwhile number themselves.
+        HeadlessGame game({.Launch = {.DataDir = folder.Path()}, .Profile = "tests/Journeys/Profiles/mid-game.json"});
+        ASSERT_TRUE(Runs(game, "await HomeScreen; wait 65"));
+    }
+
+    const auto reads = Make<ReadsSeen>(folder.Path() / "data");
+    HeadlessGame game({.Launch = {.DataDir = folder.Path()}, .Overrides = [reads](ContainerBuilder& builder) {
+                           builder.RegisterSingleton<EncryptedLocalStore>([reads](Container& container) {
+                               const auto store = Make<EncryptedLocalStore>(container.Resolve<DeviceInfo>()->DeviceId, reads);
+                               store->WriteInBackground(true);
+                               return store;
+                           });
+                       }});
+    ASSERT_TRUE(Runs(game, "await HomeScreen"));
+    EXPECT_GE(reads->FoundAhead().size(), 3U);
+    EXPECT_THAT(reads->ReadByTheMainThreadSince(), testing::IsEmpty());
 }
 
 TEST(StartUp, FramesAndPausesReachTheBus) {

@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <random>
 #include <thread>
@@ -159,6 +160,67 @@ TEST_F(BackgroundWrites, AnEntryReadAheadIsTheOneWrittenBeforeAndADamagedOneThro
     encrypted->Flush();
     EXPECT_ANY_THROW(encrypted->Get("c"));
     EXPECT_ANY_THROW(encrypted->Get("c")) << "it is read again";
+}
+
+TEST_F(BackgroundWrites, AnEntryReadAheadThroughTheCacheOrAScopeIsTakenUpUnlessItChangedMeanwhile) {
+    const std::string stored = "stored";
+    const auto cached = Make<CachingLocalStore>(encrypted);
+    const auto scoped = Make<ScopedLocalNameValueStoreFactory>(cached)->Create("S");
+    /// How a service reaches its entry, by the name in its own store and the encrypted store's.
+    struct Reach {
+        std::string Name;
+        std::function<void(const std::string&)> ReadAhead;
+        std::function<std::optional<std::string>(const std::string&)> Get;
+        std::function<void(const std::string&, const std::string&)> Set;
+        std::function<void(const std::string&)> Delete;
+    };
+    const std::vector<Reach> reaches{
+        {"encrypted", [&](auto& name) { encrypted->ReadAhead(name); }, [&](auto& name) { return encrypted->Get(name); },
+         [&](auto& name, auto& value) { encrypted->Set(name, value); }, [&](auto& name) { encrypted->Delete(name); }},
+        {"cached", [&](auto& name) { cached->ReadAhead(name); }, [&](auto& name) { return cached->Get(name); },
+         [&](auto& name, auto& value) { cached->Set(name, value); }, [&](auto& name) { cached->Delete(name); }},
+        {"S.scoped", [&](auto& name) { scoped->ReadAhead(name); }, [&](auto& name) { return scoped->GetString(name); },
+         [&](auto& name, auto& value) { scoped->SetString(name, value); }, [&](auto& name) { scoped->Delete(name); }},
+    };
+    /// What happens to the entry between its read ahead and its read, and what the read then gives. Where nothing does, the
+    /// disk's copy is damaged meanwhile, so that only the entry read ahead reads right.
+    struct Change {
+        std::string Name;
+        std::function<void(const Reach&, const std::string&)> Make;
+        std::optional<std::string> Read;
+        bool Damaged = false;
+    };
+    const std::vector<Change> changes{
+        {"nothing", [](const Reach&, const std::string&) {}, stored, true},
+        {"set", [](const Reach& reach, const std::string& name) { reach.Set(name, "new"); }, "new"},
+        {"deleted", [](const Reach& reach, const std::string& name) { reach.Delete(name); }, std::nullopt},
+        {"set and deleted",
+         [](const Reach& reach, const std::string& name) {
+             reach.Set(name, "new");
+             reach.Delete(name);
+         },
+         std::nullopt},
+    };
+
+    for (const Reach& reach : reaches) {
+        for (const Change& change : changes) {
+            // The store's own name for the entry, and the name in the encrypted store under it.
+            const std::string name = reach.Name.substr(reach.Name.find('.') + 1) + " " + change.Name;
+            const std::string inner = reach.Name + " " + change.Name;
+            Open()->Set(inner, stored);
+            reach.ReadAhead(name);
+            encrypted->Flush();
+            if (change.Damaged) {
+                QdFile::WriteAllText(FileOf(inner), "damaged");
+            }
+            change.Make(reach, name);
+            EXPECT_EQ(reach.Get(name), change.Read) << inner;
+            encrypted->Flush();
+            if (!change.Damaged) {
+                EXPECT_EQ(Open()->TryGet(inner), change.Read) << inner << " on disk";
+            }
+        }
+    }
 }
 
 TEST_F(BackgroundWrites, NothingIsLostWhenTheStoreEndsOrGoesBackToWritingAtOnce) {

@@ -15,7 +15,6 @@ namespace Quandrel::Games::Vtx {
 
 namespace {
 
-constexpr char StoreKey[] = "InterimTimeActive";
 constexpr TimeSpan InterimSaveInterval = TimeSpan::FromMinutes(1);
 
 } // namespace
@@ -25,7 +24,7 @@ ActivityMonitoringService::ActivityMonitoringService(Ref<IMessageBus> messageBus
                                                      Ref<UserProfileProvider> userProfileProvider)
     : messageBus(std::move(messageBus)),
       clock(std::move(clock)),
-      store(stores->Create("ActivityMonitoringService")),
+      store(stores->Create(StoreScope)),
       userProfileProvider(std::move(userProfileProvider)) {}
 
 void ActivityMonitoringService::Start(const Ref<IScope>& scope) {

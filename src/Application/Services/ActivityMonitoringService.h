@@ -18,6 +18,10 @@ class UserProfileProvider;
 /// It keeps a copy by the minute, so that little is lost when the game dies before the profile is saved.
 class ActivityMonitoringService final : public virtual IRunningService {
 public:
+    static constexpr auto StoreScope = "ActivityMonitoringService";
+    /// The copy, which each session's start reads.
+    static constexpr auto StoreKey = "InterimTimeActive";
+
     ActivityMonitoringService(Ref<IMessageBus> messageBus, Ref<IMonotonicClock> clock,
                               const Ref<IScopedLocalNameValueStoreFactory>& stores, Ref<UserProfileProvider> userProfileProvider);
 

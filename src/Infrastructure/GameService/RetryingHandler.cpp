@@ -17,7 +17,6 @@ namespace {
 
 constexpr int MaxAttempts = 3;
 constexpr int BackOffInMs = 100;
-constexpr auto RequestNumberKey = "RequestNumber";
 
 std::optional<int> GetResponseNumber(const HttpResponse& response) {
     return response.Headers.Find(Contracts::QdHttpHeaders::REQUEST_NUMBER).and_then(TryParseInt);

@@ -14,6 +14,9 @@ namespace Quandrel::Games::Vtx::Infrastructure::GameService {
 /// Only a reply with a success status comes back; every other ends in an exception.
 class RetryingHandler final : public IHttpHandler {
 public:
+    /// The entry of its store that holds the last number.
+    static constexpr auto RequestNumberKey = "RequestNumber";
+
     RetryingHandler(Ref<IHttpHandler> innerHandler, Ref<IIdTokenProvider> idTokenProvider, Ref<ILocalNameValueStore> localStore);
 
     Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token) override;

@@ -1,5 +1,7 @@
 #include "Infrastructure/Storage/StorageModule.h"
 
+#include "Application/Services/ActivityMonitoringService.h"
+#include "Application/Storage/EntryReadAhead.h"
 #include "Domain.Static/Repos/AchievementRepo.h"
 #include "Domain/Profile/ProfileServices.h"
 #include "Domain/Profile/UserProfileProvider.h"
@@ -113,6 +115,11 @@ void RegisterProfileStorage(ContainerBuilder& builder, const fs::path& root) {
 }
 
 void RegisterSideStores(ContainerBuilder& builder, const fs::path& root) {
+    // The time active that the last session kept, which the start adds to the profile.
+    builder.RegisterSingleton<EntryReadAhead, IReadAheadAtSessionStart>([](Container& container) {
+        return Make<EntryReadAhead>(ScopedStore(container, ActivityMonitoringService::StoreScope),
+                                    ActivityMonitoringService::StoreKey);
+    });
     builder.RegisterSingleton<IHistoricLeaderboardsStorage>(
         [](Container& container) { return Make<HistoricLeaderboardsStorage>(container.Resolve<EncryptedLocalStore>()); });
     builder.RegisterSingleton<INotificationStore>(
@@ -142,6 +149,10 @@ void RegisterCloudBackup(ContainerBuilder& builder) {
                                            container.Resolve<RuntimeConfig>());
             return container.Create<Service>(store, client);
         });
+    // The session's first save asks when the last backup was.
+    builder.RegisterSingleton<EntryReadAhead, IReadAheadAtSessionStart>([](Container& container) {
+        return Make<EntryReadAhead>(ScopedStore(container, Service::StoreScope), Service::LastBackupKey);
+    });
 }
 
 } // namespace

@@ -31,6 +31,9 @@ public:
     virtual void SetTimeSpan(const std::string& name, TimeSpan value) = 0;
     virtual std::optional<TimeSpan> TryGetTimeSpan(const std::string& name) = 0;
 
+    /// Lets a store whose reads are slow start on the value now, off the calling thread, for its next read.
+    virtual void ReadAhead(const std::string& /*name*/) {}
+
     template <class E>
     E GetEnum(const std::string& name, E fallback = {}) {
         return static_cast<E>(GetEnumValue(name, static_cast<int>(fallback)));

@@ -32,4 +32,10 @@ std::optional<std::string> CachingLocalStore::TryGet(const std::string& name) {
     return cache.contains(name) || inner->Has(name) ? Get(name) : std::nullopt;
 }
 
+void CachingLocalStore::ReadAhead(const std::string& name) {
+    if (!cache.contains(name)) {
+        inner->ReadAhead(name);
+    }
+}
+
 } // namespace Quandrel::Games

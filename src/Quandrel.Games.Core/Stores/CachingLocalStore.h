@@ -7,7 +7,7 @@
 
 namespace Quandrel::Games {
 
-/// Reads each entry of another store at most once.
+/// Reads each entry of another store at most once, and reads ahead only an entry that it has not read.
 class CachingLocalStore final : public ILocalStore {
 public:
     explicit CachingLocalStore(Ref<ILocalStore> inner) : inner(std::move(inner)) {}
@@ -18,6 +18,7 @@ public:
     bool Has(const std::string& name) override;
     void Set(const std::string& name, const std::string& value) override;
     std::optional<std::string> TryGet(const std::string& name) override;
+    void ReadAhead(const std::string& name) override;
 
 private:
     Ref<ILocalStore> inner;

@@ -16,6 +16,7 @@ public:
     bool Has(const std::string& name) override;
     void Set(const std::string& name, const std::string& value) override;
     std::optional<std::string> TryGet(const std::string& name) override;
+    void ReadAhead(const std::string& name) override { inner->ReadAhead(name); }
 
 private:
     Ref<ILocalStore> inner;

@@ -80,6 +80,8 @@ public:
         }
     }
 
+    void ReadAhead(const std::string& name) override { store->ReadAhead(GetScopedName(name)); }
+
     void SetBool(const std::string& name, bool value) override { Save("bool", name, value, value); }
     void SetDateTime(const std::string& name, DateTime value) override { Save("DateTime", name, value, value.ToBinary()); }
     void SetInt(const std::string& name, int value) override { Save("int", name, value, value); }

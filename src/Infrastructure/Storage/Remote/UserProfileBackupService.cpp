@@ -19,7 +19,6 @@ namespace Quandrel::Games::Vtx::Infrastructure::Remote {
 namespace {
 
 constexpr auto StatusKey = "Status";
-constexpr auto LastBackupKey = "LastBackup";
 constexpr TimeSpan BackupInterval = QdTime::Mins(10);
 
 Arg CurrentException() {

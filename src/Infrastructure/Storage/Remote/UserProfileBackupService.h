@@ -26,6 +26,8 @@ namespace Quandrel::Games::Vtx::Infrastructure::Remote {
 class UserProfileBackupService final : public IUserProfileBackupService, public IUserProfileBackupStatusProvider, public QdBase {
 public:
     static constexpr auto StoreScope = "UserProfileBackupService";
+    /// When the last backup was sent, which the session's first save asks.
+    static constexpr auto LastBackupKey = "LastBackup";
 
     UserProfileBackupService(Ref<ILocalNameValueStore> localStore, Ref<BackupClient> client, Ref<IAuthenticator> authenticator,
                              Ref<RuntimeConfig> config, Ref<DeviceInfo> deviceInfo, Ref<IMessageBus> messageBus,
