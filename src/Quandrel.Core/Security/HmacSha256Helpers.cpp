@@ -26,9 +26,14 @@ std::string GetHexHash(std::string_view key, std::string_view text) {
 }
 
 void PrepareMeanwhile() {
-    // A failure stays in the task, unread: the first hash that the game needs reports it.
+    // A failure stays in the task, unread: the first hash or decryption that the game needs reports it. The first use of the
+    // cipher and of the key derivation looks them up, which costs more than deriving a key.
     static std::future<Bytes> preparing;
-    preparing = RunMeanwhile([] { return GetHash({}, {}); });
+    preparing = RunMeanwhile([] {
+        Bytes hash = GetHash({}, {});
+        AesEncryptor(1).EncryptAllowingEmpty("-", {});
+        return hash;
+    });
 }
 
 } // namespace Quandrel::HmacSha256Helpers

@@ -14,7 +14,8 @@ Bytes GetHash(ByteView key, ByteView buffer);
 std::string GetHexHash(std::string_view key, std::string_view text);
 
 /// Has the library set itself up on another thread, which it does once and slowly, in a millisecond or two, before its
-/// first hash; so that the game's first hash, in a frame, does not wait for it. Until then it is outstanding work.
+/// first hash, and again before its first encryption or decryption; so that the game's first hash or decryption, in a
+/// frame, does not wait for it. Until then it is outstanding work.
 void PrepareMeanwhile();
 
 } // namespace Quandrel::HmacSha256Helpers
