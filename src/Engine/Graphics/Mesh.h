@@ -6,8 +6,10 @@
 #include "Engine/Math/Rect.h"
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -19,6 +21,15 @@ struct Vertex {
     Vector2 Uv1{};
     Vector2 Uv2{};
 };
+
+/// Copies vertices over others as one block of bytes, which is all that a vertex holds. The vectors, made with their members
+/// zeroed, would copy member by member, and so would the vertices.
+inline void CopyVertices(std::span<const Vertex> from, Vertex* to) {
+    static_assert(std::is_standard_layout_v<Vertex> && std::is_trivially_destructible_v<Vertex>);
+    static_assert(sizeof(Vertex) == sizeof(Vector3) + sizeof(Color) + 3 * sizeof(Vector2),
+                  "A vertex has no room between its members");
+    std::memcpy(static_cast<void*>(to), from.data(), from.size_bytes());
+}
 
 /// Triangles in an object's own space.
 struct Mesh {

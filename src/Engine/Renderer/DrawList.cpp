@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <tuple>
-#include <type_traits>
 #include <utility>
 
 namespace Quandrel::Engine {
@@ -336,20 +334,15 @@ void DrawList::PlaceVertices(const Slot& slot, const Graphic::Placed& placed) {
     if (isInPlace) {
         return;
     }
-    // Each vertex is the mesh's with its moved position. Those written over what the buffer holds from earlier frames are
-    // copied as blocks of bytes, which is all that a vertex holds: the vectors, made with their members zeroed, would copy
-    // member by member, and a scrolled list moves thousands of vertices a frame. The rest are appended, so that no vertex
-    // is cleared first.
-    static_assert(std::is_standard_layout_v<Vertex> && std::is_trivially_destructible_v<Vertex>);
+    // Each vertex is the mesh's with its moved position, all copied as one block, which a scrolled list, moving thousands of
+    // vertices a frame, needs; those beyond the buffer's end are made first.
     std::vector<Vertex>& buffer = geometry.Vertices;
-    const std::size_t over = std::min(vertices.size(), buffer.size() - slot.FirstVertex);
-    buffer.insert(buffer.end(), vertices.begin() + static_cast<std::ptrdiff_t>(over), vertices.end());
-    Vertex* const to = buffer.data() + slot.FirstVertex;
-    for (std::size_t i = 0; i < over; ++i) {
-        std::memcpy(static_cast<void*>(to + i), &vertices[i], sizeof(Vertex));
-        to[i].Position = positions[i];
+    if (buffer.size() < slot.FirstVertex + vertices.size()) {
+        buffer.resize(slot.FirstVertex + vertices.size());
     }
-    for (std::size_t i = over; i < vertices.size(); ++i) {
+    Vertex* const to = buffer.data() + slot.FirstVertex;
+    CopyVertices(vertices, to);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
         to[i].Position = positions[i];
     }
 }
