@@ -1,4 +1,5 @@
 #include "Engine/Graphics/Canvas.h"
+#include "Engine/Renderer/DrawList.h"
 #include "Engine/Runtime.h"
 #include "Engine/Text/Font.h"
 #include "Quandrel.Games.Core.Engine/Animation/TweenBehaviour.h"
@@ -7,12 +8,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace Quandrel::Games {
 namespace {
 
 constexpr int ImageCount = 1000;
 constexpr int LabelCount = 100;
+constexpr int CardCount = 24;
 
 struct PlainLabels final : IFontSelector, ITextFormatter {
     const Engine::Font* Select(const IFontType*, bool, const Text&) override {
@@ -87,6 +90,76 @@ BENCHMARK(CanvasFrame)
     ->Args({100, 1})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+/// Laid out as the shop is: a header over a clipped list of cards, each a frame of nested groups around a picture, a title
+/// and a price, with most objects holding no graphic of their own.
+class ShopLikeScreen {
+public:
+    ShopLikeScreen() : runtime({.Headless = true}) {
+        Label::Initialise(scope, Make<PlainLabels>(), Make<PlainLabels>());
+        const auto camera = Engine::SceneObject::Create("camera")->AddComponent<Engine::Camera>();
+        const auto root = ControlContainer::Create({});
+        root->AddComponent<Engine::Canvas>()->FitTo(*camera, 844);
+
+        const auto texture = Make<QdTexture>(Engine::Texture::Solid("tile", {0.2f, 0.5f, 1}), 1);
+        const auto header =
+            Image::Create({.Control = {.Parent = root, .Layout = TopLeft()}, .Size = {{390, 120}}, .Texture = texture});
+        Label::Create({.Control = {.Parent = header}, .Text = "SHOP", .Outline = {.Thickness = 4}});
+        const auto window = Image::Create(
+            {.Control = {.Parent = root, .Layout = TopLeft().Offset(0, -120)}, .Size = {{390, 700}}, .Texture = texture});
+        window->Owner().SetClips(true);
+        list = ControlContainer::Create({.Parent = window, .Layout = TopLeft()});
+        for (int i = 0; i < CardCount; ++i) {
+            const ControlArgs cell{.Parent = list, .Layout = TopLeft().Offset(i % 3 * 125, i / 3 * -200)};
+            const auto group = cards.emplace_back(ControlContainer::Create(cell));
+            const auto frame = Image::Create({.Control = {.Parent = group}, .Size = {{120, 190}}, .Texture = texture});
+            const auto inner = ControlContainer::Create({.Parent = frame});
+            const auto padding = ControlContainer::Create({.Parent = inner});
+            Image::Create({.Control = {.Parent = padding}, .Size = {{100, 100}}, .Texture = texture});
+            Label::Create({.Control = {.Parent = ControlContainer::Create({.Parent = inner})}, .Text = "EXTRA x430"});
+            Label::Create({.Control = {.Parent = ControlContainer::Create({.Parent = inner})},
+                           .Text = "$14.99",
+                           .Outline = {.Thickness = 4}});
+        }
+        runtime.Step();
+        runtime.Step();
+        drawList.Build();
+    }
+
+    /// As each frame changes the screen, then the list built again.
+    void Frame(int change, int frame) {
+        if (change == 1) {
+            Engine::SceneObject& card = cards[static_cast<std::size_t>(frame) % cards.size()]->Owner();
+            card.SetActive(!card.IsActive());
+        } else if (change == 2) {
+            list->SetAnchoredPosY(static_cast<float>(frame % 60));
+        }
+        drawList.Build();
+    }
+
+    const Engine::DrawList& List() const { return drawList; }
+
+private:
+    Engine::Runtime runtime;
+    LocalScope scope;
+    Ref<ControlContainer> list;
+    std::vector<Ref<ControlContainer>> cards;
+    Engine::DrawList drawList;
+};
+
+/// Building the draw list of a screen kept from frame to frame: as it stands, with a card hidden or shown, and scrolled.
+void DrawListOfAScreen(benchmark::State& state) {
+    ShopLikeScreen screen;
+    int frame = 0;
+    for (auto _ : state) {
+        screen.Frame(static_cast<int>(state.range(0)), ++frame);
+    }
+    state.counters["vertices"] = static_cast<double>(screen.List().Geometry().Vertices.size());
+    state.counters["drawCalls"] = screen.List().DrawCalls();
+    state.counters["meshesRebuilt"] = screen.List().MeshesRebuilt();
+}
+
+BENCHMARK(DrawListOfAScreen)->ArgName("change")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Quandrel::Games
