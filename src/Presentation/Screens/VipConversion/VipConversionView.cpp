@@ -59,17 +59,18 @@ void VipConversionView::Create_Header() {
         Image::Create({.Control = {.Parent = this, .Layout = TopLeft().Pivot_TopRight().Offset(171, 13), .Name = "title"},
                        .Material = commonMat,
                        .Sprite = atlas.Tile_VIPconversion_Halftone()});
-    const auto pass = Image::Create({.Control = {.Parent = banner, .Layout = TopRight().Offset(-7, 28), .Name = "pass"},
-                                     .Material = commonMat,
-                                     .Sprite = atlas.VIPconversion_Pass()});
-    const auto vip =
-        Image::Create({.Control = {.Parent = banner, .Layout = TopRight().Pivot_TopLeft().Offset(-9, 4), .Name = "vip"},
-                       .Material = commonMat,
-                       .Sprite = atlas.Tile_VIPconversion_VIP()});
+    headerPass = Image::Create({.Control = {.Parent = banner, .Layout = TopRight().Offset(-7, 28), .Name = "pass"},
+                                .Material = commonMat,
+                                .Sprite = atlas.VIPconversion_Pass()});
+    headerVip = Image::Create({.Control = {.Parent = banner, .Layout = TopRight().Pivot_TopLeft().Offset(-9, 4), .Name = "vip"},
+                               .Material = commonMat,
+                               .Sprite = atlas.Tile_VIPconversion_VIP()});
+}
 
+void VipConversionView::Create_HeaderSparkles() {
     const VipSparkles sparkles{atlas.SPreward_Sparkle(), commonMat->MainTexture()};
-    sparkles.AddTo(pass, {{{0, -9.5f}, 0.55f}});
-    sparkles.AddToLogo(vip);
+    sparkles.AddTo(headerPass, {{{0, -9.5f}, 0.55f}});
+    sparkles.AddToLogo(headerVip);
 }
 
 void VipConversionView::Create_Title() {

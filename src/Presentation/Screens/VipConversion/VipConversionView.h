@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace Quandrel::Games {
+class Image;
+} // namespace Quandrel::Games
+
 namespace Quandrel::Games::Vtx::Screens::VipConversion {
 
 class VipConversionPresenter;
@@ -29,7 +33,10 @@ protected:
 
     /// Gives the container, for the layout's own gradients.
     Ref<Control> Create_Background(const BackgroundArgs& args);
+    /// Without its sparkles, which `Create_HeaderSparkles` adds in the frame that ends the making, as they twinkle from the
+    /// moment they are made, at random.
     void Create_Header();
+    void Create_HeaderSparkles();
     void Create_Title();
     void Create_BuyButton(const Games::Layout& layout);
     void Create_SeasonTimer(float x);
@@ -42,6 +49,8 @@ protected:
 
 private:
     Ref<QdMaterial> avatarMat;
+    Ref<Image> headerPass;
+    Ref<Image> headerVip;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::VipConversion

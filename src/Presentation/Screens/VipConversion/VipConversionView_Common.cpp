@@ -56,13 +56,17 @@ float PerkY(int row) {
 
 } // namespace
 
-void VipConversionView_Common::BuildOffer(float height) {
+Task<> VipConversionView_Common::BuildOffer(float height) {
     BuildFrame(height);
     Create_SeasonBackground();
     Create_Header();
     Create_RewardsStrip();
     Create_Title();
-    Create_Perks();
+    co_await NextBuildFrame();
+    Create_UpperPerks();
+    co_await NextBuildFrame();
+    Create_LowerPerks();
+    Create_HeaderSparkles();
     Create_BuyButton(TopCenter().Pivot_MiddleCenter().Offset(2, -525));
 }
 
@@ -100,7 +104,7 @@ void VipConversionView_Common::Create_RewardsStrip() {
     }
 }
 
-void VipConversionView_Common::Create_Perks() {
+void VipConversionView_Common::Create_UpperPerks() {
     Image::Create({.Control = PerkIconArgs(0, 2), .Material = commonMat, .Sprite = atlas.Perk_Unlock()});
     Create_PerkText(0, Texts().Format("screens.vipConversion.standard.perks.perk01", model->SeasonNum));
 
@@ -111,7 +115,9 @@ void VipConversionView_Common::Create_Perks() {
 
     Image::Create({.Control = PerkIconArgs(2), .Material = commonMat, .Sprite = atlas.Perk_Tickets()});
     Create_PerkText(2, Texts().Get("screens.vipConversion.standard.perks.perk03"));
+}
 
+void VipConversionView_Common::Create_LowerPerks() {
     Image::Create({.Control = PerkIconArgs(3), .Material = commonMat, .Sprite = atlas.Perk_VIP()});
     Create_PerkText(3, Texts().Get("screens.vipConversion.standard.perks.perk04"));
 
@@ -143,14 +149,14 @@ void VipConversionView_Common::Create_PerkText(int row, const Text& text) {
                    .WordWrapping = true});
 }
 
-void VipConversionView_Standard::Build() {
+Task<> VipConversionView_Standard::BuildOverFrames() {
     // The first season has no end, so no countdown to make room for.
-    BuildOffer(model->SeasonNum == 1 ? 574 : 605);
+    co_await BuildOffer(model->SeasonNum == 1 ? 574 : 605);
     Create_SeasonTimer(64);
 }
 
-void VipConversionView_Reconversion::Build() {
-    BuildOffer(590);
+Task<> VipConversionView_Reconversion::BuildOverFrames() {
+    co_await BuildOffer(590);
     Create_Caption("footer", Texts().Get("screens.vipConversion.reconversion.footer"), -548);
 }
 

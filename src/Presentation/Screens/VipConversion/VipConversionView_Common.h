@@ -7,25 +7,27 @@ namespace Quandrel::Games::Vtx::Screens::VipConversion {
 /// The layout that lists the perks of the pass, in the season's colours.
 class VipConversionView_Common : public VipConversionView {
 protected:
-    /// Everything down to the buy button.
-    void BuildOffer(float height);
+    /// Everything down to the buy button, over three frames: the frame, header and title, then the perks in two parts, as
+    /// each perk's text is shaped to fit its box.
+    Task<> BuildOffer(float height);
 
 private:
     void Create_SeasonBackground();
     void Create_RewardsStrip();
-    void Create_Perks();
+    void Create_UpperPerks();
+    void Create_LowerPerks();
     void Create_PerkText(int row, const Text& text);
     ControlArgs PerkIconArgs(int row, float nudge = 0, float scale = 1);
 };
 
 /// The regular offer, which ends on the season's countdown.
 class VipConversionView_Standard final : public VipConversionView_Common {
-    void Build() override;
+    Task<> BuildOverFrames() override;
 };
 
 /// The offer to last season's VIP.
 class VipConversionView_Reconversion final : public VipConversionView_Common {
-    void Build() override;
+    Task<> BuildOverFrames() override;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::VipConversion

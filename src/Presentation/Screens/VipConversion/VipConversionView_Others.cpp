@@ -60,14 +60,18 @@ Task<> VipConversionView_Others::OnOpen(bool) {
     co_await PulseOnce(rewardGems, 0.7f);
 }
 
-void VipConversionView_Others::Build() {
+Task<> VipConversionView_Others::BuildOverFrames() {
     const Proportions proportions = ProportionsOf(*model);
 
+    // The frame and its texts, then what moves from the moment it is made: the sparkles, the rewards' turning glows, and
+    // what follows them.
     BuildFrame(proportions.ViewHeight);
     Create_BandedBackground();
     Create_Header();
     Create_Title();
     Create_Text2();
+    co_await NextBuildFrame();
+    Create_HeaderSparkles();
     Create_Rewards();
     Create_Avatars();
 

@@ -25,7 +25,7 @@ private:
         Text Amount;
     };
 
-    void Build() override;
+    Task<> BuildOverFrames() override;
     void Create_BandedBackground();
     void Create_Text2();
     void Create_Rewards();
