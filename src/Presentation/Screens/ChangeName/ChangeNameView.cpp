@@ -22,9 +22,9 @@ constexpr const char* ZeroWidthSpace = "\u200B";
 
 } // namespace
 
-void ChangeNameView::Build() {
+Task<> ChangeNameView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().ChangeName(), ShaderStore::AlphaSelfIllum());
-    BuildPopup({.Size = {atlas.ChangeName_TopBar().Size().x, 445}});
+    co_await BuildPopupOverFrames({.Size = {atlas.ChangeName_TopBar().Size().x, 445}});
 }
 
 void ChangeNameView::CreateHeader() {

@@ -19,7 +19,8 @@ public:
     bool CanFontRenderCharacter(char32_t character) const;
 
 private:
-    void Build() override;
+    /// Its header in the frame of the tap that asks for it, and the rest in the next.
+    Task<> BuildOverFrames() override;
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;
