@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/DecodingThread.h"
+#include "Engine/Audio/MixingThread.h"
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
 
@@ -85,6 +86,7 @@ AudioClip::AudioClip(std::string name, SoundFormat format, SoundSamples samples)
 
 AudioClip::~AudioClip() {
     if (!device.IsExpired()) {
+        MixingThread::Await();
         alDeleteBuffers(1, &buffer);
     }
 }

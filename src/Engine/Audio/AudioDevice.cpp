@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioDevice.h"
 
+#include "Engine/Audio/MixingThread.h"
 #include "Engine/Platform/Console.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -24,6 +25,7 @@ AudioDevice::AudioDevice(bool headless)
     : opening(std::async(std::launch::async, &AudioDevice::OpenMixer, !headless)), wantsSoundCard(!headless) {}
 
 AudioDevice::~AudioDevice() {
+    Settle();
     if (opening.valid()) {
         try {
             TakeOver(opening.get());
@@ -121,13 +123,24 @@ void AudioDevice::Advance(float deltaTime) {
     const auto frames = static_cast<int>(unmixedFrames);
     unmixedFrames -= frames;
 
+    Settle();
     mix.resize(static_cast<std::size_t>(frames) * LoopbackChannels);
     if (frames > 0) {
-        alcRenderSamplesSOFT(device, mix.data(), frames);
+        MixingThread::Start(device, mix);
     }
 }
 
+void AudioDevice::Settle() const {
+    MixingThread::Await();
+}
+
+std::span<const float> AudioDevice::LastMix() const {
+    Settle();
+    return mix;
+}
+
 void AudioDevice::SetPaused(bool paused) {
+    Settle();
     if (hasSoundCard) {
         paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
     }

@@ -15,7 +15,8 @@ namespace Quandrel::Engine {
 
 /// The runtime's sound output. Loading the sound library's backends and making its mixer takes longer than a frame, so
 /// that starts on a thread of its own as soon as the device exists, and the first sound takes it over. Headless, or with no
-/// sound card, it mixes into memory as frame time passes, so that sounds still end on time.
+/// sound card, it mixes into memory as frame time passes, so that sounds still end on time: after each frame, on the mixing
+/// thread.
 class AudioDevice final : public Object {
 public:
     explicit AudioDevice(bool headless);
@@ -35,11 +36,14 @@ public:
     /// Replaces what a buffer that no voice holds has; one of the same size keeps its memory.
     static void Fill(unsigned buffer, const SoundFormat& format, const SoundSamples& samples);
 
+    /// Without a sound card, starts mixing the time passed on the mixing thread, which `Settle` waits for.
     void Advance(float deltaTime);
+    /// Waits for what `Advance` started, before the main thread next uses the sound library.
+    void Settle() const;
     void SetPaused(bool paused);
 
     /// What the last frame mixed into memory: left and right in turn, from -1 to 1.
-    std::span<const float> LastMix() const { return mix; }
+    std::span<const float> LastMix() const;
 
 private:
     struct Opened {

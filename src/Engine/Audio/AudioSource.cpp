@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/AudioListener.h"
+#include "Engine/Audio/MixingThread.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Transform.h"
 
@@ -72,7 +73,11 @@ void AudioSource::SetLoop(bool value) {
     ApplyToVoice();
 }
 
+// Each of these waits for the mixing thread before it asks the sound library anything: the main thread may call them
+// between frames as well.
+
 float AudioSource::Time() const {
+    MixingThread::Await();
     if (stream) {
         return stream->Time();
     }
@@ -96,6 +101,7 @@ void AudioSource::Play(float delay) {
 }
 
 void AudioSource::Stop() {
+    MixingThread::Await();
     if (voice) {
         alDeleteSources(1, &*voice);
     }
@@ -109,12 +115,14 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
     paused = true;
+    MixingThread::Await();
     if (voice) {
         alSourcePause(*voice);
     }
 }
 
 void AudioSource::UnPause() {
+    MixingThread::Await();
     if (std::exchange(paused, false) && voice && !HasVoiceEnded()) {
         alSourcePlay(*voice);
     }
@@ -129,6 +137,7 @@ void AudioSource::OnFrame(float deltaTime) {
         return;
     }
 
+    MixingThread::Await();
     if (stream) {
         stream->Feed(loop);
     }
@@ -154,6 +163,7 @@ void AudioSource::TryStart() {
     }
     delayLeft.reset();
 
+    MixingThread::Await();
     ALuint generated = 0;
     alGetError();
     alGenSources(1, &generated);
@@ -185,6 +195,7 @@ void AudioSource::TrackMovement(float deltaTime) {
 }
 
 bool AudioSource::HasVoiceEnded() const {
+    MixingThread::Await();
     if (stream) {
         return stream->HasEnded();
     }
@@ -199,6 +210,7 @@ void AudioSource::ApplyToVoice() const {
         return;
     }
 
+    MixingThread::Await();
     const Placement placement = PlacementOf(Transform(), spatial);
     alSourcef(*voice, AL_GAIN, std::clamp(volume, 0.0f, 1.0f) * placement.Gain);
     alSourcef(*voice, AL_PITCH, std::max(pitch * spatial.PitchAt(recedingSpeed), MinPitch));

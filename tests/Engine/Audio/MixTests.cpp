@@ -1,0 +1,97 @@
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Support/EngineTest.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <span>
+#include <vector>
+
+namespace Quandrel::Engine {
+namespace {
+
+/// Plays sounds headless over frames and sums up, frame by frame, what the mixer put out and where each sound was.
+class MixTest : public EngineTest {
+protected:
+    /// A sawtooth, whose every sample differs, so that a change of level, pitch or start shows in the mix.
+    static Ref<AudioClip> Wave(float seconds, float hertz, int channels) {
+        const SoundFormat format{.Channels = channels, .Frequency = 8000, .Length = static_cast<int>(seconds * 8000)};
+        SoundSamples samples(static_cast<std::size_t>(format.Length) * channels);
+        for (std::size_t index = 0; index < samples.size(); ++index) {
+            const float phase = std::fmod(static_cast<float>(index / channels) * hertz / 8000, 1.0f);
+            samples[index] = static_cast<std::int16_t>((phase - 0.5f) * 20000 * static_cast<float>(1 + index % channels));
+        }
+        return Make<AudioClip>("wave", format, samples);
+    }
+
+    void Add(std::uint64_t value) {
+        for (int byte = 0; byte < 8; ++byte) {
+            hash = (hash ^ ((value >> (byte * 8)) & 0xff)) * 0x100000001b3;
+        }
+    }
+
+    void AddMix() {
+        const std::span<const float> mix = runtime.Audio().LastMix();
+        Add(mix.size());
+        for (const float sample : mix) {
+            Add(std::bit_cast<std::uint32_t>(sample));
+        }
+        for (const Ref<AudioSource>& source : sources) {
+            Add(source->IsPlaying());
+            Add(std::bit_cast<std::uint32_t>(source->Time()));
+        }
+    }
+
+    std::vector<Ref<AudioSource>> sources;
+    std::uint64_t hash = 0xcbf29ce484222325;
+};
+
+// What this run mixes when the main thread mixes each frame's sound itself, at the frame's end, and makes each clip's buffer as
+// it first plays: a mix that a change between frames reached while it was under way would differ.
+constexpr std::uint64_t SeededRun = 772234484958527632;
+
+TEST_F(MixTest, ASeededRunMixesTheSameSamplesWhateverTheMainThreadChangesBetweenFrames) {
+    std::minstd_rand random(2024);
+    const auto pick = [&](std::uint32_t count) { return static_cast<std::uint32_t>(random() % count); };
+    for (int index = 0; index < 6; ++index) {
+        sources.push_back(SceneObject::Create("Voice")->AddComponent<AudioSource>());
+    }
+    std::vector<Ref<AudioClip>> clips{Wave(0.3f, 220, 1), Wave(0.7f, 330, 2), Wave(1.2f, 97, 1)};
+    // Changes made between frames land while the frame before may still be mixing, so that a mix that they reach shows.
+    const auto change = [&] {
+        Ref<AudioSource>& source = sources[pick(sources.size())];
+        switch (pick(5)) {
+        case 0:
+            source->SetClip(clips[pick(clips.size())]);
+            source->SetLoop(pick(3) == 0);
+            source->Play(static_cast<float>(pick(4)) * 0.05f);
+            break;
+        case 1: source->SetVolume(static_cast<float>(pick(11)) / 10); break;
+        case 2: source->SetPitch(0.5f + static_cast<float>(pick(8)) / 4); break;
+        case 3: pick(2) == 0 ? source->Pause() : source->UnPause(); break;
+        default: source->Stop();
+        }
+    };
+
+    sources[0]->SetClip(clips[1]);
+    sources[0]->Play();
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame == 5) {
+            // Loaded once the mixer is open, so decoded meanwhile straight into its buffer; the long one is streamed.
+            clips.push_back(AudioClip::Load("Audio/Common/Token_Ping"));
+            clips.push_back(AudioClip::Load("Audio/Arenas/Cho_Loop"));
+        }
+        // Some long frames, whose mixes take longer.
+        Step(1, pick(8) == 0 ? 0.25f : Runtime::DefaultFrameTime);
+        for (std::uint32_t changes = pick(3); changes > 0; --changes) {
+            change();
+        }
+        AddMix();
+    }
+
+    EXPECT_EQ(hash, SeededRun);
+}
+
+} // namespace
+} // namespace Quandrel::Engine
