@@ -46,15 +46,8 @@ std::optional<SoundFormat> FormatOf(const std::filesystem::path& file) {
     return format;
 }
 
-/// The file is read there as well, and let go there.
-std::future<SoundSamples> DecodeMeanwhile(const std::filesystem::path& file, const SoundFormat& format) {
-    auto decoded = std::make_shared<std::promise<SoundSamples>>();
-    std::future<SoundSamples> samples = decoded->get_future();
-    DecodingThread::Post([decoded, file, format] {
-        const std::unique_ptr<const Resources::MappedFile> mapped = Resources::MapFile(file);
-        decoded->set_value(Vorbis::Decoder(mapped ? mapped->Bytes() : std::string_view(), format).Read(format.Length));
-    });
-    return samples;
+std::size_t WholeLength(const SoundFormat& format) {
+    return static_cast<std::size_t>(format.Length) * format.Channels;
 }
 
 } // namespace
@@ -76,7 +69,7 @@ Ref<AudioClip> AudioClip::Load(std::string_view resourcePath) {
     clip->file = std::move(file);
     // A short sound is decoded meanwhile, so that the frame in which it first plays does not do it.
     if (!clip->IsStreamed()) {
-        clip->decoding = DecodeMeanwhile(clip->file, *format);
+        clip->decoding = DecodeMeanwhile(clip->file, *format, true);
     }
     return clip;
 }
@@ -88,7 +81,35 @@ AudioClip::~AudioClip() {
     if (!device.IsExpired()) {
         MixingThread::Await();
         alDeleteBuffers(1, &buffer);
+    } else if (decoding.valid()) {
+        // A sound that was never played may have been handed to the mixer meanwhile; if so, it is taken back once it has been.
+        auto decoded = std::make_shared<std::future<Decoded>>(std::move(decoding));
+        DecodingThread::Post([decoded] {
+            if (const std::optional<AudioDevice::MadeBuffer> made = decoded->get().Buffer) {
+                AudioDevice::DeleteMeanwhile(*made);
+            }
+        });
     }
+}
+
+/// The file is read there as well, and let go there, as are the samples once they are in the mixer's buffer.
+std::future<AudioClip::Decoded> AudioClip::DecodeMeanwhile(const std::filesystem::path& file, const SoundFormat& format,
+                                                           bool makesBuffer) {
+    auto decoded = std::make_shared<std::promise<Decoded>>();
+    std::future<Decoded> result = decoded->get_future();
+    DecodingThread::Post([decoded, file, format, makesBuffer] {
+        const std::unique_ptr<const Resources::MappedFile> mapped = Resources::MapFile(file);
+        SoundSamples samples = Vorbis::Decoder(mapped ? mapped->Bytes() : std::string_view(), format).Read(format.Length);
+        samples.resize(WholeLength(format));
+        // Copying the samples into the mixer's buffer, in its own form, would otherwise take a part of the frame that
+        // first plays the sound.
+        if (const auto made = makesBuffer ? AudioDevice::CreateBufferMeanwhile(format, samples) : std::nullopt) {
+            decoded->set_value({.Buffer = made});
+        } else {
+            decoded->set_value({.Samples = std::move(samples)});
+        }
+    });
+    return result;
 }
 
 bool AudioClip::IsStreamed() const {
@@ -101,15 +122,27 @@ bool AudioClip::IsDecoded() const {
 
 unsigned AudioClip::BufferOn(AudioDevice& target) {
     if (device.IsExpired()) {
-        if (!decoding.valid() && !file.empty()) {
-            decoding = DecodeMeanwhile(file, format); // the device that had it has gone
-        }
-        SoundSamples whole = decoding.valid() ? decoding.get() : samples;
-        whole.resize(static_cast<std::size_t>(format.Length) * format.Channels);
-        buffer = AudioDevice::CreateBuffer(format, whole);
+        buffer = file.empty() ? AudioDevice::CreateBuffer(format, WholeSamples()) : TakeDecoded(target);
         device = &target;
     }
     return buffer;
+}
+
+unsigned AudioClip::TakeDecoded(const AudioDevice& target) {
+    if (!decoding.valid()) {
+        decoding = DecodeMeanwhile(file, format, true); // the device that had it has gone
+    }
+    Decoded decoded = decoding.get();
+    if (decoded.Buffer && !target.Owns(*decoded.Buffer)) {
+        AudioDevice::DeleteMeanwhile(*decoded.Buffer); // made on a mixer that has closed since
+        decoded = DecodeMeanwhile(file, format, false).get();
+    }
+    return decoded.Buffer ? decoded.Buffer->Buffer : AudioDevice::CreateBuffer(format, decoded.Samples);
+}
+
+const SoundSamples& AudioClip::WholeSamples() {
+    samples.resize(WholeLength(format));
+    return samples;
 }
 
 } // namespace Quandrel::Engine

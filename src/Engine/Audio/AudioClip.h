@@ -1,19 +1,19 @@
 #pragma once
 
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/Sound.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Quandrel::Engine {
 
-class AudioDevice;
-
-/// A sound. A short one is decoded on the decoding thread once loaded, and kept until its last reference goes; a long one is
-/// streamed.
+/// A sound. A short one is decoded on the decoding thread once loaded, and handed to the mixer there when one is open, and
+/// kept until its last reference goes; a long one is streamed.
 class AudioClip final : public Object {
 public:
     /// The resource at a path without its extension, such as "Audio/Tap"; null when it is missing or damaged.
@@ -38,11 +38,21 @@ private:
     /// The device's buffer with the whole of this sound.
     unsigned BufferOn(AudioDevice& target);
 
+    /// What the decoding thread makes of a short sound: the mixer's buffer of it when a mixer was open, else its samples.
+    struct Decoded {
+        SoundSamples Samples;
+        std::optional<AudioDevice::MadeBuffer> Buffer;
+    };
+    static std::future<Decoded> DecodeMeanwhile(const std::filesystem::path& file, const SoundFormat& format, bool makesBuffer);
+    unsigned TakeDecoded(const AudioDevice& target);
+    /// The samples, whole; missing ones are silence.
+    const SoundSamples& WholeSamples();
+
     std::string name;
     SoundFormat format;
-    SoundSamples samples;               ///< Of a clip made in code.
-    std::filesystem::path file;         ///< Of a loaded one, which is read from it.
-    std::future<SoundSamples> decoding; ///< Of a loaded short one, until it is first played.
+    SoundSamples samples;          ///< Of a clip made in code.
+    std::filesystem::path file;    ///< Of a loaded one, which is read from it.
+    std::future<Decoded> decoding; ///< Of a loaded short one, until it is first played.
     Weak<AudioDevice> device;
     unsigned buffer = 0;
 };

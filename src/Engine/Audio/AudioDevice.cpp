@@ -10,6 +10,7 @@
 
 #include <array>
 #include <chrono>
+#include <mutex>
 #include <stdexcept>
 
 namespace Quandrel::Engine {
@@ -19,6 +20,18 @@ namespace {
 constexpr int LoopbackRate = 8000; // nobody hears it, so the cheapest rate will do
 constexpr int LoopbackChannels = 2;
 
+/// The mixer that other threads may make buffers on, which closing waits for.
+struct SharedMixer {
+    std::mutex Guard;
+    std::uint64_t Serial = 0; ///< None is open while 0.
+    std::uint64_t LastSerial = 0;
+};
+
+SharedMixer& TheSharedMixer() {
+    static SharedMixer open;
+    return open;
+}
+
 } // namespace
 
 AudioDevice::AudioDevice(bool headless)
@@ -26,6 +39,11 @@ AudioDevice::AudioDevice(bool headless)
 
 AudioDevice::~AudioDevice() {
     Settle();
+    if (serial != 0) {
+        SharedMixer& open = TheSharedMixer();
+        const std::lock_guard lock(open.Guard);
+        open.Serial = 0;
+    }
     if (opening.valid()) {
         try {
             TakeOver(opening.get());
@@ -54,6 +72,11 @@ bool AudioDevice::Open() {
     }
     alcMakeContextCurrent(context);
     alDistanceModel(AL_NONE); // sources work out their own roll-off
+
+    SharedMixer& open = TheSharedMixer();
+    const std::lock_guard lock(open.Guard);
+    serial = ++open.LastSerial;
+    open.Serial = serial;
     return true;
 }
 
@@ -107,6 +130,24 @@ unsigned AudioDevice::CreateBuffer(const SoundFormat& format, const SoundSamples
     alGenBuffers(1, &buffer);
     Fill(buffer, format, samples);
     return buffer;
+}
+
+std::optional<AudioDevice::MadeBuffer> AudioDevice::CreateBufferMeanwhile(const SoundFormat& format,
+                                                                          const SoundSamples& samples) {
+    SharedMixer& open = TheSharedMixer();
+    const std::lock_guard lock(open.Guard);
+    if (open.Serial == 0) {
+        return std::nullopt;
+    }
+    return MadeBuffer{.Buffer = CreateBuffer(format, samples), .Mixer = open.Serial};
+}
+
+void AudioDevice::DeleteMeanwhile(const MadeBuffer& made) {
+    SharedMixer& open = TheSharedMixer();
+    const std::lock_guard lock(open.Guard);
+    if (made.Mixer != 0 && made.Mixer == open.Serial) {
+        alDeleteBuffers(1, &made.Buffer);
+    }
 }
 
 void AudioDevice::Fill(unsigned buffer, const SoundFormat& format, const SoundSamples& samples) {

@@ -3,7 +3,9 @@
 #include "Engine/Audio/Sound.h"
 #include "Quandrel.Core/Lifetime/Object.h"
 
+#include <cstdint>
 #include <future>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,6 +35,19 @@ public:
 
     /// A buffer of the open mixer, which the caller deletes.
     static unsigned CreateBuffer(const SoundFormat& format, const SoundSamples& samples);
+
+    /// A buffer made on another thread, and the mixer it belongs to.
+    struct MadeBuffer {
+        unsigned Buffer = 0;
+        std::uint64_t Mixer = 0;
+    };
+    /// On any thread: a buffer of the mixer open now, if one is. It is the caller's to delete, through `DeleteMeanwhile`
+    /// unless it has been taken on the main thread, or the mixer's to free when it closes first.
+    static std::optional<MadeBuffer> CreateBufferMeanwhile(const SoundFormat& format, const SoundSamples& samples);
+    /// On any thread; nothing when its mixer has closed.
+    static void DeleteMeanwhile(const MadeBuffer& made);
+    /// Whether a buffer made meanwhile is one of this device's.
+    bool Owns(const MadeBuffer& made) const { return made.Mixer != 0 && made.Mixer == serial; }
     /// Replaces what a buffer that no voice holds has; one of the same size keeps its memory.
     static void Fill(unsigned buffer, const SoundFormat& format, const SoundSamples& samples);
 
@@ -61,6 +76,7 @@ private:
     ALCcontext_struct* context = nullptr;
     std::vector<float> mix;
     double unmixedFrames = 0;
+    std::uint64_t serial = 0; ///< Of the mixer, once it is open; none is 0.
     bool wantsSoundCard;
     bool hasSoundCard = false;
 };
