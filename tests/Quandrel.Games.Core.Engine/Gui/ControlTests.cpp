@@ -1,5 +1,7 @@
 #include "Quandrel.Games.Core.Engine/Support/GuiTest.h"
 
+#include <functional>
+
 namespace Quandrel::Games {
 
 namespace {
@@ -64,6 +66,68 @@ TEST_F(ControlTest, APressRaisesItsEventsInOrderWithItsPlace) {
     hotspot->Dragged().Add(hotspot, [&] { heard.push_back("drag"); });
     Drag({110, 210}, {170, 210}, 2);
     EXPECT_THAT(heard, ElementsAre("down", "drag", "drag", "up"));
+}
+
+TEST_F(ControlTest, ASwellTakesItsTurnAmongTheHandlersWhetherItsEventIsMadeBeforeOrAfter) {
+    // Of the "Scale" tweens started in one frame the first holds the control, so the scale after a press and after its
+    // release shows which handler ran first.
+    const auto scaleTo = [](const Ref<Control>& control, float scale) {
+        return [control, scale] { control->ScaleTo(0.1f, scale); };
+    };
+    const struct {
+        const char* name;
+        std::function<void(const Ref<Control>&)> set;
+        Vector2 pressedAndReleased;
+    } cases[] = {
+        {"a swell alone", [](const Ref<Control>& control) { ScaleOnTap(control); }, {1.1f, 1}},
+        {"a listener before it",
+         [&](const Ref<Control>& control) {
+             control->TouchStarted().Add(control, scaleTo(control, 2));
+             ScaleOnTap(control);
+         },
+         {2, 1}},
+        {"a listener after it",
+         [&](const Ref<Control>& control) {
+             ScaleOnTap(control);
+             control->TouchStarted().Add(control, scaleTo(control, 2));
+         },
+         {1.1f, 1}},
+        {"a listener between two",
+         [&](const Ref<Control>& control) {
+             ScaleOnTap(control, {.Scale = 3});
+             TouchAndRelease(control, scaleTo(control, 2), scaleTo(control, 0.5f));
+             ScaleOnTap(control, {.Scale = 4, .Scale1 = 0.75f});
+         },
+         {3, 1}},
+        {"a listener of the release only",
+         [&](const Ref<Control>& control) {
+             ScaleOnTap(control, {.Scale = 3});
+             control->TouchReleased().Add(control, scaleTo(control, 2));
+         },
+         {3, 1}},
+        {"a swell of another's scope, which has ended",
+         [&](const Ref<Control>& control) {
+             const auto scope = Make<Scope>();
+             ScaleOnTap(control, {.Scope = scope, .Scale = 3});
+             scope->Dispose();
+         },
+         {1, 1}},
+    };
+
+    for (const auto& [name, set, pressedAndReleased] : cases) {
+        const auto hotspot = Hotspot::Create(At(0, 0, 100, 100));
+        set(hotspot);
+        Listen(hotspot, "tap");
+        Press({50, 50});
+        RunFor(0.3f);
+        EXPECT_THAT(hotspot->Scale(), IsNear(Vector2(pressedAndReleased.x))) << name;
+        Release({50, 50});
+        RunFor(0.3f);
+        EXPECT_THAT(hotspot->Scale(), IsNear(Vector2(pressedAndReleased.y))) << name;
+        EXPECT_THAT(heard, ElementsAre("tap")) << name;
+        heard.clear();
+        hotspot->Dispose();
+    }
 }
 
 TEST_F(ControlTest, ATapGoesToTheNearestListenerAboveWhatWasHit) {

@@ -197,6 +197,12 @@ public:
     /// Lets the pointer hit the control's rectangle although it draws nothing.
     void MakeInteractable(bool initialiseEventHandlers = false);
 
+    /// Lets `target` swell to `pressed` as a "Scale" tween of `time` while the control is touched, and go to `released` after,
+    /// for as long as `scope` lives, by default as long as the control: as handlers of `TouchStarted` and `TouchReleased`
+    /// would, in their turn among the others. For the control's own life, neither event is made until it has another listener.
+    void SwellWhileTouched(const Ref<Control>& target, float time, float pressed, float released,
+                           const Ref<IScope>& scope = nullptr);
+
     // Tweens, with times in seconds. Each starts from the value that the control has once its delay has passed, and replaces
     // the running tween of its kind. The promise of a tween that is replaced or destroyed stays pending.
 
@@ -272,8 +278,20 @@ private:
     class DragEventHandlerBehaviour;
     using LazyEvent = std::unique_ptr<Event<TapEventData>>;
 
+    /// A swell that waits for its event to be made.
+    struct Swell {
+        Weak<Control> Target;
+        float Time;
+        float Scale;
+        bool OnRelease; ///< Else on the press.
+    };
+
     void Place(const CreateArgs& args);
     IEvent<TapEventData>& EventIn(LazyEvent& slot, void (Control::*initialise)());
+    /// Whether swells wait for the event: those of a release, or of a press; none for the other events.
+    std::optional<bool> SwellsOnRelease(const LazyEvent& slot) const;
+    void Raise(const LazyEvent& slot, const TapEventData& data) const;
+    static Callback<void(TapEventData)> SwellTo(Weak<Control> target, float time, float scale);
     void SetTouchInput(bool enabled);
     void PlayTapSound() const;
     AttentionAttractor& Attractor(float time, float scale);
@@ -282,6 +300,7 @@ private:
     LazyEvent touchStarted;
     LazyEvent touchReleased;
     LazyEvent dragged;
+    std::vector<Swell> waitingSwells;
     Ref<AttentionAttractor> attentionAttractor;
     Ref<QdAudioClip> tapAudioClip;
     bool tapAudioEnabled = true;

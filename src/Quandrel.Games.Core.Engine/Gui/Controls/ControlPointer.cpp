@@ -4,7 +4,9 @@
 #include "Quandrel.Games.Core.Engine/Gui/Graphics/QdGraphic.h"
 #include "Quandrel.Games.Core.Engine/Screen/DeviceScreen.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace Quandrel::Games {
 
@@ -28,12 +30,6 @@ protected:
 private:
     Weak<Control> control;
 };
-
-void Raise(const std::unique_ptr<Event<TapEventData>>& event, const TapEventData& data) {
-    if (event) {
-        event->Invoke(data);
-    }
-}
 
 } // namespace
 
@@ -72,8 +68,60 @@ IEvent<TapEventData>& Control::Dragged() {
 IEvent<TapEventData>& Control::EventIn(LazyEvent& slot, void (Control::*initialise)()) {
     if (!slot) {
         slot = std::make_unique<Event<TapEventData>>(this, Action(this, initialise));
+        // The swells asked for before come first, as they would had the event been there.
+        if (const std::optional<bool> onRelease = SwellsOnRelease(slot)) {
+            for (const Swell& swell : waitingSwells) {
+                if (swell.OnRelease == *onRelease) {
+                    slot->Add(this, SwellTo(swell.Target, swell.Time, swell.Scale));
+                }
+            }
+            std::erase_if(waitingSwells, [&](const Swell& swell) { return swell.OnRelease == *onRelease; });
+        }
     }
     return *slot;
+}
+
+std::optional<bool> Control::SwellsOnRelease(const LazyEvent& slot) const {
+    if (&slot == &touchStarted) {
+        return false;
+    }
+    return &slot == &touchReleased ? std::optional(true) : std::nullopt;
+}
+
+void Control::SwellWhileTouched(const Ref<Control>& target, float time, float pressed, float released, const Ref<IScope>& scope) {
+    if (scope && scope != Ref<IScope>(this)) {
+        TouchStarted().Add(scope, SwellTo(target, time, pressed));
+        TouchReleased().Add(scope, SwellTo(target, time, released));
+        return;
+    }
+    if (IsDisposed()) {
+        return; // as a handler is refused by a scope that has ended
+    }
+
+    InitialiseEventHandlers();
+    for (const auto& [slot, scale] : {std::pair(&touchStarted, pressed), std::pair(&touchReleased, released)}) {
+        if (*slot) {
+            (*slot)->Add(this, SwellTo(target, time, scale));
+        } else {
+            waitingSwells.push_back({target, time, scale, *SwellsOnRelease(*slot)});
+        }
+    }
+}
+
+void Control::Raise(const LazyEvent& slot, const TapEventData& data) const {
+    if (slot) {
+        slot->Invoke(data);
+        return;
+    }
+    const std::optional<bool> onRelease = SwellsOnRelease(slot);
+    if (!onRelease || waitingSwells.empty()) {
+        return;
+    }
+    for (const Swell& swell : std::vector(waitingSwells)) {
+        if (swell.OnRelease == *onRelease && !IsDisposed()) {
+            SwellTo(swell.Target, swell.Time, swell.Scale)(data);
+        }
+    }
 }
 
 void Control::InitialiseEventHandlers() {

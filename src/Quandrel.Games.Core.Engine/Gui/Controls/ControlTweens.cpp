@@ -115,18 +115,20 @@ IPromise<> Control::TweenV2(std::string_view kind, float time, Callback<void(con
                         std::move(options));
 }
 
-// Here rather than beside the other extensions, as it starts the tweens of `ScaleTo` without their promises, which nobody
+// Here rather than beside the other extensions, as they start the tweens of `ScaleTo` without their promises, which nobody
 // awaits.
-void InteractionExtensions::ScaleOnTap(const Ref<Control>& control, const ScaleOnTapOptions& options) {
-    const auto scaleTo = [link = Weak(options.Target ? options.Target : control), time = options.Time](float scale) {
-        return [link, time, scale] {
-            if (const auto target = link.Lock()) {
-                ValueTweenBehaviour<Vector2, ScaleTrack>::Start(target->Owner(), TweenKind::Scale, time,
-                                                                {target.Get(), {scale, scale}}, {});
-            }
-        };
+Callback<void(TapEventData)> Control::SwellTo(Weak<Control> target, float time, float scale) {
+    return [target = std::move(target), time, scale] {
+        if (const auto control = target.Lock()) {
+            ValueTweenBehaviour<Vector2, ScaleTrack>::Start(control->Owner(), TweenKind::Scale, time,
+                                                            {control.Get(), {scale, scale}}, {});
+        }
     };
-    TouchAndRelease(control, scaleTo(options.Scale), scaleTo(options.Scale1), options.Scope);
+}
+
+void InteractionExtensions::ScaleOnTap(const Ref<Control>& control, const ScaleOnTapOptions& options) {
+    control->SwellWhileTouched(options.Target ? options.Target : control, options.Time, options.Scale, options.Scale1,
+                               options.Scope);
 }
 
 void Control::DestroyAllTweens() {
