@@ -4,7 +4,6 @@
 #include "Quandrel.Games.Core.Engine/Animation/TweenOptions.h"
 
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 namespace Quandrel::Games {
@@ -44,29 +43,20 @@ private:
     void Fail(std::string_view failure, bool namesObject);
 };
 
-/// Blends between the two ends of a track, of callbacks or of a type of its own.
+/// Blends between the two ends of a track: a type with `T Start()`, `T End()` and `void Update(const TweenStep<T>&)`, such
+/// as `TweenTrack`.
 template <class T, class Track = TweenTrack<T>>
 class TweenBlend {
 public:
     explicit TweenBlend(Track track = {}) : track(std::move(track)) {}
 
     void ReadEnds() {
-        if constexpr (std::is_same_v<Track, TweenTrack<T>>) {
-            start = track.GetStart ? track.GetStart() : T{};
-            delta = (track.GetEnd ? track.GetEnd() : T{}) - start;
-        } else {
-            start = track.Start();
-            delta = track.End() - start;
-        }
+        start = track.Start();
+        delta = track.End() - start;
     }
 
     void Report(int updateCount, float elapsed, float valueNorm) {
-        const TweenStep<T> step{updateCount, elapsed, valueNorm, start + delta * valueNorm};
-        if constexpr (std::is_same_v<Track, TweenTrack<T>>) {
-            track.OnUpdate(step);
-        } else {
-            track.Update(step);
-        }
+        track.Update({updateCount, elapsed, valueNorm, start + delta * valueNorm});
     }
 
 private:

@@ -53,8 +53,8 @@ private:
 };
 
 /// A frame tween of a number or a vector: `object.AddComponent<FloatTweenBehaviour>(time, track, options)`. The track is a
-/// `TweenTrack` of callbacks, or a type of its own with `T Start()`, `T End()` and `void Update(const TweenStep<T>&)`, so
-/// that a tween of a common kind keeps its target in place rather than in three callbacks.
+/// `TweenTrack` of callbacks, a `TweenRange`, or a type of its own with `T Start()`, `T End()` and
+/// `void Update(const TweenStep<T>&)`, so that a tween keeps its target in place rather than in three callbacks.
 template <class T, class Track = TweenTrack<T>>
 class ValueTweenBehaviour final : public TweenBehaviour {
 public:

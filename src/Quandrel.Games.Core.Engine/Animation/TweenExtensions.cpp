@@ -18,6 +18,16 @@ struct FadeTrack {
     void Update(const TweenStep<float>& step) const { Target->SetAlpha(step.Value); }
 };
 
+/// Of the part shown across, held in place as a fade's is.
+struct RevealTrack {
+    IRevealableInstance* Target;
+    float To;
+
+    float Start() const { return Target->Revealed().x; }
+    float End() const { return To; }
+    void Update(const TweenStep<float>& step) const { Target->RevealX(step.Value); }
+};
+
 } // namespace
 
 IPromise<> IFadableInstance::FadeTo(float time, float alpha, TweenOptions options, std::optional<float> startValue) {
@@ -26,11 +36,8 @@ IPromise<> IFadableInstance::FadeTo(float time, float alpha, TweenOptions option
 }
 
 IPromise<> IRevealableInstance::RevealXTo(float time, float revealed, TweenOptions options) {
-    return FloatTweenBehaviour::Run(InstanceObject(), TweenKind::RevealX, time,
-                                    {.GetStart = [this] { return Revealed().x; },
-                                     .GetEnd = [revealed] { return revealed; },
-                                     .OnUpdate = [this](const TweenStep<float>& step) { RevealX(step.Value); }},
-                                    std::move(options), [this] { Disable(); });
+    return ValueTweenBehaviour<float, RevealTrack>::Run(InstanceObject(), TweenKind::RevealX, time, {this, revealed},
+                                                        std::move(options), [this] { Disable(); });
 }
 
 } // namespace Quandrel::Games

@@ -54,6 +54,22 @@ struct TweenTrack {
     Callback<T()> GetStart;
     Callback<T()> GetEnd;
     Callback<void(const TweenStep<T>&)> OnUpdate;
+
+    T Start() const { return GetStart ? GetStart() : T{}; }
+    T End() const { return GetEnd ? GetEnd() : T{}; }
+    void Update(const TweenStep<T>& step) const { OnUpdate(step); }
+};
+
+/// A track between two values given at the call, which reports to one callback.
+template <class T>
+struct TweenRange {
+    T From{};
+    T To{};
+    Callback<void(const TweenStep<T>&)> OnUpdate;
+
+    T Start() const { return From; }
+    T End() const { return To; }
+    void Update(const TweenStep<T>& step) const { OnUpdate(step); }
 };
 
 } // namespace Quandrel::Games

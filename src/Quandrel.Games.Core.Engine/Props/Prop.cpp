@@ -72,11 +72,8 @@ IPromise<> Prop::ScaleTo(float time, float scale, TweenOptions options) {
 
 IPromise<> Prop::Tween(std::string_view kind, float time, Callback<void(const TweenStep<float>&)> onUpdate, float startValue,
                        float endValue, TweenOptions options) {
-    return FloatTweenBehaviour::Run(Owner(), kind, time,
-                                    {.GetStart = [startValue] { return startValue; },
-                                     .GetEnd = [endValue] { return endValue; },
-                                     .OnUpdate = std::move(onUpdate)},
-                                    std::move(options), [this] { Disable(); });
+    return ValueTweenBehaviour<float, TweenRange<float>>::Run(Owner(), kind, time, {startValue, endValue, std::move(onUpdate)},
+                                                              std::move(options), [this] { Disable(); });
 }
 
 void Prop::DestroyAllTweens() {

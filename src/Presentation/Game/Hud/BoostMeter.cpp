@@ -186,8 +186,20 @@ void BoostMeter::AnimateIncrease(int value, bool showSparkles) {
     }
 }
 
+/// The fill's tween lives on the middle image's object, which ends with the meter, so it holds the meter bare, in place.
+struct BoostMeter::FillTrack {
+    BoostMeter* Meter;
+    float To;
+
+    float Start() const { return Meter->Progress(); }
+    float End() const { return To; }
+    void Update(const TweenStep<float>& step) const { Meter->middleMaterial->SetFloat(ShaderProps::Progress, step.Value); }
+};
+
 void BoostMeter::AnimateToFull(float delay, float time) {
-    FillTo(time, StepProgress[FullStep], {.Delay = delay}).Then([this] { sparkles->Animate(); });
+    ValueTweenBehaviour<float, FillTrack>::Run(imgMiddle->Owner(), TweenKind::RevealX, time, {this, StepProgress[FullStep]},
+                                               {.Delay = delay})
+        .Then([this] { sparkles->Animate(); });
 }
 
 void BoostMeter::AnimateReset() {
@@ -196,12 +208,9 @@ void BoostMeter::AnimateReset() {
     sparkles->AnimateOut();
 }
 
-IPromise<> BoostMeter::FillTo(float time, float progress, TweenOptions options) {
-    return FloatTweenBehaviour::Run(imgMiddle->Owner(), TweenKind::RevealX, time,
-                                    {.GetStart = [this] { return Progress(); },
-                                     .GetEnd = [progress] { return progress; },
-                                     .OnUpdate = [this](float value) { middleMaterial->SetFloat(ShaderProps::Progress, value); }},
-                                    std::move(options));
+void BoostMeter::FillTo(float time, float progress, TweenOptions options) {
+    ValueTweenBehaviour<float, FillTrack>::Start(imgMiddle->Owner(), TweenKind::RevealX, time, {this, progress},
+                                                 std::move(options));
 }
 
 } // namespace Quandrel::Games::Vtx

@@ -42,8 +42,11 @@ public:
 private:
     class Sparkles;
 
+    struct FillTrack;
+
     void Build(const CreateArgs& args);
-    IPromise<> FillTo(float time, float progress, TweenOptions options = {});
+    /// For the fills that nobody waits for, which make no promise.
+    void FillTo(float time, float progress, TweenOptions options = {});
 
     int currentValue = 0;
     Ref<QdMaterial> currentMaterial;

@@ -103,16 +103,13 @@ void Control::RotateContinuously(float degreesPerSec, float delay) {
 
 IPromise<> Control::Tween(float time, Callback<void(const TweenStep<float>&)> onUpdate, float startValue, float endValue,
                           TweenOptions options) {
-    return Run<float>(*this, TweenKind::None, time,
-                      {[startValue] { return startValue; }, [endValue] { return endValue; }, std::move(onUpdate)},
+    return Run<float>(*this, TweenKind::None, time, TweenRange<float>{startValue, endValue, std::move(onUpdate)},
                       std::move(options));
 }
 
 IPromise<> Control::TweenV2(std::string_view kind, float time, Callback<void(const TweenStep<Vector2>&)> onUpdate,
                             Vector2 startValue, Vector2 endValue, TweenOptions options) {
-    return Run<Vector2>(*this, kind, time,
-                        {[startValue] { return startValue; }, [endValue] { return endValue; }, std::move(onUpdate)},
-                        std::move(options));
+    return Run<Vector2>(*this, kind, time, TweenRange<Vector2>{startValue, endValue, std::move(onUpdate)}, std::move(options));
 }
 
 // Here rather than beside the other extensions, as they start the tweens of `ScaleTo` without their promises, which nobody

@@ -49,11 +49,19 @@ IPromise<> QdScrollView::ScrollToNorm(float time, std::optional<float> start, fl
 
 IPromise<> QdScrollView::TweenScroll(float time, float start, float end, void (QdScrollView::*apply)(float),
                                      TweenOptions options) {
-    return FloatTweenBehaviour::Run(Owner(), TweenKind::Move, time,
-                                    {.GetStart = [start] { return start; },
-                                     .GetEnd = [end] { return end; },
-                                     .OnUpdate = [this, apply](const TweenStep<float>& step) { (this->*apply)(step.Value); }},
-                                    std::move(options));
+    // The tween lives on the view's object and ends with it, so its track holds the view bare, in place.
+    struct Track {
+        QdScrollView* View;
+        float From;
+        float To;
+        void (QdScrollView::*Apply)(float);
+
+        float Start() const { return From; }
+        float End() const { return To; }
+        void Update(const TweenStep<float>& step) const { (View->*Apply)(step.Value); }
+    };
+
+    return ValueTweenBehaviour<float, Track>::Run(Owner(), TweenKind::Move, time, {this, start, end, apply}, std::move(options));
 }
 
 void QdScrollView::OnMoved() const {
