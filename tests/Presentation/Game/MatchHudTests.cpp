@@ -6,6 +6,7 @@
 #include "Presentation/Game/Hud/Vignette.h"
 #include "Presentation/Support/FrameTest.h"
 
+#include <array>
 #include <map>
 
 namespace Quandrel::Games::Vtx {
@@ -102,6 +103,30 @@ TEST_F(MatchHud, ABoostMeterFillsInStepsAndDrainsWhenUsed) {
     EXPECT_EQ(scorer->BoostMeterOf(2)->Progress(), 0);
     EXPECT_FALSE(Find("imgSparkle0")->Enabled());
     EXPECT_FALSE(Find("imgSparkle3")->Enabled());
+}
+
+TEST_F(MatchHud, ABoostMeterFillsOnFromWhereItStandsAndSparklesOnlyOnceFull) {
+    const auto scorer = OpenScorer();
+    const std::array meters{scorer->BoostMeterOf(1), scorer->BoostMeterOf(2)}; // each with its own sparkles
+    for (const Ref<BoostMeter>& meter : meters) {
+        meter->AnimateIncrease(3, false);
+    }
+    RunFor(0.05f);
+    EXPECT_GT(meters[0]->Progress(), 0);
+
+    for (const Ref<BoostMeter>& meter : meters) {
+        meter->AnimateToFull(0.2f, 0.3f);
+    }
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(meters[0]->Progress(), 0.422f); // the step ended while the full fill waited
+    RunFor(0.15f);
+    EXPECT_GT(meters[0]->Progress(), 0.6f);
+    EXPECT_LT(meters[0]->Progress(), 1);
+    EXPECT_FALSE(Find("imgSparkle0")->Enabled());
+
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(meters[0]->Progress(), 1.1f);
+    EXPECT_TRUE(Find("imgSparkle0")->Enabled());
 }
 
 TEST_F(MatchHud, OnlyPlayerOnesHeartIsHeardAndOnlyWhileItBeats) {

@@ -1,6 +1,8 @@
 #include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Games.Core.Engine/Animation/TweenBehaviour.h"
 #include "Quandrel.Games.Core.Engine/Animation/TweenFixedBehaviour.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/ScrollViews.h"
+#include "Quandrel.Games.Core.Engine/Props/Prop.h"
 #include "Quandrel.Games.Core.Engine/Support/GuiTest.h"
 
 namespace Quandrel::Games {
@@ -97,10 +99,17 @@ TEST_F(TweenTest, TweensOfEveryKindCompleteInTheOrderOfTheirStartEachBeforeItsPr
     panel->MoveBy(0.5f, {.x = 5}, {.OnComplete = mark("move")}).Then(mark("moved"));
     panel->RotateTo(0.5f, 90, {.OnComplete = mark("rotate")}).Then(mark("rotated"));
     panel->Tween(0.5f, [](float) {}, 0, 1, {.OnComplete = mark("tween")}).Then(mark("tweened"));
+    const auto list = QdScrollViewVertical::Create({.Control = At(0, 100, 390, 500), .ContentHeight = 1500});
+    list->ScrollTo(0.5f, 0, 100, {.OnComplete = mark("scroll")}).Then(mark("scrolled"));
+    const auto prop = EmptyProp::Create({});
+    prop->Tween("Glow", 0.5f, [](float) {}, 0, 1, {.OnComplete = mark("prop")}).Then(mark("propped"));
+    const auto bar = Image::Create({.Control = At(0, 0, 10, 10)});
+    bar->RevealXTo(0.5f, 0.5f, {.OnComplete = mark("reveal")}).Then(mark("revealed"));
 
     Step(3, 0.25f);
 
-    EXPECT_EQ(trace, "fade faded scale scaled move moved rotate rotated tween tweened ");
+    EXPECT_EQ(trace,
+              "fade faded scale scaled move moved rotate rotated tween tweened scroll scrolled prop propped reveal revealed ");
 }
 
 TEST_F(TweenTest, AnEndGivenAtTheCallStaysWhileOneMeasuredFromTheStartFollowsTheControl) {
