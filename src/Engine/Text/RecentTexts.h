@@ -12,12 +12,14 @@ namespace Quandrel::Engine {
 
 /// The texts shaped and laid out lately, shared by the graphics that show them: a screen makes the same labels each time it
 /// is built, and a text's glyphs and their places depend on nothing but its characters, its settings and its rectangle.
-/// Each kind keeps a few hundred in fixed slots, a text in one of the few slots of its hash, where it takes the place of the
+/// Each kind keeps a thousand in fixed slots, a text in one of the few slots of its hash, where it takes the place of the
 /// one used longest ago: a long game keeps making new texts (counters, clocks, names), and they should neither pile up nor
-/// cost a search. Main thread only.
+/// cost a search. The labels that the home screen, the shop and the season pass show again come to a few hundred, and as
+/// many texts shown once (counts, prices, times) come between two visits, so that fewer slots would lose most of them
+/// before they are shown again. Main thread only.
 class RecentTexts {
 public:
-    static constexpr std::size_t Slots = 256;
+    static constexpr std::size_t Slots = 1024;
 
     using Shaped = std::shared_ptr<const ShapedText>;
     using LaidOut = std::shared_ptr<const TextLayout>;
