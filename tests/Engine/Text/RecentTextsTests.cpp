@@ -88,6 +88,29 @@ TEST(RecentTextsTest, ATextShownAgainIsSharedAndAnyChangeIsLaidOutAsItWouldBeAne
     }
 }
 
+TEST(RecentTextsTest, TheLabelsOfAScreenShownAgainAfterTextsShownOnceAreMostlyStillShared) {
+    const Showing showing;
+    const auto shape = [&showing](const std::string& text) { return RecentTexts::Shape(text, showing.Settings); };
+    const auto laidOut = [&showing](const RecentTexts::Shaped& glyphs) {
+        return RecentTexts::LayOut(glyphs, showing.Settings, showing.Rectangle);
+    };
+    std::vector<std::pair<RecentTexts::Shaped, RecentTexts::LaidOut>> labels;
+    for (int i = 0; i < 300; ++i) {
+        const RecentTexts::Shaped glyphs = shape("Label " + std::to_string(i));
+        labels.emplace_back(glyphs, laidOut(glyphs));
+    }
+    for (int second = 0; second < 150; ++second) {
+        laidOut(shape("00:" + std::to_string(second / 60) + ":" + std::to_string(second % 60)));
+    }
+
+    int shared = 0;
+    for (int i = 0; i < 300; ++i) {
+        const RecentTexts::Shaped glyphs = shape("Label " + std::to_string(i));
+        shared += glyphs == labels[i].first && laidOut(glyphs) == labels[i].second ? 1 : 0;
+    }
+    EXPECT_GE(shared, 240); // a text takes one of a few slots of its hash, so some may have given way
+}
+
 TEST(RecentTextsTest, ATextThatLacksAGlyphIsReportedEachTimeItIsShaped) {
     const Showing showing;
     for (int time = 0; time < 2; ++time) {
