@@ -1,7 +1,6 @@
 #include "Quandrel.Games.Core.Platforms.Android/HapticsAdapter.h"
 
 #include "Quandrel.Core/Logging/QdLog.h"
-#include "Quandrel.Core/Threading/ThreadName.h"
 #include "Quandrel.Core/Threading/WorkerThread.h"
 
 #include <algorithm>
@@ -28,8 +27,7 @@ void HapticsAdapter::OnDispose() {
 }
 
 void HapticsAdapter::Work(const std::stop_token& stop) {
-    ThreadName::Set("HapticsThread");
-    WorkerThread::KeepOutOfTheMainThreadsWay();
+    WorkerThread::Begin("HapticsThread");
 
     while (const std::optional<float> intensity = AwaitPulse(stop)) {
         const auto milliseconds = static_cast<std::int64_t>(40 + 20 * *intensity);

@@ -5,7 +5,6 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
-#include <pthread.h>
 
 #include <atomic>
 #include <thread>
@@ -29,8 +28,7 @@ constinit std::atomic<int> state = Idle;
 constinit Mix next;
 
 void Work() {
-    pthread_setname_np(pthread_self(), "SoundMixing");
-    WorkerThread::KeepOutOfTheMainThreadsWay();
+    WorkerThread::Begin("SoundMixing");
     while (true) {
         state.wait(Idle, std::memory_order_acquire);
         alcRenderSamplesSOFT(next.Device, next.Into.data(), static_cast<ALCsizei>(next.Into.size() / Channels));

@@ -3,19 +3,14 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Threading/WorkerThread.h"
 
-#include <pthread.h>
-
 #include <exception>
 #include <utility>
 
 namespace Quandrel {
 
-// The thread names itself: naming another thread goes through a file of the system's, which costs the caller more than
-// making the thread.
 OrderedWriter::OrderedWriter(const std::string& threadName)
-    : thread([this, name = threadName.substr(0, 15)](const std::stop_token& stop) { // The system allows 15 characters.
-          pthread_setname_np(pthread_self(), name.c_str());
-          WorkerThread::KeepOutOfTheMainThreadsWay();
+    : thread([this, name = threadName](const std::stop_token& stop) {
+          WorkerThread::Begin(name);
           Work(stop);
       }) {}
 

@@ -3,7 +3,6 @@
 #include "Quandrel.Core/Diagnostics/QdDebug.h"
 #include "Quandrel.Core/Diagnostics/TypeName.h"
 #include "Quandrel.Core/Logging/QdLog.h"
-#include "Quandrel.Core/Threading/ThreadName.h"
 #include "Quandrel.Core/Threading/WorkerThread.h"
 
 #include <utility>
@@ -22,8 +21,7 @@ bool GuardTaskStep(const Action& step, std::string_view failure, const Object& t
 
 ThreadPoolThread::ThreadPoolThread(const Ref<IScope>& parent, std::string name, Completion onComplete)
     : QdBase(parent), onComplete(std::move(onComplete)), thread([this, name = std::move(name)](const std::stop_token& stop) {
-          ThreadName::Set(name);
-          WorkerThread::KeepOutOfTheMainThreadsWay();
+          WorkerThread::Begin(name);
           Work(stop);
       }) {}
 

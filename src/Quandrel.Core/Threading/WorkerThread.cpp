@@ -1,9 +1,18 @@
 #include "Quandrel.Core/Threading/WorkerThread.h"
 
+#include "Quandrel.Core/Threading/ThreadName.h"
+
 #include <pthread.h>
 #include <sched.h>
 
+#include <utility>
+
 namespace Quandrel::WorkerThread {
+
+void Begin(std::string name) {
+    ThreadName::Set(std::move(name));
+    KeepOutOfTheMainThreadsWay();
+}
 
 bool KeepOutOfTheMainThreadsWay() {
     // The batch policy keeps a thread's fair share of the processor but never lets its waking take a core from the thread

@@ -2,18 +2,13 @@
 
 #include "Quandrel.Core/Threading/WorkerThread.h"
 
-#include <pthread.h>
-
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 
 WorkerThreadSaver::WorkerThreadSaver(Write write, Ref<IQdLogger> logger, std::chrono::milliseconds retryDelay)
     : write(std::move(write)), logger(std::move(logger)), retryDelay(retryDelay), thread([this](const std::stop_token& stop) {
-          // Named from inside: naming another thread goes through a file of the system's, which costs the caller more
-          // than making the thread.
-          pthread_setname_np(pthread_self(), "WorkerThreadSav"); // The system allows 15 characters.
-          WorkerThread::KeepOutOfTheMainThreadsWay();
+          WorkerThread::Begin("WorkerThreadSaver");
           Worker(stop);
       }) {}
 
