@@ -36,10 +36,25 @@ void LogError(std::string_view operation) {
 } // namespace
 
 VipRewardVersionTracker::VipRewardVersionTracker(Ref<ILocalStore> store, bool isNewUser,
-                                                 std::function<int()> getSeasonNumberForMigratingUser)
+                                                 std::function<int()> getSeasonNumberForMigratingUser,
+                                                 std::function<void()> readAheadForMigratingUser)
     : store(std::move(store)),
       isNewUser(isNewUser),
-      getSeasonNumberForMigratingUser(std::move(getSeasonNumberForMigratingUser)) {}
+      getSeasonNumberForMigratingUser(std::move(getSeasonNumberForMigratingUser)),
+      readAheadForMigratingUser(std::move(readAheadForMigratingUser)) {}
+
+void VipRewardVersionTracker::ReadAhead() {
+    if (isNewUser || !readAheadForMigratingUser) {
+        return;
+    }
+    try {
+        if (!store->Has(Key)) {
+            readAheadForMigratingUser();
+        }
+    } catch (...) {
+        LogError("ReadAhead");
+    }
+}
 
 void VipRewardVersionTracker::Initialise(int latest) {
     latestVersion = latest;

@@ -13,11 +13,16 @@ namespace Quandrel::Games::Vtx {
 /// change under a player who is part of the way through it. No operation throws.
 class VipRewardVersionTracker : public Object {
 public:
-    VipRewardVersionTracker(Ref<ILocalStore> store, bool isNewUser, std::function<int()> getSeasonNumberForMigratingUser);
+    /// `readAheadForMigratingUser` starts reading on another thread what `getSeasonNumberForMigratingUser` needs.
+    VipRewardVersionTracker(Ref<ILocalStore> store, bool isNewUser, std::function<int()> getSeasonNumberForMigratingUser,
+                            std::function<void()> readAheadForMigratingUser = nullptr);
 
     int SeasonNumber() const { return seasonNumber; }
     int Version() const { return version; }
 
+    /// For a player whose profile is older than the tracker, has the profile that Initialise reads read on another thread
+    /// meanwhile.
+    void ReadAhead();
     void Initialise(int latest);
     void StartForNewUser();
     void StartNewSeason(int seasonNum);
@@ -31,6 +36,7 @@ private:
     Ref<ILocalStore> store;
     bool isNewUser;
     std::function<int()> getSeasonNumberForMigratingUser;
+    std::function<void()> readAheadForMigratingUser;
     int latestVersion = 0;
     int seasonNumber = 0;
     int version = 0;

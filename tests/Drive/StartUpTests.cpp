@@ -4,12 +4,15 @@
 #include "Application/Storage/ProfileStorage.h"
 #include "Application/UseCases/Avatars.h"
 #include "Application/UseCases/ProfileEdits.h"
+#include "Domain.Static/VipRewardVersionTracker.h"
 #include "Domain/DomainMessages.h"
 #include "Drive/ControlTree.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
 #include "Engine/Platform/Console.h"
 #include "Engine/Platform/Resources.h"
+#include "Infrastructure/Storage/Local/FsUserProfileDtoStore.h"
+#include "Infrastructure/Support/StoredProfiles.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Initialisation/DebugHooks.h"
 #include "Presentation/Style/FontLibrary.h"
@@ -19,6 +22,7 @@
 #include "Quandrel.Core/Json/Json.h"
 #include "Quandrel.Core/Localisation/LocaleManager.h"
 #include "Quandrel.Core/Support/TemporaryFolder.h"
+#include "Quandrel.Core/Text/Format.h"
 #include "Quandrel.Core/Text/Strings.h"
 #include "Quandrel.Games.Core/Device/DeviceInfo.h"
 #include "Quandrel.Games.Core/Messaging/FrameMessages.h"
@@ -30,6 +34,7 @@
 
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -253,6 +258,81 @@ TEST(StartUp, AReturningPlayersSessionStartDecryptsNoEntryOnTheMainThreadThatItC
     ASSERT_TRUE(Runs(game, "await HomeScreen"));
     EXPECT_GE(reads->FoundAhead().size(), 3U);
     EXPECT_THAT(reads->ReadByTheMainThreadSince(), testing::IsEmpty());
+}
+
+/// A stored profile of the given version whose season is the fifth, written for the driver to start from.
+std::filesystem::path StoredProfileOfVersion(const Testing::TemporaryFolder& folder, int version) {
+    const std::filesystem::path path = folder.Path() / Format("v{0:00}.json", version);
+    QdFile::WriteAllText(path, Infrastructure::ProfileOfVersion(version, R"({"Season": {"Number": 5}})").Dump());
+    return path;
+}
+
+std::optional<std::string> StoredVipTrack(HeadlessGame& game) {
+    return game.Resolve<EncryptedLocalStore>()->Get("VipRewardVersionTracker");
+}
+
+TEST(StartUp, TheVipTrackerTakesTheSeasonOfAProfileOlderThanItselfOnTheTrackBeforeTheLatest) {
+    const Testing::TemporaryFolder folder;
+    struct Case {
+        std::optional<std::filesystem::path> Profile;
+        std::string Stored; ///< Season and version.
+    };
+    const Case cases[] = {
+        {std::nullopt, "1|2"},
+        {StoredProfileOfVersion(folder, 1), "5|1"},
+        {StoredProfileOfVersion(folder, 9), "5|1"},
+        {StoredProfileOfVersion(folder, 11), "5|1"},
+        {StoredProfileOfVersion(folder, 12), "1|1"},
+        {StoredProfileOfVersion(folder, 15), "1|1"},
+        {"tests/Infrastructure/Storage/Profiles/v16.json", "1|1"},
+        {"tests/Journeys/Profiles/late-game.json", "1|1"},
+    };
+
+    // The start-up up to the run mode makes the seasons, which the tracker decides for.
+    for (const auto& [profile, stored] : cases) {
+        HeadlessGame game({.Profile = profile});
+        const auto tracker = game.Resolve<VipRewardVersionTracker>();
+        EXPECT_EQ(Format("{0}|{1}", tracker->SeasonNumber(), tracker->Version()), stored) << profile.value_or("none");
+        EXPECT_EQ(StoredVipTrack(game), stored) << profile.value_or("none");
+    }
+}
+
+/// Makes every local file unreadable while the stored profile is loaded for the VIP tracker.
+class LoadWithTheFilesSpoiled final : public ILoadUserProfileDto {
+public:
+    LoadWithTheFilesSpoiled(Ref<Infrastructure::FsUserProfileDtoStore> store, std::filesystem::path data)
+        : store(std::move(store)), data(std::move(data)) {}
+
+    Ref<IVersionedUserProfileDto> Execute() override {
+        std::vector<std::pair<std::filesystem::path, std::string>> held;
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            held.emplace_back(entry.path(), QdFile::ReadAllText(entry.path()));
+            QdFile::WriteAllText(entry.path(), "spoiled");
+        }
+        const auto record = store->Load();
+        for (const auto& [path, text] : held) {
+            QdFile::WriteAllText(path, text);
+        }
+        return record;
+    }
+
+private:
+    Ref<Infrastructure::FsUserProfileDtoStore> store;
+    std::filesystem::path data;
+};
+
+TEST(StartUp, TheVipTrackerMigratesFromTheProfileReadAheadAndDecryptsNoneOfItOnTheMainThread) {
+    const Testing::TemporaryFolder folder;
+    const Testing::TemporaryFolder data;
+    HeadlessGame game({.Launch = {.DataDir = data.Path()},
+                       .Profile = StoredProfileOfVersion(folder, 11),
+                       .Overrides = [&](ContainerBuilder& builder) {
+                           builder.RegisterSingleton<ILoadUserProfileDto>([&](Container& container) {
+                               return Make<LoadWithTheFilesSpoiled>(container.Resolve<Infrastructure::FsUserProfileDtoStore>(),
+                                                                    data.Path() / "data");
+                           });
+                       }});
+    EXPECT_EQ(StoredVipTrack(game), "5|1");
 }
 
 TEST(StartUp, FramesAndPausesReachTheBus) {

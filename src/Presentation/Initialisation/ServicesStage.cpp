@@ -2,6 +2,7 @@
 #include "Application/Messages/ProfileMessages.h"
 #include "Application/Services/Notifications/Notifications.h"
 #include "Application/Services/RunningServiceManager.h"
+#include "Domain.Static/VipRewardVersionTracker.h"
 #include "Domain/DomainMessages.h"
 #include "Infrastructure/Sdk/PlatformSdk.h"
 #include "Presentation/Initialisation/Stages.h"
@@ -38,6 +39,8 @@ Task<> SERVICES::Init(const InitContext& context) {
     bus->SubscribeOnceTo<SysNotificationAuthorizationRequested>(context.Scope,
                                                                 [sdk = context.PlatformSdk] { sdk->InitMessaging(); });
 
+    // The backup, started in the next frame, makes the seasons, whose premium tracks follow what the VIP tracker reads.
+    context.Resolve<VipRewardVersionTracker>()->ReadAhead();
     return context.Resolve<IRunningServiceManager>()->Start(context.Scope);
 }
 

@@ -3,6 +3,7 @@
 #include "Application/Storage/ProfileStorage.h"
 #include "Domain.Static/VipRewardVersionTracker.h"
 #include "Infrastructure/Storage/Dtos/UserProfileDto.h"
+#include "Infrastructure/Storage/Local/FsUserProfileDtoStore.h"
 #include "Presentation/Frame/FrameSetup.h"
 #include "Presentation/Game/Hud/UmpireMessageFactory.h"
 #include "Presentation/Game/MatchDebugFactory.h"
@@ -37,8 +38,12 @@ Ref<ILocalNameValueStore> ScopedStore(Container& container, const std::string& s
 Ref<VipRewardVersionTracker> MakeVipTracker(Container& container) {
     const bool isNewUser = !container.Resolve<ITestUserProfileDtoExistence>()->Execute();
     const auto loadRecord = container.Resolve<ILoadUserProfileDto>();
-    return Make<VipRewardVersionTracker>(container.Resolve<EncryptedLocalStore>(), isNewUser,
-                                         [loadRecord] { return PresentationModule::GetSeasonNumForMiratingUser(*loadRecord); });
+    // The record that the migration asks for is the one read ahead.
+    const auto profile = container.Resolve<Infrastructure::FsUserProfileDtoStore>();
+    return Make<VipRewardVersionTracker>(
+        container.Resolve<EncryptedLocalStore>(), isNewUser,
+        [loadRecord] { return PresentationModule::GetSeasonNumForMiratingUser(*loadRecord); },
+        [profile] { profile->ReadAhead(); });
 }
 
 } // namespace

@@ -13,28 +13,6 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using UserProfileDtoDeserialiser::Deserialise;
 
-/// The version-1 sample with what later versions cannot do without.
-Json ProfileOfVersion(int version, const char* patch) {
-    const std::pair<int, const char*> additions[] = {
-        {2, R"({"SkinEvents": {"Current": null, "History": []}})"},
-        {5, R"({"Events": {"Current": null, "History": []}})"},
-        {7, R"({"SkinEvent": {"Active": null, "History": []}, "WelcomeParty": {"Active": null, "HasCompleted": true}})"},
-        {8, R"({"Offers": {"Actives": [], "History": []}})"},
-        {9, R"({"Season": {"Challenges": []}})"},
-        {13, R"({"SpendProfiler": {"MC": 0, "S": 0, "SP": 0}})"},
-        {15, R"({"WinStreakEvent": {"Active": null, "LastStartTime": null}})"},
-    };
-
-    Json profile = SampleProfile("v01");
-    for (const auto& [since, addition] : additions) {
-        if (version >= since) {
-            profile = Patched(profile, Json::Parse(addition));
-        }
-    }
-    profile.Set("ProfileVersion", version);
-    return Patched(profile, Json::Parse(patch));
-}
-
 class Migration : public testing::Test {
 protected:
     Json Migrate(int version, const char* patch = "{}") const {

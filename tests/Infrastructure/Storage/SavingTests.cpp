@@ -320,6 +320,25 @@ TEST_F(Saving, TheStartReadsTheFileInTheBackgroundAndEndsInALaterPassWithTheProf
     EXPECT_ANY_THROW(load());
 }
 
+TEST_F(Saving, TheNextLoadTakesTheRecordReadAheadUnlessTheProfileChangedMeanwhile) {
+    const auto store = game->Resolve<FsUserProfileDtoStore>();
+    const auto readAheadThenWrite = [&](int coins) {
+        file.Write(*RecordWithCoins(coins));
+        store->ReadAhead();
+        game->Loop.RunAfterWork(QdTime::Ms(10));
+        file.Write(*RecordWithCoins(coins + 1));
+    };
+
+    readAheadThenWrite(1);
+    EXPECT_EQ(CoinsOf(store->Load()), 1);
+    EXPECT_EQ(CoinsOf(store->Load()), 2);
+
+    readAheadThenWrite(10);
+    store->Save(RecordWithCoins(20));
+    store->Flush();
+    EXPECT_EQ(CoinsOf(store->Load()), 20);
+}
+
 TEST_F(Saving, AnOldProfileIsConvertedAndSavedButACurrentOneOnlyLoaded) {
     file.Write(*UserProfileDtoDeserialiser::Deserialise(SampleProfile("v01").Dump()));
     const auto& requests = game->Record<SaveUserProfileRequested>();

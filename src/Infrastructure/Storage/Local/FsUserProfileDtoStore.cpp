@@ -2,6 +2,10 @@
 
 #include "Quandrel.Core/Logging/QdLog.h"
 
+#include <exception>
+#include <memory>
+#include <utility>
+
 namespace Quandrel::Games::Vtx::Infrastructure {
 
 FsUserProfileDtoStore::FsUserProfileDtoStore(const Ref<IScope>& scope, const StorageLocation& location)
@@ -12,12 +16,35 @@ FsUserProfileDtoStore::FsUserProfileDtoStore(const Ref<IScope>& scope, const Sto
       threadedSaver([this](const UserProfileDto& dto) { WithFile([&](const ProfileFile& it) { it.Write(dto); }); }, logger) {}
 
 Ref<UserProfileDto> FsUserProfileDtoStore::Load() {
+    const auto read = std::exchange(ahead, std::nullopt);
     // A record that could not be written is newer than the file.
-    const auto unwritten = threadedSaver.Flush();
-    return unwritten ? unwritten : ReadFile();
+    if (const auto unwritten = threadedSaver.Flush()) {
+        return unwritten;
+    }
+    return read ? read->get() : ReadFile();
+}
+
+void FsUserProfileDtoStore::ReadAhead() {
+    // The read must see every save before it, and one that could not be written is what a load gives.
+    if (threadedSaver.Flush()) {
+        return;
+    }
+    const auto read = std::make_shared<std::promise<Ref<UserProfileDto>>>();
+    ahead = read->get_future().share();
+    reader
+        .Run<bool>([this, read] {
+            try {
+                read->set_value(ReadFile());
+            } catch (...) {
+                read->set_exception(std::current_exception());
+            }
+            return true;
+        })
+        .DiscardOutcome();
 }
 
 Task<Ref<UserProfileDto>> FsUserProfileDtoStore::LoadAsync() {
+    DropReadAhead();
     if (const auto unwritten = threadedSaver.Flush()) {
         co_return unwritten;
     }
@@ -29,10 +56,12 @@ Ref<UserProfileDto> FsUserProfileDtoStore::ReadFile() {
 }
 
 Ref<UserProfileDto> FsUserProfileDtoStore::Refuse() {
+    DropReadAhead();
     return RefuseUnwritten() ? ReadFile() : nullptr;
 }
 
 Task<Ref<UserProfileDto>> FsUserProfileDtoStore::RefuseAsync() {
+    DropReadAhead();
     if (!RefuseUnwritten()) {
         co_return nullptr;
     }
@@ -49,6 +78,7 @@ bool FsUserProfileDtoStore::RefuseUnwritten() {
 }
 
 void FsUserProfileDtoStore::SetAsideData(const std::unordered_set<std::string>& readable) {
+    DropReadAhead();
     Flush();
     WithFile([&](const ProfileFile&) {
         const std::filesystem::path folder = location.DataPath();
@@ -66,6 +96,7 @@ void FsUserProfileDtoStore::SetAsideData(const std::unordered_set<std::string>& 
 }
 
 bool FsUserProfileDtoStore::Save(const Ref<IVersionedUserProfileDto>& dto) {
+    DropReadAhead();
     try {
         threadedSaver.Save(dto.As<UserProfileDto>());
         return true;
@@ -76,6 +107,7 @@ bool FsUserProfileDtoStore::Save(const Ref<IVersionedUserProfileDto>& dto) {
 }
 
 void FsUserProfileDtoStore::Replace(const Ref<IVersionedUserProfileDto>& dto) {
+    DropReadAhead();
     // The writer rests from here on, and keeps what it could not write in case this fails too.
     const auto unwritten = threadedSaver.Flush();
     threadedSaver.Discard();
@@ -90,6 +122,7 @@ void FsUserProfileDtoStore::Replace(const Ref<IVersionedUserProfileDto>& dto) {
 }
 
 void FsUserProfileDtoStore::Delete() {
+    DropReadAhead();
     threadedSaver.Discard();
     try {
         WithFile([](const ProfileFile& it) { it.Delete(); });

@@ -6,7 +6,9 @@
 #include "Quandrel.Core/Lifetime/QdBase.h"
 #include "Quandrel.Core/Threading/SerialWorker.h"
 
+#include <future>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -23,6 +25,10 @@ public:
 
     /// The same, with the file read, decrypted and parsed on a thread of its own.
     Task<Ref<UserProfileDto>> LoadAsync();
+
+    /// Reads, decrypts and parses the file on that thread now; the next Load takes that record, or its error, waiting for
+    /// it if need be. Any other operation but Exists drops what was read.
+    void ReadAhead();
 
     /// Sets aside the record that the last load gave, which the game cannot use, and loads the next in its place. Neither
     /// it nor any other that was refused is loaded again.
@@ -50,6 +56,7 @@ private:
     void OnDispose() override { threadedSaver.Stop(); }
     Ref<UserProfileDto> ReadFile();
     bool RefuseUnwritten();
+    void DropReadAhead() { ahead.reset(); }
 
     /// The file's operations must not overlap, and the saver and the reader have threads of their own.
     template <class Operation>
@@ -64,7 +71,8 @@ private:
     ProfileSearch search; ///< Guarded by the file's mutex.
     std::mutex fileMutex;
     WorkerThreadSaver threadedSaver;
-    SerialWorker reader; ///< Last, so that it has finished before the rest goes.
+    std::optional<std::shared_future<Ref<UserProfileDto>>> ahead; ///< On the calling thread.
+    SerialWorker reader;                                          ///< Last, so that it has finished before the rest goes.
 };
 
 } // namespace Quandrel::Games::Vtx::Infrastructure
