@@ -1,12 +1,10 @@
 #pragma once
 
 #include "Quandrel.Core/Lifetime/QdBase.h"
+#include "Quandrel.Core/Threading/JobThread.h"
 
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace Quandrel {
 
@@ -29,15 +27,9 @@ public:
 
 private:
     void OnDispose() override { Stop(); }
-    void Work(const std::stop_token& stop);
-    Ref<IThreadPoolTask> AwaitTask(const std::stop_token& stop);
 
     Completion onComplete;
-    std::mutex mutex;
-    std::condition_variable_any wakeUp;
-    Ref<IThreadPoolTask> task;
-    std::atomic<bool> isRunning = true;
-    std::jthread thread;
+    JobThread thread;
 };
 
 /// Runs the step; an error is logged with the message and the class of the task, and answers false.
