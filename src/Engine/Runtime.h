@@ -6,11 +6,11 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Display.h"
 #include "Engine/Scene/Scene.h"
+#include "Quandrel.Core/Async/WorkResult.h"
 #include "Quandrel.Core/Lifetime/Scope.h"
 #include "Quandrel.Games.Core/Events/Event.h"
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -142,7 +142,7 @@ private:
     FrameStats lastFrame;
     std::optional<std::uint64_t> presented; ///< How the picture last presented looks; none when it must be drawn again.
     double preparingMilliseconds = 0;       ///< Spent in the graphics calls of `PrepareShader` during this frame.
-    std::future<void> givingBackFreePages;
+    WorkResult<void> givingBackFreePages;
     float secondsAtRest = 0; ///< Over which no frame has been drawn, up to the time that it takes to come to rest.
     int targetFrameRate = 60;
     double fixedStep = 0.01;

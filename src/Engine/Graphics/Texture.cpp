@@ -84,7 +84,7 @@ std::uint8_t ToByte(float channel) {
 } // namespace
 
 struct Texture::Decoding {
-    std::future<std::optional<Bitmap>> Result;
+    WorkResult<std::optional<Bitmap>> Result;
     bool IsHalved = false;
 };
 

@@ -3,11 +3,11 @@
 #include "Engine/Graphics/Bitmap.h"
 #include "Engine/Math/Vectors.h"
 #include "Engine/Platform/ZeroedAllocator.h"
+#include "Quandrel.Core/Async/WorkResult.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -109,8 +109,8 @@ private:
     std::filesystem::path file;
     std::unique_ptr<Decoding> decoding;
     PixelBytes pixels; ///< Through `Pixels()`.
-    std::future<PixelBytes> clearing;
-    std::future<void> bringingIn; ///< Ends before the room of the pixels goes.
+    WorkResult<PixelBytes> clearing;
+    WorkResult<void> bringingIn; ///< Ends before the room of the pixels goes.
     int rowsBroughtIn = 0;
     const TextureCache* device = nullptr; ///< The one that holds the pixels, if any.
     std::vector<Block> blocks;            ///< Written since the device last took them.

@@ -70,11 +70,11 @@ std::vector<Bitmap> MipmapsOf(Bitmap picture, GLint deepest) {
 
 /// On another thread while frames are drawn one after another; else when they are first needed.
 template <typename Make>
-std::future<std::vector<Bitmap>> Schedule(Make make) {
+WorkResult<std::vector<Bitmap>> Schedule(Make make) {
     if (Runtime::Exists() && Runtime::Current().DrawsEveryFrame()) {
         return RunMeanwhile(std::move(make));
     }
-    return std::async(std::launch::deferred, std::move(make));
+    return WorkResult<std::vector<Bitmap>>::Deferred(std::move(make));
 }
 
 /// A halved copy keeps the coarsest level of the whole picture.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Engine/Graphics/Texture.h"
+#include "Quandrel.Core/Async/WorkResult.h"
 
 #include <array>
 #include <cstdint>
-#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -51,9 +51,9 @@ private:
         unsigned Handle = 0;
         bool HasMipmaps = false;
         bool IsHalved = false;
-        float HalvedUpTo = 0;                       ///< The densest screen that the halved copy serves.
-        std::future<std::vector<Bitmap>> Mipmaps{}; ///< The levels below the first, while they are being made.
-        std::string File{};                         ///< The picture file it was made from, if any.
+        float HalvedUpTo = 0;                      ///< The densest screen that the halved copy serves.
+        WorkResult<std::vector<Bitmap>> Mipmaps{}; ///< The levels below the first, while they are being made.
+        std::string File{};                        ///< The picture file it was made from, if any.
     };
 
     /// Leaves the texture bound.

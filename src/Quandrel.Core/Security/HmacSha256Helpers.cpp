@@ -3,10 +3,9 @@
 #include "Quandrel.Core/Async/Meanwhile.h"
 #include "Quandrel.Core/Security/AesEncryptor.h"
 
+#include <openssl/crypto.h>
 #include <openssl/hmac.h>
 #include <openssl/sha.h>
-
-#include <future>
 
 namespace Quandrel::HmacSha256Helpers {
 
@@ -28,10 +27,13 @@ std::string GetHexHash(std::string_view key, std::string_view text) {
 void PrepareMeanwhile() {
     // A failure stays in the task, unread: the first hash or decryption that the game needs reports it. The first use of the
     // cipher and of the key derivation looks them up, which costs more than deriving a key.
-    static std::future<Bytes> preparing;
+    static WorkResult<Bytes> preparing;
     preparing = RunMeanwhile([] {
         Bytes hash = GetHash({}, {});
         AesEncryptor(1).EncryptAllowingEmpty("-", {});
+        // The thread is kept for other work and may outlive the library's own clean-up at exit, which frees only what it
+        // keeps for threads that have ended; what it keeps for this one goes now.
+        OPENSSL_thread_stop();
         return hash;
     });
 }

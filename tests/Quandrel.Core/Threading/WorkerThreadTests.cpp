@@ -34,7 +34,7 @@ TEST(WorkerThreadTest, EveryKindOfWorkerRunsItsJobsOutOfTheWayOfTheThreadThatPos
     const Testing::LogCapture log;
     OrderedWriter writer("writer");
     const auto pool = Make<ThreadPool>(nullptr, 1, "io", Make<Marshaller>());
-    std::future<void> meanwhile;
+    WorkResult<void> meanwhile;
     const std::vector<std::pair<std::string, Launch>> workers = {
         {"ordered writer", [&writer](const Action& job) { writer.Post(job); }},
         {"thread pool", [&pool](const Action& job) { pool->Run(Make<Job>(job)); }},
