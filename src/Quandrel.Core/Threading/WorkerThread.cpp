@@ -11,15 +11,12 @@ namespace Quandrel::WorkerThread {
 
 void Begin(std::string name) {
     ThreadName::Set(std::move(name));
-    KeepOutOfTheMainThreadsWay();
-}
-
-bool KeepOutOfTheMainThreadsWay() {
     // The batch policy keeps a thread's fair share of the processor but never lets its waking take a core from the thread
     // running there. The idle policy would also keep it off a busy core at the tick, but on a machine busy with other
-    // programs it would starve the sound, the saves and the pictures that the main thread waits for. Anyone may choose it.
+    // programs it would starve the sound, the saves and the pictures that the main thread waits for. Where the system
+    // refuses, the thread runs as any other.
     const sched_param none{};
-    return pthread_setschedparam(pthread_self(), SCHED_BATCH, &none) == 0;
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
 }
 
 } // namespace Quandrel::WorkerThread
