@@ -156,6 +156,19 @@ TEST_F(SeasonPassTest, ATierReachedThroughAChallengeRemakesOnlyWhatChangedInTheL
     EXPECT_THAT(updated, testing::ContainerEq(SeenOfTheRewards()));
 }
 
+TEST_F(SeasonPassTest, AListMadeOverFramesBehindAChallengePageShowsAsOneMadeInFrontOfThePlayer) {
+    const Ref<Screen> screen = stage.Open(Build(SeasonPassTab::Rewards));
+    ASSERT_TRUE(Runs(game, "wait 2"));
+    const std::vector<std::string> seen = SeenOfTheRewards();
+    screen->Close();
+
+    // Its rows are made a few at a time while the daily page is being shown, and it scrolls to the current tier when
+    // turned to.
+    stage.Open(Build(SeasonPassTab::DailyChallenges));
+    ASSERT_TRUE(Runs(game, "see Coach's; tap rewardsTab; wait 2; clean"));
+    EXPECT_THAT(SeenOfTheRewards(), testing::ContainerEq(seen));
+}
+
 TEST(SeasonPassFailure, AVipOfferThatFailsEndsInTheErrorBox) {
     const auto isBroken = std::make_shared<bool>(false);
     HeadlessGame game({.Overrides = [isBroken](ContainerBuilder& builder) {

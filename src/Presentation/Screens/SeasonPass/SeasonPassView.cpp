@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
@@ -35,6 +36,8 @@ const Atlases::SeasonPass& Atlas = Atlases::SeasonPass::Instance;
 
 constexpr float HeaderInset = 28;
 constexpr int MaxFlyingCurrency = 25;
+/// A row of tiers is some ten labels and seven images; these many make about as much as the header or the tabs do.
+constexpr std::size_t RowsAFrame = 8;
 
 /// Continues the season's picture up to the top of the display.
 Engine::Color HeaderColor(int seasonNum) {
@@ -52,11 +55,25 @@ Task<> SeasonPassView::BuildOverFrames() {
     BuildTrays();
     co_await NextBuildFrame();
     BuildTabs();
+
+    // The list of tiers is the most to make: a few of its rows in each frame, no more than one of the other parts, then the
+    // rest of it. What moves from the moment that it is made, the heads of the list's columns and the page that the view
+    // opens on, is made four frames before the footer, whatever the number of tiers, so that it has always moved as far
+    // when the screen shows.
+    const std::size_t rowCount = model->Rewards.Rows.size();
+    const std::size_t rowsAfterHeads = std::min(rowCount, 2 * RowsAFrame);
+    rewardContent->StartRebuild(model->Rewards, 0);
+    for (std::size_t built = 0; built < rowCount - rowsAfterHeads; built += RowsAFrame) {
+        co_await NextBuildFrame();
+        rewardContent->BuildRows(model->Rewards, std::min(built + RowsAFrame, rowCount - rowsAfterHeads));
+    }
     co_await NextBuildFrame();
-    // The list of tiers is the most to make: half its rows, the others, then the rest of it.
-    rewardContent->StartRebuild(model->Rewards, model->Rewards.Rows.size() / 2);
+    rewardContent->BuildHeads(model->Rewards.IsVip);
+    OpenOnTab();
     co_await NextBuildFrame();
-    rewardContent->BuildRows(model->Rewards, model->Rewards.Rows.size());
+    rewardContent->BuildRows(model->Rewards, rowCount - rowsAfterHeads + RowsAFrame);
+    co_await NextBuildFrame();
+    rewardContent->BuildRows(model->Rewards, rowCount);
     co_await NextBuildFrame();
     rewardContent->FinishRebuild(model->Rewards);
     co_await NextBuildFrame();
@@ -130,7 +147,7 @@ void SeasonPassView::BuildTabs() {
             return SectionArgs{{.Parent = parent, .Layout = Fill(), .Name = name}, commonMat, presenter};
         };
 
-        rewardContent = SeasonPass_Reward_TabContent::Create(page("rewards"), model->Rewards.IsVip);
+        rewardContent = SeasonPass_Reward_TabContent::Create(page("rewards"));
         // The challenge pages build themselves when the player turns to them; they share the view's model.
         challengeDailyContent = SeasonPass_Challenge_Daily_TabContent::Create(
             page("daily"), std::shared_ptr<const SeasonPassChallengesModel_Daily>(model, &model->Challenges_Daily));
@@ -143,6 +160,10 @@ void SeasonPassView::BuildTabs() {
                                        .Content = createContents,
                                        .HeaderHeight = Atlas.Tab_Rewards_ON().Size().y + 3,
                                        .Headers = createHeaders});
+}
+
+void SeasonPassView::OpenOnTab() {
+    // A challenge page builds itself as it is first turned to, here or at a tap.
     tabbedPanel->SetSelectedIndex(static_cast<int>(model->OpenOnTab));
     tabbedPanel->SelectedIndexChanged().Add(this, {this, &SeasonPassView::OnTabChanged});
 }

@@ -48,11 +48,13 @@ public:
     Task<> PromptToSkipRewards();
 
 private:
-    /// Over four frames.
+    /// A part a frame: the header, the tabs, the page that it opens on, the tiers a few rows at a time, the rest of the list,
+    /// and the footer with the overlays.
     Task<> BuildOverFrames() override;
     void BuildHeader();
     void BuildTrays();
     void BuildTabs();
+    void OpenOnTab();
     void BuildOverlays();
 
     Task<> OnOpen(bool animate) override;

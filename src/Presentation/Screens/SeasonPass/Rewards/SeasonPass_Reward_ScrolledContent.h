@@ -25,6 +25,7 @@ public:
 
     /// The rows that are still missing, the final row, the line through the tiers, and their numbers and dividers.
     void Finish(const SectionArgs& args, const SeasonPassRewardsModel& model);
+    bool IsFinished() const { return finalRow != nullptr; }
 
     /// Brings a finished list to a later model of the same tiers, making again only the rows and numbers that look
     /// different, the final row and the progress line, each in its place; the others keep their controls, their glows
@@ -35,7 +36,7 @@ public:
     float CurTierRowPosY() const { return curTierRowPosY; }
     Ref<RewardContent> FirstPowerPack() const;
 
-    /// The window is measured downwards from the top of the scroll view.
+    /// The window is measured downwards from the top of the scroll view. Only for a finished list.
     void OnlyShowIfIn(float winStart, float winEnd);
 
     void VipStatusPurchased(std::span<const SeasonTier> collectablePremiumRewardTiers);

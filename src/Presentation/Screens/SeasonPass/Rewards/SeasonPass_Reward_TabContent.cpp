@@ -25,13 +25,12 @@ float HalfScreenWidth() {
 
 } // namespace
 
-Ref<SeasonPass_Reward_TabContent> SeasonPass_Reward_TabContent::Create(const SectionArgs& args, bool isVip) {
+Ref<SeasonPass_Reward_TabContent> SeasonPass_Reward_TabContent::Create(const SectionArgs& args) {
     auto tab = Control::Create<SeasonPass_Reward_TabContent>(args.Control);
     tab->commonMat = args.Material;
     tab->presenter = args.Presenter;
 
     tab->Create_ScrollView();
-    tab->Create_ContentHeader(isVip);
     return tab;
 }
 
@@ -53,7 +52,7 @@ void SeasonPass_Reward_TabContent::Create_ScrollView() {
     scrollView->Scrolled().Add(this, {this, &SeasonPass_Reward_TabContent::EnableListContentThatsInView});
 }
 
-void SeasonPass_Reward_TabContent::Create_ContentHeader(bool isVip) {
+void SeasonPass_Reward_TabContent::BuildHeads(bool isVip) {
     const float height = Atlas.Content_Header_Right().Size().y;
     const auto top =
         ControlContainer::Create({.Parent = this, .Layout = StretchTop().Rect(0, 0, 0, height), .Name = "contentTop"});
@@ -140,7 +139,8 @@ IPromise<> SeasonPass_Reward_TabContent::ScrollToTier1() {
 }
 
 void SeasonPass_Reward_TabContent::EnableListContentThatsInView() {
-    if (scrolledContent) {
+    // A list that is still being made shows nothing until it is finished.
+    if (scrolledContent && scrolledContent->IsFinished()) {
         scrolledContent->OnlyShowIfIn(0, scrollView->Transform().Size().y);
     }
 }

@@ -19,8 +19,12 @@ class SeasonPass_Reward_ScrolledContent;
 /// The rewards tab: the premium and the free column, with their heads over a scrolling list of tiers.
 class SeasonPass_Reward_TabContent final : public VtxControl, public ITabbedContent {
 public:
-    /// The columns and their heads; the list of tiers comes with `Rebuild`, which may be a frame later.
-    static Ref<SeasonPass_Reward_TabContent> Create(const SectionArgs& args, bool isVip);
+    /// The columns; their heads come with `BuildHeads` and the list of tiers with `StartRebuild`, either of which may be
+    /// frames later.
+    static Ref<SeasonPass_Reward_TabContent> Create(const SectionArgs& args);
+
+    /// Over the columns. Their sparkles turn from the moment that they are made.
+    void BuildHeads(bool isVip);
 
     Ref<RewardContent> FirstPowerPack() const;
 
@@ -44,7 +48,6 @@ public:
 
 private:
     void Create_ScrollView();
-    void Create_ContentHeader(bool isVip);
     SectionArgs ListArgs() const;
     IPromise<> GlideTo(float rowPosY);
     void EnableListContentThatsInView();
