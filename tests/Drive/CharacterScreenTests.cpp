@@ -1,14 +1,20 @@
 #include "Domain.Static/Generated/Tables.h"
 #include "Domain/Profile/UserProfile.h"
 #include "Domain/Profile/UserProfileProvider.h"
+#include "Drive/ControlTree.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspector_Skins_TabContent.h"
 #include "Presentation/Screens/CharacterSelect/CharacterSelectModel.h"
 #include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedModel.h"
 #include "Quandrel.Core/Collections/Sequences.h"
+#include "Quandrel.Core/Text/Enum.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -80,6 +86,63 @@ TEST_F(CharacterScreensTest, AnInspectorOpenedFromTheRosterShowsItsWholeStatisti
 
     EXPECT_TRUE(Runs(game, "tap panel_Brody; await CharacterInspectorScreen; see Builds tower blocks; see Chop serve; "
                            "see Stamina; see Upgrade"));
+}
+
+TEST_F(CharacterScreensTest, TheSkinsPageMakesItsStripInOrderAFewSkinsAFrameAndTheRestWhenShownAgain) {
+    stage.LoadProfile("late-game");
+    const auto character = std::ranges::find_if(CharacterData::All(), [&](const Character& each) {
+        return stage.BuildModel<CharacterInspectorModelBuilder>(each.Id, false).Skins.size() > 3;
+    });
+    ASSERT_NE(character, CharacterData::All().end());
+    const auto model = stage.BuildModel<CharacterInspectorModelBuilder>(character->Id, false);
+    Ref<Screen> screen = stage.Open(model);
+    stage.Settle();
+
+    const auto centre = [](std::string_view name) { return VisibleControlsNamed(name).at(0).Rect.Center(); };
+    const Engine::Vector2 skinsTab = centre("skinsTab");
+    const Engine::Vector2 statsTab = centre("statsTab");
+    Ref<Engine::SceneObject> page;
+    // The strip's skins, made or not, in the order of the page's tree.
+    const auto areas = [&] {
+        std::vector<std::string> names;
+        const auto visit = [&](const auto& self, const Engine::SceneObject& object) -> void {
+            for (const Ref<Engine::SceneObject>& child : object.Children()) {
+                child->Name().starts_with("area_") ? names.push_back(child->Name()) : self(self, *child);
+            }
+        };
+        visit(visit, *page);
+        return names;
+    };
+
+    game.Tap(skinsTab);
+    page = VisibleControlsNamed("skins").at(0).Object;
+    EXPECT_TRUE(Runs(game, "see From the collection"));
+    std::vector<std::size_t> counts{areas().size()};
+    for (; counts.back() < model.Skins.size() && counts.size() < 10; counts.push_back(areas().size())) {
+        game.Step();
+    }
+    // None in the frame of the tap, then at most three in each frame.
+    EXPECT_EQ(counts.front(), 0);
+    EXPECT_EQ(counts.back(), model.Skins.size());
+    EXPECT_TRUE(std::ranges::adjacent_find(counts, [](auto before, auto after) { return after > before + 3; }) == counts.end());
+    EXPECT_THAT(areas(), testing::ElementsAreArray(ToArrayOf(model.Skins, [](const CharacterInspectorModel::Skin& skin) {
+                    return Format("area_{0}", EnumName(skin.Id));
+                })));
+
+    // Left before the strip is whole: it goes no further out of sight, and is whole as soon as the page is shown again.
+    screen->Close();
+    screen = stage.Open(model);
+    stage.Settle();
+    game.Tap(skinsTab);
+    page = VisibleControlsNamed("skins").at(0).Object;
+    game.Tap(statsTab);
+    const std::size_t left = areas().size();
+    game.RunFor(1);
+    EXPECT_LT(left, model.Skins.size());
+    EXPECT_EQ(areas().size(), left);
+    game.Tap(skinsTab);
+    EXPECT_EQ(areas().size(), model.Skins.size());
+    EXPECT_TRUE(Runs(game, "clean"));
 }
 
 TEST_F(CharacterScreensTest, TheRankBannerStaysDismissed) {

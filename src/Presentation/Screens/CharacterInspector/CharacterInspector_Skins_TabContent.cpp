@@ -9,6 +9,8 @@
 #include "Quandrel.Games.Core.Engine/Gui/Controls/ScrollViews.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
 
+#include <algorithm>
+
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 
 namespace {
@@ -19,6 +21,8 @@ constexpr float CaptionX = -104; // The middle of the name and logo, from the ri
 constexpr float AreaGap = 13;
 constexpr float AreaPitch = CharacterInspectorSkinArea::Size.x + AreaGap;
 constexpr float StripMargin = 34;
+/// Three skins' cards, buttons and prices are about as much to make as the page's top.
+constexpr std::size_t SkinsAPart = 3;
 
 } // namespace
 
@@ -32,6 +36,21 @@ CharacterInspector_Skins_TabContent::Create(const CreateArgs& args, std::shared_
 }
 
 void CharacterInspector_Skins_TabContent::Build() {
+    if (!isBuilt) {
+        BuildTop();
+    }
+    BuildSkinAreas(*model, model->Skins.size());
+}
+
+Task<> CharacterInspector_Skins_TabContent::BuildSkinsOverFrames() {
+    // A page that the player has left waits until it is shown again, when `Focus` makes the rest at once.
+    while (builtSkins < model->Skins.size()) {
+        co_await WaitForNextFrame();
+        BuildSkinAreas(*model, SkinsAPart);
+    }
+}
+
+void CharacterInspector_Skins_TabContent::BuildTop() {
     isBuilt = true;
     CreateBackground({.Material = material}, atlas.Content_Background_Skins(), -212);
     BuildStars();
@@ -126,9 +145,12 @@ void CharacterInspector_Skins_TabContent::BuildStrip(const CharacterInspectorMod
     scrollView = QdScrollViewHorizontal::Create(
         {.Control = {.Parent = this, .Layout = TopLeft().Offset(2, -292).Size(351, 270), .Name = "scrollView"},
          .ContentWidth = 2 * StripMargin + AreaPitch * static_cast<float>(model.Skins.size()) - AreaGap});
+}
 
-    for (const CharacterInspectorModel::Skin& skin : model.Skins) {
-        const float x = StripMargin + AreaPitch * static_cast<float>(skinAreas.size());
+void CharacterInspector_Skins_TabContent::BuildSkinAreas(const CharacterInspectorModel& model, std::size_t count) {
+    for (const std::size_t end = std::min(builtSkins + count, model.Skins.size()); builtSkins < end; ++builtSkins) {
+        const CharacterInspectorModel::Skin& skin = model.Skins[builtSkins];
+        const float x = StripMargin + AreaPitch * static_cast<float>(builtSkins);
         const bool isSelected = skin.Id == model.SkinId;
 
         skinAreas[skin.Id] = CharacterInspectorSkinArea::Create({.Control = {.Parent = scrollView->Content(),
@@ -162,8 +184,11 @@ Text CharacterInspector_Skins_TabContent::GetCharacterNameText(SkinId skinId, Ch
 }
 
 void CharacterInspector_Skins_TabContent::Focus() {
-    if (!isBuilt) {
+    if (isBuilt) {
         Build();
+    } else {
+        BuildTop();
+        BuildSkinsOverFrames().SurfaceErrors();
     }
     BounceCharacter(0.35f);
     scrollView->ScrollToNorm(0.5f);
@@ -174,6 +199,7 @@ void CharacterInspector_Skins_TabContent::UpdateSkin(CharacterId characterId, Sk
     if (!isBuilt) {
         return; // built with the skin that the model then has
     }
+    Build(); // so that the strip's selection is the one that it is told of
     logo->SetSprite(atlas.GetSkinLogo(skinId));
     nameLabel->SetText(GetCharacterNameText(skinId, characterId));
 
@@ -190,9 +216,7 @@ void CharacterInspector_Skins_TabContent::UpdateSkin(CharacterId characterId, Sk
 }
 
 IPromise<> CharacterInspector_Skins_TabContent::CelebratePurchase() {
-    if (!isBuilt) {
-        Build();
-    }
+    Build();
     PlayAudioClip(purchaseSound);
     stars->Enable();
     stars->Animate(100);

@@ -3,9 +3,11 @@
 #include "Presentation/Controls/Effects/Stars.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspectorSkinArea.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspector_TabContent.h"
+#include "Quandrel.Core/Async/Task.h"
 #include "Quandrel.Core/Lifetime/Held.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
 
@@ -17,7 +19,8 @@ class QdScrollViewHorizontal;
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 
 /// The second page: the name and logo of the skin that is worn, over a strip of all the character's skins. It is built when
-/// the player first turns to it, from the model as it is then, so that opening the inspector builds one page.
+/// the player first turns to it, from the model as it is then, so that opening the inspector builds one page: its top as the
+/// player turns to it, and the skins of the strip a few in each frame after that.
 class CharacterInspector_Skins_TabContent final : public CharacterInspector_TabContent {
 public:
     /// The model is the view's, which the presenter keeps up to date.
@@ -34,17 +37,22 @@ public:
 private:
     static Text GetCharacterNameText(SkinId skinId, CharacterId characterId);
 
+    /// What is still missing, at once.
     void Build();
+    void BuildTop();
+    Task<> BuildSkinsOverFrames();
     void BuildStars();
     void BuildName(const CharacterInspectorModel& model);
     void BuildLogo(SkinId skinId);
     void BuildSubtitle();
     void BuildStrip(const CharacterInspectorModel& model);
+    void BuildSkinAreas(const CharacterInspectorModel& model, std::size_t count);
 
     Ref<QdMaterial> material;
     Held<Ref<CharacterInspectorPresenter>> presenter{this};
     std::shared_ptr<const CharacterInspectorModel> model;
-    bool isBuilt = false;
+    bool isBuilt = false; ///< At least its top.
+    std::size_t builtSkins = 0;
 
     Ref<Image> logo;
     Ref<Label> nameLabel;
