@@ -43,12 +43,8 @@ std::u32string CharactersFor(const nlohmann::json& font, const std::map<std::str
 std::string Bake(const Path& file, int samplesPerEm, std::u32string_view characters) {
     const Engine::Typeface face(file, samplesPerEm);
     Engine::GlyphFields fields;
-    for (const char32_t character : characters) {
-        if (face.HasCharacter(character)) {
-            for (const Engine::ShapedGlyph& glyph : face.Shape({&character, 1})) {
-                fields[glyph.Id] = face.MakeField(glyph.Id);
-            }
-        }
+    for (const Engine::GlyphId glyph : face.FormsOf(characters)) {
+        fields[glyph] = face.MakeField(glyph);
     }
     return Engine::WriteBakedGlyphs(fields);
 }
@@ -74,7 +70,7 @@ void PlanFonts(const Project& project, Plan& plan) {
 
         plan.Outputs.push_back(
             {.File = "Fonts/" + name + ".glyphs",
-             .Key = Hash({"glyphs 2", bytes, std::to_string(samplesPerEm), Engine::Unicode::Encode(characters)}),
+             .Key = Hash({"glyphs 3", bytes, std::to_string(samplesPerEm), Engine::Unicode::Encode(characters)}),
              .Make = [=] { return Bake(file, samplesPerEm, characters); }});
         plan.Add("Fonts/" + name + ".ttf", std::move(bytes));
     }

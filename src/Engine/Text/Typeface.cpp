@@ -6,6 +6,7 @@
 #include <hb.h>
 
 #include <array>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -170,7 +171,36 @@ void Typeface::Prepare() const {
     ShapeAnew(U"A");
 }
 
-std::vector<ShapedGlyph> Typeface::ShapeAnew(std::u32string_view run) const {
+std::set<GlyphId> Typeface::FormsOf(std::u32string_view characters) const {
+    std::u32string shown;
+    std::set<hb_script_t> scripts;
+    for (const char32_t character : characters) {
+        if (HasCharacter(character)) {
+            shown.push_back(character);
+            scripts.insert(hb_unicode_script(hb_unicode_funcs_get_default(), character));
+        }
+    }
+    for (const hb_script_t neutral : {HB_SCRIPT_COMMON, HB_SCRIPT_INHERITED, HB_SCRIPT_UNKNOWN}) {
+        scripts.erase(neutral);
+    }
+
+    std::set<GlyphId> forms;
+    const auto add = [&forms](const std::vector<ShapedGlyph>& glyphs) {
+        for (const ShapedGlyph& glyph : glyphs) {
+            forms.insert(glyph.Id);
+        }
+    };
+    for (const char32_t character : shown) {
+        const std::u32string_view run(&character, 1);
+        add(ShapeAnew(run));
+        for (const hb_script_t script : scripts) {
+            add(ShapeAnew(run, script));
+        }
+    }
+    return forms;
+}
+
+std::vector<ShapedGlyph> Typeface::ShapeAnew(std::u32string_view run, std::uint32_t script) const {
     hb_buffer_t* buffer = handles->Buffer.get();
     hb_buffer_clear_contents(buffer);
     hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
@@ -180,6 +210,9 @@ std::vector<ShapedGlyph> Typeface::ShapeAnew(std::u32string_view run) const {
 
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer, Undetermined());
+    if (script != 0) {
+        hb_buffer_set_script(buffer, static_cast<hb_script_t>(script));
+    }
     hb_buffer_guess_segment_properties(buffer);
     hb_shape_plan_execute(handles->PlanFor(buffer), handles->Shaper.get(), buffer, NoLigatures.data(), NoLigatures.size());
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,11 @@ public:
     /// as it was then, since a screen lays out the same texts each time it is built.
     std::vector<ShapedGlyph> Shape(std::u32string_view run) const;
 
+    /// Every glyph that runs of these characters can show them with: each character as it shapes alone, and as it shapes in a
+    /// run of each script among those of the characters that the font has. A run takes the script of its first letter, and a
+    /// font may draw a character differently in each script, such as the figures of a name among Latin letters.
+    std::set<GlyphId> FormsOf(std::u32string_view characters) const;
+
     /// Sets up now what the first shaped run would: the shaper's tables and the room for shaped runs. A millisecond or two.
     void Prepare() const;
 
@@ -45,7 +51,8 @@ public:
 private:
     struct Handles;
 
-    std::vector<ShapedGlyph> ShapeAnew(std::u32string_view run) const;
+    /// In the script that the run's first letter is written in, unless it is given (as the tag of its four-letter code).
+    std::vector<ShapedGlyph> ShapeAnew(std::u32string_view run, std::uint32_t script = 0) const;
 
     struct Ink {
         Vector2 Min;

@@ -1,12 +1,16 @@
 #include "Engine/Platform/Resources.h"
 #include "Engine/Text/Font.h"
 #include "Quandrel.Core/IO/QdFile.h"
+#include "Quandrel.Core/Json/Json.h"
 #include "Quandrel.Core/Support/MainLoop.h"
 #include "Quandrel.Core/Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -41,6 +45,66 @@ TEST(FontTest, PreparesTheFontsOfALanguageOffTheMainThreadAndKeepsThoseAlreadyLo
 
     // Once every font of the language is loaded, there is nothing left to prepare.
     EXPECT_TRUE(Font::Prepare("Fonts", "ko-KR").IsCompletedSuccessfully());
+}
+
+std::vector<GlyphId> InkedGlyphsOf(const Typeface& face, std::u32string_view run) {
+    std::vector<GlyphId> glyphs;
+    for (const ShapedGlyph& glyph : face.Shape(run)) {
+        if (glyph.HasInk()) {
+            glyphs.push_back(glyph.Id);
+        }
+    }
+    return glyphs;
+}
+
+TEST(FontTest, FormsOfCharactersHoldWhatEveryRunOfThemShapesInto) {
+    // The Korean font draws figures among Latin letters otherwise than alone or among Hangul.
+    constexpr std::u32string_view Characters = U"CLEO27 NightOwl88 \uC21C\uC704";
+    const Typeface korean(Resources::PathOf("Fonts/NotoSansKR-Black SDF.ttf"), 48);
+    ASSERT_NE(InkedGlyphsOf(korean, U"CLEO27").back(), InkedGlyphsOf(korean, U"7").back());
+
+    // A font is given the runs of the characters that it has: the others go to its fallbacks.
+    struct Case {
+        const char* Font;
+        std::vector<std::u32string_view> Runs;
+    };
+    const std::vector<Case> cases{
+        {"Fonts/NotoSansKR-Black SDF.ttf", {U"CLEO27", U"27", U"7", U"NightOwl88", U"\uC21C\uC704 27", U"2 \uC21C\uC704"}},
+        {"Fonts/Saira-Black SDF.ttf", {U"CLEO27", U"27", U"7", U"NightOwl88", U"2 C"}},
+    };
+    for (const auto& [font, runs] : cases) {
+        const Typeface face(Resources::PathOf(font), 48);
+        const std::set<GlyphId> forms = face.FormsOf(Characters);
+        for (const std::u32string_view run : runs) {
+            for (const GlyphId glyph : InkedGlyphsOf(face, run)) {
+                EXPECT_TRUE(forms.contains(glyph)) << font << " glyph " << glyph;
+            }
+        }
+    }
+
+    // Characters that the font lacks add no forms, not even its empty box.
+    const Typeface saira(Resources::PathOf("Fonts/Saira-Black SDF.ttf"), 48);
+    EXPECT_TRUE(saira.FormsOf(U"\uC21C\uC704").empty());
+    EXPECT_EQ(saira.FormsOf(U"7\uC21C"), saira.FormsOf(U"7"));
+}
+
+// A player's name has letters and digits of ASCII alone, and names arrive when a screen is already up: drawing one must
+// never leave a field to be made.
+TEST(FontTest, EveryGlyphOfANameIsBakedInEveryFont) {
+    const Json catalog = Json::Parse(Resources::Read("Fonts/Fonts.json").value());
+    for (const auto& [name, entry] : catalog.Members()) {
+        const Font* const font = Font::Load("Fonts/" + name);
+        ASSERT_NE(font, nullptr) << name;
+        const std::optional<std::string> bytes = Resources::Read("Fonts/" + name + ".glyphs");
+        ASSERT_TRUE(bytes) << name;
+        const BakedGlyphIndex baked = BakedGlyphIndex::Read(*bytes);
+        for (const std::u32string_view run : {U"CLEO27", U"NightOwl88", U"ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789",
+                                              U"abcdefghijklmnopqrstuvwxyz0123456789", U"0123456789"}) {
+            for (const GlyphId glyph : InkedGlyphsOf(font->Face(), run)) {
+                EXPECT_TRUE(baked.Find(glyph)) << name << " glyph " << glyph;
+            }
+        }
+    }
 }
 
 TEST(FontTest, AFontFileCutShortIsRefused) {
