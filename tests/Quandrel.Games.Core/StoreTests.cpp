@@ -18,6 +18,7 @@
 #include <map>
 #include <random>
 #include <thread>
+#include <unordered_set>
 
 namespace Quandrel::Games {
 namespace {
@@ -96,8 +97,9 @@ protected:
     void ExpectToHold(ILocalStore& store, const std::map<std::string, std::string>& model, const std::string& after) const {
         for (const std::string& name : names) {
             const auto found = model.find(name);
-            EXPECT_EQ(store.Get(name), found == model.end() ? std::nullopt : std::optional(found->second)) << name << after;
+            // Has first, so that it meets an entry read ahead as well.
             EXPECT_EQ(store.Has(name), found != model.end()) << name << after;
+            EXPECT_EQ(store.Get(name), found == model.end() ? std::nullopt : std::optional(found->second)) << name << after;
         }
     }
 
@@ -151,6 +153,8 @@ TEST_F(BackgroundWrites, AnEntryReadAheadIsTheOneWrittenBeforeAndADamagedOneThro
     encrypted->Set("a", "new");
     encrypted->ReadAhead("a");
     encrypted->ReadAhead("b");
+    EXPECT_TRUE(encrypted->Has("a"));
+    EXPECT_FALSE(encrypted->Has("b"));
     EXPECT_EQ(encrypted->Get("a"), "new");
     EXPECT_EQ(encrypted->Get("b"), std::nullopt);
 
@@ -158,8 +162,27 @@ TEST_F(BackgroundWrites, AnEntryReadAheadIsTheOneWrittenBeforeAndADamagedOneThro
     QdFile::WriteAllText(FileOf("c"), "not a blob");
     encrypted->ReadAhead("c");
     encrypted->Flush();
+    EXPECT_TRUE(encrypted->Has("c")) << "damaged, but there";
     EXPECT_ANY_THROW(encrypted->Get("c"));
     EXPECT_ANY_THROW(encrypted->Get("c")) << "it is read again";
+}
+
+TEST_F(BackgroundWrites, AnEntryReadAheadIsAmongThoseAskedAboutWhetherItWasTakenOrNot) {
+    encrypted->Set("a", "1");
+    encrypted->Set("b", "2");
+    encrypted->Flush();
+
+    // A new player's start deletes what the game knows of and sets the rest aside as unread.
+    const auto next = Make<EncryptedLocalStore>("device", Make<FileLocalStore>(data));
+    next->WriteInBackground(true);
+    next->ReadAhead("a");
+    next->ReadAhead("b");
+    EXPECT_EQ(next->Get("a"), "1");
+    next->Flush();
+    const std::unordered_set asked{FileOf("a").filename().string(), FileOf("b").filename().string()};
+    EXPECT_EQ(next->KnownEncryptedNames(), asked);
+    next->DeleteAll();
+    EXPECT_EQ(next->KnownEncryptedNames(), asked) << "after deleting them";
 }
 
 TEST_F(BackgroundWrites, AnEntryReadAheadThroughTheCacheOrAScopeIsTakenUpUnlessItChangedMeanwhile) {

@@ -24,8 +24,14 @@ const std::string& EncryptedLocalStore::GetEncryptedName(const std::string& name
 }
 
 std::unordered_set<std::string> EncryptedLocalStore::KnownEncryptedNames() const {
-    const auto names = encryptedNames | std::views::values;
-    return {names.begin(), names.end()};
+    const auto hashed = encryptedNames | std::views::values;
+    std::unordered_set<std::string> names(hashed.begin(), hashed.end());
+    for (const auto& read : readAhead | std::views::values) {
+        if (const std::string& name = read.get().EncryptedName; !name.empty()) {
+            names.insert(name);
+        }
+    }
+    return names;
 }
 
 void EncryptedLocalStore::WriteInBackground(bool inBackground) {
@@ -46,20 +52,23 @@ void EncryptedLocalStore::ReadAhead(const std::string& name) {
     if (!writer) {
         return;
     }
-    const std::string& encryptedName = GetEncryptedName(name);
-    const auto read = std::make_shared<std::promise<std::optional<std::string>>>();
-    readAhead[encryptedName] = read->get_future().share();
-    writer->Post([this, read, name, encryptedName] {
+    // The name is hashed there too: early in the launch the first hash looks up the algorithm, which costs more than a key.
+    const auto read = std::make_shared<std::promise<ReadAheadEntry>>();
+    readAhead[name] = read->get_future().share();
+    writer->Post([this, read, name] {
+        ReadAheadEntry entry;
         try {
-            read->set_value(Read(name, encryptedName));
+            entry.EncryptedName = HmacSha256Helpers::GetHexHash(cryptoKey, name);
+            entry.Value = Read(name, entry.EncryptedName);
         } catch (...) {
-            read->set_exception(std::current_exception());
+            entry.Error = std::current_exception();
         }
+        read->set_value(std::move(entry));
     });
 }
 
 void EncryptedLocalStore::Delete(const std::string& name) {
-    readAhead.erase(GetEncryptedName(name));
+    readAhead.erase(name);
     if (!Has(name)) {
         return;
     }
@@ -75,11 +84,23 @@ void EncryptedLocalStore::Delete(const std::string& name) {
 void EncryptedLocalStore::DeleteAll() {
     // The folder may hold files that others write, such as the profile, so it goes now, after every earlier change.
     Flush();
+    // What was read ahead stays among the entries asked about, as every other does.
+    for (const auto& [name, read] : readAhead) {
+        Taken(name, read);
+    }
     readAhead.clear();
     inner->DeleteAll();
 }
 
 std::optional<std::string> EncryptedLocalStore::Get(const std::string& name) {
+    // What was read ahead saw every earlier change, and a later one dropped it; its name need not be hashed here either.
+    if (const auto read = readAhead.extract(name)) {
+        const ReadAheadEntry& entry = Taken(name, read.mapped());
+        if (entry.Error) {
+            std::rethrow_exception(entry.Error);
+        }
+        return entry.Value;
+    }
     const std::string& encryptedName = GetEncryptedName(name);
     if (auto entry = PendingEntry(encryptedName)) {
         if (entry->IsDeletion || entry->Value) {
@@ -87,9 +108,6 @@ std::optional<std::string> EncryptedLocalStore::Get(const std::string& name) {
         }
         // The writer is still to make the text, which it has then written.
         Flush();
-    }
-    if (auto read = readAhead.extract(encryptedName)) {
-        return read.mapped().get();
     }
     return Read(name, encryptedName);
 }
@@ -101,6 +119,11 @@ std::optional<std::string> EncryptedLocalStore::Read(const std::string& name, co
 }
 
 bool EncryptedLocalStore::Has(const std::string& name) {
+    if (const auto read = readAhead.find(name); read != readAhead.end()) {
+        // One that could not be read is there all the same, and Get throws.
+        const ReadAheadEntry& entry = Taken(name, read->second);
+        return entry.Value.has_value() || entry.Error;
+    }
     const std::string& encryptedName = GetEncryptedName(name);
     if (const auto entry = PendingEntry(encryptedName)) {
         return !entry->IsDeletion;
@@ -110,7 +133,7 @@ bool EncryptedLocalStore::Has(const std::string& name) {
 
 void EncryptedLocalStore::Set(const std::string& name, const std::string& value) {
     const std::string& encryptedName = GetEncryptedName(name);
-    readAhead.erase(encryptedName);
+    readAhead.erase(name);
     if (!writer) {
         inner->Set(encryptedName, Encrypt(name, value));
         return;
@@ -125,13 +148,22 @@ void EncryptedLocalStore::SetFrom(const std::string& name, std::function<std::st
         return;
     }
     const std::string& encryptedName = GetEncryptedName(name);
-    readAhead.erase(encryptedName);
+    readAhead.erase(name);
     Post(encryptedName, {},
          [this, name, make = std::move(make), encryptedName] { inner->Set(encryptedName, Encrypt(name, make())); });
 }
 
 std::string EncryptedLocalStore::Encrypt(const std::string& name, const std::string& value) const {
     return ToBase64String(Encryptor.EncryptAllowingEmpty(GetPassword(name), ToUTF8Bytes(value)));
+}
+
+const EncryptedLocalStore::ReadAheadEntry& EncryptedLocalStore::Taken(const std::string& name,
+                                                                      const std::shared_future<ReadAheadEntry>& read) {
+    const ReadAheadEntry& entry = read.get();
+    if (std::string& known = encryptedNames[name]; known.empty()) {
+        known = entry.EncryptedName;
+    }
+    return entry;
 }
 
 std::optional<EncryptedLocalStore::Pending> EncryptedLocalStore::PendingEntry(const std::string& encryptedName) {

@@ -5,6 +5,7 @@
 #include "Quandrel.Core/Threading/OrderedWriter.h"
 
 #include <cstdint>
+#include <exception>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -33,7 +34,7 @@ public:
     /// The name of the entry in the inner store.
     const std::string& GetEncryptedName(const std::string& name);
 
-    /// The names in the inner store of every entry that this store has been asked about.
+    /// The names in the inner store of every entry that this store has been asked about, waiting for those being read ahead.
     std::unordered_set<std::string> KnownEncryptedNames() const;
 
     /// Off: writes what waits, then writes on the calling thread again, as a store that the system may end at any moment must.
@@ -68,6 +69,16 @@ private:
     /// What the inner store holds, decrypted; on any thread.
     std::optional<std::string> Read(const std::string& name, const std::string& encryptedName) const;
 
+    /// An entry read ahead: its name in the inner store, and what that holds or why it could not be read.
+    struct ReadAheadEntry {
+        std::string EncryptedName;
+        std::optional<std::string> Value;
+        std::exception_ptr Error;
+    };
+
+    /// What was read ahead of the entry, once read; its name in the inner store is known from then on.
+    const ReadAheadEntry& Taken(const std::string& name, const std::shared_future<ReadAheadEntry>& read);
+
     /// What the writer has still to do to the entry, if anything.
     std::optional<Pending> PendingEntry(const std::string& encryptedName);
     void Post(const std::string& encryptedName, Pending entry, std::function<void()> change);
@@ -75,7 +86,7 @@ private:
     std::string cryptoKey;
     Ref<ILocalStore> inner;
     std::unordered_map<std::string, std::string> encryptedNames;
-    std::unordered_map<std::string, std::shared_future<std::optional<std::string>>> readAhead; ///< By encrypted name.
+    std::unordered_map<std::string, std::shared_future<ReadAheadEntry>> readAhead; ///< By name.
 
     std::mutex pendingMutex;
     std::unordered_map<std::string, Pending> pending; ///< By encrypted name.
