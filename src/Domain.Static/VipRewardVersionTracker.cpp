@@ -44,11 +44,13 @@ VipRewardVersionTracker::VipRewardVersionTracker(Ref<ILocalStore> store, bool is
       readAheadForMigratingUser(std::move(readAheadForMigratingUser)) {}
 
 void VipRewardVersionTracker::ReadAhead() {
-    if (isNewUser || !readAheadForMigratingUser) {
+    if (isNewUser) {
         return;
     }
     try {
-        if (!store->Has(Key)) {
+        if (store->Has(Key)) {
+            store->ReadAhead(Key);
+        } else if (readAheadForMigratingUser) {
             readAheadForMigratingUser();
         }
     } catch (...) {

@@ -20,8 +20,8 @@ public:
     int SeasonNumber() const { return seasonNumber; }
     int Version() const { return version; }
 
-    /// For a player whose profile is older than the tracker, has the profile that Initialise reads read on another thread
-    /// meanwhile.
+    /// Has what Initialise reads read on another thread meanwhile: the tracker's entry or, for a player whose profile is
+    /// older than the tracker, the profile.
     void ReadAhead();
     void Initialise(int latest);
     void StartForNewUser();

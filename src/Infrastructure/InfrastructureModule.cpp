@@ -1,6 +1,7 @@
 #include "Infrastructure/InfrastructureModule.h"
 
 #include "Application/Config/VtxConfig.h"
+#include "Application/Storage/EntryReadAhead.h"
 #include "Infrastructure/Ads/AdsRegulatorStorage.h"
 #include "Infrastructure/Ads/Sdk/SdkAdMediationAdapter.h"
 #include "Infrastructure/Analytics/CloudAnalyticsAdapter.h"
@@ -46,6 +47,12 @@ Ref<Flow> MakeFlow(Container& container) {
 void RegisterSignIn(ContainerBuilder& builder) {
     builder.RegisterSingleton<PlatformAuthenticator, PlatformAuthenticator, IAuthenticator, IIdTokenProvider,
                               IAuthenticationStatusProvider, ISignInAnonymously>(&MakeAuthenticator);
+    // The backup's start asks whether the player must sign in again.
+    builder.RegisterSingleton<EntryReadAhead, IReadAheadAtLaunch>([](Container& container) {
+        return Make<EntryReadAhead>(
+            container.Resolve<IScopedLocalNameValueStoreFactory>()->Create(PlatformAuthenticator::StoreScope),
+            PlatformAuthenticator::ReauthenticationKey);
+    });
     builder.RegisterInstance<SignInFlow, ISignInFlow>(&MakeFlow<SignInFlow>);
     builder.RegisterInstance<TutorialRestoreAccountFlow, ITutorialRestoreAccountFlow>(&MakeFlow<TutorialRestoreAccountFlow>);
 }

@@ -67,8 +67,8 @@ GameOptions WithLoadThrowing(const auto& exception, int failures = 1) {
     return {.Overrides = [load](ContainerBuilder& builder) { builder.RegisterSingleton<ILoadUserProfile>(load); }};
 }
 
-/// The device's entries, noting those found on another thread, which are read ahead, and those found on the main thread
-/// once any has been read ahead.
+/// The device's entries, noting those found on another thread, which are read ahead, and those found on the main thread,
+/// from the start and once any has been read ahead.
 class ReadsSeen final : public ILocalStore {
 public:
     explicit ReadsSeen(const std::filesystem::path& data) : files(Make<FileLocalStore>(data)) {}
@@ -82,13 +82,19 @@ public:
 
     std::vector<std::string> FoundAhead() const { return Taken(readAhead); }
     std::vector<std::string> ReadByTheMainThreadSince() const { return Taken(readByMain); }
+    std::vector<std::string> ReadByTheMainThread() const { return Taken(readByMainAtAll); }
 
 private:
     std::optional<std::string> Note(const std::string& name, std::optional<std::string> found) {
         const std::lock_guard lock(mutex);
         if (found && std::this_thread::get_id() != main) {
             readAhead.push_back(name);
-        } else if (found && !readAhead.empty()) {
+            return found;
+        }
+        if (found) {
+            readByMainAtAll.push_back(name);
+        }
+        if (found && !readAhead.empty()) {
             readByMain.push_back(name);
         }
         return found;
@@ -104,6 +110,7 @@ private:
     mutable std::mutex mutex;
     std::vector<std::string> readAhead;
     std::vector<std::string> readByMain;
+    std::vector<std::string> readByMainAtAll;
 };
 
 bool IsSplashUp() {
@@ -239,25 +246,45 @@ TEST(StartUp, TheLastChangeAndTheLanguageOutliveTheProcess) {
     EXPECT_EQ(game.Resolve<ILocaleProvider>()->Current(), Locale::German);
 }
 
+/// A player who has spent a minute at home, signed in or not, and then left the game; the data folder is kept.
+void PlayAMinuteAtHome(const Testing::TemporaryFolder& folder, const std::string& before = "") {
+    // The time active is kept, and the requests meanwhile number themselves.
+    HeadlessGame game({.Launch = {.DataDir = folder.Path()}, .Profile = "tests/Journeys/Profiles/mid-game.json"});
+    ASSERT_TRUE(Runs(game, before + "await HomeScreen; wait 65"));
+}
+
+/// The game started again on that folder, its entries seen as they are read.
+HeadlessGame ReturnWithReadsSeen(const Testing::TemporaryFolder& folder, const Ref<ReadsSeen>& reads) {
+    return HeadlessGame({.Launch = {.DataDir = folder.Path()}, .Overrides = [reads](ContainerBuilder& builder) {
+                             builder.RegisterSingleton<EncryptedLocalStore>([reads](Container& container) {
+                                 const auto store = Make<EncryptedLocalStore>(container.Resolve<DeviceInfo>()->DeviceId, reads);
+                                 store->WriteInBackground(true);
+                                 return store;
+                             });
+                         }});
+}
+
 TEST(StartUp, AReturningPlayersSessionStartDecryptsNoEntryOnTheMainThreadThatItCouldReadAhead) {
     const Testing::TemporaryFolder folder;
-    {
-        // A minute at home keeps the time active, and the requests meanwhile number themselves.
-        HeadlessGame game({.Launch = {.DataDir = folder.Path()}, .Profile = "tests/Journeys/Profiles/mid-game.json"});
-        ASSERT_TRUE(Runs(game, "await HomeScreen; wait 65"));
-    }
+    PlayAMinuteAtHome(folder);
 
     const auto reads = Make<ReadsSeen>(folder.Path() / "data");
-    HeadlessGame game({.Launch = {.DataDir = folder.Path()}, .Overrides = [reads](ContainerBuilder& builder) {
-                           builder.RegisterSingleton<EncryptedLocalStore>([reads](Container& container) {
-                               const auto store = Make<EncryptedLocalStore>(container.Resolve<DeviceInfo>()->DeviceId, reads);
-                               store->WriteInBackground(true);
-                               return store;
-                           });
-                       }});
+    HeadlessGame game = ReturnWithReadsSeen(folder, reads);
     ASSERT_TRUE(Runs(game, "await HomeScreen"));
     EXPECT_GE(reads->FoundAhead().size(), 3U);
     EXPECT_THAT(reads->ReadByTheMainThreadSince(), testing::IsEmpty());
+}
+
+TEST(StartUp, AReturningPlayersLaunchDecryptsNoEntryOnTheMainThread) {
+    // The language and the backup's state are stored once chosen; the VIP track always is.
+    const Testing::TemporaryFolder folder;
+    PlayAMinuteAtHome(folder, "await HomeScreen; restart fr-FR; ");
+
+    const auto reads = Make<ReadsSeen>(folder.Path() / "data");
+    HeadlessGame game = ReturnWithReadsSeen(folder, reads);
+    ASSERT_TRUE(Runs(game, "await HomeScreen"));
+    EXPECT_EQ(game.Resolve<ILocaleProvider>()->Current(), Locale::French);
+    EXPECT_THAT(reads->ReadByTheMainThread(), testing::IsEmpty());
 }
 
 /// A stored profile of the given version whose season is the fifth, written for the driver to start from.

@@ -9,8 +9,9 @@
 
 namespace Quandrel::Games::Vtx {
 
-/// An entry of a service's own store that every session's start reads, read ahead for it without making the service.
-class EntryReadAhead final : public IReadAheadAtSessionStart {
+/// An entry of a service's own store that the launch or every session's start reads, read ahead for it without making the
+/// service.
+class EntryReadAhead final : public IReadAheadAtSessionStart, public IReadAheadAtLaunch {
 public:
     EntryReadAhead(Ref<ILocalNameValueStore> store, std::string name) : store(std::move(store)), name(std::move(name)) {}
 

@@ -63,6 +63,13 @@ public:
     virtual void ReadAhead() = 0;
 };
 
+/// An entry of the device's own that the launch reads as the services start, before any session: the launch has it read on
+/// another thread from the moment the stores are there, a frame or more before it is asked for.
+class IReadAheadAtLaunch : public virtual Object {
+public:
+    virtual void ReadAhead() = 0;
+};
+
 class ILoadUserProfileDto : public virtual Object {
 public:
     /// Null when nothing is stored.

@@ -12,7 +12,6 @@ namespace Quandrel::Games::Vtx::Infrastructure {
 
 namespace {
 
-constexpr auto ReauthenticationKey = "reauthentication_required";
 constexpr TimeSpan FirstRetryDelay = QdTime::Ms(500);
 constexpr TimeSpan LongestRetryDelay = QdTime::Ms(10'000);
 

@@ -20,6 +20,8 @@ namespace Quandrel::Games::Vtx::Infrastructure {
 class PlatformAuthenticator final : public IAuthenticator, public IIdTokenProvider {
 public:
     static constexpr auto StoreScope = "PlatformAuthenticator";
+    /// Whether the player must sign in again, which the backup's start asks.
+    static constexpr auto ReauthenticationKey = "reauthentication_required";
 
     PlatformAuthenticator(Ref<IQdPlatformAuth> platformAuth, Ref<ISignInWithApple> signInWithApple,
                           Ref<ISignInWithGoogle> signInWithGoogle, Ref<IMessageBus> messageBus,

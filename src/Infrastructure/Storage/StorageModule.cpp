@@ -153,6 +153,10 @@ void RegisterCloudBackup(ContainerBuilder& builder) {
     builder.RegisterSingleton<EntryReadAhead, IReadAheadAtSessionStart>([](Container& container) {
         return Make<EntryReadAhead>(ScopedStore(container, Service::StoreScope), Service::LastBackupKey);
     });
+    // Its start reads where the backups stand.
+    builder.RegisterSingleton<EntryReadAhead, IReadAheadAtLaunch>([](Container& container) {
+        return Make<EntryReadAhead>(ScopedStore(container, Service::StoreScope), Service::StatusKey);
+    });
 }
 
 } // namespace

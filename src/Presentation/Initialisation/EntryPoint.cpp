@@ -1,6 +1,7 @@
 #include "Presentation/Initialisation/EntryPoint.h"
 
 #include "Application/Messages/LifecycleMessages.h"
+#include "Application/Storage/ProfileStorage.h"
 #include "Client.Platforms.Desktop/DesktopModule.h"
 #include "Client.Platforms.Desktop/Server/Transport.h"
 #include "Engine/Platform/Console.h"
@@ -62,6 +63,11 @@ Task<> EntryPoint::RunStages() {
     HmacSha256Helpers::PrepareMeanwhile();
     UI::Init(*context);
     IOC::Init(*context);
+    // What the services' start reads of a returning player's entries (the language, whether the player must sign in again,
+    // where the backups stand) is decrypted meanwhile, on another thread.
+    for (const Ref<IReadAheadAtLaunch>& entry : context->IocLifetimeScope->ResolveAll<IReadAheadAtLaunch>()) {
+        entry->ReadAhead();
+    }
     co_await Task<>::Yield();
     const auto locales = context->Resolve<ILocaleManager>();
     if (context->Launch.Language) {

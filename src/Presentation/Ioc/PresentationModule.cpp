@@ -1,5 +1,6 @@
 #include "Presentation/Ioc/PresentationModule.h"
 
+#include "Application/Storage/EntryReadAhead.h"
 #include "Application/Storage/ProfileStorage.h"
 #include "Domain.Static/VipRewardVersionTracker.h"
 #include "Infrastructure/Storage/Dtos/UserProfileDto.h"
@@ -30,6 +31,7 @@ namespace Quandrel::Games::Vtx {
 namespace {
 
 constexpr int LastVersionWithoutVipTracker = 11;
+constexpr auto LocaleScope = "PersistentLocaleManager";
 
 Ref<ILocalNameValueStore> ScopedStore(Container& container, const std::string& scope) {
     return container.Resolve<IScopedLocalNameValueStoreFactory>()->Create(scope);
@@ -72,9 +74,12 @@ void PresentationModule::Load(ContainerBuilder& builder) const {
         [](Container& container) { return Make<SettingsStore>(ScopedStore(container, "SettingsStore")); });
     builder.RegisterSingleton<PersistentLocaleManager, ILocaleManager, ILocaleProvider>(
         [locales = SupportedLocales](Container& container) {
-            return Make<PersistentLocaleManager>(locales, Locale::EnglishUS, ScopedStore(container, "PersistentLocaleManager"),
+            return Make<PersistentLocaleManager>(locales, Locale::EnglishUS, ScopedStore(container, LocaleScope),
                                                  [&] { return container.Resolve<ISystemAdapter>()->GetSystemCulture(); });
         });
+    builder.RegisterSingleton<EntryReadAhead, IReadAheadAtLaunch>([](Container& container) {
+        return Make<EntryReadAhead>(ScopedStore(container, LocaleScope), PersistentLocaleManager::StoreKey);
+    });
 }
 
 int PresentationModule::GetSeasonNumForMiratingUser(ILoadUserProfileDto& loadRecord) {

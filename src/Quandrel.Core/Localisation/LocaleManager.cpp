@@ -11,8 +11,6 @@ namespace Quandrel {
 
 namespace {
 
-constexpr auto StoreKey = "culture-code";
-
 std::vector<Locale> OrEnglish(std::vector<Locale> supported) {
     if (supported.empty()) {
         QdLog::Warning(Format("No supported locales provided. This must be corrected. Creating with '{0}'.", Locale::EnglishUS));

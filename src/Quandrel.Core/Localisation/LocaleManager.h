@@ -21,6 +21,9 @@ public:
 /// it the formatting culture of the calling thread.
 class PersistentLocaleManager final : public ILocaleProvider {
 public:
+    /// The entry of its store that holds the player's choice.
+    static constexpr auto StoreKey = "culture-code";
+
     PersistentLocaleManager(std::vector<Locale> supported, Locale defaultLocale, Ref<ILocalNameValueStore> localStore,
                             const std::function<std::optional<std::string>()>& getSystemCulture);
 

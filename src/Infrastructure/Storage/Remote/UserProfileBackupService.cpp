@@ -18,7 +18,6 @@ namespace Quandrel::Games::Vtx::Infrastructure::Remote {
 
 namespace {
 
-constexpr auto StatusKey = "Status";
 constexpr TimeSpan BackupInterval = QdTime::Mins(10);
 
 Arg CurrentException() {

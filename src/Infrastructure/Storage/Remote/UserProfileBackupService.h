@@ -28,6 +28,8 @@ public:
     static constexpr auto StoreScope = "UserProfileBackupService";
     /// When the last backup was sent, which the session's first save asks.
     static constexpr auto LastBackupKey = "LastBackup";
+    /// Where the backups stand, which the service's start reads.
+    static constexpr auto StatusKey = "Status";
 
     UserProfileBackupService(Ref<ILocalNameValueStore> localStore, Ref<BackupClient> client, Ref<IAuthenticator> authenticator,
                              Ref<RuntimeConfig> config, Ref<DeviceInfo> deviceInfo, Ref<IMessageBus> messageBus,
