@@ -134,7 +134,8 @@ void SceneObject::Attach(Component& component, Component::Kind& kind) {
 }
 
 void SceneObject::Detach(Component& component) {
-    if (std::erase(components, &component) > 0) {
+    // An object whose components are finishing lets them all go at once when they have.
+    if (Scene::Current().finishingComponentsOf != this && std::erase(components, &component) > 0) {
         graphicCount -= component.AsGraphic() ? 1 : 0;
         canvasCount -= component.AsCanvas() ? 1 : 0;
     }
@@ -170,29 +171,28 @@ void SceneObject::FinishDestruction() {
 
     Prefetch(children);
     Prefetch(components);
-    const Ref<SceneObject> self(this);
     destroyed = true;
-    // Each finished component leaves the list, so that this goes without a copy of it for every object of a torn-down scene.
-    for (std::size_t i = 0; i < components.size();) {
-        const Ref<Component> component = components[i];
-        component->FinishDestruction();
-        if (i < components.size() && components[i] == component) {
-            ++i;
-        }
+    // Front to back. A finished object's components and children stay in its lists, which hold them, until all have finished,
+    // and then go at once, so that none leaves one by one; the lists' room goes with the object, whose freeing is put off like
+    // the rest of a torn-down scene's. Nothing takes a finished one out of a list, so each is reached by its place without a
+    // reference of its own; a hook may still move a later child elsewhere, which leaves that place as it is.
+    Scene& scene = Scene::Current();
+    const SceneObject* const outer = std::exchange(scene.finishingComponentsOf, this);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        components[i]->FinishDestruction();
     }
-    // Front to back; a finished child stays in the list, which goes at once at the end, so that no child's departure
-    // shifts all those after it. A hook may still move a later child elsewhere.
-    for (std::size_t i = 0; i < children.size();) {
-        const Ref<SceneObject> child = children[i];
-        child->FinishDestruction();
-        if (i < children.size() && children[i] == child) {
-            ++i;
-        }
+    scene.finishingComponentsOf = outer;
+    components.clear();
+    graphicCount = 0;
+    canvasCount = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        children[i]->FinishDestruction();
     }
-    std::exchange(children, {});
+    children.clear();
 
+    // Whoever asked for the object to finish holds it.
     if (!parent || !parent->finished) {
-        std::erase(Siblings(), self);
+        std::erase_if(Siblings(), [this](const Ref<SceneObject>& sibling) { return sibling.Get() == this; });
     }
     parent = nullptr;
 }

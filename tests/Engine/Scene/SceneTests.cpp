@@ -157,6 +157,34 @@ TEST_F(SceneTest, ChildrenFinishFrontToBackAndOneMovedAwayMeanwhileStays) {
     EXPECT_TRUE(children[2]->IsActiveInHierarchy());
 }
 
+TEST_F(SceneTest, ComponentsFinishInOrderWithThoseAddedOrDestroyedMeanwhileAndAllAreFreed) {
+    const auto before = Object::LiveCount();
+    {
+        const auto doomed = SceneObject::Create("doomed", object.Get());
+        SceneObject::Create("child", doomed.Get())->AddComponent<Recorder>(journal, "child");
+        std::vector<Ref<Recorder>> recorders;
+        for (const char* name : {"a", "b", "c", "d"}) {
+            recorders.push_back(doomed->AddComponent<Recorder>(journal, name));
+        }
+        const Recorder* seenByB = nullptr;
+        recorders[0]->WhenDestroyed = [&] {
+            recorders[3]->Destroy();
+            doomed->AddComponent<Recorder>(journal, "added");
+        };
+        recorders[1]->WhenDestroyed = [&] { seenByB = doomed->GetComponent<Recorder>(); };
+
+        doomed->Destroy();
+        EXPECT_THAT(Frame(), ElementsAre("a destroyed", "b destroyed", "c destroyed", "d destroyed", "added destroyed",
+                                         "child destroyed"));
+        // The first not yet finished nor destroyed was still there to be found.
+        EXPECT_EQ(seenByB, recorders[2].Get());
+        EXPECT_THAT(doomed->Components(), testing::IsEmpty());
+        EXPECT_THAT(object->Children(), testing::IsEmpty());
+    }
+    Step(1, 0.01f);
+    EXPECT_EQ(Object::LiveCount(), before);
+}
+
 TEST_F(SceneTest, FindsEachComponentByAnyOfItsTypesAsADynamicCastWould) {
     const Ref<SceneObject> other = SceneObject::Create("other");
     const Ref<Tag> tag = object->AddComponent<Tag>("tag");
