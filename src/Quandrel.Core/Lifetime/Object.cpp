@@ -256,6 +256,12 @@ void Object::Drain() {
         }
         batch.clear();
     }
+    // The two lists take turns, and a teardown retires thousands at once into whichever the main thread holds: it keeps the
+    // larger room, so that it does not grow to thousands again, with a copy at each step.
+    std::vector<Ref<Object>>& onMainThread = Retired().OnMainThread;
+    if (onMainThread.empty() && onMainThread.capacity() < batch.capacity()) {
+        onMainThread.swap(batch);
+    }
     Retired().Draining = std::move(batch);
 }
 
