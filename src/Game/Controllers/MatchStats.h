@@ -167,6 +167,7 @@ public:
 
 private:
     void HandlePointScored(int scorerNum, PointType pointType, const Shot* shot);
+    Args MatchCompleteTable() const;
     void LogMatchComplete() const;
 
     DateTime startTime;

@@ -74,7 +74,7 @@ std::vector<Row> RowsOf(const MatchStatsPlayer& player) {
 
 } // namespace
 
-void MatchStats::LogMatchComplete() const {
+Args MatchStats::MatchCompleteTable() const {
     const auto seconds = static_cast<long>(Duration().TotalSeconds());
     Args table{Arg::String("Duration:", fmt::format("{}:{:02} ({}s)", seconds / 60, seconds % 60, seconds)),
                Arg::String("Avg shots per point:", std::to_string(AvgShotsPerPoint()))};
@@ -85,7 +85,12 @@ void MatchStats::LogMatchComplete() const {
         table.push_back(Arg::String(
             left[i].Label, fmt::format("{0} {1} {2} {3}", left[i].First, left[i].Second, right[i].First, right[i].Second)));
     }
-    QdLog::GetForType<MatchStats>()->Info("Match complete:", table);
+    return table;
+}
+
+void MatchStats::LogMatchComplete() const {
+    // The table is formatted only for a log that takes the entry.
+    QdLog::GetForType<MatchStats>()->Info("Match complete:", [this] { return MatchCompleteTable(); });
 }
 
 } // namespace Quandrel::Games::Vtx::Game

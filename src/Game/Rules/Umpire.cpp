@@ -17,7 +17,9 @@ Umpire::Umpire(IUmpireCallbacks& callbacks, Ref<IUmpireServeTimer> serveTimer, i
 }
 
 std::shared_ptr<UmpireState> Umpire::Receive(std::string_view message) const {
-    context.Logger->Info(fmt::format("Received: {}", message));
+    if (context.Logger->Takes(LogSeverity::Info)) {
+        context.Logger->Info(fmt::format("Received: {}", message));
+    }
     return context.Current;
 }
 

@@ -230,7 +230,9 @@ std::shared_ptr<UmpireState> UmpireState::CreateInitial(UmpireStateMachineContex
 }
 
 void UmpireState::LogIgnoring(std::string_view message, const Args& args) const {
-    C.Logger->Info(fmt::format("Ignoring message: {}", message), args);
+    if (C.Logger->Takes(LogSeverity::Info)) {
+        C.Logger->Info(fmt::format("Ignoring message: {}", message), args);
+    }
 }
 
 } // namespace Quandrel::Games::Vtx::Game

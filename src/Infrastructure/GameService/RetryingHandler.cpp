@@ -52,8 +52,11 @@ Task<HttpResponse> RetryingHandler::TrySendAsync(int attempt, HttpRequest reques
     token.ThrowIfCancellationRequested();
 
     const Arg uri = Arg::String("uri", request.Uri);
-    logger->Debug(Format("Starting request {0} attempt: {1}", requestNumber, attempt),
-                  {Arg::Int("request_number", requestNumber), uri});
+    // The lines are formatted only for a log that takes them.
+    if (logger->Takes(LogSeverity::Debug)) {
+        logger->Debug(Format("Starting request {0} attempt: {1}", requestNumber, attempt),
+                      {Arg::Int("request_number", requestNumber), uri});
+    }
 
     const Stopwatch stopwatch;
     HttpResponse response = co_await innerHandler->SendAsync(std::move(request), token);
@@ -63,9 +66,11 @@ Task<HttpResponse> RetryingHandler::TrySendAsync(int attempt, HttpRequest reques
         localStore->SetInt(RequestNumberKey, *responseNumber);
     }
 
-    logger->Debug(Format("Response for request {0} attempt: {1}", requestNumber, attempt),
-                  {Arg::Long("duration", stopwatch.Elapsed().Ticks() / TimeSpan::TicksPerMillisecond),
-                   Arg::Of("response_number", responseNumber), Remote::StatusCodeArg(response), uri});
+    if (logger->Takes(LogSeverity::Debug)) {
+        logger->Debug(Format("Response for request {0} attempt: {1}", requestNumber, attempt),
+                      {Arg::Long("duration", stopwatch.Elapsed().Ticks() / TimeSpan::TicksPerMillisecond),
+                       Arg::Of("response_number", responseNumber), Remote::StatusCodeArg(response), uri});
+    }
     co_return response;
 }
 
