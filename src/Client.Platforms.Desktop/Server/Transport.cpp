@@ -2,9 +2,10 @@
 
 #include "Client.Platforms.Desktop/Server/StandInServer.h"
 #include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/Async/MeanwhileInOrder.h"
 #include "Quandrel.Core/Http/CurlHttpHandler.h"
+#include "Quandrel.Core/Security/CryptoThreadState.h"
 
-#include <thread>
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Desktop {
@@ -40,22 +41,24 @@ public:
     }
 
 private:
-    /// The server's file work stays off the main thread. Each request waits for the one before, which keeps their order.
+    /// The server's file work stays off the main thread, on kept threads rather than one started for each request. Each
+    /// request waits for the one before, which keeps their order.
     Task<Reply> Ask(const HttpRequest& request) {
         const TaskCompletionSource<Reply> answer;
         const StandInServer server(settings->ServicesDir());
         const auto conditions = ServerConditions::From(*settings);
 
-        latest = std::jthread([=, previous = std::move(latest), work = OutstandingWork()]() mutable {
-            previous = {};
-            MainThread::Post(
-                [answer, reply = server.Handle(request, conditions)]() mutable { answer.SetResult(std::move(reply)); });
+        requests.Run([=] {
+            Reply reply = server.Handle(request, conditions);
+            // The server hashes and signs, on a thread that is kept for other work.
+            ReleaseCryptoThreadState();
+            MainThread::Post([answer, reply = std::move(reply)]() mutable { answer.SetResult(std::move(reply)); });
         });
         return answer.SoleTask();
     }
 
     Ref<GameSettings> settings;
-    std::jthread latest;
+    MeanwhileInOrder requests; ///< Last, so that going away waits for the requests while the rest is still there.
 };
 
 class Router final : public IHttpHandler {

@@ -2,8 +2,8 @@
 
 #include "Quandrel.Core/Async/Meanwhile.h"
 #include "Quandrel.Core/Security/AesEncryptor.h"
+#include "Quandrel.Core/Security/CryptoThreadState.h"
 
-#include <openssl/crypto.h>
 #include <openssl/hmac.h>
 #include <openssl/sha.h>
 
@@ -31,9 +31,7 @@ void PrepareMeanwhile() {
     preparing = RunMeanwhile([] {
         Bytes hash = GetHash({}, {});
         AesEncryptor(1).EncryptAllowingEmpty("-", {});
-        // The thread is kept for other work and may outlive the library's own clean-up at exit, which frees only what it
-        // keeps for threads that have ended; what it keeps for this one goes now.
-        OPENSSL_thread_stop();
+        ReleaseCryptoThreadState();
         return hash;
     });
 }
