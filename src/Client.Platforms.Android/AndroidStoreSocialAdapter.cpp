@@ -5,6 +5,9 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Logging/TryOrLog.h"
 
+#include <memory>
+#include <string>
+
 namespace Quandrel::Games::Vtx::Android {
 
 namespace {
@@ -41,7 +44,15 @@ void AndroidStoreSocialAdapter::AchievementCompleted(const Achievement& achievem
         return;
     }
 
-    Sdk().UnlockAchievement(achievement.PlayGamesId, [id = achievement.PlayGamesId](bool success) {
+    IGamesServiceSdk& sdk = Sdk();
+    const std::string& id = achievement.PlayGamesId;
+    if (acknowledged->Has(id, AcknowledgedAchievements::Unlocked)) {
+        return;
+    }
+    sdk.UnlockAchievement(id, [id, taken = acknowledged](bool success) {
+        if (success) {
+            taken->Add(id, AcknowledgedAchievements::Unlocked);
+        }
         QdLog::Debug("Reported achievement unlocked.", {Arg::String("id", id), Arg::Bool("success", success)});
     });
 }
@@ -53,7 +64,15 @@ void AndroidStoreSocialAdapter::AchievementsCompleted(const std::vector<ActiveAc
 }
 
 void AndroidStoreSocialAdapter::AchievementProgressed(const Achievement& achievement, int progress) {
-    Sdk().SetStepsAtLeast(achievement.PlayGamesId, progress, [id = achievement.PlayGamesId, progress](bool success) {
+    IGamesServiceSdk& sdk = Sdk();
+    const std::string& id = achievement.PlayGamesId;
+    if (acknowledged->Has(id, progress)) {
+        return;
+    }
+    sdk.SetStepsAtLeast(id, progress, [id, progress, taken = acknowledged](bool success) {
+        if (success) {
+            taken->Add(id, progress);
+        }
         QdLog::Debug("Reported achievement progress.",
                      {Arg::String("id", id), Arg::Int("progress", progress), Arg::Bool("success", success)});
     });
@@ -67,12 +86,14 @@ void AndroidStoreSocialAdapter::AchievementsProgressed(const std::vector<ActiveA
 
 Task<> AndroidStoreSocialAdapter::Initialise() {
     const TaskCompletionSource<> signIn;
+    acknowledged = std::make_shared<AcknowledgedAchievements>();
     Sdk().Authenticate(Settling(signIn));
     return signIn.Task();
 }
 
 Task<> AndroidStoreSocialAdapter::SignIn() {
     const TaskCompletionSource<> signIn;
+    acknowledged = std::make_shared<AcknowledgedAchievements>();
     Sdk().ManuallyAuthenticate(Settling(signIn));
     return signIn.Task();
 }

@@ -10,6 +10,10 @@
 #include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Games.Core/Device/PlatformAdapters.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace Quandrel::Games::Vtx::Desktop {
 
 namespace {
@@ -230,6 +234,45 @@ TEST_F(PlatformTest, TheGamesServiceIsToldOfStepsOrAnUnlockAndItsSignInEndsInThr
     for (const auto& [outcome, status] : {std::pair{"cancel", Canceled}, {"fail", Faulted}, {"succeed", RanToCompletion}}) {
         phone.Settings->Set("standin.achievements", outcome);
         EXPECT_EQ(phone.Await(social->SignIn()).Status(), status) << outcome;
+    }
+}
+
+TEST_F(PlatformTest, AReportTheGamesServiceTookGoesAgainOnlyAfterASignIn) {
+    Phone phone = Start("phone");
+    const auto social = phone.Resolve<IStoreSocialAdapter>();
+    const Achievement steps{"steps", "s", "", "id1", true, 10};
+    const Achievement plain{"plain", "p", "", "id2"};
+    const auto progress = [&](int done) { return [&, done] { social->AchievementProgressed(steps, done); }; };
+    const auto unlock = [&] { social->AchievementCompleted(plain); };
+    const auto answer = [&](const char* outcome) {
+        return [&, outcome] { phone.Settings->Set("standin.achievements", outcome); };
+    };
+    const auto signIn = [&] { phone.Await(social->SignIn()); };
+
+    const struct {
+        const char* what;
+        std::vector<std::function<void()>> calls;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"first reports", {progress(3), unlock}, {"Reported achievement progress.", "Reported achievement unlocked."}},
+        {"the same or fewer steps, and the unlock again", {progress(3), progress(2), unlock}, {}},
+        {"more steps", {progress(4)}, {"Reported achievement progress."}},
+        {"a report the service fails", {answer("fail"), progress(5)}, {"Reported achievement progress."}},
+        {"goes again", {answer("succeed"), progress(5)}, {"Reported achievement progress."}},
+        {"taken once it succeeded", {progress(5)}, {}},
+        {"a report the service never answers", {answer("silent"), progress(6)}, {}},
+        {"goes again too", {answer("succeed"), progress(6)}, {"Reported achievement progress."}},
+        {"every one again after a sign-in",
+         {signIn, progress(5), unlock},
+         {"Reported achievement progress.", "Reported achievement unlocked."}},
+    };
+    for (const auto& [what, calls, sent] : cases) {
+        const Testing::LogCapture log;
+        for (const auto& call : calls) {
+            call();
+        }
+        loop.Run(QdTime::Ms(50));
+        EXPECT_EQ(log.Messages(LogSeverity::Debug), sent) << what;
     }
 }
 
