@@ -2,6 +2,8 @@
 
 #include "Quandrel.Core/Logging/QdLog.h"
 
+#include <utility>
+
 namespace Quandrel::Games::Vtx::Desktop {
 
 void StandInGamesService::ShowAchievements() {
@@ -19,9 +21,21 @@ Task<> StandInGamesService::SignIn(Callback<void(Android::GamesSignInStatus)> do
     }
 }
 
-Task<> StandInGamesService::Acknowledge(Callback<void(bool)> done) {
-    const bool succeeded = co_await SucceedsLater(settings->Outcome("standin.achievements"));
-    done(succeeded && isAuthenticated);
+void StandInGamesService::Acknowledge(Callback<void(bool)> done) {
+    waiting.push_back({std::move(done), settings->Outcome("standin.achievements")});
+    if (waiting.size() == 1) {
+        AnswerWaiting().SurfaceErrors();
+    }
+}
+
+Task<> StandInGamesService::AnswerWaiting() {
+    co_await Task<>::Yield();
+    // A report made while these are answered waits for a pass of its own.
+    for (const Waiting& report : std::exchange(waiting, {})) {
+        if (report.Outcome != StandInOutcome::Silent) {
+            report.Done(report.Outcome == StandInOutcome::Succeed && isAuthenticated);
+        }
+    }
 }
 
 } // namespace Quandrel::Games::Vtx::Desktop

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Desktop {
 
@@ -18,16 +19,26 @@ public:
     void Authenticate(Callback<void(Android::GamesSignInStatus)> done) override { SignIn(done).SurfaceErrors(); }
     void ManuallyAuthenticate(Callback<void(Android::GamesSignInStatus)> done) override { Authenticate(done); }
 
-    void UnlockAchievement(const std::string&, Callback<void(bool)> done) override { Acknowledge(done).SurfaceErrors(); }
-    void SetStepsAtLeast(const std::string&, int, Callback<void(bool)> done) override { Acknowledge(done).SurfaceErrors(); }
+    void UnlockAchievement(const std::string&, Callback<void(bool)> done) override { Acknowledge(std::move(done)); }
+    void SetStepsAtLeast(const std::string&, int, Callback<void(bool)> done) override { Acknowledge(std::move(done)); }
     void ShowAchievements() override;
 
 private:
     Task<> SignIn(Callback<void(Android::GamesSignInStatus)> done);
-    Task<> Acknowledge(Callback<void(bool)> done);
+    /// Answers on a later frame with the outcome set at the time of the report; the reports of one frame, such as a whole
+    /// match's, are answered together, in their order.
+    void Acknowledge(Callback<void(bool)> done);
+    Task<> AnswerWaiting();
+
+    /// A report yet to be answered.
+    struct Waiting {
+        Callback<void(bool)> Done;
+        StandInOutcome Outcome;
+    };
 
     Ref<GameSettings> settings;
     bool isAuthenticated = false;
+    std::vector<Waiting> waiting;
 };
 
 } // namespace Quandrel::Games::Vtx::Desktop
