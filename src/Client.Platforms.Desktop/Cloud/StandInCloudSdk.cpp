@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <concepts>
 #include <map>
 #include <string>
 #include <utility>
@@ -24,25 +25,36 @@ class StandInAnalytics final : public Infrastructure::IAnalyticsSdk {
 public:
     explicit StandInAnalytics(Ref<GameSettings> settings) : settings(std::move(settings)) {}
 
-    void EnableCollection() override { Record("collection enabled"); }
-    void SetUserId(const std::optional<std::string>& userId) override { Record(userId ? "user identified" : "user cleared"); }
+    void EnableCollection() override {
+        Record([] { return std::string("collection enabled"); });
+    }
+    void SetUserId(const std::optional<std::string>& userId) override {
+        Record([&] { return std::string(userId ? "user identified" : "user cleared"); });
+    }
 
     void SetUserProperty(const std::string& name, const std::optional<std::string>& value) override {
-        Record(fmt::format("property {} = {}", name, value.value_or("(none)")));
+        Record([&] { return fmt::format("property {} = {}", name, value.value_or("(none)")); });
     }
 
     void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) override {
-        std::string line = "event " + name;
-        for (const Parameter& parameter : parameters) {
-            line += fmt::format(" {}={}", parameter.Name, TextOf(parameter.Value));
-        }
-        Record(line);
+        Record([&] {
+            std::string line = "event " + name;
+            for (const Parameter& parameter : parameters) {
+                line += fmt::format(" {}={}", parameter.Name, TextOf(parameter.Value));
+            }
+            return line;
+        });
     }
 
 private:
-    void Record(const std::string& line) const {
+    /// The line is made only for a log that takes it.
+    void Record(const std::invocable auto& makeLine) const {
         switch (settings->Outcome("standin.analytics")) {
-        case StandInOutcome::Succeed: QdLog::Debug("Stand-in analytics: " + line); break;
+        case StandInOutcome::Succeed:
+            if (QdLog::Takes(LogSeverity::Debug)) {
+                QdLog::Debug("Stand-in analytics: " + makeLine());
+            }
+            break;
         case StandInOutcome::Silent: break;
         default: throw QdException("The stand-in analytics are set to fail.");
         }

@@ -120,7 +120,9 @@ std::optional<ActiveAchievement> AchievementCalculator::Create(const UserProfile
         return ActiveAchievement::Create_Standard(achievement, *isEarned);
     }
 
-    QdLog::Warning(fmt::format("Unrecognised achievement ID '{}'.", achievement.Id));
+    if (QdLog::Takes(LogSeverity::Warning)) {
+        QdLog::Warning(fmt::format("Unrecognised achievement ID '{}'.", achievement.Id));
+    }
     return std::nullopt;
 }
 

@@ -31,6 +31,11 @@ LoggerRegistry& Registry() {
     return *registry;
 }
 
+Ref<IQdLogger> TheDefaultLogger() {
+    const std::lock_guard lock(Registry().Mutex);
+    return Registry().DefaultLogger;
+}
+
 Ref<CompositeLogger> CompositeFor(const std::string& tag) {
     const std::lock_guard lock(Registry().Mutex);
     Ref<CompositeLogger>& composite = Registry().ByTag[tag];
@@ -111,12 +116,13 @@ Ref<IQdLogger> QdLog::GetForType(const std::type_info& type) {
     return exact != Null() ? exact : GetForTag(tags.Short);
 }
 
-void QdLog::Log(LogSeverity severity, std::string_view message, const Args& args) {
-    std::unique_lock lock(Registry().Mutex);
-    const Ref<IQdLogger> logger = Registry().DefaultLogger;
-    lock.unlock();
+bool QdLog::Takes(LogSeverity severity) {
+    const Ref<IQdLogger> logger = TheDefaultLogger();
+    return logger && logger->Takes(severity);
+}
 
-    if (logger) {
+void QdLog::Log(LogSeverity severity, std::string_view message, const Args& args) {
+    if (const Ref<IQdLogger> logger = TheDefaultLogger()) {
         logger->Log(severity, message, args);
     }
 }

@@ -35,6 +35,8 @@ public:
         return object != nullptr ? GetForType(typeid(*object)) : Null();
     }
 
+    /// Whether the default logger would write an entry of that severity anywhere, for a message that costs to make.
+    static bool Takes(LogSeverity severity);
     static void Log(LogSeverity severity, std::string_view message, const Args& args = {});
 
     static void Debug(std::string_view message, const Args& args = {}) { Log(LogSeverity::Debug, message, args); }

@@ -99,6 +99,17 @@ TEST(LoggingTest, AnEntryThatNoLoggerTakesMakesNoArgumentsAndCollectsNone) {
     EXPECT_FALSE(logger->Takes(LogSeverity::Emergency));
 }
 
+TEST(LoggingTest, TheDefaultLoggerTakesWhatItsSeverityLetsThroughAndNoneTakesAnythingWithoutOne) {
+    const auto scope = Make<Scope>();
+    QdLog::Admin::SetDefaultLogger(
+        QdLog::Admin::Register(scope, {Make<Testing::RecordingAppender>()}, "game", LogSeverity::Warning, {}));
+    EXPECT_FALSE(QdLog::Takes(LogSeverity::Info));
+    EXPECT_TRUE(QdLog::Takes(LogSeverity::Warning));
+
+    QdLog::Admin::SetDefaultLogger(nullptr);
+    EXPECT_FALSE(QdLog::Takes(LogSeverity::Emergency));
+}
+
 TEST(LoggingTest, AFailingAppenderIsReportedAndTheOthersStillGetTheEntry) {
     const auto appender = Make<Testing::RecordingAppender>();
     const auto logger =
