@@ -1,10 +1,8 @@
 #include "Client.Platforms.Desktop/Server/Transport.h"
 
 #include "Client.Platforms.Desktop/Server/StandInServer.h"
-#include "Quandrel.Core/Async/MainThread.h"
-#include "Quandrel.Core/Async/MeanwhileInOrder.h"
 #include "Quandrel.Core/Http/CurlHttpHandler.h"
-#include "Quandrel.Core/Security/CryptoThreadState.h"
+#include "Quandrel.Core/Threading/SerialWorker.h"
 
 #include <utility>
 
@@ -41,24 +39,16 @@ public:
     }
 
 private:
-    /// The server's file work stays off the main thread, on kept threads rather than one started for each request. Each
-    /// request waits for the one before, which keeps their order.
+    /// The server's file work stays off the main thread, on a thread of the transport's own that takes the requests one
+    /// after another, which keeps their order.
     Task<Reply> Ask(const HttpRequest& request) {
-        const TaskCompletionSource<Reply> answer;
         const StandInServer server(settings->ServicesDir());
         const auto conditions = ServerConditions::From(*settings);
-
-        requests.Run([=] {
-            Reply reply = server.Handle(request, conditions);
-            // The server hashes and signs, on a thread that is kept for other work.
-            ReleaseCryptoThreadState();
-            MainThread::Post([answer, reply = std::move(reply)]() mutable { answer.SetResult(std::move(reply)); });
-        });
-        return answer.SoleTask();
+        return requests.Run<Reply>([=] { return server.Handle(request, conditions); });
     }
 
     Ref<GameSettings> settings;
-    MeanwhileInOrder requests; ///< Last, so that going away waits for the requests while the rest is still there.
+    SerialWorker requests; ///< Last, so that going away waits for the requests while the rest is still there.
 };
 
 class Router final : public IHttpHandler {

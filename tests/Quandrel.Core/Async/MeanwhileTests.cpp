@@ -1,6 +1,5 @@
 #include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/Async/Meanwhile.h"
-#include "Quandrel.Core/Async/MeanwhileInOrder.h"
 
 #include <gmock/gmock.h>
 
@@ -156,31 +155,6 @@ TEST(RunMeanwhileTest, WorkAfterOtherWorkHasEndedRunsOnTheSameThread) {
     for (std::size_t index = 1; index < runBefore.size(); ++index) {
         EXPECT_EQ(runBefore[index], runBefore[0] + static_cast<int>(index));
     }
-}
-
-TEST(MeanwhileInOrderTest, PiecesRunOneAfterAnotherInTheirOrderWhileTheThreadThatGivesThemGoesOn) {
-    HeldWork held;
-    std::mutex mutex;
-    std::vector<int> ended;
-    const auto note = [&](int piece) {
-        const std::lock_guard lock(mutex);
-        ended.push_back(piece);
-    };
-    {
-        MeanwhileInOrder pieces;
-        pieces.Run([&, work = held.Work()] {
-            work();
-            note(0);
-        });
-        for (int piece = 1; piece < 6; ++piece) {
-            pieces.Run([&, piece] { note(piece); });
-        }
-        EXPECT_FALSE(held.ended) << "giving a piece waited for the one before";
-        // The later pieces have time to run before the first ends, if they do not wait for it.
-        const std::jthread releasing = held.LetGoSoon();
-    }
-    EXPECT_THAT(ended, testing::ElementsAre(0, 1, 2, 3, 4, 5));
-    EXPECT_TRUE(AwaitNoOutstandingWork());
 }
 
 } // namespace
