@@ -251,6 +251,9 @@ void Runtime::ReleaseShaderCompiler() {
 
     const SteadyClock::time_point begun = SteadyClock::now();
     Renderer::ReleaseCompiler();
+    if (window) {
+        Window::ReleaseDeviceCode();
+    }
     preparingMilliseconds += MillisecondsSince(begun);
 
     // Compiling left megabytes free in the allocator's pools that later screens may never take up. Giving them back takes

@@ -1,6 +1,8 @@
 #include "Engine/Graphics/Bitmap.h"
+#include "Engine/Platform/LoadedCode.h"
 #include "Engine/Support/EngineTest.h"
 #include "Engine/Support/Pictures.h"
+#include "Engine/Support/ResidentPages.h"
 #include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/Lifetime/PostponedFrees.h"
 
@@ -192,6 +194,30 @@ protected:
         }
     }
 };
+
+TEST_F(DrawingRuntimeTest, LettingTheShaderCompilerGoGivesBackTheCodeOfTheDevicesLibrariesWhichDrawAsBefore) {
+    AddQuads(3);
+    Step();
+    const Bitmap drawn = runtime.Capture();
+    const auto residentCode = [] {
+        int pages = 0;
+        for (const std::span<const std::byte> segment : LoadedCode::CodeLoadedSince(LoadedCode::Linked())) {
+            pages += ResidentPagesWithin(segment);
+        }
+        return pages;
+    };
+    // What the first frame drew and compiled with came back after the window gave back its libraries' setup.
+    const int drawing = residentCode();
+    ASSERT_GT(drawing, 64);
+
+    runtime.ReleaseShaderCompiler();
+    const int released = residentCode();
+    EXPECT_LT(released, drawing / 4);
+    // Drawing again, with what is compiled already, brings back a little of it.
+    const Bitmap drawnAgain = runtime.Capture();
+    EXPECT_EQ(drawnAgain.Bytes, drawn.Bytes);
+    EXPECT_GT(residentCode(), released);
+}
 
 // The sanitizers' allocators keep their pages in a way of their own.
 #if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)

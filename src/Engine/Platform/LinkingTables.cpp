@@ -1,8 +1,8 @@
 #include "Engine/Platform/LinkingTables.h"
 
+#include "Engine/Platform/LoadedCode.h"
+
 #include <link.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -86,12 +86,6 @@ std::optional<std::size_t> SymbolCount(const dl_phdr_info& object, const ElfW(Dy
     }
 }
 
-/// Whether the loader wrote into segments that are otherwise never written, whose pages then no longer hold what the file
-/// does.
-bool RelocatesItsCode(const ElfW(Dyn) * dynamic) {
-    return Find(dynamic, DT_TEXTREL) || (Find(dynamic, DT_FLAGS).value_or(0) & DF_TEXTREL) != 0;
-}
-
 void AddTable(const dl_phdr_info& object, std::optional<ElfW(Addr)> start, std::optional<ElfW(Xword)> size,
               std::vector<std::span<const std::byte>>& tables) {
     if (start && size && *size > 0) {
@@ -107,7 +101,7 @@ void AddTablesOf(const dl_phdr_info& object, std::vector<std::span<const std::by
             continue;
         }
         const auto* const dynamic = reinterpret_cast<const ElfW(Dyn)*>(object.dlpi_addr + segment.p_vaddr);
-        if (RelocatesItsCode(dynamic)) {
+        if (LoadedCode::RelocatesItsCode(dynamic)) {
             continue;
         }
         for (const Entry entry : Tables) {
@@ -132,16 +126,9 @@ std::vector<std::span<const std::byte>> Loaded() {
 }
 
 std::size_t Release() {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     std::size_t released = 0;
     for (const std::span<const std::byte> table : Loaded()) {
-        // A page that the table shares with something else stays.
-        const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(table.data()) + page - 1) / page * page;
-        const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(table.data()) + table.size()) / page * page;
-        // The pages were never written, so the file still holds what they held.
-        if (end > begin && madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED) == 0) {
-            released += end - begin;
-        }
+        released += LoadedCode::ReleaseUnwritten(table);
     }
     return released;
 }

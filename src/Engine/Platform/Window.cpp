@@ -1,6 +1,7 @@
 #include "Engine/Platform/Window.h"
 
 #include "Engine/Platform/LinkingTables.h"
+#include "Engine/Platform/LoadedCode.h"
 #include "Engine/Platform/System.h"
 
 #include <SDL.h>
@@ -108,8 +109,10 @@ Window::Window(const std::string& title, Vector2 screenUnits, bool offscreen)
         Fail("Unable to start OpenGL ES 3");
     }
     // Making the context loaded the device's driver and its compiler, the last of the large libraries: the loader is done
-    // with their tables, and with those of everything loaded before them.
+    // with their tables, and with those of everything loaded before them. Their setup ran all over their code, little of
+    // which runs again: what the first frames draw and compile with comes back as they do.
     LinkingTables::Release();
+    ReleaseDeviceCode();
 
     if (!offscreen) {
         SDL_GL_SetSwapInterval(1);
@@ -119,6 +122,10 @@ Window::Window(const std::string& title, Vector2 screenUnits, bool offscreen)
 }
 
 Window::~Window() = default;
+
+void Window::ReleaseDeviceCode() {
+    LoadedCode::ReleaseLoadedSince(LoadedCode::Linked());
+}
 
 void Window::SetSwapInterval(int refreshes) {
     SDL_GL_SetSwapInterval(refreshes);

@@ -45,6 +45,10 @@ public:
     News Poll();
     void Present();
 
+    /// Gives back the pages of code of the libraries that windows and their contexts loaded, as when the device's compiler
+    /// is let go: what draws comes back at the next frame, and the compiler only with a shader compiled later.
+    static void ReleaseDeviceCode();
+
 private:
     /// The video subsystem, for as long as it exists.
     struct Video {
