@@ -126,10 +126,19 @@ std::vector<std::span<const std::byte>> Loaded() {
 }
 
 std::size_t Release() {
+    // Each object's tables are given back while the loader holds it, so that an object unloaded meanwhile by another thread
+    // cannot leave its room to a new mapping, which would lose what was written there.
     std::size_t released = 0;
-    for (const std::span<const std::byte> table : Loaded()) {
-        released += LoadedCode::ReleaseUnwritten(table);
-    }
+    dl_iterate_phdr(
+        [](dl_phdr_info* object, std::size_t, void* total) {
+            std::vector<std::span<const std::byte>> tables;
+            AddTablesOf(*object, tables);
+            for (const std::span<const std::byte> table : tables) {
+                *static_cast<std::size_t*>(total) += LoadedCode::ReleaseUnwritten(table);
+            }
+            return 0;
+        },
+        &released);
     return released;
 }
 

@@ -34,6 +34,12 @@ std::vector<std::span<const std::byte>> CodeOf(const dl_phdr_info& object) {
     return code;
 }
 
+bool IsLoadedSince(const dl_phdr_info& object, std::span<const std::string> before) {
+    const std::string_view name = object.dlpi_name != nullptr ? object.dlpi_name : "";
+    return std::ranges::find(before, name) == before.end();
+}
+
+/// Visits each loaded object with the loader's lock held, so that none is unloaded meanwhile and its room mapped anew.
 template <class Visit>
 void ForEachObject(Visit visit) {
     dl_iterate_phdr(
@@ -66,8 +72,7 @@ std::span<const std::string> Linked() {
 std::vector<std::span<const std::byte>> CodeLoadedSince(std::span<const std::string> before) {
     std::vector<std::span<const std::byte>> code;
     ForEachObject([&](const dl_phdr_info& object) {
-        const std::string_view name = object.dlpi_name != nullptr ? object.dlpi_name : "";
-        if (std::ranges::find(before, name) == before.end()) {
+        if (IsLoadedSince(object, before)) {
             std::ranges::copy(CodeOf(object), std::back_inserter(code));
         }
     });
@@ -75,11 +80,14 @@ std::vector<std::span<const std::byte>> CodeLoadedSince(std::span<const std::str
 }
 
 std::size_t ReleaseLoadedSince(std::span<const std::string> before) {
-    // Given back outside the loader's lock, which a thread that runs the code again may need.
     std::size_t released = 0;
-    for (const std::span<const std::byte> segment : CodeLoadedSince(before)) {
-        released += ReleaseUnwritten(segment);
-    }
+    ForEachObject([&](const dl_phdr_info& object) {
+        if (IsLoadedSince(object, before)) {
+            for (const std::span<const std::byte> segment : CodeOf(object)) {
+                released += ReleaseUnwritten(segment);
+            }
+        }
+    });
     return released;
 }
 
