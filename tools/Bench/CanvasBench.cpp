@@ -1,4 +1,5 @@
 #include "Engine/Graphics/Canvas.h"
+#include "Engine/Graphics/Graphic.h"
 #include "Engine/Renderer/DrawList.h"
 #include "Engine/Runtime.h"
 #include "Engine/Text/Font.h"
@@ -98,7 +99,7 @@ public:
     ShopLikeScreen() : runtime({.Headless = true}) {
         Label::Initialise(scope, Make<PlainLabels>(), Make<PlainLabels>());
         const auto camera = Engine::SceneObject::Create("camera")->AddComponent<Engine::Camera>();
-        const auto root = ControlContainer::Create({});
+        root = ControlContainer::Create({});
         root->AddComponent<Engine::Canvas>()->FitTo(*camera, 844);
 
         const auto texture = Make<QdTexture>(Engine::Texture::Solid("tile", {0.2f, 0.5f, 1}), 1);
@@ -128,7 +129,9 @@ public:
 
     /// As each frame changes the screen, then the list built again.
     void Frame(int change, int frame) {
-        if (change == 1) {
+        if (change == 3) {
+            Refill(root->Owner());
+        } else if (change == 1) {
             Engine::SceneObject& card = cards[static_cast<std::size_t>(frame) % cards.size()]->Owner();
             card.SetActive(!card.IsActive());
         } else if (change == 2) {
@@ -140,14 +143,28 @@ public:
     const Engine::DrawList& List() const { return drawList; }
 
 private:
+    /// As when the screen is opened again: every mesh is filled anew, from texts already shaped and laid out.
+    static void Refill(const Engine::SceneObject& object) {
+        for (const Ref<Engine::Component>& component : object.Components()) {
+            if (Engine::Graphic* const graphic = component->AsGraphic()) {
+                graphic->InvalidateMesh();
+            }
+        }
+        for (const Ref<Engine::SceneObject>& child : object.Children()) {
+            Refill(*child);
+        }
+    }
+
     Engine::Runtime runtime;
     LocalScope scope;
+    Ref<ControlContainer> root;
     Ref<ControlContainer> list;
     std::vector<Ref<ControlContainer>> cards;
     Engine::DrawList drawList;
 };
 
-/// Building the draw list of a screen kept from frame to frame: as it stands, with a card hidden or shown, and scrolled.
+/// Building the draw list of a screen kept from frame to frame: as it stands, with a card hidden or shown, scrolled, and
+/// with every mesh filled anew.
 void DrawListOfAScreen(benchmark::State& state) {
     ShopLikeScreen screen;
     int frame = 0;
@@ -159,7 +176,7 @@ void DrawListOfAScreen(benchmark::State& state) {
     state.counters["meshesRebuilt"] = screen.List().MeshesRebuilt();
 }
 
-BENCHMARK(DrawListOfAScreen)->ArgName("change")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawListOfAScreen)->ArgName("change")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Quandrel::Games
