@@ -11,12 +11,32 @@ GlyphAtlas& GlyphAtlas::Shared() {
     return atlas;
 }
 
-const GlyphAtlas::Entry& GlyphAtlas::Find(const Font& font, GlyphId glyph) {
-    const std::pair key(&font, glyph);
-    if (const auto known = entries.find(key); known != entries.end()) {
-        return known->second;
+const GlyphAtlas::Entry& GlyphAtlas::FindAnew(const Font& font, GlyphId glyph) {
+    Entry& entry = EntriesOf(font).EntryOf(glyph);
+    if (!entry.Page) {
+        entry = Add(font.FieldOf(glyph), font.SamplesPerEm());
     }
-    return entries.emplace(key, Add(font.FieldOf(glyph), font.SamplesPerEm())).first->second;
+    return entry;
+}
+
+GlyphAtlas::FontEntries& GlyphAtlas::EntriesOf(const Font& font) {
+    if (lastFont < fonts.size() && fonts[lastFont].Of() == &font) {
+        return fonts[lastFont];
+    }
+    const auto found = std::ranges::find(fonts, &font, &FontEntries::Of);
+    lastFont = static_cast<std::size_t>(found - fonts.begin());
+    return found != fonts.end() ? *found : fonts.emplace_back(font);
+}
+
+GlyphAtlas::Entry& GlyphAtlas::FontEntries::EntryOf(GlyphId glyph) {
+    const std::size_t block = glyph / BlockSize;
+    if (block >= blocks.size()) {
+        blocks.resize(block + 1);
+    }
+    if (!blocks[block]) {
+        blocks[block] = std::make_unique<Block>();
+    }
+    return (*blocks[block])[glyph % BlockSize];
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(const GlyphField& field, int samplesPerEm) {

@@ -4,10 +4,9 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Text/GlyphField.h"
 
+#include <array>
 #include <cstddef>
-#include <functional>
-#include <unordered_map>
-#include <utility>
+#include <memory>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -30,24 +29,51 @@ public:
     const Ref<Texture>& FirstPage() const { return pages.front(); }
 
     /// Adds the glyph when it is asked for the first time.
-    const Entry& Find(const Font& font, GlyphId glyph);
+    const Entry& Find(const Font& font, GlyphId glyph) {
+        if (lastFont < fonts.size() && fonts[lastFont].Of() == &font) {
+            if (const Entry* const known = fonts[lastFont].Known(glyph)) {
+                return *known;
+            }
+        }
+        return FindAnew(font, glyph);
+    }
 
 private:
     GlyphAtlas() { AddPage(); }
 
+    const Entry& FindAnew(const Font& font, GlyphId glyph);
     Entry Add(const GlyphField& field, int samplesPerEm);
     void AddPage();
 
-    using Key = std::pair<const Font*, GlyphId>;
-    /// Asked of every glyph of every label whose mesh is filled.
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            return std::hash<const Font*>{}(key.first) ^ (std::size_t{key.second} * 0x9E3779B97F4A7C15u);
+    /// The entries of a font's glyphs, in blocks of consecutive glyphs made as their first glyph is drawn: a label's glyphs
+    /// are looked up in every filling of its mesh, and a glyph's entry is then two reads away rather than a walk through a
+    /// hash's nodes. An entry stays where it is as others are added.
+    class FontEntries {
+    public:
+        explicit FontEntries(const Font& font) : font(&font) {}
+        const Font* Of() const { return font; }
+        /// The glyph's entry, if it has been added.
+        const Entry* Known(GlyphId glyph) const {
+            const std::size_t block = glyph / BlockSize;
+            const Entry* const entry = block < blocks.size() && blocks[block] ? &(*blocks[block])[glyph % BlockSize] : nullptr;
+            return entry && entry->Page ? entry : nullptr;
         }
+        /// Without a page until the glyph is added.
+        Entry& EntryOf(GlyphId glyph);
+
+    private:
+        static constexpr std::size_t BlockSize = 64;
+        using Block = std::array<Entry, BlockSize>;
+
+        const Font* font;
+        std::vector<std::unique_ptr<Block>> blocks;
     };
 
+    FontEntries& EntriesOf(const Font& font);
+
     std::vector<Ref<Texture>> pages;
-    std::unordered_map<Key, Entry, KeyHash> entries; ///< An entry stays where it is as others are added.
+    std::vector<FontEntries> fonts;
+    std::size_t lastFont = 0; ///< Where the font last asked about is: a label asks about one font for all its glyphs.
 
     // Glyphs stand side by side on shelves, which are stacked from the bottom of the last page.
     int shelfLeft = 0;

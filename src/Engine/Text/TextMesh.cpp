@@ -34,7 +34,7 @@ struct Coat {
 class QuadWriter {
 public:
     QuadWriter(Mesh& mesh, const TextEffects& effects)
-        : mesh(mesh), page(GlyphAtlas::Shared().FirstPage().Get()), bite(std::max(-effects.FaceEdge(), 0.0f)) {}
+        : mesh(mesh), atlas(GlyphAtlas::Shared()), page(atlas.FirstPage().Get()), bite(std::max(-effects.FaceEdge(), 0.0f)) {}
 
     void AddGlyph(const PlacedGlyph& glyph, const Coat& coat) {
         const ShapedGlyph& shape = glyph.Glyph.Shape;
@@ -42,7 +42,7 @@ public:
             return;
         }
 
-        const GlyphAtlas::Entry& entry = GlyphAtlas::Shared().Find(*glyph.Glyph.Font, shape.Id);
+        const GlyphAtlas::Entry& entry = atlas.Find(*glyph.Glyph.Font, shape.Id);
         const float growth = GrowthOf(glyph.Glyph);
         const float outer = std::min(coat.Outer + growth, FurthestEdge - coat.Softness / 2);
         const float reach = outer + coat.Softness / 2 + SmoothingRoom;
@@ -87,6 +87,7 @@ private:
     }
 
     Mesh& mesh;
+    GlyphAtlas& atlas;
     const Texture* page;
     float bite; ///< In ems.
 };

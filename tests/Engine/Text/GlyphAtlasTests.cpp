@@ -1,0 +1,70 @@
+#include "Engine/Text/Font.h"
+#include "Engine/Text/GlyphAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+using Glyph = std::pair<const Font*, GlyphId>;
+
+std::vector<Glyph> InkedGlyphsOf(const Font& font, std::u32string_view run) {
+    std::vector<Glyph> glyphs;
+    for (const ShapedGlyph& shaped : font.Face().Shape(run)) {
+        if (shaped.HasInk()) {
+            glyphs.emplace_back(&font, shaped.Id);
+        }
+    }
+    return glyphs;
+}
+
+// The atlas is shared for the life of the process, so it may already hold some of these glyphs.
+TEST(GlyphAtlasTest, EachGlyphOfEachFontHasAnEntryOfItsOwnThatStaysWhereItIs) {
+    const Font* const latin = Font::Load("Fonts/Saira-Black SDF");
+    const Font* const korean = Font::Load("Fonts/NotoSansKR-Black SDF");
+    ASSERT_NE(latin, nullptr);
+    ASSERT_NE(korean, nullptr);
+    // Glyphs close together and far apart, of two fonts asked about in turns.
+    const std::vector<Glyph> latins = InkedGlyphsOf(*latin, U"Top spin ace, 0123456789 QUICK BALLS");
+    const std::vector<Glyph> koreans = InkedGlyphsOf(*korean, U"\uD55C\uAD6D\uC5B4 \uD0C1\uAD6C \uACF5 Ok 42");
+    ASSERT_FALSE(latins.empty());
+    ASSERT_FALSE(koreans.empty());
+
+    GlyphAtlas& atlas = GlyphAtlas::Shared();
+    std::map<Glyph, const GlyphAtlas::Entry*> entries;
+    for (std::size_t i = 0; i < std::max(latins.size(), koreans.size()); ++i) {
+        for (const std::vector<Glyph>* glyphs : {&latins, &koreans}) {
+            const Glyph& glyph = (*glyphs)[i % glyphs->size()];
+            const GlyphAtlas::Entry* const entry = &atlas.Find(*glyph.first, glyph.second);
+            const auto [kept, isNew] = entries.emplace(glyph, entry);
+            EXPECT_EQ(kept->second, entry) << "glyph " << glyph.second << " of " << glyph.first->Name();
+        }
+    }
+
+    for (const auto& [glyph, entry] : entries) {
+        const auto& [font, id] = glyph;
+        // Where the glyph's own field is, not another's.
+        const GlyphField field = font->FieldOf(id);
+        const auto samplesPerEm = static_cast<float>(font->SamplesPerEm());
+        const Rect ems =
+            Rect::Between({field.Left, field.Top - field.Height}, {field.Left + field.Width, field.Top}) / samplesPerEm;
+        EXPECT_EQ(entry->Ems, ems) << "glyph " << id << " of " << font->Name();
+        EXPECT_EQ(&atlas.Find(*font, id), entry) << "glyph " << id << " of " << font->Name();
+        for (const auto& [other, otherEntry] : entries) {
+            if (other != glyph && otherEntry->Page == entry->Page) {
+                EXPECT_FALSE(otherEntry->Uvs.Overlaps(entry->Uvs)) << "glyphs " << id << " and " << other.second;
+            }
+        }
+    }
+}
+
+} // namespace
+
+} // namespace Quandrel::Engine
