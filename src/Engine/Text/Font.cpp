@@ -149,9 +149,15 @@ const Font& Font::FontFor(char32_t character) const {
 }
 
 GlyphField Font::FieldOf(GlyphId glyph) const {
+    if (const std::optional<GlyphFieldView> baked = BakedFieldOf(glyph)) {
+        return baked->Copied();
+    }
+    return face.MakeField(glyph);
+}
+
+std::optional<GlyphFieldView> Font::BakedFieldOf(GlyphId glyph) const {
     const std::optional<std::size_t> offset = Baked().Find(glyph);
-    std::optional<GlyphField> field = offset ? ReadBakedGlyph(BakedBytes(), *offset) : std::nullopt;
-    return field ? std::move(*field) : face.MakeField(glyph);
+    return offset ? ViewBakedGlyph(BakedBytes(), *offset) : std::nullopt;
 }
 
 void Font::Ready() const {

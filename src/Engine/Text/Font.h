@@ -55,6 +55,8 @@ public:
 
     /// The baked field, else one made now.
     GlyphField FieldOf(GlyphId glyph) const;
+    /// The baked field where it lies in the font's file, which stays mapped while the font lives; none when it was not baked.
+    std::optional<GlyphFieldView> BakedFieldOf(GlyphId glyph) const;
 
 private:
     /// What the first shaped run and the first drawn glyph set up.
@@ -65,8 +67,8 @@ private:
     std::filesystem::path folder; ///< Within the resources.
     FontDescription description;
     Typeface face;
-    /// The file's table, read when the first glyph is drawn. The fields stay in the mapped file, and each is copied out when
-    /// its glyph is first drawn.
+    /// The file's table, read when the first glyph is drawn. The fields stay in the mapped file, and each is read from there
+    /// when its glyph is first drawn.
     mutable std::optional<BakedGlyphIndex> baked;
     mutable std::unique_ptr<const Resources::MappedFile> bakedFile;
 };

@@ -14,7 +14,9 @@ GlyphAtlas& GlyphAtlas::Shared() {
 const GlyphAtlas::Entry& GlyphAtlas::FindAnew(const Font& font, GlyphId glyph) {
     Entry& entry = EntriesOf(font).EntryOf(glyph);
     if (!entry.Page) {
-        entry = Add(font.FieldOf(glyph), font.SamplesPerEm());
+        // A baked field goes from the font's file straight into the page.
+        const std::optional<GlyphFieldView> baked = font.BakedFieldOf(glyph);
+        entry = baked ? Add(*baked, font.SamplesPerEm()) : Add(GlyphFieldView::Of(font.FieldOf(glyph)), font.SamplesPerEm());
     }
     return entry;
 }
@@ -39,7 +41,7 @@ GlyphAtlas::Entry& GlyphAtlas::FontEntries::EntryOf(GlyphId glyph) {
     return (*blocks[block])[glyph % BlockSize];
 }
 
-GlyphAtlas::Entry GlyphAtlas::Add(const GlyphField& field, int samplesPerEm) {
+GlyphAtlas::Entry GlyphAtlas::Add(const GlyphFieldView& field, int samplesPerEm) {
     if (shelfLeft + field.Width > PageSize) {
         shelfBottom += std::exchange(shelfHeight, 0);
         shelfLeft = 0;

@@ -42,7 +42,7 @@ private:
     GlyphAtlas() { AddPage(); }
 
     const Entry& FindAnew(const Font& font, GlyphId glyph);
-    Entry Add(const GlyphField& field, int samplesPerEm);
+    Entry Add(const GlyphFieldView& field, int samplesPerEm);
     void AddPage();
 
     /// The entries of a font's glyphs, in blocks of consecutive glyphs made as their first glyph is drawn: a label's glyphs

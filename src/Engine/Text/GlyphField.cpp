@@ -98,7 +98,7 @@ std::optional<std::size_t> BakedGlyphIndex::Find(GlyphId glyph) const {
     return found != places.end() && found->Glyph == glyph ? std::optional<std::size_t>(found->Offset) : std::nullopt;
 }
 
-std::optional<GlyphField> ReadBakedGlyph(std::string_view bytes, std::size_t offset) {
+std::optional<GlyphFieldView> ViewBakedGlyph(std::string_view bytes, std::size_t offset) {
     EntryHeader header{};
     if (offset > bytes.size() || bytes.size() - offset < sizeof header) {
         return std::nullopt;
@@ -110,7 +110,12 @@ std::optional<GlyphField> ReadBakedGlyph(std::string_view bytes, std::size_t off
         return std::nullopt;
     }
     const auto* samples = reinterpret_cast<const std::uint8_t*>(bytes.data() + offset + sizeof header);
-    return GlyphField{header.Left, header.Top, header.Width, header.Height, std::vector<std::uint8_t>(samples, samples + size)};
+    return GlyphFieldView{header.Left, header.Top, header.Width, header.Height, std::span(samples, size)};
+}
+
+std::optional<GlyphField> ReadBakedGlyph(std::string_view bytes, std::size_t offset) {
+    const std::optional<GlyphFieldView> view = ViewBakedGlyph(bytes, offset);
+    return view ? std::optional(view->Copied()) : std::nullopt;
 }
 
 } // namespace Quandrel::Engine

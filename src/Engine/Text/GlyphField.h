@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,20 @@ struct GlyphField {
     std::vector<std::uint8_t> Samples; ///< Row by row, from the top.
 
     bool operator==(const GlyphField&) const = default;
+};
+
+/// A field read where it lies, such as in a font's mapped ".glyphs" file, rather than copied out first.
+struct GlyphFieldView {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    std::span<const std::uint8_t> Samples;
+
+    static GlyphFieldView Of(const GlyphField& field) {
+        return {field.Left, field.Top, field.Width, field.Height, field.Samples};
+    }
+    GlyphField Copied() const { return {Left, Top, Width, Height, {Samples.begin(), Samples.end()}}; }
 };
 
 using GlyphFields = std::map<GlyphId, GlyphField>;
@@ -51,7 +66,9 @@ private:
     std::vector<Place> places; ///< By glyph.
 };
 
-/// The entry that starts at `offset` of the file's content; none when there is no whole entry there.
+/// The entry that starts at `offset` of the file's content, where it lies; none when there is no whole entry there.
+std::optional<GlyphFieldView> ViewBakedGlyph(std::string_view bytes, std::size_t offset);
+/// Likewise, copied out.
 std::optional<GlyphField> ReadBakedGlyph(std::string_view bytes, std::size_t offset);
 
 } // namespace Quandrel::Engine
