@@ -199,6 +199,9 @@ void Runtime::RunPhases(float deltaTime) {
     // destruction of its objects, may hold the last reference to its presenter and views: the screen is freed over the
     // frames after this one, within their budget, rather than all in the frame that let it go.
     const PostponingFrees postpone;
+    // Work of other threads that ends from here on, such as that begun by a touch, is taken up in the next frame: so a run
+    // on a clock that waits for the work between frames is the same however quickly the work ended.
+    MainThread::BeginFrame();
     scene.BeginFrame(deltaTime);
     input.Dispatch();
     RunFixedSteps(deltaTime);

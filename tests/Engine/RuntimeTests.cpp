@@ -16,7 +16,10 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <semaphore>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -171,6 +174,78 @@ TEST_F(RuntimeTest, WhatAnyPhaseOfAFrameLetsGoIsFreedOverTheFramesAfterIt) {
         EXPECT_EQ(PostponedFreesLeft(), 0U);
         EXPECT_LE(Object::LiveCount(), live - Length);
         letting->Owner().Destroy();
+        Step();
+    }
+}
+
+/// Hands work to another thread in its first fixed step, before the frame's pass of the main thread's queue, and posts
+/// from the main thread in its late phase. The work ends, and posts to the main thread, when it is told to: in the fixed
+/// step, so before the pass, as a quick thread's would; in the frame's next phase, after the pass; or after the frame, as a
+/// thread on a busy machine's would, which the driver then waits for.
+class HandingOver final : public Component {
+public:
+    enum class Ending { BeforeThePass, AfterThePass, AfterTheFrame };
+
+    Ending WorkEnds = Ending::BeforeThePass;
+    std::vector<std::string> Ran;
+
+    void EndWork() {
+        if (worker.joinable()) {
+            release.release();
+            worker.join();
+        }
+    }
+
+private:
+    void OnAttach() override {
+        ListenTo(FramePhase::FixedStep);
+        ListenTo(FramePhase::Frame);
+        ListenTo(FramePhase::LateFrame);
+    }
+    void OnDestroy() override { EndWork(); }
+
+    void OnFixedStep(float /*deltaTime*/) override {
+        if (std::exchange(isHandedOver, true)) {
+            return;
+        }
+        worker = std::thread([this, busy = OutstandingWork()] {
+            release.acquire();
+            MainThread::Post([this] { Ran.emplace_back("worker"); });
+        });
+        EndIf(Ending::BeforeThePass);
+    }
+    void OnFrame(float /*deltaTime*/) override { EndIf(Ending::AfterThePass); }
+    void OnLateFrame(float /*deltaTime*/) override {
+        if (!std::exchange(isPosted, true)) {
+            MainThread::Post([this] { Ran.emplace_back("main"); });
+        }
+    }
+
+    void EndIf(Ending ending) {
+        if (WorkEnds == ending) {
+            EndWork();
+        }
+    }
+
+    bool isHandedOver = false;
+    bool isPosted = false;
+    std::binary_semaphore release{0};
+    std::thread worker;
+};
+
+TEST_F(RuntimeTest, WorkHandedOverInAFrameIsTakenUpInTheNextAfterTheMainThreadsOwnHoweverQuicklyItEnds) {
+    using enum HandingOver::Ending;
+    for (const HandingOver::Ending ending : {BeforeThePass, AfterThePass, AfterTheFrame}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        const Ref<HandingOver> handing = SceneObject::Create("handing over")->AddComponent<HandingOver>();
+        handing->WorkEnds = ending;
+
+        Step();
+        EXPECT_THAT(handing->Ran, testing::IsEmpty());
+        handing->EndWork();
+        Step();
+        EXPECT_THAT(handing->Ran, testing::ElementsAre("main", "worker"));
+        handing->Owner().Destroy();
         Step();
     }
 }

@@ -5,8 +5,10 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Time/Clock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -25,6 +27,10 @@ struct Queue {
 
     std::mutex Mutex;
     std::vector<Action> Posted;
+    /// What other threads have posted since they were last taken in, in the order it came.
+    std::vector<Action> Arrived;
+    /// Whether the frame of the next pass has taken in what other threads posted.
+    bool IsFrameBegun = false;
     std::map<TimerKey, Action> Timers;
     std::uint64_t TimerCount = 0;
 };
@@ -39,6 +45,12 @@ Queue& TheQueue() {
 [[maybe_unused]] const Queue& queueOfMainThread = TheQueue();
 
 constinit std::atomic<int> outstandingWork = 0;
+
+/// Under the lock.
+void TakeInArrived(Queue& queue) {
+    std::ranges::move(queue.Arrived, std::back_inserter(queue.Posted));
+    queue.Arrived.clear();
+}
 
 /// Empty when the timer has been withdrawn.
 Action TakeTimer(const Queue::TimerKey& key) {
@@ -62,8 +74,9 @@ bool MainThread::IsCurrent() {
 }
 
 void MainThread::Post(Action action) {
+    const bool isFromMainThread = IsCurrent();
     const std::lock_guard lock(TheQueue().Mutex);
-    TheQueue().Posted.push_back(std::move(action));
+    (isFromMainThread ? TheQueue().Posted : TheQueue().Arrived).push_back(std::move(action));
 }
 
 CompleteToken MainThread::PostAfter(TimeSpan delay, Action action) {
@@ -75,10 +88,19 @@ CompleteToken MainThread::PostAfter(TimeSpan delay, Action action) {
     return CompleteToken([key] { TakeTimer(key); });
 }
 
+void MainThread::BeginFrame() {
+    const std::lock_guard lock(TheQueue().Mutex);
+    TakeInArrived(TheQueue());
+    TheQueue().IsFrameBegun = true;
+}
+
 void MainThread::RunPending() {
     const TimeSpan now = Clock::Current().Monotonic();
 
     std::unique_lock lock(TheQueue().Mutex);
+    if (!std::exchange(TheQueue().IsFrameBegun, false)) {
+        TakeInArrived(TheQueue());
+    }
     std::vector<Action> posted = std::exchange(TheQueue().Posted, {});
     std::vector<Queue::TimerKey> due;
     for (auto timer = TheQueue().Timers.begin(); timer != TheQueue().Timers.end() && timer->first.first <= now; ++timer) {
@@ -100,6 +122,8 @@ void MainThread::Clear() {
 
     std::unique_lock lock(TheQueue().Mutex);
     const auto posted = std::exchange(TheQueue().Posted, {});
+    const auto arrived = std::exchange(TheQueue().Arrived, {});
+    TheQueue().IsFrameBegun = false;
     const auto timers = std::exchange(TheQueue().Timers, {});
     lock.unlock(); // they are freed outside the lock
 }

@@ -17,6 +17,12 @@ public:
     /// Runs the action in the first pass after the delay, measured on the replaceable clock. The token withdraws it.
     static CompleteToken PostAfter(TimeSpan delay, Action action);
 
+    /// Where a frame begins: what other threads have posted so far is run by the frame's pass, and what they post from now
+    /// on waits for the next frame's, so that work that ends while a frame runs is taken up in the frame after it however
+    /// quickly it ran, after what the main thread posted in that frame. A loop that does not call it has each pass run what
+    /// other threads posted before it.
+    static void BeginFrame();
+
     /// One pass, made once per frame: what was posted before it, then the delays that are due. Errors are logged.
     static void RunPending();
 
