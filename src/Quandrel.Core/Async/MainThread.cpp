@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <iterator>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -27,8 +27,8 @@ struct Queue {
 
     std::mutex Mutex;
     std::vector<Action> Posted;
-    /// What other threads have posted since they were last taken in, in the order it came.
-    std::vector<Action> Arrived;
+    /// What other threads have posted since they were last taken in, in the order it came, with its work's turn.
+    std::vector<std::pair<MainThread::Turn, Action>> Arrived;
     /// Whether the frame of the next pass has taken in what other threads posted.
     bool IsFrameBegun = false;
     std::map<TimerKey, Action> Timers;
@@ -45,10 +45,17 @@ Queue& TheQueue() {
 [[maybe_unused]] const Queue& queueOfMainThread = TheQueue();
 
 constinit std::atomic<int> outstandingWork = 0;
+constinit std::atomic<MainThread::Turn> lastTurn = 0;
+
+/// After those of every turn.
+constexpr MainThread::Turn NoTurn = std::numeric_limits<MainThread::Turn>::max();
 
 /// Under the lock.
 void TakeInArrived(Queue& queue) {
-    std::ranges::move(queue.Arrived, std::back_inserter(queue.Posted));
+    std::ranges::stable_sort(queue.Arrived, {}, &std::pair<MainThread::Turn, Action>::first);
+    for (auto& arrived : queue.Arrived) {
+        queue.Posted.push_back(std::move(arrived.second));
+    }
     queue.Arrived.clear();
 }
 
@@ -73,10 +80,22 @@ bool MainThread::IsCurrent() {
     return std::this_thread::get_id() == TheQueue().Thread;
 }
 
+MainThread::Turn MainThread::TakeTurn() {
+    return ++lastTurn;
+}
+
 void MainThread::Post(Action action) {
+    Post(std::move(action), NoTurn);
+}
+
+void MainThread::Post(Action action, Turn turn) {
     const bool isFromMainThread = IsCurrent();
     const std::lock_guard lock(TheQueue().Mutex);
-    (isFromMainThread ? TheQueue().Posted : TheQueue().Arrived).push_back(std::move(action));
+    if (isFromMainThread) {
+        TheQueue().Posted.push_back(std::move(action));
+    } else {
+        TheQueue().Arrived.emplace_back(turn, std::move(action));
+    }
 }
 
 CompleteToken MainThread::PostAfter(TimeSpan delay, Action action) {

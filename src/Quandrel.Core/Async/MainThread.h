@@ -4,6 +4,8 @@
 #include "Quandrel.Core/Lifetime/CompleteToken.h"
 #include "Quandrel.Core/Time/TimeSpan.h"
 
+#include <cstdint>
+
 namespace Quandrel {
 
 /// The queue through which work reaches the game's one thread. Any thread may post.
@@ -11,8 +13,17 @@ class MainThread {
 public:
     static bool IsCurrent();
 
+    /// The place of a piece of work among those handed to other threads, taken on the main thread as it is handed over.
+    using Turn = std::uint64_t;
+    static Turn TakeTurn();
+
     /// Runs the action in the next pass.
     static void Post(Action action);
+
+    /// From the thread of the work that took the turn: of what other threads post between two frames, the actions of work
+    /// that took turns run first, in the order of their turns, so that work begun together is taken up in that order
+    /// whichever piece ended first.
+    static void Post(Action action, Turn turn);
 
     /// Runs the action in the first pass after the delay, measured on the replaceable clock. The token withdraws it.
     static CompleteToken PostAfter(TimeSpan delay, Action action);

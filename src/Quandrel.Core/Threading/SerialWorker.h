@@ -25,13 +25,14 @@ public:
     Task<T> Run(std::move_only_function<T()> work) {
         const TaskCompletionSource<T> done;
         // The writer's jobs are copied, so the work is shared rather than held.
-        writer.Post([done, work = std::make_shared<std::move_only_function<T()>>(std::move(work)), busy = OutstandingWork()] {
+        writer.Post([done, work = std::make_shared<std::move_only_function<T()>>(std::move(work)), busy = OutstandingWork(),
+                     turn = MainThread::TakeTurn()] {
             try {
                 // The posted action is copied, so it shares the value rather than holding it.
                 const auto value = std::make_shared<T>((*work)());
-                MainThread::Post([done, value] { done.SetResult(std::move(*value)); });
+                MainThread::Post([done, value] { done.SetResult(std::move(*value)); }, turn);
             } catch (...) {
-                MainThread::Post([done, error = std::current_exception()] { done.SetException(error); });
+                MainThread::Post([done, error = std::current_exception()] { done.SetException(error); }, turn);
             }
         });
         return done.SoleTask();

@@ -50,5 +50,29 @@ TEST(SerialWorkerTest, PiecesRunInTurnOffTheMainThreadAndEndThereWithTheirValueO
     EXPECT_THROW(second.Result(), std::runtime_error);
 }
 
+TEST(SerialWorkerTest, PiecesOfTwoWorkersThatEndBetweenTheSameFramesEndInTheOrderTheyWereGivenWhicheverRanFirst) {
+    Testing::MainLoop loop;
+    std::promise<void> gate;
+    std::string ended;
+    SerialWorker slow;
+    SerialWorker quick;
+
+    const Task<char> first = slow.Run<char>([opened = gate.get_future().share()] {
+        opened.wait();
+        return 'a';
+    });
+    const Task<char> second = quick.Run<char>([] { return 'b'; });
+    for (const Task<char>& task : {first, second}) {
+        task.ContinueWith([&ended](char piece) { ended += piece; });
+    }
+    quick.Flush();
+    gate.set_value();
+    slow.Flush();
+
+    loop.Frame();
+    loop.Frame();
+    EXPECT_EQ(ended, "ab");
+}
+
 } // namespace
 } // namespace Quandrel
