@@ -49,7 +49,8 @@ void CloudAnalytics::SetVipStatus(bool isVip, bool wasVip) {
 }
 
 void CloudAnalytics::LogEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
-    TryOrLog(logger, fmt::format("Unable to log cloud analytics event '{}'.", eventName), [&] {
+    const auto failure = [&] { return fmt::format("Unable to log cloud analytics event '{}'.", eventName); };
+    TryOrLog(logger, failure, [&] {
         AnalyticsParameters all = CommonParameters();
         all.insert(all.end(), parameters.begin(), parameters.end());
 

@@ -4,6 +4,7 @@
 #include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/Logging/Appenders.h"
 #include "Quandrel.Core/Logging/LogContext.h"
+#include "Quandrel.Core/Logging/TryOrLog.h"
 #include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Core/Support/TemporaryFolder.h"
 
@@ -108,6 +109,32 @@ TEST(LoggingTest, TheDefaultLoggerTakesWhatItsSeverityLetsThroughAndNoneTakesAny
 
     QdLog::Admin::SetDefaultLogger(nullptr);
     EXPECT_FALSE(QdLog::Takes(LogSeverity::Emergency));
+}
+
+TEST(LoggingTest, AStepsFailureIsLoggedAsAnErrorAndItsTextMadeOnlyOnceTheStepHasFailed) {
+    const Testing::LogCapture log;
+    int made = 0;
+    const auto failure = [&made](std::string_view what) {
+        return [&made, what] {
+            ++made;
+            return "Unable to " + std::string(what) + '.';
+        };
+    };
+    const auto fail = []() -> int { throw std::runtime_error("disk full"); };
+
+    EXPECT_EQ(TryOrLog(failure("count"), [] { return 3; }), 3);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(TryOrLog(QdLog::Null(), failure("count again"), fail), 0);
+    EXPECT_EQ(TryOrLog(failure("save"), fail), 0);
+    EXPECT_EQ(TryOrLog(std::string("Unable to load."), fail), 0);
+    EXPECT_EQ(made, 2);
+
+    const std::vector<LogEntry> entries = log.Entries();
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].Severity, LogSeverity::Error);
+    EXPECT_EQ(entries[0].Message, "Unable to save.");
+    EXPECT_THAT(entries[0].Args, testing::Contains(testing::Property(&Arg::IsException, true)));
+    EXPECT_THAT(log.Messages(), ElementsAre("Unable to save.", "Unable to load."));
 }
 
 TEST(LoggingTest, AFailingAppenderIsReportedAndTheOthersStillGetTheEntry) {

@@ -123,7 +123,8 @@ void SystemNotifications::ScheduleTokenPoolReset(DateTime resetTime) {
 }
 
 void SystemNotifications::Set(const Reminder& reminder, std::optional<DateTime> time) {
-    TryOrLog(fmt::format("Unable to SystemNotifications.Schedule_{}.", reminder.Name), [&] {
+    const auto failure = [&] { return fmt::format("Unable to SystemNotifications.Schedule_{}.", reminder.Name); };
+    TryOrLog(failure, [&] {
         if (time) {
             std::invoke(reminder.Schedule, *adapter, *time);
         } else {
