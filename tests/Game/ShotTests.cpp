@@ -8,8 +8,10 @@
 #include "Game/Shots/ShotValidityCalculator.h"
 #include "Game/Shots/Timings/ReturnShotTimingTracker.h"
 #include "Game/Shots/Timings/ServeShotTimingTracker.h"
+#include "Game/Shots/Timings/TimingWindowCalculator.h"
 #include "Game/Support/Shots.h"
 #include "Quandrel.Core/Random/QdRandom.h"
+#include "Quandrel.Core/Support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -309,6 +311,22 @@ TEST_F(ShotTest, ASmashIsPerfectAcrossItsStrikeWindowAndAServeNeedsTwoBounces) {
     const SimulationSummary dropped = SimulationSummaryCalculator::Calculate({{0, 1, -0.5f}, {}, Consts::GravityVector}, 1);
     EXPECT_THAT([&] { TimingWindowCalculator::Calculate(dropped, FastServe, BallLength::Long, 1, {}); },
                 testing::ThrowsMessage<QdInvalidOperationException>(testing::HasSubstr("illegal serve: tableBounces=1")));
+}
+
+TEST_F(ShotTest, ALoggerThatTakesTheTimingWindowsIsToldTheShotsTypeLengthAndQuality) {
+    const SimulationSummary flight = Return(Serve(ShotMode::Attack), ShotMode::Attack, Perfect).SimSummary;
+    const Testing::LogCapture log({.Types = {&typeid(TimingWindowCalculator)}});
+    TimingWindowCalculator::Calculate(flight, Drive, BallLength::Short, 0.75f, {});
+
+    std::vector<std::string> told;
+    for (const LogEntry& entry : log.Entries()) {
+        if (entry.Severity == LogSeverity::Info && entry.Message == "Calculating Timings for:") {
+            for (const Arg& arg : entry.Args) {
+                told.push_back(arg.Name + '=' + arg.AsString());
+            }
+        }
+    }
+    EXPECT_THAT(told, testing::IsSupersetOf({"shotType=Drive", "isPro=False", "ballLength=Short", "quality=0.75"}));
 }
 
 TEST_F(ShotTest, AFallingTossIsGradedBandByBandAndCutIntoWindowsThatMeet) {

@@ -114,10 +114,14 @@ BridgeValue DesktopBridge::CallNotifications(std::string_view method, const Brid
     }
 
     if (method == "schedule") {
-        QdLog::Debug(fmt::format("Stand-in reminder {} in {} s: {}", std::get<std::int32_t>(args.at(0)),
-                                 std::get<std::int32_t>(args.at(3)), std::get<std::string>(args.at(1))));
+        if (QdLog::Takes(LogSeverity::Debug)) {
+            QdLog::Debug(fmt::format("Stand-in reminder {} in {} s: {}", std::get<std::int32_t>(args.at(0)),
+                                     std::get<std::int32_t>(args.at(3)), std::get<std::string>(args.at(1))));
+        }
     } else if (method == "cancelPendingNotification") {
-        QdLog::Debug(fmt::format("Stand-in reminder {} cancelled.", std::get<std::int32_t>(args.at(0))));
+        if (QdLog::Takes(LogSeverity::Debug)) {
+            QdLog::Debug(fmt::format("Stand-in reminder {} cancelled.", std::get<std::int32_t>(args.at(0))));
+        }
     } else if (method != "cancelAllDeliveredNotifications") {
         ThrowUnknown(method);
     }

@@ -217,7 +217,7 @@ void State::EndPoint(const Player& scorer, PointReason reason, PointType type) {
 } // namespace
 
 void UmpireStateMachineContext::TransitionTo(std::shared_ptr<UmpireState> newState) {
-    Logger->Info("Entering state: {entering}", {Arg::String("entering", std::string(newState->Name()))});
+    Logger->Info("Entering state: {entering}", [&] { return Args{Arg::String("entering", std::string(newState->Name()))}; });
     if (Current) {
         Current->OnLeave();
     }

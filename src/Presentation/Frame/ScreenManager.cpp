@@ -113,8 +113,10 @@ void ScreenManager::DisposeLeaving() {
 
 Task<Ref<Screen>> ScreenManager::Build(ScreenModel model, std::optional<int> siblingIndex) {
     const ScreenKind& kind = ScreenRegistry::Find(model.Type());
-    Args args{Arg::String("screenName", kind.ClassName), Arg::String("screenType", kind.ClassName)};
-    logger->Info("Creating {screenName}", args);
+    const auto named = [&kind] {
+        return Args{Arg::String("screenName", kind.ClassName), Arg::String("screenType", kind.ClassName)};
+    };
+    logger->Info("Creating {screenName}", named);
 
     if (const Ref<ScreenWipe> wipe = screenWipe.Lock(); !siblingIndex && wipe && !wipe->IsDisposed()) {
         siblingIndex = wipe->SiblingIndex();
@@ -127,6 +129,7 @@ Task<Ref<Screen>> ScreenManager::Build(ScreenModel model, std::optional<int> sib
     } catch (...) {
         std::erase(building, screen);
         screen->Dispose();
+        Args args = named();
         args.push_back(Arg::Exception(std::current_exception()));
         logger->Error(fmt::format("Create method invocation error. '{}'.", kind.ClassName), args);
         throw QdException(fmt::format("Unable to create screen '{}'.", kind.ClassName), std::current_exception());

@@ -132,8 +132,10 @@ private:
 
 ShotTimingWindows TimingWindowCalculator::Calculate(const SimulationSummary& simSummary, ShotType shotType, BallLength ballLength,
                                                     float quality, PerfectWindowShape perfect) {
-    Logger()->Info("Calculating Timings for:", {Arg::Of("shotType", shotType), Arg::Bool("isPro", shotType.IsPro()),
-                                                Arg::Enum("ballLength", ballLength), Arg::Float("quality", quality)});
+    Logger()->Info("Calculating Timings for:", [&] {
+        return Args{Arg::Of("shotType", shotType), Arg::Bool("isPro", shotType.IsPro()), Arg::Enum("ballLength", ballLength),
+                    Arg::Float("quality", quality)};
+    });
 
     const FlightCutter cutter(simSummary, shotType.IsServe());
     const ShotTimingWindow perfectWindow = cutter.CreatePerfectWindow(perfect);

@@ -100,8 +100,10 @@ void UserProfileBackupService::OnAuthStatusChanged(const UserAuthStatusChanged& 
 }
 
 Task<> UserProfileBackupService::BackupAsync(bool force, bool overwrite) {
-    logger->Info("Backup requested.", {Arg::Bool("force", force), Arg::Of("last_backup", LastBackup()),
-                                       Arg::Bool("overwrite", overwrite), Arg::Enum("status", Status())});
+    logger->Info("Backup requested.", [&] {
+        return Args{Arg::Bool("force", force), Arg::Of("last_backup", LastBackup()), Arg::Bool("overwrite", overwrite),
+                    Arg::Enum("status", Status())};
+    });
 
     if (const auto reason = ReasonNotToBackUp(force, overwrite)) {
         logger->Info(*reason);
