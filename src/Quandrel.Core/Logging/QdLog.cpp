@@ -7,12 +7,14 @@
 #include "Quandrel.Core/Text/Strings.h"
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Quandrel {
 
@@ -21,6 +23,9 @@ namespace {
 struct LoggerRegistry {
     std::mutex Mutex;
     std::map<std::string, Ref<CompositeLogger>, std::less<>> ByTag;
+    /// Counts the tags that came or went: what a tag finds changes only then, as its composite takes the loggers that
+    /// are added to it or removed from it in place.
+    std::atomic<std::uint64_t> TagChanges = 0;
     Ref<IQdLogger> DefaultLogger;
     std::atomic<LogSeverity> DefaultSeverity = LogSeverity::Debug;
 };
@@ -41,6 +46,7 @@ Ref<CompositeLogger> CompositeFor(const std::string& tag) {
     Ref<CompositeLogger>& composite = Registry().ByTag[tag];
     if (!composite) {
         composite = Make<CompositeLogger>(tag);
+        ++Registry().TagChanges;
     }
     return composite;
 }
@@ -50,6 +56,7 @@ void DropWhenEmpty(const std::string& tag) {
     const auto found = Registry().ByTag.find(tag);
     if (found != Registry().ByTag.end() && found->second->Count() == 0) {
         Registry().ByTag.erase(found);
+        ++Registry().TagChanges;
     }
 }
 
@@ -66,29 +73,77 @@ void AddUnderTag(const Ref<IScope>& scope, const Ref<IQdLogger>& logger, const s
     });
 }
 
-/// A type's tags, made once: every resource hold and many controls look their loggers up as they are made, thousands of
-/// times in the frame that builds a screen.
-struct TypeTags {
+Ref<IQdLogger> FoundForTag(std::string_view tag) {
+    const std::lock_guard lock(Registry().Mutex);
+    const auto found = Registry().ByTag.find(tag);
+    return found != Registry().ByTag.end() ? Ref<IQdLogger>(found->second) : QdLog::Null();
+}
+
+/// A type's tags, made once, and the logger they last found: every resource hold and many controls look their loggers
+/// up as they are made, thousands of times in the frame that builds a screen, while tags come and go only at start-up
+/// and in tests.
+struct KnownType {
+    static constexpr std::uint64_t NeverFound = ~std::uint64_t{0};
+
     std::string Full;
     std::string Short;
+    Ref<IQdLogger> Found;
+    std::uint64_t FoundAt = NeverFound;
 };
 
-const TypeTags& TagsOf(const std::type_info& type) {
-    // By the type's own record: another record of the same type only makes a second entry. Never destroyed, as the
-    // registry is not.
-    struct Known {
-        std::mutex Mutex;
-        std::unordered_map<const std::type_info*, TypeTags> Tags;
-    };
-    static auto* const known = new Known;
-
-    const std::lock_guard lock(known->Mutex);
-    auto found = known->Tags.find(&type);
-    if (found == known->Tags.end()) {
-        found = known->Tags.emplace(&type, TypeTags{FullNameOf(type), ShortNameOf(type)}).first;
+class KnownTypes {
+public:
+    /// Never destroyed, as the registry is not.
+    static KnownTypes& Instance() {
+        static auto* const known = new KnownTypes;
+        return *known;
     }
-    return found->second;
-}
+
+    Ref<IQdLogger> LoggerOf(const std::type_info& type) {
+        // Read first: a tag that comes or goes during the search below makes what it finds stale at once.
+        const std::uint64_t changes = Registry().TagChanges;
+        KnownType* known = nullptr;
+        {
+            const std::lock_guard lock(mutex);
+            known = &Entry(type);
+            if (known->FoundAt == changes) {
+                return known->Found;
+            }
+        }
+
+        // A type's tags are never changed once made, and its entry never leaves the map.
+        const Ref<IQdLogger> exact = FoundForTag(known->Full);
+        Ref<IQdLogger> found = exact != QdLog::Null() ? exact : FoundForTag(known->Short);
+
+        const std::lock_guard lock(mutex);
+        std::swap(known->Found, found); // the one it replaces is let go outside the lock
+        known->FoundAt = changes;
+        return known->Found;
+    }
+
+    /// Lets go of the loggers found, so that none outlives a reset of the registry.
+    void Forget() {
+        std::vector<Ref<IQdLogger>> dropped; // let go outside the lock
+        const std::lock_guard lock(mutex);
+        for (auto& [type, known] : types) {
+            dropped.push_back(std::exchange(known.Found, nullptr));
+            known.FoundAt = KnownType::NeverFound;
+        }
+    }
+
+private:
+    KnownType& Entry(const std::type_info& type) {
+        // By the type's own record: another record of the same type only makes a second entry.
+        auto found = types.find(&type);
+        if (found == types.end()) {
+            found = types.emplace(&type, KnownType{.Full = FullNameOf(type), .Short = ShortNameOf(type)}).first;
+        }
+        return found->second;
+    }
+
+    std::mutex mutex;
+    std::unordered_map<const std::type_info*, KnownType> types;
+};
 
 Args ExceptionArgs(const std::exception_ptr& exception) {
     return exception ? Args{Arg::Exception(exception)} : Args{};
@@ -105,15 +160,11 @@ LogSeverity QdLog::DefaultSeverity() {
 }
 
 Ref<IQdLogger> QdLog::GetForTag(std::string_view tag) {
-    const std::lock_guard lock(Registry().Mutex);
-    const auto found = Registry().ByTag.find(tag);
-    return found != Registry().ByTag.end() ? Ref<IQdLogger>(found->second) : Null();
+    return FoundForTag(tag);
 }
 
 Ref<IQdLogger> QdLog::GetForType(const std::type_info& type) {
-    const TypeTags& tags = TagsOf(type);
-    const Ref<IQdLogger> exact = GetForTag(tags.Full);
-    return exact != Null() ? exact : GetForTag(tags.Short);
+    return KnownTypes::Instance().LoggerOf(type);
 }
 
 bool QdLog::Takes(LogSeverity severity) {
@@ -191,8 +242,12 @@ void QdLog::Admin::Reset() {
     SetDefaultSeverity({});
 
     decltype(LoggerRegistry::ByTag) dropped; // freed outside the lock
-    const std::lock_guard lock(Registry().Mutex);
-    dropped.swap(Registry().ByTag);
+    {
+        const std::lock_guard lock(Registry().Mutex);
+        dropped.swap(Registry().ByTag);
+        ++Registry().TagChanges;
+    }
+    KnownTypes::Instance().Forget();
 }
 
 } // namespace Quandrel

@@ -1,5 +1,6 @@
 #include "Quandrel.Core/Diagnostics/DebugContext.h"
 #include "Quandrel.Core/Diagnostics/QdDebug.h"
+#include "Quandrel.Core/Diagnostics/TypeName.h"
 #include "Quandrel.Core/Errors/Result.h"
 #include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/Logging/Appenders.h"
@@ -26,6 +27,9 @@ struct Reply {
     static std::string Where() { return QdDebug::Here(); }
 };
 BOOST_DESCRIBE_STRUCT(Reply, (), (Status, Reason))
+
+/// Looked up by type by no other test.
+struct Bout {};
 
 struct BrokenAppender final : AppenderBase {
     BrokenAppender() : AppenderBase(nullptr, LogSeverity::Debug) {}
@@ -62,6 +66,48 @@ TEST(LoggingTest, ATaggedLoggerCollectsExpandsAndFiltersUntilItsScopeEnds) {
     ASSERT_EQ(appender->Entries().size(), 1U);
     EXPECT_THAT(Texts(appender->Entries()[0].Args),
                 ElementsAre("frameCount=1", "reply.Status=404", "reply.Reason=gone", "id=9", "_loggerTag=Shop"));
+}
+
+TEST(LoggingTest, ATypeFindsTheLoggerRegisteredForItNowWhateverItFoundBefore) {
+    const auto reaches = [](const Ref<Testing::RecordingAppender>& appender) {
+        const std::size_t before = appender->Entries().size();
+        QdLog::GetForType<Bout>()->Warning("served");
+        return appender->Entries().size() > before;
+    };
+    const auto register_ = [](const Ref<IScope>& scope, const Ref<Testing::RecordingAppender>& appender,
+                              const QdLog::Admin::Targets& targets) {
+        QdLog::Admin::Register(scope, {appender}, "game", LogSeverity::Debug, targets);
+    };
+    const auto byShortName = Make<Testing::RecordingAppender>();
+    const auto byType = Make<Testing::RecordingAppender>();
+    const auto afterReset = Make<Testing::RecordingAppender>();
+    const auto shortScope = Make<Scope>();
+    const auto typeScope = Make<Scope>();
+    const auto lastScope = Make<Scope>();
+
+    EXPECT_EQ(QdLog::GetForType<Bout>(), QdLog::Null());
+    register_(shortScope, byShortName, {{ShortNameOf(typeid(Bout))}, {}, {}});
+    EXPECT_TRUE(reaches(byShortName));
+
+    register_(typeScope, byType, {{}, {&typeid(Bout)}, {}});
+    EXPECT_TRUE(reaches(byType));
+    EXPECT_FALSE(reaches(byShortName));
+
+    typeScope->Dispose();
+    EXPECT_TRUE(reaches(byShortName));
+    EXPECT_FALSE(reaches(byType));
+
+    shortScope->Dispose();
+    EXPECT_EQ(QdLog::GetForType<Bout>(), QdLog::Null());
+
+    register_(lastScope, byType, {{}, {&typeid(Bout)}, {}});
+    EXPECT_TRUE(reaches(byType));
+    QdLog::Admin::Reset();
+    EXPECT_EQ(QdLog::GetForType<Bout>(), QdLog::Null());
+    register_(lastScope, afterReset, {{}, {&typeid(Bout)}, {}});
+    EXPECT_TRUE(reaches(afterReset));
+    EXPECT_FALSE(reaches(byType));
+    lastScope->Dispose();
 }
 
 TEST(LoggingTest, AnEntryThatNoLoggerTakesMakesNoArgumentsAndCollectsNone) {
