@@ -276,9 +276,8 @@ TEST_F(DrawingRuntimeTest, LettingTheShaderCompilerGoGivesBackTheCodeOfTheDevice
     const Bitmap drawn = runtime.Capture();
     const auto residentCode = [] {
         int pages = 0;
-        for (const std::span<const std::byte> segment : LoadedCode::CodeLoadedSince(LoadedCode::Linked())) {
-            pages += ResidentPagesWithin(segment);
-        }
+        LoadedCode::ForEachCodeLoadedSince(LoadedCode::Linked(),
+                                           [&](std::span<const std::byte> segment) { pages += ResidentPagesWithin(segment); });
         return pages;
     };
     // What the first frame drew and compiled with came back after the window gave back its libraries' setup.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <string_view>
 
 namespace Quandrel::Engine::LoadedCode {
@@ -69,25 +68,17 @@ std::span<const std::string> Linked() {
     return linked;
 }
 
-std::vector<std::span<const std::byte>> CodeLoadedSince(std::span<const std::string> before) {
-    std::vector<std::span<const std::byte>> code;
+void ForEachCodeLoadedSince(std::span<const std::string> before, const std::function<void(std::span<const std::byte>)>& visit) {
     ForEachObject([&](const dl_phdr_info& object) {
         if (IsLoadedSince(object, before)) {
-            std::ranges::copy(CodeOf(object), std::back_inserter(code));
+            std::ranges::for_each(CodeOf(object), visit);
         }
     });
-    return code;
 }
 
 std::size_t ReleaseLoadedSince(std::span<const std::string> before) {
     std::size_t released = 0;
-    ForEachObject([&](const dl_phdr_info& object) {
-        if (IsLoadedSince(object, before)) {
-            for (const std::span<const std::byte> segment : CodeOf(object)) {
-                released += ReleaseUnwritten(segment);
-            }
-        }
-    });
+    ForEachCodeLoadedSince(before, [&](std::span<const std::byte> segment) { released += ReleaseUnwritten(segment); });
     return released;
 }
 

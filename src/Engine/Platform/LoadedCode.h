@@ -3,6 +3,7 @@
 #include <link.h>
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,8 +20,9 @@ std::vector<std::string> Objects();
 /// window's graphics device among it, was loaded by what the program ran.
 std::span<const std::string> Linked();
 
-/// The segments of code, run and never written, of the objects loaded since those named.
-std::vector<std::span<const std::byte>> CodeLoadedSince(std::span<const std::string> before);
+/// Visits each segment of code, run and never written, of the objects loaded since those named, while the loader holds
+/// them, so that none is unloaded meanwhile and its room mapped anew.
+void ForEachCodeLoadedSince(std::span<const std::string> before, const std::function<void(std::span<const std::byte>)>& visit);
 
 /// Gives back the pages of code of the objects loaded since those named, and returns how many bytes they hold. What runs
 /// again is read again from the file, unchanged, a page at a time.

@@ -113,9 +113,4 @@ std::optional<GlyphFieldView> ViewBakedGlyph(std::string_view bytes, std::size_t
     return GlyphFieldView{header.Left, header.Top, header.Width, header.Height, std::span(samples, size)};
 }
 
-std::optional<GlyphField> ReadBakedGlyph(std::string_view bytes, std::size_t offset) {
-    const std::optional<GlyphFieldView> view = ViewBakedGlyph(bytes, offset);
-    return view ? std::optional(view->Copied()) : std::nullopt;
-}
-
 } // namespace Quandrel::Engine

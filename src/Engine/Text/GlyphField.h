@@ -68,7 +68,5 @@ private:
 
 /// The entry that starts at `offset` of the file's content, where it lies; none when there is no whole entry there.
 std::optional<GlyphFieldView> ViewBakedGlyph(std::string_view bytes, std::size_t offset);
-/// Likewise, copied out.
-std::optional<GlyphField> ReadBakedGlyph(std::string_view bytes, std::size_t offset);
 
 } // namespace Quandrel::Engine

@@ -224,6 +224,12 @@ TEST_F(TextLayoutTest, RunsOfScriptsTakenInTurnsAreShapedAsByAFaceThatShapesNoth
     }
 }
 
+/// A baked entry copied out of the file, to compare with a field made on demand.
+std::optional<GlyphField> ReadBakedGlyph(std::string_view bytes, std::size_t offset) {
+    const std::optional<GlyphFieldView> view = ViewBakedGlyph(bytes, offset);
+    return view ? std::optional(view->Copied()) : std::nullopt;
+}
+
 TEST_F(TextLayoutTest, BakedGlyphsAreTheOnesMadeOnDemandAndSurviveDamage) {
     const std::string bytes = Resources::Read("Fonts/Saira-Black SDF.glyphs").value();
     const BakedGlyphIndex index = BakedGlyphIndex::Read(bytes);
