@@ -9,6 +9,7 @@
 #include "Quandrel.Core/Text/Format.h"
 #include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::Leaderboards {
@@ -19,6 +20,15 @@ const auto& Atlas = Atlases::Leaderboards::Instance;
 
 constexpr float PointsWidth = 54;
 constexpr float CapsulePadding = 16;
+
+/// Those not made yet are left out.
+void EnableParts(std::initializer_list<Control*> parts, bool isEnabled) {
+    for (Control* part : parts) {
+        if (part) {
+            part->SetEnabled(isEnabled);
+        }
+    }
+}
 
 Layout CenteredAt(float x, float y) {
     return TopLeft().Pivot_MiddleCenter().Offset(x, y);
@@ -60,16 +70,10 @@ Ref<LeaderboardEntry> LeaderboardEntry::Create(const CreateArgs& args, const Lea
 }
 
 void LeaderboardEntry::BuildBackground() {
-    backgroundGlow =
-        Image3Patch::Create({.Control = {.Parent = this, .Layout = Fill().Rect(-10, -10, -10, -10), .Name = "backgroundGlow"},
-                             .Material = commonMat,
-                             .Sprites = {Atlas.Outer_Row_Leaderboard_Left_Glow(), Atlas.Outer_Row_Leaderboard_Mid_Glow(),
-                                         Atlas.Outer_Row_Leaderboard_Right_Glow()}});
     imgFill = Image3Patch::Create({.Control = {.Parent = this, .Layout = Fill(), .Name = "fillRight"},
                                    .Material = commonMat,
                                    .Sprites = {Atlas.Left_Inner_Row_Default_Leaderboard(), Atlas.Inner_Row_Leaderboard_Extend(),
                                                Atlas.Inner_Row_Leaderboard_End()}});
-    imgVipFill = CreateImage("fillLeft", TopLeft(), Atlas.Left_Inner_Row_VIP_Leaderboard());
     imgHalftone = CreateImage("halftone", TopRight(), Atlas.Halftone_Row_Leaderboard());
     Image3Patch::Create({.Control = {.Parent = this, .Layout = Fill(), .Name = "plates"},
                          .Material = commonMat,
@@ -88,7 +92,6 @@ void LeaderboardEntry::BuildPosition(const LeaderboardEntryModel& model) {
          .HorizontalAlignment = HorizontalTextAlignment::Center,
          .Outline = {VtxColors::StrokeBlack, 3}});
     imgPositionArrow = CreateImage("positionArrow", CenteredAt(37, -54), Atlas.Chart_Down_Grey());
-    imgVipRibbon = CreateImage("vipRibbon", TopLeft().Offset(26, 2), Atlas.Icon_VIP_Leaderboard());
 }
 
 void LeaderboardEntry::BuildPlayer(const LeaderboardEntryModel& model) {
@@ -196,12 +199,52 @@ void LeaderboardEntry::BuildHonours(const LeaderboardEntryModel& model) {
          .Material = commonMat,
          .Sprites = &Atlas},
         model.Badges);
-    imgLasso = CreateImage("lasso", CenteredAt(39, -39), Atlas.Circle_Glow_Leaderboard());
+}
+
+void LeaderboardEntry::BuildHighlight() {
+    // The glow stands behind all the rest of the row, and the lasso in front of it.
+    backgroundGlow = Image3Patch::Create(
+        {.Control = {.Parent = this, .Layout = Fill().Rect(-10, -10, -10, -10), .Name = "backgroundGlow", .SiblingIndex = 0},
+         .Material = commonMat,
+         .Sprites = {Atlas.Outer_Row_Leaderboard_Left_Glow(), Atlas.Outer_Row_Leaderboard_Mid_Glow(),
+                     Atlas.Outer_Row_Leaderboard_Right_Glow()}});
+    imgLasso =
+        CreateImage({.Parent = this, .Layout = CenteredAt(39, -39), .Name = "lasso", .SiblingIndex = badges->SiblingIndex() + 1},
+                    Atlas.Circle_Glow_Leaderboard());
     imgLasso->SetScale({1, 1.06f});
 }
 
+void LeaderboardEntry::BuildVipParts() {
+    imgVipFill =
+        CreateImage({.Parent = this, .Layout = TopLeft(), .Name = "fillLeft", .SiblingIndex = imgFill->SiblingIndex() + 1},
+                    Atlas.Left_Inner_Row_VIP_Leaderboard());
+    imgVipRibbon = CreateImage({.Parent = this,
+                                .Layout = TopLeft().Offset(26, 2),
+                                .Name = "vipRibbon",
+                                .SiblingIndex = imgPositionArrow->SiblingIndex() + 1},
+                               Atlas.Icon_VIP_Leaderboard());
+}
+
+void LeaderboardEntry::ShowHighlight(bool isShown) {
+    if (isShown && !backgroundGlow) {
+        BuildHighlight();
+    }
+    EnableParts({backgroundGlow.Get(), imgLasso.Get()}, isShown);
+}
+
+void LeaderboardEntry::ShowVipParts(bool isShown) {
+    if (isShown && !imgVipFill) {
+        BuildVipParts();
+    }
+    EnableParts({imgVipFill.Get(), imgVipRibbon.Get()}, isShown);
+}
+
 Ref<Image> LeaderboardEntry::CreateImage(const char* name, const Layout& layout, const Sprite& sprite) {
-    return Image::Create({.Control = {.Parent = this, .Layout = layout, .Name = name}, .Material = commonMat, .Sprite = sprite});
+    return CreateImage({.Parent = this, .Layout = layout, .Name = name}, sprite);
+}
+
+Ref<Image> LeaderboardEntry::CreateImage(const ControlArgs& control, const Sprite& sprite) {
+    return Image::Create({.Control = control, .Material = commonMat, .Sprite = sprite});
 }
 
 Ref<Label> LeaderboardEntry::CreateName(const char* name, float y, Engine::Color outline) {
@@ -221,13 +264,11 @@ void LeaderboardEntry::Bind(const LeaderboardEntryModel& model) {
 
     lblPosition->SetText(model.PositionString());
     imgPositionArrow->SetSprite(ArrowOf(model));
-    backgroundGlow->SetEnabled(model.IsLocalUser && highlightLocalUser);
-    imgLasso->SetEnabled(model.IsLocalUser && highlightLocalUser);
+    ShowHighlight(model.IsLocalUser && highlightLocalUser);
 
     imgFill->SetMaterial(materials->LeagueFill(model.League, model.IsGoldenLeague));
     imgHalftone->SetMaterial(model.IsGoldenLeague ? materials->GoldenHalftone() : commonMat);
-    imgVipFill->SetEnabled(model.IsVip);
-    imgVipRibbon->SetEnabled(model.IsVip);
+    ShowVipParts(model.IsVip);
 
     if (std::exchange(avatarId, model.AvatarId) != model.AvatarId) {
         imgAvatar->Material()->SetMainTexture(TextureLibrary().Avatar(model.AvatarId));
@@ -245,17 +286,8 @@ void LeaderboardEntry::Bind(const LeaderboardEntryModel& model) {
 void LeaderboardEntry::BindNameAndLevel(const LeaderboardEntryModel& model) {
     BuildLeagueParts(model.IsGoldenLeague);
     const bool isGolden = model.IsGoldenLeague;
-    for (Control* part :
-         std::array<Control*, 4>{lblName_GoldenLeague.Get(), level_GoldenLeague.Get(), sparkles[0].Get(), sparkles[1].Get()}) {
-        if (part) {
-            part->SetEnabled(isGolden);
-        }
-    }
-    for (Control* part : std::array<Control*, 2>{lblName_Standard.Get(), level_Standard.Get()}) {
-        if (part) {
-            part->SetEnabled(!isGolden);
-        }
-    }
+    EnableParts({lblName_GoldenLeague.Get(), level_GoldenLeague.Get(), sparkles[0].Get(), sparkles[1].Get()}, isGolden);
+    EnableParts({lblName_Standard.Get(), level_Standard.Get()}, !isGolden);
 
     const Text level = LevelOf(model);
     if (isGolden) {

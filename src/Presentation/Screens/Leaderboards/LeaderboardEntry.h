@@ -23,8 +23,10 @@ class BadgesHorizonalLayout;
 
 namespace Quandrel::Games::Vtx::Screens::Leaderboards {
 
-/// One row of a list. Rows are pooled, so binding only changes children that already exist.
 class LeaderboardRowMaterials;
+
+/// One row of a list. Rows are pooled: binding changes the children that exist, and makes those that no player shown before
+/// needed.
 
 class LeaderboardEntry final : public VtxControl {
 public:
@@ -49,11 +51,18 @@ private:
     void BuildLevel(const LeaderboardEntryModel& model);
     void BuildPoints(const LeaderboardEntryModel& model);
     void BuildHonours(const LeaderboardEntryModel& model);
+    /// The local player's glow and lasso, and a VIP's fill and ribbon, are made when first shown, where they would stand had
+    /// the row been made with them.
+    void BuildHighlight();
+    void BuildVipParts();
+    void ShowHighlight(bool isShown);
+    void ShowVipParts(bool isShown);
     /// The name and the level are made for a player of one kind of league, and for the other when one is first shown.
     void BuildName(bool isGoldenLeague);
     void BuildLevelOf(bool isGoldenLeague);
     void BuildLeagueParts(bool isGoldenLeague);
     Ref<Image> CreateImage(const char* name, const Layout& layout, const Sprite& sprite);
+    Ref<Image> CreateImage(const ControlArgs& control, const Sprite& sprite);
     Ref<Label> CreateName(const char* name, float y, Engine::Color outline);
 
     void BindNameAndLevel(const LeaderboardEntryModel& model);
@@ -68,7 +77,7 @@ private:
     AvatarId avatarId{}; ///< Of the picture shown.
     std::string userId;
 
-    Ref<Image3Patch> backgroundGlow;
+    Ref<Image3Patch> backgroundGlow; ///< This and the lasso are null until the local player is highlighted.
     Ref<BadgesHorizonalLayout> badges;
     Ref<Image> imgAvatar;
     Ref<Image3Patch> imgFill;
@@ -77,7 +86,7 @@ private:
     Ref<Image3Patch> imgPoints;
     Ref<Image> imgPositionArrow;
     Ref<Image> imgPrize;
-    Ref<Image> imgVipFill;
+    Ref<Image> imgVipFill; ///< This and the ribbon are null until a VIP is shown.
     Ref<Image> imgVipRibbon;
     Ref<Label> lblName_GoldenLeague; ///< This and the other golden parts are null until a golden league's player is shown.
     Ref<Label> lblName_Standard;     ///< This and the standard level are null until another league's player is shown.

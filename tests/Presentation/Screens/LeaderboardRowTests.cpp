@@ -1,0 +1,89 @@
+#include "Presentation/Atlases/Leaderboards.h"
+#include "Presentation/Screens/Leaderboards/LeaderboardEntry.h"
+#include "Presentation/Screens/Leaderboards/LeaderboardRowMaterials.h"
+#include "Presentation/Support/FrameTest.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Screens::Leaderboards {
+
+namespace {
+
+class LeaderboardRow : public FrameTest {
+protected:
+    struct Look {
+        std::vector<std::string> Children;
+        std::vector<std::uint8_t> Pixels;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    /// A row made for the first model and then bound to each of the others, as the list's pool binds them.
+    Look LookOf(const std::vector<LeaderboardEntryModel>& models) {
+        const auto row = LeaderboardEntry::Create({.Control = At(9, 100, 372, 70),
+                                                   .GetPrizeSprite = [](StarLeaguePrizeTier) { return Sprite::None; },
+                                                   .HighlightLocalUser = true,
+                                                   .Materials = materials},
+                                                  models.front());
+        for (const LeaderboardEntryModel& model : models) {
+            row->Bind(model);
+        }
+        Step();
+
+        Look look{.Pixels = Capture().Bytes};
+        for (const Ref<Engine::SceneObject>& child : row->Owner().Children()) {
+            look.Children.push_back(child->Name());
+        }
+        row->Dispose();
+        Step();
+        return look;
+    }
+
+    static LeaderboardEntryModel Player(bool isLocalUser, bool isVip, bool isGoldenLeague) {
+        return {.AvatarId = isVip ? AvatarId::Dragon : AvatarId{},
+                .IsGoldenLeague = isGoldenLeague,
+                .IsLocalUser = isLocalUser,
+                .IsVip = isVip,
+                .League = isGoldenLeague ? 10 : 3,
+                .Level = isGoldenLeague ? 150 : 12,
+                .Name = isLocalUser ? "ME" : "RIVAL",
+                .Points = 40,
+                .Position = 7,
+                .UserId = isLocalUser ? "me" : "rival"};
+    }
+
+    Ref<LeaderboardRowMaterials> materials = Make<LeaderboardRowMaterials>(
+        Ref<IScope>(view), QdMaterial::Create(view, ShaderStore::AlphaSelfIllum(), Catalogues::TextureLibrary().Leaderboards()));
+};
+
+TEST_F(LeaderboardRow, APooledRowLooksAndStandsInOrderAsOneMadeForThePlayerItShows) {
+    const LeaderboardEntryModel plain = Player(false, false, false);
+    const std::vector<LeaderboardEntryModel> players{Player(true, false, false), Player(false, true, false),
+                                                     Player(true, true, false), Player(true, true, true)};
+
+    for (const LeaderboardEntryModel& player : players) {
+        const Look made = LookOf({player});
+        for (const auto& shown : {std::vector{plain, player}, std::vector{player, plain, player}}) {
+            // A row made for another league keeps that league's parts too, hidden.
+            Look pooled = LookOf(shown);
+            std::erase_if(pooled.Children,
+                          [&](const std::string& name) { return std::ranges::find(made.Children, name) == made.Children.end(); });
+            EXPECT_EQ(pooled, made) << player.UserId << (player.IsVip ? " VIP" : "") << " after " << shown.size() - 1;
+        }
+    }
+
+    // From the back: the parts that a highlighted VIP's row shows, wherever they were made.
+    EXPECT_THAT(LookOf({plain, players[2]}).Children,
+                testing::ElementsAre("backgroundGlow", "fillRight", "fillLeft", "halftone", "plates", "outer", "position",
+                                     "positionArrow", "vipRibbon", "frame", "name_standard", "onlineIndicator", "prize",
+                                     "level_standard", "pointsStar", "score", "label", "Badges", "lasso"));
+
+    // Parts made for another player and hidden again leave the look of a plain row.
+    EXPECT_EQ(LookOf({players.back(), plain}).Pixels, LookOf({plain}).Pixels);
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx::Screens::Leaderboards
