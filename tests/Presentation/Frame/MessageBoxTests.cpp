@@ -56,6 +56,13 @@ TEST_F(MessageBoxTest, ABoxIsMadeOverFramesAndShownOnlyWhole) {
     MessageBoxes::Account_ShouldDelete_Anonymous(nullptr, nullptr);
     EXPECT_TRUE(Find("lblHeader"));
     EXPECT_FALSE(Find("lblTitle"));
+    // The next lays out the texts, the most of the rest; the buttons below them come after.
+    Step();
+    EXPECT_TRUE(Find("lblTitle"));
+    EXPECT_TRUE(Find("lblBody"));
+    EXPECT_FALSE(Find("btnOne"));
+    EXPECT_FALSE(Find("footer"));
+    EXPECT_THAT(Stack(), IsEmpty());
     for (int frame = 0; frame < 5 && Stack().empty(); ++frame) {
         Step();
     }

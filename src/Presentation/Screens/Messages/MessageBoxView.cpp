@@ -63,9 +63,12 @@ float HeightOf(const Ref<Label>& label) {
 } // namespace
 
 Task<> MessageBoxView::BuildOverFrames() {
-    // A box often opens on a tap, whose frame has the handler's work to do too.
+    // A box often opens on a tap, whose frame has the handler's work to do too: it makes the header. Laying out the texts
+    // is the most of the rest, so the buttons and the panel's end, which go below them, wait for the frame after.
     commonMat = CreateMaterial(TextureLibrary().Popups());
     co_await BuildPopupOverFrames({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 500}});
+    co_await NextBuildFrame();
+    CreateRest();
 }
 
 void MessageBoxView::CreateHeader() {
@@ -102,8 +105,11 @@ void MessageBoxView::CreateContent(const Ref<Control>&) {
                                              .Name = "content"},
                                  .Material = CreateMaterial(TextureLibrary().Popups_TileVertical(), shader),
                                  .UVs1 = QuadUVs()});
+    textsEnd = CreateTexts(-13);
+}
 
-    const float end = CreateButtons(CreateTexts(-13));
+void MessageBoxView::CreateRest() {
+    const float end = CreateButtons(textsEnd);
     FitContentArea(-end + 4 + (model->ShowProgressBar && !model->Button1 ? ProgressOverlap : 0));
 
     const float bottom = contentArea->AnchoredPosY() - contentArea->Height();

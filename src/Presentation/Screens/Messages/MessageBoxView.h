@@ -20,7 +20,10 @@ public:
 private:
     Task<> BuildOverFrames() override;
     void CreateHeader() override;
+    /// The panel below the header and the texts in it.
     void CreateContent(const Ref<Control>& parent) override;
+    /// The buttons below the texts, the panel fitted around them, and the footer below it.
+    void CreateRest();
 
     /// Each takes the y at which it starts within the panel and gives the y at which it ends.
     float CreateTexts(float y);
@@ -33,6 +36,7 @@ private:
     Ref<QdMaterial> commonMat;
     Ref<Image> header;
     Ref<Image> contentArea;
+    float textsEnd = 0; ///< Within the panel.
     bool interacted = false;
 };
 
