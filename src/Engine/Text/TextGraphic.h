@@ -34,6 +34,8 @@ public:
 
     /// In points.
     const TextLayout& Layout();
+    /// Whether the layout is at hand, rather than to be worked out when it is next asked for.
+    bool IsLaidOut() const { return layout != nullptr; }
 
     /// The glyphs with their outline, and the lines from ascender to descender; the zero box without any.
     Bounds InkBounds();

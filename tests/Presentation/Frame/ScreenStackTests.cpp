@@ -1,5 +1,6 @@
 #include "Application/Messages/LifecycleMessages.h"
 #include "Domain/DomainExceptions.h"
+#include "Engine/Text/TextGraphic.h"
 #include "Presentation/Bases/Catalogues.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/Presenter.h"
@@ -111,13 +112,32 @@ class StagedView final : public ViewOf<StagedModel> {
     static constexpr Color Green{0, 1, 0};
 };
 
+struct LabelledModel {};
+
+/// A shown label and a hidden one, made in one frame and laid out in the next.
+class LabelledView final : public ViewOf<LabelledModel> {
+    Task<> BuildOverFrames() override {
+        for (const bool enabled : {true, false}) {
+            Label::Create({.Control = {.Parent = this,
+                                       .Enabled = enabled,
+                                       .Layout = TopLeft().Size(200, 40),
+                                       .Name = enabled ? "shown" : "hidden"},
+                           .Text = Text::Debug("A line of text")});
+        }
+        co_await NextBuildFrame();
+        LayOutTexts();
+    }
+};
+
 class PageScreen final : public ScreenOf<PageView> {};
 class DialogScreen final : public ScreenOf<DialogView> {};
 class StagedScreen final : public ScreenOf<StagedView> {};
+class LabelledScreen final : public ScreenOf<LabelledView> {};
 
 const ScreenRegistration<PageScreen> PageRegistration;
 const ScreenRegistration<DialogScreen> DialogRegistration;
 const ScreenRegistration<StagedScreen> StagedRegistration;
+const ScreenRegistration<LabelledScreen> LabelledRegistration;
 
 struct ModelWithoutScreen {};
 
@@ -255,6 +275,25 @@ TEST_F(ScreenStack, AScreenBuiltOverFramesArrivesWholeAndOnlyThenDoesTheCoverLif
     EXPECT_FALSE(screens->IsCovered());
     EXPECT_TRUE(old->IsDisposed());
     EXPECT_THAT(Capture().At(195, 400), IsColor(Green));
+}
+
+TEST_F(ScreenStack, AViewLaysOutTheTextsThatItShowsBeforeItFirstDrawsAndDrawsWithThatLayout) {
+    const auto creation = screens->Create(LabelledModel{});
+    const auto text = [this](const char* name) { return Find<Label>(name)->TextComponent(); };
+    EXPECT_FALSE(text("shown")->IsLaidOut());
+    for (int frame = 0; frame < 5 && !creation.IsCompleted(); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(creation.IsCompleted());
+    EXPECT_TRUE(text("shown")->IsLaidOut());
+    EXPECT_FALSE(text("hidden")->IsLaidOut());
+
+    const Engine::TextLayout* const laidOut = &text("shown")->Layout();
+    creation.Result()->Open(false).SurfaceErrors();
+    Settle();
+    EXPECT_THAT(Stack(), Contains("LabelledScreen"));
+    EXPECT_EQ(&text("shown")->Layout(), laidOut);
+    EXPECT_FALSE(text("shown")->MeshIsStale());
 }
 
 TEST_F(ScreenStack, AScreenThatIsStillBeingBuiltTakesNoTouches) {

@@ -28,6 +28,8 @@ void SettingsView::PrepareToTransitionToTutorial() {
 Task<> SettingsView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().Settings(), ShaderStore::AlphaSelfIllum());
     co_await BuildPopupOverFrames({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 664}});
+    co_await NextBuildFrame();
+    LayOutTexts();
 }
 
 void SettingsView::CreateHeader() {
