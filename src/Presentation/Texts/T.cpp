@@ -152,27 +152,27 @@ std::string screens_skinEvents_readyToCollect_title(SkinEventId event) {
 }
 
 std::string meta_characters_banter_matchmaking_RegexPattern(CharacterId character) {
-    return R"(meta\.characters\.banter\.matchmaking\.)" + LowerName(character) + R"(\.\d+)";
+    return R"(^meta\.characters\.banter\.matchmaking\.)" + LowerName(character) + R"(\.\d+)";
 }
 
 std::string meta_characters_banter_unlocked_RegexPattern(CharacterId character) {
-    return R"(meta\.characters\.banter\.unlocked\.)" + LowerName(character) + R"(\.\d+)";
+    return R"(^meta\.characters\.banter\.unlocked\.)" + LowerName(character) + R"(\.\d+)";
 }
 
 std::string meta_characters_banter_upgradeAvailable_RegexPattern(CharacterId character) {
-    return R"(meta\.characters\.banter\.upgradeAvailable\.)" + LowerName(character) + R"(\.\d+)";
+    return R"(^meta\.characters\.banter\.upgradeAvailable\.)" + LowerName(character) + R"(\.\d+)";
 }
 
 std::string meta_characters_banter_upgraded_proShot_RegexPattern(CharacterId character) {
-    return R"(meta\.characters\.banter\.upgraded\.proShot\.)" + LowerName(character) + R"(\.\d+)";
+    return R"(^meta\.characters\.banter\.upgraded\.proShot\.)" + LowerName(character) + R"(\.\d+)";
 }
 
 std::string meta_characters_banter_upgraded_standard_RegexPattern(CharacterId character) {
-    return R"(meta\.characters\.banter\.upgraded\.standard\.)" + LowerName(character) + R"(\.\d+)";
+    return R"(^meta\.characters\.banter\.upgraded\.standard\.)" + LowerName(character) + R"(\.\d+)";
 }
 
 std::string screens_characterUpgraded_coach_text_standard_RegexPattern() {
-    return R"(screens\.characterUpgraded\.coach\.text\.standard\.\d+)";
+    return R"(^screens\.characterUpgraded\.coach\.text\.standard\.\d+)";
 }
 
 } // namespace Quandrel::Games::Vtx::T

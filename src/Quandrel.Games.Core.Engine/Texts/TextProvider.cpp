@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -64,6 +65,36 @@ std::vector<std::optional<int>> Placeholders(std::string_view text) {
         }
     }
     return found;
+}
+
+/// What every text that an anchored pattern matches begins with: the plain characters after its leading "^", up to the
+/// first one with a meaning of its own, less one that a quantifier makes optional. Empty for a pattern that may match
+/// anywhere or offers alternatives, which only a look at every id can answer.
+std::string AnchoredLead(std::string_view pattern) {
+    constexpr std::string_view Special = "^$.[]()?*+{}|\\";
+    constexpr std::string_view Optional = "?*{";
+    if (!pattern.starts_with('^') || pattern.contains('|')) {
+        return {};
+    }
+
+    std::string lead;
+    for (std::size_t at = 1; at < pattern.size(); ++at) {
+        char character = pattern[at];
+        if (character == '\\') {
+            // An escaped letter or digit is a class or a reference, any other escaped character stands for itself.
+            if (at + 1 == pattern.size() || std::isalnum(static_cast<unsigned char>(pattern[at + 1])) != 0) {
+                break;
+            }
+            character = pattern[++at];
+        } else if (Special.contains(character)) {
+            break;
+        }
+        if (at + 1 < pattern.size() && Optional.contains(pattern[at + 1])) {
+            break;
+        }
+        lead += character;
+    }
+    return lead;
 }
 
 } // namespace
@@ -130,11 +161,13 @@ const std::vector<const Text*>& TextProvider::Matching(const Dictionary& diction
         return known->second;
     }
 
+    // The ids are in order, so those that begin with the lead are together, and nothing else can match.
+    const std::string lead = AnchoredLead(idPattern);
     const Regex pattern(idPattern);
     std::vector<const Text*> matches;
-    for (const auto& [id, text] : dictionary) {
-        if (pattern.IsMatch(id)) {
-            matches.push_back(&text);
+    for (auto entry = dictionary.lower_bound(lead); entry != dictionary.end() && entry->first.starts_with(lead); ++entry) {
+        if (pattern.IsMatch(entry->first)) {
+            matches.push_back(&entry->second);
         }
     }
     return matchesByPattern.emplace(std::move(key), std::move(matches)).first->second;

@@ -40,7 +40,9 @@ public:
     Text Get_WithException(std::string_view textId) const;
     std::optional<Text> TryGet(std::string_view textId) const;
 
-    /// The text of a random id that the regular expression matches. The second form leaves US English out.
+    /// The text of a random id that the regular expression matches. The second form leaves US English out. A pattern
+    /// anchored with "^" that begins with plain characters is sought only among the ids that begin with them, rather than
+    /// through all of them.
     Text GetRandom(std::string_view idPattern) const;
     std::optional<Text> TryGetRandom(std::string_view idPattern) const;
 
@@ -72,9 +74,9 @@ public:
 private:
     using Dictionary = TextDictionary;
 
-    /// The texts of the dictionary whose ids the pattern matches, in the order of their ids. A search goes through every id,
-    /// and the same pattern is sought again and again, such as a character's banter each time a match is found, so the
-    /// answer is kept for as long as the dictionary is.
+    /// The texts of the dictionary whose ids the pattern matches, in the order of their ids. A search goes through every id
+    /// that may match, and the same pattern is sought again and again, such as a character's banter each time a match is
+    /// found, so the answer is kept for as long as the dictionary is.
     const std::vector<const Text*>& Matching(const Dictionary& dictionary, std::string_view idPattern) const;
     std::optional<Text> PickFrom(const Dictionary& dictionary, std::string_view idPattern) const;
 

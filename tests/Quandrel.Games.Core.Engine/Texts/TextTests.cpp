@@ -86,6 +86,23 @@ TEST_F(TextProviderTest, ARandomTextComesFromTheLanguageOfTheMoment) {
     EXPECT_EQ(texts->GetRandom(tips), "Aim");
 }
 
+TEST_F(TextProviderTest, AnAnchoredPatternFindsWhatASearchOfEveryIdWould) {
+    std::ofstream(folder.Path() / "Text/it-IT.json") << R"({"ac.1": "ac", "a.b.1": "ab", "x.tip.2": "x", "tip.2": "t",
+        "y.2": "y", "q.9": "q", "z.3": "z", "ab.9": "b", "a.b2.1": "b2", "tip.3x": "3x"})";
+    texts->ChangeLanguage("it-IT");
+
+    // Each finds one id, so that a lead taken too far, which would lose it, or not far enough shows.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"(^ab?c\.1)", "ac"},   {R"(^a\.b\.\d)", "ab"},  {R"(^tip\.2)", "t"},   {R"(^(x|y)\.2)", "y"},
+        {R"(^x\.u|^q\.9)", "q"}, {R"(^a*z\.3)", "z"},     {R"(b\.9)", "b"},      {R"(^a\.x?b2\.1)", "b2"},
+        {R"(^tip\.3\w)", "3x"},  {R"(^a\.b\d\.1)", "b2"}, {R"(^x\.tip\.)", "x"}, {R"(^ab\.9$)", "b"},
+    };
+    for (const auto& [pattern, text] : cases) {
+        EXPECT_EQ(texts->TryGetRandom(pattern).value_or(Text("none")).ToString(), text) << pattern;
+    }
+    EXPECT_FALSE(texts->TryGetRandom(R"(^tip\.1)"));
+}
+
 TEST_F(TextProviderTest, KeepsItsLanguageWhenAnotherCannotBeRead) {
     EXPECT_THAT([&] { texts->ChangeLanguage("de-DE"); },
                 testing::ThrowsMessage<QdException>("Unable to change language from fr-FR to de-DE."));
