@@ -197,6 +197,15 @@ std::string ToSnakeCase(std::string_view text) {
 }
 
 std::optional<bool> TryParseBool(std::string_view text) {
+    // Settings are read by the dozen as a screen is built, and their values are plain letters, which need neither trimming
+    // nor lowering through the full case rules.
+    const auto isAsciiLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (std::ranges::all_of(text, isAsciiLetter)) {
+        const auto is = [&](std::string_view word) {
+            return std::ranges::equal(text, word, [](char letter, char lower) { return (letter | 0x20) == lower; });
+        };
+        return is("true") || is("false") ? std::optional(is("true")) : std::nullopt;
+    }
     const std::string word = ToLower(Trim(text), Culture::Invariant);
     return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
 }

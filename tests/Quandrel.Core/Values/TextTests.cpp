@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Quandrel {
 namespace {
@@ -102,6 +105,18 @@ TEST(Strings, ReshapeNames) {
     EXPECT_EQ(SeparateIntoWords("PowerPackType"), "Power Pack Type");
     EXPECT_EQ(ToInitialCaps("a big dog"), "a Big Dog");
     EXPECT_EQ(SubstringFromLast("Textures/ui/button", "/"), "button");
+}
+
+TEST(Strings, ParseTrueOrFalseInAnyCaseAndOnlyThat) {
+    const std::vector<std::pair<std::string, std::optional<bool>>> cases{
+        {"true", true},           {"False", false},    {"tRuE", true},          {" TRUE ", true},
+        {"\tfalse\n", false},     {"", std::nullopt},  {"tru", std::nullopt},   {"truex", std::nullopt},
+        {"yes", std::nullopt},    {"1", std::nullopt}, {"tr ue", std::nullopt}, {"TRU\xC3\x8B", std::nullopt},
+        {"false!", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(TryParseBool(text), value) << text;
+    }
 }
 
 TEST(Strings, ParseWholeNumbersOnly) {
