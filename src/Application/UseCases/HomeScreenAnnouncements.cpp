@@ -84,8 +84,10 @@ std::vector<HomeScreenAnnouncement> AppRequestsHomeScreenAnnouncements::Execute(
 }
 
 bool AppRequestsHomeScreenAnnouncements::IsDue(HomeScreenAnnouncement announcement, bool hasNegativeSentiment) const {
-    const std::string failure =
-        fmt::format("Unable to AppRequestsHomeScreenAnnouncements.ShouldShow_{}.", EnumName(announcement));
+    // Every announcement is asked about each time the home screen is built, so the failure's text is made only on failure.
+    const auto failure = [&] {
+        return fmt::format("Unable to AppRequestsHomeScreenAnnouncements.ShouldShow_{}.", EnumName(announcement));
+    };
     return TryOrLog(Logger(), failure, [&] { return ShouldShow(announcement, hasNegativeSentiment); });
 }
 
