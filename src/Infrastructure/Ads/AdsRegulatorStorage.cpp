@@ -82,7 +82,10 @@ AdsHistory AdsRegulatorStorage::Load() {
 }
 
 void AdsRegulatorStorage::Save(const AdsHistory& history) {
-    localStore->Set(KEY, Serialise({history.MatchesCompletedToday, ToArrayOf(history.Histories, &ToDto)}));
+    // Saved as a match ends and as an advert is turned down, so a store that writes in the background makes the text there.
+    localStore->SetFrom(KEY, [dto = AdsHistoryDto{history.MatchesCompletedToday, ToArrayOf(history.Histories, &ToDto)}] {
+        return Serialise(dto);
+    });
 }
 
 } // namespace Quandrel::Games::Vtx::Infrastructure

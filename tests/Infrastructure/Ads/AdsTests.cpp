@@ -167,6 +167,26 @@ TEST(AdsRegulatorStorage, KeepsStoredTimesToTheTickAndWithTheirOffsets) {
     EXPECT_EQ(store->Get("AdsHistory").value(), stored);
 }
 
+TEST(AdsRegulatorStorage, WritesInTheBackgroundTheTextOfWhatItWasGiven) {
+    const Testing::TemporaryFolder folder;
+    const auto store = Make<EncryptedLocalStore>("device", Make<FileLocalStore>(folder.Path()));
+    store->WriteInBackground(true);
+    const auto memory = Make<Testing::MemoryLocalStore>();
+    const DateTimeOffset shown{DateTime::Utc(2030, 1, 7, 12), TimeSpan(9, 0, 0)};
+    AdsHistory history{{{AdPlacement::rv_coins_home, shown + TimeSpan::FromTicks(1), shown, 2, 1}, {{}, {}, {}, 0, 3}}, 4};
+
+    Make<AdsRegulatorStorage>(store)->Save(history);
+    Make<AdsRegulatorStorage>(memory)->Save(history);
+    // A change after the save is the next save's.
+    history.MatchesCompletedToday = 5;
+    history.Histories.at(0).WatchCountToday = 6;
+
+    store->Flush();
+    EXPECT_EQ(store->Get("AdsHistory"), memory->Get("AdsHistory"));
+    EXPECT_THAT(memory->Get("AdsHistory").value(), testing::StartsWith(R"({"MatchesCompletedToday":4,)"));
+    EXPECT_EQ(Make<AdsRegulatorStorage>(store)->Load().Histories.at(0).WatchCountToday, 1);
+}
+
 TEST(AdsRegulatorStorage, ReadsItsEntryAheadForTheNextLoad) {
     const Testing::TemporaryFolder folder;
     const auto store = Make<EncryptedLocalStore>("device", Make<FileLocalStore>(folder.Path()));
