@@ -93,6 +93,13 @@ bool IsNullOrWhitespace(std::string_view text) {
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    // Most texts compared are ids and names in ASCII, whose letters fold as they lower; another character may fold to an
+    // ASCII letter, so a text with one takes the full rules.
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (std::ranges::all_of(a, isAscii) && std::ranges::all_of(b, isAscii)) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+    }
     return Decode(a).foldCase() == Decode(b).foldCase();
 }
 
@@ -201,10 +208,8 @@ std::optional<bool> TryParseBool(std::string_view text) {
     // nor lowering through the full case rules.
     const auto isAsciiLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     if (std::ranges::all_of(text, isAsciiLetter)) {
-        const auto is = [&](std::string_view word) {
-            return std::ranges::equal(text, word, [](char letter, char lower) { return (letter | 0x20) == lower; });
-        };
-        return is("true") || is("false") ? std::optional(is("true")) : std::nullopt;
+        const bool isTrue = EqualsIgnoringCase(text, "true");
+        return isTrue || EqualsIgnoringCase(text, "false") ? std::optional(isTrue) : std::nullopt;
     }
     const std::string word = ToLower(Trim(text), Culture::Invariant);
     return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -105,6 +106,23 @@ TEST(Strings, ReshapeNames) {
     EXPECT_EQ(SeparateIntoWords("PowerPackType"), "Power Pack Type");
     EXPECT_EQ(ToInitialCaps("a big dog"), "a Big Dog");
     EXPECT_EQ(SubstringFromLast("Textures/ui/button", "/"), "button");
+}
+
+TEST(Strings, CompareIgnoringCaseByTheFullRulesWhereTheyDifferFromASCII) {
+    const std::vector<std::tuple<std::string, std::string, bool>> cases{
+        {"Google.com", "gOOGLE.COM", true},
+        {"apple", "apples", false},
+        {"", "", true},
+        {"a@[", "A`{", false},
+        {"k", "\xE2\x84\xAA", true},
+        {"STRASS", "stra\xC3\x9F", true},
+        {"\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89", true},
+        {"e", "\xC3\xA9", false},
+    };
+    for (const auto& [a, b, equal] : cases) {
+        EXPECT_EQ(EqualsIgnoringCase(a, b), equal) << a << " " << b;
+        EXPECT_EQ(EqualsIgnoringCase(b, a), equal) << b << " " << a;
+    }
 }
 
 TEST(Strings, ParseTrueOrFalseInAnyCaseAndOnlyThat) {
