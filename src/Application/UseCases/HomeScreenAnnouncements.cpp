@@ -132,11 +132,15 @@ bool AppRequestsHomeScreenAnnouncements::ShouldShow_InAppReview(bool hasNegative
     const bool levelHighEnough = Profile()->Level().Number >= review.MinLevel;
     const bool shouldShow = review.Enabled && !hasNegativeSentiment && notShownRecently && levelHighEnough;
 
-    Logger()->Debug("Evaluating ShouldShow_InAppReview",
-                    {Arg::Bool("should_show", shouldShow), Arg::Bool("enabled", review.Enabled),
-                     Arg::Bool("has_negative_sentiment", hasNegativeSentiment), Arg::Bool("level_high_enough", levelHighEnough),
-                     Arg::Bool("not_shown_recently", notShownRecently),
-                     Arg::DateTime("last_shown", lastShown.value_or(DateTime::MinValue))});
+    // Asked each time the home screen is built, and written only to a log that takes debug lines.
+    Logger()->Log(LogSeverity::Debug, "Evaluating ShouldShow_InAppReview", [&] {
+        return Args{Arg::Bool("should_show", shouldShow),
+                    Arg::Bool("enabled", review.Enabled),
+                    Arg::Bool("has_negative_sentiment", hasNegativeSentiment),
+                    Arg::Bool("level_high_enough", levelHighEnough),
+                    Arg::Bool("not_shown_recently", notShownRecently),
+                    Arg::DateTime("last_shown", lastShown.value_or(DateTime::MinValue))};
+    });
     return shouldShow;
 }
 
