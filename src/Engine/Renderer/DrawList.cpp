@@ -19,6 +19,12 @@ constexpr std::size_t AreasKept = 16;
 /// How many moved areas a frame follows before it no longer keeps the last frame's joins.
 constexpr std::size_t MovedAreasKept = 16;
 
+/// Room for the vertices of a busy screen with a popup over it, and their indices, a quad's six for its four. A buffer that
+/// outgrows its room moves all it holds into a larger one, and the first frame of each larger screen would pay for that,
+/// reading and writing a few hundred kilobytes that it does not otherwise touch. Pages are only taken once written.
+constexpr std::size_t VerticesAtStart = 8192;
+constexpr std::size_t IndicesAtStart = VerticesAtStart / 4 * 6;
+
 Rect Around(const Rect& one, const Rect& other) {
     return Rect::Between(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
 }
@@ -73,7 +79,10 @@ bool DrawList::Run::HoldsAsMuch(const Run& other) const {
            FirstVertex == other.FirstVertex;
 }
 
-DrawList::DrawList() : vertexColored(Make<Material>(nullptr)) {}
+DrawList::DrawList() : vertexColored(Make<Material>(nullptr)) {
+    geometry.Vertices.reserve(VerticesAtStart);
+    geometry.Indices.reserve(IndicesAtStart);
+}
 
 void DrawList::Build(const Camera* only) {
     Clear();
