@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <regex>
@@ -17,43 +18,47 @@ namespace Quandrel::Engine {
 
 namespace {
 
-using Words = std::vector<std::string>;
+using Words = std::vector<std::string_view>;
 
-/// The words of a line, without its comment and its punctuation. A shader has hundreds of lines, and a stream set up for
-/// each would cost more than the rest of its reading.
-Words WordsOf(std::string_view line) {
+/// The words of a line, without its comment and its punctuation, into `words`, which keeps its memory from line to line: a
+/// shader has hundreds of lines, and a list and a string made for each word of each would cost more than the rest of its
+/// reading.
+void WordsOf(std::string_view line, Words& words) {
     constexpr std::string_view Separators = " \t\n\v\f\r=(),;";
     line = line.substr(0, line.find("//"));
 
-    Words words;
+    words.clear();
     for (std::size_t start = line.find_first_not_of(Separators); start != std::string_view::npos;) {
         const std::size_t end = std::min(line.find_first_of(Separators, start), line.size());
-        words.emplace_back(line.substr(start, end - start));
+        words.push_back(line.substr(start, end - start));
         start = line.find_first_not_of(Separators, end);
     }
-    return words;
 }
 
-std::vector<std::string> LinesOf(std::string_view text) {
-    std::vector<std::string> lines;
+/// Calls `take` with each line of the text, without its end.
+template <typename Take>
+void ForEachLine(std::string_view text, Take&& take) {
     while (!text.empty()) {
         const std::string_view line = text.substr(0, text.find('\n'));
-        lines.emplace_back(line);
+        take(line);
         text.remove_prefix(std::min(line.size() + 1, text.size()));
     }
-    return lines;
+}
+
+bool Are(const Words& words, std::initializer_list<std::string_view> expected) {
+    return std::ranges::equal(words, expected);
 }
 
 void ApplyPragma(Shader& shader, const Words& words) {
-    if (words == Words{"#pragma", "blend", "opaque"}) {
+    if (Are(words, {"#pragma", "blend", "opaque"})) {
         shader.Blend = BlendMode::Opaque;
-    } else if (words == Words{"#pragma", "blend", "additive"}) {
+    } else if (Are(words, {"#pragma", "blend", "additive"})) {
         shader.Blend = BlendMode::Additive;
-    } else if (words == Words{"#pragma", "depth", "off"}) {
+    } else if (Are(words, {"#pragma", "depth", "off"})) {
         shader.TestsDepth = false;
-    } else if (words == Words{"#pragma", "wrap", "repeat"}) {
+    } else if (Are(words, {"#pragma", "wrap", "repeat"})) {
         shader.RepeatsTextures = true;
-    } else if (words == Words{"#pragma", "behind"}) {
+    } else if (Are(words, {"#pragma", "behind"})) {
         shader.ReadsBehind = true;
     } else if (words.size() == 3 && words[1] == "time") {
         shader.TimeShownBy = PropertyId(words[2]);
@@ -73,10 +78,10 @@ bool Names(std::string_view source, std::string_view identifier) {
 }
 
 /// The value of `0.5`, `vec3(0.5)` or `vec4(1, 0, 0, 1)`.
-Vector4 ParseDefault(std::span<const std::string> words) {
+Vector4 ParseDefault(std::span<const std::string_view> words) {
     std::vector<float> numbers;
-    for (const std::string& word : words) {
-        if (float number = 0; std::istringstream(word) >> number) {
+    for (const std::string_view word : words) {
+        if (float number = 0; std::istringstream(std::string(word)) >> number) {
             numbers.push_back(number);
         }
     }
@@ -87,8 +92,8 @@ Vector4 ParseDefault(std::span<const std::string> words) {
 }
 
 /// Takes the default out of a uniform's declaration, where the language allows none.
-std::string ApplyUniform(Shader& shader, const std::string& line, const Words& words) {
-    const std::string& name = words[2];
+std::string ApplyUniform(Shader& shader, std::string_view line, const Words& words) {
+    const std::string_view name = words[2];
     const std::size_t assignment = line.find('=');
     const bool hasDefault = assignment < line.find(';');
     if (hasDefault) {
@@ -99,20 +104,24 @@ std::string ApplyUniform(Shader& shader, const std::string& line, const Words& w
     if (isPredeclared) {
         return {};
     }
-    return hasDefault ? line.substr(0, assignment) + ';' : line;
+    return hasDefault ? std::string(line.substr(0, assignment)) + ';' : std::string(line);
 }
 
 const std::string PlainShader = "Plain";
 
-/// The plain shader names its variants in lines of the form `#pragma variant Name SWITCH...`; each is its name and switches.
-std::vector<Words> VariantsOf(std::string_view text) {
-    std::vector<Words> variants;
-    for (const std::string& line : LinesOf(text)) {
-        Words words = WordsOf(line);
+/// A variant of the plain shader: its name, then its switches.
+using Variant = std::vector<std::string>;
+
+/// The plain shader names its variants in lines of the form `#pragma variant Name SWITCH...`.
+std::vector<Variant> VariantsOf(std::string_view text) {
+    std::vector<Variant> variants;
+    Words words;
+    ForEachLine(text, [&](std::string_view line) {
+        WordsOf(line, words);
         if (words.size() >= 3 && words[0] == "#pragma" && words[1] == "variant") {
             variants.emplace_back(words.begin() + 2, words.end());
         }
-    }
+    });
     return variants;
 }
 
@@ -120,7 +129,7 @@ std::vector<Words> VariantsOf(std::string_view text) {
 /// for each variant that is first drawn with; each variant is the parsed file with its switches defined.
 struct PlainShaderFile {
     Shader Parsed;
-    std::vector<Words> Variants;
+    std::vector<Variant> Variants;
 };
 
 const PlainShaderFile* FindPlainShaderFile() {
@@ -138,7 +147,7 @@ std::optional<Shader> LoadPlainVariant(const std::string& name) {
     if (!plain) {
         return std::nullopt;
     }
-    const auto variant = std::ranges::find(plain->Variants, name, [](const Words& words) { return words[0]; });
+    const auto variant = std::ranges::find(plain->Variants, name, [](const Variant& variant) { return variant[0]; });
     if (variant == plain->Variants.end()) {
         return std::nullopt;
     }
@@ -200,7 +209,8 @@ std::vector<std::string> Shader::Declared() {
         const std::string name = fs::path(file->path()).replace_extension().lexically_relative(folder).generic_string();
         const std::string text = Resources::Read("Shaders/" + name + ".glsl").value_or("");
         if (name == PlainShader) {
-            std::ranges::transform(VariantsOf(text), std::back_inserter(names), [](const Words& variant) { return variant[0]; });
+            std::ranges::transform(VariantsOf(text), std::back_inserter(names),
+                                   [](const Variant& variant) { return variant[0]; });
         } else if (DefinesShade(text)) {
             names.push_back(name);
         }
@@ -211,8 +221,11 @@ std::vector<std::string> Shader::Declared() {
 
 Shader Shader::Parse(std::string name, std::string_view text) {
     Shader shader{.Name = std::move(name), .Source = "#line 1\n"};
-    for (const std::string& line : LinesOf(text)) {
-        const Words words = WordsOf(line);
+    // The source is the text with at most a line's end added, less what the pragmas and defaults take out.
+    shader.Source.reserve(shader.Source.size() + text.size() + 1);
+    Words words;
+    ForEachLine(text, [&](std::string_view line) {
+        WordsOf(line, words);
         if (!words.empty() && words[0] == "#pragma") {
             ApplyPragma(shader, words);
         } else if (words.size() >= 3 && words[0] == "uniform") {
@@ -221,7 +234,7 @@ Shader Shader::Parse(std::string name, std::string_view text) {
             shader.Source += line;
         }
         shader.Source += '\n';
-    }
+    });
     shader.ReadsTime = Names(shader.Source, "_Time");
     return shader;
 }
