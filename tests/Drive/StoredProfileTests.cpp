@@ -100,6 +100,25 @@ TEST_F(StoredProfiles, APlayerWhoseDeviceIdChangedAndCameBackGoesOn) {
     EXPECT_TRUE(Runs(game, "expect /CustomName TOPSPIN"));
 }
 
+TEST_F(StoredProfiles, ASaveThatFailedIsTriedAgainFiveSecondsOfTheGameLater) {
+    PlayAs("TOPSPIN");
+    HeadlessGame game(Options());
+    ASSERT_TRUE(Runs(game, "profile"));
+    // The temporary file that a save writes first cannot be made while a folder is in its place.
+    const fs::path obstacle = fs::path(File().Path()) += ".tmp";
+    fs::create_directories(obstacle / "obstacle");
+    ASSERT_TRUE(game.Resolve<IUseCaseFactory>()->Get<UserRequestsNameChange>()->Execute("LOB"));
+    game.Step();
+    ASSERT_EQ(game.SavedProfile()["CustomName"].AsString(), "TOPSPIN");
+
+    // However long a write takes on this machine, the next attempt comes at the same moment of the game.
+    fs::remove_all(obstacle);
+    game.RunFor(4.9);
+    EXPECT_EQ(game.SavedProfile()["CustomName"].AsString(), "TOPSPIN");
+    game.RunFor(0.2);
+    EXPECT_EQ(game.SavedProfile()["CustomName"].AsString(), "LOB");
+}
+
 TEST_F(StoredProfiles, ADeletedAccountLeavesNoCopyBehind) {
     PlayAs("TOPSPIN");
     HeadlessGame game(Options());

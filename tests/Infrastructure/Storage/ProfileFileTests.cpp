@@ -8,7 +8,11 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <mutex>
 #include <semaphore>
+#include <thread>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 namespace {
@@ -206,22 +210,53 @@ TEST(ProfileWriter, WritesOnlyTheNewestOfABurstAndDrainsBeforeItStops) {
     EXPECT_THAT(written, ElementsAre(1, 3, 4));
 }
 
-TEST(ProfileWriter, TriesAFailedWriteAgainByItself) {
-    std::binary_semaphore succeeded(0);
-    int attempts = 0;
-    WorkerThreadSaver saver(
-        [&](const UserProfileDto&) {
-            if (++attempts < 3) {
-                throw std::runtime_error("The disk is full.");
-            }
-            succeeded.release();
-        },
-        QdLog::Null(), std::chrono::milliseconds(1));
+/// A writer whose disk fails until told otherwise, each write taking longer than the delay between attempts in real time,
+/// on a loop that waits for the work between frames as the driver does.
+class FailingProfileWriter : public testing::Test {
+protected:
+    static constexpr TimeSpan RetryDelay = QdTime::Ms(50);
+    static constexpr std::chrono::milliseconds WriteTime{100};
 
+    /// The game's times of the attempts so far.
+    std::vector<TimeSpan> Attempts() {
+        saver.Flush();
+        const std::lock_guard lock(mutex);
+        return attempts;
+    }
+
+    Testing::MainLoop loop;
+    std::mutex mutex;
+    std::vector<TimeSpan> attempts;
+    int failuresLeft = 1000;
+    WorkerThreadSaver saver{[this](const UserProfileDto&) {
+                                std::this_thread::sleep_for(WriteTime);
+                                const std::lock_guard lock(mutex);
+                                attempts.push_back(loop.Clock.Monotonic());
+                                if (failuresLeft-- > 0) {
+                                    throw std::runtime_error("The disk is full.");
+                                }
+                            },
+                            QdLog::Null(), RetryDelay};
+};
+
+TEST_F(FailingProfileWriter, TriesAgainAfterTheDelayOnTheGamesClockUntilItSucceeds) {
+    failuresLeft = 2;
     saver.Save(RecordWithCoins(1));
-    succeeded.acquire();
+    loop.RunAfterWork(QdTime::Ms(300));
+    EXPECT_THAT(Attempts(), ElementsAre(QdTime::Ms(0), QdTime::Ms(50), QdTime::Ms(100)));
     EXPECT_FALSE(saver.Flush());
-    EXPECT_EQ(attempts, 3);
+}
+
+TEST_F(FailingProfileWriter, ANewerRecordOrAFlushStartsTheDelayAnewAndADiscardEndsIt) {
+    saver.Save(RecordWithCoins(1));
+    loop.RunAfterWork(QdTime::Ms(30));
+    saver.Save(RecordWithCoins(2));
+    loop.RunAfterWork(QdTime::Ms(70));
+    EXPECT_TRUE(saver.Flush());
+    loop.RunAfterWork(QdTime::Ms(60));
+    saver.Discard();
+    loop.RunAfterWork(QdTime::Ms(200));
+    EXPECT_THAT(Attempts(), ElementsAre(QdTime::Ms(0), QdTime::Ms(30), QdTime::Ms(80), QdTime::Ms(100), QdTime::Ms(150)));
 }
 
 TEST(ProfileWriter, LosesNoProfileWhenItIsKilled) {

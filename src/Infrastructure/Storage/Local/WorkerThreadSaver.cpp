@@ -6,7 +6,7 @@
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 
-WorkerThreadSaver::WorkerThreadSaver(Write write, Ref<IQdLogger> logger, std::chrono::milliseconds retryDelay)
+WorkerThreadSaver::WorkerThreadSaver(Write write, Ref<IQdLogger> logger, TimeSpan retryDelay)
     : write(std::move(write)), logger(std::move(logger)), retryDelay(retryDelay), thread([this](const std::stop_token& stop) {
           WorkerThread::Begin("WorkerThreadSaver");
           Worker(stop);
@@ -19,21 +19,31 @@ void WorkerThreadSaver::Save(Ref<UserProfileDto> dto) {
         return;
     }
 
-    const std::lock_guard lock(mutex);
-    pendingDto = std::move(dto);
-    RequestAttempt();
+    {
+        const std::lock_guard lock(mutex);
+        pendingDto = std::move(dto);
+        RequestAttempt();
+    }
+    ScheduleRetry();
 }
 
 Ref<UserProfileDto> WorkerThreadSaver::Flush() {
     std::unique_lock lock(mutex);
-    if (pendingDto && !busy && thread.joinable()) {
+    const bool isAttempted = pendingDto && !busy && thread.joinable();
+    if (isAttempted) {
         RequestAttempt();
     }
     changed.wait(lock, [this] { return !busy; });
-    return pendingDto;
+    Ref<UserProfileDto> unwritten = pendingDto;
+    lock.unlock();
+    if (isAttempted && unwritten) {
+        ScheduleRetry();
+    }
+    return unwritten;
 }
 
 void WorkerThreadSaver::Discard() {
+    retry.Complete();
     std::unique_lock lock(mutex);
     pendingDto = nullptr;
     changed.wait(lock, [this] { return !busy; });
@@ -41,6 +51,7 @@ void WorkerThreadSaver::Discard() {
 
 void WorkerThreadSaver::Stop() {
     Flush();
+    retry.Complete();
     thread = {};
 }
 
@@ -52,18 +63,30 @@ void WorkerThreadSaver::RequestAttempt() {
     changed.notify_all();
 }
 
+void WorkerThreadSaver::ScheduleRetry() {
+    retry.Complete();
+    retry = MainThread::PostAfter(retryDelay, [this] { Retry(); });
+}
+
+void WorkerThreadSaver::Retry() {
+    {
+        const std::lock_guard lock(mutex);
+        if (!pendingDto || !thread.joinable()) {
+            return;
+        }
+        // One that is under way when the delay ends is followed by another, which finds nothing to do if it succeeded.
+        RequestAttempt();
+    }
+    ScheduleRetry();
+}
+
 void WorkerThreadSaver::Worker(const std::stop_token& stop) {
     logger->Debug(Format("**** Worker  {0}", !stop.stop_requested()));
 
-    const auto isDue = [this] { return isAttemptDue; };
     std::unique_lock lock(mutex);
     while (true) {
         logger->Debug("**** Worker  waiting");
-        if (!pendingDto) {
-            changed.wait(lock, stop, isDue);
-        } else if (!changed.wait_for(lock, stop, retryDelay, isDue) && !stop.stop_requested()) {
-            RequestAttempt();
-        }
+        changed.wait(lock, stop, [this] { return isAttemptDue; });
         logger->Debug("**** Worker  waiting ended");
         if (stop.stop_requested()) {
             break;

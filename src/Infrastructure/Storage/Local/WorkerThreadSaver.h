@@ -2,9 +2,10 @@
 
 #include "Infrastructure/Storage/Dtos/UserProfileDto.h"
 #include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/Lifetime/CompleteToken.h"
 #include "Quandrel.Core/Logging/IQdLogger.h"
+#include "Quandrel.Core/Time/TimeSpan.h"
 
-#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -14,13 +15,15 @@
 namespace Quandrel::Games::Vtx::Infrastructure {
 
 /// Writes profiles on a thread of its own, so that a save costs the game no frame. Only the newest waiting record is written,
-/// and a failed write is tried again after a delay until it succeeds or is superseded. One thread makes all the calls.
+/// and a failed write is tried again after a delay on the game's clock until it succeeds or is superseded: the main thread
+/// asks for the next attempt as the delay ends, so that a run on a clock of its own retries at the same moment of the game
+/// however long the write took. The main thread makes all the calls.
 class WorkerThreadSaver {
 public:
     /// Throws when it fails.
     using Write = std::function<void(const UserProfileDto&)>;
 
-    WorkerThreadSaver(Write write, Ref<IQdLogger> logger, std::chrono::milliseconds retryDelay = std::chrono::seconds(5));
+    WorkerThreadSaver(Write write, Ref<IQdLogger> logger, TimeSpan retryDelay = TimeSpan::FromSeconds(5));
     ~WorkerThreadSaver() { Stop(); }
 
     /// Returns at once; after Stop it writes on the calling thread.
@@ -38,11 +41,16 @@ public:
 private:
     void Worker(const std::stop_token& stop);
     bool Save_OnWorkerThread(const UserProfileDto& dto) const;
+    /// Under the lock.
     void RequestAttempt();
+    /// Outside the lock: the next attempt, should this one fail, once the delay has passed.
+    void ScheduleRetry();
+    void Retry();
 
     Write write;
     Ref<IQdLogger> logger;
-    std::chrono::milliseconds retryDelay;
+    TimeSpan retryDelay;
+    CompleteToken retry; ///< Withdraws the next attempt; on the main thread.
 
     std::mutex mutex;
     std::condition_variable_any changed;
