@@ -3,6 +3,7 @@
 #include "Engine/Support/EngineTest.h"
 #include "Engine/Support/Pictures.h"
 #include "Engine/Support/ResidentPages.h"
+#include "Engine/Support/TemporaryResources.h"
 #include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/Lifetime/PostponedFrees.h"
 
@@ -291,6 +292,41 @@ TEST_F(DrawingRuntimeTest, LettingTheShaderCompilerGoGivesBackTheCodeOfTheDevice
     const Bitmap drawnAgain = runtime.Capture();
     EXPECT_EQ(drawnAgain.Bytes, drawn.Bytes);
     EXPECT_GT(residentCode(), released);
+}
+
+/// Puts a picture on its material in the first frame, and waits there until it has been decoded, as a machine with a core to
+/// spare would find it by the time the frame draws.
+class PictureDecodedAtOnce final : public Component {
+public:
+    Ref<Material> Shown = Make<Material>(Shader::Find("AlphaSelfIllum"));
+
+private:
+    void OnAttach() override { ListenTo(FramePhase::Frame); }
+    void OnFrame(float /*deltaTime*/) override {
+        if (std::exchange(isLoaded, true)) {
+            return;
+        }
+        Shown->SetMainTexture(Texture::Load("Dot"));
+        while (OutstandingWork::Any()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    bool isLoaded = false;
+};
+
+TEST_F(DrawingRuntimeTest, APictureIsLeftOutOfTheFrameThatBeganDecodingItHoweverSoonItWasDecoded) {
+    const TemporaryResources resources;
+    resources.AddPicture("Dot", {1, 1, {0, 0, 255, 255}});
+    const auto picture = SceneObject::Create("picture")->AddComponent<PictureDecodedAtOnce>();
+    AddObject({0, 0, 10, 10})->AddComponent<QuadGraphic>(picture->Shown);
+
+    // The frame that loads it, the one after that draws it, and rest.
+    for (const bool isDrawn : {true, true, false}) {
+        Step();
+        EXPECT_EQ(runtime.LastFrame().IsDrawn, isDrawn);
+    }
+    EXPECT_THAT(runtime.Capture().At(5, 5), IsColor(Blue));
 }
 
 // The sanitizers' allocators keep their pages in a way of their own.

@@ -3,6 +3,7 @@
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Runtime.h"
+#include "Engine/Scene/BegunInFrame.h"
 #include "Quandrel.Core/Async/Meanwhile.h"
 
 #include <stb/stb_image.h>
@@ -86,6 +87,7 @@ std::uint8_t ToByte(float channel) {
 struct Texture::Decoding {
     WorkResult<std::optional<Bitmap>> Result;
     bool IsHalved = false;
+    BegunInFrame Begun{};
 };
 
 Ref<Texture> Texture::Load(std::string_view resourcePath, int pixelsPerUnit) {
@@ -136,7 +138,8 @@ bool Texture::IsHalvedOn(float screenPixelsPerUnit) const {
 }
 
 bool Texture::IsBeingDecoded() const {
-    return decoding && decoding->Result.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+    return decoding &&
+           (!decoding->Begun.IsPast() || decoding->Result.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
 }
 
 std::optional<Bitmap> Texture::TakeDecoded(bool halved) {

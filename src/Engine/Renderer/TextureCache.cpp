@@ -68,15 +68,6 @@ std::vector<Bitmap> MipmapsOf(Bitmap picture, GLint deepest) {
     return levels;
 }
 
-/// On another thread while frames are drawn one after another; else when they are first needed.
-template <typename Make>
-WorkResult<std::vector<Bitmap>> Schedule(Make make) {
-    if (Runtime::Exists() && Runtime::Current().DrawsEveryFrame()) {
-        return RunMeanwhile(std::move(make));
-    }
-    return WorkResult<std::vector<Bitmap>>::Deferred(std::move(make));
-}
-
 /// A halved copy keeps the coarsest level of the whole picture.
 GLint DeepestMipmapOf(bool isHalved) {
     return isHalved ? DeepestMipmap - 1 : DeepestMipmap;
@@ -184,6 +175,18 @@ std::optional<TextureCache::Entry> TextureCache::TakeKept(const Texture& texture
     return std::nullopt;
 }
 
+/// On another thread while frames are drawn one after another; else when they are first needed.
+template <typename Make>
+void TextureCache::ScheduleMipmaps(Entry& entry, Make make) {
+    if (Runtime::Exists() && Runtime::Current().DrawsEveryFrame()) {
+        entry.Mipmaps = RunMeanwhile(std::move(make));
+        entry.MipmapsBegun.emplace();
+    } else {
+        entry.Mipmaps = WorkResult<std::vector<Bitmap>>::Deferred(std::move(make));
+        entry.MipmapsBegun.reset();
+    }
+}
+
 TextureCache::Entry& TextureCache::Refresh(Texture& texture, Sampling sampling) {
     Entry& entry = entries[texture.id];
     if (entry.Handle != 0) {
@@ -203,7 +206,7 @@ TextureCache::Entry& TextureCache::Refresh(Texture& texture, Sampling sampling) 
         entry.IsHalved = screenPixelsPerUnit <= entry.HalvedUpTo;
         Bitmap uploaded = UploadFile(texture, entry.IsHalved);
         if (sampling.Minifies) {
-            entry.Mipmaps = Schedule([picture = std::move(uploaded), deepest = DeepestMipmapOf(entry.IsHalved)]() mutable {
+            ScheduleMipmaps(entry, [picture = std::move(uploaded), deepest = DeepestMipmapOf(entry.IsHalved)]() mutable {
                 return MipmapsOf(std::move(picture), deepest);
             });
         }
@@ -302,12 +305,13 @@ Bitmap TextureCache::UploadFile(Texture& texture, bool halve) {
 bool TextureCache::TakeMipmaps(Entry& entry, const Texture& texture) {
     if (!entry.Mipmaps.valid()) {
         // First drawn flat, it has let go of its picture.
-        entry.Mipmaps = Schedule([file = texture.file, halve = entry.IsHalved] {
+        ScheduleMipmaps(entry, [file = texture.file, halve = entry.IsHalved] {
             std::optional<Bitmap> picture = LoadPngForDevice(file, halve);
             return picture ? MipmapsOf(*std::move(picture), DeepestMipmapOf(halve)) : std::vector<Bitmap>();
         });
     }
-    if (entry.Mipmaps.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+    if ((entry.MipmapsBegun && !entry.MipmapsBegun->IsPast()) ||
+        entry.Mipmaps.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
         return false;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Graphics/Texture.h"
+#include "Engine/Scene/BegunInFrame.h"
 #include "Quandrel.Core/Async/WorkResult.h"
 
 #include <array>
@@ -51,9 +52,10 @@ private:
         unsigned Handle = 0;
         bool HasMipmaps = false;
         bool IsHalved = false;
-        float HalvedUpTo = 0;                      ///< The densest screen that the halved copy serves.
-        WorkResult<std::vector<Bitmap>> Mipmaps{}; ///< The levels below the first, while they are being made.
-        std::string File{};                        ///< The picture file it was made from, if any.
+        float HalvedUpTo = 0;                       ///< The densest screen that the halved copy serves.
+        WorkResult<std::vector<Bitmap>> Mipmaps{};  ///< The levels below the first, while they are being made.
+        std::optional<BegunInFrame> MipmapsBegun{}; ///< When they are being made meanwhile.
+        std::string File{};                         ///< The picture file it was made from, if any.
     };
 
     /// Leaves the texture bound.
@@ -64,6 +66,8 @@ private:
     static Bitmap UploadFile(Texture& texture, bool halve);
     /// Whether the bound texture has its mipmaps now; else they are on their way.
     static bool TakeMipmaps(Entry& entry, const Texture& texture);
+    template <typename Make>
+    static void ScheduleMipmaps(Entry& entry, Make make);
     static void UploadChangedRows(Texture& texture);
     /// Lets the device's copy be the only one, once it holds every pixel.
     void TakePixels(Texture& texture);
