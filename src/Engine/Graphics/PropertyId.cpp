@@ -1,26 +1,32 @@
 #include "Engine/Graphics/PropertyId.h"
 
-#include <algorithm>
-#include <deque>
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 namespace Quandrel::Engine {
 
 namespace {
 
-std::deque<std::string>& KnownNames() {
-    static std::deque<std::string> names;
+/// Hashes a name however it is held, so that a look-up by a view makes no string.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+/// Each name's number, given in the order in which names are first met.
+std::unordered_map<std::string, unsigned, NameHash, std::equal_to<>>& KnownNames() {
+    static std::unordered_map<std::string, unsigned, NameHash, std::equal_to<>> names;
     return names;
 }
 
 } // namespace
 
 PropertyId::PropertyId(std::string_view name) {
+    // Materials are set by name as screens are built: a hashed look-up reads one bucket rather than every name known.
     auto& names = KnownNames();
-    index = static_cast<unsigned>(std::ranges::find(names, name) - names.begin());
-    if (index == names.size()) {
-        names.emplace_back(name);
-    }
+    const auto known = names.find(name);
+    index = known != names.end() ? known->second : names.emplace(name, static_cast<unsigned>(names.size())).first->second;
 }
 
 PropertyId PropertyId::MainTexture() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Quandrel::Engine {
 namespace {
@@ -132,6 +133,19 @@ TEST(MaterialTest, ItsVersionMovesWithEveryChangeToWhatItDrawsWithAndIsNeverAnot
         EXPECT_EQ(drawnAfter.Value() != drawnBefore.Value(), testCase.Moves);
         EXPECT_NE(material->Version(), source->Version());
         EXPECT_LE(material->Version(), Material::LastVersion());
+    }
+}
+
+TEST(PropertyIdTest, IsTheSameForTheSameNameHoweverItIsHeldAndOtherForAnyOtherName) {
+    const std::string held = "_Tint";
+    const std::string longer = "_Tint_Glow";
+    EXPECT_EQ(PropertyId("_Tint"), PropertyId(held));
+    EXPECT_EQ(PropertyId("_Tint"), PropertyId(std::string_view(longer).substr(0, 5)));
+    EXPECT_EQ(PropertyId("_Tint_Glow"), PropertyId(longer));
+    EXPECT_EQ(PropertyId("_MainTex"), PropertyId::MainTexture());
+    for (const char* other : {"_Tin", "_tint", "_Tint_Glow", "_Tint ", ""}) {
+        SCOPED_TRACE(other);
+        EXPECT_NE(PropertyId("_Tint"), PropertyId(other));
     }
 }
 
