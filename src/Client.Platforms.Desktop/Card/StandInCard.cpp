@@ -8,6 +8,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Desktop {
 
@@ -32,12 +33,15 @@ struct PlateLook {
     float Outline = 3;
 };
 
-Ref<Panel> AddPlate(const ControlArgs& control, const PlateLook& look) {
-    const auto material = QdMaterial::Create(control.Parent.As<IScope>(), Engine::Shader::Find("Custom/StandIn_Plate"));
+/// The parent holds the plate's material: a control is a scope as it is, where finding the scope of the parent as a container
+/// takes a cast across the whole of its classes.
+Ref<Panel> AddPlate(const Ref<Control>& parent, ControlArgs control, const PlateLook& look) {
+    control.Parent = parent;
+    const auto material = QdMaterial::Create(parent, Engine::Shader::Find("Custom/StandIn_Plate"));
     material->SetColor(ShaderProps::Color, look.Color);
     material->SetFloat("_Radius", look.Radius)->SetFloat("_Lip", look.Lip)->SetFloat("_Outline", look.Outline);
     material->SetFloat("_Gloss", look.Gloss)->SetFloat("_Rays", look.Rays);
-    return Panel::Create({.Control = control, .Interactable = true, .Material = material});
+    return Panel::Create({.Control = std::move(control), .Interactable = true, .Material = material});
 }
 
 void AddLettering(const ControlArgs& control, const std::string& text, float size, Engine::Color color = White) {
@@ -64,14 +68,13 @@ Ref<StandInCard> StandInCard::Create(Engine::SceneObject& parent, const CardCont
 }
 
 void StandInCard::Build(const CardContent& content) {
-    AddPlate({.Parent = this, .Layout = Fill().Rect(-4, -4, -4, -4), .Name = "backdrop"},
-             {.Color = Violet, .Rays = 0.07f, .Outline = 0});
+    AddPlate(this, {.Layout = Fill().Rect(-4, -4, -4, -4), .Name = "backdrop"}, {.Color = Violet, .Rays = 0.07f, .Outline = 0});
 
-    const auto sheet = AddPlate({.Parent = this, .Layout = MiddleCenter().Size(330, 440), .Name = "sheet", .ScaleF = 0.8f},
+    const auto sheet = AddPlate(this, {.Layout = MiddleCenter().Size(330, 440), .Name = "sheet", .ScaleF = 0.8f},
                                 {.Color = Paper, .Radius = 22, .Lip = 9});
     sheet->ScaleTo(0.25f, 1.0f, {.Easing = Ease::OutBack});
 
-    const auto banner = AddPlate({.Parent = sheet, .Layout = TopCenter().Offset(0, 14).Size(350, 66), .Name = "banner"},
+    const auto banner = AddPlate(sheet, {.Layout = TopCenter().Offset(0, 14).Size(350, 66), .Name = "banner"},
                                  {.Color = content.Accent, .Radius = 16, .Lip = 7, .Gloss = 0.22f});
     AddLettering({.Parent = banner, .Layout = Fill().Rect(0, 0, 0, 5), .Name = "title"}, content.Title, 24);
 
@@ -89,7 +92,7 @@ void StandInCard::Build(const CardContent& content) {
 }
 
 void StandInCard::AddPicture(const Ref<Control>& sheet, const CardContent& content) {
-    const auto picture = AddPlate({.Parent = sheet, .Layout = TopCenter().Offset(0, -70).Size(290, 228), .Name = "picture"},
+    const auto picture = AddPlate(sheet, {.Layout = TopCenter().Offset(0, -70).Size(290, 228), .Name = "picture"},
                                   {.Color = content.Accent, .Radius = 14, .Rays = 0.2f});
     AddLettering({.Parent = picture, .Layout = BottomCenter().Offset(0, 44).Size(280, 50), .Name = "headline"}, content.Headline,
                  36);
@@ -98,12 +101,12 @@ void StandInCard::AddPicture(const Ref<Control>& sheet, const CardContent& conte
 
     const auto bat =
         ControlContainer::Create({.Parent = picture, .Layout = MiddleCenter().Offset(-6, 36), .Name = "bat", .RotationZ = -58});
-    AddPlate({.Parent = bat, .Layout = MiddleCenter().Offset(0, -52).Size(24, 56), .Name = "handle"},
+    AddPlate(bat, {.Layout = MiddleCenter().Offset(0, -52).Size(24, 56), .Name = "handle"},
              {.Color = Gold, .Radius = 8, .Lip = 6});
-    AddPlate({.Parent = bat, .Layout = MiddleCenter().Size(84, 84), .Name = "blade"},
+    AddPlate(bat, {.Layout = MiddleCenter().Size(84, 84), .Name = "blade"},
              {.Color = Red, .Radius = 42, .Lip = 8, .Gloss = 0.12f});
 
-    const auto ball = AddPlate({.Parent = picture, .Layout = MiddleCenter().Offset(22, 50).Size(32, 32), .Name = "ball"},
+    const auto ball = AddPlate(picture, {.Layout = MiddleCenter().Offset(22, 50).Size(32, 32), .Name = "ball"},
                                {.Color = White, .Radius = 16, .Lip = 5});
     const auto bounce = [ball = ball.Get()](const TweenStep<float>& step) {
         const float height = std::abs(std::sin(step.Value * std::numbers::pi_v<float>));
@@ -113,19 +116,19 @@ void StandInCard::AddPicture(const Ref<Control>& sheet, const CardContent& conte
 }
 
 void StandInCard::AddTimeBar(const Ref<Control>& sheet) {
-    const auto track = AddPlate({.Parent = sheet, .Layout = BottomCenter().Offset(0, 32).Size(286, 26), .Name = "time"},
-                                {.Color = Ink, .Radius = 13});
-    const auto bar = AddPlate({.Parent = track, .Layout = MiddleLeft().Size(26, 26), .Name = "bar"},
+    const auto track =
+        AddPlate(sheet, {.Layout = BottomCenter().Offset(0, 32).Size(286, 26), .Name = "time"}, {.Color = Ink, .Radius = 13});
+    const auto bar = AddPlate(track, {.Layout = MiddleLeft().Size(26, 26), .Name = "bar"},
                               {.Color = Gold, .Radius = 13, .Lip = 4, .Gloss = 0.35f});
     const auto fill = [bar = bar.Get()](const TweenStep<float>& step) { bar->SetWidth(step.Value); };
     bar->Tween(Seconds, fill, bar->Width(), track->Width(), {.Easing = Ease::Linear});
 }
 
 void StandInCard::AddCloseButton(const Ref<Control>& sheet) {
-    const auto button = AddPlate({.Parent = sheet, .Layout = TopRight().Offset(20, 40).Size(46, 46), .Name = "close"},
+    const auto button = AddPlate(sheet, {.Layout = TopRight().Offset(20, 40).Size(46, 46), .Name = "close"},
                                  {.Color = Red, .Radius = 23, .Lip = 5});
     for (const float angle : {45.0f, -45.0f}) {
-        AddPlate({.Parent = button, .Layout = MiddleCenter().Offset(0, 1).Size(24, 6), .Name = "stroke", .RotationZ = angle},
+        AddPlate(button, {.Layout = MiddleCenter().Offset(0, 1).Size(24, 6), .Name = "stroke", .RotationZ = angle},
                  {.Color = White, .Radius = 3, .Outline = 0});
     }
     button->Tapped().Add(this, [this] { closed.TrySetResult(); });
