@@ -14,13 +14,10 @@ bool Covers(const SceneObject& object, const Rect& localRect, Vector2 canvasPoin
 }
 
 Graphic* HitOwnGraphics(const SceneObject& object, Vector2 point) {
-    if (!object.HoldsGraphics()) {
-        return nullptr;
-    }
-    for (const Ref<Component>& component : object.Components() | std::views::reverse) {
-        Graphic* const graphic = component->AsGraphic();
-        if (graphic && graphic->IsRunning() && graphic->IsPointerTarget() && Covers(object, graphic->HitRectangle(), point)) {
-            return graphic;
+    for (std::size_t i = object.GraphicCount(); i-- > 0;) {
+        if (Graphic& graphic = object.GraphicAt(i);
+            graphic.IsRunning() && graphic.IsPointerTarget() && Covers(object, graphic.HitRectangle(), point)) {
+            return &graphic;
         }
     }
     return nullptr;

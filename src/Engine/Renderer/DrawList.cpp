@@ -259,10 +259,9 @@ void DrawList::AddCanvasTree(const SceneObject& object, std::optional<Rect> clip
     }
 
     // By index, because filling a mesh may add to the tree.
-    for (std::size_t i = 0; object.HoldsGraphics() && i < object.Components().size(); ++i) {
-        Graphic* const graphic = object.Components()[i]->AsGraphic();
-        if (graphic && graphic->IsRunning()) {
-            AddCanvasGraphic(*graphic, graphic->IsClippable() ? clip : std::nullopt);
+    for (std::size_t i = 0; i < object.GraphicCount(); ++i) {
+        if (Graphic& graphic = object.GraphicAt(i); graphic.IsRunning()) {
+            AddCanvasGraphic(graphic, graphic.IsClippable() ? clip : std::nullopt);
         }
     }
     for (std::size_t i = 0; i < object.Children().size(); ++i) {

@@ -123,7 +123,11 @@ void SceneObject::Attach(Component& component, Component::Kind& kind) {
         components.reserve(4);
     }
     components.emplace_back(&component);
-    graphicCount += component.AsGraphic() ? 1 : 0;
+    if (Graphic* const graphic = component.AsGraphic(); graphic && firstGraphic) {
+        moreGraphics.push_back(graphic);
+    } else if (graphic) {
+        firstGraphic = graphic;
+    }
     canvasCount += component.AsCanvas() ? 1 : 0;
     component.OnAttach();
     component.RefreshRunning();
@@ -136,8 +140,21 @@ void SceneObject::Attach(Component& component, Component::Kind& kind) {
 void SceneObject::Detach(Component& component) {
     // An object whose components are finishing lets them all go at once when they have.
     if (Scene::Current().finishingComponentsOf != this && std::erase(components, &component) > 0) {
-        graphicCount -= component.AsGraphic() ? 1 : 0;
+        if (const Graphic* const graphic = component.AsGraphic()) {
+            ForgetGraphic(*graphic);
+        }
         canvasCount -= component.AsCanvas() ? 1 : 0;
+    }
+}
+
+void SceneObject::ForgetGraphic(const Graphic& graphic) {
+    if (&graphic != firstGraphic) {
+        std::erase(moreGraphics, &graphic);
+    } else if (moreGraphics.empty()) {
+        firstGraphic = nullptr;
+    } else {
+        firstGraphic = moreGraphics.front();
+        moreGraphics.erase(moreGraphics.begin());
     }
 }
 
@@ -183,7 +200,8 @@ void SceneObject::FinishDestruction() {
     }
     scene.finishingComponentsOf = outer;
     components.clear();
-    graphicCount = 0;
+    firstGraphic = nullptr;
+    moreGraphics.clear();
     canvasCount = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
         children[i]->FinishDestruction();

@@ -5,6 +5,7 @@
 #include "Quandrel.Core/Lifetime/Ref.h"
 
 #include <concepts>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,8 +67,12 @@ public:
     const std::vector<Ref<Component>>& Components() const { return components; }
     /// Whether a graphic, or a canvas, is among the components, counting a destroyed one until it leaves the list: lets the
     /// walks of every frame pass over the many objects that hold neither without asking each of their components.
-    bool HoldsGraphics() const { return graphicCount > 0; }
+    bool HoldsGraphics() const { return firstGraphic != nullptr; }
     bool HoldsCanvas() const { return canvasCount > 0; }
+    /// The graphics among the components, in the same order and as long as they are in the list: the walks of every frame
+    /// reach an object's graphics without reading its other components, which most objects with a graphic have.
+    std::size_t GraphicCount() const { return firstGraphic ? 1 + moreGraphics.size() : 0; }
+    Graphic& GraphicAt(std::size_t index) const { return index == 0 ? *firstGraphic : *moreGraphics[index - 1]; }
 
     template <std::derived_from<Component> T, typename... Args>
     Ref<T> AddComponent(Args&&... args) {
@@ -127,6 +132,7 @@ private:
     bool IsWithin(const SceneObject& other) const;
     void Attach(Component& component, Component::Kind& kind);
     void Detach(Component& component);
+    void ForgetGraphic(const Graphic& graphic);
     void RefreshActivity();
     void RectangleChanged();
     void FinishDestruction();
@@ -134,9 +140,9 @@ private:
     std::string name;
     Engine::Transform transform{*this};
     SceneObject* parent = nullptr; ///< A parent outlives the link: destruction detaches its children first.
+    // What the walks of every frame read of each object lies together, from here to its flags.
     std::vector<Ref<SceneObject>> children;
-    std::vector<Ref<Component>> components;
-    int graphicCount = 0;
+    Graphic* firstGraphic = nullptr;
     int canvasCount = 0;
     int layer = 0;
     bool active = true;
@@ -145,6 +151,8 @@ private:
     bool ignoresPointer = false;
     bool destroyed = false;
     bool finished = false;
+    std::vector<Graphic*> moreGraphics; ///< Those after the first.
+    std::vector<Ref<Component>> components;
 };
 
 } // namespace Quandrel::Engine

@@ -102,11 +102,12 @@ private:
     Vector2 sizeDelta{0, 0};
     Vector2 size{0, 0};
 
-    mutable Matrix4x4 localToWorld{1};
     mutable Quaternion worldRotation{1, 0, 0, 0};
     // When either is set, it is set on every descendant too.
     mutable bool matrixIsStale = true;
     mutable bool rotationIsStale = true;
+    // Last, beside what its object's walks read: drawing reads the matrix of every graphic's object in every frame.
+    mutable Matrix4x4 localToWorld{1};
 };
 
 } // namespace Quandrel::Engine

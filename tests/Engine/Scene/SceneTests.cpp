@@ -1,4 +1,5 @@
 #include "Engine/Support/EngineTest.h"
+#include "Engine/Support/Pictures.h"
 
 namespace Quandrel::Engine {
 namespace {
@@ -183,6 +184,48 @@ TEST_F(SceneTest, ComponentsFinishInOrderWithThoseAddedOrDestroyedMeanwhileAndAl
     }
     Step(1, 0.01f);
     EXPECT_EQ(Object::LiveCount(), before);
+}
+
+TEST_F(SceneTest, KeepsItsGraphicsInTheOrderOfItsComponentsAsTheyComeAndGo) {
+    const auto graphicsOf = [](const SceneObject& held) {
+        std::vector<const Graphic*> graphics;
+        for (std::size_t i = 0; i < held.GraphicCount(); ++i) {
+            graphics.push_back(&held.GraphicAt(i));
+        }
+        std::vector<const Graphic*> amongComponents;
+        for (const Ref<Component>& component : held.Components()) {
+            if (const Graphic* const graphic = component->AsGraphic()) {
+                amongComponents.push_back(graphic);
+            }
+        }
+        EXPECT_EQ(graphics, amongComponents);
+        EXPECT_EQ(held.HoldsGraphics(), !graphics.empty());
+        return graphics;
+    };
+    object->AddComponent<Tag>("before");
+    const auto first = object->AddComponent<QuadGraphic>(nullptr);
+    object->AddComponent<Tag>("between");
+    const auto second = object->AddComponent<QuadGraphic>(nullptr);
+    const auto third = object->AddComponent<QuadGraphic>(nullptr);
+    EXPECT_THAT(graphicsOf(*object), ElementsAre(first.Get(), second.Get(), third.Get()));
+
+    first->Destroy();
+    // Until it has finished, a destroyed graphic is still among them, as it is among the components.
+    EXPECT_THAT(graphicsOf(*object), ElementsAre(first.Get(), second.Get(), third.Get()));
+    Frame();
+    EXPECT_THAT(graphicsOf(*object), ElementsAre(second.Get(), third.Get()));
+
+    third->Destroy();
+    Frame();
+    const auto fourth = object->AddComponent<QuadGraphic>(nullptr);
+    EXPECT_THAT(graphicsOf(*object), ElementsAre(second.Get(), fourth.Get()));
+
+    second->Destroy();
+    fourth->Destroy();
+    Frame();
+    EXPECT_THAT(graphicsOf(*object), testing::IsEmpty());
+    const auto fifth = object->AddComponent<QuadGraphic>(nullptr);
+    EXPECT_THAT(graphicsOf(*object), ElementsAre(fifth.Get()));
 }
 
 TEST_F(SceneTest, FindsEachComponentByAnyOfItsTypesAsADynamicCastWould) {
