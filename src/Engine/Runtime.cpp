@@ -1,6 +1,7 @@
 #include "Engine/Runtime.h"
 
 #include "Engine/Math/Fingerprint.h"
+#include "Engine/Platform/Allocator.h"
 #include "Engine/Platform/Console.h"
 #include "Engine/Platform/FramePacer.h"
 #include "Engine/Platform/Resources.h"
@@ -11,8 +12,6 @@
 #include "Quandrel.Core/Async/Meanwhile.h"
 #include "Quandrel.Core/Async/RunningTime.h"
 #include "Quandrel.Core/Lifetime/PostponedFrees.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -46,21 +45,6 @@ std::size_t FreeingBudget(int meshesFilled, bool lastFramePutItOff) {
 constexpr float SecondsToRest = 1;
 
 Runtime* current = nullptr;
-
-/// Left to itself the allocator learns to keep freed pictures, and the process never shrinks after a screen has closed.
-/// Blocks from a quarter of a megabyte up, pictures and the software device's copies of them and its full-screen targets,
-/// get mappings of their own, which go back to the system when they are freed: in the pools they left holes that stayed
-/// in memory, 6 to 7 MB over a match. None of them is taken and freed in every frame. Small blocks it must keep: a
-/// software device takes and frees megabytes of them in every frame. And it would give a pool of its own to each of the
-/// threads that decode, read and write beside the main one, up to eight a core, each keeping what it once held; two
-/// pools serve them as well.
-void TuneAllocator() {
-    constexpr int Kilobyte = 1 << 10;
-    constexpr int Megabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, 256 * Kilobyte);
-    mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
-    mallopt(M_ARENA_MAX, 2);
-}
 
 /// The processor time that this thread has had, which other programs do not add to.
 double ThreadMilliseconds() {
@@ -172,6 +156,11 @@ void Runtime::Step(float deltaTime) {
     const std::size_t freeing = FreeingBudget(drawList->MeshesRebuilt(), freeingPutOff);
     freeingPutOff = freeing == 0;
     FreePostponed(freeing);
+    // The device's compiler takes blocks by the megabyte and writes little of them: the heap's room, brought in under
+    // them, would stay in memory for nothing.
+    if (!compilerKept) {
+        heapRoom.KeepUp();
+    }
 
     lastFrame = {
         .DrawCalls = drawList->DrawCalls(), .MeshesRebuilt = drawList->MeshesRebuilt(), .MeshesMoved = drawList->MeshesMoved()};
@@ -225,7 +214,7 @@ void Runtime::NoteRest(float undrawnSeconds) {
 
 void Runtime::GiveBackFreePages() {
     if (!givingBackFreePages.valid() || givingBackFreePages.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        givingBackFreePages = RunMeanwhile([] { malloc_trim(0); });
+        givingBackFreePages = RunMeanwhile([] { HeapRoom::GiveBackFreePages(); });
     }
 }
 
@@ -239,6 +228,7 @@ bool Runtime::PrepareShader(std::string_view name) {
         return true;
     }
 
+    compilerKept = true;
     // Reading the shader's file is the game's work; compiling it is the device's.
     const Shader* const shader = Shader::Find(name);
     const SteadyClock::time_point begun = SteadyClock::now();
@@ -252,6 +242,7 @@ void Runtime::ReleaseShaderCompiler() {
         return;
     }
 
+    compilerKept = false;
     const SteadyClock::time_point begun = SteadyClock::now();
     Renderer::ReleaseCompiler();
     if (window) {

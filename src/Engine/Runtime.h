@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/Display.h"
+#include "Engine/Platform/HeapRoom.h"
 #include "Engine/Scene/Scene.h"
 #include "Quandrel.Core/Async/WorkResult.h"
 #include "Quandrel.Core/Lifetime/Scope.h"
@@ -128,6 +129,7 @@ private:
     };
 
     AllocatorTuning allocatorTuning;
+    HeapRoom heapRoom;
     RuntimeOptions options;
     LocalScope scope;
     Games::Event<bool> pauseChanged{scope};
@@ -142,6 +144,7 @@ private:
     FrameStats lastFrame;
     std::optional<std::uint64_t> presented; ///< How the picture last presented looks; none when it must be drawn again.
     double preparingMilliseconds = 0;       ///< Spent in the graphics calls of `PrepareShader` during this frame.
+    bool compilerKept = false;              ///< From the first shader prepared until the device's compiler is let go.
     WorkResult<void> givingBackFreePages;
     float secondsAtRest = 0; ///< Over which no frame has been drawn, up to the time that it takes to come to rest.
     int targetFrameRate = 60;

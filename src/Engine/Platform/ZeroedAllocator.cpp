@@ -1,7 +1,8 @@
 #include "Engine/Platform/ZeroedAllocator.h"
 
+#include "Engine/Platform/Pages.h"
+
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -46,13 +47,9 @@ void BringInZeroedRoom(void* room, std::size_t roomBytes, std::size_t from, std:
     if (roomBytes < SmallestMappedRoom || from >= to) {
         return;
     }
-    static const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(room);
     // Whole pages, all inside the mapping, which is whole pages itself.
-    const std::uintptr_t first = (start + from) / pageBytes * pageBytes;
-    const std::uintptr_t end = (start + to + pageBytes - 1) / pageBytes * pageBytes;
-    // A system without the advice leaves the pages to the writes.
-    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    const auto start = reinterpret_cast<std::uintptr_t>(room);
+    BringInPages({.From = start + from, .To = start + to});
 }
 
 } // namespace Quandrel::Engine

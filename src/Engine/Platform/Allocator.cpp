@@ -1,0 +1,26 @@
+#include "Engine/Platform/Allocator.h"
+
+#include "Engine/Platform/HeapRoom.h"
+
+#include <malloc.h>
+
+namespace Quandrel::Engine {
+
+/// Left to itself the allocator learns to keep freed pictures, and the process never shrinks after a screen has closed.
+/// Blocks from a quarter of a megabyte up, pictures and the software device's copies of them and its full-screen targets,
+/// get mappings of their own, which go back to the system when they are freed: in the pools they left holes that stayed
+/// in memory, 6 to 7 MB over a match. None of them is taken and freed in every frame. Small blocks it must keep: a
+/// software device takes and frees megabytes of them in every frame. And it would give a pool of its own to each of the
+/// threads that decode, read and write beside the main one, up to eight a core, each keeping what it once held; two
+/// pools serve them as well. The main heap grows by a room's worth at a time, whose pages are brought in away from the
+/// frames.
+void TuneAllocator() {
+    constexpr int Kilobyte = 1 << 10;
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 256 * Kilobyte);
+    mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
+    mallopt(M_TOP_PAD, static_cast<int>(HeapRoom::Ahead));
+    mallopt(M_ARENA_MAX, 2);
+}
+
+} // namespace Quandrel::Engine

@@ -1,0 +1,18 @@
+#include "Engine/Platform/Pages.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace Quandrel::Engine {
+
+void BringInPages(PageSpan span) noexcept {
+    if (span.From >= span.To) {
+        return;
+    }
+    static const auto pageBytes = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = span.From / pageBytes * pageBytes;
+    const std::uintptr_t end = (span.To + pageBytes - 1) / pageBytes * pageBytes;
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+}
+
+} // namespace Quandrel::Engine
