@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -58,7 +59,10 @@ using MeasuredSlot = FromGlyphsSlot<float, Vector2>;
 /// The slot that holds what `holds` looks for, else the one to fill with it.
 template <typename Slot, typename Holds>
 std::pair<Slot&, bool> SlotFor(std::size_t hash, const Holds& holds) {
-    static std::array<Slot, RecentTexts::Slots> slots;
+    // On the heap, whose pages are in memory before the first text is shown, rather than among the program's zeroed data,
+    // whose pages come in as they are first written: all of them as the slots are made, in the frame that shows it.
+    static const auto kept = std::make_unique<std::array<Slot, RecentTexts::Slots>>();
+    std::array<Slot, RecentTexts::Slots>& slots = *kept;
     static std::uint64_t uses = 0;
     static_assert(RecentTexts::Slots % SetSize == 0);
 
