@@ -4,13 +4,16 @@
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Logging/InternalErrors.h"
 #include "Quandrel.Core/Logging/Loggers.h"
+#include "Quandrel.Core/Text/StringHash.h"
 #include "Quandrel.Core/Text/Strings.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -79,60 +82,95 @@ Ref<IQdLogger> FoundForTag(std::string_view tag) {
     return found != Registry().ByTag.end() ? Ref<IQdLogger>(found->second) : QdLog::Null();
 }
 
-/// A type's tags, made once, and the logger they last found: every resource hold and many controls look their loggers
-/// up as they are made, thousands of times in the frame that builds a screen, while tags come and go only at start-up
-/// and in tests.
-struct KnownType {
-    static constexpr std::uint64_t NeverFound = ~std::uint64_t{0};
+/// The logger that a type or tag last found, and the number of tag changes that it was found at: every resource hold and
+/// many controls look their loggers up as they are made, thousands of times in the frame that builds a screen, and some
+/// textures and use cases theirs on every use, while tags come and go only at start-up and in tests.
+struct Found {
+    static constexpr std::uint64_t Never = ~std::uint64_t{0};
 
-    std::string Full;
-    std::string Short;
-    Ref<IQdLogger> Found;
-    std::uint64_t FoundAt = NeverFound;
+    Ref<IQdLogger> Logger;
+    std::uint64_t At = Never;
 };
 
-class KnownTypes {
+/// A type's tags, made once.
+struct KnownType {
+    std::string Full;
+    std::string Short;
+    Found Last;
+};
+
+class KnownTargets {
 public:
     /// Never destroyed, as the registry is not.
-    static KnownTypes& Instance() {
-        static auto* const known = new KnownTypes;
+    static KnownTargets& Instance() {
+        static auto* const known = new KnownTargets;
         return *known;
     }
 
     Ref<IQdLogger> LoggerOf(const std::type_info& type) {
         // Read first: a tag that comes or goes during the search below makes what it finds stale at once.
         const std::uint64_t changes = Registry().TagChanges;
-        KnownType* known = nullptr;
-        {
-            const std::lock_guard lock(mutex);
-            known = &Entry(type);
-            if (known->FoundAt == changes) {
-                return known->Found;
-            }
-        }
+        std::unique_lock lock(mutex);
+        KnownType& known = TypeEntry(type);
+        return Answer(lock, known.Last, {known.Full, known.Short}, changes);
+    }
 
-        // A type's tags are never changed once made, and its entry never leaves the map.
-        const Ref<IQdLogger> exact = FoundForTag(known->Full);
-        Ref<IQdLogger> found = exact != QdLog::Null() ? exact : FoundForTag(known->Short);
-
-        const std::lock_guard lock(mutex);
-        std::swap(known->Found, found); // the one it replaces is let go outside the lock
-        known->FoundAt = changes;
-        return known->Found;
+    Ref<IQdLogger> LoggerOf(std::string_view tag) {
+        const std::uint64_t changes = Registry().TagChanges;
+        std::unique_lock lock(mutex);
+        auto& [name, last] = TagEntry(tag);
+        return Answer(lock, last, {name, {}}, changes);
     }
 
     /// Lets go of the loggers found, so that none outlives a reset of the registry.
     void Forget() {
         std::vector<Ref<IQdLogger>> dropped; // let go outside the lock
         const std::lock_guard lock(mutex);
+        const auto forget = [&](Found& found) {
+            dropped.push_back(std::exchange(found.Logger, nullptr));
+            found.At = Found::Never;
+        };
         for (auto& [type, known] : types) {
-            dropped.push_back(std::exchange(known.Found, nullptr));
-            known.FoundAt = KnownType::NeverFound;
+            forget(known.Last);
+        }
+        for (auto& [tag, found] : tags) {
+            forget(found);
         }
     }
 
 private:
-    KnownType& Entry(const std::type_info& type) {
+    /// The logger of the first of the tags searched that has one, kept until tags change. An entry and its tags are never
+    /// changed once made, and never leave their map, so they are searched outside the lock.
+    static Ref<IQdLogger> Answer(std::unique_lock<std::mutex>& lock, Found& last, std::array<std::string_view, 2> searched,
+                                 std::uint64_t changes) {
+        if (last.At == changes) {
+            return last.Logger;
+        }
+        lock.unlock();
+        Ref<IQdLogger> found = QdLog::Null();
+        for (const std::string_view tag : searched) {
+            if (!tag.empty() && (found = FoundForTag(tag)) != QdLog::Null()) {
+                break;
+            }
+        }
+
+        lock.lock();
+        std::swap(last.Logger, found);
+        last.At = changes;
+        Ref<IQdLogger> answer = last.Logger;
+        lock.unlock(); // the one replaced is let go outside it
+        return answer;
+    }
+
+    std::pair<const std::string, Found>& TagEntry(std::string_view tag) {
+        auto found = tags.find(tag);
+        if (found == tags.end()) {
+            found = tags.emplace(std::string(tag), Found{}).first;
+        }
+        return *found;
+    }
+
+    KnownType& TypeEntry(const std::type_info& type) {
         // By the type's own record: another record of the same type only makes a second entry.
         auto found = types.find(&type);
         if (found == types.end()) {
@@ -143,6 +181,7 @@ private:
 
     std::mutex mutex;
     std::unordered_map<const std::type_info*, KnownType> types;
+    StringMap<Found> tags;
 };
 
 Args ExceptionArgs(const std::exception_ptr& exception) {
@@ -151,8 +190,10 @@ Args ExceptionArgs(const std::exception_ptr& exception) {
 
 } // namespace
 
-Ref<IQdLogger> QdLog::Null() {
-    return NullLogger::Instance();
+const Ref<IQdLogger>& QdLog::Null() {
+    // Never destroyed, as the registry is not; held here, so that asking for it touches no count.
+    static const auto* const null = new Ref<IQdLogger>(NullLogger::Instance());
+    return *null;
 }
 
 LogSeverity QdLog::DefaultSeverity() {
@@ -160,11 +201,11 @@ LogSeverity QdLog::DefaultSeverity() {
 }
 
 Ref<IQdLogger> QdLog::GetForTag(std::string_view tag) {
-    return FoundForTag(tag);
+    return KnownTargets::Instance().LoggerOf(tag);
 }
 
 Ref<IQdLogger> QdLog::GetForType(const std::type_info& type) {
-    return KnownTypes::Instance().LoggerOf(type);
+    return KnownTargets::Instance().LoggerOf(type);
 }
 
 bool QdLog::Takes(LogSeverity severity) {
@@ -247,7 +288,7 @@ void QdLog::Admin::Reset() {
         dropped.swap(Registry().ByTag);
         ++Registry().TagChanges;
     }
-    KnownTypes::Instance().Forget();
+    KnownTargets::Instance().Forget();
 }
 
 } // namespace Quandrel

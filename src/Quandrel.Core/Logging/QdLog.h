@@ -17,7 +17,8 @@ class ILogAppender;
 /// Whatever was not registered gets the null logger, so look a logger up after start-up, never in a static.
 class QdLog {
 public:
-    static Ref<IQdLogger> Null();
+    /// The same one always, which a caller may compare its logger with as often as it likes.
+    static const Ref<IQdLogger>& Null();
 
     static LogSeverity DefaultSeverity();
 

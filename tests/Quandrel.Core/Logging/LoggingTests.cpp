@@ -44,6 +44,18 @@ std::vector<std::string> Texts(const Args& args) {
     return texts;
 }
 
+/// Whether an entry logged through a logger just found reaches the appender.
+bool Reaches(const Ref<IQdLogger>& found, const Ref<Testing::RecordingAppender>& appender) {
+    const std::size_t before = appender->Entries().size();
+    found->Warning("served");
+    return appender->Entries().size() > before;
+}
+
+void RegisterUnder(const Ref<IScope>& scope, const Ref<Testing::RecordingAppender>& appender,
+                   const QdLog::Admin::Targets& targets) {
+    QdLog::Admin::Register(scope, {appender}, "game", LogSeverity::Debug, targets);
+}
+
 LogEntry Entry(LogSeverity severity, std::string message, Args args = {}) {
     return {"game", DateTime::Utc(2024, 5, 1, 13, 45, 12).AddMilliseconds(345), 7, severity, std::move(message), std::move(args)};
 }
@@ -70,14 +82,9 @@ TEST(LoggingTest, ATaggedLoggerCollectsExpandsAndFiltersUntilItsScopeEnds) {
 
 TEST(LoggingTest, ATypeFindsTheLoggerRegisteredForItNowWhateverItFoundBefore) {
     const auto reaches = [](const Ref<Testing::RecordingAppender>& appender) {
-        const std::size_t before = appender->Entries().size();
-        QdLog::GetForType<Bout>()->Warning("served");
-        return appender->Entries().size() > before;
+        return Reaches(QdLog::GetForType<Bout>(), appender);
     };
-    const auto register_ = [](const Ref<IScope>& scope, const Ref<Testing::RecordingAppender>& appender,
-                              const QdLog::Admin::Targets& targets) {
-        QdLog::Admin::Register(scope, {appender}, "game", LogSeverity::Debug, targets);
-    };
+    const auto register_ = &RegisterUnder;
     const auto byShortName = Make<Testing::RecordingAppender>();
     const auto byType = Make<Testing::RecordingAppender>();
     const auto afterReset = Make<Testing::RecordingAppender>();
@@ -108,6 +115,48 @@ TEST(LoggingTest, ATypeFindsTheLoggerRegisteredForItNowWhateverItFoundBefore) {
     EXPECT_TRUE(reaches(afterReset));
     EXPECT_FALSE(reaches(byType));
     lastScope->Dispose();
+}
+
+TEST(LoggingTest, ATagFindsTheLoggersRegisteredUnderItNowWhateverItFoundBefore) {
+    // Asked by a tag made anew each time, so that it is found by its text rather than where the text lies.
+    const auto reaches = [](const Ref<Testing::RecordingAppender>& appender) {
+        return Reaches(QdLog::GetForTag(std::string("Ral") + "ly"), appender);
+    };
+    const auto register_ = [](const Ref<IScope>& scope, const Ref<Testing::RecordingAppender>& appender) {
+        RegisterUnder(scope, appender, {{"Rally"}, {}, {}});
+    };
+    const auto first = Make<Testing::RecordingAppender>();
+    const auto second = Make<Testing::RecordingAppender>();
+    const auto beforeReset = Make<Testing::RecordingAppender>();
+    const auto afterReset = Make<Testing::RecordingAppender>();
+    const auto firstScope = Make<Scope>();
+    const auto secondScope = Make<Scope>();
+    const auto lastScope = Make<Scope>();
+
+    EXPECT_EQ(QdLog::GetForTag("Rally"), QdLog::Null());
+    register_(firstScope, first);
+    EXPECT_TRUE(reaches(first));
+
+    register_(secondScope, second);
+    EXPECT_TRUE(reaches(first));
+    EXPECT_TRUE(reaches(second));
+
+    firstScope->Dispose();
+    EXPECT_FALSE(reaches(first));
+    EXPECT_TRUE(reaches(second));
+
+    secondScope->Dispose();
+    EXPECT_EQ(QdLog::GetForTag("Rally"), QdLog::Null());
+
+    register_(lastScope, beforeReset);
+    EXPECT_TRUE(reaches(beforeReset));
+    QdLog::Admin::Reset();
+    EXPECT_EQ(QdLog::GetForTag("Rally"), QdLog::Null());
+    register_(lastScope, afterReset);
+    EXPECT_TRUE(reaches(afterReset));
+    EXPECT_FALSE(reaches(beforeReset));
+    lastScope->Dispose();
+    EXPECT_EQ(QdLog::GetForTag("Rally"), QdLog::Null());
 }
 
 TEST(LoggingTest, AnEntryThatNoLoggerTakesMakesNoArgumentsAndCollectsNone) {
