@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
+#include "Quandrel.Core/Text/StringHash.h"
 
 #include <algorithm>
 #include <cctype>
@@ -183,7 +184,9 @@ std::optional<Shader> Load(const std::string& name) {
 } // namespace
 
 const Shader* Shader::Find(std::string_view name) {
-    static std::map<std::string, Shader, std::less<>> loaded;
+    // Hashed: materials are made with shaders found by name, thousands of times in the frame that builds a screen, and the
+    // names share long beginnings. A shader found stays where it is.
+    static StringMap<Shader> loaded;
     if (const auto known = loaded.find(name); known != loaded.end()) {
         return &known->second;
     }
