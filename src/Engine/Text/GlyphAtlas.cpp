@@ -11,6 +11,12 @@ GlyphAtlas& GlyphAtlas::Shared() {
     return atlas;
 }
 
+GlyphAtlas::GlyphAtlas() {
+    AddPage();
+    textMaterial = Make<Material>(Shader::Find("Engine/Text"), "Text");
+    textMaterial->SetMainTexture(pages.front());
+}
+
 const GlyphAtlas::Entry& GlyphAtlas::FindAnew(const Font& font, GlyphId glyph) {
     Entry& entry = EntriesOf(font).EntryOf(glyph);
     if (!entry.Page) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Math/Rect.h"
 #include "Engine/Text/GlyphField.h"
@@ -27,6 +28,8 @@ public:
     static GlyphAtlas& Shared();
 
     const Ref<Texture>& FirstPage() const { return pages.front(); }
+    /// The text shader over the first page, which texts share unless one needs a material of its own: a screen makes hundreds.
+    const Ref<Material>& TextMaterial() const { return textMaterial; }
 
     /// Adds the glyph when it is asked for the first time.
     const Entry& Find(const Font& font, GlyphId glyph) {
@@ -39,7 +42,7 @@ public:
     }
 
 private:
-    GlyphAtlas() { AddPage(); }
+    GlyphAtlas();
 
     const Entry& FindAnew(const Font& font, GlyphId glyph);
     Entry Add(const GlyphFieldView& field, int samplesPerEm);
@@ -72,6 +75,7 @@ private:
     FontEntries& EntriesOf(const Font& font);
 
     std::vector<Ref<Texture>> pages;
+    Ref<Material> textMaterial;
     std::vector<FontEntries> fonts;
     std::size_t lastFont = 0; ///< Where the font last asked about is: a label asks about one font for all its glyphs.
 

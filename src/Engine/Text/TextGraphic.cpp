@@ -12,8 +12,16 @@ namespace Quandrel::Engine {
 TextGraphic::TextGraphic(DrawSpace space) {
     SetSpace(space);
     SetPointerTarget(false);
-    SetDrawMaterial(Make<Material>(Shader::Find("Engine/Text"), "Text"));
-    DrawMaterial()->SetMainTexture(GlyphAtlas::Shared().FirstPage());
+    SetDrawMaterial(GlyphAtlas::Shared().TextMaterial());
+}
+
+Material& TextGraphic::EditMaterial() {
+    if (const Ref<Material>& shared = GlyphAtlas::Shared().TextMaterial(); DrawMaterial() == shared) {
+        auto own = Make<Material>(shared->Shader(), shared->Name());
+        own->CopyFrom(*shared);
+        SetDrawMaterial(std::move(own));
+    }
+    return *DrawMaterial();
 }
 
 void TextGraphic::SetText(std::string value) {

@@ -25,6 +25,9 @@ public:
     /// For making a change; ask again for each one.
     TextSettings& EditSettings();
     TextEffects& EditEffects();
+    /// Texts share one material until one is changed through this, which gives that text a copy of its own first. Its
+    /// `DrawMaterial` is the shared one until then: a change made there shows on every text.
+    Material& EditMaterial();
 
     /// Whether a text that is cut short goes into the content report; at first it does.
     void SetReportsOverflow(bool value) { reportsOverflow = value; }

@@ -47,7 +47,7 @@ void LabelProp::Build(const CreateArgs& args) {
     SetColor(args.Color);
     SetText(args.Text);
     if (args.RenderQueue) {
-        textComponent->DrawMaterial()->SetRenderQueue(*args.RenderQueue);
+        textComponent->EditMaterial().SetRenderQueue(*args.RenderQueue);
     }
 
     // The height follows from the width, at which the text wraps.

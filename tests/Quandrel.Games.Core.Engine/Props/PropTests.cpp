@@ -1,3 +1,5 @@
+#include "Engine/Text/TextGraphic.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
 #include "Quandrel.Games.Core.Engine/Props/Billboard.h"
 #include "Quandrel.Games.Core.Engine/Props/LabelProp.h"
 #include "Quandrel.Games.Core.Engine/Support/GuiTest.h"
@@ -87,6 +89,24 @@ TEST_F(PropTest, ALabelIsSizedFromItsTextEvenWhenHiddenAndIsDrawnInTheWorld) {
     Engine::SceneObject::Create("camera")->AddComponent<Engine::Camera>()->LayerMask = LayerMask(Layer(0)).Value;
     const Engine::Bitmap picture = Capture();
     EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, 390), [&](int x) { return picture.At(x, 422) == Color{1, 0, 0}; }));
+}
+
+TEST_F(PropTest, ALabelsOwnRenderQueueLeavesEveryOtherTextAsItWas) {
+    LabelProp::Initialise(services, Make<PlainLabels>());
+    const auto materialOf = [](const Engine::Component& text) {
+        return text.Owner().GetComponent<Engine::TextGraphic>()->DrawMaterial();
+    };
+    const auto plain = LabelProp::Create({.Text = "H"});
+    const Ref<Engine::Material> shared = materialOf(*plain);
+    const int queue = shared->RenderQueue();
+    const auto raised = LabelProp::Create({.RenderQueue = queue + 5, .Text = "H"});
+    const auto later = Label::Create({.Text = "H"});
+
+    EXPECT_EQ(materialOf(*raised)->RenderQueue(), queue + 5);
+    EXPECT_EQ(materialOf(*raised)->Shader(), shared->Shader());
+    EXPECT_EQ(materialOf(*raised)->MainTexture(), shared->MainTexture());
+    EXPECT_EQ(shared->RenderQueue(), queue);
+    EXPECT_EQ(materialOf(*later), shared) << "texts without a change of their own share one material";
 }
 
 } // namespace
