@@ -2,7 +2,12 @@
 
 #include "Domain.Static/Repos/Lookup.h"
 #include "Quandrel.Core/Text/Culture.h"
+#include "Quandrel.Core/Text/Enum.h"
 #include "Quandrel.Core/Text/Strings.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace Quandrel::Games::Vtx {
 
@@ -59,15 +64,39 @@ constexpr LoggedScreen LoggedScreens[] = {
     {"WinStreakScreen", "Win Streak"},
 };
 
+/// Each enumerator's text made once: lower-casing goes through the culture's case rules and finding where the words of a
+/// name start through a pattern search, some thousands of instructions each, and events name the same few values again
+/// and again (a new session names the status and character of every expired challenge).
+template <NamedEnum Enum, std::string (*Make)(std::string_view)>
+std::string KeptText(Enum value) {
+    constexpr auto& known = EnumValues<Enum>;
+    static const auto texts = [] {
+        std::array<std::string, known.size()> made;
+        std::ranges::transform(known, made.begin(), [](Enum each) { return Make(EnumName(each)); });
+        return made;
+    }();
+    const auto found = std::ranges::find(known, value);
+    return found == known.end() ? Make(EnumName(value)) : texts[static_cast<std::size_t>(found - known.begin())];
+}
+
+std::string Lowered(std::string_view name) {
+    return ToLower(name, Culture::Invariant);
+}
+
 template <class Enum>
 std::string LowerCaseName(Enum value) {
-    return ToLower(EnumName(value), Culture::Invariant);
+    return KeptText<Enum, Lowered>(value);
+}
+
+template <class Enum>
+std::string SnakeCaseName(Enum value) {
+    return KeptText<Enum, ToSnakeCase>(value);
 }
 
 } // namespace
 
 std::string AnalyticsText(ChallengeStatus status) {
-    return ToSnakeCase(EnumName(status));
+    return SnakeCaseName(status);
 }
 
 std::string AnalyticsText(CharacterId id) {
@@ -85,7 +114,7 @@ std::string AnalyticsText(CurrencyType type) {
 
 std::string AnalyticsText(OnboardingStep step) {
     const bool isStage = step >= OnboardingStep::Stage1_Intro && step <= OnboardingStep::Stage5_Intro;
-    return isStage ? LowerCaseName(step) : ToSnakeCase(EnumName(step));
+    return isStage ? LowerCaseName(step) : SnakeCaseName(step);
 }
 
 std::string AnalyticsText(PowerPackOpenSite site) {
@@ -105,7 +134,7 @@ std::string AnalyticsText(SkinEventId id) {
 }
 
 std::string AnalyticsText(SpendProfile profile) {
-    return ToSnakeCase(EnumName(profile));
+    return SnakeCaseName(profile);
 }
 
 std::string AnalyticsText(VirtualCcySpendSite site) {
