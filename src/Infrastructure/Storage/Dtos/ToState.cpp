@@ -66,6 +66,7 @@ std::optional<DateTime> MapStartTime(std::optional<DateTime> stored, std::string
 
 std::vector<Achievement> MapAchievements(const std::vector<std::string>& keys, const AchievementRepo& repo) {
     std::vector<Achievement> achievements;
+    achievements.reserve(keys.size());
     for (const std::string& key : keys) {
         if (const Achievement* achievement = repo.TryGetByKey(key)) {
             achievements.push_back(*achievement);
