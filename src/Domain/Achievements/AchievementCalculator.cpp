@@ -87,8 +87,8 @@ ActiveAchievements AchievementCalculator::CalculateFor_All(const UserProfile& pr
     return TryOrLog("Unable to AchievementCalculator.CalculateFor_All.", [&] {
         ActiveAchievements all;
         for (const Achievement& achievement : *achievementRepo) {
-            if (const auto active = Create(profile, achievement)) {
-                (active->IsComplete() ? all.Complete : all.Incomplete).push_back(*active);
+            if (auto active = Create(profile, achievement)) {
+                (active->IsComplete() ? all.Complete : all.Incomplete).push_back(std::move(*active));
             }
         }
         return all;
@@ -99,8 +99,8 @@ std::vector<ActiveAchievement> AchievementCalculator::CalculateFor_MatchStart(co
     return TryOrLog("Unable to AchievementCalculator.CalculateFor_MatchStart.", [&] {
         std::vector<ActiveAchievement> atStake;
         for (const std::string_view id : TrackedInMatch) {
-            if (const auto active = Create(profile, achievementRepo->Item(id)); active && !active->IsComplete()) {
-                atStake.push_back(*active);
+            if (auto active = Create(profile, achievementRepo->Item(id)); active && !active->IsComplete()) {
+                atStake.push_back(std::move(*active));
             }
         }
         return atStake;
