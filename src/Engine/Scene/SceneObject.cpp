@@ -124,7 +124,10 @@ void SceneObject::Attach(Component& component, Component::Kind& kind) {
     }
     components.emplace_back(&component);
     if (Graphic* const graphic = component.AsGraphic(); graphic && firstGraphic) {
-        moreGraphics.push_back(graphic);
+        if (!moreGraphics) {
+            moreGraphics = std::make_unique<std::vector<Graphic*>>();
+        }
+        moreGraphics->push_back(graphic);
     } else if (graphic) {
         firstGraphic = graphic;
     }
@@ -149,12 +152,14 @@ void SceneObject::Detach(Component& component) {
 
 void SceneObject::ForgetGraphic(const Graphic& graphic) {
     if (&graphic != firstGraphic) {
-        std::erase(moreGraphics, &graphic);
-    } else if (moreGraphics.empty()) {
+        if (moreGraphics) {
+            std::erase(*moreGraphics, &graphic);
+        }
+    } else if (!moreGraphics || moreGraphics->empty()) {
         firstGraphic = nullptr;
     } else {
-        firstGraphic = moreGraphics.front();
-        moreGraphics.erase(moreGraphics.begin());
+        firstGraphic = moreGraphics->front();
+        moreGraphics->erase(moreGraphics->begin());
     }
 }
 
@@ -201,7 +206,9 @@ void SceneObject::FinishDestruction() {
     scene.finishingComponentsOf = outer;
     components.clear();
     firstGraphic = nullptr;
-    moreGraphics.clear();
+    if (moreGraphics) {
+        moreGraphics->clear();
+    }
     canvasCount = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
         children[i]->FinishDestruction();

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,8 +72,8 @@ public:
     bool HoldsCanvas() const { return canvasCount > 0; }
     /// The graphics among the components, in the same order and as long as they are in the list: the walks of every frame
     /// reach an object's graphics without reading its other components, which most objects with a graphic have.
-    std::size_t GraphicCount() const { return firstGraphic ? 1 + moreGraphics.size() : 0; }
-    Graphic& GraphicAt(std::size_t index) const { return index == 0 ? *firstGraphic : *moreGraphics[index - 1]; }
+    std::size_t GraphicCount() const { return firstGraphic ? 1 + (moreGraphics ? moreGraphics->size() : 0) : 0; }
+    Graphic& GraphicAt(std::size_t index) const { return index == 0 ? *firstGraphic : *(*moreGraphics)[index - 1]; }
 
     template <std::derived_from<Component> T, typename... Args>
     Ref<T> AddComponent(Args&&... args) {
@@ -137,22 +138,29 @@ private:
     void RectangleChanged();
     void FinishDestruction();
 
+    // What teardown reads lies in the room the base leaves at its end, beside the object's header.
+    bool destroyed = false;
+    bool finished = false;
     std::string name;
-    Engine::Transform transform{*this};
+    [[no_unique_address]] Engine::Transform transform{*this}; ///< Lends the room at its end to the count after it.
+    // What the walks of every frame read of each object lies together, from here to its flags, beside the matrix that ends
+    // the transform.
+    int canvasCount = 0;
     SceneObject* parent = nullptr; ///< A parent outlives the link: destruction detaches its children first.
-    // What the walks of every frame read of each object lies together, from here to its flags.
     std::vector<Ref<SceneObject>> children;
     Graphic* firstGraphic = nullptr;
-    int canvasCount = 0;
     int layer = 0;
     bool active = true;
     bool activeInHierarchy = true;
     bool clips = false;
     bool ignoresPointer = false;
-    bool destroyed = false;
-    bool finished = false;
-    std::vector<Graphic*> moreGraphics; ///< Those after the first.
+    /// Those after the first, made for the few objects with more than one graphic.
+    std::unique_ptr<std::vector<Graphic*>> moreGraphics;
     std::vector<Ref<Component>> components;
 };
+
+// The scene holds thousands of objects, and a torn-down screen frees hundreds in a frame: each byte more is paid for in
+// every walk and every teardown, so a member added here finds room in the padding or takes the place of another.
+static_assert(sizeof(SceneObject) <= 320);
 
 } // namespace Quandrel::Engine
