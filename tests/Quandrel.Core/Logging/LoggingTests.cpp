@@ -12,7 +12,9 @@
 #include <boost/describe/class.hpp>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <sstream>
+#include <tuple>
 
 namespace Quandrel {
 namespace {
@@ -56,6 +58,52 @@ void RegisterUnder(const Ref<IScope>& scope, const Ref<Testing::RecordingAppende
     QdLog::Admin::Register(scope, {appender}, "game", LogSeverity::Debug, targets);
 }
 
+/// Two registrations that a look-up can find, made one after the other and ended in either order.
+struct TwoRegistrations {
+    QdLog::Admin::Targets First;
+    QdLog::Admin::Targets Second;
+    bool SecondHidesFirst = false; ///< Else entries reach both while both are registered.
+    bool FirstEndsFirst = false;
+};
+
+/// What `find` comes to as the registrations come and go, asked anew at each step: none, the first, the second (and the
+/// first unless hidden), the one left once the other has ended, none; then, with the second's targets registered again, the
+/// registry reset and another registered: none between the two, the new one alone after, and none once its scope has ended.
+void ExpectTheLookUpToFollow(const std::function<Ref<IQdLogger>()>& find, const TwoRegistrations& two) {
+    const auto first = Make<Testing::RecordingAppender>();
+    const auto second = Make<Testing::RecordingAppender>();
+    const auto firstScope = Make<Scope>();
+    const auto secondScope = Make<Scope>();
+
+    EXPECT_EQ(find(), QdLog::Null());
+    RegisterUnder(firstScope, first, two.First);
+    EXPECT_TRUE(Reaches(find(), first));
+    RegisterUnder(secondScope, second, two.Second);
+    EXPECT_TRUE(Reaches(find(), second));
+    EXPECT_EQ(Reaches(find(), first), !two.SecondHidesFirst);
+
+    const auto& [ending, ended, left] =
+        two.FirstEndsFirst ? std::tie(firstScope, first, second) : std::tie(secondScope, second, first);
+    ending->Dispose();
+    EXPECT_TRUE(Reaches(find(), left));
+    EXPECT_FALSE(Reaches(find(), ended));
+    (two.FirstEndsFirst ? secondScope : firstScope)->Dispose();
+    EXPECT_EQ(find(), QdLog::Null());
+
+    const auto beforeReset = Make<Testing::RecordingAppender>();
+    const auto afterReset = Make<Testing::RecordingAppender>();
+    const auto lastScope = Make<Scope>();
+    RegisterUnder(lastScope, beforeReset, two.Second);
+    EXPECT_TRUE(Reaches(find(), beforeReset));
+    QdLog::Admin::Reset();
+    EXPECT_EQ(find(), QdLog::Null());
+    RegisterUnder(lastScope, afterReset, two.Second);
+    EXPECT_TRUE(Reaches(find(), afterReset));
+    EXPECT_FALSE(Reaches(find(), beforeReset));
+    lastScope->Dispose();
+    EXPECT_EQ(find(), QdLog::Null());
+}
+
 LogEntry Entry(LogSeverity severity, std::string message, Args args = {}) {
     return {"game", DateTime::Utc(2024, 5, 1, 13, 45, 12).AddMilliseconds(345), 7, severity, std::move(message), std::move(args)};
 }
@@ -81,82 +129,16 @@ TEST(LoggingTest, ATaggedLoggerCollectsExpandsAndFiltersUntilItsScopeEnds) {
 }
 
 TEST(LoggingTest, ATypeFindsTheLoggerRegisteredForItNowWhateverItFoundBefore) {
-    const auto reaches = [](const Ref<Testing::RecordingAppender>& appender) {
-        return Reaches(QdLog::GetForType<Bout>(), appender);
-    };
-    const auto register_ = &RegisterUnder;
-    const auto byShortName = Make<Testing::RecordingAppender>();
-    const auto byType = Make<Testing::RecordingAppender>();
-    const auto afterReset = Make<Testing::RecordingAppender>();
-    const auto shortScope = Make<Scope>();
-    const auto typeScope = Make<Scope>();
-    const auto lastScope = Make<Scope>();
-
-    EXPECT_EQ(QdLog::GetForType<Bout>(), QdLog::Null());
-    register_(shortScope, byShortName, {{ShortNameOf(typeid(Bout))}, {}, {}});
-    EXPECT_TRUE(reaches(byShortName));
-
-    register_(typeScope, byType, {{}, {&typeid(Bout)}, {}});
-    EXPECT_TRUE(reaches(byType));
-    EXPECT_FALSE(reaches(byShortName));
-
-    typeScope->Dispose();
-    EXPECT_TRUE(reaches(byShortName));
-    EXPECT_FALSE(reaches(byType));
-
-    shortScope->Dispose();
-    EXPECT_EQ(QdLog::GetForType<Bout>(), QdLog::Null());
-
-    register_(lastScope, byType, {{}, {&typeid(Bout)}, {}});
-    EXPECT_TRUE(reaches(byType));
-    QdLog::Admin::Reset();
-    EXPECT_EQ(QdLog::GetForType<Bout>(), QdLog::Null());
-    register_(lastScope, afterReset, {{}, {&typeid(Bout)}, {}});
-    EXPECT_TRUE(reaches(afterReset));
-    EXPECT_FALSE(reaches(byType));
-    lastScope->Dispose();
+    // One registered for the type itself hides one for its short name while both are there.
+    ExpectTheLookUpToFollow(
+        [] { return QdLog::GetForType<Bout>(); },
+        {.First = {{ShortNameOf(typeid(Bout))}, {}, {}}, .Second = {{}, {&typeid(Bout)}, {}}, .SecondHidesFirst = true});
 }
 
 TEST(LoggingTest, ATagFindsTheLoggersRegisteredUnderItNowWhateverItFoundBefore) {
     // Asked by a tag made anew each time, so that it is found by its text rather than where the text lies.
-    const auto reaches = [](const Ref<Testing::RecordingAppender>& appender) {
-        return Reaches(QdLog::GetForTag(std::string("Ral") + "ly"), appender);
-    };
-    const auto register_ = [](const Ref<IScope>& scope, const Ref<Testing::RecordingAppender>& appender) {
-        RegisterUnder(scope, appender, {{"Rally"}, {}, {}});
-    };
-    const auto first = Make<Testing::RecordingAppender>();
-    const auto second = Make<Testing::RecordingAppender>();
-    const auto beforeReset = Make<Testing::RecordingAppender>();
-    const auto afterReset = Make<Testing::RecordingAppender>();
-    const auto firstScope = Make<Scope>();
-    const auto secondScope = Make<Scope>();
-    const auto lastScope = Make<Scope>();
-
-    EXPECT_EQ(QdLog::GetForTag("Rally"), QdLog::Null());
-    register_(firstScope, first);
-    EXPECT_TRUE(reaches(first));
-
-    register_(secondScope, second);
-    EXPECT_TRUE(reaches(first));
-    EXPECT_TRUE(reaches(second));
-
-    firstScope->Dispose();
-    EXPECT_FALSE(reaches(first));
-    EXPECT_TRUE(reaches(second));
-
-    secondScope->Dispose();
-    EXPECT_EQ(QdLog::GetForTag("Rally"), QdLog::Null());
-
-    register_(lastScope, beforeReset);
-    EXPECT_TRUE(reaches(beforeReset));
-    QdLog::Admin::Reset();
-    EXPECT_EQ(QdLog::GetForTag("Rally"), QdLog::Null());
-    register_(lastScope, afterReset);
-    EXPECT_TRUE(reaches(afterReset));
-    EXPECT_FALSE(reaches(beforeReset));
-    lastScope->Dispose();
-    EXPECT_EQ(QdLog::GetForTag("Rally"), QdLog::Null());
+    ExpectTheLookUpToFollow([] { return QdLog::GetForTag(std::string("Ral") + "ly"); },
+                            {.First = {{"Rally"}, {}, {}}, .Second = {{"Rally"}, {}, {}}, .FirstEndsFirst = true});
 }
 
 TEST(LoggingTest, AnEntryThatNoLoggerTakesMakesNoArgumentsAndCollectsNone) {
