@@ -67,12 +67,6 @@ void HeapRoom::BringInMeanwhile(PageSpan pages) {
     bringingIn = RunMeanwhile([pages] { BringInPages(pages); });
 }
 
-void HeapRoom::Settle() const {
-    if (bringingIn.valid()) {
-        bringingIn.wait();
-    }
-}
-
 void HeapRoom::GiveBackFreePages() {
     malloc_trim(Ahead);
 }

@@ -29,8 +29,6 @@ public:
     /// pages before. The heap rarely grows: most calls cost no more than reading where it ends, so that a frame can make
     /// one.
     void KeepUp();
-    /// Waits for the pages being brought in.
-    void Settle() const;
 
     /// Gives back to the system the free pages of the allocator's pools, but for the heap's room.
     static void GiveBackFreePages();

@@ -2,6 +2,7 @@
 #include "Engine/Platform/HeapRoom.h"
 #include "Engine/Support/Faults.h"
 #include "Engine/Support/ResidentPages.h"
+#include "Quandrel.Core/Async/MainThread.h"
 
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <ranges>
 #include <span>
+#include <thread>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -48,6 +50,13 @@ long FaultsWriting(std::size_t bytes) {
     return MinorFaultsOfThisThread() - before;
 }
 
+/// The room is brought in on another thread, as outstanding work that a headless run waits for between frames.
+void AwaitPagesBroughtIn() {
+    while (OutstandingWork::Any()) {
+        std::this_thread::yield();
+    }
+}
+
 class HeapRoomTest : public testing::Test {
 protected:
     HeapRoomTest() { TuneAllocator(); }
@@ -59,7 +68,7 @@ protected:
 
 TEST_F(HeapRoomTest, BlocksTakenFromTheRoomAndFromWhatTheHeapGrowsByLaterFindTheirPagesInMemory) {
     HeapRoom room;
-    room.Settle();
+    AwaitPagesBroughtIn();
     if (FaultsAreTouchesAlone) {
         EXPECT_LT(FaultsWriting(HalfTheRoom), FewFaults);
     }
@@ -68,7 +77,7 @@ TEST_F(HeapRoomTest, BlocksTakenFromTheRoomAndFromWhatTheHeapGrowsByLaterFindThe
     // kept up with it.
     const WrittenBlocks beyondTheRoom(mallinfo2().keepcost + BlockBytes);
     room.KeepUp();
-    room.Settle();
+    AwaitPagesBroughtIn();
     if (FaultsAreTouchesAlone) {
         EXPECT_LT(FaultsWriting(HalfTheRoom), FewFaults);
     }
@@ -76,7 +85,7 @@ TEST_F(HeapRoomTest, BlocksTakenFromTheRoomAndFromWhatTheHeapGrowsByLaterFindThe
 
 TEST_F(HeapRoomTest, GivingBackFreePagesKeepsTheRoomInMemory) {
     HeapRoom room;
-    room.Settle();
+    AwaitPagesBroughtIn();
     HeapRoom::GiveBackFreePages();
 
     // The free room at the top of the heap, whatever holes below it went back to the system.
