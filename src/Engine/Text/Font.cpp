@@ -64,23 +64,48 @@ SerialWorker& Preparer() {
     return *worker;
 }
 
-/// The resource paths of the fonts of a folder's catalog that are shown in a culture's language: those that name no
-/// cultures are shown in every one.
-std::vector<std::string> ShownIn(const std::string& folder, std::string_view culture) {
-    const std::optional<std::string> catalog = Resources::Read(folder + "/Fonts.json");
-    const Json entries = catalog ? Json::Parse(*catalog) : Json::Object();
-    std::vector<std::string> paths;
-    for (const auto& [name, entry] : entries.Members()) {
-        const Json& cultures = entry["locales"];
-        if (cultures.IsNull() ||
-            std::ranges::any_of(cultures.Items(), [culture](const Json& item) { return item.AsString() == culture; })) {
-            paths.push_back((std::filesystem::path(folder) / name).string());
-        }
+bool IsShownIn(const Json& entry, std::string_view culture) {
+    if (entry.IsNull()) {
+        return false;
     }
-    return paths;
+    const Json& cultures = entry["locales"];
+    return cultures.IsNull() ||
+           std::ranges::any_of(cultures.Items(), [culture](const Json& item) { return item.AsString() == culture; });
 }
 
 } // namespace
+
+std::vector<std::string> Font::ReachedIn(const std::string& folder, std::string_view culture) {
+    const std::optional<std::string> catalog = Resources::Read(folder + "/Fonts.json");
+    const Json entries = catalog ? Json::Parse(*catalog) : Json::Object();
+    std::vector<std::string> names;
+    const auto add = [&names](const std::string& name) {
+        if (std::ranges::find(names, name) == names.end()) {
+            names.push_back(name);
+        }
+    };
+    for (const auto& [name, entry] : entries.Members()) {
+        if (!IsShownIn(entry, culture)) {
+            continue;
+        }
+        add(name);
+        // A character that the font lacks is looked for in each fallback in turn, each opened to be asked, up to one that
+        // has it: so the culture's own fonts are reached through those listed before them.
+        const Json::ItemList& fallbacks = entry["fallbacks"].Items();
+        const auto shown = [&](const Json& fallback) { return IsShownIn(entries[fallback.AsString()], culture); };
+        const auto last = std::find_if(fallbacks.rbegin(), fallbacks.rend(), shown).base();
+        if (last != fallbacks.begin()) {
+            std::for_each(fallbacks.begin(), last - 1, [&](const Json& fallback) { add(fallback.AsString()); });
+        }
+    }
+
+    std::vector<std::string> paths;
+    paths.reserve(names.size());
+    for (const std::string& name : names) {
+        paths.push_back((std::filesystem::path(folder) / name).string());
+    }
+    return paths;
+}
 
 const Font* Font::Load(std::string_view resourcePath) {
     if (const auto known = Loaded().find(resourcePath); known != Loaded().end()) {
@@ -96,7 +121,7 @@ const Font* Font::Load(std::string_view resourcePath) {
 }
 
 Task<> Font::Prepare(std::string folder, std::string culture) {
-    std::vector<std::string> paths = ShownIn(folder, culture);
+    std::vector<std::string> paths = ReachedIn(folder, culture);
     std::erase_if(paths, [](const std::string& path) { return Loaded().contains(path); });
     if (paths.empty()) {
         co_return;

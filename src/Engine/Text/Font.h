@@ -34,6 +34,9 @@ public:
     /// the language shares, so that the frame that first uses them need not. Ends once they are loaded. A font loaded meanwhile
     /// is kept as it was, and one that cannot be opened is left for `Load` to report.
     static Task<> Prepare(std::string folder, std::string culture);
+    /// The resource paths of the fonts of a folder that the texts of a culture reach, which `Prepare` opens: those shown in
+    /// its language, and the fallbacks that such a font tries before one of them, each opened to be asked for a character.
+    static std::vector<std::string> ReachedIn(const std::string& folder, std::string_view culture);
 
     /// Waits until no font is being opened on the other thread. The process's exit frees what the shaping library keeps for
     /// all its fonts, so whoever ends the game calls this first.

@@ -1,4 +1,5 @@
 #include "Engine/Platform/Resources.h"
+#include "Engine/Support/TemporaryResources.h"
 #include "Engine/Text/Font.h"
 #include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/Json/Json.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -45,6 +48,49 @@ TEST(FontTest, PreparesTheFontsOfALanguageOffTheMainThreadAndKeepsThoseAlreadyLo
 
     // Once every font of the language is loaded, there is nothing left to prepare.
     EXPECT_TRUE(Font::Prepare("Fonts", "ko-KR").IsCompletedSuccessfully());
+}
+
+TEST(FontTest, ALanguageReachesItsFontsAndTheFallbacksTriedBeforeThem) {
+    const TemporaryResources resources;
+    std::filesystem::create_directories(Resources::PathOf("Fonts"));
+    // A character that "Main" lacks is sought in "A" before "B", and "Mono" is shown in no language.
+    resources.Add("Fonts/Fonts.json", R"({
+        "Main": {"fallbacks": ["A", "B", "Mono", "Gone"]},
+        "A": {"locales": ["aa-AA"], "fallbacks": ["Main"]},
+        "B": {"locales": ["bb-BB"], "fallbacks": ["Main", "A"]},
+        "Mono": {"locales": [], "fallbacks": ["A", "B"]}
+    })");
+    struct Case {
+        const char* Culture;
+        std::set<std::string> Reached;
+    };
+    const std::vector<Case> cases{
+        {"en-US", {"Fonts/Main"}},
+        {"aa-AA", {"Fonts/Main", "Fonts/A"}},
+        {"bb-BB", {"Fonts/Main", "Fonts/A", "Fonts/B"}},
+    };
+    for (const auto& [culture, reached] : cases) {
+        const std::vector<std::string> paths = Font::ReachedIn("Fonts", culture);
+        EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()), reached) << culture;
+        EXPECT_EQ(paths.size(), reached.size()) << culture;
+    }
+}
+
+TEST(FontTest, AKoreanTextInTheMainFontFindsItsGlyphsAmongTheFontsThatKoreanPrepares) {
+    // The main font tries the Japanese one before the Korean: opening it on the main thread for a first Hangul character
+    // cost a frame a million instructions.
+    const std::vector<std::string> reached = Font::ReachedIn("Fonts", "ko-KR");
+    const Json catalog = Json::Parse(Resources::Read("Fonts/Fonts.json").value());
+    bool found = false;
+    for (const Json& fallback : catalog["Saira-Black SDF"]["fallbacks"].Items()) {
+        const std::string path = "Fonts/" + fallback.AsString();
+        EXPECT_TRUE(std::ranges::find(reached, path) != reached.end()) << path;
+        if (Font::Load(path)->HasCharacter(U'\uD55C')) {
+            found = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(found);
 }
 
 std::vector<GlyphId> InkedGlyphsOf(const Typeface& face, std::u32string_view run) {
