@@ -163,8 +163,14 @@ const Font& Font::FontFor(char32_t character) const {
         return *this;
     }
 
-    for (const std::string& name : description.Fallbacks) {
-        if (const Font* fallback = Load((folder / name).string()); fallback && fallback->HasCharacter(character)) {
+    // A text of another script asks for each of its characters: the path of each fallback is made only once.
+    fallbacks.resize(description.Fallbacks.size());
+    for (std::size_t index = 0; index < fallbacks.size(); ++index) {
+        const Font*& fallback = fallbacks[index];
+        if (!fallback) {
+            fallback = Load((folder / description.Fallbacks[index]).string());
+        }
+        if (fallback && fallback->HasCharacter(character)) {
             return *fallback;
         }
     }

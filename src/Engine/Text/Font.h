@@ -74,6 +74,9 @@ private:
     /// when its glyph is first drawn.
     mutable std::optional<BakedGlyphIndex> baked;
     mutable std::unique_ptr<const Resources::MappedFile> bakedFile;
+    /// Each fallback as it was first found, in the order of the description's; null until then. Fonts live as long as the
+    /// process, so one found stays.
+    mutable std::vector<const Font*> fallbacks;
 };
 
 } // namespace Quandrel::Engine

@@ -1,3 +1,4 @@
+#include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Support/TemporaryResources.h"
 #include "Engine/Text/Font.h"
@@ -91,6 +92,32 @@ TEST(FontTest, AKoreanTextInTheMainFontFindsItsGlyphsAmongTheFontsThatKoreanPrep
         }
     }
     EXPECT_TRUE(found);
+}
+
+TEST(FontTest, ACharacterIsShownByTheFirstOfTheFontAndItsFallbacksThatHasItHoweverOftenItIsAsked) {
+    const Font* const saira = Font::Load("Fonts/Saira-Black SDF");
+    const Font* const japanese = Font::Load("Fonts/NotoSansJP-Black SDF");
+    const Font* const korean = Font::Load("Fonts/NotoSansKR-Black SDF");
+    ASSERT_TRUE(saira && japanese && korean);
+    ASSERT_FALSE(saira->HasCharacter(U'\u3042'));
+    ASSERT_TRUE(korean->HasCharacter(U'\u3042')); // The Japanese font comes first.
+    ASSERT_FALSE(japanese->HasCharacter(U'\uD55C'));
+    struct Case {
+        char32_t Character;
+        const Font* Shown;
+        bool Missing;
+    };
+    const std::vector<Case> cases{
+        {U'A', saira, false},      {U'\uD55C', korean, false},   {U'\u3042', japanese, false},
+        {U'\u00A0', saira, false}, {U'\U0010FFFD', saira, true},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [character, shown, missing] : cases) {
+            const std::size_t before = ContentReport::MissingReports();
+            EXPECT_EQ(&saira->FontFor(character), shown) << static_cast<std::uint32_t>(character) << " round " << round;
+            EXPECT_EQ(ContentReport::MissingReports(), before + (missing ? 1 : 0)) << static_cast<std::uint32_t>(character);
+        }
+    }
 }
 
 std::vector<GlyphId> InkedGlyphsOf(const Typeface& face, std::u32string_view run) {
