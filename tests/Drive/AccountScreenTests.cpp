@@ -215,6 +215,31 @@ TEST(SettingsPages, APageIsMadeAsItsButtonIsPressedAndShownOnlyByTheTap) {
               1);
 }
 
+TEST(SettingsPages, AnAccountRowMakesItsDisconnectButtonOnceItsProviderIsSignedInAndInItsPlaceAmongTheButtons) {
+    HeadlessGame game({.Launch = {.Assignments = {"standin.apple=true"}}, .Profile = "tests/Journeys/Profiles/mid-game.json"});
+    ASSERT_TRUE(Runs(game, "await HomeScreen; tap SettingsButton; await SettingsScreen; tap accountBtn; wait 0.5"));
+    const Ref<Engine::SceneObject> panel(VisibleControlsNamed("signInWith_google").at(0).Object->Parent());
+    const auto buttons = [&] {
+        std::vector<std::string> names;
+        for (const Ref<Engine::SceneObject>& child : panel->Children()) {
+            if (child->Name().starts_with("signInWith_") || child->Name().starts_with("disconnectFrom_") ||
+                child->Name() == "deleteBtn") {
+                names.push_back(child->Name());
+            }
+        }
+        return names;
+    };
+    EXPECT_THAT(buttons(), testing::ElementsAre("signInWith_apple", "signInWith_google", "deleteBtn"));
+
+    // Drawn where the sign-in button was, in the order in which the rows were made.
+    ASSERT_TRUE(Runs(game, "tap signInWith_google; await MessageBoxScreen; await SettingsScreen; see Disconnect"));
+    EXPECT_THAT(buttons(), testing::ElementsAre("signInWith_apple", "signInWith_google", "disconnectFrom_google", "deleteBtn"));
+    EXPECT_THAT(VisibleControlsNamed("disconnectFrom_google"), testing::SizeIs(1));
+    EXPECT_THAT(VisibleControlsNamed("signInWith_google"), testing::IsEmpty());
+    EXPECT_TRUE(Runs(game, "tap Account_NotSignedIn/back; tap accountBtn; see Disconnect; clean"));
+    EXPECT_THAT(buttons(), testing::ElementsAre("signInWith_apple", "signInWith_google", "disconnectFrom_google", "deleteBtn"));
+}
+
 TEST(CloudBackup, ABackupUnderWayWhenTheGameGoesAwayLandsOnItsReturn) {
     HeadlessGame game({.Profile = "tests/Journeys/Profiles/mid-game.json"});
     ASSERT_TRUE(Runs(game, "await HomeScreen; tap SettingsButton; tap accountBtn; tap signInWith_google; "

@@ -13,9 +13,15 @@ const auto& atlas = Atlases::Settings::Instance;
 } // namespace
 
 void AccountContent_NotSignedIn::ShowSignedInWith(AuthProvider provider) {
-    for (const Row& row : rows) {
-        row.SignIn->SetEnabled(row.Provider != provider);
-        row.Disconnect->SetEnabled(row.Provider == provider);
+    for (Row& row : rows) {
+        const bool signedIn = row.Args.Provider == provider;
+        row.SignIn->SetEnabled(!signedIn);
+        if (signedIn && !row.Disconnect) {
+            row.Disconnect = Create_DisconnectButton(row);
+        }
+        if (row.Disconnect) {
+            row.Disconnect->SetEnabled(signedIn);
+        }
         provider == AuthProvider::None ? row.SignIn->Available() : row.SignIn->Unavailable();
     }
 }
@@ -25,7 +31,7 @@ void AccountContent_NotSignedIn::Build(const SettingsModel& model) {
 
     Create_Frame("screens.settings.account_notSignedIn.title", "screens.settings.account_notSignedIn.description",
                  atlas.Scene_Account());
-    const auto panel = Create_ContentPanel(hasApple ? 194 : 133);
+    panel = Create_ContentPanel(hasApple ? 194 : 133);
 
     if (hasApple) {
         Create_Row(panel, model.SelectedLocale,
@@ -57,13 +63,15 @@ void AccountContent_NotSignedIn::Create_Row(const Ref<Control>& panel, const Loc
                                               .Provider = args.Provider,
                                               .Language = locale,
                                               .OnTap = args.OnSignIn});
-    rows.push_back({args.Provider, signIn, Create_DisconnectButton(panel, args)});
+    rows.push_back({.Args = args, .SignIn = signIn, .Disconnect = nullptr});
 }
 
-Ref<Control> AccountContent_NotSignedIn::Create_DisconnectButton(const Ref<Control>& panel, const RowArgs& args) {
+Ref<Control> AccountContent_NotSignedIn::Create_DisconnectButton(const Row& row) {
+    const RowArgs& args = row.Args;
     const auto button = Image::Create({.Control = {.Parent = panel,
                                                    .Layout = TopCenter().Pivot_MiddleCenter().Offset(0, args.PosY),
-                                                   .Name = "disconnectFrom_" + ToCamelString(args.Provider)},
+                                                   .Name = "disconnectFrom_" + ToCamelString(args.Provider),
+                                                   .SiblingIndex = row.SignIn->SiblingIndex() + 1},
                                        .Interactable = true,
                                        .Material = commonMat,
                                        .Sprite = args.DisconnectSprite});

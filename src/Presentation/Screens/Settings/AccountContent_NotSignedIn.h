@@ -23,15 +23,17 @@ private:
     };
 
     struct Row {
-        AuthProvider Provider;
+        RowArgs Args;
         Ref<SignInButton> SignIn;
-        Ref<Control> Disconnect;
+        Ref<Control> Disconnect; ///< Made when first shown: most players never sign in.
     };
 
     void Build(const SettingsModel& model) override;
     void Create_Row(const Ref<Control>& panel, const Locale& locale, const RowArgs& args);
-    Ref<Control> Create_DisconnectButton(const Ref<Control>& panel, const RowArgs& args);
+    /// Just after the row's sign-in button, where it is drawn in the place of that button.
+    Ref<Control> Create_DisconnectButton(const Row& row);
 
+    Ref<Control> panel;
     std::vector<Row> rows;
 };
 
