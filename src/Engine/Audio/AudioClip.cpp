@@ -9,6 +9,8 @@
 #include <AL/al.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,8 +21,11 @@ namespace Quandrel::Engine {
 
 namespace {
 
-/// A longer sound would be long in memory whole, and long to wait for before it could start.
-constexpr float MaxSecondsDecodedAtOnce = 1.5f;
+/// A larger sound would be long in memory whole, and long to wait for before it could start. A streamed one costs the frame
+/// that starts it its first pieces, and the frame that ends it their buffers: more than decoding the whole of a few seconds
+/// of a mono effect on the decoding thread as it loads. So an effect of up to about three seconds is decoded whole, and a
+/// stereo sound of up to one and a half.
+constexpr std::size_t MaxBytesDecodedAtOnce = std::size_t{256} * 1024;
 
 /// A screen loads its sounds anew each time it opens. The files are the game's own and do not change while it runs, so what
 /// a file holds is known once it has been read, and a sound loaded again is not even opened here. The first time, the format
@@ -113,7 +118,7 @@ std::future<AudioClip::Decoded> AudioClip::DecodeMeanwhile(const std::filesystem
 }
 
 bool AudioClip::IsStreamed() const {
-    return !file.empty() && format.Seconds() > MaxSecondsDecodedAtOnce;
+    return !file.empty() && WholeLength(format) * sizeof(std::int16_t) > MaxBytesDecodedAtOnce;
 }
 
 bool AudioClip::IsDecoded() const {

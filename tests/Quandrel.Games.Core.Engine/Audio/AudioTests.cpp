@@ -15,6 +15,10 @@ namespace {
 using testing::ElementsAre;
 
 const std::string ShippedClip = "Audio/Arenas/Cho_Loop";
+/// Over four seconds of a mono effect: too large to be decoded whole, so it is streamed.
+const std::string StreamedClip = "Audio/CharacterUnlocked/Character_Reveal";
+/// Two seconds of a mono effect, decoded whole as it loads.
+const std::string WholeClip = "Audio/Match/Boost_Ready_Loop";
 
 struct Switch final : IAudioSettings {
     bool Enabled() const override { return IsOn; }
@@ -124,29 +128,35 @@ TEST(SoundFormatTest, EveryShippedSoundHasTheSameFormatFromItsPagesAsFromTheDeco
 }
 
 TEST_F(AudioTest, ALongClipIsStreamedRoundItsLoopThroughAStallAndToTheEndOfItsPass) {
-    const auto source = Engine::SceneObject::Create("source")->AddComponent<Engine::AudioSource>();
-    source->SetClip(Engine::AudioClip::Load("Audio/Match/Boost_Ready_Loop"));
-    ASSERT_EQ(source->Clip()->Format().Seconds(), 2);
-    source->SetLoop(true);
-    source->Play();
+    // A clip decoded whole goes the same way on the voice's own loop.
+    for (const std::string& path : {StreamedClip, WholeClip}) {
+        SCOPED_TRACE(path);
+        const auto source = Engine::SceneObject::Create("source")->AddComponent<Engine::AudioSource>();
+        source->SetClip(Engine::AudioClip::Load(path));
+        const float length = source->Clip()->Format().Seconds();
+        ASSERT_GT(length, 1.5f);
+        source->SetLoop(true);
+        source->Play();
 
-    LevelAfter(4.5f);
-    EXPECT_NEAR(source->Time(), 0.5f, Tolerance);
+        LevelAfter(length + 0.5f);
+        EXPECT_NEAR(source->Time(), 0.5f, Tolerance);
 
-    runtime.Audio().Advance(5);
-    LevelAfter(0.1f);
-    EXPECT_GT(std::ranges::max(runtime.Audio().LastMix()), 0.001f);
+        runtime.Audio().Advance(5);
+        LevelAfter(0.1f);
+        EXPECT_GT(std::ranges::max(runtime.Audio().LastMix()), 0.001f);
 
-    source->SetLoop(false);
-    LevelAfter(2 - source->Time() - 0.05f);
-    EXPECT_TRUE(source->IsPlaying());
-    LevelAfter(0.1f);
-    EXPECT_FALSE(source->IsPlaying());
+        source->SetLoop(false);
+        LevelAfter(length - source->Time() - 0.05f);
+        EXPECT_TRUE(source->IsPlaying());
+        LevelAfter(0.1f);
+        EXPECT_FALSE(source->IsPlaying());
+        source->Owner().Destroy();
+    }
 }
 
 TEST_F(AudioTest, AStreamSoonGetsFarEnoughAheadToSoundThroughALongFrame) {
     const auto source = Engine::SceneObject::Create("source")->AddComponent<Engine::AudioSource>();
-    source->SetClip(Engine::AudioClip::Load("Audio/Match/Boost_Ready_Loop"));
+    source->SetClip(Engine::AudioClip::Load(StreamedClip));
     source->SetLoop(true);
     source->Play();
 
@@ -163,7 +173,7 @@ TEST_F(AudioTest, AStreamPausedStoppedOrLetGoBeforeItsFirstPiecesArriveLosesNoth
         return std::ranges::all_of(runtime.Audio().LastMix(), [](float sample) { return sample == 0; });
     };
     const auto play = [&] {
-        source->SetClip(Engine::AudioClip::Load("Audio/Match/Boost_Ready_Loop"));
+        source->SetClip(Engine::AudioClip::Load(StreamedClip));
         source->SetLoop(true);
         source->Play();
     };
