@@ -150,6 +150,16 @@ void AudioDevice::DeleteMeanwhile(const MadeBuffer& made) {
     }
 }
 
+bool AudioDevice::RefillMeanwhile(const MadeBuffer& made, const SoundFormat& format, const SoundSamples& samples) {
+    SharedMixer& open = TheSharedMixer();
+    const std::lock_guard lock(open.Guard);
+    if (made.Mixer == 0 || made.Mixer != open.Serial) {
+        return false;
+    }
+    Fill(made.Buffer, format, samples);
+    return true;
+}
+
 void AudioDevice::Fill(unsigned buffer, const SoundFormat& format, const SoundSamples& samples) {
     alBufferData(buffer, format.Channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), format.Frequency);

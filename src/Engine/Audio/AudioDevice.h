@@ -46,6 +46,8 @@ public:
     static std::optional<MadeBuffer> CreateBufferMeanwhile(const SoundFormat& format, const SoundSamples& samples);
     /// On any thread; nothing when its mixer has closed.
     static void DeleteMeanwhile(const MadeBuffer& made);
+    /// On any thread: `Fill` of a buffer made meanwhile that no voice holds, unless its mixer has closed.
+    static bool RefillMeanwhile(const MadeBuffer& made, const SoundFormat& format, const SoundSamples& samples);
     /// Whether a buffer made meanwhile is one of this device's.
     bool Owns(const MadeBuffer& made) const { return made.Mixer != 0 && made.Mixer == serial; }
     /// Replaces what a buffer that no voice holds has; one of the same size keeps its memory.

@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/DecodingThread.h"
 #include "Engine/Platform/Resources.h"
+#include "Engine/Runtime.h"
 
 #include <AL/al.h>
 
@@ -40,16 +41,30 @@ struct Span {
 struct DecodedPiece {
     int Start;
     int End;
-    SoundSamples Samples;
+    std::optional<AudioDevice::MadeBuffer> Buffer; ///< Holding the samples, when a mixer was open.
+    SoundSamples Samples;                          ///< Otherwise.
 };
 
 } // namespace
 
 /// The decoder and what it has decoded: the main thread asks for pieces and takes them as they come, and the decoding thread
-/// opens the file at the first and decodes them in order.
+/// opens the file at the first and decodes them in order, each into a mixer's buffer that the main thread only queues. The
+/// buffers of played pieces come back to be filled again there, and are deleted there when the stream has gone.
 class AudioStream::Decoding {
 public:
     Decoding(std::filesystem::path file, const SoundFormat& format) : file(std::move(file)), format(format) {}
+    ~Decoding() {
+        for (const AudioDevice::MadeBuffer& spare : spares) {
+            AudioDevice::DeleteMeanwhile(spare);
+        }
+        for (const DecodedPiece& piece : ready) {
+            if (piece.Buffer) {
+                AudioDevice::DeleteMeanwhile(*piece.Buffer); // decoded after the stream had gone
+            }
+        }
+    }
+    Decoding(const Decoding&) = delete;
+    Decoding& operator=(const Decoding&) = delete;
 
     void Ask(std::vector<Span> spans, const std::shared_ptr<Decoding>& self) {
         {
@@ -72,6 +87,12 @@ public:
         return std::exchange(ready, {});
     }
 
+    /// A buffer that no voice holds any more, for a later piece.
+    void GiveBack(const AudioDevice::MadeBuffer& buffer) {
+        const std::lock_guard lock(mutex);
+        spares.push_back(buffer);
+    }
+
     /// Nobody takes any more pieces, so the rest need not be decoded.
     void Abandon() { isAbandoned = true; }
 
@@ -91,11 +112,29 @@ private:
         }
         SoundSamples samples = decoder->Read(span.End - span.Start);
         position = span.End;
+        std::optional<AudioDevice::MadeBuffer> buffer = Buffer(samples);
 
         const std::lock_guard lock(mutex);
-        ready.push_back({span.Start, span.End, std::move(samples)});
+        ready.push_back(
+            {.Start = span.Start, .End = span.End, .Buffer = buffer, .Samples = buffer ? SoundSamples() : std::move(samples)});
         --pending;
         decoded.notify_all();
+    }
+
+    /// On the decoding thread: a spare filled anew, as one of the same size keeps its memory, or else a new one.
+    std::optional<AudioDevice::MadeBuffer> Buffer(const SoundSamples& samples) {
+        std::optional<AudioDevice::MadeBuffer> spare;
+        {
+            const std::lock_guard lock(mutex);
+            if (!spares.empty()) {
+                spare = spares.back();
+                spares.pop_back();
+            }
+        }
+        if (spare && AudioDevice::RefillMeanwhile(*spare, format, samples)) {
+            return spare;
+        }
+        return AudioDevice::CreateBufferMeanwhile(format, samples);
     }
 
     // Only the decoding thread touches these.
@@ -107,7 +146,8 @@ private:
 
     std::mutex mutex;
     std::condition_variable decoded;
-    std::vector<DecodedPiece> ready; ///< Under the mutex, as is the count.
+    std::vector<DecodedPiece> ready; ///< Under the mutex, as are the count and the spares.
+    std::vector<AudioDevice::MadeBuffer> spares;
     std::ptrdiff_t pending = 0;
     std::atomic<bool> isAbandoned = false;
 };
@@ -118,12 +158,11 @@ AudioStream::AudioStream(unsigned voice, std::filesystem::path file, const Sound
 }
 
 AudioStream::~AudioStream() {
+    // The voice has gone, so no piece is held; unmapping the file, freeing the decoder and deleting the buffers take time
+    // as well, so they are left to the decoding thread.
     for (const Piece& piece : pieces) {
-        alDeleteBuffers(1, &piece.Buffer);
+        Release(piece.Buffer);
     }
-    alDeleteBuffers(static_cast<ALsizei>(spareBuffers.size()), spareBuffers.data());
-
-    // Unmapping the file and freeing the decoder take time as well, so they are left to the decoding thread.
     decoding->Abandon();
     DecodingThread::Post([held = std::move(decoding)] {});
 }
@@ -157,24 +196,31 @@ void AudioStream::DropPlayedPieces(bool loops) {
     for (int count = 0; count < played; ++count) {
         Piece& piece = pieces.front();
         hasEnded |= !loops && piece.End == format.Length;
-        alSourceUnqueueBuffers(voice, 1, &piece.Buffer);
-        spareBuffers.push_back(piece.Buffer);
+        alSourceUnqueueBuffers(voice, 1, &piece.Buffer.Buffer);
+        Release(piece.Buffer);
         pieces.pop_front();
+    }
+}
+
+void AudioStream::Release(const AudioDevice::MadeBuffer& buffer) {
+    if (buffer.Mixer == 0) {
+        alDeleteBuffers(1, &buffer.Buffer);
+    } else {
+        decoding->GiveBack(buffer);
     }
 }
 
 void AudioStream::QueueDecodedPieces() {
     for (const DecodedPiece& piece : decoding->Take(waits)) {
-        // Refilling a buffer of the same size spares the mixer making a new one.
-        unsigned buffer = 0;
-        if (spareBuffers.empty()) {
-            buffer = AudioDevice::CreateBuffer(format, piece.Samples);
-        } else {
-            buffer = spareBuffers.back();
-            spareBuffers.pop_back();
-            AudioDevice::Fill(buffer, format, piece.Samples);
+        // One made for a mixer that has closed since would only be deleted; one decoded while none was open is handed over
+        // here, and not used again.
+        const bool isMade = piece.Buffer && Runtime::Current().Audio().Owns(*piece.Buffer);
+        if (piece.Buffer && !isMade) {
+            AudioDevice::DeleteMeanwhile(*piece.Buffer);
         }
-        alSourceQueueBuffers(voice, 1, &buffer);
+        const AudioDevice::MadeBuffer buffer =
+            isMade ? *piece.Buffer : AudioDevice::MadeBuffer{.Buffer = AudioDevice::CreateBuffer(format, piece.Samples)};
+        alSourceQueueBuffers(voice, 1, &buffer.Buffer);
         pieces.push_back({buffer, piece.Start, piece.End});
         queuedEnd = piece.End;
         --asked;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/Sound.h"
 
 #include <deque>
@@ -10,8 +11,9 @@
 namespace Quandrel::Engine {
 
 /// Keeps a voice of the mixer supplied with the next second of a long sound, so that it is never in memory whole. The file is
-/// opened and decoded on the decoding thread, so that neither the frame that starts the sound nor the ones that follow do it;
-/// this only hands the decoded pieces to the mixer. The voice must be deleted before the stream.
+/// opened, decoded and copied into the mixer's buffers on the decoding thread, so that neither the frame that starts the sound
+/// nor the ones that follow do any of it: this only queues the buffers on the voice. The voice must be deleted before the
+/// stream.
 class AudioStream {
 public:
     /// Asks for the beginning. The voice starts in the first frame after it has been decoded; with `waits` that is always the
@@ -32,13 +34,15 @@ public:
 
 private:
     struct Piece {
-        unsigned Buffer;
-        int Start; ///< In samples of each channel, as is the end.
+        AudioDevice::MadeBuffer Buffer; ///< Of no mixer when it was made here.
+        int Start;                      ///< In samples of each channel, as is the end.
         int End;
     };
     class Decoding;
 
     void DropPlayedPieces(bool loops);
+    /// Hands a buffer that no voice holds back to be filled again, or deletes one made here.
+    void Release(const AudioDevice::MadeBuffer& buffer);
     void QueueDecodedPieces();
     void AskFor(std::ptrdiff_t count, bool loops);
 
@@ -46,7 +50,6 @@ private:
     SoundFormat format;
     std::shared_ptr<Decoding> decoding; ///< Shared with the decoding thread.
     std::deque<Piece> pieces;           ///< Queued on the voice.
-    std::vector<unsigned> spareBuffers; ///< Of played pieces, for the next ones.
     std::ptrdiff_t asked = 0;           ///< Pieces asked for and not yet queued.
     int nextStart = 0;                  ///< Of the next piece to ask for.
     int queuedEnd = 0;                  ///< Of the last piece queued.
