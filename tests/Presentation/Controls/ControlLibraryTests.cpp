@@ -17,6 +17,7 @@
 #include "Presentation/Controls/Effects/Sparkle.h"
 #include "Presentation/Controls/Messages/InfoPanel.h"
 #include "Presentation/Controls/Messages/ScreenNotification.h"
+#include "Presentation/Controls/Messages/SpeechBubble.h"
 #include "Presentation/Controls/Meters/LevelMeter.h"
 #include "Presentation/Controls/Meters/PowerMeter.h"
 #include "Presentation/Controls/Meters/RankMeter.h"
@@ -35,6 +36,7 @@
 #include "Presentation/Screens/WinStreak/WinStreakTimer.h"
 #include "Presentation/Support/FrameTest.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Quandrel::Games::Vtx {
@@ -385,6 +387,44 @@ TEST_F(ControlLibrary, ACharacterCardHasABubbleOnlyForBanterAndPopsItInOnce) {
     EXPECT_EQ(Find("speechBubble"), nullptr);
     card->AnimateSpeechBubble();
     EXPECT_EQ(Find("speechBubble"), nullptr);
+}
+
+TEST_F(ControlLibrary, ACardRedrawnToThePreparedModelShowsTheBubbleMadeBeforehand) {
+    const CharacterCardModel brody{.Id = CharacterId::Brody, .Banter = Text("Ready when you are.")};
+    const auto card = CharacterCard::Create(
+        {.Control = corner, .CommonMat = material, .Sprites = &Atlases::CharacterUpgraded::Instance}, {.Id = CharacterId::Coach});
+    const auto bubbleText = [&] { return Find("speechBubble") ? TextOf("text") : ""; };
+    const auto liveBubbles = [&] {
+        const std::vector<SpeechBubble*> parts = card->GetComponentsInImmediateChildren<SpeechBubble>();
+        return std::ranges::count_if(parts, [](const SpeechBubble* part) { return part && !part->IsDisposed(); });
+    };
+
+    card->PrepareRedraw(brody);
+    Step();
+    const Ref<Control> made = Find("speechBubble");
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->Enabled());
+    card->Redraw(brody);
+    Step();
+    EXPECT_EQ(Find("speechBubble"), made);
+    EXPECT_TRUE(made->Enabled());
+    EXPECT_EQ(bubbleText(), "Ready when you are.");
+
+    // A redraw to another model than the prepared one makes its own bubble and lets the prepared one go.
+    card->PrepareRedraw({.Id = CharacterId::Nana, .Banter = Text("Again!")});
+    const Ref<Control> unused = Find("speechBubble");
+    card->Redraw({.Id = CharacterId::Nana, .Banter = Text("Not now.")});
+    Step();
+    EXPECT_TRUE(unused->IsDisposed());
+    EXPECT_TRUE(made->IsDisposed());
+    EXPECT_EQ(bubbleText(), "Not now.");
+    EXPECT_EQ(liveBubbles(), 1);
+
+    // Nor does a model without banter keep one.
+    card->PrepareRedraw({.Id = CharacterId::Brody});
+    card->Redraw({.Id = CharacterId::Brody});
+    Step();
+    EXPECT_EQ(liveBubbles(), 0);
 }
 
 TEST_F(ControlLibrary, TheBadgeRowHoldsOnlyWhatThePlayerHas) {

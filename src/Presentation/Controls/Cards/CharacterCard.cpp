@@ -61,7 +61,7 @@ void CharacterCard::Build(const CreateArgs& args, const CharacterCardModel& mode
                                     model.Power);
     CreateLabels(model);
     rarityBadge = CreateRarityBadge(model.Rarity);
-    speechBubble = CreateSpeechBubble(model);
+    speechBubble = CreateSpeechBubble(model, true);
 }
 
 void CharacterCard::CreatePicture(const char* name, Engine::Vector2 offset, const Sprite& sprite) {
@@ -104,7 +104,7 @@ Ref<RarityBadge> CharacterCard::CreateRarityBadge(CharacterRarity rarity) {
         {.Control = {.Parent = this, .Layout = TopLeft().Offset(-12, 12)}, .Material = commonMat, .Sprites = sprites}, rarity);
 }
 
-Ref<SpeechBubble> CharacterCard::CreateSpeechBubble(const CharacterCardModel& model) {
+Ref<SpeechBubble> CharacterCard::CreateSpeechBubble(const CharacterCardModel& model, bool enabled) {
     if (!model.Banter) {
         return nullptr;
     }
@@ -113,6 +113,7 @@ Ref<SpeechBubble> CharacterCard::CreateSpeechBubble(const CharacterCardModel& mo
     const Text name = Texts().Get(T::meta_characters_names(model.Id));
     return SpeechBubble::Create(
         {.Control = {.Parent = this,
+                     .Enabled = enabled,
                      .Layout = TopLeft().Pivot_BottomLeft().Offset(place.x, place.y).Width(CharacterCardPlacement::BubbleWidth),
                      .Name = "speechBubble"},
          .Connector = {.Flip = true, .Side = SpeechBubble::ConnectorSide::Left},
@@ -122,6 +123,27 @@ Ref<SpeechBubble> CharacterCard::CreateSpeechBubble(const CharacterCardModel& mo
          .Text = {*model.Banter},
          .Texture = commonMat->MainTexture(),
          .Title = Texts().Format("screens.powerPackOpening.characterCardReveal.banter.title", name)});
+}
+
+void CharacterCard::PrepareRedraw(const CharacterCardModel& model) {
+    if (const std::optional<PreparedBubble> unused = std::exchange(prepared, std::nullopt)) {
+        unused->Bubble->Dispose();
+    }
+    if (Ref<SpeechBubble> bubble = CreateSpeechBubble(model, false)) {
+        prepared = PreparedBubble{.Speaker = model.Id, .Banter = *model.Banter, .Bubble = std::move(bubble)};
+    }
+}
+
+Ref<SpeechBubble> CharacterCard::TakeSpeechBubble(const CharacterCardModel& model) {
+    std::optional<PreparedBubble> made = std::exchange(prepared, std::nullopt);
+    if (made && model.Banter && made->Speaker == model.Id && made->Banter == *model.Banter) {
+        made->Bubble->Enable();
+        return made->Bubble;
+    }
+    if (made) {
+        made->Bubble->Dispose();
+    }
+    return CreateSpeechBubble(model, true);
 }
 
 void CharacterCard::Redraw(const CharacterCardModel& model) {
@@ -135,7 +157,7 @@ void CharacterCard::Redraw(const CharacterCardModel& model) {
     if (speechBubble) {
         speechBubble->Dispose();
     }
-    speechBubble = CreateSpeechBubble(model);
+    speechBubble = TakeSpeechBubble(model);
 }
 
 void CharacterCard::ShowSpeechBubble(bool show) {

@@ -5,6 +5,8 @@
 #include "Presentation/Controls/Meters/PowerMeter.h"
 #include "Presentation/Models/CharacterCardModel.h"
 
+#include <optional>
+
 namespace Quandrel::Games {
 class Image;
 class Label;
@@ -41,6 +43,9 @@ public:
 
     /// Shows another character, or another state, on the same card.
     void Redraw(const CharacterCardModel& model);
+    /// Makes, hidden, the speech bubble of the model that the next `Redraw` is expected to show, so that the redraw, which
+    /// comes with a tap, has only to show it. A redraw to another model makes its own.
+    void PrepareRedraw(const CharacterCardModel& model);
 
     void UpdatePowerPoints(const PowerModel& update) { powerMeter->Redraw(update); }
     IPromise<> UpdatePowerLevel(const PowerModel& powerLevel) { return powerMeter->UpdatePowerLevel(powerLevel); }
@@ -56,12 +61,20 @@ public:
     void AnimateSpeechBubble();
 
 private:
+    struct PreparedBubble {
+        CharacterId Speaker{};
+        Text Banter;
+        Ref<SpeechBubble> Bubble;
+    };
+
     void Build(const CreateArgs& args, const CharacterCardModel& model);
     void CreatePicture(const char* name, Engine::Vector2 offset, const Sprite& sprite);
     void CreateLabels(const CharacterCardModel& model);
     Ref<Image> CreatePortrait(CharacterId id);
     Ref<RarityBadge> CreateRarityBadge(CharacterRarity rarity);
-    Ref<SpeechBubble> CreateSpeechBubble(const CharacterCardModel& model);
+    Ref<SpeechBubble> CreateSpeechBubble(const CharacterCardModel& model, bool enabled);
+    /// The prepared bubble if it is the model's, shown; otherwise a new one.
+    Ref<SpeechBubble> TakeSpeechBubble(const CharacterCardModel& model);
 
     Ref<Image> characterImage;
     Ref<Label> characterTypeLabel;
@@ -71,6 +84,7 @@ private:
     Ref<PowerMeter> powerMeter;
     Ref<RarityBadge> rarityBadge;
     Ref<SpeechBubble> speechBubble;
+    std::optional<PreparedBubble> prepared;
     const ICharacterCardSprites* sprites = nullptr;
 };
 

@@ -195,6 +195,10 @@ IPromise<> CharacterCardReveal::Animate_Points(CharacterRewardModel reward) {
 
     co_await FadeInTapButton(0.1f);
     touchEnabled = true;
+    // While the player looks, rather than in the frame of the tap that shows the next character.
+    if (!model.IsComplete()) {
+        characterCard->PrepareRedraw(model.Peek().CharacterCard);
+    }
 }
 
 IPromise<> CharacterCardReveal::Animate_WinStreakBadge() {
