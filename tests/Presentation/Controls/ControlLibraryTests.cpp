@@ -10,6 +10,7 @@
 #include "Presentation/Atlases/WinStreak.h"
 #include "Presentation/Bases/PresentationExceptions.h"
 #include "Presentation/Controls/Badges/BadgesHorizonalLayout.h"
+#include "Presentation/Controls/Badges/RarityBadge.h"
 #include "Presentation/Controls/Buttons/NavFooters.h"
 #include "Presentation/Controls/Cards/CharacterCard.h"
 #include "Presentation/Controls/ControlSupport.h"
@@ -35,6 +36,7 @@
 #include "Presentation/Screens/StarLeaguePrizeReveal/StarLeagueChestOpen.h"
 #include "Presentation/Screens/WinStreak/WinStreakTimer.h"
 #include "Presentation/Support/FrameTest.h"
+#include "Presentation/Texts/T.h"
 
 #include <algorithm>
 #include <vector>
@@ -425,6 +427,38 @@ TEST_F(ControlLibrary, ACardRedrawnToThePreparedModelShowsTheBubbleMadeBeforehan
     card->Redraw({.Id = CharacterId::Brody});
     Step();
     EXPECT_EQ(liveBubbles(), 0);
+}
+
+TEST_F(ControlLibrary, ARedrawnCardMakesANewRarityBadgeOnlyForAnotherRarity) {
+    const auto card =
+        CharacterCard::Create({.Control = corner, .CommonMat = material, .Sprites = &Atlases::CharacterUpgraded::Instance},
+                              {.Id = CharacterId::Coach, .Rarity = CharacterRarity::Rare});
+    const auto badge = [&] {
+        std::vector<Ref<RarityBadge>> badges;
+        for (RarityBadge* const part : card->GetComponentsInImmediateChildren<RarityBadge>()) {
+            if (part && !part->IsDisposed()) {
+                badges.emplace_back(part);
+            }
+        }
+        EXPECT_EQ(badges.size(), 1u);
+        return badges.empty() ? nullptr : badges.front();
+    };
+    const Ref<RarityBadge> rare = badge();
+    const int place = rare->SiblingIndex();
+
+    card->Redraw({.Id = CharacterId::Brody, .Rarity = CharacterRarity::Rare});
+    Step();
+    EXPECT_EQ(badge(), rare);
+
+    card->Redraw({.Id = CharacterId::Nana, .Rarity = CharacterRarity::Epic});
+    Step();
+    EXPECT_TRUE(rare->IsDisposed());
+    const Ref<RarityBadge> epic = badge();
+    EXPECT_EQ(epic->SiblingIndex(), place);
+    const std::vector<Label*> labels = epic->GetComponentsInImmediateChildren<Label>();
+    const auto label = std::ranges::find_if(labels, [](const Label* part) { return part != nullptr; });
+    ASSERT_NE(label, labels.end());
+    EXPECT_EQ((*label)->Text(), Control::Texts().Get(T::meta_rarity(CharacterRarity::Epic)));
 }
 
 TEST_F(ControlLibrary, TheBadgeRowHoldsOnlyWhatThePlayerHas) {

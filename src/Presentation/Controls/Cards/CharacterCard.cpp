@@ -60,6 +60,7 @@ void CharacterCard::Build(const CreateArgs& args, const CharacterCardModel& mode
                                      .WithAudio = args.WithAudio},
                                     model.Power);
     CreateLabels(model);
+    rarity = model.Rarity;
     rarityBadge = CreateRarityBadge(model.Rarity);
     speechBubble = CreateSpeechBubble(model, true);
 }
@@ -150,7 +151,9 @@ void CharacterCard::Redraw(const CharacterCardModel& model) {
     characterTypeLabel->SetText(Texts().Get(model.TypeT9nId()));
     nameLabel->SetText(Texts().Get(T::meta_characters_names(model.Id)));
     Replace(characterImage, CreatePortrait(model.Id));
-    Replace(rarityBadge, CreateRarityBadge(model.Rarity));
+    if (std::exchange(rarity, model.Rarity) != model.Rarity) {
+        Replace(rarityBadge, CreateRarityBadge(model.Rarity));
+    }
     RarityHexagons::Recolor(*hexagonMaterial, model.Rarity);
     powerMeter->Redraw(model.Power);
 

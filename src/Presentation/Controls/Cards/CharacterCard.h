@@ -83,6 +83,7 @@ private:
     Ref<Label> nameLabel;
     Ref<PowerMeter> powerMeter;
     Ref<RarityBadge> rarityBadge;
+    CharacterRarity rarity{}; ///< The badge's.
     Ref<SpeechBubble> speechBubble;
     std::optional<PreparedBubble> prepared;
     const ICharacterCardSprites* sprites = nullptr;
