@@ -17,23 +17,18 @@ public:
     PointOfSaleAgent(Ref<IMessageBus> messageBus, Ref<IPointOfSale> pointOfSale)
         : messageBus(std::move(messageBus)), pointOfSale(std::move(pointOfSale)) {}
 
-    /// Ends as the purchase did, once its boxes are gone.
-    template <class TSummary>
-    Task<TSummary> Purchase(Ref<IScope> scope, std::string productId) {
-        const ProgressToken progress = co_await Begin(scope);
-        const Task<TSummary> purchase = Start<TSummary>(productId);
-        co_await Conclude(purchase, progress);
-        co_return purchase.Result();
-    }
-
-    /// Empty after a failure or a cancellation.
+    /// Empty after a failure or a cancellation, which the ended purchase tells rather than a rethrow at each step on its
+    /// way out, each of them another unwinding.
     template <class TSummary>
     Task<std::optional<TSummary>> TryPurchase(Ref<IScope> scope, std::string productId) {
         try {
-            co_return co_await Purchase<TSummary>(scope, productId);
+            const Task<TSummary> purchase = co_await Purchase<TSummary>(std::move(scope), std::move(productId));
+            if (purchase.IsCompletedSuccessfully()) {
+                co_return purchase.Result();
+            }
         } catch (...) {
-            co_return std::nullopt;
         }
+        co_return std::nullopt;
     }
 
 private:
@@ -42,6 +37,15 @@ private:
         CompleteToken Box;
         Task<> MinimumShown;
     };
+
+    /// The purchase, ended however it did, once its boxes are gone.
+    template <class TSummary>
+    Task<Task<TSummary>> Purchase(Ref<IScope> scope, std::string productId) {
+        const ProgressToken progress = co_await Begin(scope);
+        const Task<TSummary> purchase = Start<TSummary>(productId);
+        co_await Conclude(purchase, progress);
+        co_return purchase;
+    }
 
     /// A refusal to start fails the task like any other failure.
     template <class TSummary>
