@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <thread>
 #include <unordered_set>
 
@@ -270,6 +271,43 @@ TEST_F(BackgroundWrites, AFailedWriteIsLoggedAndLeavesTheOldEntry) {
     encrypted->Flush();
     EXPECT_EQ(encrypted->Get("a"), "old");
     EXPECT_THAT(log.Messages(), ElementsAre("Unable to write the local entry " + FileOf("a").filename().string() + "."));
+}
+
+TEST_F(BackgroundWrites, TheNextReadOfATextMadeByTheWriterTakesItAsWrittenOrTheOldEntryWhenTheWriteFailed) {
+    const Testing::LogCapture log({.Tags = {"LocalStore"}});
+    /// What becomes of the text or its file, and what the first read after the write gives.
+    struct Case {
+        std::string Name;
+        std::function<std::string()> Make;
+        bool DiskFull = false;
+        std::optional<std::string> Read;
+    };
+    const std::vector<Case> cases{
+        {"written", [] { return "new"; }, false, "new"},
+        {"disk full", [] { return "new"; }, true, "old"},
+        {"not made", []() -> std::string { throw std::runtime_error("no text"); }, false, "old"},
+    };
+    for (const Case& c : cases) {
+        Open()->Set(c.Name, "old");
+        if (c.DiskFull) {
+            fs::create_symlink("/dev/full", FileOf(c.Name) += ".tmp");
+        }
+        encrypted->SetFrom(c.Name, c.Make);
+        encrypted->Flush();
+        const bool written = c.Read == "new";
+        if (written) {
+            // Only the text kept from the write reads right: the file is not decrypted again.
+            QdFile::WriteAllText(FileOf(c.Name), "damaged");
+        }
+        EXPECT_TRUE(encrypted->Has(c.Name)) << c.Name;
+        EXPECT_EQ(encrypted->Get(c.Name), c.Read) << c.Name;
+        if (written) {
+            EXPECT_ANY_THROW(encrypted->Get(c.Name)) << "kept for one read only";
+        } else {
+            EXPECT_EQ(encrypted->Get(c.Name), "old") << c.Name << " read again";
+        }
+    }
+    EXPECT_EQ(log.Messages().size(), 2U) << "the failed write and the text not made";
 }
 
 TEST_F(LocalStores, TheLoggingStoreReportsResultsAndFailures) {

@@ -58,8 +58,7 @@ void EncryptedLocalStore::ReadAhead(const std::string& name) {
     writer->Post([this, read, name] {
         ReadAheadEntry entry;
         try {
-            entry.EncryptedName = HmacSha256Helpers::GetHexHash(cryptoKey, name);
-            entry.Value = Read(name, entry.EncryptedName);
+            entry = ReadEntry(name, HmacSha256Helpers::GetHexHash(cryptoKey, name));
         } catch (...) {
             entry.Error = std::current_exception();
         }
@@ -118,7 +117,24 @@ std::optional<std::string> EncryptedLocalStore::Read(const std::string& name, co
     });
 }
 
+EncryptedLocalStore::ReadAheadEntry EncryptedLocalStore::ReadEntry(const std::string& name,
+                                                                   const std::string& encryptedName) const {
+    ReadAheadEntry entry{.EncryptedName = encryptedName};
+    try {
+        entry.Value = Read(name, encryptedName);
+    } catch (...) {
+        entry.Error = std::current_exception();
+    }
+    return entry;
+}
+
 bool EncryptedLocalStore::Has(const std::string& name) {
+    // A change still to be written answers at once, rather than waiting for the text that the writer keeps of it.
+    if (const auto known = encryptedNames.find(name); known != encryptedNames.end() && !known->second.empty()) {
+        if (const auto entry = PendingEntry(known->second)) {
+            return !entry->IsDeletion;
+        }
+    }
     if (const auto read = readAhead.find(name); read != readAhead.end()) {
         // One that could not be read is there all the same, and Get throws.
         const ReadAheadEntry& entry = Taken(name, read->second);
@@ -148,9 +164,20 @@ void EncryptedLocalStore::SetFrom(const std::string& name, std::function<std::st
         return;
     }
     const std::string& encryptedName = GetEncryptedName(name);
-    readAhead.erase(name);
-    Post(encryptedName, {},
-         [this, name, make = std::move(make), encryptedName] { inner->Set(encryptedName, Encrypt(name, make())); });
+    // The next Get takes the text as written, as it would an entry read ahead, rather than decrypting it again; where the
+    // text cannot be made or written, what the entry still holds.
+    const auto written = std::make_shared<std::promise<ReadAheadEntry>>();
+    readAhead[name] = written->get_future().share();
+    Post(encryptedName, {}, [this, name, make = std::move(make), encryptedName, written] {
+        try {
+            std::string text = make();
+            inner->Set(encryptedName, Encrypt(name, text));
+            written->set_value({.EncryptedName = encryptedName, .Value = std::move(text)});
+        } catch (...) {
+            written->set_value(ReadEntry(name, encryptedName));
+            throw;
+        }
+    });
 }
 
 std::string EncryptedLocalStore::Encrypt(const std::string& name, const std::string& value) const {

@@ -16,7 +16,7 @@ namespace Quandrel::Games {
 
 /// Hides the names and values of another store under a secret of the device. Get throws for a damaged entry.
 /// It can encrypt and write in the background, in order; its own reads see every earlier write and deletion at once, except
-/// that reading a text still to be made by SetFrom waits for the writer.
+/// that reading a text written by SetFrom waits for the writer, and then takes that text rather than decrypting it.
 /// DeleteAll always waits for what is still to be written, and then empties the folder on the calling thread.
 /// An entry can be read and decrypted ahead on the writer's thread, so that the Get that needs it costs no key derivation.
 class EncryptedLocalStore final : public ILocalStore {
@@ -53,7 +53,7 @@ public:
     std::optional<std::string> Get(const std::string& name) override;
     bool Has(const std::string& name) override;
     void Set(const std::string& name, const std::string& value) override;
-    /// In the background, the writer makes the text too.
+    /// In the background, the writer makes the text too, and keeps it for the next Get, which would otherwise decrypt it.
     void SetFrom(const std::string& name, std::function<std::string()> make) override;
 
 private:
@@ -75,6 +75,8 @@ private:
         std::optional<std::string> Value;
         std::exception_ptr Error;
     };
+    /// Read, or why it could not be; on any thread.
+    ReadAheadEntry ReadEntry(const std::string& name, const std::string& encryptedName) const;
 
     /// What was read ahead of the entry, once read; its name in the inner store is known from then on.
     const ReadAheadEntry& Taken(const std::string& name, const std::shared_future<ReadAheadEntry>& read);
