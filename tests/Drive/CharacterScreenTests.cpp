@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,59 @@ TEST_F(CharacterScreensTest, TheSkinsPageMakesItsStripInOrderAFewSkinsAFrameAndT
     game.Tap(skinsTab);
     EXPECT_EQ(areas().size(), model.Skins.size());
     EXPECT_TRUE(Runs(game, "clean"));
+}
+
+TEST_F(CharacterScreensTest, TheRosterHasItsCardsInOrderAndThoseThatCanBeUpgradedMoveInStepWhicheverFrameMadeThem) {
+    stage.LoadProfile("late-game");
+    auto model = stage.BuildModel<CharacterSelectModelBuilder>();
+    ASSERT_GE(model.Characters.size(), 3u);
+    // The first card is made in the screen's first frame and the last in its second; the one after the first stays still.
+    for (CharacterSelectPanelModel* card : {&model.Characters.front(), &model.Characters.back()}) {
+        card->IsUpgradable = true;
+        card->DisplayUpgradeBadge = true;
+    }
+    model.Characters.at(1).IsUpgradable = false;
+    model.Characters.at(1).DisplayUpgradeBadge = false;
+    const Ref<Screen> screen = stage.Open(model);
+
+    std::vector<std::string> cards;
+    std::map<std::string, Ref<Engine::SceneObject>> byName;
+    const auto visit = [&](const auto& self, const Engine::SceneObject& object, const std::string& path) -> void {
+        for (const Ref<Engine::SceneObject>& child : object.Children()) {
+            if (child->Name().starts_with("panel_")) {
+                cards.push_back(child->Name());
+                self(self, *child, child->Name());
+            } else {
+                const std::string at = path.empty() ? path : path + "/" + child->Name();
+                byName[at] = child;
+                self(self, *child, at);
+            }
+        }
+    };
+    visit(visit, screen->Owner(), "");
+    EXPECT_THAT(cards, testing::ElementsAreArray(ToArrayOf(model.Characters, [](const CharacterSelectPanelModel& card) {
+                    return Format("panel_{0}", EnumName(card.CharacterId));
+                })));
+
+    const auto part = [&](const CharacterSelectPanelModel& card, const std::string& path) {
+        return byName.at(Format("panel_{0}/{1}", EnumName(card.CharacterId), path));
+    };
+    /// The scale and turn of a part, which its movement changes.
+    const auto pose = [](const Ref<Engine::SceneObject>& object) {
+        return std::pair(object->Transform().LocalScale(), object->Transform().LocalEuler());
+    };
+    const auto still = pose(part(model.Characters.at(1), "card/character"));
+    int moving = 0;
+    for (int frame = 0; frame < 4 * HeadlessGame::FramesPerSecond; ++frame) {
+        for (const std::string path : {"card/character", "badgeUpgrade"}) {
+            EXPECT_EQ(pose(part(model.Characters.front(), path)), pose(part(model.Characters.back(), path)))
+                << path << " in frame " << frame;
+        }
+        moving += pose(part(model.Characters.front(), "card/character")) != still ? 1 : 0;
+        EXPECT_EQ(pose(part(model.Characters.at(1), "card/character")), still) << "frame " << frame;
+        game.Step();
+    }
+    EXPECT_GT(moving, 0);
 }
 
 TEST_F(CharacterScreensTest, TheRankBannerStaysDismissed) {

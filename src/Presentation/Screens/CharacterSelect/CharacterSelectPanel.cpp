@@ -58,12 +58,21 @@ void CharacterSelectPanel::BuildArt(const CreateArgs& args, const CharacterSelec
                                material->MainTexture(), atlas.Panel_Hexagons(), model.CharacterRarity);
     }
 
-    const auto figure =
-        Image::Create({.Control = {.Parent = cardContainer, .Layout = TopLeft().Offset(FigureOffset), .Name = "character"},
-                       .Material = model.IsLocked ? args.LockedCharMat : material,
-                       .Sprite = atlas.GetCharacter(model.CharacterId)});
-    if (model.IsUpgradable) {
+    figure = Image::Create({.Control = {.Parent = cardContainer, .Layout = TopLeft().Offset(FigureOffset), .Name = "character"},
+                            .Material = model.IsLocked ? args.LockedCharMat : material,
+                            .Sprite = atlas.GetCharacter(model.CharacterId)});
+    isUpgradable = model.IsUpgradable;
+}
+
+void CharacterSelectPanel::StartMoving() {
+    if (isUpgradable) {
         figure->AttractAttentionContinuously(0.15f, 1.03f, 2, Pivot::BottomLeft);
+        if (powerMeter) {
+            powerMeter->PulseMeter();
+        }
+    }
+    if (badgeUpgrade) {
+        badgeUpgrade->AttractAttentionContinuously(0.15f, 1.07f, 2);
     }
 }
 
@@ -78,14 +87,10 @@ void CharacterSelectPanel::BuildOwned(const CharacterSelectPanelModel& model) {
                            .Material = material,
                            .Sprite = atlas.Lasso()});
 
-    const auto powerMeter =
-        PowerMeter::Create({.Control = {.Parent = cardContainer, .Layout = TopLeft().Offset(-14, -65), .ScaleF = 0.69f},
-                            .Material = material,
-                            .Sprites = &atlas},
-                           model.Power.value());
-    if (model.IsUpgradable) {
-        powerMeter->PulseMeter();
-    }
+    powerMeter = PowerMeter::Create({.Control = {.Parent = cardContainer, .Layout = TopLeft().Offset(-14, -65), .ScaleF = 0.69f},
+                                     .Material = material,
+                                     .Sprites = &atlas},
+                                    model.Power.value());
 
     Label::Create({.Control = {.Parent = cardContainer, .Layout = TopLeft().Offset(11, -105).Width(103), .Name = "name"},
                    .Text = Texts().Get(T::meta_characters_names(model.CharacterId)),
@@ -144,7 +149,6 @@ void CharacterSelectPanel::BuildUpgradeBadge() {
          .Count = 1,
          .Material = material,
          .Sprite = atlas.Badge_Update()});
-    badgeUpgrade->AttractAttentionContinuously(0.15f, 1.07f, 2);
 
     Image::Create(
         {.Control = {.Parent = badgeUpgrade, .Layout = BottomLeft().Offset(-0.6f, -1.7f), .Name = "shadow", .SiblingIndex = 0},

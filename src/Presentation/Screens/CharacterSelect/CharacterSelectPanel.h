@@ -7,6 +7,10 @@ namespace Quandrel::Games {
 class QdMaterial;
 } // namespace Quandrel::Games
 
+namespace Quandrel::Games::Vtx {
+class PowerMeter;
+} // namespace Quandrel::Games::Vtx
+
 namespace Quandrel::Games::Vtx::Screens::CharacterSelect {
 
 /// One card of the roster: an owned character, which tilts under the finger, or a dark one with the level that unlocks it.
@@ -20,7 +24,11 @@ public:
         Ref<QdMaterial> Material;
     };
 
+    /// Still, until `StartMoving`.
     static Ref<CharacterSelectPanel> Create(const CreateArgs& args, const CharacterSelectPanelModel& model);
+
+    /// Starts what draws the eye on a card that can be upgraded: the figure, the meter and the badge.
+    void StartMoving();
 
     void Select();
     void Deselect();
@@ -45,8 +53,11 @@ private:
     Ref<Control> badgeNew;
     Ref<Control> badgeUpgrade;
     Ref<Control> cardContainer;
+    Ref<Control> figure;
     Ref<Control> lasso;
     Ref<QdMaterial> material;
+    Ref<PowerMeter> powerMeter;
+    bool isUpgradable = false;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::CharacterSelect

@@ -10,6 +10,7 @@
 #include "Quandrel.Core/Text/Enum.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/ScrollViews.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::CharacterSelect {
@@ -33,14 +34,22 @@ Layout CardLayout(int index) {
 Task<> CharacterSelectView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().CharacterSelect(), ShaderStore::AlphaSelfIllum());
 
-    // The cards are the most to make, and what moves on them starts as they are made, so they come in the last frame,
-    // which makes them as far into their movements when the screen opens as when it was made in one frame.
+    // The cards are the most to make. The first one made costs several times any other, as its code and pictures are met
+    // for the first time, so the first frame, which makes the rest of the screen too, makes only that one, and the second
+    // the others. What moves on them starts in the second for all of them, which makes them as far into their movements
+    // when the screen opens as when it was made in one frame.
     BuildContent();
     BuildHeader();
     BuildTrays();
     BuildFooter();
+    CharacterSelectPanel::CreateArgs cards = CardArgs();
+    const std::size_t inFirstFrame = std::min<std::size_t>(1, model->Characters.size());
+    BuildCards(cards, 0, inFirstFrame);
     co_await NextBuildFrame();
-    BuildCards();
+    BuildCards(cards, inFirstFrame, model->Characters.size());
+    for (const CharacterSelectPanelModel& character : model->Characters) {
+        charPanels.at(character.CharacterId)->StartMoving();
+    }
 
     if (model->HighlightCharacter) {
         characterHighlightTask =
@@ -102,20 +111,24 @@ void CharacterSelectView::BuildRankInfoPanel(const Ref<Control>& content) {
     close->Tapped().Add(this, {presenter, &CharacterSelectPresenter::CloseRankInfoPanelRequested});
 }
 
-void CharacterSelectView::BuildCards() {
+CharacterSelectPanel::CreateArgs CharacterSelectView::CardArgs() {
     const auto darkened = [this](float brightness) {
         return CreateMaterial(commonMat->MainTexture(), ShaderStore::AlphaSelfIllum_MultF4())
             ->SetColor(ShaderProps::Color, {brightness, brightness, brightness});
     };
-    CharacterSelectPanel::CreateArgs args{.LockedBackgroundMat = darkened(0.4f),
-                                          .LockedBaseMat = darkened(0.537f),
-                                          .LockedCharMat = darkened(0.1f),
-                                          .Material = commonMat};
+    return {.LockedBackgroundMat = darkened(0.4f),
+            .LockedBaseMat = darkened(0.537f),
+            .LockedCharMat = darkened(0.1f),
+            .Material = commonMat};
+}
 
-    for (int index = 0; const CharacterSelectPanelModel& character : model->Characters) {
+void CharacterSelectView::BuildCards(CharacterSelectPanel::CreateArgs& args, std::size_t first, std::size_t end) {
+    for (std::size_t index = first; index < end; ++index) {
+        const CharacterSelectPanelModel& character = model->Characters.at(index);
         const CharacterId id = character.CharacterId;
-        args.Control = {
-            .Parent = scrollView->Content(), .Layout = CardLayout(index++), .Name = Format("panel_{0}", EnumName(id))};
+        args.Control = {.Parent = scrollView->Content(),
+                        .Layout = CardLayout(static_cast<int>(index)),
+                        .Name = Format("panel_{0}", EnumName(id))};
 
         const auto panel = CharacterSelectPanel::Create(args, character);
         panel->Tapped().Add(this, [this, id] { presenter->InspectCharacterRequested(id); });

@@ -6,6 +6,7 @@
 #include "Presentation/Screens/CharacterSelect/CharacterSelectModel.h"
 #include "Presentation/Screens/CharacterSelect/CharacterSelectPanel.h"
 
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -42,7 +43,10 @@ private:
     Task<> BuildOverFrames() override;
     void BuildContent();
     void BuildRankInfoPanel(const Ref<Control>& content);
-    void BuildCards();
+    /// What every card is made with.
+    CharacterSelectPanel::CreateArgs CardArgs();
+    /// The cards of the characters from `first` to before `end`, in their order.
+    void BuildCards(CharacterSelectPanel::CreateArgs& args, std::size_t first, std::size_t end);
     void BuildHeader();
     void BuildTrays();
     void BuildFooter();
