@@ -5,6 +5,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
+#include <unicode/utf16.h>
 
 #include <map>
 #include <memory>
@@ -17,11 +18,21 @@ namespace Quandrel::Engine::Unicode {
 
 namespace {
 
+/// Written straight into the string's buffer, as appending each character would write it but without its checks: a code
+/// point beyond the last is left out, and a lone surrogate kept as it is.
 icu::UnicodeString ToIcu(std::u32string_view text) {
-    icu::UnicodeString result(static_cast<int32_t>(text.size()), 0, 0);
+    icu::UnicodeString result;
+    char16_t* const units = result.getBuffer(static_cast<int32_t>(2 * text.size()));
+    int32_t length = 0;
     for (const char32_t character : text) {
-        result.append(static_cast<UChar32>(character));
+        if (character <= 0xFFFF) {
+            units[length++] = static_cast<char16_t>(character);
+        } else if (character <= 0x10FFFF) {
+            units[length++] = U16_LEAD(character);
+            units[length++] = U16_TRAIL(character);
+        }
     }
+    result.releaseBuffer(length);
     return result;
 }
 
@@ -113,9 +124,13 @@ std::u32string MapCase(char32_t character, const std::string& language, bool toU
     return found->second;
 }
 
+bool IsPlain(char32_t character) {
+    return character < 0x80;
+}
+
 /// Plain letters, "i" apart, map alike in every language.
 bool HasFixedCase(char32_t character) {
-    return character < 0x80 && character != U'i' && character != U'I';
+    return IsPlain(character) && character != U'i' && character != U'I';
 }
 
 bool IsHangul(char32_t character) {
@@ -165,19 +180,23 @@ std::string Encode(std::u32string_view text) {
 
 std::u32string ToUpper(char32_t character, const std::string& language) {
     if (HasFixedCase(character)) {
-        return {static_cast<char32_t>(u_toupper(static_cast<UChar32>(character)))};
+        return {character >= U'a' && character <= U'z' ? character - (U'a' - U'A') : character};
     }
     return MapCase(character, language, true);
 }
 
 std::u32string ToLower(char32_t character, const std::string& language) {
     if (HasFixedCase(character)) {
-        return {static_cast<char32_t>(u_tolower(static_cast<UChar32>(character)))};
+        return {character >= U'A' && character <= U'Z' ? character + (U'a' - U'A') : character};
     }
     return MapCase(character, language, false);
 }
 
 bool IsWhiteSpace(char32_t character) {
+    // The plain blanks are the tab, the line feed and the three controls that follow them, and the space.
+    if (IsPlain(character)) {
+        return character == U' ' || (character >= U'\t' && character <= U'\r');
+    }
     return u_isUWhiteSpace(static_cast<UChar32>(character));
 }
 
@@ -198,8 +217,11 @@ std::vector<bool> FindLineBreaks(std::u32string_view text) {
     for (int unit = breaker.next(); unit != icu::BreakIterator::DONE && unit < units.length(); unit = breaker.next()) {
         index += static_cast<std::size_t>(units.countChar32(counted, unit - counted));
         counted = unit;
+        const char32_t before = text[index - 1];
+        const char32_t after = text[index];
+        // Neither exception concerns two plain characters, which most breaks of most languages fall between.
         breaks[index] =
-            !IsInsideKoreanWord(text[index - 1], text[index]) && !IsBeforeJapaneseEnding(text[index - 1], text[index]);
+            (IsPlain(before) && IsPlain(after)) || (!IsInsideKoreanWord(before, after) && !IsBeforeJapaneseEnding(before, after));
     }
     return breaks;
 }

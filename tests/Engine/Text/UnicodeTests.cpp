@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Quandrel::Engine::Unicode {
 
@@ -45,6 +49,47 @@ TEST(EncodeTest, ReplacesASurrogateAndDropsACodeBeyondTheLast) {
 TEST(EncodeTest, RoundTripsThroughDecode) {
     const std::string text = "Ping-pong \u00FC\u00DF \u3071\u3093 \uD55C\uAE00 \U0001F3C6";
     EXPECT_EQ(Encode(Decode(text)), text);
+}
+
+TEST(CharacterTest, BlanksAreThoseOfTheStandardPlainOrNot) {
+    const std::pair<char32_t, bool> cases[] = {
+        {U'\t', true},      {U'\n', true},      {U'\v', true},      {U'\f', true},      {U'\r', true},      {U' ', true},
+        {U'\u0008', false}, {U'\u000E', false}, {U'\u001C', false}, {U'\u001F', false}, {U'!', false},      {U'\u007F', false},
+        {U'\u0085', true},  {U'\u00A0', true},  {U'\u2003', true},  {U'\u3000', true},  {U'\u200B', false}, {U'\u00AD', false},
+    };
+    for (const auto& [character, isBlank] : cases) {
+        EXPECT_EQ(IsWhiteSpace(character), isBlank) << static_cast<std::uint32_t>(character);
+    }
+}
+
+TEST(CharacterTest, PlainLettersChangeCaseAloneAndAlikeInEveryLanguage) {
+    for (const std::string language : {"en-US", "tr-TR", "de-DE"}) {
+        for (char32_t character = 0; character < 0x80; ++character) {
+            if (character == U'i' || character == U'I') {
+                continue;
+            }
+            const bool isLower = character >= U'a' && character <= U'z';
+            const bool isUpper = character >= U'A' && character <= U'Z';
+            EXPECT_EQ(ToUpper(character, language), std::u32string(1, isLower ? character - 32 : character));
+            EXPECT_EQ(ToLower(character, language), std::u32string(1, isUpper ? character + 32 : character));
+        }
+    }
+}
+
+TEST(LineBreakTest, HangulAndJapaneseEndingsHoldOnToThePlainCharactersBesideThem) {
+    const auto starts = [](std::u32string_view text) {
+        std::u32string begins;
+        const std::vector<bool> breaks = FindLineBreaks(text);
+        for (std::size_t index = 0; index < text.size(); ++index) {
+            if (breaks[index]) {
+                begins.push_back(text[index]);
+            }
+        }
+        return begins;
+    };
+    EXPECT_EQ(starts(U"top-spin ace"), U"sa");
+    EXPECT_EQ(starts(U"OK\uD55C\uAD6D win"), U"w");
+    EXPECT_EQ(starts(U"\uD55C\uAD6DOK win"), U"w");
 }
 
 } // namespace
