@@ -201,7 +201,10 @@ private:
         character.Drop = drops.empty() ? character.Drop : drops.back();
         character.Position = std::exchange(position, std::nullopt);
 
-        const std::u32string shown = ApplyCase(code, letterCase);
+        // Most characters keep their case, and are shown as they are without a string of their own.
+        const bool keepsCase =
+            !HasFlag(letterCase, FontStyleFlags::UpperCase | FontStyleFlags::SmallCaps | FontStyleFlags::LowerCase);
+        const std::u32string shown = keepsCase ? std::u32string() : ApplyCase(code, letterCase);
         if (HasFlag(letterCase, FontStyleFlags::SmallCaps) && shown.front() != code) {
             Shrink(character, SmallCapsScale, 0);
         }
@@ -211,6 +214,11 @@ private:
             Shrink(character, ScriptScale, SubscriptDrop);
         }
 
+        if (keepsCase) {
+            character.Code = code;
+            characters.push_back(character);
+            return;
+        }
         for (const char32_t part : shown) {
             character.Code = part;
             characters.push_back(character);
@@ -218,11 +226,12 @@ private:
         }
     }
 
+    /// Under a style that sets the letter case.
     std::u32string ApplyCase(char32_t code, FontStyleFlags letterCase) const {
         if (HasFlag(letterCase, FontStyleFlags::UpperCase | FontStyleFlags::SmallCaps)) {
             return Unicode::ToUpper(code, settings.Language);
         }
-        return HasFlag(letterCase, FontStyleFlags::LowerCase) ? Unicode::ToLower(code, settings.Language) : std::u32string{code};
+        return Unicode::ToLower(code, settings.Language);
     }
 
     static void Shrink(StyledCharacter& character, float scale, float dropEms) {

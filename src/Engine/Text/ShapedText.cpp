@@ -3,7 +3,10 @@
 #include "Engine/Text/Font.h"
 #include "Engine/Text/Unicode.h"
 
+#include <algorithm>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace Quandrel::Engine {
 
@@ -18,12 +21,8 @@ char32_t Printable(char32_t code) {
     return code < U' ' ? zeroWidthSpace : code;
 }
 
-void AppendRun(ShapedText& glyphs, const Font& font, std::span<const StyledCharacter> run) {
-    std::u32string codes;
-    for (const StyledCharacter& character : run) {
-        codes.push_back(Printable(character.Code));
-    }
-
+/// `codes` are what the font is shown of the run's characters.
+void AppendRun(ShapedText& glyphs, const Font& font, std::span<const StyledCharacter> run, std::u32string_view codes) {
     for (const ShapedGlyph& shape : font.Face().Shape(codes)) {
         const StyledCharacter& character = run[shape.Character];
         glyphs.push_back(
@@ -33,6 +32,7 @@ void AppendRun(ShapedText& glyphs, const Font& font, std::span<const StyledChara
 
 void MarkLineBreaks(ShapedText& glyphs) {
     std::u32string codes;
+    codes.reserve(glyphs.size());
     for (const TextGlyph& glyph : glyphs) {
         codes.push_back(glyph.Character.Code);
     }
@@ -53,6 +53,8 @@ ShapedText ShapeText(std::string_view text, const TextSettings& settings) {
 
     const std::vector<StyledCharacter> characters = ParseRichText(text, settings);
     const auto fontAt = [&](std::size_t index) { return &settings.Font->FontFor(characters[index].Code); };
+    std::u32string codes(characters.size(), U'\0');
+    std::ranges::transform(characters, codes.begin(), [](const StyledCharacter& character) { return Printable(character.Code); });
 
     ShapedText glyphs;
     glyphs.reserve(characters.size());
@@ -61,7 +63,8 @@ ShapedText ShapeText(std::string_view text, const TextSettings& settings) {
         do {
             ++end;
         } while (end < characters.size() && fontAt(end) == font && characters[end].Size == characters[begin].Size);
-        AppendRun(glyphs, *font, std::span(characters).subspan(begin, end - begin));
+        AppendRun(glyphs, *font, std::span(characters).subspan(begin, end - begin),
+                  std::u32string_view(codes).substr(begin, end - begin));
     }
 
     if (settings.WordWrapping) {
