@@ -36,17 +36,6 @@ GlyphAtlas::FontEntries& GlyphAtlas::EntriesOf(const Font& font) {
     return found != fonts.end() ? *found : fonts.emplace_back(font);
 }
 
-GlyphAtlas::Entry& GlyphAtlas::FontEntries::EntryOf(GlyphId glyph) {
-    const std::size_t block = glyph / BlockSize;
-    if (block >= blocks.size()) {
-        blocks.resize(block + 1);
-    }
-    if (!blocks[block]) {
-        blocks[block] = std::make_unique<Block>();
-    }
-    return (*blocks[block])[glyph % BlockSize];
-}
-
 GlyphAtlas::Entry GlyphAtlas::Add(const GlyphFieldView& field, int samplesPerEm) {
     if (shelfLeft + field.Width > PageSize) {
         shelfBottom += std::exchange(shelfHeight, 0);

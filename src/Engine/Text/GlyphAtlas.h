@@ -3,11 +3,10 @@
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/Math/Rect.h"
+#include "Engine/Text/GlyphBlocks.h"
 #include "Engine/Text/GlyphField.h"
 
-#include <array>
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -48,28 +47,23 @@ private:
     Entry Add(const GlyphFieldView& field, int samplesPerEm);
     void AddPage();
 
-    /// The entries of a font's glyphs, in blocks of consecutive glyphs made as their first glyph is drawn: a label's glyphs
-    /// are looked up in every filling of its mesh, and a glyph's entry is then two reads away rather than a walk through a
-    /// hash's nodes. An entry stays where it is as others are added.
+    /// The entries of a font's glyphs, made as their first glyph is drawn: a label's glyphs are looked up in every filling of
+    /// its mesh.
     class FontEntries {
     public:
         explicit FontEntries(const Font& font) : font(&font) {}
         const Font* Of() const { return font; }
         /// The glyph's entry, if it has been added.
         const Entry* Known(GlyphId glyph) const {
-            const std::size_t block = glyph / BlockSize;
-            const Entry* const entry = block < blocks.size() && blocks[block] ? &(*blocks[block])[glyph % BlockSize] : nullptr;
+            const Entry* const entry = entries.Find(glyph);
             return entry && entry->Page ? entry : nullptr;
         }
         /// Without a page until the glyph is added.
-        Entry& EntryOf(GlyphId glyph);
+        Entry& EntryOf(GlyphId glyph) { return entries.At(glyph); }
 
     private:
-        static constexpr std::size_t BlockSize = 64;
-        using Block = std::array<Entry, BlockSize>;
-
         const Font* font;
-        std::vector<std::unique_ptr<Block>> blocks;
+        GlyphBlocks<Entry> entries;
     };
 
     FontEntries& EntriesOf(const Font& font);

@@ -6,6 +6,8 @@
 #include <hb.h>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -204,9 +206,9 @@ std::vector<ShapedGlyph> Typeface::ShapeAnew(std::u32string_view run, std::uint3
     hb_buffer_t* buffer = handles->Buffer.get();
     hb_buffer_clear_contents(buffer);
     hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
-    for (unsigned index = 0; index < run.size(); ++index) {
-        hb_buffer_add(buffer, run[index], index);
-    }
+    // Each character's cluster is its index. The run holds scalar values alone, which go in as they are.
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(run.data()), static_cast<int>(run.size()), 0,
+                        static_cast<int>(run.size()));
 
     hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer, Undetermined());
@@ -235,15 +237,14 @@ std::vector<ShapedGlyph> Typeface::ShapeAnew(std::u32string_view run, std::uint3
 }
 
 Typeface::Ink Typeface::InkOf(GlyphId glyph) const {
-    if (const auto known = inks.find(glyph); known != inks.end()) {
-        return known->second;
+    std::optional<Ink>& known = inks.At(glyph);
+    if (!known) {
+        hb_glyph_extents_t ink{};
+        hb_font_get_glyph_extents(handles->Shaper.get(), glyph, &ink);
+        known = Ink{.Min = Vector2(ink.x_bearing, ink.y_bearing + ink.height) * emsPerUnit,
+                    .Max = Vector2(ink.x_bearing + ink.width, ink.y_bearing) * emsPerUnit};
     }
-    hb_glyph_extents_t ink{};
-    hb_font_get_glyph_extents(handles->Shaper.get(), glyph, &ink);
-    return inks
-        .emplace(glyph, Ink{.Min = Vector2(ink.x_bearing, ink.y_bearing + ink.height) * emsPerUnit,
-                            .Max = Vector2(ink.x_bearing + ink.width, ink.y_bearing) * emsPerUnit})
-        .first->second;
+    return *known;
 }
 
 GlyphField Typeface::MakeField(GlyphId glyph) const {

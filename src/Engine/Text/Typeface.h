@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Text/GlyphBlocks.h"
 #include "Engine/Text/GlyphField.h"
 #include "Engine/Text/ShapedRunCache.h"
 
@@ -7,9 +8,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -63,7 +64,7 @@ private:
 
     std::unique_ptr<Handles> handles;
     mutable ShapedRunCache shapedRuns;
-    mutable std::unordered_map<GlyphId, Ink> inks;
+    mutable GlyphBlocks<std::optional<Ink>> inks;
     /// Whether it has each of the first characters, which every text asks about: 0 until asked, then 1 or 2.
     mutable std::array<std::uint8_t, 128> hasPlainCharacter{};
     float emsPerUnit = 0;
