@@ -22,6 +22,15 @@ std::size_t Mixed(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9E3779B97F4A7C15u + (seed << 6) + (seed >> 2));
 }
 
+/// Every bit of a hash moved into the low ones, which choose the set: the glyphs' address, which the later kinds start from,
+/// differs from one text's to the next only in bits above those, as blocks of one size are taken one after another.
+std::size_t Spread(std::size_t hash) {
+    std::uint64_t bits = hash;
+    bits = (bits ^ (bits >> 33U)) * 0xFF51AFD7ED558CCDU;
+    bits = (bits ^ (bits >> 33U)) * 0xC4CEB9FE1A85EC53U;
+    return static_cast<std::size_t>(bits ^ (bits >> 33U));
+}
+
 std::size_t Bits(float value) {
     return std::bit_cast<std::uint32_t>(value);
 }
@@ -66,7 +75,7 @@ std::pair<Slot&, bool> SlotFor(std::size_t hash, const Holds& holds) {
     static std::uint64_t uses = 0;
     static_assert(RecentTexts::Slots % SetSize == 0);
 
-    const std::span<Slot, SetSize> set(&slots[hash % (slots.size() / SetSize) * SetSize], SetSize);
+    const std::span<Slot, SetSize> set(&slots[Spread(hash) % (slots.size() / SetSize) * SetSize], SetSize);
     for (Slot& slot : set) {
         if (slot.Used != 0 && slot.Hash == hash && holds(slot)) {
             slot.Used = ++uses;
