@@ -1,5 +1,6 @@
 #include "Engine/Runtime.h"
 #include "Engine/Text/Font.h"
+#include "Engine/Text/ShapedText.h"
 #include "Engine/Text/TextLayout.h"
 #include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls.h"
@@ -7,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace Quandrel::Games {
@@ -94,6 +97,21 @@ BENCHMARK(TextLabel)
     ->ArgNames({"characters", "fit"})
     ->ArgsProduct({{1000, 10000}, {Wrapped, OneLine, OneLineAutoSized, BoxAutoSized}})
     ->Unit(benchmark::kMillisecond);
+
+/// A text met for the first time, as a page of descriptions or a list of names brings them, shaped and marked for wrapping.
+/// Each starts with the count of those shaped before it in the run, so that no font has shaped it before.
+void ShapeNewText(benchmark::State& state) {
+    static std::size_t shaped = 0;
+    const std::string words = OrdinaryText(static_cast<std::size_t>(state.range(0)));
+    const Engine::TextSettings settings{.Font = Engine::Font::Load("Fonts/Saira-Black SDF"), .WordWrapping = true};
+    for (auto _ : state) {
+        const std::string text = std::to_string(shaped++) + words;
+        benchmark::DoNotOptimize(Engine::ShapeText(text, settings));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(words.size()));
+}
+
+BENCHMARK(ShapeNewText)->ArgName("characters")->Arg(12)->Arg(240)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Quandrel::Games
