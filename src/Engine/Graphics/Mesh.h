@@ -61,7 +61,11 @@ struct Mesh {
 
         const std::size_t firstIndex = Indices.size();
         Indices.resize(firstIndex + 6);
-        std::uint32_t* const triangles = Indices.data() + firstIndex;
+        WriteQuadTriangles(first, std::span(Indices).subspan(firstIndex).first<6>());
+    }
+
+    /// The two triangles of a quad whose corners, in the order above, are the four vertices from `first` on.
+    static void WriteQuadTriangles(std::uint32_t first, std::span<std::uint32_t, 6> triangles) {
         triangles[0] = first;
         triangles[1] = first + 2;
         triangles[2] = first + 1;

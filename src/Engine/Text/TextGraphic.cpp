@@ -66,12 +66,7 @@ Bounds TextGraphic::TextBounds() {
 }
 
 void TextGraphic::FillMesh(Mesh& mesh) {
-    AddTextQuads(mesh, Layout(), effects, Tint());
-    if (const float scale = UnitsPerPoint(); scale != 1) {
-        for (Vertex& vertex : mesh.Vertices) {
-            vertex.Position *= scale;
-        }
-    }
+    AddTextQuads(mesh, Layout(), effects, Tint(), UnitsPerPoint());
 
     // Text that may overflow is meant to.
     if (reportsOverflow && settings.OverflowMode != TextOverflowMode::Overflow &&

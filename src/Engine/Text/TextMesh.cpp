@@ -6,6 +6,10 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <utility>
 
 namespace Quandrel::Engine {
 
@@ -31,10 +35,27 @@ struct Coat {
     Vector2 Offset{};
 };
 
+/// Writes a text's quads into room that the mesh sets aside once for all of them, and gives back what is left over when
+/// done: a quad is made in place from its two corners, without a vertex made elsewhere and copied, or the mesh grown for it.
 class QuadWriter {
 public:
-    QuadWriter(Mesh& mesh, const TextEffects& effects)
-        : mesh(mesh), atlas(GlyphAtlas::Shared()), page(atlas.FirstPage().Get()), bite(std::max(-effects.FaceEdge(), 0.0f)) {}
+    QuadWriter(Mesh& mesh, const TextEffects& effects, std::size_t mostQuads, float scale)
+        : mesh(mesh),
+          atlas(GlyphAtlas::Shared()),
+          page(atlas.FirstPage().Get()),
+          bite(std::max(-effects.FaceEdge(), 0.0f)),
+          scale(scale),
+          firstVertex(mesh.Vertices.size()),
+          firstIndex(mesh.Indices.size()) {
+        mesh.Vertices.resize(firstVertex + 4 * mostQuads);
+        mesh.Indices.resize(firstIndex + 6 * mostQuads);
+    }
+    QuadWriter(const QuadWriter&) = delete;
+    QuadWriter& operator=(const QuadWriter&) = delete;
+    ~QuadWriter() {
+        mesh.Vertices.resize(firstVertex + 4 * quads);
+        mesh.Indices.resize(firstIndex + 6 * quads);
+    }
 
     void AddGlyph(const PlacedGlyph& glyph, const Coat& coat) {
         const ShapedGlyph& shape = glyph.Glyph.Shape;
@@ -53,18 +74,32 @@ public:
 
         if (entry.Page != page) {
             page = entry.Page.Get();
-            mesh.Sections.push_back({.FirstIndex = mesh.Indices.size(), .Texture = entry.Page});
+            mesh.Sections.push_back({.FirstIndex = firstIndex + 6 * quads, .Texture = entry.Page});
         }
 
+        // The corners in ems, and where they lie in the page; both axes apart, as a glyph's field stands upright in it.
         const float emsPerUv = entry.Ems.width / entry.Uvs.width;
-        mesh.AddQuadOf([&](Vector2 corner) {
-            const Vector2 ems = area.Min() + area.Size() * corner;
-            return Vertex{.Position = {glyph.ToLocal(ems) + coat.Offset * glyph.Size, 0},
-                          .Tint = coat.Color,
-                          .Uv = entry.Uvs.Min() + (ems - entry.Ems.Min()) / emsPerUv,
-                          .Uv1 = {outer, coat.Inner + growth},
-                          .Uv2 = {coat.Softness, emsPerUv}};
-        });
+        const std::array<float, 2> xs = Edges(area.x, area.width);
+        const std::array<float, 2> ys = Edges(area.y, area.height);
+        const std::array<float, 2> us{entry.Uvs.x + (xs[0] - entry.Ems.x) / emsPerUv,
+                                      entry.Uvs.x + (xs[1] - entry.Ems.x) / emsPerUv};
+        const std::array<float, 2> vs{entry.Uvs.y + (ys[0] - entry.Ems.y) / emsPerUv,
+                                      entry.Uvs.y + (ys[1] - entry.Ems.y) / emsPerUv};
+        const Vector2 offset = coat.Offset * glyph.Size;
+        const Vector2 uv1{outer, coat.Inner + growth};
+        const Vector2 uv2{coat.Softness, emsPerUv};
+
+        Vertex* const quad = NextQuad();
+        for (int corner = 0; corner < 4; ++corner) {
+            const int right = corner & 1;
+            const int top = corner >> 1;
+            Vertex& vertex = quad[corner];
+            vertex.Position = Placed(glyph.ToLocal({xs[right], ys[top]}) + offset);
+            vertex.Tint = coat.Color;
+            vertex.Uv = {us[right], vs[top]};
+            vertex.Uv1 = uv1;
+            vertex.Uv2 = uv2;
+        }
     }
 
     /// A plain bar as wide as the glyph's step, when the glyph has that style.
@@ -74,12 +109,30 @@ public:
         }
 
         const Rect area{glyph.Pen.x, glyph.Pen.y + band.y * glyph.Size, glyph.Advance, band.height * glyph.Size};
-        for (Vertex& vertex : mesh.AddQuad(area, {}, color)) {
-            vertex.Uv1 = {BeyondTheField, -BeyondTheField};
+        const std::array<float, 2> xs = Edges(area.x, area.width);
+        const std::array<float, 2> ys = Edges(area.y, area.height);
+        Vertex* const quad = NextQuad();
+        for (int corner = 0; corner < 4; ++corner) {
+            quad[corner] = {
+                .Position = Placed({xs[corner & 1], ys[corner >> 1]}), .Tint = color, .Uv1 = {BeyondTheField, -BeyondTheField}};
         }
     }
 
 private:
+    /// Where a side starts and ends, worked out as a corner of the unit square scales the size, so that the bits are those of
+    /// any other quad's corners.
+    static std::array<float, 2> Edges(float start, float length) { return {start + length * 0.0f, start + length * 1.0f}; }
+
+    Vector3 Placed(Vector2 local) const { return Vector3(local, 0) * scale; }
+
+    /// Bottom-left, bottom-right, top-left, top-right, with their two triangles.
+    Vertex* NextQuad() {
+        const auto first = static_cast<std::uint32_t>(firstVertex + 4 * quads);
+        Mesh::WriteQuadTriangles(first, std::span(mesh.Indices).subspan(firstIndex + 6 * quads).first<6>());
+        ++quads;
+        return mesh.Vertices.data() + first;
+    }
+
     /// Fine strokes get back what the effects take from their face, so their outline lies wholly outside them.
     float GrowthOf(const TextGlyph& glyph) const {
         const float bold = HasFlag(glyph.Character.Style, FontStyleFlags::Bold) ? BoldGrowth : 0;
@@ -90,6 +143,34 @@ private:
     GlyphAtlas& atlas;
     const Texture* page;
     float bite; ///< In ems.
+    float scale;
+    std::size_t firstVertex;
+    std::size_t firstIndex;
+    std::size_t quads = 0;
+};
+
+constexpr auto BandStyles = std::to_underlying(FontStyleFlags::Highlight) | std::to_underlying(FontStyleFlags::Underline) |
+                            std::to_underlying(FontStyleFlags::Strikethrough);
+
+bool IsBanded(const PlacedGlyph& glyph) {
+    return (std::to_underlying(glyph.Glyph.Character.Style) & BandStyles) != 0;
+}
+
+/// What a text draws at most: a quad for each coat of each glyph with ink, and room for all three bars beside a glyph with
+/// any of their styles, which few texts have.
+struct QuadPlan {
+    std::size_t MostQuads = 0;
+    bool HasBands = false;
+
+    QuadPlan(const TextLayout& layout, std::size_t coats) {
+        std::size_t banded = 0;
+        for (const PlacedGlyph& glyph : layout.Glyphs) {
+            MostQuads += glyph.Glyph.Shape.HasInk() ? coats : 0;
+            banded += IsBanded(glyph) ? 1 : 0;
+        }
+        MostQuads += 3 * banded;
+        HasBands = banded > 0;
+    }
 };
 
 Color Faded(Color color, float alpha) {
@@ -98,21 +179,20 @@ Color Faded(Color color, float alpha) {
 
 } // namespace
 
-void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effects, Color color) {
-    // A quad for each glyph and coat, bands aside: a new label's mesh then grows once.
+void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effects, Color color, float scale) {
     const std::size_t coats = 1 + (effects.Underlay ? 1 : 0) + (effects.OutlineThickness() > 0 ? 1 : 0);
-    mesh.Vertices.reserve(mesh.Vertices.size() + 4 * coats * layout.Glyphs.size());
-    mesh.Indices.reserve(mesh.Indices.size() + 6 * coats * layout.Glyphs.size());
-
-    QuadWriter writer(mesh, effects);
+    const QuadPlan plan(layout, coats);
+    QuadWriter writer(mesh, effects, plan.MostQuads, scale);
     const auto paint = [&](const Coat& coat) {
         for (const PlacedGlyph& glyph : layout.Glyphs) {
             writer.AddGlyph(glyph, coat);
         }
     };
 
-    for (const PlacedGlyph& glyph : layout.Glyphs) {
-        writer.AddBand(glyph, FontStyleFlags::Highlight, HighlightBand, Faded(HighlightColor, color.a));
+    if (plan.HasBands) {
+        for (const PlacedGlyph& glyph : layout.Glyphs) {
+            writer.AddBand(glyph, FontStyleFlags::Highlight, HighlightBand, Faded(HighlightColor, color.a));
+        }
     }
     if (const auto& underlay = effects.Underlay) {
         paint({.Color = Faded(underlay->Color, color.a),
@@ -124,12 +204,15 @@ void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effec
         paint({.Color = Faded(effects.Outline->Color, color.a), .Outer = effects.OuterEdge(), .Inner = effects.FaceEdge()});
     }
 
+    const float faceEdge = effects.FaceEdge();
     for (const PlacedGlyph& glyph : layout.Glyphs) {
         const std::optional<Color>& tagged = glyph.Glyph.Character.Color;
         const Color face = tagged ? Faded(*tagged, color.a) : color;
-        writer.AddGlyph(glyph, {.Color = face, .Outer = effects.FaceEdge()});
-        writer.AddBand(glyph, FontStyleFlags::Underline, UnderlineBand, face);
-        writer.AddBand(glyph, FontStyleFlags::Strikethrough, StrikethroughBand, face);
+        writer.AddGlyph(glyph, {.Color = face, .Outer = faceEdge});
+        if (plan.HasBands && IsBanded(glyph)) {
+            writer.AddBand(glyph, FontStyleFlags::Underline, UnderlineBand, face);
+            writer.AddBand(glyph, FontStyleFlags::Strikethrough, StrikethroughBand, face);
+        }
     }
 }
 
