@@ -118,9 +118,9 @@ public:
             const auto padding = ControlContainer::Create({.Parent = inner});
             Image::Create({.Control = {.Parent = padding}, .Size = {{100, 100}}, .Texture = texture});
             Label::Create({.Control = {.Parent = ControlContainer::Create({.Parent = inner})}, .Text = "EXTRA x430"});
-            Label::Create({.Control = {.Parent = ControlContainer::Create({.Parent = inner})},
-                           .Text = "$14.99",
-                           .Outline = {.Thickness = 4}});
+            prices.push_back(Label::Create({.Control = {.Parent = ControlContainer::Create({.Parent = inner})},
+                                            .Text = "$14.99",
+                                            .Outline = {.Thickness = 4}}));
         }
         runtime.Step();
         runtime.Step();
@@ -129,7 +129,9 @@ public:
 
     /// As each frame changes the screen, then the list built again.
     void Frame(int change, int frame) {
-        if (change == 3) {
+        if (change == 4) {
+            prices[prices.size() / 2]->SetText(frame % 2 == 0 ? "$9.99" : "$10.99");
+        } else if (change == 3) {
             Refill(root->Owner());
         } else if (change == 1) {
             Engine::SceneObject& card = cards[static_cast<std::size_t>(frame) % cards.size()]->Owner();
@@ -160,11 +162,12 @@ private:
     Ref<ControlContainer> root;
     Ref<ControlContainer> list;
     std::vector<Ref<ControlContainer>> cards;
+    std::vector<Ref<Label>> prices;
     Engine::DrawList drawList;
 };
 
-/// Building the draw list of a screen kept from frame to frame: as it stands, with a card hidden or shown, scrolled, and
-/// with every mesh filled anew.
+/// Building the draw list of a screen kept from frame to frame: as it stands, with a card hidden or shown, scrolled, with
+/// every mesh filled anew, and with one price among many changing its length.
 void DrawListOfAScreen(benchmark::State& state) {
     ShopLikeScreen screen;
     int frame = 0;
@@ -176,7 +179,7 @@ void DrawListOfAScreen(benchmark::State& state) {
     state.counters["meshesRebuilt"] = screen.List().MeshesRebuilt();
 }
 
-BENCHMARK(DrawListOfAScreen)->ArgName("change")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawListOfAScreen)->ArgName("change")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Quandrel::Games

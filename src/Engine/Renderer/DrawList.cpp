@@ -86,6 +86,7 @@ DrawList::DrawList() : vertexColored(Make<Material>(nullptr)) {
 
 void DrawList::Build(const Camera* only) {
     Clear();
+    room.BeginFrame();
     joinsKept = true;
     materialsAtStart = Material::LastVersion();
 
@@ -103,9 +104,8 @@ void DrawList::Build(const Camera* only) {
         }
     }
     GatherIndices();
-    geometry.Vertices.resize(vertexCount);
+    geometry.Vertices.resize(room.EndFrame());
     // What an earlier frame left beyond this one's no longer says what the buffers hold.
-    slots.resize(slotCount);
     runs.resize(runCount);
 }
 
@@ -116,8 +116,6 @@ void DrawList::Clear() {
     }
     passes.clear();
     geometry.Sections.clear();
-    vertexCount = 0;
-    slotCount = 0;
     batchCount = 0;
     runCount = 0;
     meshesRebuilt = 0;
@@ -298,10 +296,9 @@ const Ref<Material>& DrawList::MaterialOf(const Graphic& graphic) const {
 
 void DrawList::AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const std::optional<Rect>& area) {
     const Mesh& mesh = graphic.CurrentMesh();
-    const auto firstVertex = static_cast<std::uint32_t>(vertexCount);
     const Graphic::Placed placed = graphic.PlacedVertices();
     meshesMoved += placed.WereMoved ? 1 : 0;
-    PlaceVertices({&graphic, placed.Placement, vertexCount}, placed);
+    const std::size_t firstVertex = PlaceVertices(graphic, placed);
 
     const Ref<Material>& material = MaterialOf(graphic);
     const bool overrun = passes.back().Space == DrawSpace::World && graphic.UvsOverrun();
@@ -324,35 +321,25 @@ void DrawList::AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const 
     AddIndices(indices.subspan(start), material, texture, runOf(texture, start, indices.size()));
 }
 
-void DrawList::PlaceVertices(const Slot& slot, const Graphic::Placed& placed) {
+std::size_t DrawList::PlaceVertices(const Graphic& graphic, const Graphic::Placed& placed) {
     const std::span<const Vertex> vertices = placed.Vertices;
     const std::span<const Vector3> positions = placed.Positions;
-    // The vertices that the same mesh placed the same way left in the same place in the last frame are still there, since
-    // each frame writes the buffer from its start and nothing before them has reached beyond its own.
-    const bool isInPlace =
-        slotCount < slots.size() && slots[slotCount] == slot && vertexCount + vertices.size() <= geometry.Vertices.size();
-    if (slotCount == slots.size()) {
-        slots.push_back(slot);
-    } else {
-        slots[slotCount] = slot;
-    }
-    ++slotCount;
-
-    vertexCount += vertices.size();
-    if (isInPlace) {
-        return;
+    const VertexRoom::Taken taken = room.Take(&graphic, placed.Placement, vertices.size());
+    if (taken.Held) {
+        return taken.First;
     }
     // Each vertex is the mesh's with its moved position, all copied as one block, which a scrolled list, moving thousands of
     // vertices a frame, needs; those beyond the buffer's end are made first.
     std::vector<Vertex>& buffer = geometry.Vertices;
-    if (buffer.size() < slot.FirstVertex + vertices.size()) {
-        buffer.resize(slot.FirstVertex + vertices.size());
+    if (buffer.size() < taken.First + vertices.size()) {
+        buffer.resize(taken.First + vertices.size());
     }
-    Vertex* const to = buffer.data() + slot.FirstVertex;
+    Vertex* const to = buffer.data() + taken.First;
     CopyVertices(vertices, to);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         to[i].Position = positions[i];
     }
+    return taken.First;
 }
 
 void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture,
@@ -482,19 +469,18 @@ DrawList::Batch* DrawList::JoinableBatch(const Ref<Material>& material, Texture*
 }
 
 void DrawList::GatherIndices() {
-    // Each frame writes the indices from the start: those of the batches up to the first that differs from the last frame's
-    // are still in place.
+    // A batch that holds the same indices as in the last frame, where they were then, finds them there still: the batches
+    // before it end where they did, and none writes beyond its own.
     std::vector<std::uint32_t>& all = geometry.Indices;
     std::size_t next = 0;
     std::size_t count = 0;
-    bool isInPlace = true;
     for (Pass& pass : passes) {
         for (Batch& batch : pass.Batches) {
             Gathered& indices = gathered[next++];
             batch.FirstIndex = count;
             batch.IndexCount = indices.IndexCount;
-            isInPlace = isInPlace && !indices.IsRewritten && indices.GatheredAt == count &&
-                        indices.GatheredCount == indices.IndexCount && count + indices.IndexCount <= all.size();
+            const bool isInPlace = !indices.IsRewritten && indices.GatheredAt == count &&
+                                   indices.GatheredCount == indices.IndexCount && count + indices.IndexCount <= all.size();
             if (!isInPlace) {
                 const auto from = indices.Indices.begin();
                 const std::size_t over = std::min(indices.IndexCount, all.size() - std::min(count, all.size()));

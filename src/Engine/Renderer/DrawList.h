@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Stage.h"
 #include "Engine/Math/Fingerprint.h"
+#include "Engine/Renderer/VertexRoom.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,7 +39,7 @@ public:
     /// From the current scene, as all its cameras see it or only one.
     void Build(const Camera* only = nullptr);
     /// Lets go of the materials, and keeps the memory for the next frame, with the vertices and indices, which the meshes
-    /// that land in the same place again need not copy.
+    /// that are placed as they were need not copy.
     void Clear();
 
     const std::vector<Pass>& Passes() const { return passes; }
@@ -77,9 +78,8 @@ private:
     const Ref<Material>& MaterialOf(const Graphic& graphic) const;
     /// As the graphic was last placed; `area` is what the mesh covers on a canvas.
     void AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const std::optional<Rect>& area = std::nullopt);
-    struct Slot;
-    /// Puts the vertices in the buffer, unless they are there already.
-    void PlaceVertices(const Slot& slot, const Graphic::Placed& placed);
+    /// Puts the vertices in the mesh's room in the buffer, unless they are there already; gives where they are.
+    std::size_t PlaceVertices(const Graphic& graphic, const Graphic::Placed& placed);
     /// What decides which draw call of its pass a run of a mesh's indices joins, with the runs before it in the pass. Told
     /// apart bit for bit, which is quicker than by value and as good: the same bits join the same way.
     struct Joining {
@@ -137,21 +137,11 @@ private:
         std::size_t GatheredCount = 0;
     };
 
-    /// Whose vertices are where in `geometry`.
-    struct Slot {
-        const Graphic* Owner = nullptr;
-        std::uint64_t Placement = 0;
-        std::size_t FirstVertex = 0;
-        bool operator==(const Slot&) const = default;
-    };
-
     Ref<Material> vertexColored;
     std::vector<Pass> passes;
     std::vector<std::vector<Batch>> spareBatches; ///< Those of the last frame's passes.
     Mesh geometry;
-    std::size_t vertexCount = 0;
-    std::vector<Slot> slots; ///< In the order of the meshes added; from the last frame beyond `slotCount`.
-    std::size_t slotCount = 0;
+    VertexRoom room; ///< Of each mesh's vertices in `geometry`.
     Rect canvasArea;
     std::vector<Gathered> gathered; ///< Kept from frame to frame for their memory; `batchCount` of them are in use.
     std::size_t batchCount = 0;

@@ -419,16 +419,25 @@ class PairGraphic final : public Graphic {
     }
 };
 
-/// Builds the list again and expects it to hold what a list built anew does: the same vertices, indices and draw calls.
+/// The vertices that a list draws, in the order in which its indices take them, wherever they are in its buffer.
+std::vector<Vertex> DrawnVertices(const DrawList& list) {
+    std::vector<Vertex> drawn;
+    for (const std::uint32_t index : list.Geometry().Indices) {
+        drawn.push_back(list.Geometry().Vertices.at(index));
+    }
+    return drawn;
+}
+
+/// Builds the list again and expects it to draw what a list built anew does: the same vertices in the same draw calls.
 void ExpectLikeANewList(DrawList& kept, const std::string& step) {
     SCOPED_TRACE(step);
     kept.Build();
     DrawList fresh;
     fresh.Build();
-    const std::vector<Vertex>& vertices = kept.Geometry().Vertices;
-    ASSERT_EQ(vertices.size(), fresh.Geometry().Vertices.size());
-    EXPECT_EQ(std::memcmp(vertices.data(), fresh.Geometry().Vertices.data(), vertices.size() * sizeof(Vertex)), 0);
-    EXPECT_EQ(kept.Geometry().Indices, fresh.Geometry().Indices);
+    const std::vector<Vertex> vertices = DrawnVertices(kept);
+    const std::vector<Vertex> freshVertices = DrawnVertices(fresh);
+    ASSERT_EQ(vertices.size(), freshVertices.size());
+    EXPECT_EQ(std::memcmp(vertices.data(), freshVertices.data(), vertices.size() * sizeof(Vertex)), 0);
     // Each list has a material of its own for meshes without one.
     const auto batches = [](const DrawList& list) {
         std::vector<std::tuple<const Material*, const Texture*, std::size_t, std::size_t>> all;
@@ -521,6 +530,67 @@ TEST_F(CanvasDrawingTest, AListBuiltAgainFrameAfterFrameAsThingsMoveAndChangeHol
             default: quad.Transform().SetAnchoredPosition(quad.Transform().AnchoredPosition() + Vector2(offset(), offset()));
             }
         }
+        ExpectLikeANewList(kept, "frame " + std::to_string(frame));
+        if (HasFailure()) {
+            break;
+        }
+    }
+}
+
+/// A row of quads across its rectangle, as many as it is given.
+class StripGraphic final : public Graphic {
+public:
+    void SetQuads(int count) {
+        quads = count;
+        InvalidateMesh();
+    }
+
+private:
+    void FillMesh(Mesh& mesh) override {
+        const Rect whole = Transform().Rectangle();
+        const float width = whole.width / static_cast<float>(quads);
+        for (int i = 0; i < quads; ++i) {
+            mesh.AddQuad({whole.x + static_cast<float>(i) * width, whole.y, width * 0.8f, whole.height}, {0, 0, 1, 1}, Tint());
+        }
+    }
+
+    int quads = 1;
+};
+
+// Meshes that grow and shrink, come and go, and are made and destroyed, while most stay as they were: each frame's list draws
+// the same vertices in the same draw calls as a list built anew.
+TEST_F(CanvasDrawingTest, AListBuiltAgainAsMeshesGrowShrinkComeAndGoDrawsWhatAListBuiltAnewDraws) {
+    const std::vector<Ref<Material>> materials = {ColorMaterial(Red), ColorMaterial(Green)};
+    std::vector<Ref<StripGraphic>> strips;
+    std::mt19937 random(5);
+    const auto pick = [&random](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+    const auto addStrip = [&] {
+        const auto at = static_cast<float>(pick(12));
+        strips.push_back(AddObject({at * 29.0f, at * 13.0f + static_cast<float>(pick(5)), 80, 12})->AddComponent<StripGraphic>());
+        strips.back()->SetDrawMaterial(materials[pick(materials.size())]);
+        strips.back()->SetQuads(static_cast<int>(1 + pick(6)));
+    };
+    for (int i = 0; i < 30; ++i) {
+        addStrip();
+    }
+    DrawList kept;
+    for (int frame = 0; frame < 200; ++frame) {
+        for (int change = 0; change < 2; ++change) {
+            const std::size_t i = pick(strips.size());
+            StripGraphic& strip = *strips[i];
+            switch (pick(8)) {
+            case 0: strip.Owner().SetActive(!strip.Owner().IsActive()); break;
+            case 1:
+                strip.Owner().Destroy();
+                strips.erase(strips.begin() + static_cast<std::ptrdiff_t>(i));
+                addStrip();
+                break;
+            case 2: strip.Owner().SetSiblingIndex(static_cast<int>(pick(strips.size()))); break;
+            case 3: strip.SetTint(pick(2) == 0 ? Blue : Color::White); break;
+            default: strip.SetQuads(static_cast<int>(1 + pick(12)));
+            }
+        }
+        Step();
         ExpectLikeANewList(kept, "frame " + std::to_string(frame));
         if (HasFailure()) {
             break;

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+/// Where each mesh of a frame has its vertices in one buffer, kept from frame to frame while the mesh fits in its room, so
+/// that a frame in which one mesh changes writes that mesh's vertices alone, wherever it is in the order of drawing. A mesh
+/// that outgrows its room, or one that is new, takes room that another let go of, or else room at the end. Once most of
+/// the buffer is room that no mesh holds, a frame places every mesh anew, one after the other.
+class VertexRoom {
+public:
+    /// A run of vertices in the buffer.
+    struct Span {
+        std::uint32_t First = 0;
+        std::uint32_t Count = 0;
+        std::size_t End() const { return std::size_t{First} + Count; }
+        bool operator==(const Span&) const = default;
+    };
+
+    /// The meshes of the last frame are those whose room the meshes of this one take again.
+    void BeginFrame();
+    /// Where a mesh's vertices go.
+    struct Taken {
+        std::size_t First = 0;
+        bool Held = false; ///< They are there already.
+    };
+    /// Where the `count` vertices of the owner's mesh go in this frame, in the order of drawing; held when they were last
+    /// written there by `placement`, a number that only these vertices have.
+    Taken Take(const void* owner, std::uint64_t placement, std::size_t count) {
+        // Most meshes come in the same order as in the last frame, and keep their slots where they are.
+        if (!isOutOfOrder && taken < slots.size() && slots[taken].Owner == owner && slots[taken].Room.Count >= count) {
+            Slot& slot = slots[taken++];
+            held += slot.Room.Count;
+            return {slot.Room.First, std::exchange(slot.Placement, placement) == placement};
+        }
+        return TakeOutOfOrder(owner, placement, count);
+    }
+    /// Lets go of the room of the last frame's meshes that this one has not taken; gives how long the buffer must be.
+    std::size_t EndFrame();
+
+    /// Room that no mesh holds, in the order of the buffer, after the last frame.
+    const std::vector<Span>& Free() const { return free; }
+
+private:
+    /// The room of one mesh, as much as it had when it took it, and by which placement it was last written.
+    struct Slot {
+        const void* Owner = nullptr; ///< None once a mesh of this frame has taken it, of the last frame's.
+        std::uint64_t Placement = 0;
+        Span Room;
+    };
+
+    /// For a mesh that is not where the last frame's order puts it, or has outgrown its room.
+    Taken TakeOutOfOrder(const void* owner, std::uint64_t placement, std::size_t count);
+    /// The last frame's slot of the owner that no mesh of this one has taken, if any.
+    Slot* FindKept(const void* owner);
+    Slot* FindKeptByOwner(const void* owner);
+    std::size_t TakeRoom(std::size_t count);
+
+    /// This frame's, in the order taken; beyond `taken`, while the meshes come in the last frame's order, the last frame's.
+    std::vector<Slot> slots;
+    std::size_t taken = 0;
+    /// Once a mesh comes out of the last frame's order, the last frame's slots from there on, in their order, of which
+    /// those taken since have no owner.
+    bool isOutOfOrder = false;
+    std::vector<Slot> lastSlots;
+    /// How far ahead among `lastSlots` the owner of the next slot is expected, from the last one found; a wrapped sum, so
+    /// that it may also be back.
+    std::size_t shift = 0;
+    /// Places in `lastSlots`, counted from 1, by the owners' addresses: made in a frame in which a slot is not near where it
+    /// is expected, and so large that most owners are found at the first place looked at.
+    std::vector<std::uint32_t> lastByOwner;
+    bool lastByOwnerMade = false;
+    std::vector<Span> free;
+    std::size_t end = 0;  ///< Past the last room that is held.
+    std::size_t held = 0; ///< By this frame's meshes.
+    bool repacks = false;
+};
+
+} // namespace Quandrel::Engine
