@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <tuple>
 #include <utility>
@@ -27,6 +28,23 @@ constexpr std::size_t IndicesAtStart = VerticesAtStart / 4 * 6;
 
 Rect Around(const Rect& one, const Rect& other) {
     return Rect::Between(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
+
+VertexRoom::Span Around(const VertexRoom::Span& one, const VertexRoom::Span& other) {
+    if (one.Count == 0 || other.Count == 0) {
+        return one.Count == 0 ? other : one;
+    }
+    const std::size_t first = std::min(one.First, other.First);
+    return {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(std::max(one.End(), other.End()) - first)};
+}
+
+VertexRoom::Span Between(std::size_t first, std::size_t end) {
+    return {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(end - first)};
+}
+
+std::uint64_t NextListId() {
+    static std::atomic<std::uint64_t> lists = 0;
+    return ++lists;
 }
 
 enum JoiningFlags : std::uint32_t { HasClip = 1, HasArea = 2, Overruns = 4 };
@@ -79,7 +97,7 @@ bool DrawList::Run::HoldsAsMuch(const Run& other) const {
            FirstVertex == other.FirstVertex;
 }
 
-DrawList::DrawList() : vertexColored(Make<Material>(nullptr)) {
+DrawList::DrawList() : vertexColored(Make<Material>(nullptr)), id(NextListId()) {
     geometry.Vertices.reserve(VerticesAtStart);
     geometry.Indices.reserve(IndicesAtStart);
 }
@@ -87,6 +105,7 @@ DrawList::DrawList() : vertexColored(Make<Material>(nullptr)) {
 void DrawList::Build(const Camera* only) {
     Clear();
     room.BeginFrame();
+    written[++builds % written.size()] = {};
     joinsKept = true;
     materialsAtStart = Material::LastVersion();
 
@@ -121,6 +140,18 @@ void DrawList::Clear() {
     meshesRebuilt = 0;
     meshesMoved = 0;
     stepsTaken = false;
+}
+
+std::optional<DrawList::Written> DrawList::WrittenSince(const Built& since) const {
+    if (since.List != id || since.Build > builds || builds - since.Build >= written.size()) {
+        return std::nullopt;
+    }
+    Written all;
+    for (std::uint64_t build = since.Build + 1; build <= builds; ++build) {
+        const Written& of = written[build % written.size()];
+        all = {Around(all.Vertices, of.Vertices), Around(all.Indices, of.Indices)};
+    }
+    return all;
 }
 
 int DrawList::DrawCalls() const {
@@ -335,6 +366,8 @@ std::size_t DrawList::PlaceVertices(const Graphic& graphic, const Graphic::Place
         buffer.resize(taken.First + vertices.size());
     }
     Vertex* const to = buffer.data() + taken.First;
+    VertexRoom::Span& wrote = written[builds % written.size()].Vertices;
+    wrote = Around(wrote, Between(taken.First, taken.First + vertices.size()));
     CopyVertices(vertices, to);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         to[i].Position = positions[i];
@@ -482,6 +515,8 @@ void DrawList::GatherIndices() {
             const bool isInPlace = !indices.IsRewritten && indices.GatheredAt == count &&
                                    indices.GatheredCount == indices.IndexCount && count + indices.IndexCount <= all.size();
             if (!isInPlace) {
+                VertexRoom::Span& wrote = written[builds % written.size()].Indices;
+                wrote = Around(wrote, Between(count, count + indices.IndexCount));
                 const auto from = indices.Indices.begin();
                 const std::size_t over = std::min(indices.IndexCount, all.size() - std::min(count, all.size()));
                 std::copy(from, from + static_cast<std::ptrdiff_t>(over), all.begin() + static_cast<std::ptrdiff_t>(count));

@@ -4,6 +4,7 @@
 #include "Engine/Math/Fingerprint.h"
 #include "Engine/Renderer/VertexRoom.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -57,6 +58,19 @@ public:
     /// Each step's own fingerprint, with its pass's camera: where two lists' looks of a step are equal, that step draws the
     /// same pixels in both, given the same picture before it.
     const std::vector<std::uint64_t>& Looks() const;
+    /// Which list built what, and in which of its builds.
+    struct Built {
+        std::uint64_t List = 0;
+        std::uint64_t Build = 0;
+    };
+    Built LastBuilt() const { return {id, builds}; }
+    /// The parts of the geometry's vertices and indices that the builds after `since` wrote, all else being as it was then:
+    /// a buffer that took the geometry then needs only these. None when `since` is of another list, or too long ago.
+    struct Written {
+        VertexRoom::Span Vertices;
+        VertexRoom::Span Indices;
+    };
+    std::optional<Written> WrittenSince(const Built& since) const;
     int MeshesRebuilt() const { return meshesRebuilt; }
     /// Those whose vertices were moved into world space anew, rather than kept from an earlier frame.
     int MeshesMoved() const { return meshesMoved; }
@@ -142,6 +156,10 @@ private:
     std::vector<std::vector<Batch>> spareBatches; ///< Those of the last frame's passes.
     Mesh geometry;
     VertexRoom room; ///< Of each mesh's vertices in `geometry`.
+    std::uint64_t id;
+    std::uint64_t builds = 0;
+    /// What the last builds wrote, each in its place by its number.
+    std::array<Written, 8> written{};
     Rect canvasArea;
     std::vector<Gathered> gathered; ///< Kept from frame to frame for their memory; `batchCount` of them are in use.
     std::size_t batchCount = 0;

@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <span>
+#include <utility>
 
 namespace Quandrel::Engine {
 
@@ -20,13 +22,20 @@ void DescribeAttribute(GLuint location, GLint floats, std::size_t offset) {
 }
 
 // The buffer's room only grows, by powers of two, so that a frame with a few more vertices than any before makes the device
-// set aside no new store of just that size.
-void Fill(GLenum buffer, std::span<const std::byte> bytes, std::size_t& room) {
+// set aside no new store of just that size. A buffer that keeps its room takes only the part that changed, if it is known.
+template <typename Element>
+void Fill(GLenum buffer, std::span<const Element> elements, std::size_t& room, std::size_t first, std::size_t count) {
+    const std::span<const std::byte> bytes = std::as_bytes(elements);
     if (bytes.size() > room) {
         room = std::bit_ceil(bytes.size());
         glBufferData(buffer, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+        first = 0;
+        count = elements.size();
     }
-    glBufferSubData(buffer, 0, std::ssize(bytes), bytes.data());
+    const std::span<const std::byte> part = std::as_bytes(elements.subspan(first, count));
+    if (!part.empty()) {
+        glBufferSubData(buffer, static_cast<GLintptr>(first * sizeof(Element)), std::ssize(part), part.data());
+    }
 }
 
 } // namespace
@@ -52,11 +61,22 @@ GpuMesh::~GpuMesh() {
     glDeleteBuffers(1, &indices);
 }
 
-void GpuMesh::Upload(const Mesh& mesh) {
+void GpuMesh::Upload(const Mesh& mesh, const std::optional<Parts>& changed) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    Fill(GL_ARRAY_BUFFER, std::as_bytes(std::span(mesh.Vertices)), verticesRoom);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(mesh.Indices)), indicesRoom);
+    const std::span<const Vertex> vertexSpan(mesh.Vertices);
+    const std::span<const std::uint32_t> indexSpan(mesh.Indices);
+    // Parts beyond a mesh that has since grown shorter are not sent.
+    const auto within = [](std::size_t first, std::size_t count, std::size_t size) {
+        const std::size_t from = std::min(first, size);
+        return std::pair(from, std::min(count, size - from));
+    };
+    const auto [firstVertex, vertexCount] =
+        changed ? within(changed->FirstVertex, changed->VertexCount, vertexSpan.size()) : std::pair(0UZ, vertexSpan.size());
+    const auto [firstIndex, indexCount] =
+        changed ? within(changed->FirstIndex, changed->IndexCount, indexSpan.size()) : std::pair(0UZ, indexSpan.size());
+    Fill(GL_ARRAY_BUFFER, vertexSpan, verticesRoom, firstVertex, vertexCount);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indexSpan, indicesRoom, firstIndex, indexCount);
 }
 
 void GpuMesh::Draw(std::size_t firstIndex, std::size_t indexCount) const {

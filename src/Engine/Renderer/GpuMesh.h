@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Mesh.h"
 
 #include <cstddef>
+#include <optional>
 
 namespace Quandrel::Engine {
 
@@ -14,7 +15,15 @@ public:
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
-    void Upload(const Mesh& mesh);
+    /// The parts of a mesh that differ from the one it last took, in vertices and in indices.
+    struct Parts {
+        std::size_t FirstVertex = 0;
+        std::size_t VertexCount = 0;
+        std::size_t FirstIndex = 0;
+        std::size_t IndexCount = 0;
+    };
+    /// Takes the whole mesh, or only the parts that differ from the one it last took.
+    void Upload(const Mesh& mesh, const std::optional<Parts>& changed = std::nullopt);
     void Draw(std::size_t firstIndex, std::size_t indexCount) const;
 
 private:

@@ -175,7 +175,12 @@ void Renderer::Draw(const DrawList& list, const Frame& frame) {
     leftOutUndecoded = false;
     blurred = false;
     Resize(frame.Size);
-    geometry.Upload(list.Geometry());
+    // The device's buffers hold what the last list drawn held then, and need only what it has written since, if it knows.
+    const std::optional<DrawList::Written> written = uploaded ? list.WrittenSince(*uploaded) : std::nullopt;
+    geometry.Upload(list.Geometry(), written ? std::optional(GpuMesh::Parts{written->Vertices.First, written->Vertices.Count,
+                                                                            written->Indices.First, written->Indices.Count})
+                                             : std::nullopt);
+    uploaded = list.LastBuilt();
 
     TakeSteps(list, frame);
     const std::optional<std::vector<PixelRect>> parts = ChangedParts(list, frame);

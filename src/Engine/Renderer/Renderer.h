@@ -114,7 +114,8 @@ private:
     int samples;
     TextureCache textures;
     GpuMesh geometry;
-    GpuMesh point; ///< A triangle with no area.
+    std::optional<DrawList::Built> uploaded; ///< The list and build that `geometry` holds.
+    GpuMesh point;                           ///< A triangle with no area.
     Blur blur;
     Program fallback;
     /// A program links once for all the shaders it is made of; each is empty if they do not compile.

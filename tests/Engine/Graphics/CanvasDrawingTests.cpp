@@ -1,10 +1,12 @@
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Renderer/DrawList.h"
+#include "Engine/Renderer/Renderer.h"
 #include "Engine/Support/EngineTest.h"
 #include "Engine/Support/Pictures.h"
 #include "Engine/Support/TemporaryResources.h"
 
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -595,6 +597,45 @@ TEST_F(CanvasDrawingTest, AListBuiltAgainAsMeshesGrowShrinkComeAndGoDrawsWhatALi
         if (HasFailure()) {
             break;
         }
+    }
+}
+
+// A renderer that draws one list frame after frame takes only what each build wrote; its pictures are those of a renderer
+// that takes each frame's list built anew, whole.
+TEST_F(CanvasDrawingTest, ARendererGivenOnlyWhatAKeptListWroteDrawsWhatItDrawsFromAListBuiltAnew) {
+    std::vector<Ref<StripGraphic>> strips;
+    for (int i = 0; i < 12; ++i) {
+        strips.push_back(
+            AddObject({static_cast<float>(i % 3) * 120, static_cast<float>(i / 3) * 30, 100, 20})->AddComponent<StripGraphic>());
+        strips.back()->SetDrawMaterial(ColorMaterial(i % 2 == 0 ? Red : Green));
+        strips.back()->SetQuads(2);
+    }
+    Capture(); // Which makes the device ready to draw.
+    Renderer keeping(false);
+    Renderer fresh(false);
+    const Renderer::Frame frame{.Size = {390, 844}};
+    DrawList kept;
+    const std::vector<std::function<void()>> changes = {
+        [] {},
+        [&] { strips[5]->SetTint(Blue); },
+        [&] { strips[5]->SetQuads(6); },
+        [&] { strips[2]->Owner().SetActive(false); },
+        [&] { strips[9]->SetQuads(1); },
+        [&] { strips[2]->Owner().SetActive(true); },
+        [&] { strips[0]->Transform().SetAnchoredPosition({200, -700}); },
+        [&] { strips[11]->Owner().Destroy(); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        Step();
+        kept.Build();
+        Bitmap picture;
+        keeping.Render(kept, frame).Read(picture);
+        DrawList anew;
+        anew.Build();
+        Bitmap expected;
+        fresh.Render(anew, frame).Read(expected);
+        EXPECT_TRUE(picture.Bytes == expected.Bytes) << "change " << i;
     }
 }
 
