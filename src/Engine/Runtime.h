@@ -72,6 +72,10 @@ public:
     /// How many refreshes of the display a frame stays for, at least.
     void SetVSyncCount(int count);
     void SetFixedStep(double seconds) { fixedStep = seconds; }
+    /// Frames that are not a whole number of fixed steps long take one more step in some than in others, by turns that
+    /// follow from the frame the run began in. From here on they follow from this frame instead: the next one takes its
+    /// first step a whole step after it begins, so what starts now steps as often in each of its frames wherever it starts.
+    void RestartFixedSteps() { unsteppedTime = 0; }
 
     /// Runs frames in real time until the window is closed, the process is told to end or `Quit` is called.
     void Run();

@@ -1,11 +1,14 @@
 #include "Application/UseCases/MatchRequest.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
+#include "Game/Physics/SimulationStep.h"
 #include "Presentation/Game/MatchDebugFactory.h"
 #include "Presentation/Game/MatchModel.h"
 #include "Quandrel.Games.Core.Engine/Props/Prop.h"
 
 #include <gmock/gmock.h>
+
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -14,9 +17,11 @@ namespace {
 class ServeCounter final : public Game::IMatchDiagnostics {
 public:
     int Serves = 0;
+    std::vector<QdVector3> BallPath; ///< Where each step of the ball's flights took it.
 
     void Player1ServedBall(const Game::ServeShot&) override { ++Serves; }
     void Player2ServedBall(const Game::ServeShot&) override { ++Serves; }
+    void SimulationStepped(const Game::SimulationStep& step) override { BallPath.push_back(step.Position); }
 };
 
 class DebugTools final : public IMatchDebugFactory {
@@ -48,6 +53,30 @@ TEST(MatchScreen, DebuggingToolsFollowTheMatchAndCanEndIt) {
 
     std::exchange(tools->EndMatch, {})();
     EXPECT_TRUE(Runs(game, "await MatchResultsScreen 5; clean"));
+}
+
+// Frames of a sixtieth of a second take the match's steps of a hundredth by turns of two, two and one. Unless the turns
+// start with the match, one begun a frame later meets a tap with the ball a step further on or back, and plays otherwise.
+TEST(MatchScreen, TheSameTapsPlayTheSameMatchWhateverFrameItBeginsIn) {
+    std::vector<std::vector<QdVector3>> paths;
+    for (const int framesBefore : {0, 1, 2}) {
+        SCOPED_TRACE(framesBefore);
+        const auto tools = Make<DebugTools>();
+        HeadlessGame game(
+            {.Overrides = [tools](ContainerBuilder& builder) { builder.RegisterSingleton<IMatchDebugFactory>(tools); }});
+        Stage stage(game);
+        stage.LoadProfile("onboarded");
+        for (int frame = 0; frame < framesBefore; ++frame) {
+            game.Step();
+        }
+        stage.Open(stage.BuildModel<MatchModelBuilder>(stage.Use<UserRequestsMatch>()->Execute()));
+
+        ASSERT_TRUE(Runs(game, "play win 20"));
+        ASSERT_GT(tools->Counter->Serves, 1);
+        paths.push_back(tools->Counter->BallPath);
+    }
+    EXPECT_EQ(paths[1], paths[0]);
+    EXPECT_EQ(paths[2], paths[0]);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Presentation/Game/MatchView.h"
 
+#include "Engine/Runtime.h"
 #include "Game/Consts.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
 #include "Presentation/Game/Celebrations/PointWinnerCelebrationFactory.h"
@@ -163,7 +164,12 @@ void MatchView::Animate(const Ref<Game::MatchControllerBase>& match) {
     bus->SubscribeTo<LateFrameTick>(this, [match](const LateFrameTick& tick) { match->LateUpdate(tick.DeltaTime); });
 }
 
+void MatchView::BeginPlay() const {
+    Engine::Runtime::Current().RestartFixedSteps();
+}
+
 Task<> MatchView::OnOpen(bool) {
+    BeginPlay();
     presenter->StartMatch();
     return Task<>::CompletedTask();
 }

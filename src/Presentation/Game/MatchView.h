@@ -45,6 +45,9 @@ public:
     /// Passes the game's steps and frames to the match for as long as the view lives.
     void Animate(const Ref<Game::MatchControllerBase>& match);
     Ref<Game::MatchControllerBase> Controller() const { return controller.Lock(); }
+    /// As play begins, once the view is open. The match's steps start over from this frame, so that each of its frames
+    /// moves it as far whatever frame of the run it began in, and the same touches play the same match.
+    void BeginPlay() const;
 
     // The human's view takes touches by itself, so these shut out the whole tree.
     // NOLINTBEGIN(bugprone-parent-virtual-call)

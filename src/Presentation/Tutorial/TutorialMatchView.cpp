@@ -99,6 +99,7 @@ void TutorialMatchView::BuildSignInPrompt() {
 Task<> TutorialMatchView::OnOpen(bool) {
     matchView->SetInteractive(true);
     matchView->SetVisible(true);
+    matchView->BeginPlay();
     presenter->StartMatch();
     return Task<>::CompletedTask();
 }
