@@ -42,9 +42,6 @@ public:
     /// Lets go of the room of the last frame's meshes that this one has not taken; gives how long the buffer must be.
     std::size_t EndFrame();
 
-    /// Room that no mesh holds, in the order of the buffer, after the last frame.
-    const std::vector<Span>& Free() const { return free; }
-
 private:
     /// The room of one mesh, as much as it had when it took it, and by which placement it was last written.
     struct Slot {
@@ -74,9 +71,9 @@ private:
     /// is expected, and so large that most owners are found at the first place looked at.
     std::vector<std::uint32_t> lastByOwner;
     bool lastByOwnerMade = false;
-    std::vector<Span> free;
-    std::size_t end = 0;  ///< Past the last room that is held.
-    std::size_t held = 0; ///< By this frame's meshes.
+    std::vector<Span> free; ///< Room that no mesh holds, in the order of the buffer.
+    std::size_t end = 0;    ///< Past the last room that is held.
+    std::size_t held = 0;   ///< By this frame's meshes.
     bool repacks = false;
 };
 

@@ -50,7 +50,6 @@ public:
     }
 
     std::size_t Length() const { return vertices.size(); }
-    const VertexRoom& Room() const { return room; }
 
 private:
     std::vector<char> owners = std::vector<char>(64);
@@ -87,7 +86,8 @@ TEST(VertexRoomTest, AMeshKeepsItsPlaceWhileItFitsAndOnlyWhatChangedIsWritten) {
     const std::vector<VertexRoom::Taken> grown = buffer.Frame({{0, 1, 4}, {1, 6, 12}, {2, 3, 4}, {3, 4, 4}});
     EXPECT_THAT(Firsts(grown), ElementsAre(0, 20, 12, 16));
     EXPECT_THAT(Held(grown), ElementsAre(true, false, true, true));
-    EXPECT_THAT(buffer.Room().Free(), ElementsAre(VertexRoom::Span{4, 8}));
+    // The room it let go of is the first that a new mesh of its old size takes.
+    EXPECT_THAT(Firsts(buffer.Frame({{0, 1, 4}, {1, 6, 12}, {5, 8, 8}, {2, 3, 4}, {3, 4, 4}})), ElementsAre(0, 20, 4, 12, 16));
 
     // Hidden: the meshes after it keep their places. A new one takes the room let go of.
     const std::vector<VertexRoom::Taken> hidden = buffer.Frame({{1, 6, 12}, {2, 3, 4}, {3, 4, 4}});
@@ -96,7 +96,8 @@ TEST(VertexRoomTest, AMeshKeepsItsPlaceWhileItFitsAndOnlyWhatChangedIsWritten) {
     const std::vector<VertexRoom::Taken> added = buffer.Frame({{4, 7, 6}, {1, 6, 12}, {2, 3, 4}, {3, 4, 4}});
     EXPECT_THAT(Firsts(added), ElementsAre(0, 20, 12, 16));
     EXPECT_THAT(Held(added), ElementsAre(false, true, true, true));
-    EXPECT_THAT(buffer.Room().Free(), ElementsAre(VertexRoom::Span{6, 6}));
+    // What the new one left of that room is taken by the next that fits in it.
+    EXPECT_THAT(Firsts(buffer.Frame({{4, 7, 6}, {1, 6, 12}, {6, 9, 6}, {2, 3, 4}, {3, 4, 4}})), ElementsAre(0, 20, 6, 12, 16));
 
     // In another order, each found where it is.
     EXPECT_THAT(Held(buffer.Frame({{3, 4, 4}, {2, 3, 4}, {1, 6, 12}, {4, 7, 6}})), ElementsAre(true, true, true, true));
