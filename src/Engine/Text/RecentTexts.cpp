@@ -15,8 +15,10 @@ namespace Quandrel::Engine {
 
 namespace {
 
-/// A text may go in any slot of the set of its hash; the one used longest ago gives way.
-constexpr std::size_t SetSize = 4;
+/// A text may go in any slot of the set of its hash; the one used longest ago gives way. Sixteen to a set: a screen's few
+/// hundred labels and as many texts shown once fill under half the slots, yet with four to a set about a fifth of the labels
+/// had lost their glyphs or their layout to newer texts by the time they were shown again.
+constexpr std::size_t SetSize = 16;
 
 std::size_t Mixed(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9E3779B97F4A7C15u + (seed << 6) + (seed >> 2));
@@ -42,9 +44,14 @@ bool IsSeen(const Seen& seen, const RecentTexts::Shaped& glyphs) {
     return !seen.expired() && !seen.owner_before(glyphs) && !glyphs.owner_before(seen);
 }
 
-struct ShapedSlot {
+/// What a slot holds, told by its hash and when it was last used, kept apart from the slots themselves so that looking
+/// through a set reads four cache lines rather than a line of each slot.
+struct Tag {
     std::size_t Hash = 0;
-    std::uint64_t Used = 0;
+    std::uint64_t Used = 0; // 0 for a slot that holds nothing
+};
+
+struct ShapedSlot {
     std::string Text;
     TextSettings Settings;
     RecentTexts::Shaped Glyphs;
@@ -54,8 +61,6 @@ struct ShapedSlot {
 /// them by.
 template <typename Bound, typename Result>
 struct FromGlyphsSlot {
-    std::size_t Hash = 0;
-    std::uint64_t Used = 0;
     Seen Glyphs;
     TextSettings Settings;
     Bound Within{};
@@ -65,39 +70,55 @@ struct FromGlyphsSlot {
 using LaidOutSlot = FromGlyphsSlot<Rect, RecentTexts::LaidOut>;
 using MeasuredSlot = FromGlyphsSlot<float, Vector2>;
 
+template <typename Slot>
+struct Place {
+    Slot& Held;
+    Tag& Told;
+    bool Found;
+};
+
+/// The slots of one kind and their tags, a set's tags side by side.
+template <typename Slot>
+struct SlotTable {
+    alignas(64) std::array<Tag, RecentTexts::Slots> Tags{};
+    std::array<Slot, RecentTexts::Slots> Held{};
+    std::uint64_t Uses = 0;
+};
+
 /// The slot that holds what `holds` looks for, else the one to fill with it.
 template <typename Slot, typename Holds>
-std::pair<Slot&, bool> SlotFor(std::size_t hash, const Holds& holds) {
+Place<Slot> SlotFor(std::size_t hash, const Holds& holds) {
     // On the heap, whose pages are in memory before the first text is shown, rather than among the program's zeroed data,
     // whose pages come in as they are first written: all of them as the slots are made, in the frame that shows it.
-    static const auto kept = std::make_unique<std::array<Slot, RecentTexts::Slots>>();
-    std::array<Slot, RecentTexts::Slots>& slots = *kept;
-    static std::uint64_t uses = 0;
+    static const auto kept = std::make_unique<SlotTable<Slot>>();
+    SlotTable<Slot>& slots = *kept;
     static_assert(RecentTexts::Slots % SetSize == 0);
 
-    const std::span<Slot, SetSize> set(&slots[Spread(hash) % (slots.size() / SetSize) * SetSize], SetSize);
-    for (Slot& slot : set) {
-        if (slot.Used != 0 && slot.Hash == hash && holds(slot)) {
-            slot.Used = ++uses;
-            return {slot, true};
+    const std::size_t first = Spread(hash) % (RecentTexts::Slots / SetSize) * SetSize;
+    const std::span<Tag, SetSize> set(&slots.Tags[first], SetSize);
+    for (std::size_t way = 0; way < SetSize; ++way) {
+        Tag& tag = set[way];
+        if (tag.Used != 0 && tag.Hash == hash && holds(slots.Held[first + way])) {
+            tag.Used = ++slots.Uses;
+            return {slots.Held[first + way], tag, true};
         }
     }
-    Slot& oldest = *std::ranges::min_element(set, {}, &Slot::Used);
-    oldest.Used = ++uses;
+    Tag& oldest = *std::ranges::min_element(set, {}, &Tag::Used);
+    oldest.Used = ++slots.Uses;
     oldest.Hash = hash;
-    return {oldest, false};
+    return {slots.Held[first + static_cast<std::size_t>(&oldest - set.data())], oldest, false};
 }
 
 /// Works something out and keeps it in its slot, unless working it out reported something missing, which is then worked
 /// out again wherever it is shown so that it is reported there too.
 template <typename Slot, typename Work, typename Keep>
-auto KeptUnlessReported(Slot& slot, const Work& work, const Keep& keep) {
+auto KeptUnlessReported(const Place<Slot>& place, const Work& work, const Keep& keep) {
     const std::size_t reportsBefore = ContentReport::MissingReports();
     auto made = work();
     if (ContentReport::MissingReports() == reportsBefore) {
-        keep(slot, made);
+        keep(place.Held, made);
     } else {
-        slot.Used = 0;
+        place.Told.Used = 0;
     }
     return made;
 }
@@ -108,14 +129,14 @@ RecentTexts::Shaped RecentTexts::Shape(std::string_view text, const TextSettings
     std::size_t hash = std::hash<std::string_view>{}(text);
     hash = Mixed(hash, std::hash<const Font*>{}(settings.Font));
     hash = Mixed(hash, static_cast<std::size_t>(settings.Style));
-    const auto [slot, found] = SlotFor<ShapedSlot>(
+    const Place<ShapedSlot> place = SlotFor<ShapedSlot>(
         hash, [&](const ShapedSlot& kept) { return kept.Text == text && ShapesAlike(kept.Settings, settings); });
-    if (found) {
-        return slot.Glyphs;
+    if (place.Found) {
+        return place.Held.Glyphs;
     }
 
     return KeptUnlessReported(
-        slot, [&] { return std::make_shared<const ShapedText>(ShapeText(text, settings)); },
+        place, [&] { return std::make_shared<const ShapedText>(ShapeText(text, settings)); },
         [&](ShapedSlot& kept, const Shaped& made) {
             kept.Text = text;
             kept.Settings = settings;
@@ -128,16 +149,16 @@ RecentTexts::LaidOut RecentTexts::LayOut(const Shaped& glyphs, const TextSetting
     hash = Mixed(hash, Bits(rectangle.width));
     hash = Mixed(hash, Bits(rectangle.height));
     hash = Mixed(hash, Bits(settings.FontSize));
-    const auto [slot, found] = SlotFor<LaidOutSlot>(hash, [&](const LaidOutSlot& kept) {
+    const Place<LaidOutSlot> place = SlotFor<LaidOutSlot>(hash, [&](const LaidOutSlot& kept) {
         return IsSeen(kept.Glyphs, glyphs) && kept.Within == rectangle && kept.Settings == settings;
     });
-    if (found) {
-        return slot.Kept;
+    if (place.Found) {
+        return place.Held.Kept;
     }
 
     // A line cut short may take an ellipsis that no font has.
     return KeptUnlessReported(
-        slot, [&] { return std::make_shared<const TextLayout>(LayOutText(*glyphs, settings, rectangle)); },
+        place, [&] { return std::make_shared<const TextLayout>(LayOutText(*glyphs, settings, rectangle)); },
         [&](LaidOutSlot& kept, const LaidOut& made) {
             kept.Glyphs = glyphs;
             kept.Settings = settings;
@@ -150,10 +171,11 @@ Vector2 RecentTexts::Measure(const Shaped& glyphs, const TextSettings& settings,
     std::size_t hash = std::hash<const ShapedText*>{}(glyphs.get());
     hash = Mixed(hash, Bits(width));
     hash = Mixed(hash, Bits(settings.FontSize));
-    const auto [slot, found] = SlotFor<MeasuredSlot>(hash, [&](const MeasuredSlot& kept) {
+    const Place<MeasuredSlot> place = SlotFor<MeasuredSlot>(hash, [&](const MeasuredSlot& kept) {
         return IsSeen(kept.Glyphs, glyphs) && kept.Within == width && kept.Settings == settings;
     });
-    if (!found) {
+    MeasuredSlot& slot = place.Held;
+    if (!place.Found) {
         // Measuring reports nothing: it shortens no line.
         slot.Glyphs = glyphs;
         slot.Settings = settings;
