@@ -485,6 +485,13 @@ TEST_F(CanvasDrawingTest, AListBuiltAgainHoldsWhatAListBuiltAnewDoes) {
     ExpectLikeANewList(kept, "with the one between them moved over the one that joined");
     between->Transform().SetAnchoredPosition({150, 150});
     ExpectLikeANewList(kept, "and away again");
+    between->DrawMaterial()->SetFloat("_Alpha", 0.5f);
+    between->Transform().SetAnchoredPosition(third->Transform().AnchoredPosition());
+    ExpectLikeANewList(kept, "with the one between them fading as it moves over the one that joined");
+    ExpectLikeANewList(kept, "unchanged since");
+    between->DrawMaterial()->SetFloat("_Alpha", 1);
+    between->Transform().SetAnchoredPosition({150, 150});
+    ExpectLikeANewList(kept, "and away again as it comes back");
     AddQuad({0, 300, 30, 30}, ColorMaterial(Blue))->Owner().SetSiblingIndex(0);
     ExpectLikeANewList(kept, "with a new one before the others");
     first->Owner().SetActive(false);
@@ -559,10 +566,12 @@ private:
     int quads = 1;
 };
 
-// Meshes that grow and shrink, come and go, and are made and destroyed, while most stay as they were: each frame's list draws
-// the same vertices in the same draw calls as a list built anew.
+// Meshes that grow and shrink, come and go, are made and destroyed, and take other materials or see theirs change, while most
+// stay as they were: each frame's list draws the same vertices in the same draw calls as a list built anew, though draw calls
+// come, go, part and join before others that are kept.
 TEST_F(CanvasDrawingTest, AListBuiltAgainAsMeshesGrowShrinkComeAndGoDrawsWhatAListBuiltAnewDraws) {
-    const std::vector<Ref<Material>> materials = {ColorMaterial(Red), ColorMaterial(Green)};
+    // The last draws like the first until its alpha is changed.
+    const std::vector<Ref<Material>> materials = {ColorMaterial(Red), ColorMaterial(Green), ColorMaterial(Red)};
     std::vector<Ref<StripGraphic>> strips;
     std::mt19937 random(5);
     const auto pick = [&random](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
@@ -580,7 +589,7 @@ TEST_F(CanvasDrawingTest, AListBuiltAgainAsMeshesGrowShrinkComeAndGoDrawsWhatALi
         for (int change = 0; change < 2; ++change) {
             const std::size_t i = pick(strips.size());
             StripGraphic& strip = *strips[i];
-            switch (pick(8)) {
+            switch (pick(11)) {
             case 0: strip.Owner().SetActive(!strip.Owner().IsActive()); break;
             case 1:
                 strip.Owner().Destroy();
@@ -589,11 +598,24 @@ TEST_F(CanvasDrawingTest, AListBuiltAgainAsMeshesGrowShrinkComeAndGoDrawsWhatALi
                 break;
             case 2: strip.Owner().SetSiblingIndex(static_cast<int>(pick(strips.size()))); break;
             case 3: strip.SetTint(pick(2) == 0 ? Blue : Color::White); break;
+            case 4: strip.SetDrawMaterial(materials[pick(materials.size())]); break;
+            case 5: materials[pick(materials.size())]->SetFloat("_Alpha", pick(2) == 0 ? 1.0f : 0.5f); break;
+            case 6: {
+                // Moved as it fades, over others or away from them, with a material of its own that may draw like theirs.
+                const Vector2 by(static_cast<float>(pick(81)) - 40, static_cast<float>(pick(41)) - 20);
+                strip.Transform().SetAnchoredPosition(strip.Transform().AnchoredPosition() + by);
+                const Ref<Material> own = ColorMaterial(pick(2) == 0 ? Red : Green);
+                own->SetFloat("_Alpha", pick(2) == 0 ? 1.0f : 0.5f);
+                strip.SetDrawMaterial(own);
+                break;
+            }
             default: strip.SetQuads(static_cast<int>(1 + pick(12)));
             }
         }
         Step();
         ExpectLikeANewList(kept, "frame " + std::to_string(frame));
+        // A frame like the last keeps what the last one found.
+        ExpectLikeANewList(kept, "frame " + std::to_string(frame) + " again");
         if (HasFailure()) {
             break;
         }
