@@ -74,6 +74,49 @@ std::vector<std::string> PathOfAMonkey(int extraFramesOfThePopup) {
     return touches;
 }
 
+/// Six rows that a tap on "more" makes under the open gallery, that many in each frame, as a list makes its rows over
+/// frames; a tap on any of them takes them all away again.
+Task<> MakeRows(Ref<View> gallery, int rowsAFrame, Weak<Hotspot>& made) {
+    const Ref<Hotspot> rows =
+        Hotspot::Create({.Parent = gallery, .Layout = TopLeft().Offset(20, -300).Size(400, 450), .Name = "rows"});
+    made = rows;
+    for (int row = 0; row < 6; ++row) {
+        if (row > 0 && row % rowsAFrame == 0) {
+            co_await rows->WaitForNextFrame();
+        }
+        Hotspot::Create({.Parent = rows,
+                         .Layout = TopLeft().Offset(0, -75.0f * static_cast<float>(row)).Size(400, 70),
+                         .Name = fmt::format("row{}", row)})
+            ->Tapped()
+            .Add(rows, [made = Weak<Hotspot>(rows)] {
+                if (const Ref<Hotspot> them = made.Lock()) {
+                    them->Owner().Destroy();
+                }
+            });
+    }
+}
+
+/// What a monkey touches in a minute, on a gallery with a button that makes the rows and one that does not.
+std::vector<std::string> PathOfAMonkeyAmongRows(int rowsAFrame) {
+    HeadlessGame game({});
+    Stage stage(game);
+    const Ref<View> gallery = stage.Gallery();
+    Weak<Hotspot> rows;
+    Hotspot::Create({.Parent = gallery, .Layout = TopLeft().Offset(20, -100).Size(100, 100), .Name = "more"})
+        ->Tapped()
+        .Add(gallery, [gallery = Weak<View>(gallery), rowsAFrame, &rows] {
+            const Ref<View> view = gallery.Lock();
+            if (view && !rows.Lock()) {
+                MakeRows(view, rowsAFrame, rows).SurfaceErrors();
+            }
+        });
+    Hotspot::Create({.Parent = gallery, .Layout = TopLeft().Offset(200, -100).Size(100, 100), .Name = "other"});
+
+    std::vector<std::string> touches;
+    Monkey(game, [&touches](const std::string& touch) { touches.push_back(touch); }).Run(60);
+    return touches;
+}
+
 /// Empty when the paths are the same, else the first touch where they part.
 std::string Parting(const std::vector<std::string>& path, const std::vector<std::string>& other) {
     const auto [mine, theirs] = std::ranges::mismatch(path, other);
@@ -89,6 +132,14 @@ TEST(MonkeyTest, TakesTheSamePathHoweverManyFramesAPopupTakesToArrive) {
     ASSERT_THAT(path, Contains(HasSubstr("DialogView/close")));
     for (const int extraFrames : {1, 2, 12}) {
         EXPECT_EQ(Parting(PathOfAMonkey(extraFrames), path), "") << extraFrames << " frames later";
+    }
+}
+
+TEST(MonkeyTest, TakesTheSamePathHoweverManyFramesAnOpenScreenTakesToMakeItsRows) {
+    const std::vector<std::string> path = PathOfAMonkeyAmongRows(6);
+    ASSERT_THAT(path, Contains(HasSubstr("rows/row5")));
+    for (const int rowsAFrame : {1, 2, 4}) {
+        EXPECT_EQ(Parting(PathOfAMonkeyAmongRows(rowsAFrame), path), "") << rowsAFrame << " rows a frame";
     }
 }
 

@@ -128,8 +128,8 @@ void HeadlessGame::DrawScreenSeeds() {
 void HeadlessGame::Step() {
     AwaitOutstandingWork();
 
-    framesOnTheWay = IsOnTheWay() ? framesOnTheWay + 1 : 0;
-    if (framesOnTheWay == 0 || framesOnTheWay > std::llround(SettlingPatience * FramesPerSecond)) {
+    framesUnsettled = IsSettled() ? 0 : framesUnsettled + 1;
+    if (framesUnsettled == 0 || framesUnsettled > std::llround(SettlingPatience * FramesPerSecond)) {
         ++framesCounted;
     }
 

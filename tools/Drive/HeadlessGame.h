@@ -116,10 +116,11 @@ public:
     Container& Services() const { return *container; }
     double SecondsRun() const { return static_cast<double>(frameCount) / FramesPerSecond; }
     /// The moment that the driver's actions have come to, in seconds of its clock. The clock counts the frames that begin
-    /// with the top screen open and no screen being made, so it stands still while a screen is on its way, however many frames
-    /// that takes, and the game's own clocks, which start as a screen opens, keep step with it. It runs again once the screens
-    /// have been on their way for the settling patience, so that a run with a dead end still ends. A moment that has fallen more
-    /// than two seconds behind the clock is moved up to it.
+    /// with the screens settled (see `IsSettled`), so it stands still while a screen is on its way or a wipe or still covers
+    /// it, however many frames that takes: the game's own clocks, which start as a screen opens, keep step with it, and a
+    /// build that loads the next screen under a wipe in fewer frames does not move the touches after it. It runs again once
+    /// the screens have been unsettled for the settling patience, so that a run with a dead end still ends. A moment that has
+    /// fallen more than two seconds behind the clock is moved up to it.
     double SecondsActing() const { return static_cast<double>(moment) / FramesPerSecond; }
     ManualClock& Clock() { return clock; }
     Engine::Runtime& Runtime() { return runtime; }
@@ -144,7 +145,7 @@ public:
     std::string TopScreen() const;
 
 private:
-    /// Whether the top screen is still opening, or a screen is being made: frames that the driver's clock leaves out.
+    /// Whether the top screen is still opening, or a screen is being made.
     bool IsOnTheWay() const;
     void PrepareDataFolder(const GameOptions& options) const;
     Infrastructure::StorageLocation Storage() const;
@@ -176,8 +177,8 @@ private:
     /// Of the driver's clock.
     std::int64_t framesCounted = 0;
     std::int64_t moment = 0;
-    std::int64_t framesOnTheWay = 0; ///< In a row, up to the last step.
-    std::int64_t framesFreeing = 0;  ///< In a row, up to the last step.
+    std::int64_t framesUnsettled = 0; ///< In a row, up to the last step.
+    std::int64_t framesFreeing = 0;   ///< In a row, up to the last step.
     std::int64_t longestFreeing = 0;
     bool isProfileReady = false;
 };

@@ -4,9 +4,25 @@
 #include "Engine/Input/HitTest.h"
 #include "Presentation/Bases/Canvases.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Quandrel::Games::Vtx::Drive {
 
 using Engine::Vector2;
+
+namespace {
+
+/// The controls that hear a tap at their centre, in drawing order.
+std::vector<VisibleControl> Listeners() {
+    std::vector<VisibleControl> controls = VisibleControls();
+    std::erase_if(controls, [](const VisibleControl& control) {
+        return !control.Object->GetComponent<Engine::IPressHandler>() || !control.IsTappable();
+    });
+    return controls;
+}
+
+} // namespace
 
 void Monkey::Run(double seconds) {
     for (const double end = game.SecondsActing() + seconds; game.SecondsActing() < end;) {
@@ -20,11 +36,13 @@ void Monkey::Act() {
 
     const Stopwatch watch;
     Dice dice = game.NextAction();
-    if (!dice.Chance(haste)) {
+    const bool isHasty = dice.Chance(haste);
+    if (!isHasty) {
         game.Settle();
     }
+    const std::vector<VisibleControl> listeners = isHasty ? Listeners() : SteadyListeners();
     const auto callsBefore = game.Runtime().Input().HandlerCalls();
-    const double touch = Touch(dice);
+    const double touch = Touch(dice, listeners);
     game.ActFor(touch + dice.Fraction() * LongestPause);
 
     const bool isHeard = game.Runtime().Input().HandlerCalls() != callsBefore;
@@ -34,11 +52,12 @@ void Monkey::Act() {
     }
 }
 
-double Monkey::Touch(Dice& dice) {
+double Monkey::Touch(Dice& dice, const std::vector<VisibleControl>& listeners) {
     constexpr float DragShare = 0.15f;
     constexpr float BlindShare = 0.1f; // This is how it finds the dimmed area around a popup.
 
-    const Vector2 point = dice.Fraction() < BlindShare ? AnyPoint(dice) : AnyListener(dice);
+    const bool isBlind = dice.Fraction() < BlindShare || listeners.empty();
+    const Vector2 point = isBlind ? AnyPoint(dice) : listeners[dice.Index(listeners.size())].Rect.Center();
     const bool isDrag = dice.Fraction() < DragShare;
     if (const Engine::Graphic* const hit = Engine::HitTest(ToScreenPoint(point))) {
         onTouch(fmt::format("{} {}", isDrag ? "drag" : "tap", hit->Owner().Path()));
@@ -52,12 +71,19 @@ double Monkey::Touch(Dice& dice) {
     return HeadlessGame::TapSeconds;
 }
 
-Vector2 Monkey::AnyListener(Dice& dice) {
-    std::vector<VisibleControl> controls = VisibleControls();
-    std::erase_if(controls, [](const VisibleControl& control) {
-        return !control.Object->GetComponent<Engine::IPressHandler>() || !control.IsTappable();
-    });
-    return controls.empty() ? AnyPoint(dice) : controls[dice.Index(controls.size())].Rect.Center();
+std::vector<VisibleControl> Monkey::SteadyListeners() {
+    constexpr double Patience = 1;
+
+    std::vector<VisibleControl> listeners = Listeners();
+    for (auto framesLeft = std::llround(Patience * HeadlessGame::FramesPerSecond); framesLeft > 0; --framesLeft) {
+        game.Step();
+        std::vector<VisibleControl> now = Listeners();
+        if (std::ranges::equal(now, listeners, {}, &VisibleControl::Object, &VisibleControl::Object)) {
+            return now;
+        }
+        listeners = std::move(now);
+    }
+    return listeners;
 }
 
 Vector2 Monkey::AnyPoint(Dice& dice) {

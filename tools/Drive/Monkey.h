@@ -1,14 +1,17 @@
 #pragma once
 
+#include "Drive/ControlTree.h"
 #include "Drive/HeadlessGame.h"
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Drive {
 
-/// Taps and drags at random, mostly on what listens. It chooses each touch once the screens have settled, with draws of its
-/// own, so that it touches the same things in the same order whether a screen takes one frame or three to arrive.
+/// Taps and drags at random, mostly on what listens. It chooses each touch once the screens have settled and what listens
+/// on them has stopped changing, with draws of its own, so that it touches the same things in the same order whether a
+/// screen, or the rows that it makes once open, take one frame or three to arrive.
 class Monkey {
 public:
     /// `onTouch` is told what each touch was, and where. `haste` is the share of touches that do not wait for the screens
@@ -24,9 +27,11 @@ public:
     void Act();
 
 private:
-    /// Gives the seconds that the touch takes.
-    double Touch(Dice& dice);
-    Engine::Vector2 AnyListener(Dice& dice);
+    /// Gives the seconds that the touch takes. It is aimed at one of the listeners, or anywhere.
+    double Touch(Dice& dice, const std::vector<VisibleControl>& listeners);
+    /// Runs frames until the listeners are those of the frame before, for at most a second, and gives them: a screen that
+    /// has opened may still be making its rows or its strip over frames, and a player touches what has arrived.
+    std::vector<VisibleControl> SteadyListeners();
     static Engine::Vector2 AnyPoint(Dice& dice);
 
     HeadlessGame& game;

@@ -15,9 +15,10 @@ namespace Quandrel::Games::Vtx::Drive {
 /// A long life of a restless player: rounds of monkeying, matches, absences and restarts. Each round has to end on the home
 /// screen, with the progress saved, nothing leaked and no error that a failing stand-in does not explain.
 ///
-/// In calm weather it looks at the screens only once they have settled, and each of its choices draws on its own, so a seed
-/// takes the same path through the game whether a screen takes one frame or three to arrive. Its pauses and its length are
-/// the driver's time, which leaves out the frames of screens on their way.
+/// In calm weather it looks at the screens only once they have settled, and touches them once what listens on them has
+/// stopped changing, and each of its choices draws on its own, so a seed takes the same path through the game whether a
+/// screen, or the rows that it makes once open, take one frame or three to arrive. Its pauses and its length are the
+/// driver's time, which leaves out the frames of screens on their way or under a wipe.
 class Soak {
 public:
     /// In a storm the stand-ins fail at random, and some taps do not wait for the screens to settle.
