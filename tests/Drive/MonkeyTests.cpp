@@ -117,6 +117,50 @@ std::vector<std::string> PathOfAMonkeyAmongRows(int rowsAFrame) {
     return touches;
 }
 
+struct DeskModel {
+    Weak<ScreenManager> Screens;
+    int FramesUnderTheWipe = 0; ///< That the next desk takes to make ready under the wipe, as home does after loading.
+};
+
+class DeskView;
+Task<> WipeToTheNextDesk(DeskModel model, Weak<DeskView> old);
+
+/// A button that wipes over to another desk, and one that does nothing.
+class DeskView final : public ViewOf<DeskModel> {
+    void Build() override {
+        Hotspot::Create({.Parent = this, .Layout = TopLeft().Offset(20, -100).Size(100, 100), .Name = "next"})
+            ->Tapped()
+            .Add(this, [this] { WipeToTheNextDesk(*model, Weak<DeskView>(Ref<DeskView>(this))).SurfaceErrors(); });
+        Hotspot::Create({.Parent = this, .Layout = TopLeft().Offset(200, -600).Size(100, 100), .Name = "stay"});
+    }
+};
+
+class DeskScreen final : public ScreenOf<DeskView> {};
+const ScreenRegistration<DeskScreen> DeskRegistration;
+
+Task<> MakeReadyUnderTheWipe(Weak<DeskView> old, int frames) {
+    if (const Ref<DeskView> view = old.Lock(); view && frames > 0) {
+        co_await view->WaitForFrames(frames);
+    }
+}
+
+Task<> WipeToTheNextDesk(DeskModel model, Weak<DeskView> old) {
+    const Ref<ScreenManager> screens = model.Screens.Lock();
+    const int frames = model.FramesUnderTheWipe;
+    co_await screens->TransitionTo(std::move(model), {}, [old, frames] { return MakeReadyUnderTheWipe(old, frames); });
+}
+
+/// What a monkey touches in a minute, going from desk to desk.
+std::vector<std::string> PathOfAMonkeyBetweenDesks(int framesUnderTheWipe) {
+    HeadlessGame game({});
+    Stage stage(game);
+    stage.Open(DeskModel{.Screens = game.Resolve<ScreenManager>(), .FramesUnderTheWipe = framesUnderTheWipe});
+
+    std::vector<std::string> touches;
+    Monkey(game, [&touches](const std::string& touch) { touches.push_back(touch); }).Run(60);
+    return touches;
+}
+
 /// Empty when the paths are the same, else the first touch where they part.
 std::string Parting(const std::vector<std::string>& path, const std::vector<std::string>& other) {
     const auto [mine, theirs] = std::ranges::mismatch(path, other);
@@ -140,6 +184,14 @@ TEST(MonkeyTest, TakesTheSamePathHoweverManyFramesAnOpenScreenTakesToMakeItsRows
     ASSERT_THAT(path, Contains(HasSubstr("rows/row5")));
     for (const int rowsAFrame : {1, 2, 4}) {
         EXPECT_EQ(Parting(PathOfAMonkeyAmongRows(rowsAFrame), path), "") << rowsAFrame << " rows a frame";
+    }
+}
+
+TEST(MonkeyTest, TakesTheSamePathHoweverManyFramesTheNextScreenTakesToMakeReadyUnderAWipe) {
+    const std::vector<std::string> path = PathOfAMonkeyBetweenDesks(0);
+    ASSERT_GE(std::ranges::count(path, "tap /RootCanvas/SafeArea/DeskScreen/DeskView/next"), 3);
+    for (const int frames : {1, 5, 30}) {
+        EXPECT_EQ(Parting(PathOfAMonkeyBetweenDesks(frames), path), "") << frames << " frames under the wipe";
     }
 }
 

@@ -117,8 +117,9 @@ public:
     double SecondsRun() const { return static_cast<double>(frameCount) / FramesPerSecond; }
     /// The moment that the driver's actions have come to, in seconds of its clock. The clock counts the frames that begin
     /// with the screens settled (see `IsSettled`), so it stands still while a screen is on its way or a wipe or still covers
-    /// it, however many frames that takes: the game's own clocks, which start as a screen opens, keep step with it, and a
-    /// build that loads the next screen under a wipe in fewer frames does not move the touches after it. It runs again once
+    /// it, however many frames that takes: a build that readies the next screen under a wipe in fewer frames does not move
+    /// the touches after it, and the game's own clocks, which start as a screen opens, keep step with it from when nothing
+    /// covers the screen (one that opened under the rest of a wipe is older by those frames). It runs again once
     /// the screens have been unsettled for the settling patience, so that a run with a dead end still ends. A moment that has
     /// fallen more than two seconds behind the clock is moved up to it.
     double SecondsActing() const { return static_cast<double>(moment) / FramesPerSecond; }

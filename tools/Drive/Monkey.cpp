@@ -36,11 +36,7 @@ void Monkey::Act() {
 
     const Stopwatch watch;
     Dice dice = game.NextAction();
-    const bool isHasty = dice.Chance(haste);
-    if (!isHasty) {
-        game.Settle();
-    }
-    const std::vector<VisibleControl> listeners = isHasty ? Listeners() : SteadyListeners();
+    const std::vector<VisibleControl> listeners = dice.Chance(haste) ? Listeners() : SteadyListeners();
     const auto callsBefore = game.Runtime().Input().HandlerCalls();
     const double touch = Touch(dice, listeners);
     game.ActFor(touch + dice.Fraction() * LongestPause);
@@ -74,9 +70,12 @@ double Monkey::Touch(Dice& dice, const std::vector<VisibleControl>& listeners) {
 std::vector<VisibleControl> Monkey::SteadyListeners() {
     constexpr double Patience = 1;
 
+    game.Settle();
     std::vector<VisibleControl> listeners = Listeners();
     for (auto framesLeft = std::llround(Patience * HeadlessGame::FramesPerSecond); framesLeft > 0; --framesLeft) {
         game.Step();
+        // A frame may set a screen on its way: listeners are compared only between frames where the screens have settled.
+        game.Settle();
         std::vector<VisibleControl> now = Listeners();
         if (std::ranges::equal(now, listeners, {}, &VisibleControl::Object, &VisibleControl::Object)) {
             return now;

@@ -29,8 +29,9 @@ public:
 private:
     /// Gives the seconds that the touch takes. It is aimed at one of the listeners, or anywhere.
     double Touch(Dice& dice, const std::vector<VisibleControl>& listeners);
-    /// Runs frames until the listeners are those of the frame before, for at most a second, and gives them: a screen that
-    /// has opened may still be making its rows or its strip over frames, and a player touches what has arrived.
+    /// Runs frames until the screens have settled and the listeners are those of the frame before, for at most a second
+    /// (and the settling patience), and gives them: a screen that has opened may still be making its rows or its strip
+    /// over frames, and a player touches what has arrived.
     std::vector<VisibleControl> SteadyListeners();
     static Engine::Vector2 AnyPoint(Dice& dice);
 
