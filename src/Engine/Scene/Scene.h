@@ -45,8 +45,6 @@ private:
     RoutineRunner routines;
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
-    /// The object whose components are finishing, which keeps them in its list until they all have.
-    const SceneObject* finishingComponentsOf = nullptr;
     std::int64_t frameCount = 0;
     float deltaTime = 0;
     double time = 0;

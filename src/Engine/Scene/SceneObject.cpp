@@ -142,7 +142,7 @@ void SceneObject::Attach(Component& component, Component::Kind& kind) {
 
 void SceneObject::Detach(Component& component) {
     // An object whose components are finishing lets them all go at once when they have.
-    if (Scene::Current().finishingComponentsOf != this && std::erase(components, &component) > 0) {
+    if (!finishingComponents && std::erase(components, &component) > 0) {
         if (const Graphic* const graphic = component.AsGraphic()) {
             ForgetGraphic(*graphic);
         }
@@ -198,12 +198,11 @@ void SceneObject::FinishDestruction() {
     // and then go at once, so that none leaves one by one; the lists' room goes with the object, whose freeing is put off like
     // the rest of a torn-down scene's. Nothing takes a finished one out of a list, so each is reached by its place without a
     // reference of its own; a hook may still move a later child elsewhere, which leaves that place as it is.
-    Scene& scene = Scene::Current();
-    const SceneObject* const outer = std::exchange(scene.finishingComponentsOf, this);
+    finishingComponents = true;
     for (std::size_t i = 0; i < components.size(); ++i) {
         components[i]->FinishDestruction();
     }
-    scene.finishingComponentsOf = outer;
+    finishingComponents = false;
     components.clear();
     firstGraphic = nullptr;
     if (moreGraphics) {

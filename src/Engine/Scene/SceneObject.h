@@ -141,6 +141,8 @@ private:
     // What teardown reads lies in the room the base leaves at its end, beside the object's header.
     bool destroyed = false;
     bool finished = false;
+    /// While its components finish, which keeps them in its list until they all have.
+    bool finishingComponents = false;
     std::string name;
     [[no_unique_address]] Engine::Transform transform{*this}; ///< Lends the room at its end to the count after it.
     // What the walks of every frame read of each object lies together, from here to its flags, beside the matrix that ends
