@@ -19,9 +19,15 @@ namespace Quandrel {
 
 namespace {
 
+/// Set on the thread that makes the queue, which is the main thread: asked of every object retired, it spares reading
+/// the thread's id.
+constinit thread_local bool isMainThread = false;
+
 struct Queue {
     /// The due time, then the order of posting.
     using TimerKey = std::pair<TimeSpan, std::uint64_t>;
+
+    Queue() { isMainThread = true; }
 
     const std::thread::id Thread = std::this_thread::get_id();
 
@@ -77,7 +83,7 @@ void Run(const Action& action) {
 } // namespace
 
 bool MainThread::IsCurrent() {
-    return std::this_thread::get_id() == TheQueue().Thread;
+    return isMainThread || std::this_thread::get_id() == TheQueue().Thread;
 }
 
 MainThread::Turn MainThread::TakeTurn() {
