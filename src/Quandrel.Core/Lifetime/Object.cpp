@@ -250,7 +250,7 @@ void Object::Drain() {
     // A loop, not a recursion: each link of an abandoned chain retires the next one.
     for (TakeRetired(batch); !batch.empty(); TakeRetired(batch)) {
         for (const Ref<Object>& object : batch) {
-            if (!Weak<Object>(object).IsExpired()) {
+            if (!object.IsEnded()) {
                 object->FinishRetiring();
             }
         }

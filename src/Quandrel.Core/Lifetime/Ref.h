@@ -72,6 +72,10 @@ public:
         return Ref<U>(part, part != nullptr ? counts : nullptr);
     }
 
+    /// Whether the object has ended while referenced, as one that lived on the stack or as a field can: the counts
+    /// outlive it. Unlike a `Weak` made to ask, it changes no count.
+    bool IsEnded() const { return counts != nullptr && counts->Target() == nullptr; }
+
     template <class U>
     bool operator==(const Ref<U>& other) const {
         return counts == other.counts;

@@ -93,6 +93,21 @@ TYPED_TEST(MadeObjectTest, AConstructorThatFailsLeavesNothingAliveAndTheLinksItH
     EXPECT_EQ(Object::LiveCount(), live);
 }
 
+TEST(RefTest, SaysWhenItsObjectEndedUnderItAsOneOnTheStackDoes) {
+    std::string trace;
+    Ref<Small> held;
+    {
+        Small onStack(trace);
+        held = Ref<Small>(&onStack);
+        EXPECT_FALSE(held.IsEnded());
+    }
+
+    EXPECT_EQ(trace, "x");
+    EXPECT_TRUE(held.IsEnded());
+    EXPECT_FALSE(Ref<Small>().IsEnded());
+    EXPECT_FALSE(Make<Small>(trace).IsEnded());
+}
+
 /// Makes another object as it is made, and holds one as a field.
 class Nest final : public Object {
 public:
