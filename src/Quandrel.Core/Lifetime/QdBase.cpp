@@ -9,8 +9,8 @@ namespace {
 /// The parent's hold on a child. A child whose constructor threw, or that lived on the stack, is simply gone.
 struct ChildHold {
     void operator()() const {
-        if (const auto child = Weak(Child).Lock()) {
-            child->Dispose();
+        if (!Child.IsEnded()) {
+            Child->Dispose();
         }
     }
 
@@ -33,7 +33,9 @@ void QdBase::Dispose() {
     }
     Retire();
 
-    if (const auto parent = parentScope.Lock()) {
+    // A parent that is being disposed has let go of its holds, or is about to call them and find this one disposed: so the
+    // scopes of a torn-down screen make no hold to look for in a list that is gone.
+    if (const auto parent = parentScope.Lock(); parent && !parent->IsDisposed()) {
         parent->RemoveDisposing(ChildHold{this});
     }
     state.ReleaseMembers();

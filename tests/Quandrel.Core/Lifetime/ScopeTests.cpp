@@ -124,6 +124,18 @@ TEST_F(ScopeTest, AHandlerMayDisposeItsOwnerWhichIsFreedAtTheEndOfTheFrame) {
     EXPECT_FALSE(part.Lock());
 }
 
+TEST_F(ScopeTest, AChildThatAMemberDisposesAsItsParentEndsEndsOnceAndAllAreFreed) {
+    const Weak<Part> parent = Make<Part>(scope, trace, 'P');
+    const Weak<Part> child = Make<Part>(parent.Lock(), trace, 'C');
+    parent.Lock()->Join([child] { child.Lock()->Dispose(); });
+
+    scope->Dispose();
+
+    EXPECT_EQ(trace, "CP");
+    EXPECT_EQ(loop.NewObjectsAlive(), 0);
+    EXPECT_FALSE(child.Lock());
+}
+
 TEST_F(ScopeTest, ACycleClosedAfterTheDrainIsBrokenByTheNext) {
     auto part = Make<Part>(scope, trace, 'P');
     part->Dispose();
