@@ -7,6 +7,8 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace Quandrel::Engine {
@@ -32,26 +34,84 @@ std::size_t MaxLines(const TextSettings& settings) {
     return static_cast<std::size_t>(std::max(settings.MaxLines.value_or(std::numeric_limits<int>::max()), 1));
 }
 
-float ChooseSize(const ShapedText& glyphs, const TextSettings& settings, Vector2 limit) {
-    const auto fits = [&](float size) {
+/// Finds the size for an auto-sized text by halving the sizes between the smallest one and the largest, which does not fit,
+/// `AutoSizeSteps` times. Whether a size fits does not go down as the size does, so any size at or below one that fits fits
+/// too, and any at or above one that does not does not either. The search asks first about the two sizes it would end
+/// between if the text took room in proportion to its size, and then only about what those leave open: its answer is that
+/// of halving by asking about each size in turn.
+class SizeSearch {
+public:
+    SizeSearch(const ShapedText& glyphs, const TextSettings& settings, Vector2 limit)
+        : glyphs(glyphs), settings(settings), limit(limit) {}
+
+    float Run() && {
+        float tooLarge = LargestSize(settings);
+        if (!settings.AutoSizing || Fits(tooLarge)) {
+            return tooLarge;
+        }
+
+        // As the halving would, the smallest size counts as fitting without being asked about.
+        float best = std::min(settings.FontSizeMin.value_or(settings.FontSize / 2), tooLarge);
+        fitting = best;
+        Guess(best, tooLarge);
+        for (int step = 0; step < AutoSizeSteps; ++step) {
+            const float middle = (best + tooLarge) / 2;
+            (Fits(middle) ? best : tooLarge) = middle;
+        }
+        return best;
+    }
+
+private:
+    static constexpr int GuessRounds = 3;
+
+    /// A wrapped text takes other lines at another size, so each round scales from the size last measured.
+    void Guess(float smallest, float largest) {
+        for (int round = 0; round < GuessRounds; ++round) {
+            // At the largest size a wrapped text takes lines in proportion to its size too: its height goes with the
+            // square of the size there.
+            const bool byLines = settings.WordWrapping && round == 0;
+            const Vector2 room =
+                (limit + LineBreaker::Tolerance) / glm::max(measured, Vector2(std::numeric_limits<float>::min()));
+            const float guess = measuredAt * (byLines ? std::min(room.x, std::sqrt(room.y)) : std::min(room.x, room.y));
+
+            float low = smallest;
+            float high = largest;
+            for (int step = 0; step < AutoSizeSteps; ++step) {
+                const float middle = (low + high) / 2;
+                (middle <= guess ? low : high) = middle;
+            }
+            const int asked = measurements;
+            if ((Fits(low) && !Fits(high)) || measurements == asked) {
+                return;
+            }
+        }
+    }
+
+    bool Fits(float size) {
+        if (size <= fitting || size >= failing) {
+            return size <= fitting;
+        }
         const LineBreaker breaker(settings, size);
         const std::vector<BrokenLine> lines = breaker.Break(glyphs, limit.x, false);
-        const Vector2 excess = breaker.Extent(lines) - limit;
-        return std::max(excess.x, excess.y) <= LineBreaker::Tolerance && lines.size() <= MaxLines(settings);
-    };
+        measured = breaker.Extent(lines);
+        measuredAt = size;
+        ++measurements;
 
-    float tooLarge = LargestSize(settings);
-    if (!settings.AutoSizing || fits(tooLarge)) {
-        return tooLarge;
+        const Vector2 excess = measured - limit;
+        const bool fits = std::max(excess.x, excess.y) <= LineBreaker::Tolerance && lines.size() <= MaxLines(settings);
+        (fits ? fitting : failing) = size;
+        return fits;
     }
 
-    float best = std::min(settings.FontSizeMin.value_or(settings.FontSize / 2), tooLarge);
-    for (int step = 0; step < AutoSizeSteps; ++step) {
-        const float middle = (best + tooLarge) / 2;
-        (fits(middle) ? best : tooLarge) = middle;
-    }
-    return best;
-}
+    const ShapedText& glyphs;
+    const TextSettings& settings;
+    Vector2 limit;
+    float fitting = 0;                                      ///< Every size up to this one fits.
+    float failing = std::numeric_limits<float>::infinity(); ///< No size from this one up fits.
+    Vector2 measured{};
+    float measuredAt = 0;
+    int measurements = 0;
+};
 
 TextBox InkOf(std::span<const PlacedGlyph> glyphs, float growth) {
     TextBox ink;
@@ -72,7 +132,7 @@ public:
           settings(settings),
           area(area),
           limit(LimitOf(area.Size().x), LimitOf(area.Size().y)),
-          layout{.FontSize = ChooseSize(glyphs, settings, limit)},
+          layout{.FontSize = SizeSearch(glyphs, settings, limit).Run()},
           breaker(settings, layout.FontSize) {}
 
     TextLayout Run() && {

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -119,6 +121,50 @@ TEST_F(TextLayoutTest, AutoSizingFindsTheLargestSizeThatFits) {
 
     settings.WordWrapping = true;
     EXPECT_THAT(LinesOf("unbreakable", {natural.x / 2, 1000}), ElementsAre("unbreakable"));
+}
+
+TEST_F(TextLayoutTest, AutoSizingEndsBelowTheSmallestSizeThatDoesNotFit) {
+    // The sizes the search can end at lie 1/512 of the way from the smallest to the largest size apart. The chosen one
+    // fits, with nothing larger allowed, and the next one up does not. The texts range from those that scale with their
+    // size to those that do not at all: wrapped, of sizes of their own, of a few lines at most, out of room at any size.
+    struct Case {
+        std::string_view Text;
+        Vector2 Room;
+        bool Wraps = false;
+        float LineSpacing = 0;
+        std::optional<int> MaxLines;
+    };
+    const Case cases[] = {
+        {.Text = "unbreakable", .Room = {61.3f, 1000}},
+        {.Text = "unbreakable", .Room = {1000, 13.7f}},
+        {.Text = "top spin\nace", .Room = {70, 31}},
+        {.Text = "top spin ace wins the point", .Room = {90, 60}, .Wraps = true},
+        {.Text = "top spin ace wins the point", .Room = {90, 45}, .Wraps = true, .LineSpacing = -28},
+        {.Text = "top spin ace wins the point", .Room = {100, 1000}, .Wraps = true, .MaxLines = 2},
+        {.Text = "<size=30>top</size> spin ace", .Room = {70, 60}, .Wraps = true},
+        {.Text = "<size=14>a</size>b", .Room = {30, 22}},
+        {.Text = "勝ちます。次へ", .Room = {60, 40}, .Wraps = true},
+        {.Text = "unbreakable", .Room = {3, 3}},
+    };
+
+    settings.AutoSizing = true;
+    settings.FontSizeMin = 8;
+    constexpr float Largest = 20;
+    constexpr float Step = (Largest - 8) / 512;
+    for (const Case& c : cases) {
+        settings.WordWrapping = c.Wraps;
+        settings.LineSpacing = c.LineSpacing;
+        settings.MaxLines = c.MaxLines;
+        settings.FontSizeMax = Largest;
+        const float chosen = LayOut(c.Text, c.Room).FontSize;
+        ASSERT_LT(chosen, Largest) << c.Text;
+        EXPECT_FLOAT_EQ(std::remainder(chosen - 8, Step), 0) << c.Text;
+
+        settings.FontSizeMax = chosen;
+        EXPECT_EQ(LayOut(c.Text, c.Room).FontSize, chosen) << c.Text << " fits at " << chosen;
+        settings.FontSizeMax = chosen + Step;
+        EXPECT_LT(LayOut(c.Text, c.Room).FontSize, chosen + Step) << c.Text << " fits at " << chosen + Step;
+    }
 }
 
 TEST_F(TextLayoutTest, WhatDoesNotFitFollowsTheOverflowMode) {
