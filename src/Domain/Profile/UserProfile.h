@@ -125,6 +125,11 @@ public:
     bool HasPendingSeasonRewards() const { return PendingSeasonRewardsCount() > 0; }
     SeasonBonusRewardStatus GetSeasonBonusRewardStatus() const { return season.GetBonusRewardStatus(); }
     SeasonTierRewardStatus GetSeasonTierRewardStatus(const Vtx::SeasonTier& tier, SeasonRewardKind kind) const;
+    /// As above, against `SeasonTier()` found once for all the tiers a caller asks about.
+    SeasonTierRewardStatus GetSeasonTierRewardStatus(const Vtx::SeasonTier& tier, SeasonRewardKind kind,
+                                                     const Vtx::SeasonTier& reached) const {
+        return season.GetTierRewardStatus(tier, kind, reached);
+    }
     const Vtx::Challenges_Daily& Challenges_Daily() const { return dailyChallenges; }
     const Vtx::Challenges_Season& Challenges_Season() const { return season.Challenges(); }
 

@@ -93,7 +93,12 @@ int UserSeason::PendingRewardsCount() const {
 }
 
 SeasonTierRewardStatus UserSeason::GetTierRewardStatus(const SeasonTier& tier, SeasonRewardKind kind) const {
-    if (tier > Tier()) {
+    return GetTierRewardStatus(tier, kind, Tier());
+}
+
+SeasonTierRewardStatus UserSeason::GetTierRewardStatus(const SeasonTier& tier, SeasonRewardKind kind,
+                                                       const SeasonTier& reached) const {
+    if (tier > reached) {
         return SeasonTierRewardStatus::Locked;
     }
     if (kind == SeasonRewardKind::Premium && !isVip) {

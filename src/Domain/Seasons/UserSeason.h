@@ -64,6 +64,8 @@ public:
 
     int PendingRewardsCount() const;
     SeasonTierRewardStatus GetTierRewardStatus(const SeasonTier& tier, SeasonRewardKind kind) const;
+    /// As above, against the tier reached (`Tier()`) found once by a caller that asks for many tiers.
+    SeasonTierRewardStatus GetTierRewardStatus(const SeasonTier& tier, SeasonRewardKind kind, const SeasonTier& reached) const;
     SeasonBonusRewardStatus GetBonusRewardStatus() const;
     SeasonRewardProgress GetRewardProgress() const;
 

@@ -48,15 +48,17 @@ SeasonPassRewardsModel SeasonPassRewardsModelBuilder::Build() const {
     const SeasonRewardProgress progress = profile->SeasonRewardProgress();
     const WinStreakBadge winStreak = Resolve<WinStreakBadgeModelBuilder>()->Build();
 
+    const SeasonTier& reached = profile->SeasonTier();
+
     SeasonPassRewardsModel model{.FinalRow = BuildFinalRow(season, winStreak),
                                  .IsVip = profile->IsVip(),
                                  .MaxTokens = progress.Length,
                                  .Progress = progress.Progress,
-                                 .Tier = profile->SeasonTier().Number};
+                                 .Tier = reached.Number};
 
     for (const SeasonTier& tier : season.Tiers) {
-        model.Rows.push_back({.Free = MapTierReward(*profile, tier, SeasonRewardKind::Free, winStreak),
-                              .Premium = MapTierReward(*profile, tier, SeasonRewardKind::Premium, winStreak),
+        model.Rows.push_back({.Free = MapTierReward(*profile, reached, tier, SeasonRewardKind::Free, winStreak),
+                              .Premium = MapTierReward(*profile, reached, tier, SeasonRewardKind::Premium, winStreak),
                               .IsCurrentTier = tier.Number == model.Tier,
                               .IsLocked = tier.Number > model.Tier,
                               .IsMaxTier = tier.IsMaxTier,
@@ -86,12 +88,13 @@ ISeasonPassFinalRowModel SeasonPassRewardsModelBuilder::BuildFinalRow(const Seas
                                          .TokensPerBonusTier = season.TokensPerBonusTier};
 }
 
-SeasonPassRewardRowModel::Reward SeasonPassRewardsModelBuilder::MapTierReward(const UserProfile& profile, const SeasonTier& tier,
+SeasonPassRewardRowModel::Reward SeasonPassRewardsModelBuilder::MapTierReward(const UserProfile& profile,
+                                                                              const SeasonTier& reached, const SeasonTier& tier,
                                                                               SeasonRewardKind kind,
                                                                               const WinStreakBadge& winStreak) {
     using Item = decltype(SeasonPassRewardRowModel::Reward::Item);
 
-    const SeasonRewardStatus status = profile.GetSeasonTierRewardStatus(tier, kind);
+    const SeasonRewardStatus status = profile.GetSeasonTierRewardStatus(tier, kind, reached);
     const bool isWithinReach = status == SeasonRewardStatus::Unavailable || status == SeasonRewardStatus::PendingCollection;
     const bool isVipExclusive = kind == SeasonRewardKind::Premium && tier.Number == 1;
 

@@ -112,9 +112,10 @@ private:
     using WinStreakBadge = std::optional<WinStreakBadgeModel>;
 
     ISeasonPassFinalRowModel BuildFinalRow(const Season& season, const WinStreakBadge& winStreak) const;
-    /// Of the profile that `Build` found once for all the season's tiers.
-    static SeasonPassRewardRowModel::Reward MapTierReward(const UserProfile& profile, const SeasonTier& tier,
-                                                          SeasonRewardKind kind, const WinStreakBadge& winStreak);
+    /// Of the profile that `Build` found once for all the season's tiers, with the tier it has reached.
+    static SeasonPassRewardRowModel::Reward MapTierReward(const UserProfile& profile, const SeasonTier& reached,
+                                                          const SeasonTier& tier, SeasonRewardKind kind,
+                                                          const WinStreakBadge& winStreak);
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::SeasonPass
