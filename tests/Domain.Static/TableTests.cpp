@@ -67,6 +67,21 @@ TEST(Tables, ThresholdsFindTheRowThatHoldsTheCount) {
     }
 }
 
+TEST(Tables, ThresholdsAreTakenInTableOrderWhereverTheyStand) {
+    // The last row that the count reaches stands for it, even where a row further down has a lower threshold.
+    const std::vector<Level> rows{{.Number = 1, .TrophyThreshold = 0, .IsMinLevel = true},
+                                  {.Number = 2, .TrophyThreshold = 10},
+                                  {.Number = 3, .TrophyThreshold = 5},
+                                  {.Number = 4, .TrophyThreshold = 20, .IsMaxLevel = true}};
+    const LevelRepo levels(rows);
+    for (const auto& [trophies, level] : {std::pair(-5, 1), {0, 1}, {4, 1}, {5, 3}, {9, 3}, {10, 3}, {19, 3}, {20, 4}, {99, 4}}) {
+        EXPECT_EQ(levels.GetLevelForTrophyCount(trophies).Number, level) << trophies;
+    }
+
+    const std::vector<Level> noneReached{{.Number = 7, .TrophyThreshold = 3, .IsMinLevel = true, .IsMaxLevel = true}};
+    EXPECT_EQ(LevelRepo(noneReached).GetLevelForTrophyCount(0).Number, 7);
+}
+
 TEST(Tables, LevelsAreFoundByTheirNumberWhereverTheyStand) {
     const auto levels = Make<LevelRepo>();
     for (const Level& level : LevelData::All()) {

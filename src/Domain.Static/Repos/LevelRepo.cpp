@@ -5,7 +5,10 @@
 namespace Quandrel::Games::Vtx {
 
 LevelRepo::LevelRepo(std::span<const Level> rows)
-    : Repo(rows), maxLevel(Lookup::Flagged(rows, &Level::IsMaxLevel)), minLevel(Lookup::Flagged(rows, &Level::IsMinLevel)) {}
+    : Repo(rows),
+      maxLevel(Lookup::Flagged(rows, &Level::IsMaxLevel)),
+      minLevel(Lookup::Flagged(rows, &Level::IsMinLevel)),
+      levelsByTrophies(rows, &Level::TrophyThreshold) {}
 
 const Level& LevelRepo::Item(int number) const {
     return Lookup::ByNumber(All(), "Level", number);
@@ -21,7 +24,7 @@ LeagueGroup LevelRepo::LeagueGroupOf(int number) const {
 }
 
 const Level& LevelRepo::GetLevelForTrophyCount(int count) const {
-    return Lookup::ByThreshold(All(), &Level::TrophyThreshold, count);
+    return levelsByTrophies.RowFor(count);
 }
 
 std::vector<Level> LevelRepo::GetLevelsInLeague(int leagueNum) const {

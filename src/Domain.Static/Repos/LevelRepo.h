@@ -3,6 +3,7 @@
 #include "Domain.Static/Generated/Tables.h"
 #include "Domain.Static/Models/Level.h"
 #include "Domain.Static/Repos/Repo.h"
+#include "Domain.Static/Repos/ThresholdIndex.h"
 
 #include <span>
 #include <vector>
@@ -26,6 +27,7 @@ public:
 private:
     const Level& maxLevel;
     const Level& minLevel;
+    ThresholdIndex<Level> levelsByTrophies;
 };
 
 using ILevelRepo = LevelRepo;

@@ -7,7 +7,8 @@ namespace Quandrel::Games::Vtx {
 PowerLevelRepo::PowerLevelRepo(std::span<const PowerLevel> rows)
     : Repo(rows),
       maxPowerLevel(Lookup::Flagged(rows, &PowerLevel::IsMaxPowerLevel)),
-      minPowerLevel(Lookup::Flagged(rows, &PowerLevel::IsMinPowerLevel)) {}
+      minPowerLevel(Lookup::Flagged(rows, &PowerLevel::IsMinPowerLevel)),
+      levelsByPoints(rows, &PowerLevel::PowerPointsThreshold) {}
 
 const PowerLevel& PowerLevelRepo::Item(int number) const {
     return Lookup::ByNumber(All(), "PowerLevel", number);
@@ -18,7 +19,7 @@ const PowerLevel* PowerLevelRepo::TryGet(int number) const {
 }
 
 const PowerLevel& PowerLevelRepo::GetPowerLevelForPowerPoints(int count) const {
-    return Lookup::ByThreshold(All(), &PowerLevel::PowerPointsThreshold, count);
+    return levelsByPoints.RowFor(count);
 }
 
 } // namespace Quandrel::Games::Vtx

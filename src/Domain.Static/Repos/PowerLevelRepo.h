@@ -3,6 +3,7 @@
 #include "Domain.Static/Generated/Tables.h"
 #include "Domain.Static/Models/PowerLevel.h"
 #include "Domain.Static/Repos/Repo.h"
+#include "Domain.Static/Repos/ThresholdIndex.h"
 
 #include <span>
 
@@ -22,6 +23,7 @@ public:
 private:
     const PowerLevel& maxPowerLevel;
     const PowerLevel& minPowerLevel;
+    ThresholdIndex<PowerLevel> levelsByPoints;
 };
 
 using IPowerLevelRepo = PowerLevelRepo;

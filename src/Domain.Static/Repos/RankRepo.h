@@ -3,6 +3,7 @@
 #include "Domain.Static/Generated/Tables.h"
 #include "Domain.Static/Models/Rank.h"
 #include "Domain.Static/Repos/Repo.h"
+#include "Domain.Static/Repos/ThresholdIndex.h"
 
 #include <span>
 
@@ -21,6 +22,7 @@ public:
 private:
     const Rank& maxRank;
     const Rank& minRank;
+    ThresholdIndex<Rank> ranksByTrophies;
 };
 
 using IRankRepo = RankRepo;
