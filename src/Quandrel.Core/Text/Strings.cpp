@@ -64,9 +64,16 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
 }
 
+/// Without the culture's group separators and with its decimal separator as a point. Settings are read by the dozen as a
+/// screen is built, and their numbers hold no separator but a point: they are read as they are, without the copies that
+/// replacing makes.
 template <class Real>
 std::optional<Real> ParseReal(std::string_view text, const Culture& culture) {
-    return ParseNumber<Real>(ReplaceAll(ReplaceAll(text, culture.GroupSeparator, ""), culture.DecimalSeparator, "."));
+    const bool readAsWritten =
+        !text.contains(culture.GroupSeparator) && (culture.DecimalSeparator == "." || !text.contains(culture.DecimalSeparator));
+    return readAsWritten
+               ? ParseNumber<Real>(text)
+               : ParseNumber<Real>(ReplaceAll(ReplaceAll(text, culture.GroupSeparator, ""), culture.DecimalSeparator, "."));
 }
 
 template <class T>

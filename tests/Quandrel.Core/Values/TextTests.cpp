@@ -1,4 +1,5 @@
 #include "Quandrel.Core/Math/Decimal.h"
+#include "Quandrel.Core/Text/Culture.h"
 #include "Quandrel.Core/Text/Format.h"
 #include "Quandrel.Core/Text/Strings.h"
 
@@ -8,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -134,6 +136,34 @@ TEST(Strings, ParseTrueOrFalseInAnyCaseAndOnlyThat) {
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(TryParseBool(text), value) << text;
+    }
+}
+
+TEST(Strings, ParseRealNumbersByTheCulturesSeparators) {
+    struct Case {
+        std::string_view Culture;
+        std::string Text;
+        std::optional<double> Value;
+    };
+    const std::vector<Case> cases{
+        {"", "0.35", 0.35},
+        {"", "1,000.5", 1000.5},
+        {"", " +2 ", 2.0},
+        {"", "1.5.5", std::nullopt},
+        {"", "", std::nullopt},
+        {"de-DE", "1.5", 15.0},
+        {"de-DE", "1,5", 1.5},
+        {"de-DE", "1.000,25", 1000.25},
+        {"fr-FR", "1,5", 1.5},
+        {"fr-FR", "1.5", 1.5},
+        {"fr-FR", "1\u00A0000,5", 1000.5},
+        {"fr-FR", "1,5,5", std::nullopt},
+    };
+    for (const auto& [name, text, value] : cases) {
+        const Culture& culture = name.empty() ? Culture::Invariant : Culture::Get(name);
+        EXPECT_EQ(TryParseDouble(text, culture), value) << name << " " << text;
+        EXPECT_EQ(TrySafeParseToFloat(text, culture), value.transform([](double v) { return static_cast<float>(v); }))
+            << name << " " << text;
     }
 }
 
