@@ -3,11 +3,14 @@
 #include "Engine/Graphics/MeshGraphic.h"
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
+#include "Quandrel.Core/Async/Meanwhile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -115,23 +118,63 @@ private:
     std::vector<Vector2> uvs;
 };
 
-/// The models are the game's own and never change while it runs, and every match builds its arena anew.
-Mesh ModelMesh(const std::string& path) {
-    static std::mutex guard;
-    static std::map<std::string, Mesh, std::less<>> parsed;
-
-    const std::lock_guard lock(guard);
-    if (const auto found = parsed.find(path); found != parsed.end()) {
-        return found->second;
+/// A model's triangles read from its file; none when there is no such file.
+std::optional<Mesh> ReadModel(const std::filesystem::path& file) {
+    const std::unique_ptr<const Resources::MappedFile> mapped = Resources::MapFile(file);
+    if (!mapped) {
+        return std::nullopt;
     }
-
-    const std::optional<std::string> text = Resources::Read(path + ".obj");
-    if (!text) {
-        ContentReport::AddMissing(path);
-        throw std::invalid_argument("Unable to find the model '" + path + "'.");
-    }
-    return parsed.emplace(path, ParseModel(*text)).first->second;
+    return ParseModel(mapped->Bytes());
 }
+
+/// The models are the game's own and never change while it runs, and every match builds its arena anew: each is read once,
+/// on the first need of it or on another thread ahead of it, and kept.
+class ModelStore {
+public:
+    static ModelStore& Instance() {
+        static ModelStore store;
+        return store;
+    }
+
+    void Prepare(std::string_view path) {
+        const std::lock_guard lock(guard);
+        if (parsed.contains(path) || reading.contains(path)) {
+            return;
+        }
+        // The path is made here: the resource root is the main thread's.
+        reading.emplace(path, RunMeanwhile([file = Resources::PathOf(std::string(path) + ".obj")] { return ReadModel(file); }));
+    }
+
+    Mesh MeshOf(const std::string& path) {
+        const std::lock_guard lock(guard);
+        if (const auto found = parsed.find(path); found != parsed.end()) {
+            return found->second;
+        }
+        std::optional<Mesh> mesh = TakeRead(path);
+        if (!mesh) {
+            ContentReport::AddMissing(path);
+            throw std::invalid_argument("Unable to find the model '" + path + "'.");
+        }
+        return parsed.emplace(path, *std::move(mesh)).first->second;
+    }
+
+private:
+    /// What the reading ahead found, waiting for it if need be, else the model read now. A malformed model throws either way
+    /// and is read again on the next need, as one that was never read ahead.
+    std::optional<Mesh> TakeRead(const std::string& path) {
+        const auto found = reading.find(path);
+        if (found == reading.end()) {
+            return ReadModel(Resources::PathOf(path + ".obj"));
+        }
+        WorkResult<std::optional<Mesh>> read = std::move(found->second);
+        reading.erase(found);
+        return read.get();
+    }
+
+    std::mutex guard;
+    std::map<std::string, Mesh, std::less<>> parsed;
+    std::map<std::string, WorkResult<std::optional<Mesh>>, std::less<>> reading;
+};
 
 } // namespace
 
@@ -147,9 +190,15 @@ Mesh ParseModel(std::string_view text) {
     return std::move(reader.Result);
 }
 
+void PrepareModels(std::initializer_list<std::string_view> resourcePaths) {
+    for (const std::string_view path : resourcePaths) {
+        ModelStore::Instance().Prepare(path);
+    }
+}
+
 Ref<SceneObject> CreateModel(std::string_view resourcePath) {
     const std::string path(resourcePath);
-    Mesh mesh = ModelMesh(path);
+    Mesh mesh = ModelStore::Instance().MeshOf(path);
     Ref<SceneObject> object = SceneObject::Create(std::filesystem::path(path).filename().string());
     object->AddComponent<MeshGraphic>(std::move(mesh));
     return object;

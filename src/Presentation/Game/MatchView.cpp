@@ -3,6 +3,7 @@
 #include "Engine/Runtime.h"
 #include "Game/Consts.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
+#include "Presentation/Bases/VtxProp.h"
 #include "Presentation/Game/Celebrations/PointWinnerCelebrationFactory.h"
 #include "Presentation/Game/Hud/BoostModeMessage.h"
 #include "Presentation/Game/Hud/HeartBeat.h"
@@ -16,6 +17,7 @@
 #include "Presentation/Game/MatchPresenter.h"
 #include "Presentation/Game/ShotRemarks.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Resources/ModelLibrary.h"
 #include "Quandrel.Core/Logging/LogContext.h"
 #include "Quandrel.Games.Core.Engine/Audio/QdAudioPlayer.h"
 #include "Quandrel.Games.Core.Engine/Geometry/Conversions.h"
@@ -50,7 +52,8 @@ MatchView::MatchView(Ref<IPropContainer> propContainer, Ref<IUmpireMessageFactor
 // Building
 
 Task<> MatchView::BuildOverFrames() {
-    // Each part needs only what those before it have made.
+    // Each part needs only what those before it have made; the arena's models are read meanwhile.
+    VtxProp::Models().PrepareArena();
     BuildAudio();
     co_await NextBuildFrame();
     scene = MatchScene::Create(this, propContainer, model->ArenaId);

@@ -7,6 +7,9 @@
 #include "Engine/Support/EngineTest.h"
 #include "Engine/Support/Pictures.h"
 #include "Engine/Support/TemporaryResources.h"
+#include "Quandrel.Core/Async/MainThread.h"
+
+#include <thread>
 
 namespace Quandrel::Engine {
 namespace {
@@ -248,6 +251,31 @@ TEST_F(WorldTest, EachModelObjectHasTheWholeModel) {
     EXPECT_EQ(second->GetComponent<MeshGraphic>()->Shape().Indices, shape.Indices);
     EXPECT_EQ(second->GetComponent<MeshGraphic>()->Shape().Vertices.size(), shape.Vertices.size());
     EXPECT_EQ(second->Name(), "Brody");
+}
+
+TEST_F(WorldTest, AModelPreparedAheadIsReadOnceAsItStoodThen) {
+    const TemporaryResources resources;
+    const std::string square = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n";
+    resources.Add("PreparedSquare.obj", square);
+    resources.Add("PreparedBroken.obj", "v 0 0 0\nf 1 2 3\n");
+    PrepareModels({"PreparedSquare", "PreparedSquare", "PreparedBroken", "PreparedAbsent"});
+    while (OutstandingWork::Any()) {
+        std::this_thread::yield();
+    }
+
+    // Read ahead, so what the file says now no longer counts.
+    resources.Add("PreparedSquare.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n");
+    EXPECT_THAT(CreateModel("PreparedSquare")->GetComponent<MeshGraphic>()->Shape().Indices, ElementsAre(0, 1, 2, 0, 2, 3));
+    EXPECT_EQ(CreateModel("PreparedSquare")->GetComponent<MeshGraphic>()->Shape().Vertices.size(), 4u);
+    for (const std::string_view path : {"PreparedBroken", "PreparedAbsent"}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(CreateModel(path), std::invalid_argument);
+        EXPECT_THROW(CreateModel(path), std::invalid_argument);
+    }
+
+    // A model whose reading ahead failed is read again on its next need.
+    resources.Add("PreparedBroken.obj", square);
+    EXPECT_EQ(CreateModel("PreparedBroken")->GetComponent<MeshGraphic>()->Shape().Indices.size(), 6u);
 }
 
 } // namespace
