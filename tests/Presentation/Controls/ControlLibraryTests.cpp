@@ -16,6 +16,7 @@
 #include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Controls/Effects/Confetti.h"
 #include "Presentation/Controls/Effects/Sparkle.h"
+#include "Presentation/Controls/Effects/Stars.h"
 #include "Presentation/Controls/Messages/InfoPanel.h"
 #include "Presentation/Controls/Messages/ScreenNotification.h"
 #include "Presentation/Controls/Messages/SpeechBubble.h"
@@ -297,6 +298,41 @@ TEST_F(ControlLibrary, AFlockersImagesMadeAsTheyFirstFlyStandAndLookAsThoughMade
         names.push_back(child->Name());
     }
     EXPECT_THAT(names, ElementsAre("image00", "image01", "label"));
+}
+
+TEST_F(ControlLibrary, StarsAreMadeAsTheyFirstRiseWhileTheirTextureIsHeldFromTheStart) {
+    const Ref<QdTexture> starTexture = Catalogues::TextureLibrary().PowerPackOpening();
+    const auto lender = ControlContainer::Create({.Parent = view});
+    CreateFadableMaterial(lender, starTexture);
+    const auto rising = Stars::Create({.Control = {.Parent = view}, .Sprite = home.Star(), .Texture = starTexture});
+    const auto leaving = Stars::Create({.Control = {.Parent = view}, .Sprite = home.Star(), .Texture = starTexture});
+    const auto starsOf = [](const Stars& cloud) {
+        std::vector<const QdTexture*> textures;
+        for (const auto& child : cloud.Owner().Children()) {
+            textures.push_back(child->GetComponent<Image>()->Material()->MainTexture().Get());
+        }
+        return textures;
+    };
+    EXPECT_TRUE(starsOf(*rising).empty());
+
+    // The clouds keep the texture that no star of theirs holds yet.
+    lender->Dispose();
+    EXPECT_FALSE(starTexture->IsDisposed());
+
+    rising->Animate(100);
+    const IPromise<> gone = leaving->AnimateOut();
+    RunFor(0.2f);
+    EXPECT_TRUE(gone.IsPending()); // Fading as long as stars that were made with the cloud.
+    RunFor(0.2f);
+    EXPECT_FALSE(gone.IsPending());
+    for (const Stars* cloud : {rising.Get(), leaving.Get()}) {
+        EXPECT_EQ(starsOf(*cloud), std::vector<const QdTexture*>(22, starTexture.Get()));
+        EXPECT_EQ(cloud->Owner().Children().front()->Name(), "star00");
+    }
+
+    rising->Dispose();
+    leaving->Dispose();
+    EXPECT_TRUE(starTexture->IsDisposed());
 }
 
 TEST_F(ControlLibrary, ALevelUpWaitsForItsRewardAndCarriesTheRestOver) {

@@ -53,16 +53,28 @@ struct Flight {
 
 Ref<Stars> Stars::Create(const CreateArgs& args) {
     auto cloud = Control::Create<Stars>(args.Control);
-    for (int index = 0; index < StarCount; ++index) {
-        cloud->stars.push_back(Image::Create(
-            {.Control = {.Parent = cloud, .Layout = BottomCenter().Pivot_MiddleCenter(), .Name = Format("star{0:00}", index)},
-             .Material = CreateFadableMaterial(cloud, args.Texture)->SetFloat(ShaderProps::Alpha, 0),
-             .Sprite = args.Sprite}));
-    }
+    cloud->sprite = args.Sprite;
+    cloud->texture = args.Texture;
+    // Held from the start, as the stars' materials would hold it, so that it is still there when they are made.
+    cloud->texture->Retain(cloud);
     return cloud;
 }
 
+void Stars::MakeStars() {
+    if (!stars.empty()) {
+        return;
+    }
+    stars.reserve(StarCount);
+    for (int index = 0; index < StarCount; ++index) {
+        stars.push_back(Image::Create(
+            {.Control = {.Parent = this, .Layout = BottomCenter().Pivot_MiddleCenter(), .Name = Format("star{0:00}", index)},
+             .Material = CreateFadableMaterial(this, texture)->SetFloat(ShaderProps::Alpha, 0),
+             .Sprite = sprite}));
+    }
+}
+
 void Stars::Animate(int maxHeight) {
+    MakeStars();
     running = true;
     for (int index = 0; index < StarCount; ++index) {
         Animate_Star(index, maxHeight);
@@ -70,6 +82,7 @@ void Stars::Animate(int maxHeight) {
 }
 
 IPromise<> Stars::AnimateOut() {
+    MakeStars();
     running = false;
 
     IPromise<> fade;

@@ -11,7 +11,8 @@ class Image;
 
 namespace Quandrel::Games::Vtx {
 
-/// A cloud of stars that rise, drift and twinkle, each on a new path every time.
+/// A cloud of stars that rise, drift and twinkle, each on a new path every time. The stars themselves are made when they
+/// first rise, since most clouds wait for a moment that may never come.
 class Stars final : public VtxControl {
 public:
     struct CreateArgs {
@@ -22,12 +23,16 @@ public:
 
     static Ref<Stars> Create(const CreateArgs& args);
 
+    /// Makes the stars ahead of their first rise, in a frame that has little else to do.
+    void MakeStars();
     void Animate(int maxHeight);
     IPromise<> AnimateOut();
 
 private:
     IPromise<> Animate_Star(int index, int maxHeight);
 
+    Games::Sprite sprite;
+    Ref<QdTexture> texture;
     bool running = false;
     std::vector<Ref<Image>> stars;
 };

@@ -48,6 +48,9 @@ Task<> CharacterInspector_Skins_TabContent::BuildSkinsOverFrames() {
         co_await WaitForNextFrame();
         BuildSkinAreas(*model, SkinsAPart);
     }
+    // Ready for a purchase, whose frame has much else to make.
+    co_await WaitForNextFrame();
+    stars->MakeStars();
 }
 
 void CharacterInspector_Skins_TabContent::BuildTop() {
