@@ -49,8 +49,12 @@ private:
 
     /// A refusal to start fails the task like any other failure.
     template <class TSummary>
-    Task<TSummary> Start(std::string productId) {
-        co_return co_await pointOfSale->PurchaseAsync<TSummary>(productId);
+    Task<TSummary> Start(const std::string& productId) {
+        try {
+            return pointOfSale->PurchaseAsync<TSummary>(productId);
+        } catch (...) {
+            return Task<TSummary>::FromException(std::current_exception());
+        }
     }
 
     Task<ProgressToken> Begin(Ref<IScope> scope);

@@ -178,6 +178,28 @@ public:
         Task<>::ContinueWith(nullptr, std::move(onError));
     }
 
+    /// Ends when this task does, inline like `co_await`: with what `convert` makes of the result, or faulted with what it
+    /// throws; a fault or a cancellation is passed on as it is, where a coroutine that awaited this task would throw it and
+    /// catch it again.
+    template <class U>
+    Quandrel::Task<U> Transform(Callback<U(const T&)> convert) const {
+        const TaskCompletionSource<U> source;
+        state->OnEnded([source, convert = std::move(convert), task = *this](const Detail::TaskState& ended) {
+            if (ended.Status() == TaskStatus::Faulted) {
+                source.TrySetException(ended.Exceptions());
+            } else if (ended.Status() == TaskStatus::Canceled) {
+                source.TrySetCanceled();
+            } else {
+                try {
+                    source.TrySetResult(convert(task.Result()));
+                } catch (...) {
+                    source.TrySetException(std::current_exception());
+                }
+            }
+        });
+        return source.SoleTask();
+    }
+
     Task WaitAsync(const CancellationToken& token) const& { return ResultAfter(*this, Task<>::WaitAsync(token)); }
     Task WaitAsync(TimeSpan timeout) const& { return ResultAfter(*this, Task<>::WaitAsync(timeout)); }
 

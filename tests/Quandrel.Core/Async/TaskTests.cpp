@@ -65,6 +65,28 @@ TEST_F(TaskTest, AwaitingPassesOnAllThreeEnds) {
     EXPECT_THROW(source.SetCanceled(), std::logic_error);
 }
 
+TEST_F(TaskTest, ATransformEndsInlineWithTheConvertedResultOrAsItsTaskEnded) {
+    const auto halve = [](const Task<int>& task) {
+        return task.Transform<int>([](int value) {
+            if (value % 2 != 0) {
+                throw QdException("odd");
+            }
+            return value / 2;
+        });
+    };
+    const TaskCompletionSource<int> source;
+    const Task<int> half = halve(source);
+    EXPECT_FALSE(half.IsCompleted());
+    source.SetResult(42);
+    EXPECT_EQ(half.Result(), 21); // In the same pass, as an awaiting coroutine would have resumed.
+
+    EXPECT_EQ(halve(Task<int>::FromException(failure)).InnerException(), failure);
+    EXPECT_TRUE(halve(Task<int>::FromCanceled()).IsCanceled());
+    const Task<int> odd = halve(Task<int>::FromResult(3));
+    ASSERT_TRUE(odd.IsFaulted());
+    EXPECT_THROW(odd.Result(), QdException);
+}
+
 TEST_F(TaskTest, ATaskEndedOnAnotherThreadResumesInTheNextPass) {
     const TaskCompletionSource<int> source;
     const Task<int> doubled = Doubled(source);

@@ -38,16 +38,19 @@ protected:
     virtual Task<StorePurchaseSummary> StartPurchase(const std::string& productId) = 0;
 
 private:
+    /// The summary of a product of the kind that the caller bought; a cancelled or failed purchase ends the task so too.
     template <class T>
-    static Task<T> Expect(Task<StorePurchaseSummary> purchase) {
-        const StorePurchaseSummary summary = co_await purchase;
-        if (const T* expected = std::get_if<T>(&summary)) {
-            co_return *expected;
-        }
+    static Task<T> Expect(const Task<StorePurchaseSummary>& purchase) {
+        return purchase.Transform<T>([](const StorePurchaseSummary& summary) {
+            if (const T* expected = std::get_if<T>(&summary)) {
+                return *expected;
+            }
 
-        const std::string received = std::visit([](const auto& other) { return ShortNameOf(typeid(other)); }, summary);
-        throw QdInvalidOperationException(fmt::format(
-            "Unexpected result type returned from purchase. Excepted '{}' but received '{}'.", ShortNameOf(typeid(T)), received));
+            const std::string received = std::visit([](const auto& other) { return ShortNameOf(typeid(other)); }, summary);
+            throw QdInvalidOperationException(
+                fmt::format("Unexpected result type returned from purchase. Excepted '{}' but received '{}'.",
+                            ShortNameOf(typeid(T)), received));
+        });
     }
 };
 
