@@ -45,17 +45,20 @@ CharacterCardRevealModel PowerPackOpeningModelBuilder::BuildCardReveals(const Us
 
 CharacterRewardModel PowerPackOpeningModelBuilder::BuildReward(const CharacterReward& reward) const {
     const InventoryCharacter& character = reward.Character;
+    // Found once for all of the reward's points, of which a pack gives dozens.
+    const Ref<PowerModelBuilder> powers = Resolve<PowerModelBuilder>();
+    const auto powerAt = [&](int points) { return powers->Build(character.PowerLevel(), points); };
     int points = character.PowerPointsCount() - reward.TotalPowerPointsReward();
     CharacterRewardModel model{.CharacterCard = BuildCard(character, points), .Occurrences = reward.Occurrences};
 
     for (int i = 0; i < reward.StandardPowerPointsReward; ++i) {
-        model.StandardUpdates.push_back(BuildPower(character, ++points));
+        model.StandardUpdates.push_back(powerAt(++points));
     }
     for (int i = 0; i < reward.WinStreakPowerPointsReward; ++i) {
-        model.WinStreakUpdates.push_back(BuildPower(character, ++points));
+        model.WinStreakUpdates.push_back(powerAt(++points));
     }
 
-    if (BuildPower(character, points).IsLevelComplete()) {
+    if (powerAt(points).IsLevelComplete()) {
         model.CharacterCard.Banter = Texts().GetRandom(T::meta_characters_banter_upgradeAvailable_RegexPattern(character.Id()));
     }
     return model;
