@@ -72,6 +72,8 @@ Task<> AvatarSelectView::BuildOverFrames() {
     aclPurchase = Retained(AudioClipLibrary().CharacterUpgraded_UpdatePowerLevel(), this);
     commonMat = CreateMaterial(TextureLibrary().AvatarSelect(), ShaderStore::AlphaSelfIllum());
     co_await BuildPopupOverFrames({.Size = {atlas.AvatarSelect_TopBar().Size().x, 664}});
+    co_await NextBuildFrame();
+    LayOutTexts();
 }
 
 void AvatarSelectView::CreateHeader() {

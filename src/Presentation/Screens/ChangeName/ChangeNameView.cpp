@@ -25,6 +25,8 @@ constexpr const char* ZeroWidthSpace = "\u200B";
 Task<> ChangeNameView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().ChangeName(), ShaderStore::AlphaSelfIllum());
     co_await BuildPopupOverFrames({.Size = {atlas.ChangeName_TopBar().Size().x, 445}});
+    co_await NextBuildFrame();
+    LayOutTexts();
 }
 
 void ChangeNameView::CreateHeader() {

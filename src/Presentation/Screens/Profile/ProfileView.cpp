@@ -53,6 +53,8 @@ IPromise<> ProfileView::UidCopied() {
 Task<> ProfileView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().Profile(), ShaderStore::AlphaSelfIllum());
     co_await BuildPopupOverFrames({.Size = {atlas.PopUp_TopBar().Size().x, 664}});
+    co_await NextBuildFrame();
+    LayOutTexts();
 }
 
 void ProfileView::CreateHeader() {
