@@ -25,7 +25,9 @@ constexpr const char* ZeroWidthSpace = "\u200B";
 Task<> ChangeNameView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().ChangeName(), ShaderStore::AlphaSelfIllum());
     co_await BuildPopupOverFrames({.Size = {atlas.ChangeName_TopBar().Size().x, 445}});
+    // The coach's bubble is sized from its words, whose shaping is as much as the rest of the content's making.
     co_await NextBuildFrame();
+    CreateFooter(content);
     LayOutTexts();
 }
 
@@ -44,6 +46,7 @@ Ref<Control> ChangeNameView::CreateContentContainer() {
 }
 
 void ChangeNameView::CreateContent(const Ref<Control>& parent) {
+    content = parent;
     const float footerHeight = atlas.ChangeName_Footer().Size().y;
 
     Image::Create({.Control = {.Parent = parent,
@@ -64,8 +67,6 @@ void ChangeNameView::CreateContent(const Ref<Control>& parent) {
                         .Sprites = atlas.Button_Blue(),
                         .Text = Button::CreateText_DisplayXXS(Texts().Get("general.actions.save"))});
     saveButton->Tapped().Add(this, {this, &ChangeNameView::OnSaveTapped});
-
-    CreateFooter(parent);
 }
 
 void ChangeNameView::CreateNamePanel(const Ref<Control>& parent) {

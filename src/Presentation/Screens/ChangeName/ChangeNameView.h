@@ -19,7 +19,8 @@ public:
     bool CanFontRenderCharacter(char32_t character) const;
 
 private:
-    /// Its header in the frame of the tap that asks for it, and the rest in the next.
+    /// Its header in the frame of the tap that asks for it, the content in the next, and the coach in the one after, which
+    /// also lays out the texts.
     Task<> BuildOverFrames() override;
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
@@ -32,6 +33,7 @@ private:
     void OnSaveTapped();
 
     Ref<QdMaterial> commonMat;
+    Ref<Control> content;
     Ref<Image3Patch> namePanel;
     Ref<Label> nameLabel;
     Ref<TextInputField> inputField;
