@@ -1,6 +1,7 @@
 #include "Engine/Text/RecentTexts.h"
 
 #include "Engine/Platform/ContentReport.h"
+#include "Quandrel.Core/Async/Meanwhile.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace Quandrel::Engine {
 
@@ -85,13 +88,41 @@ struct SlotTable {
     std::uint64_t Uses = 0;
 };
 
+/// Every kind's slots, some 560 KB: made at once, each slot written as it is made.
+struct KeptSlots {
+    SlotTable<ShapedSlot> Shaped;
+    SlotTable<LaidOutSlot> LaidOut;
+    SlotTable<MeasuredSlot> Measured;
+};
+
+WorkResult<std::unique_ptr<KeptSlots>>& SlotsBeingMade() {
+    static WorkResult<std::unique_ptr<KeptSlots>> making;
+    return making;
+}
+
+KeptSlots& AllSlots() {
+    // Made with the first text, unless they were being made meanwhile; then that text waits for them if need be.
+    static const std::unique_ptr<KeptSlots> kept =
+        SlotsBeingMade().valid() ? SlotsBeingMade().get() : std::make_unique<KeptSlots>();
+    return *kept;
+}
+
+template <typename Slot>
+SlotTable<Slot>& SlotsOf() {
+    KeptSlots& all = AllSlots();
+    if constexpr (std::is_same_v<Slot, ShapedSlot>) {
+        return all.Shaped;
+    } else if constexpr (std::is_same_v<Slot, LaidOutSlot>) {
+        return all.LaidOut;
+    } else {
+        return all.Measured;
+    }
+}
+
 /// The slot that holds what `holds` looks for, else the one to fill with it.
 template <typename Slot, typename Holds>
 Place<Slot> SlotFor(std::size_t hash, const Holds& holds) {
-    // On the heap, whose pages are in memory before the first text is shown, rather than among the program's zeroed data,
-    // whose pages come in as they are first written: all of them as the slots are made, in the frame that shows it.
-    static const auto kept = std::make_unique<SlotTable<Slot>>();
-    SlotTable<Slot>& slots = *kept;
+    SlotTable<Slot>& slots = SlotsOf<Slot>();
     static_assert(RecentTexts::Slots % SetSize == 0);
 
     const std::size_t first = Spread(hash) % (RecentTexts::Slots / SetSize) * SetSize;
@@ -124,6 +155,13 @@ auto KeptUnlessReported(const Place<Slot>& place, const Work& work, const Keep& 
 }
 
 } // namespace
+
+void RecentTexts::MakeSlotsMeanwhile() {
+    static bool begun = false;
+    if (!std::exchange(begun, true)) {
+        SlotsBeingMade() = RunMeanwhile([] { return std::make_unique<KeptSlots>(); });
+    }
+}
 
 RecentTexts::Shaped RecentTexts::Shape(std::string_view text, const TextSettings& settings) {
     std::size_t hash = std::hash<std::string_view>{}(text);

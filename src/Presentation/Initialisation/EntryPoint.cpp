@@ -7,6 +7,7 @@
 #include "Engine/Platform/Console.h"
 #include "Engine/Runtime.h"
 #include "Engine/ShippedFiles.h"
+#include "Engine/Text/RecentTexts.h"
 #include "Presentation/Frame/ScreenManager.h"
 #include "Presentation/Initialisation/DebugHooks.h"
 #include "Presentation/Initialisation/EngineEventHandlers.h"
@@ -59,8 +60,9 @@ Task<> EntryPoint::RunStages() {
     const Task<> sdkReady = context->PlatformSdk->InitAsync();
 
     // What needs no platform services is made while they start, over two frames; meanwhile, on other threads, the
-    // cryptography sets itself up for the stored settings and the texts are read.
+    // cryptography sets itself up for the stored settings, the texts are read and the room for the texts shown lately is made.
     HmacSha256Helpers::PrepareMeanwhile();
+    Engine::RecentTexts::MakeSlotsMeanwhile();
     UI::Init(*context);
     IOC::Init(*context);
     // What the services' start reads of a returning player's entries (the language, whether the player must sign in again,
