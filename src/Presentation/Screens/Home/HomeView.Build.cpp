@@ -51,6 +51,8 @@ Task<> HomeView::BuildOverFrames() {
     BuildRightColumn();
     co_await NextBuildFrame();
     BuildRewarders();
+    // The last part makes little, and the first frame that shows the screen draws every one of its graphics anew.
+    LayOutTexts();
 }
 
 void HomeView::OnTap(const Ref<Control>& control, Action request) {
