@@ -15,6 +15,7 @@
 #include "Infrastructure/Support/StoredProfiles.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Initialisation/DebugHooks.h"
+#include "Presentation/Settings/SettingsStore.h"
 #include "Presentation/Style/FontLibrary.h"
 #include "Presentation/Style/FontType.h"
 #include "Presentation/Style/VtxFontSelector.h"
@@ -284,6 +285,25 @@ TEST(StartUp, AReturningPlayersLaunchDecryptsNoEntryOnTheMainThread) {
     HeadlessGame game = ReturnWithReadsSeen(folder, reads);
     ASSERT_TRUE(Runs(game, "await HomeScreen"));
     EXPECT_EQ(game.Resolve<ILocaleProvider>()->Current(), Locale::French);
+    EXPECT_THAT(reads->ReadByTheMainThread(), testing::IsEmpty());
+}
+
+TEST(StartUp, AReturningPlayersLaunchDecryptsNeitherTheSettingsNorTheNotificationsOnTheMainThread) {
+    // Both are stored only once the player has changed a setting or has something to see.
+    const Testing::TemporaryFolder folder;
+    {
+        HeadlessGame game({.Launch = {.DataDir = folder.Path()}, .Profile = "tests/Journeys/Profiles/mid-game.json"});
+        ASSERT_TRUE(Runs(game, "await HomeScreen"));
+        game.Resolve<ISettingsStore>()->SetHaptics(false);
+        game.Resolve<INotificationService>()->Add(NewCharacterNotification{.CharacterId = CharacterId::Cho});
+        ASSERT_TRUE(Runs(game, "wait 1"));
+    }
+
+    const auto reads = Make<ReadsSeen>(folder.Path() / "data");
+    HeadlessGame game = ReturnWithReadsSeen(folder, reads);
+    ASSERT_TRUE(Runs(game, "await HomeScreen"));
+    EXPECT_FALSE(game.Resolve<ISettingsStore>()->Haptics());
+    EXPECT_TRUE(game.Resolve<INotificationService>()->Has<NewCharacterNotification>());
     EXPECT_THAT(reads->ReadByTheMainThread(), testing::IsEmpty());
 }
 

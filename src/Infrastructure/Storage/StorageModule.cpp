@@ -29,6 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr auto NotificationScope = "INotificationService";
+
 /// Offers one method of a service as one of the application's single-operation interfaces.
 template <class Interface, class Service, auto Method, class Result, class... Arguments>
 class Operation final : public Interface {
@@ -123,7 +125,11 @@ void RegisterSideStores(ContainerBuilder& builder, const fs::path& root) {
     builder.RegisterSingleton<IHistoricLeaderboardsStorage>(
         [](Container& container) { return Make<HistoricLeaderboardsStorage>(container.Resolve<EncryptedLocalStore>()); });
     builder.RegisterSingleton<INotificationStore>(
-        [](Container& container) { return Make<NotificationStore>(ScopedStore(container, "INotificationService")); });
+        [](Container& container) { return Make<NotificationStore>(ScopedStore(container, NotificationScope)); });
+    // The services' start reads the notifications that the player has not yet seen.
+    builder.RegisterSingleton<EntryReadAhead, IReadAheadAtLaunch>([](Container& container) {
+        return Make<EntryReadAhead>(ScopedStore(container, NotificationScope), NotificationStore::StoreName);
+    });
 
     builder.RegisterSingleton<LocalStarLeagueStorageManager, ILoadLocalStarLeague, IReadAheadAtSessionStart>(
         [root](Container& container) {

@@ -32,6 +32,7 @@ namespace {
 
 constexpr int LastVersionWithoutVipTracker = 11;
 constexpr auto LocaleScope = "PersistentLocaleManager";
+constexpr auto SettingsScope = "SettingsStore";
 
 Ref<ILocalNameValueStore> ScopedStore(Container& container, const std::string& scope) {
     return container.Resolve<IScopedLocalNameValueStoreFactory>()->Create(scope);
@@ -71,7 +72,11 @@ void PresentationModule::Load(ContainerBuilder& builder) const {
 
     builder.RegisterSingleton<VipRewardVersionTracker>(&MakeVipTracker);
     builder.RegisterSingleton<SettingsStore, ISettingsStore, IAudioSettings>(
-        [](Container& container) { return Make<SettingsStore>(ScopedStore(container, "SettingsStore")); });
+        [](Container& container) { return Make<SettingsStore>(ScopedStore(container, SettingsScope)); });
+    // The controls are set up with whether the device may vibrate.
+    builder.RegisterSingleton<EntryReadAhead, IReadAheadAtLaunch>([](Container& container) {
+        return Make<EntryReadAhead>(ScopedStore(container, SettingsScope), SettingsStore::HapticsKey);
+    });
     builder.RegisterSingleton<PersistentLocaleManager, ILocaleManager, ILocaleProvider>(
         [locales = SupportedLocales](Container& container) {
             return Make<PersistentLocaleManager>(locales, Locale::EnglishUS, ScopedStore(container, LocaleScope),

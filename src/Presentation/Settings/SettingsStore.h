@@ -21,9 +21,10 @@ public:
     /// Every change of a volume asks this, so it is answered from memory.
     bool Enabled() const override { return audioEnabled ? *audioEnabled : Audio(); }
 
+    static constexpr const char* HapticsKey = "haptics";
+
 private:
     static constexpr const char* AudioKey = "audio";
-    static constexpr const char* HapticsKey = "haptics";
 
     Ref<ILocalNameValueStore> localStore;
     mutable std::optional<bool> audioEnabled;
