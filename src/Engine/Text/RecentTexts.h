@@ -22,8 +22,8 @@ public:
     static constexpr std::size_t Slots = 1024;
 
     /// Makes the slots on another thread, rather than in the frames that first shape, measure and lay out a text, which would
-    /// otherwise write all their 560 KB. Whatever comes first takes them, waiting for them if need be. Of no effect once they
-    /// have been made or begun.
+    /// otherwise write all their 560 KB. Whatever comes first takes them, waiting for them if need be. For the start of the
+    /// game, before any text is shown; of no effect when called again.
     static void MakeSlotsMeanwhile();
 
     using Shaped = std::shared_ptr<const ShapedText>;
