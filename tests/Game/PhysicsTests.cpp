@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace Quandrel::Games::Vtx::Game {
 
 namespace {
@@ -82,6 +85,24 @@ TEST(ServeTossTest, RisesAndEndsExactlyAtTheHand) {
     EXPECT_TRUE(toss.Steps.at(53).BallApexed);
     EXPECT_EQ(toss.Steps.size(), 108U);
     EXPECT_EQ(toss.Steps.back().Position.y, Consts::BallServePos.y);
+}
+
+TEST(ServeTossTest, ATossInTheRoomOfAnotherIsTheSameAsOneAloneAndKeepsItsRoom) {
+    const auto toss = [](float speed, std::vector<ServeTossSimulationStep> room = {}) {
+        return ServeTossSimulationSummariser::Calculate({Consts::BallServePos, {0, speed, 0}, QdVector3{0, -3.5f, 0}},
+                                                        std::move(room));
+    };
+    ServeTossSimulation high = toss(1.87f);
+    EXPECT_GE(high.Steps.capacity(), high.Steps.size());
+    EXPECT_LE(high.Steps.capacity(), high.Steps.size() + 2) << "a toss takes room for about its own steps";
+
+    for (const float speed : {1.2f, 1.87f}) {
+        const ServeTossSimulationStep* const room = high.Steps.data();
+        ServeTossSimulation again = toss(speed, std::move(high.Steps));
+        EXPECT_EQ(again, toss(speed));
+        EXPECT_EQ(again.Steps.data(), room) << speed;
+        high = std::move(again);
+    }
 }
 
 TEST(BallVisibilityTest, APlayerSeesAheadButNotBehindOrFarToTheSide) {

@@ -4,6 +4,7 @@
 #include "Quandrel.Core/Random/QdRandom.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Game {
 
@@ -50,7 +51,8 @@ void ServeBallTosser::FixedUpdate() {
 void ServeBallTosser::PrepareToss(int stepsToWait) {
     const float speed = std::sqrt(maxHeight * QdRandom::Range(LowestToss, 1.0f) * 2 * std::abs(acceleration));
     simulation = ServeTossSimulationSummariser::Calculate(
-        {.Position = startPos, .Velocity = {0, speed, 0}, .Acceleration = QdVector3{0, acceleration, 0}});
+        {.Position = startPos, .Velocity = {0, speed, 0}, .Acceleration = QdVector3{0, acceleration, 0}},
+        std::move(simulation.Steps));
     index = 0;
     wait = stepsToWait;
 }

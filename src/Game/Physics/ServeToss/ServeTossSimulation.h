@@ -40,7 +40,9 @@ BOOST_DESCRIBE_STRUCT(ServeTossSimulation, (), (Apex, Steps))
 /// Computes a serve toss in advance.
 class ServeTossSimulationSummariser {
 public:
-    static ServeTossSimulation Calculate(const Simulation::StartArgs& args);
+    /// The steps are written into `room`, whatever it held: a server tossing again and again hands back those of the last toss,
+    /// so that no toss after the first allocates.
+    static ServeTossSimulation Calculate(const Simulation::StartArgs& args, std::vector<ServeTossSimulationStep> room = {});
 };
 
 } // namespace Quandrel::Games::Vtx::Game
