@@ -3,6 +3,7 @@
 #include "Engine/Scene/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quandrel::Engine {
 
@@ -30,8 +31,17 @@ void GatherCanvases(const SceneObject& object, std::vector<Canvas*>& rootCanvase
     }
 }
 
+/// Sorts the few without changing the order of equals, and without the buffer of a stable sort.
+template <typename T, typename Key>
+void SortFewStably(std::vector<T>& few, Key key) {
+    for (auto next = few.begin(); next != few.end(); ++next) {
+        const auto place = std::ranges::upper_bound(few.begin(), next, key(*next), {}, key);
+        std::rotate(place, next, next + 1);
+    }
+}
+
 void SortByCamera(std::vector<Canvas*>& canvases) {
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return canvas->Camera()->Order; });
+    SortFewStably(canvases, [](const Canvas* canvas) { return canvas->Camera()->Order; });
 }
 
 void Gather(const SceneObject& object, Stage& stage) {
@@ -56,13 +66,16 @@ void Gather(const SceneObject& object, Stage& stage) {
 
 } // namespace
 
-Stage Stage::Survey() {
-    Stage stage;
+Stage Stage::Survey(Stage room) {
+    Stage stage = std::move(room);
+    stage.Cameras.clear();
+    stage.RootCanvases.clear();
+    stage.WorldGraphics.clear();
     for (const Ref<SceneObject>& root : Scene::Current().Roots()) {
         Gather(*root, stage);
     }
 
-    std::ranges::stable_sort(stage.Cameras, {}, &Camera::Order);
+    SortFewStably(stage.Cameras, [](const Camera* camera) { return camera->Order; });
     SortByCamera(stage.RootCanvases);
     return stage;
 }

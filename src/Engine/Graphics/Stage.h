@@ -14,7 +14,8 @@ struct Stage {
     std::vector<Canvas*> RootCanvases; ///< Those fitted to a running camera, in drawing order.
     std::vector<Graphic*> WorldGraphics;
 
-    static Stage Survey();
+    /// Gathered into the vectors of `room`, whatever they held, so that a survey each frame need not allocate.
+    static Stage Survey(Stage room = {});
     /// Those of `Survey` alone, found without asking every object of the world for its graphics and cameras.
     static std::vector<Canvas*> RootCanvasesNow();
 };

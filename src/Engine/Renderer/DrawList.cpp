@@ -109,7 +109,7 @@ void DrawList::Build(const Camera* only) {
     joinsKept = true;
     materialsAtStart = Material::LastVersion();
 
-    const Stage stage = Stage::Survey();
+    stage = Stage::Survey(std::move(stage));
     for (const Camera* camera : stage.Cameras) {
         if (only && camera != only) {
             continue;
@@ -241,8 +241,7 @@ void DrawList::AddWorld(const Camera& camera, const std::vector<Graphic*>& graph
 
     // Opaque before translucent; the opaque from near to far, so that what they hide is not shaded, and the translucent from
     // far to near, so that they blend over each other.
-    using Rank = std::tuple<bool, int, int, float>;
-    std::vector<std::pair<Rank, Graphic*>> ranked;
+    ranked.clear();
     for (Graphic* graphic : graphics) {
         if (!camera.Sees(graphic->Owner().Layer())) {
             continue;
@@ -254,12 +253,14 @@ void DrawList::AddWorld(const Camera& camera, const std::vector<Graphic*>& graph
             const Vector3 center(graphic->MeshToWorld() * Vector4(graphic->MeshBounds().Center, 1));
             const float distance = glm::distance(center, camera.Transform().WorldPosition());
             const bool isTranslucent = queue > RenderQueues::LastOpaque;
-            ranked.emplace_back(Rank(isTranslucent, graphic->SortingOrder(), queue, isTranslucent ? -distance : distance),
-                                graphic);
+            ranked.emplace_back(
+                WorldRank(isTranslucent, graphic->SortingOrder(), queue, isTranslucent ? -distance : distance, ranked.size()),
+                graphic);
         }
     }
 
-    std::ranges::stable_sort(ranked, {}, &std::pair<Rank, Graphic*>::first);
+    // The place among the graphics breaks ties, so this is the order a stable sort would give, without its buffer.
+    std::ranges::sort(ranked, {}, &std::pair<WorldRank, Graphic*>::first);
     for (const auto& [rank, graphic] : ranked) {
         graphic->PlaceAt(graphic->MeshToWorld());
         AddMesh(*graphic, std::nullopt);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -151,7 +153,14 @@ private:
         std::size_t GatheredCount = 0;
     };
 
+    /// A world graphic's place in the order of drawing: translucent or not, sorting order, render queue and signed distance,
+    /// then its place among the world's graphics, so that no two are equal.
+    using WorldRank = std::tuple<bool, int, int, float, std::size_t>;
+
     Ref<Material> vertexColored;
+    /// What the frame draws, and its world's graphics ranked; kept from frame to frame for their memory.
+    Stage stage;
+    std::vector<std::pair<WorldRank, Graphic*>> ranked;
     std::vector<Pass> passes;
     std::vector<std::vector<Batch>> spareBatches; ///< Those of the last frame's passes.
     Mesh geometry;

@@ -141,6 +141,36 @@ TEST_F(WorldTest, OpaqueGraphicsAreDrawnNearToFarAndTranslucentOnesFarToNear) {
     EXPECT_THAT(order, ElementsAre(4, 6, 8, 9, 7, 5));
 }
 
+// Enough of them that an unstable sort would shuffle them, drawn by one list frame after frame as one gives way.
+TEST_F(WorldTest, GraphicsOfEqualRankAreDrawnInTheOrderOfTheTreeFrameAfterFrame) {
+    std::vector<Ref<Material>> materials;
+    std::vector<Ref<SceneObject>> shapes;
+    for (int i = 0; i < 40; ++i) {
+        materials.push_back(ColorMaterial(Color(static_cast<float>(i) / 40, 0, 1)));
+        shapes.push_back(AddShape({0, 0, 5}, materials.back()));
+    }
+
+    DrawList list;
+    for (const int gone : {-1, 7, 20}) {
+        if (gone >= 0) {
+            shapes.at(gone)->Destroy();
+            Scene::Current().FinishDestruction();
+        }
+        list.Build(camera.Get());
+        std::vector<Ref<Material>> drawn;
+        for (const DrawList::Batch& batch : list.Passes().at(0).Batches) {
+            drawn.push_back(batch.Material);
+        }
+        std::vector<Ref<Material>> expected;
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            if (!shapes[i]->IsDestroyed()) {
+                expected.push_back(materials[i]);
+            }
+        }
+        EXPECT_EQ(drawn, expected) << gone;
+    }
+}
+
 TEST_F(WorldTest, AFarPictureKeepsItsColourWhetherItWasFirstDrawnInTheWorldOrFlat) {
     // Of odd sizes, so that the finer levels soon run out of rows.
     const TemporaryResources resources;
