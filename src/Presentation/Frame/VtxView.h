@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace Quandrel::Games::Vtx {
@@ -43,6 +44,13 @@ protected:
     void LayOutTexts();
     /// For a view that makes its controls in one frame and has many texts: `Build` in this frame, `LayOutTexts` in the next.
     Task<> BuildThenLayOutTexts();
+    /// Within `BuildOverFrames`, once the controls are made and sized: fills the meshes of all that the first frame that shows
+    /// the view will draw, laying out their texts, and places their vertices where they stand, as that frame would otherwise
+    /// do in the midst of drawing everything for the first time. That is what is enabled, and the disabled `opening` that the
+    /// view enables as it opens. They are filled in the order of drawing, so that the glyphs that their texts bring to the
+    /// atlas come in as they would have. A mesh that changes before then is filled again as it is drawn, and one that has
+    /// moved is placed again, in the room that it has.
+    void FillMeshes(std::span<Engine::SceneObject* const> opening);
 
     /// A material of the view's own. Without a shader it shows the texture and can fade.
     Ref<QdMaterial> CreateMaterial(const Ref<QdTexture>& texture, const Engine::Shader* shader = nullptr);

@@ -129,15 +129,44 @@ class LabelledView final : public ViewOf<LabelledModel> {
     }
 };
 
+struct FilledModel {};
+
+/// A shown label, one that it shows as it opens and one that it keeps hidden, with their meshes filled in the frame after
+/// they are made.
+class FilledView final : public ViewOf<FilledModel> {
+    Task<> BuildOverFrames() override {
+        const auto create = [this](const char* name, bool enabled) {
+            return Label::Create(
+                {.Control = {.Parent = this, .Enabled = enabled, .Layout = TopLeft().Size(200, 40), .Name = name},
+                 .Text = Text::Debug("A line of text")});
+        };
+        create("shown", true);
+        opening = create("opening", false);
+        create("hidden", false);
+        co_await NextBuildFrame();
+        Engine::SceneObject* const enabledOnOpening = &opening->Owner();
+        FillMeshes({&enabledOnOpening, 1});
+    }
+
+    Task<> OnOpen(bool) override {
+        opening->Enable();
+        return Task<>::CompletedTask();
+    }
+
+    Ref<Label> opening;
+};
+
 class PageScreen final : public ScreenOf<PageView> {};
 class DialogScreen final : public ScreenOf<DialogView> {};
 class StagedScreen final : public ScreenOf<StagedView> {};
 class LabelledScreen final : public ScreenOf<LabelledView> {};
+class FilledScreen final : public ScreenOf<FilledView> {};
 
 const ScreenRegistration<PageScreen> PageRegistration;
 const ScreenRegistration<DialogScreen> DialogRegistration;
 const ScreenRegistration<StagedScreen> StagedRegistration;
 const ScreenRegistration<LabelledScreen> LabelledRegistration;
+const ScreenRegistration<FilledScreen> FilledRegistration;
 
 struct ModelWithoutScreen {};
 
@@ -294,6 +323,28 @@ TEST_F(ScreenStack, AViewLaysOutTheTextsThatItShowsBeforeItFirstDrawsAndDrawsWit
     EXPECT_THAT(Stack(), Contains("LabelledScreen"));
     EXPECT_EQ(&text("shown")->Layout(), laidOut);
     EXPECT_FALSE(text("shown")->MeshIsStale());
+}
+
+TEST_F(ScreenStack, AViewFillsTheMeshesOfWhatItOpensOnBeforeItFirstDrawsAndDrawsThem) {
+    const auto creation = screens->Create(FilledModel{});
+    const auto text = [this](const char* name) { return Find<Label>(name)->TextComponent(); };
+    for (int frame = 0; frame < 5 && !creation.IsCompleted(); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(creation.IsCompleted());
+    EXPECT_FALSE(text("shown")->MeshIsStale());
+    EXPECT_FALSE(text("opening")->MeshIsStale());
+    EXPECT_TRUE(text("hidden")->MeshIsStale());
+    // In the order of drawing, which is the order in which the glyph atlas takes their glyphs.
+    EXPECT_LT(text("shown")->Filling(), text("opening")->Filling());
+
+    const std::uint64_t filled = text("opening")->Filling();
+    creation.Result()->Open(false).SurfaceErrors();
+    Settle();
+    EXPECT_THAT(Stack(), Contains("FilledScreen"));
+    EXPECT_EQ(text("opening")->Filling(), filled);
+    EXPECT_FALSE(text("opening")->MeshIsStale());
+    EXPECT_FALSE(text("opening")->CurrentMesh().Indices.empty());
 }
 
 TEST_F(ScreenStack, AScreenThatIsStillBeingBuiltTakesNoTouches) {

@@ -28,6 +28,8 @@ const auto& Atlas = Atlases::RoadToGlory::Instance;
 
 constexpr float LineThickness = 8;
 constexpr int LastLevelSeenFromBottom = 7;
+/// Where the page of a legend opens, at its top being 0.
+constexpr float LegendStart = 0.15f;
 
 Layout Band(float posY, float height) {
     return StretchBottom().Rect(0, posY, 0, height).Pivot_BottomLeft();
@@ -55,14 +57,15 @@ Layout RoadToGloryView::Row::At(Engine::Vector2 offset) const {
 Task<> RoadToGloryView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().RoadToGlory(), ShaderStore::AlphaSelfIllum());
 
-    // A group of leagues a frame. What moves on the page starts in the last, so that it has moved as far when the page opens
-    // as it had when the page was made in one frame.
+    // A group of leagues a frame, then the rest, with the meshes of all that the page opens on. What moves on the page
+    // starts in the last frame, so that it has moved as far when the page opens as it had when the page was made in one.
     Create_ScrollView();
     Create_LeagueGroupContent(model->Leagues_Junior);
     co_await NextBuildFrame();
     Create_LeagueGroupContent(model->Leagues_Pro);
     co_await NextBuildFrame();
     Create_LeagueGroupContent(model->Leagues_Golden);
+    co_await NextBuildFrame();
     for (const Action& start : std::exchange(movements, {})) {
         start();
     }
@@ -71,9 +74,17 @@ Task<> RoadToGloryView::BuildOverFrames() {
     for (const ScrollingControl& item : scrollingControls) {
         item.Control->Disable();
     }
-
     Create_Header();
     Create_NavFooter();
+
+    const float position = OpeningPositionNorm();
+    std::vector<Engine::SceneObject*> opening;
+    for (const ScrollingControl& item : scrollingControls) {
+        if (IsInSight(item, position)) {
+            opening.push_back(&item.Control->Owner());
+        }
+    }
+    FillMeshes(opening);
 }
 
 void RoadToGloryView::Create_ScrollView() {
@@ -246,22 +257,31 @@ void RoadToGloryView::Create_NavFooter() {
 IPromise<> RoadToGloryView::Open() {
     BackgroundAudioPlayer().Play_Main(1.5f);
 
-    const auto scrollToStartOf = [this](const Leagues& league) {
-        return ScrollTo(league.BackgroundPosY() - ViewportHeight(), league.SectionPosY - 115);
-    };
     if (model->IsLegend) {
         return ScrollToLegend();
     }
+    const auto [start, end] = OpeningScroll();
+    return ScrollTo(start, end);
+}
+
+std::pair<float, float> RoadToGloryView::OpeningScroll() const {
+    const auto toStartOf = [this](const Leagues& league) {
+        return std::pair(league.BackgroundPosY() - ViewportHeight(), league.SectionPosY - 115);
+    };
     if (model->CurLevelNum <= LastLevelSeenFromBottom) {
-        return ScrollTo(300, 0);
+        return {300, 0};
     }
     if (model->IsJustInPro()) {
-        return scrollToStartOf(model->Leagues_Pro);
+        return toStartOf(model->Leagues_Pro);
     }
     if (model->IsJustInGolden()) {
-        return scrollToStartOf(model->Leagues_Golden);
+        return toStartOf(model->Leagues_Golden);
     }
-    return ScrollTo(CurrentLevelScrollPos() - 500, CurrentLevelScrollPos());
+    return {CurrentLevelScrollPos() - 500, CurrentLevelScrollPos()};
+}
+
+float RoadToGloryView::OpeningPositionNorm() const {
+    return model->IsLegend ? LegendStart : GetScrollPosNorm(OpeningScroll().first);
 }
 
 float RoadToGloryView::ViewportHeight() const {
@@ -280,9 +300,8 @@ IPromise<> RoadToGloryView::ScrollTo(float start, float end) {
 }
 
 IPromise<> RoadToGloryView::ScrollToLegend() {
-    constexpr float start = 0.15f;
-    scrollView->ScrollToNorm(start);
-    co_await scrollView->ScrollToNorm(1, start, 0, {.Delay = 0.2f, .Easing = Ease::InOutQuad});
+    scrollView->ScrollToNorm(LegendStart);
+    co_await scrollView->ScrollToNorm(1, LegendStart, 0, {.Delay = 0.2f, .Easing = Ease::InOutQuad});
     co_await finalReward.As<FinalRewardUnlocked>()->AnimateBat();
 }
 
@@ -294,11 +313,15 @@ void RoadToGloryView::OnScroll(float positionNorm) {
         contentBackground->SetColor(model->Leagues_Junior.SectionColor);
     }
 
+    for (const ScrollingControl& item : scrollingControls) {
+        item.Control->SetEnabled(IsInSight(item, positionNorm));
+    }
+}
+
+bool RoadToGloryView::IsInSight(const ScrollingControl& item, float positionNorm) const {
     const float bottom = (1 - positionNorm) * (model->ContentHeight() - ViewportHeight());
     const float top = bottom + ViewportHeight();
-    for (const ScrollingControl& item : scrollingControls) {
-        item.Control->SetEnabled(item.Bottom < top && item.Top > bottom);
-    }
+    return item.Bottom < top && item.Top > bottom;
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::RoadToGlory

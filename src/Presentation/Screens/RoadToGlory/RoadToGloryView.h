@@ -3,6 +3,7 @@
 #include "Presentation/Frame/VtxView.h"
 #include "Presentation/Screens/RoadToGlory/RoadToGloryModel.h"
 
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Games {
@@ -59,6 +60,11 @@ private:
     /// The scroll position that puts this height of the page at the bottom of the viewport.
     float GetScrollPosNorm(float position) const;
     float CurrentLevelScrollPos() const { return currentLevelPos - ViewportHeight() / 3; }
+    /// Where the page scrolls from and to as it opens, but for a legend's.
+    std::pair<float, float> OpeningScroll() const;
+    /// The position that the page opens at, as the scroll view has it.
+    float OpeningPositionNorm() const;
+    bool IsInSight(const ScrollingControl& item, float positionNorm) const;
     IPromise<> ScrollTo(float start, float end);
     IPromise<> ScrollToLegend();
     void OnScroll(float positionNorm);
