@@ -71,8 +71,9 @@ Task<> RoadToGloryView::BuildOverFrames() {
     }
 
     Create_FinalReward();
-    for (const ScrollingControl& item : scrollingControls) {
+    for (ScrollingControl& item : scrollingControls) {
         item.Control->Disable();
+        item.IsEnabled = false;
     }
     Create_Header();
     Create_NavFooter();
@@ -313,8 +314,12 @@ void RoadToGloryView::OnScroll(float positionNorm) {
         contentBackground->SetColor(model->Leagues_Junior.SectionColor);
     }
 
-    for (const ScrollingControl& item : scrollingControls) {
-        item.Control->SetEnabled(IsInSight(item, positionNorm));
+    // Only those that come into sight or leave it are touched: the others' objects are far apart in memory.
+    for (ScrollingControl& item : scrollingControls) {
+        if (const bool inSight = IsInSight(item, positionNorm); inSight != item.IsEnabled) {
+            item.IsEnabled = inSight;
+            item.Control->SetEnabled(inSight);
+        }
     }
 }
 

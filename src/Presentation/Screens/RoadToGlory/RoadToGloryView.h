@@ -26,11 +26,12 @@ public:
 private:
     using Leagues = RoadToGloryModel::Leagues;
 
-    /// A control with its extent, from the bottom of the page.
+    /// A control with its extent, from the bottom of the page, and whether it is enabled, as it is when made.
     struct ScrollingControl {
         Ref<Games::Control> Control;
         float Bottom = 0;
         float Top = 0;
+        bool IsEnabled = true;
     };
 
     /// A row of up to four levels. Even rows run to the right, odd ones back.
