@@ -335,6 +335,31 @@ TEST_F(ControlLibrary, StarsAreMadeAsTheyFirstRiseWhileTheirTextureIsHeldFromThe
     EXPECT_TRUE(starTexture->IsDisposed());
 }
 
+TEST_F(ControlLibrary, StarsMadeAFewAtATimeAreMadeWholeInOrderByTheirFirstRise) {
+    const auto cloud = Stars::Create(
+        {.Control = {.Parent = view}, .Sprite = home.Star(), .Texture = Catalogues::TextureLibrary().PowerPackOpening()});
+    const auto names = [&] {
+        std::vector<std::string> made;
+        for (const auto& child : cloud->Owner().Children()) {
+            made.push_back(child->Name());
+        }
+        return made;
+    };
+
+    EXPECT_FALSE(cloud->MakeStars(6));
+    EXPECT_FALSE(cloud->MakeStars(6));
+    EXPECT_EQ(names().size(), 12);
+    cloud->Animate(100);
+    std::vector<std::string> all;
+    for (int index = 0; index < 22; ++index) {
+        all.push_back(Format("star{0:00}", index));
+    }
+    EXPECT_EQ(names(), all);
+    EXPECT_TRUE(cloud->MakeStars(6));
+    EXPECT_EQ(names().size(), 22);
+    cloud->Dispose();
+}
+
 TEST_F(ControlLibrary, ALevelUpWaitsForItsRewardAndCarriesTheRestOver) {
     const auto meter = LevelMeter::Create({.Control = corner, .Material = material, .Sprites = &results},
                                           {.Level = 4, .Max = 10, .NextLevelReward = LevelReward::Ccy_Soft, .Progress = 7});

@@ -13,7 +13,7 @@ namespace Quandrel::Games::Vtx {
 
 namespace {
 
-constexpr int StarCount = 22;
+constexpr std::size_t StarCount = 22;
 constexpr float StartScale = 0.1f;
 
 /// One rise of one star.
@@ -60,23 +60,22 @@ Ref<Stars> Stars::Create(const CreateArgs& args) {
     return cloud;
 }
 
-void Stars::MakeStars() {
-    if (!stars.empty()) {
-        return;
-    }
+bool Stars::MakeStars(std::size_t count) {
     stars.reserve(StarCount);
-    for (int index = 0; index < StarCount; ++index) {
+    for (std::size_t made = 0; made < count && stars.size() < StarCount; ++made) {
+        const std::size_t index = stars.size();
         stars.push_back(Image::Create(
             {.Control = {.Parent = this, .Layout = BottomCenter().Pivot_MiddleCenter(), .Name = Format("star{0:00}", index)},
              .Material = CreateFadableMaterial(this, texture)->SetFloat(ShaderProps::Alpha, 0),
              .Sprite = sprite}));
     }
+    return stars.size() == StarCount;
 }
 
 void Stars::Animate(int maxHeight) {
     MakeStars();
     running = true;
-    for (int index = 0; index < StarCount; ++index) {
+    for (int index = 0; index < static_cast<int>(StarCount); ++index) {
         Animate_Star(index, maxHeight);
     }
 }

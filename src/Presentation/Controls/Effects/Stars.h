@@ -3,6 +3,8 @@
 #include "Presentation/Bases/VtxControl.h"
 #include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Quandrel::Games {
@@ -23,8 +25,9 @@ public:
 
     static Ref<Stars> Create(const CreateArgs& args);
 
-    /// Makes the stars ahead of their first rise, in a frame that has little else to do.
-    void MakeStars();
+    /// Makes up to `count` more of the stars ahead of their first rise, in frames that have little else to do; gives whether
+    /// all are made. Their first rise makes the rest.
+    bool MakeStars(std::size_t count = SIZE_MAX);
     void Animate(int maxHeight);
     IPromise<> AnimateOut();
 

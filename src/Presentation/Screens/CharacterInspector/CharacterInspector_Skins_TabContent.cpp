@@ -23,6 +23,7 @@ constexpr float AreaPitch = CharacterInspectorSkinArea::Size.x + AreaGap;
 constexpr float StripMargin = 34;
 /// Three skins' cards, buttons and prices are about as much to make as the page's top.
 constexpr std::size_t SkinsAPart = 3;
+constexpr std::size_t StarsAPart = 6;
 
 } // namespace
 
@@ -48,9 +49,11 @@ Task<> CharacterInspector_Skins_TabContent::BuildSkinsOverFrames() {
         co_await WaitForNextFrame();
         BuildSkinAreas(*model, SkinsAPart);
     }
-    // Ready for a purchase, whose frame has much else to make.
-    co_await WaitForNextFrame();
-    stars->MakeStars();
+    // Ready for a purchase, whose frame has much else to make; a few stars a frame, as all of them were as much to make as
+    // three skins.
+    do {
+        co_await WaitForNextFrame();
+    } while (!stars->MakeStars(StarsAPart));
 }
 
 void CharacterInspector_Skins_TabContent::BuildTop() {
