@@ -24,13 +24,16 @@ Task<> CharacterInspectorView::BuildOverFrames() {
     BuildPopup(
         {.Size = {strip.x, strip.y + CharacterInspector_Stats_TabContent::FooterTop + atlas.Footer_Background().Size().y}});
 
-    // The statistics page is the most to make, and is made over three frames more.
+    // The statistics page is the most to make, and is made over two frames more. The frame that first shows the page
+    // would then fill every one of its meshes in the midst of drawing them: that is done in a last frame, while the page is
+    // still hidden.
     co_await NextBuildFrame();
     statsTab->BuildProfile(presenter, *model);
-    co_await NextBuildFrame();
     statsTab->BuildProShots(*model);
     co_await NextBuildFrame();
     statsTab->BuildLower(presenter, *model);
+    co_await NextBuildFrame();
+    FillMeshes({});
 
     const ControlArgs wholeScreen{.Parent = Parent(), .Layout = FullScreen()};
     if (model->HighlightUpgrade) {
