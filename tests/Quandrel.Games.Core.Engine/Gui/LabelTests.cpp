@@ -1,5 +1,6 @@
 #include "Engine/Text/Font.h"
 #include "Engine/Text/GlyphAtlas.h"
+#include "Engine/Text/RecentTexts.h"
 #include "Engine/Text/TextGraphic.h"
 #include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/TextInputField.h"
@@ -190,6 +191,35 @@ TEST_F(LabelTest, ReportsATextThatIsCutShort) {
 
     EXPECT_THAT(Engine::ContentReport::Take().Overflows, ElementsAre("/RootCanvas/View/title: Far too long"));
     EXPECT_THAT(log.Messages(), testing::Contains("Text Truncated."));
+}
+
+TEST_F(LabelTest, APreparedTextIsTheOneThatALabelMadeAlikeShows) {
+    struct Shouting final : ITextFormatter {
+        Text Format(const Text& text) override { return text.ToUpper(); }
+    };
+    const Engine::Font* jost = Engine::Font::Load("Fonts/Jost-SemiBold SDF");
+    const std::pair<std::string, Label::CreateArgs> cases[] = {
+        {"plain", {.Text = "Top spin ace"}},
+        {"wrapped", {.Text = "Top spin ace", .Width = 40, .WordWrapping = true}},
+        {"stretched", {.Control = {.Parent = view, .Layout = Fill()}, .Text = "Top spin ace"}},
+        {"styled", {.Text = "Top spin ace", .QdStyle = {.Style = FontStyleFlags::Bold}, .Style = FontStyleFlags::UpperCase}},
+        {"another font", {.Text = "Top spin ace", .ForceFont = jost}},
+        {"tagged", {.Text = "<b>Top</b> spin ace"}},
+        {"in Turkish", {.Text = Text("istanbul", "city", "tr-TR"), .Style = FontStyleFlags::UpperCase}},
+    };
+    for (const bool formatted : {false, true}) {
+        if (formatted) {
+            Label::Initialise(services, Make<PlainLabels>(), Make<Shouting>());
+        }
+        for (const auto& [name, args] : cases) {
+            const std::shared_ptr<const Engine::ShapedText> prepared = Label::PrepareText(args);
+            const Engine::TextGraphic& made = *Label::Create(args)->TextComponent();
+            ASSERT_NE(prepared, nullptr);
+            // What the label shapes by, whether it has shaped yet or not.
+            EXPECT_EQ(Engine::RecentTexts::Shape(made.Text(), made.Settings()), prepared)
+                << name << (formatted ? ", formatted" : "");
+        }
+    }
 }
 
 class TextInputTest : public GuiTest {

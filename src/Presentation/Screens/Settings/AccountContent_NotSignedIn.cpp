@@ -29,8 +29,7 @@ void AccountContent_NotSignedIn::ShowSignedInWith(AuthProvider provider) {
 void AccountContent_NotSignedIn::Build(const SettingsModel& model) {
     const bool hasApple = model.IsApplePlatform;
 
-    Create_Frame("screens.settings.account_notSignedIn.title", "screens.settings.account_notSignedIn.description",
-                 atlas.Scene_Account());
+    Create_Frame(SettingsPage::Account, atlas.Scene_Account());
     panel = Create_ContentPanel(hasApple ? 194 : 133);
 
     if (hasApple) {

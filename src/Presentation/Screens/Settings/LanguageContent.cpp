@@ -26,7 +26,7 @@ void LanguageContent::Build(const SettingsModel& model) {
         {"japanese", Locale::Japanese, atlas.Language_ja()},
     };
 
-    Create_Frame("screens.settings.language.title", "screens.settings.language.description", atlas.Scene_Language());
+    Create_Frame(SettingsPage::Language, atlas.Scene_Language());
     const auto panel = Create_ContentPanel(250);
     for (int index = 0; const Language& language : languages) {
         Create_LanguageButton(panel, language, index++, language.Locale == model.SelectedLocale);

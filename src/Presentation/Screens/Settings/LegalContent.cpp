@@ -6,7 +6,7 @@
 namespace Quandrel::Games::Vtx::Screens::Settings {
 
 void LegalContent::Build(const SettingsModel& model) {
-    Create_Frame("screens.settings.legal.title", "screens.settings.legal.description", Atlases::Settings::Instance.Scene_Legal());
+    Create_Frame(SettingsPage::Legal, Atlases::Settings::Instance.Scene_Legal());
 
     const auto panel = Create_ContentPanel(model.ShowAdsConsentButton ? 147 : 89);
     Create_Button(panel, {"privacy", "screens.settings.legal.privacy", -25, {presenter, &SettingsPresenter::PrivacyRequested}});

@@ -8,6 +8,7 @@
 #include "Presentation/Screens/Settings/LegalContent.h"
 #include "Presentation/Screens/Settings/MainContent.h"
 #include "Presentation/Screens/Settings/SettingsPresenter.h"
+#include "Presentation/Screens/Settings/SubSettingsContent.h"
 
 #include <utility>
 
@@ -18,6 +19,8 @@ namespace {
 const auto& atlas = Atlases::Settings::Instance;
 
 constexpr float MusicFadeTime = 5; // seconds
+/// A quarter of a second: those of the popup's arrival have more to draw.
+constexpr int FramesBeforeShaping = 15;
 
 } // namespace
 
@@ -30,6 +33,21 @@ Task<> SettingsView::BuildOverFrames() {
     co_await BuildPopupOverFrames({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 664}});
     co_await NextBuildFrame();
     LayOutTexts();
+}
+
+Task<> SettingsView::OnOpen(bool /*animate*/) {
+    ShapeLaterPagesTexts();
+    return Task<>::CompletedTask();
+}
+
+IPromise<> SettingsView::ShapeLaterPagesTexts() {
+    co_await WaitForFrames(FramesBeforeShaping);
+    for (const SettingsPage page : {SettingsPage::Account, SettingsPage::Language, SettingsPage::Legal}) {
+        for (const Label::CreateArgs& label : SubSettingsContent::FrameLabels(page)) {
+            Label::PrepareText(label);
+            co_await WaitForNextFrame();
+        }
+    }
 }
 
 void SettingsView::CreateHeader() {

@@ -29,6 +29,10 @@ private:
     static constexpr const char* LegalPage = "Legal";
 
     Task<> BuildOverFrames() override;
+    Task<> OnOpen(bool animate) override;
+    /// In the frames after the popup has opened, which have little to do, a text of theirs each: the pages are made only
+    /// as their buttons are pressed, and shaping their words for the first time was most of the making.
+    IPromise<> ShapeLaterPagesTexts();
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;

@@ -5,10 +5,28 @@
 #include "Presentation/Screens/Settings/SettingsPresenter.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::Settings {
 
 namespace {
+
+struct PageTexts {
+    const char* Title;
+    const char* Description;
+};
+
+PageTexts TextsOf(SettingsPage page) {
+    switch (page) {
+    case SettingsPage::Account:
+        return {"screens.settings.account_notSignedIn.title", "screens.settings.account_notSignedIn.description"};
+    case SettingsPage::Language: return {"screens.settings.language.title", "screens.settings.language.description"};
+    case SettingsPage::Legal: return {"screens.settings.legal.title", "screens.settings.legal.description"};
+    case SettingsPage::Main: break;
+    }
+    throw std::invalid_argument("The main settings page has no title of its own.");
+}
 
 /// Where the label's last line ends, in its parent's space.
 float BottomOf(const Label& label) {
@@ -18,41 +36,50 @@ float BottomOf(const Label& label) {
 
 } // namespace
 
-void SubSettingsContent::Create_Frame(const std::string& titleT9nId, const std::string& descriptionT9nId, const Sprite& scene) {
+std::vector<Label::CreateArgs> SubSettingsContent::FrameLabels(SettingsPage page) {
+    const auto [titleT9nId, descriptionT9nId] = TextsOf(page);
+    return {{.Text = Texts().Get(titleT9nId),
+             .QdStyle = VtxLabelStyles::HeadingXXL(),
+             .HorizontalAlignment = HorizontalTextAlignment::Center,
+             .MaxWidth = 250},
+            {.Text = Texts().Get(descriptionT9nId),
+             .QdStyle = VtxLabelStyles::HeadingL(),
+             .Color = VtxColors::TextSettingsLabel,
+             .HorizontalAlignment = HorizontalTextAlignment::Center,
+             .LineSpacing = 15,
+             .WordWrapping = true},
+            {.Text = Texts().Get("general.actions.back"),
+             .QdStyle = VtxLabelStyles::DisplayM(),
+             .Face = {1},
+             .Interactable = true,
+             .MaxWidth = 210,
+             .Outline = {VtxColors::StrokeBlack, 2.5f},
+             .Underlay = {.Color = VtxColors::StrokeBlack_20, .OffsetX = 0.25f, .OffsetY = -0.75f}}};
+}
+
+void SubSettingsContent::Create_Frame(SettingsPage page, const Sprite& scene) {
     Image::Create({.Control = {.Parent = this, .Layout = BottomCenter().Offset(0, -7), .Name = "scene"},
                    .Material = commonMat,
                    .Sprite = scene});
 
-    subTitle = Label::Create({.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -6), .Name = "subTitle"},
-                              .Text = Texts().Get(titleT9nId),
-                              .QdStyle = VtxLabelStyles::HeadingXXL(),
-                              .HorizontalAlignment = HorizontalTextAlignment::Center,
-                              .MaxWidth = 250});
-    description = Label::Create({.Control = {.Parent = this,
-                                             .Layout = TopCenter().Offset(0, std::rint(BottomOf(*subTitle))).Width(280),
-                                             .Name = "description"},
-                                 .Text = Texts().Get(descriptionT9nId),
-                                 .QdStyle = VtxLabelStyles::HeadingL(),
-                                 .Color = VtxColors::TextSettingsLabel,
-                                 .HorizontalAlignment = HorizontalTextAlignment::Center,
-                                 .LineSpacing = 15,
-                                 .WordWrapping = true});
-    Create_BackButton();
+    std::vector<Label::CreateArgs> labels = FrameLabels(page);
+    Label::CreateArgs& title = labels[0];
+    title.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -6), .Name = "subTitle"};
+    subTitle = Label::Create(title);
+    Label::CreateArgs& text = labels[1];
+    text.Control = {
+        .Parent = this, .Layout = TopCenter().Offset(0, std::rint(BottomOf(*subTitle))).Width(280), .Name = "description"};
+    description = Label::Create(text);
+    Create_BackButton(std::move(labels[2]));
 }
 
 Ref<Control> SubSettingsContent::Create_ContentPanel(float height) {
     return Create_ColoredContainer("content", std::rint(subTitle->AnchoredPosY() + BottomOf(*description) - 10), height);
 }
 
-void SubSettingsContent::Create_BackButton() {
-    const auto back = Label::Create({.Control = {.Parent = this, .Layout = BottomLeft().Offset(32, 7), .Name = "back"},
-                                     .Text = Texts().Get("general.actions.back"),
-                                     .QdStyle = VtxLabelStyles::DisplayM(),
-                                     .Face = {1},
-                                     .Interactable = true,
-                                     .MaxWidth = 210,
-                                     .Outline = {VtxColors::StrokeBlack, 2.5f},
-                                     .Underlay = {.Color = VtxColors::StrokeBlack_20, .OffsetX = 0.25f, .OffsetY = -0.75f}});
+void SubSettingsContent::Create_BackButton(Label::CreateArgs args) {
+    args.Control = {.Parent = this, .Layout = BottomLeft().Offset(32, 7), .Name = "back"};
+    const auto back = Label::Create(args);
     back->UpdatePivot(Pivot::MiddleCenter);
     const auto plate = Image3Patch::Create(
         {.Control =

@@ -2,6 +2,7 @@
 
 #include "Engine/Text/Font.h"
 #include "Engine/Text/GlyphAtlas.h"
+#include "Engine/Text/RecentTexts.h"
 #include "Engine/Text/TextGraphic.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Math/Numbers.h"
@@ -35,6 +36,34 @@ Engine::TextOutline& EditOutline(Engine::TextGraphic& graphic) {
     return outline ? *outline : outline.emplace();
 }
 
+/// What a label made with these arguments shapes and lays out its text by, but for the language and the margin, which come from
+/// its text and its size.
+void FillSettings(Engine::TextSettings& settings, const Label::CreateArgs& args, const Games::Text& text) {
+    const LabelStyle& style = args.QdStyle;
+    settings.Font = args.ForceFont ? args.ForceFont
+                                   : sharedFontSelector->Select(args.Font ? args.Font : style.Font, args.ForceLatinFont, text);
+
+    settings.Style = args.Style | style.Style.value_or(FontStyleFlags::Normal);
+    settings.FontSize = Either(args.FontSize, style.FontSize).value_or(DefaultFontSize);
+    settings.AutoSizing = Either(args.AutoSizing, style.AutoSizing).value_or(false);
+    settings.FontSizeMin = Either(args.FontSizeMin, style.FontSizeMin);
+    settings.FontSizeMax = Either(args.FontSizeMax, style.FontSizeMax);
+
+    settings.CharacterSpacing = Either(args.CharacterSpacing, style.CharacterSpacing).value_or(0);
+    settings.LineSpacing = Either(args.LineSpacing, style.LineSpacing).value_or(0);
+    settings.WordSpacing = args.WordSpacing;
+
+    settings.Alignment = {Either(args.HorizontalAlignment, style.HorizontalAlignment).value_or(args.Alignment.Horizontal),
+                          Either(args.VerticalAlignment, style.VerticalAlignment).value_or(args.Alignment.Vertical)};
+    settings.WordWrapping = Either(args.WordWrapping, style.WordWrapping).value_or(false);
+    settings.OverflowMode = args.OverflowMode;
+    settings.MaxLines = args.MaxLines;
+}
+
+std::string_view LanguageOf(const Games::Text& text) {
+    return text.Language() ? std::string_view(*text.Language()) : Culture::Current().Name;
+}
+
 } // namespace
 
 void Label::Initialise(const Ref<IScope>& scope, Ref<IFontSelector> fontSelector, Ref<ITextFormatter> formatter) {
@@ -53,6 +82,13 @@ Ref<Label> Label::Create(const CreateArgs& args) {
     auto label = Control::Create<Label>(args.Control);
     label->Build(args);
     return label;
+}
+
+std::shared_ptr<const Engine::ShapedText> Label::PrepareText(const CreateArgs& args) {
+    const Games::Text text = sharedFormatter->Format(args.Text);
+    Engine::TextSettings settings{.Language = std::string(LanguageOf(text))};
+    FillSettings(settings, args, text);
+    return Engine::RecentTexts::Shape(text.ToString(), settings);
 }
 
 Ref<Label> Label::CreateAndAddTo(Engine::SceneObject& object, const CreateArgs& args) {
@@ -81,30 +117,10 @@ void Label::Build(const CreateArgs& args) {
 }
 
 void Label::ApplySettings(const CreateArgs& args) {
-    const LabelStyle& style = args.QdStyle;
-    Engine::TextSettings& settings = graphic->EditSettings();
-
-    settings.Font = args.ForceFont ? args.ForceFont
-                                   : sharedFontSelector->Select(args.Font ? args.Font : style.Font, args.ForceLatinFont, text);
-    if (!settings.Font) {
+    FillSettings(graphic->EditSettings(), args, text);
+    if (!graphic->Settings().Font) {
         QdLog::Warning("Label '" + Name() + "' has no font assigned.");
     }
-
-    settings.Style = args.Style | style.Style.value_or(FontStyleFlags::Normal);
-    settings.FontSize = Either(args.FontSize, style.FontSize).value_or(DefaultFontSize);
-    settings.AutoSizing = Either(args.AutoSizing, style.AutoSizing).value_or(false);
-    settings.FontSizeMin = Either(args.FontSizeMin, style.FontSizeMin);
-    settings.FontSizeMax = Either(args.FontSizeMax, style.FontSizeMax);
-
-    settings.CharacterSpacing = Either(args.CharacterSpacing, style.CharacterSpacing).value_or(0);
-    settings.LineSpacing = Either(args.LineSpacing, style.LineSpacing).value_or(0);
-    settings.WordSpacing = args.WordSpacing;
-
-    settings.Alignment = {Either(args.HorizontalAlignment, style.HorizontalAlignment).value_or(args.Alignment.Horizontal),
-                          Either(args.VerticalAlignment, style.VerticalAlignment).value_or(args.Alignment.Vertical)};
-    settings.WordWrapping = Either(args.WordWrapping, style.WordWrapping).value_or(false);
-    settings.OverflowMode = args.OverflowMode;
-    settings.MaxLines = args.MaxLines;
 }
 
 void Label::ApplyEffects(const CreateArgs& args) {
@@ -143,7 +159,7 @@ void Label::SetText(Games::Text value) {
     graphic->SetText(text.ToString());
     graphic->SetReportsOverflow(!text.IsDebug());
 
-    const std::string_view language = text.Language() ? std::string_view(*text.Language()) : Culture::Current().Name;
+    const std::string_view language = LanguageOf(text);
     if (language != graphic->Settings().Language) {
         graphic->EditSettings().Language = std::string(language);
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Engine/Text/ShapedText.h"
 #include "Engine/Text/TextEffects.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Control.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/LabelStyle.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
+#include <memory>
 #include <optional>
 
 namespace Quandrel::Engine {
@@ -71,6 +73,10 @@ public:
 
     static Ref<Label> Create(const CreateArgs& args);
     static Ref<Label> CreateAndAddTo(Engine::SceneObject& object, const CreateArgs& args);
+    /// Shapes the text that a label made with these arguments would show, so that making one soon after, or laying out one
+    /// made already, finds it shaped among the recent texts: for a quiet frame before a busy one. It makes nothing, and gives
+    /// the glyphs that such a label shares.
+    static std::shared_ptr<const Engine::ShapedText> PrepareText(const CreateArgs& args);
 
     const Games::Text& Text() const { return text; }
     /// Shows the text as it is, without the formatter, and keeps the label's size.
