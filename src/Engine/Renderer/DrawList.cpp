@@ -385,20 +385,15 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
     Run* const last = runCount < runs.size() ? &runs[runCount] : nullptr;
     joinsKept = joinsKept && last;
     const bool isLikeLast = joinsKept && last->Joins == added.Joins;
+    if (isLikeLast && TakeAsLast(*last, added, indices.size(), material, texture)) {
+        return;
+    }
     const bool areaMoved = joinsKept && !isLikeLast && last->Joins.DiffersInAreaAlone(added.Joins);
     std::vector<Batch>& batches = passes.back().Batches;
     const std::size_t chosen =
         joinsKept ? ChooseBatch(*last, isLikeLast, areaMoved, added, material, texture) : SearchBatch(added, material, texture);
     if (chosen == batches.size()) {
-        batches.push_back(Batch{material, texture, added.Joins.ClipIfAny(), added.Joins.UvsOverrun(), 0, 0});
-        if (gathered.size() == batchCount) {
-            gathered.emplace_back();
-        }
-        Gathered& fresh = gathered[batchCount++];
-        fresh.IndexCount = 0;
-        fresh.Areas.clear();
-        fresh.IsBarrier = material->Shader() && material->Shader()->ReadsBehind;
-        fresh.IsRewritten = false;
+        OpenBatch(material, texture, added.Joins);
     }
 
     const std::size_t batch = batchCount - batches.size() + chosen;
@@ -439,10 +434,62 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
     }
     ++runCount;
 
-    if (hasArea && into.Areas.size() < AreasKept) {
-        into.Areas.push_back(added.Joins.Area);
-    } else if (hasArea) {
-        into.Areas.back() = Around(into.Areas.back(), added.Joins.Area);
+    if (hasArea) {
+        AddArea(into, added.Joins.Area);
+    }
+}
+
+void DrawList::OpenBatch(const Ref<Material>& material, Texture* texture, const Joining& joins) {
+    passes.back().Batches.push_back(Batch{material, texture, joins.ClipIfAny(), joins.UvsOverrun(), 0, 0});
+    if (gathered.size() == batchCount) {
+        gathered.emplace_back();
+    }
+    Gathered& fresh = gathered[batchCount++];
+    fresh.IndexCount = 0;
+    fresh.Areas.clear();
+    fresh.IsBarrier = material->Shader() && material->Shader()->ReadsBehind;
+    fresh.IsRewritten = false;
+}
+
+bool DrawList::TakeAsLast(const Run& last, const Run& added, std::size_t count, const Ref<Material>& material, Texture* texture) {
+    // All that `ChooseBatch` and the writing of the indices would find of a run like the last frame's, in an order in which
+    // the cheapest tests come first; anything else takes the whole way. The run that began a batch in the last frame begins
+    // it again.
+    const std::size_t passStart = batchCount - passes.back().Batches.size();
+    if (last.Batch < passStart || last.Batch > batchCount || !last.HoldsAsMuch(added) ||
+        Material::LastVersion() != materialsAtStart) {
+        return false;
+    }
+    const bool opens = last.Batch == batchCount;
+    const bool hasArea = (added.Joins.Flags & HasArea) != 0;
+    if (last.Start != (opens ? 0 : gathered[last.Batch].IndexCount) || (hasArea && TouchesMoved(added.Joins.Area))) {
+        return false;
+    }
+
+    if (opens) {
+        OpenBatch(material, texture, added.Joins);
+    }
+    Gathered& into = gathered[last.Batch];
+    into.IndexCount += count;
+    ++runCount;
+    if (hasArea) {
+        AddArea(into, added.Joins.Area);
+    }
+    return true;
+}
+
+bool DrawList::TouchesMoved(const Rect& area) const {
+    // The corners are those that `Rect::Overlaps` works out, so that no moved area that it finds is left out.
+    return !movedAreas.empty() && std::min(movedMax.x, area.x + area.width) > std::max(movedMin.x, area.x) &&
+           std::min(movedMax.y, area.y + area.height) > std::max(movedMin.y, area.y) &&
+           std::ranges::any_of(movedAreas, [&](const Rect& moved) { return moved.Overlaps(area); });
+}
+
+void DrawList::AddArea(Gathered& into, const Rect& area) {
+    if (into.Areas.size() < AreasKept) {
+        into.Areas.push_back(area);
+    } else {
+        into.Areas.back() = Around(into.Areas.back(), area);
     }
 }
 
@@ -453,14 +500,7 @@ std::size_t DrawList::ChooseBatch(const Run& last, bool isLikeLast, bool areaMov
     const std::size_t passStart = batchCount - passes.back().Batches.size();
     joinsKept = (isLikeLast || areaMoved) && last.Batch >= passStart && last.Batch <= batchCount &&
                 Material::LastVersion() == materialsAtStart;
-    const auto touchesMoved = [&] {
-        // The corners are those that `Rect::Overlaps` works out, so that no moved area that it finds is left out.
-        const Rect& area = added.Joins.Area;
-        return !movedAreas.empty() && std::min(movedMax.x, area.x + area.width) > std::max(movedMin.x, area.x) &&
-               std::min(movedMax.y, area.y + area.height) > std::max(movedMin.y, area.y) &&
-               std::ranges::any_of(movedAreas, [&](const Rect& moved) { return moved.Overlaps(area); });
-    };
-    if (joinsKept && isLikeLast && ((added.Joins.Flags & HasArea) == 0 || !touchesMoved())) {
+    if (joinsKept && isLikeLast && ((added.Joins.Flags & HasArea) == 0 || !TouchesMoved(added.Joins.Area))) {
         return last.Batch - passStart;
     }
 

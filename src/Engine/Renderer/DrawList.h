@@ -129,6 +129,13 @@ private:
     };
     /// `added` is filled in but for where it goes.
     void AddIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture, const Run& added);
+    /// Takes a run that joins as the last frame's run in its place did, holding the same indices, where they are still, and
+    /// nothing moved over its area: it then only counts. False, having changed nothing, when it is not such a run.
+    bool TakeAsLast(const Run& last, const Run& added, std::size_t count, const Ref<Material>& material, Texture* texture);
+    /// Begins a batch at the end of the current pass.
+    void OpenBatch(const Ref<Material>& material, Texture* texture, const Joining& joins);
+    /// Whether an area on the canvas overlaps one that moved in the current pass.
+    bool TouchesMoved(const Rect& area) const;
     /// Where in the current pass a run goes while the joins are kept: where the run in its place in the last frame went,
     /// while the batches are as they were then but for areas that it does not touch, or else where it may join.
     /// `isLikeLast` when that run joined as this one does, `areaMoved` when only the area differs.
@@ -152,6 +159,8 @@ private:
         std::size_t GatheredAt = 0; ///< Where its indices were put together with the others' in the last frame.
         std::size_t GatheredCount = 0;
     };
+    /// Keeps apart the first areas of a batch's runs, and grows the last one around the rest.
+    static void AddArea(Gathered& into, const Rect& area);
 
     /// A world graphic's place in the order of drawing: translucent or not, sorting order, render queue and signed distance,
     /// then its place among the world's graphics, so that no two are equal.
