@@ -32,6 +32,12 @@ Task<> Screen::Open(bool animate) {
     return OnOpen(animate);
 }
 
+void Screen::LayOutTexts() {
+    if (rootView) {
+        rootView->LayOutTexts();
+    }
+}
+
 Task<> Screen::OnOpen(bool animate) {
     rootView->SetInteractive(true);
     rootView->SetVisible(true);

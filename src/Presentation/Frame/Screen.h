@@ -28,6 +28,9 @@ public:
     /// Reports the screen to analytics and shows it.
     Task<> Open(bool animate);
 
+    /// Before it is opened, in a frame that shows nothing new: lays out the view's texts.
+    void LayOutTexts();
+
     /// Hides the view and raises `Closed`, on which the manager disposes the screen. Only the first call counts.
     void Close();
 

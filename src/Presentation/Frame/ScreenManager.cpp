@@ -95,6 +95,8 @@ Task<Ref<Screen>> ScreenManager::BuildInPlaceOfAll(ScreenModel model) {
     co_await screen->WaitForNextFrame();
     std::erase(building, screen);
     DisposeLeaving();
+    // This frame makes nothing, and the next, which shows the screen, draws every one of its graphics anew.
+    screen->LayOutTexts();
     co_return screen;
 }
 

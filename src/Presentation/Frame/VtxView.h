@@ -35,13 +35,15 @@ public:
     void PauseBackgroundMusic(std::optional<float> fadeTime = {});
     void UnPauseBackgroundMusic(std::optional<float> fadeTime = {});
 
+    /// Once the controls are made and sized, while the view is still hidden (within `BuildOverFrames`, or as the screen
+    /// waits to be pushed): shapes and lays out the texts of those that are enabled, as the first frame that shows the view
+    /// would otherwise do in the midst of drawing everything else for the first time. A text that changes, or whose
+    /// rectangle does, before then is laid out again as it is drawn.
+    void LayOutTexts();
+
 protected:
     /// Within `BuildOverFrames`: the rest goes on in the next frame. When the view goes first, it never goes on.
     IPromise<> NextBuildFrame() { return WaitForNextFrame(); }
-    /// Within `BuildOverFrames`, once the controls are made and sized: shapes and lays out the texts of those that are
-    /// enabled, as the first frame that shows the view would otherwise do in the midst of drawing everything else for the
-    /// first time. A text that changes, or whose rectangle does, before then is laid out again as it is drawn.
-    void LayOutTexts();
     /// For a view that makes its controls in one frame and has many texts: `Build` in this frame, `LayOutTexts` in the next.
     Task<> BuildThenLayOutTexts();
     /// Within `BuildOverFrames`, once the controls are made and sized: fills the meshes of all that the first frame that shows
