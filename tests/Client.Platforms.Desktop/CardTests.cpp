@@ -1,7 +1,11 @@
 #include "Client.Platforms.Desktop/Card/CardHost.h"
 #include "Engine/Platform/ContentReport.h"
+#include "Engine/Scene/Scene.h"
 #include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
 #include "Quandrel.Games.Core.Engine/Support/GuiTest.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Desktop {
 
@@ -62,6 +66,101 @@ TEST_F(CardTest, ALongWordShrinksToItsPlateAndOneThatCannotIsReported) {
             "/RootCanvas/standInCard/sheet/banner/title: Simulierte Einwilligung in personalisierte Werbung auf diesem Gerät"));
 }
 
+/// A run that shows a consent card, then lets a second of the game pass, then shows the purchase card that it captures. The
+/// first card may be shown by the same host as the second or by another.
+struct TwoCards final : CardTest {
+    void TestBody() override {}
+
+    std::vector<Engine::Bitmap> Run(bool sameHost) {
+        const Ref<CardHost> first = sameHost ? cards : Make<CardHost>();
+        first->ShowIn(*root);
+        first->Show({"Simulated consent", "Adverts", "Chosen for you", "Close this card to refuse.", QdColor::FromHex("2E8BFF")})
+            .DiscardOutcome();
+        RunFor(3);
+
+        std::vector<Engine::Bitmap> frames;
+        Show().DiscardOutcome();
+        for (const float wait : {0.0f, 0.1f, 0.2f, 1.0f}) {
+            RunFor(wait);
+            frames.push_back(Capture());
+        }
+        return frames;
+    }
+};
+
+bool SamePictures(const std::vector<Engine::Bitmap>& one, const std::vector<Engine::Bitmap>& other) {
+    return std::ranges::equal(one, other, [](const Engine::Bitmap& a, const Engine::Bitmap& b) { return a.Bytes == b.Bytes; });
+}
+
 } // namespace
+
+TEST(CardsShownAgain, LookAsTheyWouldMadeAnewWithTheirOwnTextsAccentAndAnimations) {
+    const std::vector<Engine::Bitmap> again = TwoCards().Run(true);
+    const std::vector<Engine::Bitmap> anew = TwoCards().Run(false);
+    EXPECT_TRUE(SamePictures(again, anew));
+    // The animations run while it is shown: each capture differs from the last.
+    for (std::size_t i = 1; i < anew.size(); ++i) {
+        EXPECT_NE(anew[i].Bytes, anew[i - 1].Bytes) << i;
+    }
+}
+
+TEST_F(CardTest, ACardShownAgainStillClosesByItsButtonAndCoversTheGameOnlyWhileShown) {
+    int tapsBeneath = 0;
+    Hotspot::Create(At(0, 0, 390, 844))->Tapped().Add(services, [&] { ++tapsBeneath; });
+
+    for (int shown = 0; shown < 3; ++shown) {
+        const Task<bool> ranToEnd = Show();
+        RunFor(0.5f);
+        Tap({357, 185});
+        Step();
+        EXPECT_FALSE(ranToEnd.Result()) << shown;
+        EXPECT_EQ(tapsBeneath, 0);
+    }
+    Tap({20, 20});
+    EXPECT_EQ(tapsBeneath, 1);
+
+    const Task<bool> ranToEnd = Show();
+    RunFor(2.2f);
+    EXPECT_TRUE(ranToEnd.Result());
+}
+
+TEST_F(CardTest, ACardThatEndedIsKeptForTheNextOnlyForAWhile) {
+    const auto cardsAlive = [this] {
+        std::vector<Ref<Engine::SceneObject>> objects = Engine::Scene::Current().Roots();
+        objects.insert(objects.end(), root->Children().begin(), root->Children().end());
+        return std::ranges::count_if(objects, [](const Ref<Engine::SceneObject>& object) {
+            return object->Name() == "standInCard" && !object->IsDestroyed();
+        });
+    };
+    const float keptFor = static_cast<float>(CardHost::KeptFor.TotalSeconds());
+
+    Show().DiscardOutcome();
+    RunFor(2.2f);
+    RunFor(keptFor - 0.5f);
+    Show().DiscardOutcome();
+    Step();
+    EXPECT_EQ(cardsAlive(), 1);
+    RunFor(2.2f + keptFor - 0.5f);
+    EXPECT_EQ(cardsAlive(), 1);
+    RunFor(1);
+    EXPECT_EQ(cardsAlive(), 0);
+
+    const Task<bool> ranToEnd = Show();
+    RunFor(2.2f);
+    EXPECT_TRUE(ranToEnd.Result());
+}
+
+TEST_F(CardTest, ACardShownWhileAnotherIsGoesOverItAndBothEnd) {
+    const Task<bool> under = Show("Under");
+    RunFor(0.5f);
+    const Task<bool> over = Show("Over");
+    RunFor(0.5f);
+    Tap({357, 185});
+    Step();
+    EXPECT_FALSE(over.Result());
+    EXPECT_FALSE(under.IsCompleted());
+    RunFor(1.2f);
+    EXPECT_TRUE(under.Result());
+}
 
 } // namespace Quandrel::Games::Vtx::Desktop

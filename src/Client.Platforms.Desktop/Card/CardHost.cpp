@@ -6,6 +6,23 @@
 
 namespace Quandrel::Games::Vtx::Desktop {
 
+namespace {
+
+Task<> FreeUnlessShownAgain(Weak<StandInCard> putAway, int shows) {
+    co_await Task<>::Delay(CardHost::KeptFor);
+    if (const Ref<StandInCard> card = putAway.Lock(); card && card->Shows() == shows) {
+        card->Dispose();
+    }
+}
+
+} // namespace
+
+CardHost::~CardHost() {
+    if (const Ref<StandInCard> card = kept.Lock(); card && !card->IsShown()) {
+        card->Dispose();
+    }
+}
+
 Task<bool> CardHost::Show(CardContent content, bool closesEarly) {
     const Task<> timeUp = Task<>::Delay(closesEarly ? Duration * 0.5 : Duration);
     const Ref<Engine::SceneObject> parent = canvas.Lock();
@@ -14,11 +31,29 @@ Task<bool> CardHost::Show(CardContent content, bool closesEarly) {
         co_return !closesEarly;
     }
 
-    const auto card = StandInCard::Create(*parent, content);
+    const Ref<StandInCard> card = CardIn(*parent, content);
     const std::vector<Task<>> endings{timeUp, card->Closed()};
     const Task<> ending = co_await Task<>::WhenAny(endings);
-    card->Dispose();
+    if (card == kept.Lock()) {
+        card->PutAway();
+        FreeUnlessShownAgain(card, card->Shows()).SurfaceErrors();
+    } else {
+        card->Dispose();
+    }
     co_return ending == timeUp && !closesEarly;
+}
+
+Ref<StandInCard> CardHost::CardIn(Engine::SceneObject& parent, const CardContent& content) {
+    if (const Ref<StandInCard> card = kept.Lock(); card && !card->IsDisposed()) {
+        if (card->IsShown()) {
+            return StandInCard::Create(parent, content); // Over the one that is still shown, and gone with its end.
+        }
+        card->ShowAgain(parent, content);
+        return card;
+    }
+    const Ref<StandInCard> card = StandInCard::Create(parent, content);
+    kept = card;
+    return card;
 }
 
 } // namespace Quandrel::Games::Vtx::Desktop

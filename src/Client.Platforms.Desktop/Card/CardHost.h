@@ -9,6 +9,8 @@
 
 namespace Quandrel::Games::Vtx::Desktop {
 
+class StandInCard;
+
 /// What a card says, in the player's language.
 struct CardContent {
     std::string Title;
@@ -22,6 +24,12 @@ struct CardContent {
 class CardHost final : public Object {
 public:
     static constexpr TimeSpan Duration = QdTime::Secs(2);
+    /// How long a card that ended is kept for the next, which most purchases and adverts that follow one another come within;
+    /// after that it is freed, as what a screen or popup made for it is.
+    static constexpr TimeSpan KeptFor = QdTime::Secs(5);
+
+    /// With the card that it put away.
+    ~CardHost() override;
 
     /// Until there is a canvas, a card only takes its time.
     void ShowIn(Engine::SceneObject& rootCanvas) { canvas = &rootCanvas; }
@@ -30,7 +38,13 @@ public:
     Task<bool> Show(CardContent content, bool closesEarly = false);
 
 private:
+    /// The card put away at the end of the last, shown again with new content if it comes within `KeptFor`: a purchase or an
+    /// advert that follows another then finds its controls, materials and meshes made, and those of its texts laid out when
+    /// they say the same.
+    Ref<StandInCard> CardIn(Engine::SceneObject& parent, const CardContent& content);
+
     Weak<Engine::SceneObject> canvas;
+    Weak<StandInCard> kept;
 };
 
 } // namespace Quandrel::Games::Vtx::Desktop

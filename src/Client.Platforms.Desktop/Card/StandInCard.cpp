@@ -44,60 +44,101 @@ Ref<Panel> AddPlate(const Ref<Control>& parent, ControlArgs control, const Plate
     return Panel::Create({.Control = std::move(control), .Interactable = true, .Material = material});
 }
 
-void AddLettering(const ControlArgs& control, const std::string& text, float size, Engine::Color color = White) {
-    Label::Create({.Control = control,
-                   .Text = text,
-                   .Alignment = {HorizontalTextAlignment::Center, VerticalTextAlignment::Capline},
-                   .AutoSizing = true, // A longer word of another language shrinks to the plate rather than past it.
-                   .Color = color,
-                   .FontSize = size,
-                   .FontSizeMax = size,
-                   .FontSizeMin = size / 2,
-                   .ForceFont = Engine::Font::Load("Fonts/Saira-Black SDF"),
-                   .Outline = {Ink, 6},
-                   .Style = FontStyleFlags::Italic | FontStyleFlags::UpperCase});
+/// Empty until the card is presented.
+Ref<Label> AddLettering(const ControlArgs& control, float size, Engine::Color color = White) {
+    return Label::Create({.Control = control,
+                          .Alignment = {HorizontalTextAlignment::Center, VerticalTextAlignment::Capline},
+                          .AutoSizing = true, // A longer word of another language shrinks to the plate rather than past it.
+                          .Color = color,
+                          .FontSize = size,
+                          .FontSizeMax = size,
+                          .FontSizeMin = size / 2,
+                          .ForceFont = Engine::Font::Load("Fonts/Saira-Black SDF"),
+                          .Outline = {Ink, 6},
+                          .Style = FontStyleFlags::Italic | FontStyleFlags::UpperCase});
 }
 
 } // namespace
 
 Ref<StandInCard> StandInCard::Create(Engine::SceneObject& parent, const CardContent& content) {
     auto card = View::Create<StandInCard>({.Control = {.Name = "standInCard"}, .Interactive = true, .Visible = true});
-    card->Owner().SetParent(&parent, false);
-    card->Build(content);
+    card->Build();
+    card->Present(parent, content);
     return card;
 }
 
-void StandInCard::Build(const CardContent& content) {
+void StandInCard::ShowAgain(Engine::SceneObject& parent, const CardContent& content) {
+    closed = {};
+    Enable();
+    sheet->SetScaleF(0.8f);
+    ball->SetAnchoredPos(ballStart);
+    bar->SetWidth(barStart);
+    Present(parent, content);
+}
+
+void StandInCard::PutAway() {
+    shown = false;
+    for (const Ref<Panel>& animated : {sheet, ball, bar}) {
+        animated->DestroyAllTweens();
+    }
+    Disable();
+    // Out of the tree, where it would count among the siblings of what is lifted out of its parent and put back by index.
+    Owner().SetParent(nullptr);
+}
+
+void StandInCard::Present(Engine::SceneObject& parent, const CardContent& content) {
+    shown = true;
+    ++shows;
+    // Where a card made anew would be: laid out in its parent once built, over all that is there.
+    Owner().SetParent(&parent, false);
+    bannerMaterial->SetColor(ShaderProps::Color, content.Accent);
+    pictureMaterial->SetColor(ShaderProps::Color, content.Accent);
+    for (const auto& [label, text] : {std::pair{title, &content.Title}, std::pair{headline, &content.Headline},
+                                      std::pair{caption, &content.Caption}, std::pair{note, &content.Note}}) {
+        label->SetFormattedText(*text);
+    }
+
+    sheet->ScaleTo(0.25f, 1.0f, {.Easing = Ease::OutBack});
+    const auto bounce = [ball = ball.Get()](const TweenStep<float>& step) {
+        const float height = std::abs(std::sin(step.Value * std::numbers::pi_v<float>));
+        ball->SetAnchoredPos({14 + 48 * height, 44 + 42 * height});
+    };
+    ball->Tween(Seconds, bounce, 0, 4, {.Easing = Ease::Linear});
+    const auto fill = [bar = bar.Get()](const TweenStep<float>& step) { bar->SetWidth(step.Value); };
+    bar->Tween(Seconds, fill, barStart, barEnd, {.Easing = Ease::Linear});
+}
+
+void StandInCard::Build() {
+    // The texts and the accent are the content's, which `Present` gives them.
     AddPlate(this, {.Layout = Fill().Rect(-4, -4, -4, -4), .Name = "backdrop"}, {.Color = Violet, .Rays = 0.07f, .Outline = 0});
 
-    const auto sheet = AddPlate(this, {.Layout = MiddleCenter().Size(330, 440), .Name = "sheet", .ScaleF = 0.8f},
-                                {.Color = Paper, .Radius = 22, .Lip = 9});
-    sheet->ScaleTo(0.25f, 1.0f, {.Easing = Ease::OutBack});
+    sheet = AddPlate(this, {.Layout = MiddleCenter().Size(330, 440), .Name = "sheet", .ScaleF = 0.8f},
+                     {.Color = Paper, .Radius = 22, .Lip = 9});
 
     const auto banner = AddPlate(sheet, {.Layout = TopCenter().Offset(0, 14).Size(350, 66), .Name = "banner"},
-                                 {.Color = content.Accent, .Radius = 16, .Lip = 7, .Gloss = 0.22f});
-    AddLettering({.Parent = banner, .Layout = Fill().Rect(0, 0, 0, 5), .Name = "title"}, content.Title, 24);
+                                 {.Color = White, .Radius = 16, .Lip = 7, .Gloss = 0.22f});
+    bannerMaterial = banner->Material();
+    title = AddLettering({.Parent = banner, .Layout = Fill().Rect(0, 0, 0, 5), .Name = "title"}, 24);
 
-    AddPicture(sheet, content);
-    Label::Create({.Control = {.Parent = sheet, .Layout = TopCenter().Offset(0, -306).Size(286, 62), .Name = "note"},
-                   .Text = content.Note,
-                   .Alignment = TextAlignment::MiddleCenter,
-                   .Color = Ink,
-                   .FontSize = 17,
-                   .ForceFont = Engine::Font::Load("Fonts/Jost-SemiBold SDF"),
-                   .LineSpacing = 22,
-                   .WordWrapping = true});
+    AddPicture(sheet);
+    note = Label::Create({.Control = {.Parent = sheet, .Layout = TopCenter().Offset(0, -306).Size(286, 62), .Name = "note"},
+                          .Alignment = TextAlignment::MiddleCenter,
+                          .Color = Ink,
+                          .FontSize = 17,
+                          .ForceFont = Engine::Font::Load("Fonts/Jost-SemiBold SDF"),
+                          .LineSpacing = 22,
+                          .WordWrapping = true});
     AddTimeBar(sheet);
     AddCloseButton(sheet);
 }
 
-void StandInCard::AddPicture(const Ref<Control>& sheet, const CardContent& content) {
+void StandInCard::AddPicture(const Ref<Control>& sheet) {
     const auto picture = AddPlate(sheet, {.Layout = TopCenter().Offset(0, -70).Size(290, 228), .Name = "picture"},
-                                  {.Color = content.Accent, .Radius = 14, .Rays = 0.2f});
-    AddLettering({.Parent = picture, .Layout = BottomCenter().Offset(0, 44).Size(280, 50), .Name = "headline"}, content.Headline,
-                 36);
-    AddLettering({.Parent = picture, .Layout = BottomCenter().Offset(0, 16).Size(280, 28), .Name = "caption"}, content.Caption,
-                 18, Gold);
+                                  {.Color = White, .Radius = 14, .Rays = 0.2f});
+    pictureMaterial = picture->Material();
+    headline = AddLettering({.Parent = picture, .Layout = BottomCenter().Offset(0, 44).Size(280, 50), .Name = "headline"}, 36);
+    caption =
+        AddLettering({.Parent = picture, .Layout = BottomCenter().Offset(0, 16).Size(280, 28), .Name = "caption"}, 18, Gold);
 
     const auto bat =
         ControlContainer::Create({.Parent = picture, .Layout = MiddleCenter().Offset(-6, 36), .Name = "bat", .RotationZ = -58});
@@ -106,22 +147,18 @@ void StandInCard::AddPicture(const Ref<Control>& sheet, const CardContent& conte
     AddPlate(bat, {.Layout = MiddleCenter().Size(84, 84), .Name = "blade"},
              {.Color = Red, .Radius = 42, .Lip = 8, .Gloss = 0.12f});
 
-    const auto ball = AddPlate(picture, {.Layout = MiddleCenter().Offset(22, 50).Size(32, 32), .Name = "ball"},
-                               {.Color = White, .Radius = 16, .Lip = 5});
-    const auto bounce = [ball = ball.Get()](const TweenStep<float>& step) {
-        const float height = std::abs(std::sin(step.Value * std::numbers::pi_v<float>));
-        ball->SetAnchoredPos({14 + 48 * height, 44 + 42 * height});
-    };
-    ball->Tween(Seconds, bounce, 0, 4, {.Easing = Ease::Linear});
+    ball = AddPlate(picture, {.Layout = MiddleCenter().Offset(22, 50).Size(32, 32), .Name = "ball"},
+                    {.Color = White, .Radius = 16, .Lip = 5});
+    ballStart = ball->AnchoredPos();
 }
 
 void StandInCard::AddTimeBar(const Ref<Control>& sheet) {
     const auto track =
         AddPlate(sheet, {.Layout = BottomCenter().Offset(0, 32).Size(286, 26), .Name = "time"}, {.Color = Ink, .Radius = 13});
-    const auto bar = AddPlate(track, {.Layout = MiddleLeft().Size(26, 26), .Name = "bar"},
-                              {.Color = Gold, .Radius = 13, .Lip = 4, .Gloss = 0.35f});
-    const auto fill = [bar = bar.Get()](const TweenStep<float>& step) { bar->SetWidth(step.Value); };
-    bar->Tween(Seconds, fill, bar->Width(), track->Width(), {.Easing = Ease::Linear});
+    bar = AddPlate(track, {.Layout = MiddleLeft().Size(26, 26), .Name = "bar"},
+                   {.Color = Gold, .Radius = 13, .Lip = 4, .Gloss = 0.35f});
+    barStart = bar->Width();
+    barEnd = track->Width();
 }
 
 void StandInCard::AddCloseButton(const Ref<Control>& sheet) {

@@ -165,6 +165,10 @@ void Label::SetText(Games::Text value) {
     }
 }
 
+void Label::SetFormattedText(const Games::Text& value) {
+    SetText(sharedFormatter->Format(value));
+}
+
 Engine::Color Label::Color() const {
     return graphic->Tint();
 }

@@ -81,6 +81,8 @@ public:
     const Games::Text& Text() const { return text; }
     /// Shows the text as it is, without the formatter, and keeps the label's size.
     void SetText(Games::Text value);
+    /// Shows the text as the formatter makes it, as `Create` does, and keeps the label's size.
+    void SetFormattedText(const Games::Text& value);
 
     float Alpha() const override { return Color().a; }
     void SetAlpha(float alpha) override { SetColor(Color().WithAlpha(alpha)); }
