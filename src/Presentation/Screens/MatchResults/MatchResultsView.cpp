@@ -86,6 +86,8 @@ Task<> MatchResultsView::BuildOverFrames() {
     if (model->DisplayWinnerAnimation()) {
         rewardAnimation = CreateRewardAnimation(*model->Rewards);
     }
+    // The first frame that shows the results would otherwise fill every one of their meshes amid drawing them.
+    FillMeshes({});
 }
 
 void MatchResultsView::BuildBackgrounds() {

@@ -65,12 +65,12 @@ float HeightOf(const Ref<Label>& label) {
 Task<> MessageBoxView::BuildOverFrames() {
     // A box often opens on a tap, whose frame has the handler's work to do too: it makes the header. Laying out the texts
     // is the most of the rest, so the buttons and the panel's end, which go below them, wait for the frame after, which
-    // also lays out the buttons' texts.
+    // also fills the meshes of all of it, laying out the buttons' texts.
     commonMat = CreateMaterial(TextureLibrary().Popups());
     co_await BuildPopupOverFrames({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 500}});
     co_await NextBuildFrame();
     CreateRest();
-    LayOutTexts();
+    FillMeshes({});
 }
 
 void MessageBoxView::CreateHeader() {

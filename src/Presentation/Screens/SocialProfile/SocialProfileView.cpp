@@ -43,13 +43,15 @@ Task<> SocialProfileView::BuildOverFrames() {
     BuildHeader();
     BuildStroke();
 
-    // The statistics are the most to make, and come in two frames after the tap that asked for the card.
+    // The statistics are the most to make, and come in two frames after the tap that asked for the card; the last fills the
+    // meshes of all of it, which the frame that first shows the card would otherwise fill amid drawing the rest.
     const StatCells cells = CreateStatCells();
     co_await NextBuildFrame();
     BuildUpperStats(cells);
     co_await NextBuildFrame();
     BuildLowerStats(cells);
     BuildUserId();
+    FillMeshes({});
 }
 
 void SocialProfileView::BuildBackground() {
