@@ -221,6 +221,8 @@ void Runtime::GiveBackFreePages() {
 void Runtime::FinishFrame(float deltaTime) {
     drawList->Clear();
     scene.RunPhase(FramePhase::EndOfFrame, deltaTime);
+    // What the frame handed to other threads begins now, when they no longer work beside it.
+    MainThread::EndFrame();
 }
 
 bool Runtime::PrepareShader(std::string_view name) {

@@ -39,6 +39,12 @@ struct Queue {
     bool IsFrameBegun = false;
     std::map<TimerKey, Action> Timers;
     std::uint64_t TimerCount = 0;
+
+    /// Between the beginning and the end of a frame, on the main thread alone.
+    bool IsFrameRunning = false;
+    /// What waits for the frame's end, in the order given, by the number of its token.
+    std::map<std::uint64_t, Action> AtFrameEnd;
+    std::uint64_t AtFrameEndCount = 0;
 };
 
 /// Never destroyed, so that a late thread can still post.
@@ -80,6 +86,14 @@ void Run(const Action& action) {
     }
 }
 
+/// On the main thread. An action that puts off another while they run has it run with them.
+void RunAtFrameEnd(Queue& queue) {
+    queue.IsFrameRunning = false;
+    while (!queue.AtFrameEnd.empty()) {
+        Run(queue.AtFrameEnd.extract(queue.AtFrameEnd.begin()).mapped());
+    }
+}
+
 } // namespace
 
 bool MainThread::IsCurrent() {
@@ -114,9 +128,26 @@ CompleteToken MainThread::PostAfter(TimeSpan delay, Action action) {
 }
 
 void MainThread::BeginFrame() {
+    RunAtFrameEnd(TheQueue());
+    TheQueue().IsFrameRunning = true;
     const std::lock_guard lock(TheQueue().Mutex);
     TakeInArrived(TheQueue());
     TheQueue().IsFrameBegun = true;
+}
+
+CompleteToken MainThread::AtFrameEnd(Action handOver) {
+    Queue& queue = TheQueue();
+    if (!IsCurrent() || !queue.IsFrameRunning) {
+        handOver();
+        return {};
+    }
+    const std::uint64_t number = queue.AtFrameEndCount++;
+    queue.AtFrameEnd.emplace(number, std::move(handOver));
+    return CompleteToken([number] { TheQueue().AtFrameEnd.erase(number); });
+}
+
+void MainThread::EndFrame() {
+    RunAtFrameEnd(TheQueue());
 }
 
 void MainThread::RunPending() {
@@ -142,6 +173,8 @@ void MainThread::RunPending() {
 }
 
 void MainThread::Clear() {
+    // Work put off to a frame's end is handed over rather than dropped: it would otherwise stay outstanding.
+    RunAtFrameEnd(TheQueue());
     Detail::AwaitedTasks::AbandonAll();
     RunningTime::SetSuspended(false);
 

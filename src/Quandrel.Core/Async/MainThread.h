@@ -34,6 +34,16 @@ public:
     /// other threads posted before it.
     static void BeginFrame();
 
+    /// Runs the action where the frame that runs now has done its own work, in the order given, or at once off the main
+    /// thread or outside a frame: for handing work to another thread, which then runs after the frame rather than beside
+    /// it, taking the heap's locks and the caches from it. Whoever waits for that work hands it over first. The token,
+    /// completed on the main thread, withdraws the action.
+    static CompleteToken AtFrameEnd(Action handOver);
+
+    /// Where a frame's own work ends, after its drawing: runs what was put off to it. A frame that begins without the one
+    /// before having ended runs it first.
+    static void EndFrame();
+
     /// One pass, made once per frame: what was posted before it, then the delays that are due. Errors are logged.
     static void RunPending();
 
