@@ -186,20 +186,23 @@ TEST_F(ProfileFiles, ARefusedRecordIsRememberedOnlyWhileTheDiskHoldsIt) {
     }
 }
 
-TEST(ProfileWriter, WritesOnlyTheNewestOfABurstAndDrainsBeforeItStops) {
-    std::binary_semaphore entered(0);
-    std::binary_semaphore released(0);
+/// A saver whose first write waits to be released, noting the coins of each record it writes.
+class HeldProfileWriter : public testing::Test {
+protected:
+    std::binary_semaphore entered{0};
+    std::binary_semaphore released{0};
     std::vector<int> written;
-    WorkerThreadSaver saver(
-        [&](const UserProfileDto& dto) {
-            if (written.empty()) {
-                entered.release();
-                released.acquire();
-            }
-            written.push_back(dto.Sections().Wallet->Soft);
-        },
-        QdLog::Null());
+    WorkerThreadSaver saver{[this](const UserProfileDto& dto) {
+                                if (written.empty()) {
+                                    entered.release();
+                                    released.acquire();
+                                }
+                                written.push_back(dto.Sections().Wallet->Soft);
+                            },
+                            QdLog::Null()};
+};
 
+TEST_F(HeldProfileWriter, WritesOnlyTheNewestOfABurstAndDrainsBeforeItStops) {
     saver.Save(RecordWithCoins(1));
     entered.acquire();
     saver.Save(RecordWithCoins(2));
@@ -208,6 +211,26 @@ TEST(ProfileWriter, WritesOnlyTheNewestOfABurstAndDrainsBeforeItStops) {
     saver.Stop();
     saver.Save(RecordWithCoins(4));
     EXPECT_THAT(written, ElementsAre(1, 3, 4));
+}
+
+TEST_F(HeldProfileWriter, BeginsARecordSavedInAFrameAsTheFrameEndsUnlessAFlushWithinItHandsItOverOrADiscardDropsIt) {
+    const Testing::MainLoop loop;
+    MainThread::BeginFrame();
+    saver.Save(RecordWithCoins(1));
+    EXPECT_FALSE(OutstandingWork::Any()) << "nothing is written beside the frame";
+    MainThread::EndFrame();
+    entered.acquire();
+    EXPECT_TRUE(OutstandingWork::Any());
+    released.release();
+
+    MainThread::BeginFrame();
+    saver.Save(RecordWithCoins(2));
+    EXPECT_FALSE(saver.Flush()) << "written within the frame";
+    saver.Save(RecordWithCoins(3));
+    saver.Discard();
+    MainThread::EndFrame();
+    EXPECT_FALSE(saver.Flush());
+    EXPECT_THAT(written, ElementsAre(1, 2));
 }
 
 /// A writer whose disk fails until told otherwise, each write taking longer than the delay between attempts in real time,

@@ -22,12 +22,35 @@ void WorkerThreadSaver::Save(Ref<UserProfileDto> dto) {
     {
         const std::lock_guard lock(mutex);
         pendingDto = std::move(dto);
-        RequestAttempt();
+    }
+    if (!std::exchange(isAttemptHeld, true)) {
+        // Outside a frame, at once.
+        heldAttempt = MainThread::AtFrameEnd([this] {
+            isAttemptHeld = false;
+            const std::lock_guard lock(mutex);
+            RequestAttempt();
+        });
     }
     ScheduleRetry();
 }
 
+void WorkerThreadSaver::HandOverAttempt() {
+    if (WithdrawHeldAttempt()) {
+        const std::lock_guard lock(mutex);
+        RequestAttempt();
+    }
+}
+
+bool WorkerThreadSaver::WithdrawHeldAttempt() {
+    if (!std::exchange(isAttemptHeld, false)) {
+        return false;
+    }
+    heldAttempt.Complete();
+    return true;
+}
+
 Ref<UserProfileDto> WorkerThreadSaver::Flush() {
+    HandOverAttempt();
     std::unique_lock lock(mutex);
     const bool isAttempted = pendingDto && !busy && thread.joinable();
     if (isAttempted) {
@@ -44,6 +67,7 @@ Ref<UserProfileDto> WorkerThreadSaver::Flush() {
 
 void WorkerThreadSaver::Discard() {
     retry.Complete();
+    WithdrawHeldAttempt();
     std::unique_lock lock(mutex);
     pendingDto = nullptr;
     changed.wait(lock, [this] { return !busy; });

@@ -26,7 +26,8 @@ public:
     WorkerThreadSaver(Write write, Ref<IQdLogger> logger, TimeSpan retryDelay = TimeSpan::FromSeconds(5));
     ~WorkerThreadSaver() { Stop(); }
 
-    /// Returns at once; after Stop it writes on the calling thread.
+    /// Returns at once; after Stop it writes on the calling thread. While a frame runs, the write begins as it ends, so that
+    /// making the record's text does not run beside the frame.
     void Save(Ref<UserProfileDto> dto);
 
     /// Waits until the newest record has had one more attempt, if it needs one, and gives it back if it is still unwritten.
@@ -43,6 +44,10 @@ private:
     bool Save_OnWorkerThread(const UserProfileDto& dto) const;
     /// Under the lock.
     void RequestAttempt();
+    /// The attempt that waits for the frame's end, requested now.
+    void HandOverAttempt();
+    /// Whether an attempt waited for the frame's end; it no longer does.
+    bool WithdrawHeldAttempt();
     /// Outside the lock: the next attempt, should this one fail, once the delay has passed.
     void ScheduleRetry();
     void Retry();
@@ -50,7 +55,9 @@ private:
     Write write;
     Ref<IQdLogger> logger;
     TimeSpan retryDelay;
-    CompleteToken retry; ///< Withdraws the next attempt; on the main thread.
+    CompleteToken retry;        ///< Withdraws the next attempt; on the main thread.
+    bool isAttemptHeld = false; ///< Until the frame's end, on the main thread, with the token that withdraws it.
+    CompleteToken heldAttempt;
 
     std::mutex mutex;
     std::condition_variable_any changed;
