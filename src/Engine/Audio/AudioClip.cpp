@@ -89,7 +89,7 @@ AudioClip::~AudioClip() {
     } else if (decoding.valid()) {
         // A sound that was never played may have been handed to the mixer meanwhile; if so, it is taken back once it has been.
         auto decoded = std::make_shared<std::future<Decoded>>(std::move(decoding));
-        DecodingThread::Post([decoded] {
+        DecodingThread::PostAfterFrame([decoded] {
             if (const std::optional<AudioDevice::MadeBuffer> made = decoded->get().Buffer) {
                 AudioDevice::DeleteMeanwhile(*made);
             }

@@ -71,7 +71,7 @@ public:
             const std::lock_guard lock(mutex);
             pending += std::ssize(spans);
         }
-        DecodingThread::Post([self, spans = std::move(spans)] {
+        DecodingThread::PostAfterFrame([self, spans = std::move(spans)] {
             for (const Span& span : spans) {
                 self->Decode(span);
             }
@@ -81,7 +81,10 @@ public:
     /// What has been decoded, in order; with `waits`, once all that was asked for has been.
     std::vector<DecodedPiece> Take(bool waits) {
         std::unique_lock lock(mutex);
-        if (waits) {
+        if (waits && pending > 0) {
+            lock.unlock();
+            DecodingThread::HandOver(); // what it waits for may have been asked for in this frame
+            lock.lock();
             decoded.wait(lock, [this] { return pending == 0; });
         }
         return std::exchange(ready, {});
@@ -164,7 +167,7 @@ AudioStream::~AudioStream() {
         Release(piece.Buffer);
     }
     decoding->Abandon();
-    DecodingThread::Post([held = std::move(decoding)] {});
+    DecodingThread::PostAfterFrame([held = std::move(decoding)] {});
 }
 
 void AudioStream::Feed(bool loops) {

@@ -6,10 +6,26 @@
 
 namespace Quandrel::Engine::DecodingThread {
 
-void Post(std::function<void()> job) {
+namespace {
+
+OrderedWriter& Thread() {
     // Never destroyed, so that a sound let go late in the program's end can still hand over what it held.
     static auto* const thread = new OrderedWriter("SoundDecoding");
-    thread->Post(std::move(job));
+    return *thread;
+}
+
+} // namespace
+
+void Post(std::function<void()> job) {
+    Thread().Post(std::move(job));
+}
+
+void PostAfterFrame(std::function<void()> job) {
+    Thread().PostAfterFrame(std::move(job));
+}
+
+void HandOver() {
+    Thread().HandOver();
 }
 
 } // namespace Quandrel::Engine::DecodingThread

@@ -10,4 +10,11 @@ namespace Quandrel::Engine::DecodingThread {
 /// Returns at once. The job is also destroyed on that thread, so what it holds is let go there.
 void Post(std::function<void()> job);
 
+/// As Post, but a job posted while a frame runs begins as the frame's own work ends, so that opening, decoding and letting
+/// go of a sound do not run beside the frame: for jobs that nobody waits for within the frame, but after HandOver.
+void PostAfterFrame(std::function<void()> job);
+
+/// Lets the jobs put off to the frame's end begin now.
+void HandOver();
+
 } // namespace Quandrel::Engine::DecodingThread
