@@ -186,6 +186,9 @@ std::string EncryptedLocalStore::Encrypt(const std::string& name, const std::str
 
 const EncryptedLocalStore::ReadAheadEntry& EncryptedLocalStore::Taken(const std::string& name,
                                                                       const std::shared_future<ReadAheadEntry>& read) {
+    if (writer) {
+        writer->HandOver(); // a text still to be made may wait for the frame's end
+    }
     const ReadAheadEntry& entry = read.get();
     if (std::string& known = encryptedNames[name]; known.empty()) {
         known = entry.EncryptedName;
@@ -210,7 +213,8 @@ void EncryptedLocalStore::Post(const std::string& encryptedName, Pending entry, 
     const std::uint64_t number = ++lastChange;
     entry.Change = number;
     pending[encryptedName] = std::move(entry);
-    writer->Post([this, encryptedName, number, change = std::move(change)] {
+    // Nobody waits for a change but by flushing: encrypting and writing it begin once the frame has done its own work.
+    writer->PostAfterFrame([this, encryptedName, number, change = std::move(change)] {
         try {
             change();
         } catch (...) {
