@@ -83,8 +83,9 @@ private:
         const std::string uri = request.Uri;
         try {
             std::string body = BodyOf(co_await DoSendAsync(std::move(request), ct));
-            // A long reply, such as the leaderboards, takes milliseconds to read, map and free.
-            co_return co_await reader.Run<Mapped<T, Map>>(
+            // A long reply, such as the leaderboards, takes milliseconds to read, map and free; nothing but its task waits for
+            // it.
+            co_return co_await reader.RunAfterFrame<Mapped<T, Map>>(
                 [body = std::move(body), map = std::move(map)] { return Mapped<T, Map>(map(Read<T>(body))); });
         } catch (const UnreadableReply& unreadable) {
             logger->Error(unreadable.what(), {Arg::String("uri", uri), Arg::Exception(unreadable.InnerException())});

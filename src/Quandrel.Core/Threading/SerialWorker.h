@@ -23,10 +23,26 @@ public:
 
     template <class T>
     Task<T> Run(std::move_only_function<T()> work) {
+        return Give<T>(std::move(work), &OrderedWriter::Post);
+    }
+
+    /// As Run, but a piece given while a frame runs begins once the frame has done its own work, so that it does not take
+    /// the heap's locks and the caches from the frame: for pieces that only their tasks wait for.
+    template <class T>
+    Task<T> RunAfterFrame(std::move_only_function<T()> work) {
+        return Give<T>(std::move(work), &OrderedWriter::PostAfterFrame);
+    }
+
+    /// Waits until every piece given has run; their tasks still end in a later pass of the main thread.
+    void Flush() { writer.Flush(); }
+
+private:
+    template <class T>
+    Task<T> Give(std::move_only_function<T()> work, void (OrderedWriter::*post)(std::function<void()>)) {
         const TaskCompletionSource<T> done;
         // The writer's jobs are copied, so the work is shared rather than held.
-        writer.Post([done, work = std::make_shared<std::move_only_function<T()>>(std::move(work)), busy = OutstandingWork(),
-                     turn = MainThread::TakeTurn()] {
+        (writer.*post)([done, work = std::make_shared<std::move_only_function<T()>>(std::move(work)), busy = OutstandingWork(),
+                        turn = MainThread::TakeTurn()] {
             try {
                 // The posted action is copied, so it shares the value rather than holding it.
                 const auto value = std::make_shared<T>((*work)());
@@ -38,10 +54,6 @@ public:
         return done.SoleTask();
     }
 
-    /// Waits until every piece given has run; their tasks still end in a later pass of the main thread.
-    void Flush() { writer.Flush(); }
-
-private:
     OrderedWriter writer{"SerialWorker"};
 };
 
