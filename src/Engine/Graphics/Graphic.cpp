@@ -90,6 +90,13 @@ const Bounds& Graphic::MeshBounds() {
     return meshBounds;
 }
 
+std::size_t Graphic::FillAhead() {
+    if (!meshIsStale || space != DrawSpace::Canvas || !CanFillAhead()) {
+        return 0;
+    }
+    return FilledMesh().Vertices.size();
+}
+
 bool Graphic::UvsOverrun() {
     const Mesh& current = CurrentMesh();
     if (!uvsOverrun) {

@@ -57,6 +57,9 @@ public:
     /// Of all the graphics of the run, only this one has filled a mesh by this number: the current mesh's, once it is current.
     std::uint64_t Filling() const { return filling; }
     const Bounds& MeshBounds();
+    /// Fills a stale mesh of the canvas now, rather than as it is next drawn, when filling it now makes the same mesh and
+    /// changes nothing else: for a part that is hidden until an animation shows it. Gives how many vertices it filled.
+    std::size_t FillAhead();
     /// Whether the mesh reaches beyond its texture, which must then repeat; asked once for each filling.
     bool UvsOverrun();
 
@@ -82,6 +85,8 @@ public:
 protected:
     /// `mesh` arrives empty.
     virtual void FillMesh(Mesh& /*mesh*/) {}
+    /// Whether `FillMesh`, called now, would fill what it would when the graphic is drawn, and do nothing more.
+    virtual bool CanFillAhead() { return true; }
 
     void OnRectangleChanged() override { InvalidateMesh(); }
 

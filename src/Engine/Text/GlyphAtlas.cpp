@@ -27,6 +27,11 @@ const GlyphAtlas::Entry& GlyphAtlas::FindAnew(const Font& font, GlyphId glyph) {
     return entry;
 }
 
+bool GlyphAtlas::Holds(const Font& font, GlyphId glyph) const {
+    const auto found = std::ranges::find(fonts, &font, &FontEntries::Of);
+    return found != fonts.end() && found->Known(glyph) != nullptr;
+}
+
 GlyphAtlas::FontEntries& GlyphAtlas::EntriesOf(const Font& font) {
     if (lastFont < fonts.size() && fonts[lastFont].Of() == &font) {
         return fonts[lastFont];

@@ -39,6 +39,8 @@ public:
         }
         return FindAnew(font, glyph);
     }
+    /// Whether the glyph has been added; asking adds nothing.
+    bool Holds(const Font& font, GlyphId glyph) const;
 
 private:
     GlyphAtlas();

@@ -5,6 +5,7 @@
 #include "Engine/Text/RecentTexts.h"
 #include "Engine/Text/TextMesh.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Quandrel::Engine {
@@ -68,11 +69,24 @@ Bounds TextGraphic::TextBounds() {
 void TextGraphic::FillMesh(Mesh& mesh) {
     AddTextQuads(mesh, Layout(), effects, Tint(), UnitsPerPoint());
 
-    // Text that may overflow is meant to.
-    if (reportsOverflow && settings.OverflowMode != TextOverflowMode::Overflow &&
-        (Layout().IsTruncated || Layout().IsOverflowing)) {
+    if (ReportsOverflow()) {
         ContentReport::AddOverflow(Owner().Path() + ": " + text);
     }
+}
+
+bool TextGraphic::CanFillAhead() {
+    if (ReportsOverflow()) {
+        return false;
+    }
+    const GlyphAtlas& atlas = GlyphAtlas::Shared();
+    return std::ranges::all_of(Layout().Glyphs, [&atlas](const PlacedGlyph& glyph) {
+        return !glyph.Glyph.Shape.HasInk() || atlas.Holds(*glyph.Glyph.Font, glyph.Glyph.Shape.Id);
+    });
+}
+
+bool TextGraphic::ReportsOverflow() {
+    return reportsOverflow && settings.OverflowMode != TextOverflowMode::Overflow &&
+           (Layout().IsTruncated || Layout().IsOverflowing);
 }
 
 void TextGraphic::OnRectangleChanged() {

@@ -46,8 +46,13 @@ public:
 
 private:
     void FillMesh(Mesh& mesh) override;
+    /// Lays the text out, and fills it only with glyphs that the atlas holds already: it takes them in the order in which
+    /// texts are first drawn. Nor does a text that would go into the content report fill ahead, as it may never be shown.
+    bool CanFillAhead() override;
     void OnRectangleChanged() override;
 
+    /// Whether filling the mesh puts the text into the content report: it is cut short, and not meant to overflow.
+    bool ReportsOverflow();
     const std::shared_ptr<const ShapedText>& Shaped();
     float UnitsPerPoint() const;
     Bounds ToBounds(const TextBox& box) const;
