@@ -144,6 +144,7 @@ void CelebrationView::BuildFooter(const INavFooterRightSprites& sprites, Action 
 
 Task<> CelebrationView::OnOpen(bool) {
     AnimateIn(startDelay);
+    FillHiddenMeshes();
     return Task<>::CompletedTask();
 }
 

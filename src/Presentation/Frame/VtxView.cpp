@@ -7,6 +7,8 @@
 #include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace Quandrel::Games::Vtx {
 
@@ -45,6 +47,23 @@ void FillMeshesWithin(const Engine::SceneObject& object, const Engine::Canvas& v
     }
 }
 
+/// What a frame of the view's entrance makes of its hidden parts, in vertices filled, where laying out a text or looking at
+/// a graphic at all counts as a few: about a label, or four images.
+constexpr std::size_t HiddenWorkAFrame = 96;
+constexpr std::size_t WorkOfAGraphic = 16;
+
+void GatherHiddenGraphics(const Engine::SceneObject& object, bool hidden, std::vector<Weak<Engine::Graphic>>& into) {
+    hidden = hidden || !object.IsActive();
+    for (std::size_t i = 0; hidden && i < object.GraphicCount(); ++i) {
+        if (Engine::Graphic& graphic = object.GraphicAt(i); graphic.MeshIsStale()) {
+            into.emplace_back(&graphic);
+        }
+    }
+    for (const Ref<Engine::SceneObject>& child : object.Children()) {
+        GatherHiddenGraphics(*child, hidden, into);
+    }
+}
+
 } // namespace
 
 Task<> VtxView::BuildOverFrames() {
@@ -64,6 +83,24 @@ Task<> VtxView::BuildThenLayOutTexts() {
     Build();
     co_await NextBuildFrame();
     LayOutTexts();
+}
+
+IPromise<> VtxView::FillHiddenMeshes() {
+    co_await WaitForNextFrame();
+    std::vector<Weak<Engine::Graphic>> hidden;
+    GatherHiddenGraphics(Owner(), false, hidden);
+
+    for (std::size_t next = 0; next < hidden.size();) {
+        // A part shown meanwhile is filled as it is drawn.
+        for (std::size_t work = 0; next < hidden.size() && work < HiddenWorkAFrame; ++next) {
+            if (const Ref<Engine::Graphic> graphic = hidden[next].Lock(); graphic && !graphic->Owner().IsActiveInHierarchy()) {
+                work += WorkOfAGraphic + graphic->FillAhead();
+            }
+        }
+        if (next < hidden.size()) {
+            co_await WaitForNextFrame();
+        }
+    }
 }
 
 void VtxView::PauseBackgroundMusic(std::optional<float> fadeTime) {

@@ -53,6 +53,10 @@ protected:
     /// atlas come in as they would have. A mesh that changes before then is filled again as it is drawn, and one that has
     /// moved is placed again, in the room that it has.
     void FillMeshes(std::span<Engine::SceneObject* const> opening);
+    /// From `OnOpen`, for a view whose parts stay hidden until its entrance shows them: over the frames after this one, a
+    /// few a frame, lays out and fills the meshes of the parts hidden now, so that the frame that shows a part only places
+    /// it rather than making all of it at once.
+    IPromise<> FillHiddenMeshes();
 
     /// A material of the view's own. Without a shader it shows the texture and can fade.
     Ref<QdMaterial> CreateMaterial(const Ref<QdTexture>& texture, const Engine::Shader* shader = nullptr);

@@ -1,5 +1,6 @@
 #include "Application/Messages/LifecycleMessages.h"
 #include "Domain/DomainExceptions.h"
+#include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/TextGraphic.h"
 #include "Presentation/Bases/Catalogues.h"
 #include "Presentation/Frame/MessageBoxes.h"
@@ -156,17 +157,51 @@ class FilledView final : public ViewOf<FilledModel> {
     Ref<Label> opening;
 };
 
+struct EntranceModel {};
+
+/// A popup whose entrance shows its parts later: a shown label, then many hidden panels and two hidden labels, one of
+/// glyphs that the shown one draws and one of glyphs that nothing draws.
+class EntranceView final : public ViewOf<EntranceModel> {
+public:
+    static constexpr int HiddenPanels = 12;
+
+private:
+    void Build() override {
+        Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Size(200, 40), .Name = "shown"},
+                       .Text = Text::Debug("Held glyphs")});
+        const auto hidden = ControlContainer::Create({.Parent = this, .Enabled = false, .Layout = Fill(), .Name = "hidden"});
+        for (int i = 0; i < HiddenPanels; ++i) {
+            Panel::Create({.Control = {.Parent = hidden,
+                                       .Layout = TopLeft().Offset(5.0f * i, -50).Size(4, 4),
+                                       .Name = "panel" + std::to_string(i)},
+                           .Color = Color{0, 0, 1}});
+        }
+        for (const char* text : {"held", "Quiz"}) {
+            Label::Create(
+                {.Control = {.Parent = this, .Enabled = false, .Layout = TopLeft().Offset(0, -60).Size(200, 40), .Name = text},
+                 .Text = Text::Debug(text)});
+        }
+    }
+
+    Task<> OnOpen(bool) override {
+        FillHiddenMeshes();
+        return Task<>::CompletedTask();
+    }
+};
+
 class PageScreen final : public ScreenOf<PageView> {};
 class DialogScreen final : public ScreenOf<DialogView> {};
 class StagedScreen final : public ScreenOf<StagedView> {};
 class LabelledScreen final : public ScreenOf<LabelledView> {};
 class FilledScreen final : public ScreenOf<FilledView> {};
+class EntranceScreen final : public ScreenOf<EntranceView> {};
 
 const ScreenRegistration<PageScreen> PageRegistration;
 const ScreenRegistration<DialogScreen> DialogRegistration;
 const ScreenRegistration<StagedScreen> StagedRegistration;
 const ScreenRegistration<LabelledScreen> LabelledRegistration;
 const ScreenRegistration<FilledScreen> FilledRegistration;
+const ScreenRegistration<EntranceScreen> EntranceRegistration;
 
 struct ModelWithoutScreen {};
 
@@ -345,6 +380,44 @@ TEST_F(ScreenStack, AViewFillsTheMeshesOfWhatItOpensOnBeforeItFirstDrawsAndDraws
     EXPECT_EQ(text("opening")->Filling(), filled);
     EXPECT_FALSE(text("opening")->MeshIsStale());
     EXPECT_FALSE(text("opening")->CurrentMesh().Indices.empty());
+}
+
+TEST_F(ScreenStack, AnEntranceFillsItsHiddenPartsAFewAFrameSoThatShowingThemMakesOnlyWhatTheAtlasLacks) {
+    const auto creation = screens->Create(EntranceModel{});
+    Settle();
+    ASSERT_TRUE(creation.IsCompleted());
+    creation.Result()->Open(false).SurfaceErrors();
+
+    const auto graphicOf = [this](const std::string& name) { return Find(name)->Owner().GraphicAt(0).AsGraphic(); };
+    std::vector<Engine::Graphic*> panels;
+    for (int i = 0; i < EntranceView::HiddenPanels; ++i) {
+        panels.push_back(graphicOf("panel" + std::to_string(i)));
+    }
+    const auto stalePanels = [&panels] { return std::ranges::count_if(panels, &Engine::Graphic::MeshIsStale); };
+    EXPECT_EQ(stalePanels(), EntranceView::HiddenPanels) << "nothing is filled as it opens";
+    Step();
+    EXPECT_FALSE(graphicOf("shown")->MeshIsStale());
+    const auto afterOne = stalePanels();
+    EXPECT_GT(afterOne, 0) << "not all in one frame";
+    EXPECT_LT(afterOne, EntranceView::HiddenPanels);
+    RunFor(0.5f);
+    EXPECT_EQ(stalePanels(), 0);
+
+    const auto held = Find<Label>("held")->TextComponent();
+    const auto lacking = Find<Label>("Quiz")->TextComponent();
+    EXPECT_FALSE(held->MeshIsStale());
+    EXPECT_TRUE(lacking->IsLaidOut());
+    EXPECT_TRUE(lacking->MeshIsStale()) << "its glyphs go into the atlas in the order in which texts are drawn";
+    const Engine::PlacedGlyph& quiz = lacking->Layout().Glyphs.at(0);
+    EXPECT_FALSE(Engine::GlyphAtlas::Shared().Holds(*quiz.Glyph.Font, quiz.Glyph.Shape.Id));
+
+    for (const char* name : {"hidden", "held", "Quiz"}) {
+        Find(name)->Enable();
+    }
+    Step();
+    EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 1) << "only the text of glyphs new to the atlas";
+    EXPECT_TRUE(Engine::GlyphAtlas::Shared().Holds(*quiz.Glyph.Font, quiz.Glyph.Shape.Id));
+    EXPECT_THAT(Capture().At(2, 52), IsColor(Blue));
 }
 
 TEST_F(ScreenStack, AScreenThatIsStillBeingBuiltTakesNoTouches) {

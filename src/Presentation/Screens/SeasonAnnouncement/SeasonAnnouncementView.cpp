@@ -162,6 +162,7 @@ void SeasonAnnouncementView::BuildCoach(const Ref<Control>& body) {
 
 Task<> SeasonAnnouncementView::OnOpen(bool /*animate*/) {
     AnimateIn();
+    FillHiddenMeshes();
     return Task<>::CompletedTask();
 }
 

@@ -194,6 +194,7 @@ void VipPurchaseConfirmationView::BuildButton() {
 
 Task<> VipPurchaseConfirmationView::OnOpen(bool) {
     AnimateIn(0.5f);
+    FillHiddenMeshes();
     return Task<>::CompletedTask();
 }
 
