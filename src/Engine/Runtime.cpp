@@ -1,5 +1,6 @@
 #include "Engine/Runtime.h"
 
+#include "Engine/Graphics/Graphic.h"
 #include "Engine/Math/Fingerprint.h"
 #include "Engine/Platform/Allocator.h"
 #include "Engine/Platform/Console.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <stdexcept>
 #include <utility>
@@ -27,7 +29,7 @@ namespace {
 
 constexpr float DragThresholdUnits = 8;
 
-/// A draw list that fills more meshes than this shows a screen anew, or much of one: a quiet frame fills a handful.
+/// A frame that fills more meshes than this shows a screen anew, or much of one: a quiet frame fills a handful.
 constexpr int MeshesOfANewScreen = 32;
 
 /// How many of the objects that it and earlier frames tore down a frame may free, a closed scene being thousands of them:
@@ -151,9 +153,12 @@ void Runtime::Step(float deltaTime) {
     // Reading the thread's processor time is a system call, made twice a frame; the short span of drawing is timed by
     // the wall clock, which is not one.
     const double start = ThreadMilliseconds();
+    // A view may fill its meshes while it is hidden, ahead of the frame that first draws them: those count as much.
+    const std::uint64_t fillingsBefore = Graphic::Fillings();
     RunPhases(deltaTime);
     drawList->Build();
-    const std::size_t freeing = FreeingBudget(drawList->MeshesRebuilt(), freeingPutOff);
+    const auto meshesFilled = static_cast<int>(Graphic::Fillings() - fillingsBefore);
+    const std::size_t freeing = FreeingBudget(meshesFilled, freeingPutOff);
     freeingPutOff = freeing == 0;
     FreePostponed(freeing);
     // The device's compiler takes blocks by the megabyte and writes little of them: the heap's room, brought in under
@@ -162,8 +167,7 @@ void Runtime::Step(float deltaTime) {
         heapRoom.KeepUp();
     }
 
-    lastFrame = {
-        .DrawCalls = drawList->DrawCalls(), .MeshesRebuilt = drawList->MeshesRebuilt(), .MeshesMoved = drawList->MeshesMoved()};
+    lastFrame = {.DrawCalls = drawList->DrawCalls(), .MeshesRebuilt = meshesFilled, .MeshesMoved = drawList->MeshesMoved()};
     double milliseconds = 0;
     if (const std::optional<std::uint64_t> look = DrawsEveryFrame() ? ChangedLook() : std::nullopt) {
         milliseconds = ThreadMilliseconds() - start;

@@ -38,8 +38,8 @@ struct RuntimeOptions {
 struct FrameStats {
     double CpuMilliseconds = 0; ///< On the main thread, outside the graphics device.
     int DrawCalls = 0;
-    int MeshesRebuilt = 0;
-    int MeshesMoved = 0; ///< Into world space, rather than kept from an earlier frame.
+    int MeshesRebuilt = 0; ///< Filled in the frame, by its drawing or ahead of it.
+    int MeshesMoved = 0;   ///< Into world space, rather than kept from an earlier frame.
     /// Whether it went to the graphics device, known from the end-of-frame pass on. A frame that would look the same as the
     /// last one drawn is not drawn.
     bool IsDrawn = false;

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,6 +69,20 @@ protected:
     Ref<Slowness> slowness = SceneObject::Create("slowness")->AddComponent<Slowness>();
 };
 
+/// Fills the meshes that it is given in the frame pass, ahead of drawing, as a view does while it is hidden.
+class AheadOfDrawing final : public Component {
+public:
+    std::vector<Ref<Graphic>> Graphics;
+
+private:
+    void OnAttach() override { ListenTo(FramePhase::Frame); }
+    void OnFrame(float /*deltaTime*/) override {
+        for (const Ref<Graphic>& graphic : std::exchange(Graphics, {})) {
+            graphic->CurrentMesh();
+        }
+    }
+};
+
 TEST_F(RuntimeTest, WhatAFrameFreesIsTheSameHoweverLongTheFrameTakes) {
     const std::vector<std::size_t> quick = FreeingOfAScreen({});
     ASSERT_GT(quick.size(), 2U);
@@ -93,6 +108,29 @@ TEST_F(RuntimeTest, AFrameThatFillsANewScreensMeshesFreesNoneOfTheOneThatItRepla
     EXPECT_LT(Object::LiveCount(), live);
     Step(10);
     EXPECT_EQ(PostponedFreesLeft(), 0U);
+}
+
+TEST_F(RuntimeTest, MeshesFilledAheadOfDrawingCountAsTheFramesAsMuchAsThoseThatItDraws) {
+    const Weak<SceneObject> old = AddQuads(3);
+    const Weak<SceneObject> hidden = AddQuads(40);
+    hidden.Lock()->SetActive(false);
+    Step();
+
+    old.Lock()->Destroy();
+    const Ref<AheadOfDrawing> filler = SceneObject::Create("filler")->AddComponent<AheadOfDrawing>();
+    for (const Ref<SceneObject>& quad : hidden.Lock()->Children()) {
+        filler->Graphics.push_back(quad->GetComponent<QuadGraphic>());
+    }
+    const std::int64_t live = Object::LiveCount();
+    Step();
+    EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 40);
+    EXPECT_EQ(Object::LiveCount(), live);
+
+    // Shown, they are drawn as filled, and the quiet frames after free the old screen.
+    hidden.Lock()->SetActive(true);
+    Step();
+    EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 0);
+    EXPECT_LT(Object::LiveCount(), live);
 }
 
 TEST_F(RuntimeTest, AScreenThatFillsManyMeshesInEveryFrameStillFreesTheOneThatItReplaced) {

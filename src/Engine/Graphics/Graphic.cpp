@@ -33,7 +33,6 @@ const Mesh& Graphic::FilledMesh() {
 
     meshBounds = mesh.Bounds();
     uvsOverrun.reset();
-    static std::uint64_t fillings = 0;
     filling = ++fillings;
     return mesh;
 }

@@ -56,6 +56,8 @@ public:
     const Mesh& CurrentMesh() { return meshIsStale ? FilledMesh() : mesh; }
     /// Of all the graphics of the run, only this one has filled a mesh by this number: the current mesh's, once it is current.
     std::uint64_t Filling() const { return filling; }
+    /// How many meshes all the graphics of the run have filled, wherever they were asked for.
+    static std::uint64_t Fillings() { return fillings; }
     const Bounds& MeshBounds();
     /// Fills a stale mesh of the canvas now, rather than as it is next drawn, when filling it now makes the same mesh and
     /// changes nothing else: for a part that is hidden until an animation shows it. Gives how many vertices it filled.
@@ -94,6 +96,8 @@ private:
     const Mesh& FilledMesh();
     /// Brings the placement up to date with the mesh.
     const Rect& Covered();
+
+    static inline std::uint64_t fillings = 0;
 
     Ref<Material> material;
     Mesh mesh;

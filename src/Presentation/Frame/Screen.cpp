@@ -32,9 +32,9 @@ Task<> Screen::Open(bool animate) {
     return OnOpen(animate);
 }
 
-void Screen::LayOutTexts() {
+void Screen::PrepareToDraw() {
     if (rootView) {
-        rootView->LayOutTexts();
+        rootView->PrepareToDraw();
     }
 }
 

@@ -96,7 +96,7 @@ Task<Ref<Screen>> ScreenManager::BuildInPlaceOfAll(ScreenModel model) {
     std::erase(building, screen);
     DisposeLeaving();
     // This frame makes nothing, and the next, which shows the screen, draws every one of its graphics anew.
-    screen->LayOutTexts();
+    screen->PrepareToDraw();
     co_return screen;
 }
 

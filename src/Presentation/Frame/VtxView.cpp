@@ -1,8 +1,8 @@
 #include "Presentation/Frame/VtxView.h"
 
 #include "Engine/Graphics/Canvas.h"
+#include "Engine/Graphics/Graphic.h"
 #include "Engine/Graphics/Stage.h"
-#include "Engine/Text/TextGraphic.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
 #include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
 
@@ -14,36 +14,28 @@ namespace Quandrel::Games::Vtx {
 
 namespace {
 
-void LayOutTextsWithin(const Engine::SceneObject& object) {
-    if (!object.IsActive()) {
-        return;
-    }
-    if (Engine::TextGraphic* const text = object.GetComponent<Engine::TextGraphic>()) {
-        text->Layout();
-    }
-    for (const Ref<Engine::SceneObject>& child : object.Children()) {
-        LayOutTextsWithin(*child);
-    }
-}
-
-/// As drawing meets them: an object's graphics in order, then its children's. What is switched off is not drawn, nor is all
-/// below a canvas that is, but for the view's, which is switched on as the view opens. An object of `opening` and all below
-/// it are not yet running, as it is not yet active.
-void FillMeshesWithin(const Engine::SceneObject& object, const Engine::Canvas& view,
-                      std::span<Engine::SceneObject* const> opening) {
+/// As the canvas above the view walks it to draw it: an inactive object draws nothing below it, nor does one whose own canvas
+/// is switched off, but for the view's, which is switched on as the view is shown. An object of `opening` is drawn though
+/// inactive, as the view activates it as it opens.
+void PrepareToDrawWithin(const Engine::SceneObject& object, const Engine::Canvas& view,
+                         std::span<Engine::SceneObject* const> opening) {
     if (!object.IsActive() && std::ranges::find(opening, &object) == opening.end()) {
         return;
     }
     if (const Engine::Canvas* const canvas = Engine::CanvasOn(object); canvas && canvas != &view && !canvas->IsSwitchedOn()) {
         return;
     }
+    // By index, because filling a mesh may add to the tree.
     for (std::size_t i = 0; i < object.GraphicCount(); ++i) {
         if (Engine::Graphic& graphic = object.GraphicAt(i); graphic.IsSwitchedOn() && !graphic.IsDestroyed()) {
-            graphic.PlacedVertices(graphic.MeshToWorld());
+            graphic.FillAhead();
+            if (!graphic.MeshIsStale()) {
+                graphic.PlacedVertices(graphic.MeshToWorld());
+            }
         }
     }
-    for (const Ref<Engine::SceneObject>& child : object.Children()) {
-        FillMeshesWithin(*child, view, opening);
+    for (std::size_t i = 0; i < object.Children().size(); ++i) {
+        PrepareToDrawWithin(*object.Children()[i], view, opening);
     }
 }
 
@@ -71,18 +63,14 @@ Task<> VtxView::BuildOverFrames() {
     return Task<>::CompletedTask();
 }
 
-void VtxView::LayOutTexts() {
-    LayOutTextsWithin(Owner());
+void VtxView::PrepareToDraw(std::span<Engine::SceneObject* const> opening) {
+    PrepareToDrawWithin(Owner(), *Engine::CanvasOn(Owner()), opening);
 }
 
-void VtxView::FillMeshes(std::span<Engine::SceneObject* const> opening) {
-    FillMeshesWithin(Owner(), *Engine::CanvasOn(Owner()), opening);
-}
-
-Task<> VtxView::BuildThenLayOutTexts() {
+Task<> VtxView::BuildThenPrepareToDraw() {
     Build();
     co_await NextBuildFrame();
-    LayOutTexts();
+    PrepareToDraw();
 }
 
 IPromise<> VtxView::FillHiddenMeshes() {

@@ -36,23 +36,19 @@ public:
     void UnPauseBackgroundMusic(std::optional<float> fadeTime = {});
 
     /// Once the controls are made and sized, while the view is still hidden (within `BuildOverFrames`, or as the screen
-    /// waits to be pushed): shapes and lays out the texts of those that are enabled, as the first frame that shows the view
-    /// would otherwise do in the midst of drawing everything else for the first time. A text that changes, or whose
-    /// rectangle does, before then is laid out again as it is drawn.
-    void LayOutTexts();
+    /// waits to be pushed): makes ready what the first frame that shows the view will draw, as that frame would otherwise do
+    /// in the midst of drawing everything for the first time. That is what is enabled, and the disabled `opening` that the
+    /// view enables as it opens. It lays out their texts, fills the meshes that may be filled ahead (`Graphic::FillAhead`), in
+    /// the order of drawing, and places their vertices where they stand. A graphic that changes before then is filled again as
+    /// it is drawn, and one that has moved is placed again, in the room that it has.
+    void PrepareToDraw(std::span<Engine::SceneObject* const> opening = {});
 
 protected:
     /// Within `BuildOverFrames`: the rest goes on in the next frame. When the view goes first, it never goes on.
     IPromise<> NextBuildFrame() { return WaitForNextFrame(); }
-    /// For a view that makes its controls in one frame and has many texts: `Build` in this frame, `LayOutTexts` in the next.
-    Task<> BuildThenLayOutTexts();
-    /// Within `BuildOverFrames`, once the controls are made and sized: fills the meshes of all that the first frame that shows
-    /// the view will draw, laying out their texts, and places their vertices where they stand, as that frame would otherwise
-    /// do in the midst of drawing everything for the first time. That is what is enabled, and the disabled `opening` that the
-    /// view enables as it opens. They are filled in the order of drawing, so that the glyphs that their texts bring to the
-    /// atlas come in as they would have. A mesh that changes before then is filled again as it is drawn, and one that has
-    /// moved is placed again, in the room that it has.
-    void FillMeshes(std::span<Engine::SceneObject* const> opening);
+    /// For a view that makes its controls in one frame and has many graphics: `Build` in this frame, `PrepareToDraw` in the
+    /// next.
+    Task<> BuildThenPrepareToDraw();
     /// From `OnOpen`, for a view whose parts stay hidden until its entrance shows them: over the frames after this one, a
     /// few a frame, lays out and fills the meshes of the parts hidden now, so that the frame that shows a part only places
     /// it rather than making all of it at once.

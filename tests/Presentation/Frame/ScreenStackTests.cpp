@@ -1,13 +1,19 @@
 #include "Application/Messages/LifecycleMessages.h"
 #include "Domain/DomainExceptions.h"
+#include "Engine/Platform/ContentReport.h"
 #include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/TextGraphic.h"
+#include "Engine/Text/TextMesh.h"
 #include "Presentation/Bases/Catalogues.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/Presenter.h"
 #include "Presentation/Frame/ScreenOf.h"
 #include "Presentation/Support/FrameTest.h"
 #include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
 
 namespace Quandrel::Games::Vtx {
 
@@ -115,18 +121,19 @@ class StagedView final : public ViewOf<StagedModel> {
 
 struct LabelledModel {};
 
-/// A shown label and a hidden one, made in one frame and laid out in the next.
+/// A shown label, one whose glyphs have never been drawn, one cut short that goes into the content report and a hidden one,
+/// made in one frame and made ready to draw in the next.
 class LabelledView final : public ViewOf<LabelledModel> {
     Task<> BuildOverFrames() override {
-        for (const bool enabled : {true, false}) {
-            Label::Create({.Control = {.Parent = this,
-                                       .Enabled = enabled,
-                                       .Layout = TopLeft().Size(200, 40),
-                                       .Name = enabled ? "shown" : "hidden"},
-                           .Text = Text::Debug("A line of text")});
+        for (const auto& [name, text, width, enabled] : {std::tuple{"shown", Text::Debug("A line of text"), 200, true},
+                                                         std::tuple{"unseen", Text::Debug("Jumbo quiz"), 200, true},
+                                                         std::tuple{"cut short", Text("A line of text"), 30, true},
+                                                         std::tuple{"hidden", Text::Debug("A line of text"), 200, false}}) {
+            Label::Create({.Control = {.Parent = this, .Enabled = enabled, .Layout = TopLeft().Size(width, 40), .Name = name},
+                           .Text = text});
         }
         co_await NextBuildFrame();
-        LayOutTexts();
+        PrepareToDraw();
     }
 };
 
@@ -146,7 +153,7 @@ class FilledView final : public ViewOf<FilledModel> {
         create("hidden", false);
         co_await NextBuildFrame();
         Engine::SceneObject* const enabledOnOpening = &opening->Owner();
-        FillMeshes({&enabledOnOpening, 1});
+        PrepareToDraw({&enabledOnOpening, 1});
     }
 
     Task<> OnOpen(bool) override {
@@ -341,7 +348,14 @@ TEST_F(ScreenStack, AScreenBuiltOverFramesArrivesWholeAndOnlyThenDoesTheCoverLif
     EXPECT_THAT(Capture().At(195, 400), IsColor(Green));
 }
 
-TEST_F(ScreenStack, AViewLaysOutTheTextsThatItShowsBeforeItFirstDrawsAndDrawsWithThatLayout) {
+TEST_F(ScreenStack, AViewMakesReadyTheTextsThatItShowsBeforeItFirstDrawsAndDrawsThemAsMade) {
+    // What the page shows has been drawn, and so have its glyphs, whole and cut short.
+    for (const float width : {200, 30}) {
+        Label::Create(
+            {.Control = {.Parent = screens->Top(), .Layout = TopLeft().Size(width, 40)}, .Text = Text::Debug("A line of text")});
+    }
+    Step();
+
     const auto creation = screens->Create(LabelledModel{});
     const auto text = [this](const char* name) { return Find<Label>(name)->TextComponent(); };
     EXPECT_FALSE(text("shown")->IsLaidOut());
@@ -350,17 +364,37 @@ TEST_F(ScreenStack, AViewLaysOutTheTextsThatItShowsBeforeItFirstDrawsAndDrawsWit
     }
     ASSERT_TRUE(creation.IsCompleted());
     EXPECT_TRUE(text("shown")->IsLaidOut());
+    EXPECT_FALSE(text("shown")->MeshIsStale());
+    // Glyphs take their places in the atlas in the order first drawn, so a text with new ones is filled as it is drawn.
+    EXPECT_TRUE(text("unseen")->IsLaidOut());
+    EXPECT_TRUE(text("unseen")->MeshIsStale());
+    // Filling a text cut short reports it, and the report lists only what was drawn: it is filled as it is drawn.
+    ASSERT_TRUE(text("cut short")->IsLaidOut());
+    ASSERT_TRUE(std::ranges::all_of(text("cut short")->Layout().Glyphs, [](const Engine::PlacedGlyph& placed) {
+        return !placed.Glyph.Shape.HasInk() || Engine::GlyphAtlas::Shared().Holds(*placed.Glyph.Font, placed.Glyph.Shape.Id);
+    }));
+    EXPECT_TRUE(text("cut short")->MeshIsStale());
+    EXPECT_THAT(Engine::ContentReport::Take().Overflows, IsEmpty());
     EXPECT_FALSE(text("hidden")->IsLaidOut());
+    EXPECT_TRUE(text("hidden")->MeshIsStale());
 
     const Engine::TextLayout* const laidOut = &text("shown")->Layout();
+    const std::uint64_t filling = text("shown")->Filling();
     creation.Result()->Open(false).SurfaceErrors();
     Settle();
     EXPECT_THAT(Stack(), Contains("LabelledScreen"));
     EXPECT_EQ(&text("shown")->Layout(), laidOut);
-    EXPECT_FALSE(text("shown")->MeshIsStale());
+    EXPECT_EQ(text("shown")->Filling(), filling);
+    EXPECT_FALSE(text("unseen")->MeshIsStale());
+    EXPECT_THAT(Engine::ContentReport::Take().Overflows, ElementsAre(testing::HasSubstr("cut short: A line of text")));
 }
 
 TEST_F(ScreenStack, AViewFillsTheMeshesOfWhatItOpensOnBeforeItFirstDrawsAndDrawsThem) {
+    // Its glyphs have been drawn, as only then may a text be filled ahead.
+    Label::Create(
+        {.Control = {.Parent = screens->Top(), .Layout = TopLeft().Size(200, 40)}, .Text = Text::Debug("A line of text")});
+    Step();
+
     const auto creation = screens->Create(FilledModel{});
     const auto text = [this](const char* name) { return Find<Label>(name)->TextComponent(); };
     for (int frame = 0; frame < 5 && !creation.IsCompleted(); ++frame) {

@@ -73,7 +73,7 @@ Task<> AvatarSelectView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().AvatarSelect(), ShaderStore::AlphaSelfIllum());
     co_await BuildPopupOverFrames({.Size = {atlas.AvatarSelect_TopBar().Size().x, 664}});
     co_await NextBuildFrame();
-    LayOutTexts();
+    PrepareToDraw();
 }
 
 void AvatarSelectView::CreateHeader() {

@@ -28,7 +28,7 @@ Task<> ChangeNameView::BuildOverFrames() {
     // The coach's bubble is sized from its words, whose shaping is as much as the rest of the content's making.
     co_await NextBuildFrame();
     CreateFooter(content);
-    LayOutTexts();
+    PrepareToDraw();
 }
 
 void ChangeNameView::CreateHeader() {

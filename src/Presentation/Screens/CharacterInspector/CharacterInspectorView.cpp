@@ -33,7 +33,7 @@ Task<> CharacterInspectorView::BuildOverFrames() {
     co_await NextBuildFrame();
     statsTab->BuildLower(presenter, *model);
     co_await NextBuildFrame();
-    FillMeshes({});
+    PrepareToDraw();
 
     const ControlArgs wholeScreen{.Parent = Parent(), .Layout = FullScreen()};
     if (model->HighlightUpgrade) {

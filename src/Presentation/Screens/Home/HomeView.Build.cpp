@@ -52,7 +52,7 @@ Task<> HomeView::BuildOverFrames() {
     co_await NextBuildFrame();
     BuildRewarders();
     // The last part makes little, and the first frame that shows the screen draws every one of its graphics anew.
-    LayOutTexts();
+    PrepareToDraw();
 }
 
 void HomeView::OnTap(const Ref<Control>& control, Action request) {

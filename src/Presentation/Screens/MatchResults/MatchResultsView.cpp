@@ -87,7 +87,7 @@ Task<> MatchResultsView::BuildOverFrames() {
         rewardAnimation = CreateRewardAnimation(*model->Rewards);
     }
     // The first frame that shows the results would otherwise fill every one of their meshes amid drawing them.
-    FillMeshes({});
+    PrepareToDraw();
 }
 
 void MatchResultsView::BuildBackgrounds() {

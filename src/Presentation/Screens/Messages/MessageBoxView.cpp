@@ -70,7 +70,7 @@ Task<> MessageBoxView::BuildOverFrames() {
     co_await BuildPopupOverFrames({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 500}});
     co_await NextBuildFrame();
     CreateRest();
-    FillMeshes({});
+    PrepareToDraw();
 }
 
 void MessageBoxView::CreateHeader() {

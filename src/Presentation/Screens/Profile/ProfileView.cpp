@@ -54,7 +54,7 @@ Task<> ProfileView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().Profile(), ShaderStore::AlphaSelfIllum());
     co_await BuildPopupOverFrames({.Size = {atlas.PopUp_TopBar().Size().x, 664}});
     co_await NextBuildFrame();
-    LayOutTexts();
+    PrepareToDraw();
 }
 
 void ProfileView::CreateHeader() {

@@ -85,7 +85,7 @@ Task<> RoadToGloryView::BuildOverFrames() {
             opening.push_back(&item.Control->Owner());
         }
     }
-    FillMeshes(opening);
+    PrepareToDraw(opening);
 }
 
 void RoadToGloryView::Create_ScrollView() {

@@ -18,7 +18,7 @@ class SeasonAnnouncementPresenter;
 /// The new season's poster. Once the coach has spoken, a touch anywhere leads on.
 class SeasonAnnouncementView final : public ViewOf<SeasonAnnouncementModel, SeasonAnnouncementPresenter> {
 private:
-    Task<> BuildOverFrames() override { return BuildThenLayOutTexts(); }
+    Task<> BuildOverFrames() override { return BuildThenPrepareToDraw(); }
     void Build() override;
     void BuildHeader();
     void BuildTitle(const Ref<Control>& body);

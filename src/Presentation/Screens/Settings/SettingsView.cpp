@@ -32,7 +32,7 @@ Task<> SettingsView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().Settings(), ShaderStore::AlphaSelfIllum());
     co_await BuildPopupOverFrames({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 664}});
     co_await NextBuildFrame();
-    LayOutTexts();
+    PrepareToDraw();
 }
 
 Task<> SettingsView::OnOpen(bool /*animate*/) {

@@ -51,7 +51,7 @@ Task<> SocialProfileView::BuildOverFrames() {
     co_await NextBuildFrame();
     BuildLowerStats(cells);
     BuildUserId();
-    FillMeshes({});
+    PrepareToDraw();
 }
 
 void SocialProfileView::BuildBackground() {

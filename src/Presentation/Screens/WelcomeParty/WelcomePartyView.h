@@ -11,7 +11,7 @@ class WelcomePartyPresenter;
 /// The hats won so far over the two party skins; once there are enough, a button under each skin.
 class WelcomePartyView final : public PopupViewOf<WelcomePartyModel, WelcomePartyPresenter> {
 private:
-    Task<> BuildOverFrames() override { return BuildThenLayOutTexts(); }
+    Task<> BuildOverFrames() override { return BuildThenPrepareToDraw(); }
     void Build() override;
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;
