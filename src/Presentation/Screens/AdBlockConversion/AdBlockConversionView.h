@@ -13,6 +13,7 @@ public:
     void PurchaseNotAllowed();
 
 private:
+    Task<> BuildOverFrames() override { return BuildThenPrepareToDraw(); }
     void Build() override;
     void CreateHeader() override;
     void CreateTitle();

@@ -13,6 +13,7 @@ class SkinEventPresenter;
 /// The points and the time left over a row of every character in the event's skin, dressed in the event's theme.
 class SkinEventView final : public PopupViewOf<SkinEventModel, SkinEventPresenter> {
 private:
+    Task<> BuildOverFrames() override { return BuildThenPrepareToDraw(); }
     void Build() override;
     Task<> OnOpen(bool animate) override;
 

@@ -21,6 +21,12 @@ void StepBack(const Ref<Control>& control) {
 
 } // namespace
 
+Task<> SpecialOfferView::BuildOverFrames() {
+    Build();
+    PrepareToDraw();
+    return Task<>::CompletedTask();
+}
+
 void SpecialOfferView::BuildCard(float height, SpecialPackConversionReward::Look cardLook) {
     look = std::move(cardLook);
     aclTrophyIn = Retained(AudioClipLibrary().MatchResults_TrophyIn(), this);

@@ -48,6 +48,10 @@ protected:
 
     virtual SpecialPackConversionRewarder::Flights RewardFlights() const = 0;
 
+    /// `Build`, and what the first frame that shows the card would fill, in this frame: the card's sparkles turn, and draw
+    /// from the game's random numbers, from the moment that they are made, so it is made in the frame that asks for it.
+    Task<> BuildOverFrames() override;
+
     /// The first step of `Build`.
     void BuildCard(float height, SpecialPackConversionReward::Look cardLook);
     void BuildBackground(float top, float bottom, const Sprite& stroke, const Ref<QdTexture>& hexagonTile);

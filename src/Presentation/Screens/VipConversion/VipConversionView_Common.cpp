@@ -62,9 +62,12 @@ Task<> VipConversionView_Common::BuildOffer(float height) {
     Create_Header();
     Create_RewardsStrip();
     Create_Title();
+    // Each part begins by making ready to draw what the parts before it made, so that the first frame shown draws little anew.
     co_await NextBuildFrame();
+    PrepareToDraw();
     Create_UpperPerks();
     co_await NextBuildFrame();
+    PrepareToDraw();
     Create_LowerPerks();
     Create_HeaderSparkles();
     Create_BuyButton(TopCenter().Pivot_MiddleCenter().Offset(2, -525));

@@ -63,14 +63,15 @@ Task<> VipConversionView_Others::OnOpen(bool) {
 Task<> VipConversionView_Others::BuildOverFrames() {
     const Proportions proportions = ProportionsOf(*model);
 
-    // The frame and its texts, then what moves from the moment it is made: the sparkles, the rewards' turning glows, and
-    // what follows them.
+    // The frame and its texts, then, once they are ready to draw, what moves from the moment it is made: the sparkles, the
+    // rewards' turning glows, and what follows them.
     BuildFrame(proportions.ViewHeight);
     Create_BandedBackground();
     Create_Header();
     Create_Title();
     Create_Text2();
     co_await NextBuildFrame();
+    PrepareToDraw();
     Create_HeaderSparkles();
     Create_Rewards();
     Create_Avatars();
