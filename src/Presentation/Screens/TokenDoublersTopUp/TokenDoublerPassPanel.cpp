@@ -39,19 +39,17 @@ Ref<TokenDoublerPassPanel> TokenDoublerPassPanel::CreateCard(const CreateArgs& a
 }
 
 void TokenDoublerPassPanel::BuildAmount(const Ref<Control>& content, TimeSpan duration) {
-    const auto amount =
-        Label::Create({.Control = {.Parent = content,
-                                   .Layout = BottomLeft().Offset(11.5f, Select(2.0f, {.es = -3})).Size(132, 40),
-                                   .Name = "amount"},
-                       .Text = Texts().Format("screens.tokenDoublersTopUp.passBody", RoundToInt(duration.TotalMinutes())),
-                       .QdStyle = VtxLabelStyles::HeadingXXLItalic(),
-                       .Alignment = TextAlignment::BaselineLeft,
-                       .CharacterSpacing = -1,
-                       .Color = VtxColors::TextWhite,
-                       .Face = {1.3f},
-                       .LineSpacing = Select(0.0f, {.jp = -29, .ko = -29}),
-                       .Outline = {VtxColors::StrokeBlack, 3}});
-    amount->SetStyle(FontStyleFlags::Italic);
+    Label::Create({.Control = {.Parent = content,
+                               .Layout = BottomLeft().Offset(11.5f, Select(2.0f, {.es = -3})).Size(132, 40),
+                               .Name = "amount"},
+                   .Text = Texts().Format("screens.tokenDoublersTopUp.passBody", RoundToInt(duration.TotalMinutes())),
+                   .QdStyle = AmountStyle(VtxLabelStyles::HeadingXXLItalic()),
+                   .Alignment = TextAlignment::BaselineLeft,
+                   .CharacterSpacing = -1,
+                   .Color = VtxColors::TextWhite,
+                   .Face = {1.3f},
+                   .LineSpacing = Select(0.0f, {.jp = -29, .ko = -29}),
+                   .Outline = {VtxColors::StrokeBlack, 3}});
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::TokenDoublersTopUp

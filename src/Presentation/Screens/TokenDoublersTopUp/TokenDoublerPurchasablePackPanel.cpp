@@ -18,13 +18,12 @@ TokenDoublerPurchasablePackPanel::Create(const CreateArgs& args, const TokenDoub
 void TokenDoublerPurchasablePackPanel::BuildAmount(const Ref<Control>& content, int amount) {
     amountLabel = Label::Create({.Control = {.Parent = content, .Layout = BottomRight().Offset(-12, -13), .Name = "amount"},
                                  .Text = Format("<color {0}>x</color>{1}", ToHex(VtxColors::TextYellow, true), amount),
-                                 .QdStyle = VtxLabelStyles::DisplayLItalic(),
+                                 .QdStyle = AmountStyle(VtxLabelStyles::DisplayLItalic()),
                                  .Alignment = TextAlignment::BaselineRight,
                                  .CharacterSpacing = -1,
                                  .Color = VtxColors::TextWhite,
                                  .Face = {1.3f},
                                  .Outline = {VtxColors::StrokeBlack, 3}});
-    amountLabel->SetStyle(FontStyleFlags::Italic);
 }
 
 void TokenDoublerPurchasablePackPanel::AnimateReward(float time) {
