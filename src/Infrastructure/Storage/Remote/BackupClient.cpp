@@ -46,10 +46,10 @@ BackupClient::BackupClient(Ref<IHttpHandler> transport, Ref<IIdTokenProvider> to
     client->DefaultRequestHeaders().Add(Contracts::QdHttpHeaders::API_KEY, this->config->Settings().FunctionsKey);
 }
 
-Task<> BackupClient::BackupAsync(BackupRequestDto dto) {
+Task<> BackupClient::BackupAsync(RequestJson<BackupRequestDto> request) {
     logger->Info("BACKUP request started.");
     try {
-        co_await PostAsync(config->BackupUri(), SerializeJson(dto));
+        co_await PostAsync(config->BackupUri(), std::move(request.Text));
     } catch (const QdSendFailException& failure) {
         constexpr auto FromAnotherDevice = "1";
         if (failure.Data == FromAnotherDevice) {
@@ -59,10 +59,18 @@ Task<> BackupClient::BackupAsync(BackupRequestDto dto) {
     }
 }
 
-Task<CreateResponseDto> BackupClient::CreateAsync(CreateRequestDto dto) {
+Task<> BackupClient::BackupAsync(const BackupRequestDto& dto) {
+    return BackupAsync(RequestJson<BackupRequestDto>{SerializeJson(dto)});
+}
+
+Task<CreateResponseDto> BackupClient::CreateAsync(RequestJson<CreateRequestDto> request) {
     logger->Info("CREATE request started.");
-    ReplyData data = co_await PostAsync(config->CreateUri(), SerializeJson(dto));
+    ReplyData data = co_await PostAsync(config->CreateUri(), std::move(request.Text));
     co_return co_await reader.Run<CreateResponseDto>([data = std::move(data)] { return ReadCreated(data); });
+}
+
+Task<CreateResponseDto> BackupClient::CreateAsync(const CreateRequestDto& dto) {
+    return CreateAsync(RequestJson<CreateRequestDto>{SerializeJson(dto)});
 }
 
 CreateResponseDto BackupClient::ReadCreated(const ReplyData& data) {

@@ -20,8 +20,10 @@ public:
                  Ref<RuntimeConfig> config);
 
     /// Fails with UserProfileAlreadyExistsException when the copy is another device's and is not to be overwritten.
-    Task<> BackupAsync(BackupRequestDto dto);
-    Task<CreateResponseDto> CreateAsync(CreateRequestDto dto);
+    Task<> BackupAsync(RequestJson<BackupRequestDto> request);
+    Task<> BackupAsync(const BackupRequestDto& dto);
+    Task<CreateResponseDto> CreateAsync(RequestJson<CreateRequestDto> request);
+    Task<CreateResponseDto> CreateAsync(const CreateRequestDto& dto);
     Task<> DeleteAsync();
     Task<RestoreResponseDto> RestoreAsync(RestoreRequestDto dto);
 

@@ -63,6 +63,13 @@ struct CreateResponseDto {
     }
 };
 
+/// A request as the JSON that is sent, written where its record was put together: one that carries a copy of the profile is
+/// written on the thread that compressed the copy, whose text is long.
+template <typename Dto>
+struct RequestJson {
+    std::string Text;
+};
+
 using RestoreRequestDto = DeviceDto;
 
 struct RestoreResponseDto {

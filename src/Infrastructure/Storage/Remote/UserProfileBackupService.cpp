@@ -8,6 +8,7 @@
 #include "Infrastructure/Storage/Remote/UserProfileCompressor.h"
 #include "Infrastructure/Storage/SupersededProfile.h"
 #include "Quandrel.Core/Http/HttpStatus.h"
+#include "Quandrel.Core/Json/JsonConvert.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Core/Time/Clock.h"
@@ -113,7 +114,8 @@ Task<> UserProfileBackupService::BackupAsync(bool force, bool overwrite) {
         co_return;
     }
 
-    co_await SendBackup(PackLiveProfile(LogSeverity::Error, "Backup rejected - unable to map or compress DTO."), overwrite,
+    co_await SendBackup(PackLiveProfile(BackupRequestDto{CreateRequestDto{}, overwrite}, LogSeverity::Error,
+                                        "Backup rejected - unable to map or compress DTO."),
                         force);
 }
 
@@ -139,10 +141,10 @@ std::optional<std::string> UserProfileBackupService::ReasonNotToBackUp(bool forc
     return std::nullopt;
 }
 
-Task<> UserProfileBackupService::SendBackup(Task<CreateRequestDto> packing, bool overwrite, bool isImportant) {
+Task<> UserProfileBackupService::SendBackup(Task<RequestJson<BackupRequestDto>> packing, bool isImportant) {
     const int failedBefore = failedImportantBackups;
     const std::optional<std::string> account = knownUserId;
-    BackupRequestDto request{co_await packing, overwrite};
+    RequestJson<BackupRequestDto> request = co_await packing;
     try {
         logger->Debug("Backup started.");
         co_await client->BackupAsync(std::move(request));
@@ -181,7 +183,8 @@ Task<UserProfileCreateSummary> UserProfileBackupService::CreateAsync() {
         throw QdInvalidOperationException("Null UserProfile.");
     }
 
-    CreateRequestDto request = co_await PackLiveProfile(LogSeverity::Warning, "Create rejected - unable to map or compress DTO.");
+    RequestJson<CreateRequestDto> request =
+        co_await PackLiveProfile(CreateRequestDto{}, LogSeverity::Warning, "Create rejected - unable to map or compress DTO.");
     CreateResponseDto response;
     try {
         response = co_await client->CreateAsync(std::move(request));
@@ -294,15 +297,21 @@ DeviceDto UserProfileBackupService::ThisDevice() const {
     return {deviceInfo->DeviceId, deviceInfo->DeviceModel, deviceInfo->DeviceName, deviceInfo->Platform};
 }
 
-Task<CreateRequestDto> UserProfileBackupService::PackLiveProfile(LogSeverity severity, std::string failure) {
+template <typename Request>
+Task<RequestJson<Request>> UserProfileBackupService::PackLiveProfile(Request request, LogSeverity severity, std::string failure) {
     try {
         const Ref<UserProfile> profile = LiveProfile();
         const Ref<UserProfileDto> dto = mapper->ToDto(*profile);
-        CreateRequestDto request{"", dto->ProfileVersion(), ThisDevice(), MapSummaryDto(*profile)};
-        // Compressing takes about a millisecond, more than the frame that saved can spare. The record shares nothing with
-        // the live profile, so later changes do not reach it.
-        request.UserProfile = co_await packer.Run<std::string>([dto] { return UserProfileCompressor::ToBase64(*dto); });
-        co_return request;
+        request.Version = dto->ProfileVersion();
+        request.Device = ThisDevice();
+        request.Summary = MapSummaryDto(*profile);
+        // Compressing takes about a millisecond, more than the frame that saved can spare, and writing out the request
+        // with its long text of the compressed copy most of what the frame that sends it did besides. The record shares
+        // nothing with the live profile, so later changes do not reach it.
+        co_return co_await packer.Run<RequestJson<Request>>([dto, request = std::move(request)]() mutable {
+            request.UserProfile = UserProfileCompressor::ToBase64(*dto);
+            return RequestJson<Request>{SerializeJson(request)};
+        });
     } catch (const std::exception&) {
         logger->Log(severity, failure, {CurrentException()});
         throw;

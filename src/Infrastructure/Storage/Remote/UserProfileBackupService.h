@@ -55,9 +55,10 @@ private:
     std::optional<std::string> ReasonNotToBackUp(bool force, bool overwrite) const;
     Ref<UserProfile> LiveProfile() const;
     DeviceDto ThisDevice() const;
-    /// Takes the live profile as it is now, and compresses it off the main thread.
-    Task<CreateRequestDto> PackLiveProfile(LogSeverity severity, std::string failure);
-    Task<> SendBackup(Task<CreateRequestDto> packing, bool overwrite, bool isImportant);
+    /// Takes the live profile as it is now into the request, and compresses it and writes the request out off the main thread.
+    template <typename Request>
+    Task<RequestJson<Request>> PackLiveProfile(Request request, LogSeverity severity, std::string failure);
+    Task<> SendBackup(Task<RequestJson<BackupRequestDto>> packing, bool isImportant);
     UserProfileCreateSummary SummariseExisting(const CreateResponseDto& response);
     Task<RestoreResponseDto> FetchCloudCopy();
     void OnInStep();
