@@ -19,6 +19,9 @@ constexpr std::size_t LookBack = 16;
 constexpr std::size_t AreasKept = 16;
 /// How many moved areas a frame follows before it no longer keeps the last frame's joins.
 constexpr std::size_t MovedAreasKept = 16;
+/// How many batches of a pass may begin with another look than in the last frame before it no longer keeps the last frame's
+/// joins.
+constexpr std::size_t RestyledKept = 16;
 
 /// Room for the vertices of a busy screen with a popup over it, and their indices, a quad's six for its four. A buffer that
 /// outgrows its room moves all it holds into a larger one, and the first frame of each larger screen would pay for that,
@@ -49,6 +52,12 @@ std::uint64_t NextListId() {
 
 enum JoiningFlags : std::uint32_t { HasClip = 1, HasArea = 2, Overruns = 4 };
 
+/// What is blurred behind a graphic must be all that comes before it, so that it joins no earlier batch and none after it
+/// joins one before it.
+bool ReadsBehind(const Material& material) {
+    return material.Shader() && material.Shader()->ReadsBehind;
+}
+
 } // namespace
 
 DrawList::Joining::Joining(std::uint64_t materialVersion, const Texture* texture, const std::optional<Rect>& clip,
@@ -78,6 +87,15 @@ bool DrawList::Joining::DiffersInAreaAlone(const Joining& other) const {
     Joining same = other;
     same.Area = Area;
     return (Flags & HasArea) != 0 && same == *this && !(other == *this);
+}
+
+bool DrawList::Joining::DiffersInLookAlone(const Joining& other) const {
+    Joining same = *this;
+    same.MaterialVersion = other.MaterialVersion;
+    same.MainTexture = other.MainTexture;
+    same.Clip = other.Clip;
+    same.Flags = (Flags & HasArea) | (other.Flags & ~std::uint32_t{HasArea});
+    return same == other && !(other == *this);
 }
 
 std::optional<Rect> DrawList::Joining::ClipIfAny() const {
@@ -139,6 +157,7 @@ void DrawList::Clear() {
     runCount = 0;
     meshesRebuilt = 0;
     meshesMoved = 0;
+    runsSearched = 0;
     stepsTaken = false;
 }
 
@@ -228,6 +247,7 @@ bool DrawList::ShowsTime() const {
 
 void DrawList::AddPass(DrawSpace space, const Matrix4x4& viewProjection, std::optional<Color> clearColor) {
     movedAreas.clear();
+    restyled.clear();
     std::vector<Batch> batches;
     if (!spareBatches.empty()) {
         batches = std::move(spareBatches.back());
@@ -384,15 +404,25 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
 
     Run* const last = runCount < runs.size() ? &runs[runCount] : nullptr;
     joinsKept = joinsKept && last;
-    const bool isLikeLast = joinsKept && last->Joins == added.Joins;
+    const bool joinsAsLast = joinsKept && last->Joins == added.Joins;
+    const bool isLikeLast = joinsAsLast && (restyled.empty() || RestyledAgree(*last, material, texture, added.Joins));
     if (isLikeLast && TakeAsLast(*last, added, indices.size(), material, texture)) {
         return;
     }
-    const bool areaMoved = joinsKept && !isLikeLast && last->Joins.DiffersInAreaAlone(added.Joins);
+    const bool areaMoved = joinsKept && !joinsAsLast && last->Joins.DiffersInAreaAlone(added.Joins);
+    const bool lookChanged = joinsKept && !joinsAsLast && !areaMoved && last->Joins.DiffersInLookAlone(added.Joins);
     std::vector<Batch>& batches = passes.back().Batches;
     const std::size_t chosen =
-        joinsKept ? ChooseBatch(*last, isLikeLast, areaMoved, added, material, texture) : SearchBatch(added, material, texture);
+        joinsKept ? ChooseBatch(*last, isLikeLast, joinsAsLast || areaMoved || lookChanged, added, material, texture)
+                  : SearchBatch(added, material, texture);
     if (chosen == batches.size()) {
+        // Beginning the batch that it began in the last frame, with another look, it leaves the others' joins as they were
+        // but where they meet this batch; its material must not begin or end blurring what is behind it.
+        if (lookChanged && joinsKept) {
+            const bool wasBarrier = gathered[batchCount].IsBarrier;
+            joinsKept = restyled.size() < RestyledKept && wasBarrier == ReadsBehind(*material);
+            restyled.push_back(batchCount);
+        }
         OpenBatch(material, texture, added.Joins);
     }
 
@@ -447,7 +477,7 @@ void DrawList::OpenBatch(const Ref<Material>& material, Texture* texture, const 
     Gathered& fresh = gathered[batchCount++];
     fresh.IndexCount = 0;
     fresh.Areas.clear();
-    fresh.IsBarrier = material->Shader() && material->Shader()->ReadsBehind;
+    fresh.IsBarrier = ReadsBehind(*material);
     fresh.IsRewritten = false;
 }
 
@@ -493,13 +523,12 @@ void DrawList::AddArea(Gathered& into, const Rect& area) {
     }
 }
 
-std::size_t DrawList::ChooseBatch(const Run& last, bool isLikeLast, bool areaMoved, const Run& added,
-                                  const Ref<Material>& material, Texture* texture) {
+std::size_t DrawList::ChooseBatch(const Run& last, bool isLikeLast, bool mayKeep, const Run& added, const Ref<Material>& material,
+                                  Texture* texture) {
     // The choice depends on the run and on the batches of its pass: their materials, textures and clips, and what their
     // runs cover.
     const std::size_t passStart = batchCount - passes.back().Batches.size();
-    joinsKept = (isLikeLast || areaMoved) && last.Batch >= passStart && last.Batch <= batchCount &&
-                Material::LastVersion() == materialsAtStart;
+    joinsKept = mayKeep && last.Batch >= passStart && last.Batch <= batchCount && Material::LastVersion() == materialsAtStart;
     if (joinsKept && isLikeLast && ((added.Joins.Flags & HasArea) == 0 || !TouchesMoved(added.Joins.Area))) {
         return last.Batch - passStart;
     }
@@ -509,7 +538,24 @@ std::size_t DrawList::ChooseBatch(const Run& last, bool isLikeLast, bool areaMov
     return chosen;
 }
 
+bool DrawList::RestyledAgree(const Run& last, const Ref<Material>& material, Texture* texture, const Joining& joins) const {
+    // The search for a batch to join goes from the last batch back: in the last frame the batches after the one that the
+    // run joined turned it away, and so did all those that it went through before it began one of its own.
+    const std::vector<Batch>& batches = passes.back().Batches;
+    const std::size_t passStart = batchCount - batches.size();
+    if (ReadsBehind(*material)) {
+        return true;
+    }
+    const bool began = last.Batch == batchCount;
+    const std::optional<Rect> clip = joins.ClipIfAny();
+    return std::ranges::all_of(restyled, [&](std::size_t batch) {
+        return (!began && batch < last.Batch) ||
+               Takes(batches[batch - passStart], *material, texture, clip, joins.UvsOverrun()) == (batch == last.Batch);
+    });
+}
+
 std::size_t DrawList::SearchBatch(const Run& added, const Ref<Material>& material, Texture* texture) {
+    ++runsSearched;
     const Batch* const joined =
         JoinableBatch(material, texture, added.Joins.ClipIfAny(), added.Joins.UvsOverrun(), added.Joins.AreaIfAny());
     const std::vector<Batch>& batches = passes.back().Batches;
@@ -518,8 +564,7 @@ std::size_t DrawList::SearchBatch(const Run& added, const Ref<Material>& materia
 
 DrawList::Batch* DrawList::JoinableBatch(const Ref<Material>& material, Texture* texture, const std::optional<Rect>& clip,
                                          bool overrun, const std::optional<Rect>& area) {
-    // What is blurred behind a graphic must be all that comes before it.
-    if (material->Shader() && material->Shader()->ReadsBehind) {
+    if (ReadsBehind(*material)) {
         return nullptr;
     }
 
@@ -529,10 +574,8 @@ DrawList::Batch* DrawList::JoinableBatch(const Ref<Material>& material, Texture*
         return batch.IsBarrier || std::ranges::any_of(batch.Areas, [&](const Rect& drawn) { return drawn.Overlaps(*area); });
     };
     for (std::size_t i = batches.size(); i-- > 0;) {
-        Batch& batch = batches[i];
-        if (batch.MainTexture == texture && batch.Clip == clip && batch.UvsOverrun == overrun &&
-            batch.Material->DrawsLike(*material)) {
-            return &batch;
+        if (Takes(batches[i], *material, texture, clip, overrun)) {
+            return &batches[i];
         }
         // In the world, drawing keeps its order.
         if (!area || i + LookBack < batches.size() || covers(gathered[passStart + i])) {
@@ -540,6 +583,12 @@ DrawList::Batch* DrawList::JoinableBatch(const Ref<Material>& material, Texture*
         }
     }
     return nullptr;
+}
+
+bool DrawList::Takes(const Batch& batch, const Material& material, const Texture* texture, const std::optional<Rect>& clip,
+                     bool overrun) {
+    return batch.MainTexture == texture && batch.Clip == clip && batch.UvsOverrun == overrun &&
+           batch.Material->DrawsLike(material);
 }
 
 void DrawList::GatherIndices() {

@@ -76,6 +76,9 @@ public:
     int MeshesRebuilt() const { return meshesRebuilt; }
     /// Those whose vertices were moved into world space anew, rather than kept from an earlier frame.
     int MeshesMoved() const { return meshesMoved; }
+    /// The runs of meshes' indices whose draw call was looked for among those before them, rather than taken as in the last
+    /// frame.
+    int RunsSearched() const { return runsSearched; }
 
 private:
     void TakeSteps() const;
@@ -111,6 +114,8 @@ private:
         bool operator==(const Joining& other) const;
         /// Whether both are on a canvas and differ in their areas alone.
         bool DiffersInAreaAlone(const Joining& other) const;
+        /// Whether both cover the same area of the same pass and differ in what they draw with alone.
+        bool DiffersInLookAlone(const Joining& other) const;
         std::optional<Rect> ClipIfAny() const;
         std::optional<Rect> AreaIfAny() const;
         bool UvsOverrun() const;
@@ -136,16 +141,23 @@ private:
     void OpenBatch(const Ref<Material>& material, Texture* texture, const Joining& joins);
     /// Whether an area on the canvas overlaps one that moved in the current pass.
     bool TouchesMoved(const Rect& area) const;
+    /// Whether the batches of the current pass that a first run began with another look than in the last frame take the run
+    /// as they did then: those it joined still take it, and those after them, or any if it began a batch, still turn it away.
+    bool RestyledAgree(const Run& last, const Ref<Material>& material, Texture* texture, const Joining& joins) const;
     /// Where in the current pass a run goes while the joins are kept: where the run in its place in the last frame went,
     /// while the batches are as they were then but for areas that it does not touch, or else where it may join.
-    /// `isLikeLast` when that run joined as this one does, `areaMoved` when only the area differs.
-    std::size_t ChooseBatch(const Run& last, bool isLikeLast, bool areaMoved, const Run& added, const Ref<Material>& material,
+    /// `isLikeLast` when that run joined as this one does and the batches take it as they did, `mayKeep` when the joins
+    /// are kept should it go where that run went.
+    std::size_t ChooseBatch(const Run& last, bool isLikeLast, bool mayKeep, const Run& added, const Ref<Material>& material,
                             Texture* texture);
     /// Where in the current pass a run may join, or one past the last batch.
     std::size_t SearchBatch(const Run& added, const Ref<Material>& material, Texture* texture);
     /// The batch of the current pass that can take these indices, if any.
     Batch* JoinableBatch(const Ref<Material>& material, Texture* texture, const std::optional<Rect>& clip, bool overrun,
                          const std::optional<Rect>& area);
+    /// Whether a batch draws with all that these indices need, wherever it is.
+    static bool Takes(const Batch& batch, const Material& material, const Texture* texture, const std::optional<Rect>& clip,
+                      bool overrun);
     /// Puts every batch's indices together in the order of drawing, where they are not there already.
     void GatherIndices();
 
@@ -193,8 +205,13 @@ private:
     std::vector<Rect> movedAreas;
     Vector2 movedMin{0, 0}; ///< The corners around all the moved areas, if any.
     Vector2 movedMax{0, 0};
+    /// While the joins are kept, the batches of the current pass, by their places among all passes, that a run begins as in
+    /// the last frame but drawing with another material, texture or clip, as a fading image does: only these may take or
+    /// turn away the runs after them otherwise than they did then.
+    std::vector<std::size_t> restyled;
     int meshesRebuilt = 0;
     int meshesMoved = 0;
+    int runsSearched = 0;
     // Taken from the finished list when first asked for; the memory is kept for the next frame.
     mutable std::vector<std::uint64_t> steps;
     mutable std::vector<std::uint64_t> looks;

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -624,6 +625,46 @@ TEST_F(CanvasDrawingTest, AListBuiltAgainAsMeshesGrowShrinkComeAndGoDrawsWhatALi
 
 // A renderer that draws one list frame after frame takes only what each build wrote; its pictures are those of a renderer
 // that takes each frame's list built anew, whole.
+// A mesh that begins a draw call and fades, or takes another look, as many images do over their entrance, leaves the others
+// drawn as in the last frame, unless its draw call now takes or turns away one that it did not, or blurs what is behind it.
+TEST_F(CanvasDrawingTest, AMeshThatBeginsADrawCallWithAnotherLookLeavesTheOthersJoinsAsTheyWere) {
+    const auto first = ColorMaterial(Red);
+    AddQuad({0, 0, 10, 10}, first);
+    AddQuad({20, 0, 10, 10}, ColorMaterial(Green));
+    // Joins the first one's draw call while that draws like it.
+    AddQuad({40, 0, 10, 10}, ColorMaterial(Red));
+    AddQuad({60, 0, 10, 10}, ColorMaterial(Blue));
+    DrawList kept;
+    ExpectLikeANewList(kept, "at first");
+
+    const auto shade = [&](std::string_view shader) { return [&first, shader] { first->SetShader(Shader::Find(shader)); }; };
+    const auto fade = [&](float alpha) { return [&first, alpha] { first->SetFloat("_Alpha", alpha); }; };
+    const struct {
+        std::string Step;
+        std::function<void()> Change;
+        std::optional<int> Searched; ///< Of the four meshes, those whose draw call was looked for.
+    } steps[] = {
+        {"unchanged", [] {}, 0},
+        {"fading, so that the last red one no longer joins it", fade(0.8f), std::nullopt},
+        {"fading on", fade(0.6f), 1},
+        {"fading on again", fade(0.4f), 1},
+        {"back as it was, taking the last red one again", fade(1), std::nullopt},
+        {"unchanged since", [] {}, 0},
+        {"drawing like the green one, which joins it", [&first] { first->SetColor("_Color", Green); }, std::nullopt},
+        {"and like none", [&first] { first->SetColor("_Color", Magenta); }, std::nullopt},
+        {"in another shade of it", [&first] { first->SetColor("_Color", Color{1, 0, 0.9f}); }, 1},
+        {"blurring what is behind it", shade("Custom/GaussianBlur"), std::nullopt},
+        {"no longer blurring", shade("ColorConstant_MultFAlpha"), std::nullopt},
+    };
+    for (const auto& [step, change, searched] : steps) {
+        change();
+        ExpectLikeANewList(kept, step);
+        if (searched) {
+            EXPECT_EQ(kept.RunsSearched(), *searched) << step;
+        }
+    }
+}
+
 TEST_F(CanvasDrawingTest, ARendererGivenOnlyWhatAKeptListWroteDrawsWhatItDrawsFromAListBuiltAnew) {
     std::vector<Ref<StripGraphic>> strips;
     for (int i = 0; i < 12; ++i) {
