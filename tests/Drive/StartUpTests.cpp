@@ -1,5 +1,6 @@
 #include "Application/Messages/LifecycleMessages.h"
 #include "Application/Messages/ProfileMessages.h"
+#include "Application/Services/IUserProfileBackupService.h"
 #include "Application/Services/Notifications/Notifications.h"
 #include "Application/Storage/ProfileStorage.h"
 #include "Application/UseCases/Avatars.h"
@@ -273,6 +274,20 @@ TEST(StartUp, AReturningPlayersSessionStartDecryptsNoEntryOnTheMainThreadThatItC
     HeadlessGame game = ReturnWithReadsSeen(folder, reads);
     ASSERT_TRUE(Runs(game, "await HomeScreen"));
     EXPECT_GE(reads->FoundAhead().size(), 3U);
+    EXPECT_THAT(reads->ReadByTheMainThreadSince(), testing::IsEmpty());
+}
+
+TEST(StartUp, ASignedInPlayersFirstBackupOfASessionDecryptsNoEntryOnTheMainThread) {
+    // The backup's request is numbered from the stored number, which the session's start reads ahead.
+    const Testing::TemporaryFolder folder;
+    PlayAMinuteAtHome(folder, "await HomeScreen; tap SettingsButton; tap accountBtn; tap signInWith_google; "
+                              "await MessageBoxScreen; await SettingsScreen; tap SettingsView/close; ");
+
+    const auto reads = Make<ReadsSeen>(folder.Path() / "data");
+    HeadlessGame game = ReturnWithReadsSeen(folder, reads);
+    ASSERT_TRUE(Runs(game, "await HomeScreen"));
+    const Task<> backup = game.Resolve<IUserProfileBackupService>()->BackupAsync(true, false);
+    game.Await(backup);
     EXPECT_THAT(reads->ReadByTheMainThreadSince(), testing::IsEmpty());
 }
 

@@ -11,6 +11,7 @@
 #include "Infrastructure/Storage/Local/FsUserProfileDtoStore.h"
 #include "Infrastructure/Storage/LocalStarLeagueStorageManager.h"
 #include "Infrastructure/Storage/NotificationStore.h"
+#include "Infrastructure/Storage/Remote/RetryingHandler.h"
 #include "Infrastructure/Storage/Remote/UserProfileBackupService.h"
 #include "Infrastructure/Storage/SupersededProfile.h"
 #include "Infrastructure/Storage/UserProfileStorageService.h"
@@ -158,6 +159,10 @@ void RegisterCloudBackup(ContainerBuilder& builder) {
     // The session's first save asks when the last backup was.
     builder.RegisterSingleton<EntryReadAhead, IReadAheadAtSessionStart>([](Container& container) {
         return Make<EntryReadAhead>(ScopedStore(container, Service::StoreScope), Service::LastBackupKey);
+    });
+    // Its first request is numbered from the stored number.
+    builder.RegisterSingleton<EntryReadAhead, IReadAheadAtSessionStart>([](Container& container) {
+        return Make<EntryReadAhead>(ScopedStore(container, Service::StoreScope), Remote::RetryingHandler::RequestCountKey);
     });
     // Its start reads where the backups stand.
     builder.RegisterSingleton<EntryReadAhead, IReadAheadAtLaunch>([](Container& container) {

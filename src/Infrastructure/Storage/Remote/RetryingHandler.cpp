@@ -12,7 +12,6 @@ namespace {
 
 constexpr int BackOffInMs = 250;
 constexpr int MaxAttempts = 3;
-constexpr auto RequestcountKey = "RequestCount";
 
 constexpr int TokenInvalid = HttpStatus::Unauthorized;
 constexpr int TokenExpired = HttpStatus::Forbidden;
@@ -26,8 +25,8 @@ Arg StatusCodeArg(const HttpResponse& response) {
 
 Task<HttpResponse> RetryingHandler::SendAsync(HttpRequest request, CancellationToken token) {
     // The server can set the count to anything, so it wraps rather than overflows.
-    const auto requestCount = static_cast<int>(std::int64_t{localStore->GetInt(RequestcountKey)} + 1);
-    localStore->SetInt(RequestcountKey, requestCount);
+    const auto requestCount = static_cast<int>(std::int64_t{localStore->GetInt(RequestCountKey)} + 1);
+    localStore->SetInt(RequestCountKey, requestCount);
     request.Headers.Set(Contracts::QdHttpHeaders::REQUEST_COUNT, std::to_string(requestCount));
 
     for (int attempt = 1;; ++attempt) {
@@ -67,7 +66,7 @@ Task<HttpResponse> RetryingHandler::Attempt(HttpRequest request, int attempt, in
 
     const auto serverCount = response.Headers.Find(Contracts::QdHttpHeaders::REQUEST_COUNT).and_then(TryParseInt);
     if (serverCount) {
-        localStore->SetInt(RequestcountKey, *serverCount);
+        localStore->SetInt(RequestCountKey, *serverCount);
     }
 
     logger->Info(Format("Response for request attempt: {0}", attempt),

@@ -13,6 +13,9 @@ namespace Quandrel::Games::Vtx::Infrastructure::Remote {
 /// These functions answer 403 to an expired token and 401 to an invalid one; the game service gives both other meanings.
 class RetryingHandler final : public IHttpHandler {
 public:
+    /// Where the number of the last request is kept, in the backup's scope.
+    static constexpr auto RequestCountKey = "RequestCount";
+
     RetryingHandler(Ref<IHttpHandler> inner, Ref<IQdLogger> logger, Ref<IIdTokenProvider> tokens,
                     Ref<ILocalNameValueStore> localStore)
         : inner(std::move(inner)), logger(std::move(logger)), tokens(std::move(tokens)), localStore(std::move(localStore)) {}
