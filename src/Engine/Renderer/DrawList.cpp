@@ -300,7 +300,7 @@ void DrawList::AddCanvasTree(const SceneObject& object, std::optional<Rect> clip
     if (!object.IsActiveInHierarchy()) {
         return;
     }
-    if (const Canvas* const canvas = CanvasOn(object); canvas && !canvas->IsRunning()) {
+    if (const Canvas* const canvas = object.HoldsCanvas() ? CanvasOn(object) : nullptr; canvas && !canvas->IsRunning()) {
         return;
     }
     if (object.Clips()) {
@@ -405,7 +405,7 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
     Run* const last = runCount < runs.size() ? &runs[runCount] : nullptr;
     joinsKept = joinsKept && last;
     const bool joinsAsLast = joinsKept && last->Joins == added.Joins;
-    const bool isLikeLast = joinsAsLast && (restyled.empty() || RestyledAgree(*last, material, texture, added.Joins));
+    const bool isLikeLast = joinsAsLast && RestyledAgree(*last, material, texture, added.Joins);
     if (isLikeLast && TakeAsLast(*last, added, indices.size(), material, texture)) {
         return;
     }
@@ -538,7 +538,7 @@ std::size_t DrawList::ChooseBatch(const Run& last, bool isLikeLast, bool mayKeep
     return chosen;
 }
 
-bool DrawList::RestyledAgree(const Run& last, const Ref<Material>& material, Texture* texture, const Joining& joins) const {
+bool DrawList::EachRestyledAgrees(const Run& last, const Ref<Material>& material, Texture* texture, const Joining& joins) const {
     // The search for a batch to join goes from the last batch back: in the last frame the batches after the one that the
     // run joined turned it away, and so did all those that it went through before it began one of its own.
     const std::vector<Batch>& batches = passes.back().Batches;

@@ -143,7 +143,13 @@ private:
     bool TouchesMoved(const Rect& area) const;
     /// Whether the batches of the current pass that a first run began with another look than in the last frame take the run
     /// as they did then: those it joined still take it, and those after them, or any if it began a batch, still turn it away.
-    bool RestyledAgree(const Run& last, const Ref<Material>& material, Texture* texture, const Joining& joins) const;
+    bool RestyledAgree(const Run& last, const Ref<Material>& material, Texture* texture, const Joining& joins) const {
+        // Mostly there are none, or all come before the batch that the run joined, which its search found before them.
+        return restyled.empty() || (last.Batch > restyled.back() && last.Batch < batchCount) ||
+               EachRestyledAgrees(last, material, texture, joins);
+    }
+    /// The same, asking each of them.
+    bool EachRestyledAgrees(const Run& last, const Ref<Material>& material, Texture* texture, const Joining& joins) const;
     /// Where in the current pass a run goes while the joins are kept: where the run in its place in the last frame went,
     /// while the batches are as they were then but for areas that it does not touch, or else where it may join.
     /// `isLikeLast` when that run joined as this one does and the batches take it as they did, `mayKeep` when the joins
