@@ -3,13 +3,35 @@
 #include "Engine/Platform/Console.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <stdexcept>
 #include <utility>
 
 namespace Quandrel::Engine {
+
+namespace {
+
+/// Bit for bit, which is quicker than by value and as good: the same bits move the vertices to the same place. Word by word
+/// without a branch or a call, as every graphic drawn asks it in every frame.
+bool SameBits(const Matrix4x4& one, const Matrix4x4& other) {
+    using Words = std::array<std::uint64_t, sizeof(Matrix4x4) / sizeof(std::uint64_t)>;
+    // Copied as bytes, which the compiler does in registers: a matrix is not trivially copyable.
+    Words first;
+    Words second;
+    std::memcpy(first.data(), &one, sizeof(Words));
+    std::memcpy(second.data(), &other, sizeof(Words));
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        differ |= first[i] ^ second[i];
+    }
+    return differ == 0;
+}
+
+} // namespace
 
 void Graphic::SetTint(Color value) {
     if (std::exchange(tint, value) != value) {
@@ -43,8 +65,7 @@ Graphic::Placed Graphic::PlacedVertices(const Matrix4x4& toWorld) {
 }
 
 const Rect& Graphic::PlaceAt(const Matrix4x4& toWorld) {
-    // Bit for bit, which is quicker than by value and as good: the same bits move the vertices to the same place.
-    if (!placedBy || std::memcmp(&*placedBy, &toWorld, sizeof(Matrix4x4)) != 0) {
+    if (!placedBy || !SameBits(*placedBy, toWorld)) {
         placedBy = toWorld;
         placedFilling = 0; // No filling has this number, so that the place is worked out anew.
     }
@@ -62,6 +83,10 @@ const Rect& Graphic::Covered() {
 }
 
 Graphic::Placed Graphic::PlacedVertices() {
+    // Most meshes are drawn as they were last placed.
+    if (!meshIsStale && placedFilling == filling && !placedIsStale && placedBy) {
+        return {mesh.Vertices, placed, false, placement};
+    }
     if (!placedBy) {
         throw std::logic_error("Unable to move the vertices of " + Owner().Path() + " before it is placed.");
     }
