@@ -1,6 +1,5 @@
 #include "Quandrel.Core/Text/Culture.h"
 #include "Quandrel.Core/Text/FormatException.h"
-#include "Quandrel.Core/Text/Regex.h"
 #include "Quandrel.Core/Time/DateTime.h"
 
 #include <fmt/core.h>
@@ -102,27 +101,151 @@ struct WrittenTime {
     std::optional<TimeSpan> Offset;
 };
 
-std::optional<WrittenTime> ParseIso8601(std::string_view text) {
-    enum Group { Years = 1, Months, Days, Hours, Minutes, Seconds, Fraction, Zone, ZoneSign, ZoneHours, ZoneMinutes };
-    static const Regex pattern(
-        R"(^(\d{4})-(\d\d)-(\d\d)(?:[T ](\d\d):(\d\d)(?::(\d\d)(?:\.(\d+))?)?(Z|([+-])(\d\d):?(\d\d))?)?$)");
-    const auto match = pattern.Match(text);
-    if (!match) {
-        return std::nullopt;
+/// What is left of a text as it is read from the left.
+class TextCursor {
+public:
+    explicit TextCursor(std::string_view text) : rest(text) {}
+
+    bool AtEnd() const { return rest.empty(); }
+
+    /// Takes the character when it comes next.
+    bool Take(char expected) {
+        if (rest.empty() || rest.front() != expected) {
+            return false;
+        }
+        rest.remove_prefix(1);
+        return true;
     }
 
-    const auto number = [&](Group group) { return std::stoi("0" + match->at(group)); };
-    std::string fraction = match->at(Fraction);
-    fraction.resize(FractionDigits, '0');
-    try {
-        const DateTime shown =
-            DateTime(number(Years), number(Months), number(Days), number(Hours), number(Minutes), number(Seconds)) +
-            TimeSpan::FromTicks(std::stoi(fraction));
-        if (match->at(Zone).empty()) {
-            return WrittenTime{shown, std::nullopt};
+    /// Takes whichever of the characters comes next.
+    std::optional<char> TakeOneOf(std::string_view expected) {
+        if (rest.empty() || !expected.contains(rest.front())) {
+            return std::nullopt;
         }
-        const TimeSpan offset(number(ZoneHours), number(ZoneMinutes), 0);
-        return WrittenTime{shown, match->at(ZoneSign) == "-" ? -offset : offset};
+        const char taken = rest.front();
+        rest.remove_prefix(1);
+        return taken;
+    }
+
+    /// The run of ASCII digits that comes next, perhaps none.
+    std::string_view Digits() {
+        const std::string_view digits = rest.substr(0, rest.find_first_not_of("0123456789"));
+        rest.remove_prefix(digits.size());
+        return digits;
+    }
+
+    /// Exactly that many ASCII digits, as a number.
+    std::optional<int> Number(std::size_t count) {
+        if (rest.size() < count) {
+            return std::nullopt;
+        }
+        int number = 0;
+        for (const char digit : rest.substr(0, count)) {
+            if (digit < '0' || digit > '9') {
+                return std::nullopt;
+            }
+            number = number * 10 + (digit - '0');
+        }
+        rest.remove_prefix(count);
+        return number;
+    }
+
+private:
+    std::string_view rest;
+};
+
+/// The fields of an ISO 8601 text as written, none of them checked against the calendar yet.
+struct Iso8601Fields {
+    int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
+    std::string_view Fraction;
+    std::optional<TimeSpan> Offset;
+};
+
+/// "Z", "+HH:mm" or "-HHmm", when one comes next.
+bool ReadOffset(TextCursor& cursor, std::optional<TimeSpan>& offset) {
+    if (cursor.Take('Z')) {
+        offset = TimeSpan::Zero;
+        return true;
+    }
+    const auto sign = cursor.TakeOneOf("+-");
+    if (!sign) {
+        return true;
+    }
+    const auto hours = cursor.Number(2);
+    if (!hours) {
+        return false;
+    }
+    cursor.Take(':');
+    const auto minutes = cursor.Number(2);
+    if (!minutes) {
+        return false;
+    }
+    const TimeSpan magnitude(*hours, *minutes, 0);
+    offset = *sign == '-' ? -magnitude : magnitude;
+    return true;
+}
+
+/// "HH:mm", perhaps ":ss" and then perhaps ".f..." after it, and perhaps an offset.
+bool ReadTimeOfDay(TextCursor& cursor, Iso8601Fields& fields) {
+    const auto hour = cursor.Number(2);
+    const auto minute = hour && cursor.Take(':') ? cursor.Number(2) : std::nullopt;
+    if (!minute) {
+        return false;
+    }
+    fields.Hour = *hour;
+    fields.Minute = *minute;
+
+    if (cursor.Take(':')) {
+        const auto second = cursor.Number(2);
+        if (!second) {
+            return false;
+        }
+        fields.Second = *second;
+        if (cursor.Take('.') && (fields.Fraction = cursor.Digits()).empty()) {
+            return false;
+        }
+    }
+    return ReadOffset(cursor, fields.Offset);
+}
+
+/// "yyyy-MM-dd", perhaps followed by "T" or a space and the time of day, and nothing else.
+std::optional<Iso8601Fields> ReadIso8601(std::string_view text) {
+    TextCursor cursor(text);
+    Iso8601Fields fields;
+    const auto year = cursor.Number(4);
+    const auto month = year && cursor.Take('-') ? cursor.Number(2) : std::nullopt;
+    const auto day = month && cursor.Take('-') ? cursor.Number(2) : std::nullopt;
+    if (!day) {
+        return std::nullopt;
+    }
+    fields.Year = *year;
+    fields.Month = *month;
+    fields.Day = *day;
+
+    if (cursor.TakeOneOf("T ") && !ReadTimeOfDay(cursor, fields)) {
+        return std::nullopt;
+    }
+    return cursor.AtEnd() ? std::optional(fields) : std::nullopt;
+}
+
+/// Digits after the seventh are dropped.
+TimeSpan FractionOfSecond(std::string_view digits) {
+    std::int64_t ticks = 0;
+    for (std::size_t place = 0; place < FractionDigits; ++place) {
+        ticks = ticks * 10 + (place < digits.size() ? digits[place] - '0' : 0);
+    }
+    return TimeSpan::FromTicks(ticks);
+}
+
+std::optional<WrittenTime> ParseIso8601(std::string_view text) {
+    const auto fields = ReadIso8601(text);
+    if (!fields) {
+        return std::nullopt;
+    }
+    try {
+        const DateTime shown = DateTime(fields->Year, fields->Month, fields->Day, fields->Hour, fields->Minute, fields->Second) +
+                               FractionOfSecond(fields->Fraction);
+        return WrittenTime{shown, fields->Offset};
     } catch (const std::out_of_range&) {
         return std::nullopt;
     }
