@@ -64,9 +64,8 @@ constexpr LoggedScreen LoggedScreens[] = {
     {"WinStreakScreen", "Win Streak"},
 };
 
-/// Each enumerator's text made once: lower-casing goes through the culture's case rules and finding where the words of a
-/// name start through a pattern search, some thousands of instructions each, and events name the same few values again
-/// and again (a new session names the status and character of every expired challenge).
+/// Each enumerator's text made once: events name the same few values again and again (a new session names the status and
+/// character of every expired challenge).
 template <NamedEnum Enum, std::string (*Make)(std::string_view)>
 std::string KeptText(Enum value) {
     constexpr auto& known = EnumValues<Enum>;

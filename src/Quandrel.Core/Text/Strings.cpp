@@ -46,8 +46,13 @@ std::string Encode(const icu::UnicodeString& text) {
     return text.toUTF8String(bytes);
 }
 
+/// The language whose case rules a culture follows.
+std::string_view LanguageOf(const Culture& culture) {
+    return culture.Name.substr(0, 2);
+}
+
 icu::Locale CaseRulesOf(const Culture& culture) {
-    return {std::string(culture.Name.substr(0, 2)).c_str()};
+    return {std::string(LanguageOf(culture)).c_str()};
 }
 
 template <class Number>
@@ -84,6 +89,24 @@ T Require(std::optional<T> parsed, std::string_view text, std::string_view kind)
     return *parsed;
 }
 
+bool IsAscii(char letter) {
+    return static_cast<unsigned char>(letter) < 0x80U;
+}
+
+bool IsAsciiUpper(char letter) {
+    return letter >= 'A' && letter <= 'Z';
+}
+
+char AsciiLower(char letter) {
+    return IsAsciiUpper(letter) ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+/// Whether the culture lowers the ASCII letters to the ASCII letters, as all do but those that lower a plain I to a dotless one.
+bool LowersAsciiAsAscii(const Culture& culture) {
+    const std::string_view language = LanguageOf(culture);
+    return language != "tr" && language != "az";
+}
+
 } // namespace
 
 inline namespace StringExtensions {
@@ -102,10 +125,8 @@ bool IsNullOrWhitespace(std::string_view text) {
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     // Most texts compared are ids and names in ASCII, whose letters fold as they lower; another character may fold to an
     // ASCII letter, so a text with one takes the full rules.
-    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-    if (std::ranges::all_of(a, isAscii) && std::ranges::all_of(b, isAscii)) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+    if (std::ranges::all_of(a, IsAscii) && std::ranges::all_of(b, IsAscii)) {
+        return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
     }
     return Decode(a).foldCase() == Decode(b).foldCase();
 }
@@ -115,6 +136,12 @@ std::string Trim(std::string_view text) {
 }
 
 std::string ToLower(std::string_view text, const Culture& culture) {
+    // Names and keys are lowered by the dozen as a session starts, and the case rules cost thousands of instructions a text.
+    if (std::ranges::all_of(text, IsAscii) && LowersAsciiAsAscii(culture)) {
+        std::string lowered(text);
+        std::ranges::transform(lowered, lowered.begin(), AsciiLower);
+        return lowered;
+    }
     return Encode(Decode(text).toLower(CaseRulesOf(culture)));
 }
 
@@ -206,8 +233,17 @@ std::string ToInitialCaps(std::string_view text) {
 }
 
 std::string ToSnakeCase(std::string_view text) {
-    static const Regex wordStart("(?<=[^A-Z-])([A-Z])");
-    return ToLower(ReplaceAll(wordStart.Replace(text, "_$0"), "-", "_"), Culture::Invariant);
+    // A word starts at a capital that follows anything but a capital or a hyphen; hyphens become underscores.
+    std::string snake;
+    snake.reserve(text.size() + text.size() / 2);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (IsAsciiUpper(letter) && at > 0 && !IsAsciiUpper(text[at - 1]) && text[at - 1] != '-') {
+            snake += '_';
+        }
+        snake += letter == '-' ? '_' : letter;
+    }
+    return ToLower(snake, Culture::Invariant);
 }
 
 std::optional<bool> TryParseBool(std::string_view text) {

@@ -96,6 +96,8 @@ TEST(Strings, CountCharactersAndFollowTheLanguage) {
     EXPECT_EQ(LeftAtMost("卓球", 0), "");
     EXPECT_EQ(ToUpper("iyi", Culture::Get("tr-TR")), "İYİ");
     EXPECT_EQ(ToUpper("iyi", Culture::Invariant), "IYI");
+    EXPECT_EQ(ToLower("TITLE", Culture::Get("tr-TR")), "tıtle");
+    EXPECT_EQ(ToLower("TITLE Ünd", Culture::Get("en-US")), "title ünd");
     EXPECT_TRUE(IsNullOrWhitespace(" \t\u3000"));
     EXPECT_FALSE(IsNullOrWhitespace(" \u3000x "));
     EXPECT_FALSE(IsNullOrWhitespace("\u3000卓"));
@@ -105,6 +107,7 @@ TEST(Strings, ReshapeNames) {
     EXPECT_EQ(ToSnakeCase("PowerPackType"), "power_pack_type");
     EXPECT_EQ(ToSnakeCase("UIButton"), "uibutton");
     EXPECT_EQ(ToSnakeCase("my-Value"), "my_value");
+    EXPECT_EQ(ToSnakeCase("Top9Up-PackÜber"), "top9_up_packüber");
     EXPECT_EQ(SeparateIntoWords("PowerPackType"), "Power Pack Type");
     EXPECT_EQ(ToInitialCaps("a big dog"), "a Big Dog");
     EXPECT_EQ(SubstringFromLast("Textures/ui/button", "/"), "button");
