@@ -123,6 +123,12 @@ public:
     /// A wrapper that passes this on compares like the callback it wraps.
     Detail::CallIdentity Identity() const { return target ? target->Identity : Detail::CallIdentity{}; }
 
+    /// Whether no other callback can equal this one: it calls a lambda, which equals only its own copies, and this is the
+    /// only copy. A list of handlers need not be searched for it.
+    bool EqualsNoOther() const {
+        return target && target->Identity == Detail::CallIdentity{.Receiver = target.get()} && target->use_count() == 1;
+    }
+
 private:
     struct Target : Detail::CallTarget {
         virtual R Call(Args... args) = 0;

@@ -31,7 +31,7 @@ CompleteToken ScopeState::Join(Object& owner, Action cleanUp) {
     if (QdDebug::TryAssert(!isDisposed, "Joining already disposed Owner.")) {
         return CompleteToken::Null;
     }
-    if (!cleanUp || std::ranges::find(members, cleanUp, &Member::CleanUp) != members.end()) {
+    if (!cleanUp || IsJoined(cleanUp)) {
         return CompleteToken::Null;
     }
 
@@ -44,6 +44,12 @@ CompleteToken ScopeState::Join(Object& owner, Action cleanUp) {
     members.push_back({id, std::move(cleanUp)});
 
     return CompleteToken::Leaving<&ScopeState::Leave>(owner, *this, id);
+}
+
+bool ScopeState::IsJoined(const Action& cleanUp) const {
+    // Nearly every action is a lambda made for the join, such as the release of what a control or a service holds, so a
+    // scope with many members (start-up's joins hundreds) is not searched for each of them.
+    return !cleanUp.EqualsNoOther() && std::ranges::find(members, cleanUp, &Member::CleanUp) != members.end();
 }
 
 void ScopeState::Leave(std::uint64_t id) {

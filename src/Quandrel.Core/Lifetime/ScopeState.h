@@ -53,6 +53,7 @@ private:
         Action CleanUp;
     };
 
+    bool IsJoined(const Action& cleanUp) const;
     void Leave(std::uint64_t id);
     /// Of the exception being handled.
     static void LogCleanUpFailure();

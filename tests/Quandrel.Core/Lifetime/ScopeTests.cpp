@@ -60,11 +60,14 @@ TEST_F(ScopeTest, AnActionJoinsOnceAndLeavesWithItsToken) {
     const auto part = Make<Part>(nullptr, trace, 'P');
     EXPECT_NE(scope->Join({part, &Part::Mark}), CompleteToken::Null);
     EXPECT_EQ(scope->Join(Bind(part, &Part::Mark)), CompleteToken::Null);
+    const Action kept = Mark('k');
+    EXPECT_NE(scope->Join(kept), CompleteToken::Null);
+    EXPECT_EQ(scope->Join(kept), CompleteToken::Null) << "a copy of a lambda's callback is the same action";
     scope->Join(Mark('x')).Complete();
 
     scope->Dispose();
 
-    EXPECT_EQ(trace, "P");
+    EXPECT_EQ(trace, "kP");
 }
 
 TEST_F(ScopeTest, AMembersTokenTakesOutThatMemberAloneHoweverOftenAndNothingOnceItsScopeIsGone) {
