@@ -43,6 +43,11 @@ int ToCount(std::string_view text) {
 
 /// Allows white space around the parts.
 std::optional<DateTime> TryParseUtc(std::string_view text) {
+    // Most values are written as ISO 8601 already, which the parts put together would only give again.
+    if (const auto time = DateTime::TryParse(text)) {
+        return time->WithKind(DateTimeKind::Utc);
+    }
+
     std::string compact;
     for (const std::string& part : Split(ReplaceAll(Trim(text), "\t", " "), " ")) {
         const bool startsTime = !compact.contains(':') && part.contains(':') && !compact.empty() && !part.starts_with('T');
