@@ -85,7 +85,11 @@ AchievementCalculator::AchievementCalculator(Ref<IAchievementRepo> achievementRe
 
 ActiveAchievements AchievementCalculator::CalculateFor_All(const UserProfile& profile) const {
     return TryOrLog("Unable to AchievementCalculator.CalculateFor_All.", [&] {
+        // Room for every achievement in either list, so that neither moves the achievements it holds, names and ids
+        // included, each time it grows.
         ActiveAchievements all;
+        all.Complete.reserve(static_cast<std::size_t>(achievementRepo->Count()));
+        all.Incomplete.reserve(static_cast<std::size_t>(achievementRepo->Count()));
         for (const Achievement& achievement : *achievementRepo) {
             if (auto active = Create(profile, achievement)) {
                 (active->IsComplete() ? all.Complete : all.Incomplete).push_back(std::move(*active));
@@ -98,6 +102,7 @@ ActiveAchievements AchievementCalculator::CalculateFor_All(const UserProfile& pr
 std::vector<ActiveAchievement> AchievementCalculator::CalculateFor_MatchStart(const UserProfile& profile) const {
     return TryOrLog("Unable to AchievementCalculator.CalculateFor_MatchStart.", [&] {
         std::vector<ActiveAchievement> atStake;
+        atStake.reserve(std::size(TrackedInMatch));
         for (const std::string_view id : TrackedInMatch) {
             if (auto active = Create(profile, achievementRepo->Item(id)); active && !active->IsComplete()) {
                 atStake.push_back(std::move(*active));
