@@ -9,6 +9,7 @@
 #include "Presentation/Atlases/StarLeaguePrizeReveal.h"
 #include "Presentation/Atlases/WinStreak.h"
 #include "Presentation/Bases/PresentationExceptions.h"
+#include "Presentation/Controls/Badges/AvatarBadge.h"
 #include "Presentation/Controls/Badges/BadgesHorizonalLayout.h"
 #include "Presentation/Controls/Badges/RarityBadge.h"
 #include "Presentation/Controls/Buttons/NavFooters.h"
@@ -520,6 +521,25 @@ TEST_F(ControlLibrary, ARedrawnCardMakesANewRarityBadgeOnlyForAnotherRarity) {
     const auto label = std::ranges::find_if(labels, [](const Label* part) { return part != nullptr; });
     ASSERT_NE(label, labels.end());
     EXPECT_EQ((*label)->Text(), Control::Texts().Get(T::meta_rarity(CharacterRarity::Epic)));
+}
+
+TEST_F(ControlLibrary, ABadgePutBackToTheAvatarItShowedBeforeFindsItsPictureStillLoaded) {
+    const auto badge = AvatarBadge::Create({.Control = corner, .Material = material, .Sprites = &home}, AvatarId::Ball);
+    const auto picture = [this] { return Find<Image>("avatar")->Material()->MainTexture().Get(); };
+    const Ref<QdTexture> ball = picture();
+
+    // As when an avatar won is shown, put back while it flies in, and shown again.
+    badge->UpdateAvatar(AvatarId::Shark);
+    const Ref<QdTexture> shark = picture();
+    badge->UpdateAvatar(AvatarId::Ball);
+    EXPECT_EQ(picture(), ball.Get());
+    badge->UpdateAvatar(AvatarId::Shark);
+    EXPECT_EQ(picture(), shark.Get());
+    EXPECT_FALSE(ball->IsDisposed());
+
+    badge->Dispose();
+    EXPECT_TRUE(ball->IsDisposed());
+    EXPECT_TRUE(shark->IsDisposed());
 }
 
 TEST_F(ControlLibrary, TheBadgeRowHoldsOnlyWhatThePlayerHas) {

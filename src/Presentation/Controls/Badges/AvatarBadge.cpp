@@ -3,6 +3,7 @@
 #include "Presentation/Gui.h"
 
 #include <iterator>
+#include <utility>
 
 namespace Quandrel::Games::Vtx {
 
@@ -59,10 +60,14 @@ Ref<QdMaterial> AvatarBadge::CreateAvatarMaterial(AvatarId avatarId) {
 }
 
 void AvatarBadge::UpdateAvatar(AvatarId avatarId) {
-    const Ref<QdMaterial> former = avatar->Material();
+    // The new material is made while the one shown before still holds its picture, which is then kept until the next
+    // change: an avatar won is shown, put back while it flies in and shown again, and each would otherwise load anew.
+    Ref<QdMaterial> shown = avatar->Material();
     avatar->SetAnchoredPos(OffsetOf(avatarId));
     avatar->SetMaterial(CreateAvatarMaterial(avatarId));
-    former->Dispose();
+    if (const Ref<QdMaterial> dropped = std::exchange(former, std::move(shown))) {
+        dropped->Dispose();
+    }
 }
 
 IPromise<> AvatarBadge::PulseAvatar(float delay) {

@@ -29,6 +29,7 @@ private:
     Ref<QdMaterial> CreateAvatarMaterial(AvatarId avatarId);
 
     Ref<Image> avatar;
+    Ref<QdMaterial> former; ///< Of the avatar shown before the last change, which keeps its picture loaded.
 };
 
 } // namespace Quandrel::Games::Vtx
