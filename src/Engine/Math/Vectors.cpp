@@ -26,6 +26,12 @@ Quaternion FromEuler(Vector3 degrees) {
         return {1, 0, 0, 0};
     }
     const glm::dvec3 radians = glm::radians(glm::dvec3(degrees));
+    // Turned about z alone, as controls are, in every frame of a spin: the other two turns are none, and the product below
+    // gives the turn about z as it is, with both other parts +0.
+    if (degrees.x == 0 && degrees.y == 0) {
+        const double half = radians.z * 0.5;
+        return Quaternion(glm::dquat(std::cos(half), 0, 0, std::sin(half)));
+    }
     return Quaternion(glm::angleAxis(radians.y, glm::dvec3(0, 1, 0)) * glm::angleAxis(radians.x, glm::dvec3(1, 0, 0)) *
                       glm::angleAxis(radians.z, glm::dvec3(0, 0, 1)));
 }

@@ -48,6 +48,22 @@ TEST(EulerTest, ATurnAboutZAloneReadsBackWithNoTiltHoweverItsQuaternionIsWritten
     EXPECT_THAT(ToEuler(FromEuler({0, 1e-2f, 30})), IsNear(Vector3(0, 1e-2f, 30)));
 }
 
+TEST(EulerTest, ATurnAboutZAloneIsToTheBitTheProductOfTheThreeTurns) {
+    // What a spin writes in every frame must place its control exactly as the turns about y, x and z would.
+    const auto product = [](Vector3 degrees) {
+        const glm::dvec3 radians = glm::radians(glm::dvec3(degrees));
+        return Quaternion(glm::angleAxis(radians.y, glm::dvec3(0, 1, 0)) * glm::angleAxis(radians.x, glm::dvec3(1, 0, 0)) *
+                          glm::angleAxis(radians.z, glm::dvec3(0, 0, 1)));
+    };
+    for (int step = -7200; step <= 7200; ++step) {
+        for (const float z : {step * 0.05f, step * 1234.567f, step * 1e-7f}) {
+            for (const float zero : {0.0f, -0.0f}) {
+                EXPECT_TRUE(SameBits(FromEuler({zero, -zero, z}), product({zero, -zero, z}))) << z;
+            }
+        }
+    }
+}
+
 TEST_F(TransformTest, AKeptWorldRotationIsTheOneWorkedOutAnewAfterEveryChangeUpOrDownTheChain) {
     const auto top = SceneObject::Create("top");
     const auto middle = SceneObject::Create("middle", top.Get());
