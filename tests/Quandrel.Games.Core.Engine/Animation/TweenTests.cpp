@@ -172,6 +172,13 @@ TEST_F(TweenTest, RotationsChainAndRunOnTheNumberLine) {
     panel->RotateContinuously(90);
     Step(5, 0.25f);
     EXPECT_NEAR(panel->LocalRotEulerZ(), 110, 0.01);
+
+    // Tilted out of the screen's plane, it keeps the tilt as it turns.
+    panel->Owner().Transform().SetLocalEuler({30, 0, 10});
+    panel->DestroyAllTweens();
+    panel->RotateBy(0.5f, 40);
+    Step(3, 0.25f);
+    EXPECT_THAT(panel->Owner().Transform().LocalEuler(), IsNear(Engine::Vector3(30, 0, 50)));
 }
 
 TEST_F(TweenTest, AControlPulsesAgainAfterItsPulseWasReplaced) {
