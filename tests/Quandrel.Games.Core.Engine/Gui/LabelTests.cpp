@@ -1,3 +1,4 @@
+#include "Engine/Platform/ContentReport.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/RecentTexts.h"
@@ -170,6 +171,27 @@ TEST_F(LabelTest, AnEditThatChangesTheGlyphsShapesTheTextAgainAndOneOfSizeOrPlac
     const Engine::Vector2 size = text->PreferredSize();
     text->EditSettings().FontSize = 40;
     EXPECT_THAT(text->PreferredSize(), IsNear(size * 2.0f)) << "a size is laid out again";
+}
+
+TEST_F(LabelTest, ALabelGivenItsSizeShapesItsTextOnlyAsItIsLaidOut) {
+    // No font has this character, and a text that lacks one is reported each time that it is shaped: the reports count the
+    // shapings.
+    const Text text = "Ace \U0010FFFD";
+    const std::pair<std::string, Label::CreateArgs> cases[] = {
+        {"sized", {.Control = At(0, 0, 80, 20), .Text = text}},
+        {"sized by its text", {.Control = {.Parent = view}, .Text = text}},
+        {"as wide as given", {.Control = {.Parent = view, .Layout = TopLeft().Width(80)}, .Text = text}},
+    };
+    for (const auto& [name, args] : cases) {
+        const std::size_t before = Engine::ContentReport::MissingReports();
+        const auto label = Label::Create(args);
+        const std::size_t asMade = Engine::ContentReport::MissingReports() - before;
+        EXPECT_EQ(asMade, name == "sized" ? 0U : 1U) << name;
+
+        label->SetStyle(FontStyleFlags::Italic);
+        EXPECT_EQ(label->TextInfo().Lines.size(), 1U) << name;
+        EXPECT_EQ(Engine::ContentReport::MissingReports() - before, asMade + 1) << name << ": shaped again in its new style";
+    }
 }
 
 TEST_F(LabelTest, CroppingKeepsTheTextWhereItWas) {

@@ -148,6 +148,12 @@ void Label::ChooseSize(const CreateArgs& args) {
     const std::optional<float> height = Either(args.Height, layout.Height());
 
     graphic->EditSettings().Margin = args.Margin;
+    if (width && height) {
+        // Nothing is taken from the text, which is then shaped as it is first laid out, in the settings that it has by then:
+        // a setter called after `Create` costs nothing.
+        SetSizeDelta({*width, *height});
+        return;
+    }
     SetSizeDelta({width.value_or(0), 0});
     const Vector2 preferred = PreferredSize();
     SetSizeDelta({width.value_or(std::min(preferred.x, args.MaxWidth.value_or(Infinity))),

@@ -16,7 +16,8 @@ struct TextLayout;
 
 namespace Quandrel::Games {
 
-/// Shows a text. Unless its layout is stretched, it takes the size of its first text in each direction that was given none.
+/// Shows a text. Unless its layout is stretched, it takes the size of its first text in each direction that was given none;
+/// given both, it shapes the text only when it is first laid out.
 class Label : public Control, public IFadableInstance {
 public:
     struct FaceArgs {
