@@ -73,6 +73,16 @@ TEST_F(LabelTest, ArgumentsWinOverTheStyle) {
     EXPECT_EQ(own->OutlineColor(), Color::Black.WithAlpha(0.5f));
 }
 
+TEST_F(LabelTest, AStyleWithoutCapitalsKeepsTheCaseOfItsTextAndTheRestOfTheStyle) {
+    const LabelStyle shouting{.FontSize = 30, .Style = FontStyleFlags::UpperCase | FontStyleFlags::Italic};
+    const auto amount = Label::Create({.Text = "x5", .QdStyle = shouting.WithoutCapitals()});
+
+    EXPECT_EQ(amount->Style(), FontStyleFlags::Italic);
+    EXPECT_EQ(amount->FontSize(), 30);
+    EXPECT_EQ(amount->TextInfo().Lines.at(0).Text, "x5");
+    EXPECT_EQ(Label::Create({.Text = "x5", .QdStyle = LabelStyle{}.WithoutCapitals()})->Style(), FontStyleFlags::Normal);
+}
+
 TEST_F(LabelTest, OnlyTheFirstTextIsFormattedAndAMissingFontIsSurvived) {
     struct Odd final : IFontSelector, ITextFormatter {
         const Engine::Font* Select(const IFontType*, bool, const Text&) override { return nullptr; }

@@ -151,11 +151,6 @@ void TokenDoublerPanelBase::BuildCostIcon(const Sprite& sprite, Engine::Vector2 
          .Sprite = sprite}));
 }
 
-LabelStyle TokenDoublerPanelBase::AmountStyle(LabelStyle style) {
-    style.Style = FontStyleFlags::Italic;
-    return style;
-}
-
 void TokenDoublerPanelBase::OnSelected(const Action& onTap) {
     if (isAvailable) {
         UpdatePivot(Pivot::MiddleCenter);

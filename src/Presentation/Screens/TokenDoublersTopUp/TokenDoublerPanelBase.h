@@ -41,10 +41,6 @@ protected:
     void BuildPriceFooter(ICurrency price, DateTime refreshTime);
     void BuildFreeFooter();
 
-    /// The amount in the picture is in italics, but not in the capitals of the style: made so, rather than changed after,
-    /// its text is shaped once, as the label is made, rather than again in the frame that first shows it.
-    static LabelStyle AmountStyle(LabelStyle style);
-
 private:
     void BuildHeader(const CreateArgs& args);
     Ref<Image> BuildContent(const Sprite& picture, std::string pictureName);

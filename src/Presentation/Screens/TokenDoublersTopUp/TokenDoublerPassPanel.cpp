@@ -43,7 +43,7 @@ void TokenDoublerPassPanel::BuildAmount(const Ref<Control>& content, TimeSpan du
                                .Layout = BottomLeft().Offset(11.5f, Select(2.0f, {.es = -3})).Size(132, 40),
                                .Name = "amount"},
                    .Text = Texts().Format("screens.tokenDoublersTopUp.passBody", RoundToInt(duration.TotalMinutes())),
-                   .QdStyle = AmountStyle(VtxLabelStyles::HeadingXXLItalic()),
+                   .QdStyle = VtxLabelStyles::HeadingXXLItalic().WithoutCapitals(),
                    .Alignment = TextAlignment::BaselineLeft,
                    .CharacterSpacing = -1,
                    .Color = VtxColors::TextWhite,

@@ -18,7 +18,7 @@ TokenDoublerPurchasablePackPanel::Create(const CreateArgs& args, const TokenDoub
 void TokenDoublerPurchasablePackPanel::BuildAmount(const Ref<Control>& content, int amount) {
     amountLabel = Label::Create({.Control = {.Parent = content, .Layout = BottomRight().Offset(-12, -13), .Name = "amount"},
                                  .Text = Format("<color {0}>x</color>{1}", ToHex(VtxColors::TextYellow, true), amount),
-                                 .QdStyle = AmountStyle(VtxLabelStyles::DisplayLItalic()),
+                                 .QdStyle = VtxLabelStyles::DisplayLItalic().WithoutCapitals(),
                                  .Alignment = TextAlignment::BaselineRight,
                                  .CharacterSpacing = -1,
                                  .Color = VtxColors::TextWhite,

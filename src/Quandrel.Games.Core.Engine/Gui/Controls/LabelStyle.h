@@ -6,6 +6,7 @@
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
 #include <optional>
+#include <utility>
 
 namespace Quandrel::Games {
 
@@ -61,6 +62,14 @@ struct LabelStyle {
         OutlineColor = color;
         OutlineThickness = thickness ? thickness : OutlineThickness;
         return *this;
+    }
+
+    /// The style in the case of its text rather than in capitals, as the small "x" before an amount is.
+    LabelStyle WithoutCapitals() const {
+        LabelStyle own = *this;
+        own.Style = FontStyleFlags(std::to_underlying(Style.value_or(FontStyleFlags::Normal)) &
+                                   ~std::to_underlying(FontStyleFlags::UpperCase));
+        return own;
     }
 };
 
