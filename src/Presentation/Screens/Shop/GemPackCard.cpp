@@ -35,7 +35,7 @@ void GemPackCard::CreateAmount(const Ref<QdMaterial>& material, const GemPackMod
                                              .Face = {1.5f},
                                              .HorizontalAlignment = HorizontalTextAlignment::Left,
                                              .Outline = {VtxColors::StrokeBlack, 3.5f}},
-                                            Format("{0:N0}", model.Amount));
+                                            Format("{0:N0}", model.Amount), hasBonus);
 
     if (hasBonus) {
         Label::Create(

@@ -92,8 +92,12 @@ void MakeCardTappable(const Ref<Control>& card, Action onTap) {
     card->Tapped().Add(card, [onTap = std::move(onTap)] { onTap(); });
 }
 
-Ref<Label> CreateMultipleLabel(Label::CreateArgs args, const std::string& amount) {
+Ref<Label> CreateMultipleLabel(Label::CreateArgs args, const std::string& amount, bool sizedInCapitals) {
     args.Text = Format("<color {0}>x</color>{1}", ToHex(VtxColors::TextYellow, true), amount);
+    if (!sizedInCapitals) {
+        args.QdStyle = args.QdStyle.WithoutCapitals();
+        return Label::Create(args);
+    }
     const auto label = Label::Create(args);
     label->SetStyle(FontStyleFlags(std::to_underlying(label->Style()) & ~std::to_underlying(FontStyleFlags::UpperCase)));
     return label;

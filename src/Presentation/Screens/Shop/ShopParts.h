@@ -39,7 +39,8 @@ void CreateGemPrice(const Ref<Control>& footer, const Ref<QdMaterial>& material,
 /// The card swells about its centre under the finger, and reports taps for as long as it lives.
 void MakeCardTappable(const Ref<Control>& card, Action onTap);
 
-/// A label that reads `amount` after a small yellow "x".
-Ref<Label> CreateMultipleLabel(Label::CreateArgs args, const std::string& amount);
+/// A label that reads `amount` after a small yellow "x". With `sizedInCapitals` it is as wide as the text in capitals, for
+/// what is placed from its end: its text is then shaped twice, in capitals as it is made and as it shows when it is drawn.
+Ref<Label> CreateMultipleLabel(Label::CreateArgs args, const std::string& amount, bool sizedInCapitals = false);
 
 } // namespace Quandrel::Games::Vtx::Screens::Shop

@@ -85,10 +85,11 @@ void SpecialPackConversionReward::BuildName(const CreateArgs& args) {
 }
 
 void SpecialPackConversionReward::BuildAmount(const CreateArgs& args) {
+    const LabelStyle style = VtxLabelStyles::DisplayXSItalic();
     const auto amount = Label::Create(
         {.Control = {.Parent = this, .Layout = TopLeft().Offset(args.AmountOffset.x, args.AmountOffset.y), .Name = "amount"},
          .Text = args.Text.Amount,
-         .QdStyle = VtxLabelStyles::DisplayXSItalic(),
+         .QdStyle = args.CroppedAmountWidth ? style : style.WithoutCapitals(),
          .CharacterSpacing = -2,
          .Color = VtxColors::TextWhite,
          .Face = {1.5f},
@@ -96,9 +97,10 @@ void SpecialPackConversionReward::BuildAmount(const CreateArgs& args) {
          .MaxWidth = args.CroppedAmountWidth.value_or(args.TextMaxWidth),
          .Outline = {VtxColors::StrokeBlack, 3.5f},
          .VerticalAlignment = args.CroppedAmountWidth ? VerticalTextAlignment::Middle : VerticalTextAlignment::Baseline});
-    amount->SetStyle(FontStyleFlags::Italic);
 
     if (args.CroppedAmountWidth) {
+        // Cropped, it keeps the place that the text had in capitals, in the width that it was made in.
+        amount->SetStyle(*style.WithoutCapitals().Style);
         amount->CropClose();
     }
 }

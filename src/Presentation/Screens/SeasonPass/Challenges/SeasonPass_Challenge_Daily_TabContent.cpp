@@ -56,10 +56,9 @@ void SeasonPass_Challenge_Daily_TabContent::BuildCountdown(const Ref<Control>& t
                                                 .Layout = TopCenter().Pivot_TopLeft().Offset(70, -13).Width(110),
                                                 .Name = "refreshInLabel"},
                                     .Text = Texts().Get("screens.seasonPass.challenges.refreshIn"),
-                                    .QdStyle = VtxLabelStyles::HeadingXLItalic(),
+                                    .QdStyle = VtxLabelStyles::HeadingXLItalic().WithoutCapitals(),
                                     .CharacterSpacing = -2,
                                     .VerticalAlignment = VerticalTextAlignment::Baseline});
-    refreshInLabel->SetStyle(FontStyleFlags::Italic);
 
     timerLabel = Label::Create({.Control = {.Parent = titleArea,
                                             .Layout = TopCenter().Pivot_TopLeft().Offset(68, -22).Size(70, 22),

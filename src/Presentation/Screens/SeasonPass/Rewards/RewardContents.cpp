@@ -54,7 +54,7 @@ Ref<Label> BuildTitle(const Ref<Control>& title, const Ref<QdMaterial>& material
     auto typeText = Label::Create(
         {.Control = {.Parent = title, .Layout = TopLeft().Pivot_TopRight().Offset(design.TypeRight, -3.5f), .Name = "typeText"},
          .Text = design.Type,
-         .QdStyle = VtxLabelStyles::HeadingXXLItalic(),
+         .QdStyle = design.IsAmount ? VtxLabelStyles::HeadingXXLItalic().WithoutCapitals() : VtxLabelStyles::HeadingXXLItalic(),
          .CharacterSpacing = design.TypeSpacing,
          .Color = design.TypeColor,
          .Face = {2},
@@ -63,9 +63,7 @@ Ref<Label> BuildTitle(const Ref<Control>& title, const Ref<QdMaterial>& material
          .MaxWidth = 142,
          .Outline = {VtxColors::StrokeBlack, 4}});
 
-    if (design.IsAmount) {
-        typeText->SetStyle(FontStyleFlags::Italic);
-    } else {
+    if (!design.IsAmount) {
         const float textLeft = design.TypeRight - typeText->Width();
         halftone->SetAnchoredPosX(std::max(0.0f, textLeft + 2 - halftone->Width()));
     }
