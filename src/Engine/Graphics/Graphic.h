@@ -26,14 +26,20 @@ public:
 
     /// Without a material the mesh is drawn in its vertex colours.
     const Ref<Material>& DrawMaterial() const { return material; }
-    void SetDrawMaterial(Ref<Material> value) { material = std::move(value); }
+    void SetDrawMaterial(Ref<Material> value) {
+        material = std::move(value);
+        TouchOwner();
+    }
 
     /// The colour that `FillMesh` gives its vertices.
     Color Tint() const { return tint; }
     void SetTint(Color value);
 
     DrawSpace Space() const { return space; }
-    void SetSpace(DrawSpace value) { space = value; }
+    void SetSpace(DrawSpace value) {
+        space = value;
+        TouchOwner();
+    }
 
     /// Among translucent graphics of the world, a higher order is drawn later whatever the queue.
     int SortingOrder() const { return sortingOrder; }
@@ -41,7 +47,10 @@ public:
 
     /// Whether a clipping ancestor cuts it off.
     bool IsClippable() const { return clippable; }
-    void SetClippable(bool value) { clippable = value; }
+    void SetClippable(bool value) {
+        clippable = value;
+        TouchOwner();
+    }
 
     /// Whether the pointer hits its rectangle; at first it does.
     bool IsPointerTarget() const { return pointerTarget; }
@@ -51,7 +60,10 @@ public:
     Rect HitRectangle() const;
 
     /// A change of size, pivot or tint does this by itself.
-    void InvalidateMesh() { meshIsStale = true; }
+    void InvalidateMesh() {
+        meshIsStale = true;
+        TouchOwner();
+    }
     bool MeshIsStale() const { return meshIsStale; }
     const Mesh& CurrentMesh() { return meshIsStale ? FilledMesh() : mesh; }
     /// Of all the graphics of the run, only this one has filled a mesh by this number: the current mesh's, once it is current.
@@ -93,6 +105,11 @@ protected:
     void OnRectangleChanged() override { InvalidateMesh(); }
 
 private:
+    void TouchOwner() const {
+        if (SceneObject* const object = OwnerIfAttached()) {
+            object->Touch();
+        }
+    }
     const Mesh& FilledMesh();
     /// Brings the placement up to date with the mesh.
     const Rect& Covered();

@@ -58,6 +58,11 @@ bool ReadsBehind(const Material& material) {
     return material.Shader() && material.Shader()->ReadsBehind;
 }
 
+bool SameBits(const Rect& one, const Rect& other) {
+    using Words = std::array<std::uint32_t, 4>;
+    return std::bit_cast<Words>(one) == std::bit_cast<Words>(other);
+}
+
 } // namespace
 
 DrawList::Joining::Joining(std::uint64_t materialVersion, const Texture* texture, const std::optional<Rect>& clip,
@@ -126,6 +131,18 @@ void DrawList::Build(const Camera* only) {
     written[++builds % written.size()] = {};
     joinsKept = true;
     materialsAtStart = Material::LastVersion();
+    // What the last frame's walks found is kept beside the memory of this frame's.
+    lastEra = std::exchange(era, SceneObject::BeginTouches());
+    std::swap(visits, lastVisits);
+    std::swap(seen, lastSeen);
+    std::swap(kept, lastKept);
+    std::swap(canvasAreas, lastCanvasAreas);
+    visits.clear();
+    seen.clear();
+    kept.clear();
+    canvasAreas.clear();
+    looksAsLast.assign(lastSeen.size(), 0);
+    cursor = {};
 
     stage = Stage::Survey(std::move(stage));
     for (const Camera* camera : stage.Cameras) {
@@ -158,6 +175,7 @@ void DrawList::Clear() {
     meshesRebuilt = 0;
     meshesMoved = 0;
     runsSearched = 0;
+    objectsWalked = 0;
     stepsTaken = false;
 }
 
@@ -293,16 +311,43 @@ void DrawList::AddCanvas(const Canvas& canvas) {
     AddPass(DrawSpace::Canvas, flatten * camera.Projection() * camera.View(), std::nullopt);
 
     canvasArea = canvas.Transform().Rectangle().Transformed(canvas.Transform().LocalToWorld());
+    const std::size_t pass = passes.size() - 1;
+    canvasAsLast = pass < lastCanvasAreas.size() && SameBits(lastCanvasAreas[pass], canvasArea);
+    canvasAreas.resize(pass + 1);
+    canvasAreas[pass] = canvasArea;
     AddCanvasTree(canvas.Owner(), std::nullopt);
 }
 
-void DrawList::AddCanvasTree(const SceneObject& object, std::optional<Rect> clip) {
-    if (!object.IsActiveInHierarchy()) {
+void DrawList::AddCanvasTree(const SceneObject& object, const std::optional<Rect>& clipAbove) {
+    const Visit* const last = LastVisitOf(object);
+    const Canvas* const canvas = object.HoldsCanvas() ? CanvasOn(object) : nullptr;
+    if (!object.IsActiveInHierarchy() || (canvas && !canvas->IsRunning())) {
+        // What the last frame found below one now hidden is passed over, so that the objects after it find theirs.
+        if (last) {
+            cursor = {cursor.Visit + last->Visits, cursor.Mesh + last->Meshes, cursor.Run + last->Runs};
+        }
         return;
     }
-    if (const Canvas* const canvas = object.HoldsCanvas() ? CanvasOn(object) : nullptr; canvas && !canvas->IsRunning()) {
+    if (last && TakeAsLastVisit(*last, clipAbove)) {
         return;
     }
+
+    ++objectsWalked;
+    const std::size_t visit = visits.size();
+    const std::size_t firstSeen = seen.size();
+    const std::size_t firstKept = kept.size();
+    visits.push_back({.Object = &object,
+                      .Clip = clipAbove.value_or(Rect{}),
+                      .HasClip = clipAbove.has_value(),
+                      .Pass = static_cast<std::uint32_t>(passes.size() - 1)});
+    // Its own meshes are walked again; its children may yet be taken as they were.
+    Cursor afterLast = cursor;
+    if (last) {
+        afterLast = {cursor.Visit + last->Visits, cursor.Mesh + last->Meshes, cursor.Run + last->Runs};
+        cursor = {cursor.Visit + 1, cursor.Mesh + last->OwnMeshes, cursor.Run + last->OwnRuns};
+    }
+
+    std::optional<Rect> clip = clipAbove;
     if (object.Clips()) {
         clip =
             object.Transform().Rectangle().Transformed(object.Transform().LocalToWorld()).Intersection(clip.value_or(canvasArea));
@@ -314,13 +359,95 @@ void DrawList::AddCanvasTree(const SceneObject& object, std::optional<Rect> clip
             AddCanvasGraphic(graphic, graphic.IsClippable() ? clip : std::nullopt);
         }
     }
+    visits[visit].OwnMeshes = static_cast<std::uint32_t>(seen.size() - firstSeen);
+    visits[visit].OwnRuns = static_cast<std::uint32_t>(kept.size() - firstKept);
     for (std::size_t i = 0; i < object.Children().size(); ++i) {
         AddCanvasTree(*object.Children()[i], clip);
     }
+    visits[visit].Visits = static_cast<std::uint32_t>(visits.size() - visit);
+    visits[visit].Meshes = static_cast<std::uint32_t>(seen.size() - firstSeen);
+    visits[visit].Runs = static_cast<std::uint32_t>(kept.size() - firstKept);
+    // Whatever the last frame found below it that this one did not meet is passed over.
+    if (last) {
+        cursor = afterLast;
+    }
+}
+
+const DrawList::Visit* DrawList::LastVisitOf(const SceneObject& object) const {
+    return cursor.Visit < lastVisits.size() && lastVisits[cursor.Visit].Object == &object ? &lastVisits[cursor.Visit] : nullptr;
+}
+
+bool DrawList::TakeAsLastVisit(const Visit& last, const std::optional<Rect>& clip) {
+    // A new object at the address of one of the last frame's has been touched since. A mesh's material is no part of the
+    // tree, so each is asked whether it is the one that it was, as it was.
+    if (!canvasAsLast || !last.Object->IsUntouchedSince(lastEra) || last.Pass != passes.size() - 1 ||
+        last.HasClip != clip.has_value() || (clip && !SameBits(last.Clip, *clip))) {
+        return false;
+    }
+    if (!LookAsLast(cursor.Mesh, last.Meshes)) {
+        return false;
+    }
+
+    visits.insert(visits.end(), lastVisits.begin() + static_cast<std::ptrdiff_t>(cursor.Visit),
+                  lastVisits.begin() + static_cast<std::ptrdiff_t>(cursor.Visit + last.Visits));
+    std::size_t run = cursor.Run;
+    for (const Seen& mesh : std::span(lastSeen).subspan(cursor.Mesh, last.Meshes)) {
+        seen.push_back(mesh);
+        if (!mesh.IsDrawn) {
+            continue;
+        }
+        // The same vertices, in the same room unless the buffer is packed anew.
+        Graphic& graphic = *mesh.Graphic;
+        const VertexRoom::Taken slot = room.Take(&graphic, mesh.Placement, mesh.Vertices);
+        if (!slot.Held) {
+            WriteVertices(slot.First, graphic.PlacedVertices());
+        }
+        const std::span<const std::uint32_t> indices(graphic.CurrentMesh().Indices);
+        const Ref<Material>& material = MaterialOf(graphic);
+        for (const std::size_t end = run + mesh.Runs; run < end; ++run) {
+            Kept again = lastKept[run];
+            again.Added.FirstVertex = slot.First;
+            const std::span<const std::uint32_t> ofRun = indices.subspan(again.Added.FirstIndex, again.Added.IndexCount);
+            // In the place that it had in the last frame, the run there is this one, as it was: what `AddIndices` would
+            // first find out.
+            Run* const inPlace = again.Place == runCount && joinsKept && runCount < runs.size() ? &runs[runCount] : nullptr;
+            const std::size_t place = runCount;
+            if (!inPlace || !RestyledAgree(*inPlace, material, again.MainTexture, again.Added.Joins) ||
+                !TakeAsLast(*inPlace, again.Added, ofRun.size(), material, again.MainTexture)) {
+                AddIndices(ofRun, material, again.MainTexture, again.Added);
+            }
+            again.Place = place;
+            kept.push_back(again);
+        }
+    }
+    cursor = {cursor.Visit + last.Visits, cursor.Mesh + last.Meshes, cursor.Run + last.Runs};
+    return true;
+}
+
+bool DrawList::LookAsLast(std::size_t first, std::size_t count) {
+    for (std::size_t i = first; i < first + count; ++i) {
+        std::uint8_t& looks = looksAsLast[i];
+        if (looks == 0) {
+            const Seen& mesh = lastSeen[i];
+            const Material& material = *MaterialOf(*mesh.Graphic);
+            const bool same =
+                &material == mesh.Material && material.Version() == mesh.MaterialVersion && !mesh.Graphic->MeshIsStale();
+            looks = same ? 1 : 2;
+        }
+        if (looks != 1) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void DrawList::AddCanvasGraphic(Graphic& graphic, const std::optional<Rect>& clip) {
     if (!Prepare(graphic)) {
+        // One that its material leaves out comes into sight by a change to the material, which touches no object.
+        if (const Mesh& mesh = graphic.CurrentMesh(); !mesh.Indices.empty()) {
+            const Material& material = *MaterialOf(graphic);
+            seen.push_back({.Graphic = &graphic, .Material = &material, .MaterialVersion = material.Version()});
+        }
         return;
     }
 
@@ -353,47 +480,66 @@ void DrawList::AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const 
     const std::size_t firstVertex = PlaceVertices(graphic, placed);
 
     const Ref<Material>& material = MaterialOf(graphic);
-    const bool overrun = passes.back().Space == DrawSpace::World && graphic.UvsOverrun();
+    const bool onCanvas = passes.back().Space == DrawSpace::Canvas;
+    const bool overrun = !onCanvas && graphic.UvsOverrun();
     const std::span<const std::uint32_t> indices(mesh.Indices);
-    const auto runOf = [&](const Texture* texture, std::size_t start, std::size_t end) {
-        return Run{.Joins = {material->Version(), texture, clip, area, overrun, passes.size() - 1},
-                   .Filling = graphic.Filling(),
-                   .FirstIndex = start,
-                   .IndexCount = end - start,
-                   .FirstVertex = firstVertex};
+    const std::size_t firstKept = kept.size();
+    const auto add = [&](Texture* texture, std::size_t start, std::size_t end) {
+        const Run added{.Joins = {material->Version(), texture, clip, area, overrun, passes.size() - 1},
+                        .Filling = graphic.Filling(),
+                        .FirstIndex = start,
+                        .IndexCount = end - start,
+                        .FirstVertex = firstVertex};
+        const std::size_t place = runCount;
+        AddIndices(indices.subspan(start, end - start), material, texture, added);
+        if (onCanvas && runCount != place) {
+            kept.push_back({added, texture, place});
+        }
     };
     Texture* texture = material->MainTexture();
     std::size_t start = 0;
     for (const Mesh::Section& section : mesh.Sections) {
         const std::size_t end = std::clamp(section.FirstIndex, start, indices.size());
-        AddIndices(indices.subspan(start, end - start), material, texture, runOf(texture, start, end));
+        add(texture, start, end);
         texture = section.Texture.Get();
         start = end;
     }
-    AddIndices(indices.subspan(start), material, texture, runOf(texture, start, indices.size()));
+    add(texture, start, indices.size());
+    if (onCanvas) {
+        seen.push_back({.Graphic = &graphic,
+                        .Material = material.Get(),
+                        .MaterialVersion = material->Version(),
+                        .Placement = placed.Placement,
+                        .Vertices = static_cast<std::uint32_t>(placed.Vertices.size()),
+                        .Runs = static_cast<std::uint32_t>(kept.size() - firstKept),
+                        .IsDrawn = true});
+    }
 }
 
 std::size_t DrawList::PlaceVertices(const Graphic& graphic, const Graphic::Placed& placed) {
+    const VertexRoom::Taken taken = room.Take(&graphic, placed.Placement, placed.Vertices.size());
+    if (!taken.Held) {
+        WriteVertices(taken.First, placed);
+    }
+    return taken.First;
+}
+
+void DrawList::WriteVertices(std::size_t first, const Graphic::Placed& placed) {
     const std::span<const Vertex> vertices = placed.Vertices;
     const std::span<const Vector3> positions = placed.Positions;
-    const VertexRoom::Taken taken = room.Take(&graphic, placed.Placement, vertices.size());
-    if (taken.Held) {
-        return taken.First;
-    }
     // Each vertex is the mesh's with its moved position, all copied as one block, which a scrolled list, moving thousands of
     // vertices a frame, needs; those beyond the buffer's end are made first.
     std::vector<Vertex>& buffer = geometry.Vertices;
-    if (buffer.size() < taken.First + vertices.size()) {
-        buffer.resize(taken.First + vertices.size());
+    if (buffer.size() < first + vertices.size()) {
+        buffer.resize(first + vertices.size());
     }
-    Vertex* const to = buffer.data() + taken.First;
+    Vertex* const to = buffer.data() + first;
     VertexRoom::Span& wrote = written[builds % written.size()].Vertices;
-    wrote = Around(wrote, Between(taken.First, taken.First + vertices.size()));
+    wrote = Around(wrote, Between(first, first + vertices.size()));
     CopyVertices(vertices, to);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         to[i].Position = positions[i];
     }
-    return taken.First;
 }
 
 void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture,

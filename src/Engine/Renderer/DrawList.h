@@ -79,6 +79,8 @@ public:
     /// The runs of meshes' indices whose draw call was looked for among those before them, rather than taken as in the last
     /// frame.
     int RunsSearched() const { return runsSearched; }
+    /// The objects of the canvases walked over, rather than taken with all below them as the last frame found them.
+    int ObjectsWalked() const { return objectsWalked; }
 
 private:
     void TakeSteps() const;
@@ -89,7 +91,7 @@ private:
     void AddPass(DrawSpace space, const Matrix4x4& viewProjection, std::optional<Color> clearColor);
     void AddWorld(const Camera& camera, const std::vector<Graphic*>& graphics);
     void AddCanvas(const Canvas& canvas);
-    void AddCanvasTree(const SceneObject& object, std::optional<Rect> clip);
+    void AddCanvasTree(const SceneObject& object, const std::optional<Rect>& clip);
     void AddCanvasGraphic(Graphic& graphic, const std::optional<Rect>& clip);
 
     /// Brings the mesh up to date; false when there is nothing to see.
@@ -99,6 +101,8 @@ private:
     void AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const std::optional<Rect>& area = std::nullopt);
     /// Puts the vertices in the mesh's room in the buffer, unless they are there already; gives where they are.
     std::size_t PlaceVertices(const Graphic& graphic, const Graphic::Placed& placed);
+    /// Writes them in the room taken.
+    void WriteVertices(std::size_t first, const Graphic::Placed& placed);
     /// What decides which draw call of its pass a run of a mesh's indices joins, with the runs before it in the pass. Told
     /// apart bit for bit, which is quicker than by value and as good: the same bits join the same way.
     struct Joining {
@@ -132,6 +136,50 @@ private:
         /// Whether it holds the same indices, wherever they are.
         bool HoldsAsMuch(const Run& other) const;
     };
+    /// What the last frame's walk over a canvas found under an object, kept so that the next frame takes a subtree that
+    /// nothing has touched since, under the same clip, as it is, with the meshes as they were placed and the runs of their
+    /// indices as they went: they join the draw calls as the walk would have them join.
+    struct Visit {
+        const SceneObject* Object = nullptr;
+        Rect Clip; ///< What it was walked with; zero without one.
+        bool HasClip = false;
+        std::uint32_t Pass = 0;
+        /// Of the walk's visits, meshes and runs, those of its subtree, beginning with its own, and its own alone.
+        std::uint32_t Visits = 0;
+        std::uint32_t Meshes = 0;
+        std::uint32_t Runs = 0;
+        std::uint32_t OwnMeshes = 0;
+        std::uint32_t OwnRuns = 0;
+    };
+    /// A mesh that the walk drew, or that its material left out.
+    struct Seen {
+        Engine::Graphic* Graphic = nullptr;
+        const Engine::Material* Material = nullptr;
+        std::uint64_t MaterialVersion = 0;
+        std::uint64_t Placement = 0;
+        std::uint32_t Vertices = 0;
+        std::uint32_t Runs = 0;
+        bool IsDrawn = false;
+    };
+    /// A run as it went to `AddIndices`, with the texture that it draws with and its place among the frame's runs.
+    struct Kept {
+        Run Added;
+        Texture* MainTexture = nullptr;
+        std::size_t Place = 0;
+    };
+    /// Where the walk is among the last frame's visits, meshes and runs.
+    struct Cursor {
+        std::size_t Visit = 0;
+        std::size_t Mesh = 0;
+        std::size_t Run = 0;
+    };
+    /// The last frame's visit of the object, if it is the next one.
+    const Visit* LastVisitOf(const SceneObject& object) const;
+    /// Takes the subtree of a visit as the last frame found it, if nothing below it has changed since; false, having
+    /// changed nothing, if something has.
+    bool TakeAsLastVisit(const Visit& last, const std::optional<Rect>& clip);
+    /// Whether the last frame's meshes from `first` on, `count` of them, are still drawn with the materials that they were.
+    bool LookAsLast(std::size_t first, std::size_t count);
     /// `added` is filled in but for where it goes.
     void AddIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture, const Run& added);
     /// Takes a run that joins as the last frame's run in its place did, holding the same indices, where they are still, and
@@ -215,9 +263,28 @@ private:
     /// the last frame but drawing with another material, texture or clip, as a fading image does: only these may take or
     /// turn away the runs after them otherwise than they did then.
     std::vector<std::size_t> restyled;
+    /// This frame's walks over the canvases and the last frame's, in the order of the walks; the last frame's canvas areas by
+    /// pass.
+    std::vector<Visit> visits;
+    std::vector<Visit> lastVisits;
+    std::vector<Seen> seen;
+    std::vector<Seen> lastSeen;
+    std::vector<Kept> kept;
+    std::vector<Kept> lastKept;
+    std::vector<Rect> canvasAreas;
+    std::vector<Rect> lastCanvasAreas;
+    /// For each of the last frame's meshes, whether this one has found its material as it was (1) or not (2), so that a
+    /// mesh is asked once, not once for each of its ancestors.
+    std::vector<std::uint8_t> looksAsLast;
+    Cursor cursor;
+    /// The era of touches that this frame's walk began and the last frame's.
+    std::uint32_t era = 0;
+    std::uint32_t lastEra = 0;
+    bool canvasAsLast = false; ///< The current canvas covers what it did in the last frame.
     int meshesRebuilt = 0;
     int meshesMoved = 0;
     int runsSearched = 0;
+    int objectsWalked = 0;
     // Taken from the finished list when first asked for; the memory is kept for the next frame.
     mutable std::vector<std::uint64_t> steps;
     mutable std::vector<std::uint64_t> looks;

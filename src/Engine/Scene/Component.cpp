@@ -69,6 +69,9 @@ void Component::ListenTo(FramePhase phase) {
 void Component::RefreshRunning() {
     const bool runs = switchedOn && !destroyed && owner && owner->IsActiveInHierarchy();
     if (std::exchange(running, runs) != runs) {
+        if (owner) {
+            owner->Touch();
+        }
         Console::Guard([&] { runs ? OnStartRunning() : OnStopRunning(); });
     }
 }

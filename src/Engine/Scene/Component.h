@@ -31,6 +31,8 @@ public:
 
     /// Known from `OnAttach` on, not yet in the constructor.
     SceneObject& Owner() const { return *owner; }
+    /// None until it is attached.
+    SceneObject* OwnerIfAttached() const { return owner.Get(); }
     Engine::Transform& Transform() const;
 
     bool IsSwitchedOn() const { return switchedOn; }

@@ -66,9 +66,17 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlace) {
     const Ref<SceneObject> self(this);
     const std::optional pose = keepWorldPlace ? std::optional(transform.Pose()) : std::nullopt;
 
+    // Both parents draw other children now; the object may have been touched in this era below the old one.
+    if (parent) {
+        parent->Touch();
+    }
     std::erase(Siblings(), self);
     parent = newParent;
     Siblings().push_back(self);
+    if (parent) {
+        parent->Touch();
+    }
+    Touch();
 
     if (pose) {
         transform.SetPose(*pose);
@@ -93,6 +101,9 @@ void SceneObject::SetSiblingIndex(int index) {
     }
 
     const Ref<SceneObject> self(this);
+    if (parent) {
+        parent->Touch();
+    }
     auto& siblings = Siblings();
     std::erase(siblings, self);
     siblings.insert(index >= 0 && index < std::ssize(siblings) ? siblings.begin() + index : siblings.end(), self);
@@ -123,6 +134,7 @@ void SceneObject::Attach(Component& component, Component::Kind& kind) {
         components.reserve(4);
     }
     components.emplace_back(&component);
+    Touch();
     if (Graphic* const graphic = component.AsGraphic(); graphic && firstGraphic) {
         if (!moreGraphics) {
             moreGraphics = std::make_unique<std::vector<Graphic*>>();
@@ -143,6 +155,7 @@ void SceneObject::Attach(Component& component, Component::Kind& kind) {
 void SceneObject::Detach(Component& component) {
     // An object whose components are finishing lets them all go at once when they have.
     if (!finishingComponents && std::erase(components, &component) > 0) {
+        Touch();
         if (const Graphic* const graphic = component.AsGraphic()) {
             ForgetGraphic(*graphic);
         }
@@ -168,6 +181,7 @@ void SceneObject::RefreshActivity() {
     if (std::exchange(activeInHierarchy, nowActive) == nowActive) {
         return;
     }
+    Touch();
 
     for (std::size_t i = 0; i < components.size(); ++i) {
         if (!activeInHierarchy) {
@@ -181,15 +195,17 @@ void SceneObject::RefreshActivity() {
 }
 
 void SceneObject::RectangleChanged() {
+    Touch();
     for (std::size_t i = 0; i < components.size(); ++i) {
         components[i]->OnRectangleChanged();
     }
 }
 
 void SceneObject::FinishDestruction() {
-    if (std::exchange(finished, true)) {
+    if (finished) {
         return;
     }
+    finished = true;
 
     Prefetch(children);
     Prefetch(components);
@@ -215,6 +231,9 @@ void SceneObject::FinishDestruction() {
     children.clear();
 
     // Whoever asked for the object to finish holds it.
+    if (parent) {
+        parent->Touch();
+    }
     if (!parent || !parent->finished) {
         std::erase_if(Siblings(), [this](const Ref<SceneObject>& sibling) { return sibling.Get() == this; });
     }

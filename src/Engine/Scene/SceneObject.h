@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,7 +42,10 @@ public:
 
     /// Confines the graphics of the object and its descendants, and their hits, to its rectangle.
     bool Clips() const { return clips; }
-    void SetClips(bool value) { clips = value; }
+    void SetClips(bool value) {
+        clips = value;
+        Touch();
+    }
 
     /// Lets the pointer pass through the object and its descendants.
     bool IgnoresPointer() const { return ignoresPointer; }
@@ -74,6 +78,20 @@ public:
     /// reach an object's graphics without reading its other components, which most objects with a graphic have.
     std::size_t GraphicCount() const { return firstGraphic ? 1 + (moreGraphics ? moreGraphics->size() : 0) : 0; }
     Graphic& GraphicAt(std::size_t index) const { return index == 0 ? *firstGraphic : *(*moreGraphics)[index - 1]; }
+
+    /// Begins a new era of touches, and gives its number. A walk that takes what it found under an object in an earlier
+    /// one again begins an era first, and asks `IsUntouchedSince` its number.
+    static std::uint32_t BeginTouches() { return ++touches; }
+    /// Whether nothing that changes what the object or one below it draws (their place, size, activity, children,
+    /// components and meshes) has changed since the era began.
+    bool IsUntouchedSince(std::uint32_t era) const { return touched < era; }
+    /// Marks the object and its ancestors as touched in the current era. An object touched in it has ancestors touched in
+    /// it, so that this stops at the first.
+    void Touch() {
+        for (SceneObject* object = this; object && object->touched != touches; object = object->parent) {
+            object->touched = touches;
+        }
+    }
 
     template <std::derived_from<Component> T, typename... Args>
     Ref<T> AddComponent(Args&&... args) {
@@ -138,11 +156,16 @@ private:
     void RectangleChanged();
     void FinishDestruction();
 
+    static inline std::uint32_t touches = 1; ///< The current era; main thread only, as the scene is.
+
     // What teardown reads lies in the room the base leaves at its end, beside the object's header.
     bool destroyed = false;
-    bool finished = false;
+    bool finished : 1 = false;
     /// While its components finish, which keeps them in its list until they all have.
-    bool finishingComponents = false;
+    bool finishingComponents : 1 = false;
+    /// The era of the last touch of its subtree; a new object is touched. Read by the walks over a canvas only where they
+    /// would take a subtree as the last frame found it, and written by a touch, which stops at the first ancestor touched.
+    std::uint32_t touched = touches;
     std::string name;
     [[no_unique_address]] Engine::Transform transform{*this}; ///< Lends the room at its end to the count after it.
     // What the walks of every frame read of each object lies together, from here to its flags, beside the matrix that ends

@@ -181,6 +181,9 @@ void Transform::LayOut(bool pivotChanged) {
 }
 
 void Transform::Moved() {
+    // Touched even while its matrix is stale: a stale matrix has not been read since it last moved, so nothing drawn below
+    // it since was placed by it, and its descendants need no touch of their own.
+    owner.Touch();
     if (matrixIsStale && rotationIsStale) {
         return;
     }

@@ -623,6 +623,95 @@ TEST_F(CanvasDrawingTest, AListBuiltAgainAsMeshesGrowShrinkComeAndGoDrawsWhatALi
     }
 }
 
+// What nothing has touched since the last frame, under the clip that it had then, is taken as that frame found it, and only
+// the objects above a change, and the changed ones, are walked again: their place, activity, children, graphics, clips and
+// meshes, and the materials of their meshes, whether they were drawn or left out.
+TEST_F(CanvasDrawingTest, AListBuiltAgainWalksOnlyWhatChangedAndHoldsWhatAListBuiltAnewDoes) {
+    const auto panel = AddObject({0, 0, 200, 200});
+    panel->SetClips(true);
+    const auto first = AddQuad({10, 10, 40, 40}, ColorMaterial(Red), panel.Get());
+    const auto unseen = AddQuad({60, 10, 40, 40}, ColorMaterial(Green), panel.Get());
+    unseen->DrawMaterial()->SetFloat("_Alpha", 0);
+    const auto group = AddObject({10, 100, 150, 150}, panel.Get());
+    const auto inner = AddQuad({0, 0, 40, 40}, ColorMaterial(Blue), group.Get());
+    // Joins the first one's draw call.
+    const auto last = AddQuad({60, 0, 40, 40}, ColorMaterial(Red), group.Get());
+    const auto after = AddQuad({300, 300, 20, 20}, ColorMaterial(Green));
+    DrawList kept;
+    ExpectLikeANewList(kept, "at first");
+
+    const struct {
+        std::string Step;
+        std::function<void()> Change;
+        int Walked; ///< Of the eight objects, the root canvas's and seven below it.
+    } steps[] = {
+        {"unchanged", [] {}, 0},
+        {"with a group moved", [&] { group->Transform().SetAnchoredPosition({100, -180}); }, 5},
+        {"with one left out shown", [&] { unseen->DrawMaterial()->SetFloat("_Alpha", 1); }, 3},
+        {"and left out again", [&] { unseen->DrawMaterial()->SetFloat("_Alpha", 0); }, 3},
+        {"unclipped", [&] { panel->SetClips(false); }, 7},
+        {"with one inside hidden", [&] { inner->Owner().SetActive(false); }, 3},
+        {"shown again before the other", [&] { inner->Owner().SetActive(true); }, 4},
+        {"after it", [&] { inner->Owner().SetAsLastSibling(); }, 4},
+        {"moved out of its group", [&] { inner->Owner().SetParent(panel.Get()); }, 4},
+        {"tinted", [&] { first->SetTint(Blue); }, 3},
+        {"with another material", [&] { first->SetDrawMaterial(ColorMaterial(Green)); }, 3},
+        {"switched off", [&] { first->SetSwitchedOn(false); }, 3},
+        {"clipped again", [&] { panel->SetClips(true); }, 7},
+        {"with one not clippable", [&] { last->SetClippable(false); }, 4},
+        {"with one more in the group", [&] { AddQuad({0, 60, 20, 20}, ColorMaterial(Blue), group.Get()); }, 4},
+        {"with the last one resized", [&] { after->Owner().Transform().SetSizeDelta({30, 30}); }, 2},
+        {"unchanged since", [] {}, 0},
+    };
+    for (const auto& [step, change, walked] : steps) {
+        change();
+        ExpectLikeANewList(kept, step);
+        EXPECT_EQ(kept.ObjectsWalked(), walked) << step;
+    }
+}
+
+// Groups nested in groups that move, hide, clip, come and go while most stay as they were.
+TEST_F(CanvasDrawingTest, AListBuiltAgainFrameAfterFrameAsGroupsChangeHoldsWhatAListBuiltAnewDoes) {
+    const std::vector<Ref<Material>> materials = {ColorMaterial(Red), ColorMaterial(Green), ColorMaterial(Red)};
+    std::mt19937 random(11);
+    const auto pick = [&random](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+    std::vector<Ref<SceneObject>> groups{root};
+    std::vector<Ref<StripGraphic>> strips;
+    for (int i = 0; i < 40; ++i) {
+        SceneObject* const parent = groups[pick(groups.size())].Get();
+        const auto at = static_cast<float>(pick(9));
+        const auto object = AddObject({at * 23.0f, at * 17.0f + static_cast<float>(pick(7)), 90, 30}, parent);
+        if (pick(3) == 0) {
+            groups.push_back(object);
+        } else {
+            strips.push_back(object->AddComponent<StripGraphic>());
+            strips.back()->SetDrawMaterial(materials[pick(materials.size())]);
+            strips.back()->SetQuads(static_cast<int>(1 + pick(4)));
+        }
+    }
+    DrawList kept;
+    for (int frame = 0; frame < 200; ++frame) {
+        const auto& group = groups[1 + pick(groups.size() - 1)];
+        StripGraphic& strip = *strips[pick(strips.size())];
+        switch (pick(10)) {
+        case 0: group->SetActive(!group->IsActive()); break;
+        case 1: group->SetClips(!group->Clips()); break;
+        case 2: group->Transform().SetAnchoredPosition(group->Transform().AnchoredPosition() + Vector2(9, -5)); break;
+        case 3: group->SetSiblingIndex(static_cast<int>(pick(4))); break;
+        case 4: strip.Owner().SetParent(groups[pick(groups.size())].Get()); break;
+        case 5: materials[pick(materials.size())]->SetFloat("_Alpha", static_cast<float>(pick(3)) / 2); break;
+        case 6: strip.SetDrawMaterial(materials[pick(materials.size())]); break;
+        case 7: strip.SetClippable(!strip.IsClippable()); break;
+        case 8: strip.SetSwitchedOn(!strip.IsSwitchedOn()); break;
+        default: strip.SetQuads(static_cast<int>(1 + pick(6)));
+        }
+        ExpectLikeANewList(kept, "frame " + std::to_string(frame));
+        if (HasFailure()) {
+            break;
+        }
+    }
+}
+
 // A renderer that draws one list frame after frame takes only what each build wrote; its pictures are those of a renderer
 // that takes each frame's list built anew, whole.
 // A mesh that begins a draw call and fades, or takes another look, as many images do over their entrance, leaves the others
