@@ -21,6 +21,8 @@
 #include "Presentation/Screens/MatchResults/WinStreakPanel.h"
 #include "Presentation/Texts/VtxStrings.h"
 
+#include <vector>
+
 namespace Quandrel::Games::Vtx::Screens::MatchResults {
 
 namespace {
@@ -86,8 +88,13 @@ Task<> MatchResultsView::BuildOverFrames() {
     if (model->DisplayWinnerAnimation()) {
         rewardAnimation = CreateRewardAnimation(*model->Rewards);
     }
-    // The first frame that shows the results would otherwise fill every one of their meshes amid drawing them.
-    PrepareToDraw();
+    // The first frame that shows the results would otherwise fill every one of their meshes amid drawing them, and the frame
+    // that brings in the star awards would lay out their titles.
+    std::vector<Engine::SceneObject*> opening;
+    if (model->StarPoints.IsPossible()) {
+        opening = {&p1Award->Owner(), &p2Award->Owner()};
+    }
+    PrepareToDraw(opening);
 }
 
 void MatchResultsView::BuildBackgrounds() {
