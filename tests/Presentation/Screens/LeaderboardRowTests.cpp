@@ -1,9 +1,12 @@
+#include "Engine/Text/RecentTexts.h"
+#include "Engine/Text/TextGraphic.h"
 #include "Presentation/Atlases/Leaderboards.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardEntry.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardRowMaterials.h"
 #include "Presentation/Support/FrameTest.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,6 +85,46 @@ TEST_F(LeaderboardRow, APooledRowLooksAndStandsInOrderAsOneMadeForThePlayerItSho
 
     // Parts made for another player and hidden again leave the look of a plain row.
     EXPECT_EQ(LookOf({players.back(), plain}).Pixels, LookOf({plain}).Pixels);
+}
+
+/// The labels of a row, and of its parts, that are shown.
+void AddShownLabels(const Engine::SceneObject& object, std::vector<const Label*>& into) {
+    if (!object.IsActiveInHierarchy()) {
+        return;
+    }
+    if (const Label* label = object.GetComponent<Label>()) {
+        into.push_back(label);
+    }
+    for (const Ref<Engine::SceneObject>& child : object.Children()) {
+        AddShownLabels(*child, into);
+    }
+}
+
+TEST_F(LeaderboardRow, ARowBoundToAPlayerWhoseTextsWerePreparedHasThemShapedAlready) {
+    for (const bool isGoldenLeague : {false, true}) {
+        LeaderboardEntryModel player = Player(false, true, isGoldenLeague);
+        player.Name = "Fivesets";
+        player.Points = 1234;
+        player.Position = 197;
+        const std::vector<std::shared_ptr<const Engine::ShapedText>> prepared = LeaderboardEntry::PrepareTexts(player);
+
+        // A pooled row, made for a player of the other kind of league.
+        const auto row = LeaderboardEntry::Create({.Control = At(9, 100, 372, 70),
+                                                   .GetPrizeSprite = [](StarLeaguePrizeTier) { return Sprite::None; },
+                                                   .Materials = materials},
+                                                  Player(true, false, !isGoldenLeague));
+        row->Bind(player);
+        std::vector<const Label*> shown;
+        AddShownLabels(row->Owner(), shown);
+        EXPECT_EQ(shown.size(), prepared.size());
+        for (const Label* label : shown) {
+            const Engine::TextGraphic& text = *label->TextComponent();
+            EXPECT_THAT(prepared, testing::Contains(Engine::RecentTexts::Shape(text.Text(), text.Settings())))
+                << label->Name() << (isGoldenLeague ? ", golden" : "");
+        }
+        row->Dispose();
+        Step();
+    }
 }
 
 } // namespace

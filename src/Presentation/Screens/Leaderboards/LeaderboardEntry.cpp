@@ -10,7 +10,9 @@
 #include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Screens::Leaderboards {
 
@@ -44,6 +46,71 @@ Sprite ArrowOf(const LeaderboardEntryModel& model) {
 
 Text PointsOf(const LeaderboardEntryModel& model) {
     return Format("{0:N0}", model.Points);
+}
+
+Text NameOf(const LeaderboardEntryModel& model) {
+    return VtxStrings::ColorDelineate(model.Name, model.IsGoldenLeague ? VtxColors::BrightGold : VtxColors::TextYellow, "");
+}
+
+// Each label's look, for making it and for shaping its texts ahead.
+
+Label::CreateArgs PositionLabel(Control* row) {
+    return {.Control = {.Parent = row, .Layout = TopLeft().Pivot_TopCenter().Offset(39, -15.5f).Width(54), .Name = "position"},
+            .QdStyle = VtxLabelStyles::DisplayXSItalic(),
+            .AutoSizing = true,
+            .Face = {1},
+            .HorizontalAlignment = HorizontalTextAlignment::Center,
+            .Outline = {VtxColors::StrokeBlack, 3}};
+}
+
+Label::CreateArgs NameLabel(Control* row, bool isGoldenLeague, float width) {
+    return {.Control = {.Parent = row,
+                        .Layout = TopLeft().Offset(145, isGoldenLeague ? -9 : -10).Size(width, 32),
+                        .Name = isGoldenLeague ? "name_golden" : "name_standard"},
+            .QdStyle = VtxLabelStyles::HeadingXXXLItalic(),
+            .AutoSizing = true,
+            .CharacterSpacing = -2.3f,
+            .Face = {1},
+            .FontSizeMin = 7, // small enough for the longest name a player can type
+            .Outline = {isGoldenLeague ? QdColor::FromHex("310000") : VtxColors::StrokeBlack, 4},
+            .Style = FontStyleFlags::UpperCase,
+            .VerticalAlignment = VerticalTextAlignment::Baseline};
+}
+
+Label::CreateArgs StandardLevelLabel(Control* row) {
+    return {.Control = {.Parent = row, .Layout = TopLeft().Offset(144, -27).Width(150), .Name = "level_standard"},
+            .QdStyle = VtxLabelStyles::HeadingMItalic(),
+            .AutoSizing = true,
+            .CharacterSpacing = 0,
+            .Color = VtxColors::TextWhite,
+            .Face = {1.5f},
+            .Outline = {VtxColors::StrokeBlack, 4},
+            .Style = FontStyleFlags::UpperCase};
+}
+
+Label::CreateArgs GoldenLevelLabel(Control* capsule) {
+    return {.Control = {.Parent = capsule, .Layout = TopLeft().Offset(7.5f, -3.3f).Width(100), .Name = "level"},
+            .QdStyle = VtxLabelStyles::HeadingXSItalic(),
+            .AutoSizing = true,
+            .CharacterSpacing = 0,
+            .Color = VtxColors::TextBlack_70,
+            .Style = FontStyleFlags::UpperCase,
+            .VerticalAlignment = VerticalTextAlignment::Baseline};
+}
+
+Label::CreateArgs PointsLabel(Control* row) {
+    return {.Control = {.Parent = row,
+                        .Layout = TopRight().Pivot_MiddleCenter().Offset(-33, -54.8f).Width(PointsWidth),
+                        .Name = "label"},
+            .QdStyle = VtxLabelStyles::HeadingLItalic(),
+            .AutoSizing = true,
+            .CharacterSpacing = -3,
+            .HorizontalAlignment = HorizontalTextAlignment::Center};
+}
+
+Label::CreateArgs WithText(Label::CreateArgs args, Text text) {
+    args.Text = std::move(text);
+    return args;
 }
 
 } // namespace
@@ -83,14 +150,7 @@ void LeaderboardEntry::BuildBackground() {
 }
 
 void LeaderboardEntry::BuildPosition(const LeaderboardEntryModel& model) {
-    lblPosition = Label::Create(
-        {.Control = {.Parent = this, .Layout = TopLeft().Pivot_TopCenter().Offset(39, -15.5f).Width(54), .Name = "position"},
-         .Text = model.PositionString(),
-         .QdStyle = VtxLabelStyles::DisplayXSItalic(),
-         .AutoSizing = true,
-         .Face = {1},
-         .HorizontalAlignment = HorizontalTextAlignment::Center,
-         .Outline = {VtxColors::StrokeBlack, 3}});
+    lblPosition = Label::Create(WithText(PositionLabel(this), model.PositionString()));
     imgPositionArrow = CreateImage("positionArrow", CenteredAt(37, -54), Atlas.Chart_Down_Grey());
 }
 
@@ -114,25 +174,12 @@ void LeaderboardEntry::BuildLevel(const LeaderboardEntryModel& model) {
 }
 
 void LeaderboardEntry::BuildName(bool isGoldenLeague) {
-    if (isGoldenLeague) {
-        lblName_GoldenLeague = CreateName("name_golden", -9, QdColor::FromHex("310000"));
-    } else {
-        lblName_Standard = CreateName("name_standard", -10, VtxColors::StrokeBlack);
-    }
+    (isGoldenLeague ? lblName_GoldenLeague : lblName_Standard) = Label::Create(NameLabel(this, isGoldenLeague, nameWidth));
 }
 
 void LeaderboardEntry::BuildLevelOf(bool isGoldenLeague) {
     if (!isGoldenLeague) {
-        level_Standard =
-            Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(144, -27).Width(150), .Name = "level_standard"},
-                           .Text = firstLevel,
-                           .QdStyle = VtxLabelStyles::HeadingMItalic(),
-                           .AutoSizing = true,
-                           .CharacterSpacing = 0,
-                           .Color = VtxColors::TextWhite,
-                           .Face = {1.5f},
-                           .Outline = {VtxColors::StrokeBlack, 4},
-                           .Style = FontStyleFlags::UpperCase});
+        level_Standard = Label::Create(WithText(StandardLevelLabel(this), firstLevel));
         return;
     }
 
@@ -140,15 +187,7 @@ void LeaderboardEntry::BuildLevelOf(bool isGoldenLeague) {
         {.Control = {.Parent = this, .Layout = TopLeft().Offset(142, -27).Size(57, 15), .Name = "level_golden"},
          .Material = commonMat,
          .Sprites = {Atlas.Capsule_Golden_Left(), Atlas.Capsule_Golden_Mid(), Atlas.Capsule_Golden_Right()}});
-    level_GoldenLeague_Label = Label::Create(
-        {.Control = {.Parent = level_GoldenLeague, .Layout = TopLeft().Offset(7.5f, -3.3f).Width(100), .Name = "level"},
-         .Text = firstLevel,
-         .QdStyle = VtxLabelStyles::HeadingXSItalic(),
-         .AutoSizing = true,
-         .CharacterSpacing = 0,
-         .Color = VtxColors::TextBlack_70,
-         .Style = FontStyleFlags::UpperCase,
-         .VerticalAlignment = VerticalTextAlignment::Baseline});
+    level_GoldenLeague_Label = Label::Create(WithText(GoldenLevelLabel(level_GoldenLeague.Get()), firstLevel));
 
     sparkles = {CreateImage("sparkle0", CenteredAt(2.5f, -64.5f), Atlas.Golden_Sparkle()),
                 CreateImage("sparkle1", CenteredAt(368.5f, -3), Atlas.Golden_Sparkle())};
@@ -183,14 +222,7 @@ void LeaderboardEntry::BuildPoints(const LeaderboardEntryModel& model) {
         {.Control = {.Parent = this, .Layout = TopRight().Pivot_MiddleCenter().Offset(-32, -55.5f).Size(46, 16), .Name = "score"},
          .Material = commonMat,
          .Sprites = {Atlas.Score_Left_Leaderboard(), Atlas.Score_Mid_Leaderboard(), Atlas.Score_Right_Leaderboard()}});
-    lblPoints = Label::Create({.Control = {.Parent = this,
-                                           .Layout = TopRight().Pivot_MiddleCenter().Offset(-33, -54.8f).Width(PointsWidth),
-                                           .Name = "label"},
-                               .Text = PointsOf(model),
-                               .QdStyle = VtxLabelStyles::HeadingLItalic(),
-                               .AutoSizing = true,
-                               .CharacterSpacing = -3,
-                               .HorizontalAlignment = HorizontalTextAlignment::Center});
+    lblPoints = Label::Create(WithText(PointsLabel(this), PointsOf(model)));
 }
 
 void LeaderboardEntry::BuildHonours(const LeaderboardEntryModel& model) {
@@ -247,18 +279,6 @@ Ref<Image> LeaderboardEntry::CreateImage(const ControlArgs& control, const Sprit
     return Image::Create({.Control = control, .Material = commonMat, .Sprite = sprite});
 }
 
-Ref<Label> LeaderboardEntry::CreateName(const char* name, float y, Engine::Color outline) {
-    return Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(145, y).Size(nameWidth, 32), .Name = name},
-                          .QdStyle = VtxLabelStyles::HeadingXXXLItalic(),
-                          .AutoSizing = true,
-                          .CharacterSpacing = -2.3f,
-                          .Face = {1},
-                          .FontSizeMin = 7, // small enough for the longest name a player can type
-                          .Outline = {outline, 4},
-                          .Style = FontStyleFlags::UpperCase,
-                          .VerticalAlignment = VerticalTextAlignment::Baseline});
-}
-
 void LeaderboardEntry::Bind(const LeaderboardEntryModel& model) {
     userId = model.UserId;
 
@@ -291,17 +311,32 @@ void LeaderboardEntry::BindNameAndLevel(const LeaderboardEntryModel& model) {
 
     const Text level = LevelOf(model);
     if (isGolden) {
-        lblName_GoldenLeague->SetText(VtxStrings::ColorDelineate(model.Name, VtxColors::BrightGold, ""));
+        lblName_GoldenLeague->SetText(NameOf(model));
         level_GoldenLeague_Label->SetText(level);
         level_GoldenLeague->SetWidth(level_GoldenLeague_Label->PreferredSize().x + CapsulePadding);
     } else {
-        lblName_Standard->SetText(VtxStrings::ColorDelineate(model.Name, VtxColors::TextYellow, ""));
+        lblName_Standard->SetText(NameOf(model));
         level_Standard->SetText(level);
     }
 }
 
-Text LeaderboardEntry::LevelOf(const LeaderboardEntryModel& model) const {
+Text LeaderboardEntry::LevelOf(const LeaderboardEntryModel& model) {
     return Texts().Format("meta.level_n", model.Level);
+}
+
+std::vector<std::shared_ptr<const Engine::ShapedText>> LeaderboardEntry::PrepareTexts(const LeaderboardEntryModel& model) {
+    const bool isGolden = model.IsGoldenLeague;
+    const Label::CreateArgs labels[] = {
+        WithText(PositionLabel(nullptr), model.PositionString()),
+        WithText(NameLabel(nullptr, isGolden, model.NameWidth()), NameOf(model)),
+        WithText(isGolden ? GoldenLevelLabel(nullptr) : StandardLevelLabel(nullptr), LevelOf(model)),
+        WithText(PointsLabel(nullptr), PointsOf(model)),
+    };
+    std::vector<std::shared_ptr<const Engine::ShapedText>> shaped;
+    for (const Label::CreateArgs& label : labels) {
+        shaped.push_back(Label::PrepareText(label));
+    }
+    return shaped;
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::Leaderboards

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Math/Color.h"
+#include "Engine/Text/ShapedText.h"
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardsDataModel.h"
 #include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
@@ -8,7 +9,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Quandrel::Games {
 class Image;
@@ -40,6 +43,9 @@ public:
     static Ref<LeaderboardEntry> Create(const CreateArgs& args, const LeaderboardEntryModel& model);
 
     void Bind(const LeaderboardEntryModel& model);
+    /// Shapes the texts that a row bound to this player shows, so that binding one later finds them among the recent texts:
+    /// for a quiet frame, since a row that scrolls into view shows them at once. Gives their glyphs.
+    static std::vector<std::shared_ptr<const Engine::ShapedText>> PrepareTexts(const LeaderboardEntryModel& model);
 
     /// Of the player shown now.
     const std::string& UserId() const { return userId; }
@@ -63,10 +69,9 @@ private:
     void BuildLeagueParts(bool isGoldenLeague);
     Ref<Image> CreateImage(const char* name, const Layout& layout, const Sprite& sprite);
     Ref<Image> CreateImage(const ControlArgs& control, const Sprite& sprite);
-    Ref<Label> CreateName(const char* name, float y, Engine::Color outline);
 
     void BindNameAndLevel(const LeaderboardEntryModel& model);
-    Text LevelOf(const LeaderboardEntryModel& model) const;
+    static Text LevelOf(const LeaderboardEntryModel& model);
 
     Ref<QdMaterial> commonMat;
     std::function<Sprite(StarLeaguePrizeTier)> getPrizeSprite;

@@ -22,6 +22,7 @@ const auto& Atlas = Atlases::Leaderboards::Instance;
 constexpr float FooterY = 48;
 constexpr float FooterHeight = 116;
 constexpr float IntroDistance = 380;
+constexpr int PlayersPreparedAFrame = 4;
 
 float RowY(int index) {
     return -(Leaderboards_TabContent::RowHeight * static_cast<float>(index) + Leaderboards_TabContent::TopMargin);
@@ -134,6 +135,30 @@ Task<> Leaderboards_TabContent::BuildRowsOverFrames() {
     do {
         co_await Task<>::Yield();
     } while (!IsDisposed() && BuildNextRow());
+    co_await PrepareTextsOverFrames();
+}
+
+Task<> Leaderboards_TabContent::PrepareTextsOverFrames() {
+    // Outwards from the window, a few players in each frame in which the list is in sight and no row has been bound: a fling
+    // can bring the whole list past in a second, a row in sight for a frame each.
+    const int first = FirstShownIndex();
+    int prepared = 0;
+    for (int step = 0; step < 2 * RowCount(); ++step) {
+        const int index = step % 2 == 0 ? first + poolSize + step / 2 : first - 1 - step / 2;
+        if (index < 0 || index >= RowCount()) {
+            continue;
+        }
+        if (prepared++ % PlayersPreparedAFrame == 0) {
+            do {
+                rowsBound = false;
+                co_await Task<>::Yield();
+                if (IsDisposed()) {
+                    co_return;
+                }
+            } while (rowsBound || !Owner().IsActiveInHierarchy());
+        }
+        LeaderboardEntry::PrepareTexts(model->Entries[index]);
+    }
 }
 
 std::optional<int> Leaderboards_TabContent::NextRowIndex() const {
@@ -182,6 +207,7 @@ void Leaderboards_TabContent::UpdateRows(bool force) {
             slot.Index = index;
             slot.Row->SetAnchoredPosY(RowY(index));
             slot.Row->Bind(model->Entries[index]);
+            rowsBound = true;
         }
     }
 }

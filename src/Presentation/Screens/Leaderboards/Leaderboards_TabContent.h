@@ -74,6 +74,8 @@ private:
     void BuildShownRows();
     void BuildAllRows();
     Task<> BuildRowsOverFrames();
+    /// Shapes the texts of every player, the nearest first, so that rows that scroll into view need only lay them out.
+    Task<> PrepareTextsOverFrames();
     /// Of the first row still to build, from the top of the window down.
     std::optional<int> NextRowIndex() const;
     bool IsPoolFull() const { return builtRows == poolSize; }
@@ -92,6 +94,7 @@ private:
     Ref<Control> footer;
     std::shared_ptr<const LeaderboardModel> model;
     int poolSize = 0;
+    bool rowsBound = false; ///< Since the last text prepared.
     Ref<QdScrollViewVertical> scrollView;
     Ref<LeaderboardEntry> userEntry; ///< Null until built.
 };
