@@ -100,28 +100,37 @@ void AddShownLabels(const Engine::SceneObject& object, std::vector<const Label*>
     }
 }
 
-TEST_F(LeaderboardRow, ARowBoundToAPlayerWhoseTextsWerePreparedHasThemShapedAlready) {
+TEST_F(LeaderboardRow, ARowBoundToAPlayerWhoseTextsItPreparedFindsThemShapedAndLaidOut) {
     for (const bool isGoldenLeague : {false, true}) {
         LeaderboardEntryModel player = Player(false, true, isGoldenLeague);
         player.Name = "Fivesets";
         player.Points = 1234;
         player.Position = 197;
-        const std::vector<std::shared_ptr<const Engine::ShapedText>> prepared = LeaderboardEntry::PrepareTexts(player);
 
-        // A pooled row, made for a player of the other kind of league.
+        // A pooled row, made for a player of the other kind of league, whose level it alone has made.
         const auto row = LeaderboardEntry::Create({.Control = At(9, 100, 372, 70),
                                                    .GetPrizeSprite = [](StarLeaguePrizeTier) { return Sprite::None; },
                                                    .Materials = materials},
                                                   Player(true, false, !isGoldenLeague));
+        const std::vector<Label::PreparedText> prepared = row->PrepareTexts(player);
         row->Bind(player);
+
         std::vector<const Label*> shown;
         AddShownLabels(row->Owner(), shown);
-        EXPECT_EQ(shown.size(), prepared.size());
+        ASSERT_EQ(shown.size(), prepared.size());
+        std::vector<std::string> laidOut;
         for (const Label* label : shown) {
             const Engine::TextGraphic& text = *label->TextComponent();
-            EXPECT_THAT(prepared, testing::Contains(Engine::RecentTexts::Shape(text.Text(), text.Settings())))
-                << label->Name() << (isGoldenLeague ? ", golden" : "");
+            const auto found = std::ranges::find(prepared, Engine::RecentTexts::Shape(text.Text(), text.Settings()),
+                                                 &Label::PreparedText::Glyphs);
+            ASSERT_NE(found, prepared.end()) << label->Name() << (isGoldenLeague ? ", golden" : "");
+            if (found->Layout) {
+                EXPECT_EQ(found->Layout.get(), &label->TextInfo()) << label->Name() << (isGoldenLeague ? ", golden" : "");
+                laidOut.push_back(label->Name());
+            }
         }
+        EXPECT_THAT(laidOut,
+                    testing::UnorderedElementsAre("position", isGoldenLeague ? "name_golden" : "name_standard", "label"));
         row->Dispose();
         Step();
     }

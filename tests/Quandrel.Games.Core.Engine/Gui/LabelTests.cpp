@@ -233,7 +233,8 @@ TEST_F(LabelTest, APreparedTextIsTheOneThatALabelMadeAlikeShows) {
     const std::pair<std::string, Label::CreateArgs> cases[] = {
         {"plain", {.Text = "Top spin ace"}},
         {"wrapped", {.Text = "Top spin ace", .Width = 40, .WordWrapping = true}},
-        {"stretched", {.Control = {.Parent = view, .Layout = Fill()}, .Text = "Top spin ace"}},
+        {"stretched", {.Control = {.Parent = view, .Layout = Fill()}, .Text = "Top spin ace", .Margin = {4, 2, 4, 2}}},
+        {"with a margin", {.Text = "Top spin ace", .Margin = {4, 2, 4, 2}}},
         {"styled", {.Text = "Top spin ace", .QdStyle = {.Style = FontStyleFlags::Bold}, .Style = FontStyleFlags::UpperCase}},
         {"another font", {.Text = "Top spin ace", .ForceFont = jost}},
         {"tagged", {.Text = "<b>Top</b> spin ace"}},
@@ -244,12 +245,20 @@ TEST_F(LabelTest, APreparedTextIsTheOneThatALabelMadeAlikeShows) {
             Label::Initialise(services, Make<PlainLabels>(), Make<Shouting>());
         }
         for (const auto& [name, args] : cases) {
-            const std::shared_ptr<const Engine::ShapedText> prepared = Label::PrepareText(args);
-            const Engine::TextGraphic& made = *Label::Create(args)->TextComponent();
+            const std::shared_ptr<const Engine::ShapedText> prepared = Label::PrepareText(args).Glyphs;
+            const Ref<Label> label = Label::Create(args);
+            const Engine::TextGraphic& made = *label->TextComponent();
             ASSERT_NE(prepared, nullptr);
             // What the label shapes by, whether it has shaped yet or not.
             EXPECT_EQ(Engine::RecentTexts::Shape(made.Text(), made.Settings()), prepared)
                 << name << (formatted ? ", formatted" : "");
+
+            // Laid out for the label as it stands, the next text is the one that it shows once given it.
+            Label::CreateArgs next = args;
+            next.Text = "Backhand <i>flick</i> winner";
+            const Label::PreparedText laidOut = Label::PrepareText(next, label->Transform().Rectangle());
+            label->SetFormattedText(next.Text);
+            EXPECT_EQ(laidOut.Layout.get(), &label->TextInfo()) << name << (formatted ? ", formatted" : "");
         }
     }
 }

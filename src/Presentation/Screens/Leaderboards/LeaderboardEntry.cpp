@@ -324,19 +324,24 @@ Text LeaderboardEntry::LevelOf(const LeaderboardEntryModel& model) {
     return Texts().Format("meta.level_n", model.Level);
 }
 
-std::vector<std::shared_ptr<const Engine::ShapedText>> LeaderboardEntry::PrepareTexts(const LeaderboardEntryModel& model) {
+std::vector<Label::PreparedText> LeaderboardEntry::PrepareTexts(const LeaderboardEntryModel& model) const {
     const bool isGolden = model.IsGoldenLeague;
-    const Label::CreateArgs labels[] = {
-        WithText(PositionLabel(nullptr), model.PositionString()),
-        WithText(NameLabel(nullptr, isGolden, model.NameWidth()), NameOf(model)),
-        WithText(isGolden ? GoldenLevelLabel(nullptr) : StandardLevelLabel(nullptr), LevelOf(model)),
-        WithText(PointsLabel(nullptr), PointsOf(model)),
+    // The names of both kinds of league are as large.
+    const Label* const name = lblName_Standard ? lblName_Standard.Get() : lblName_GoldenLeague.Get();
+    const std::pair<Label::CreateArgs, const Label*> labels[] = {
+        {WithText(PositionLabel(nullptr), model.PositionString()), lblPosition.Get()},
+        {WithText(NameLabel(nullptr, isGolden, model.NameWidth()), NameOf(model)),
+         model.NameWidth() == nameWidth ? name : nullptr},
+        {WithText(isGolden ? GoldenLevelLabel(nullptr) : StandardLevelLabel(nullptr), LevelOf(model)),
+         isGolden ? level_GoldenLeague_Label.Get() : level_Standard.Get()},
+        {WithText(PointsLabel(nullptr), PointsOf(model)), lblPoints.Get()},
     };
-    std::vector<std::shared_ptr<const Engine::ShapedText>> shaped;
-    for (const Label::CreateArgs& label : labels) {
-        shaped.push_back(Label::PrepareText(label));
+
+    std::vector<Label::PreparedText> prepared;
+    for (const auto& [args, label] : labels) {
+        prepared.push_back(Label::PrepareText(args, label ? std::optional(label->Transform().Rectangle()) : std::nullopt));
     }
-    return shaped;
+    return prepared;
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::Leaderboards

@@ -1,22 +1,20 @@
 #pragma once
 
 #include "Engine/Math/Color.h"
-#include "Engine/Text/ShapedText.h"
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardsDataModel.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
 #include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace Quandrel::Games {
 class Image;
 class Image3Patch;
-class Label;
 class QdMaterial;
 } // namespace Quandrel::Games
 
@@ -43,9 +41,10 @@ public:
     static Ref<LeaderboardEntry> Create(const CreateArgs& args, const LeaderboardEntryModel& model);
 
     void Bind(const LeaderboardEntryModel& model);
-    /// Shapes the texts that a row bound to this player shows, so that binding one later finds them among the recent texts:
-    /// for a quiet frame, since a row that scrolls into view shows them at once. Gives their glyphs.
-    static std::vector<std::shared_ptr<const Engine::ShapedText>> PrepareTexts(const LeaderboardEntryModel& model);
+    /// Shapes the texts that a row bound to this player shows, and lays out those of the labels that this row has made as
+    /// they stand in it, so that binding a row later finds them among the recent texts: for a quiet frame, since a row that
+    /// scrolls into view shows them at once.
+    std::vector<Label::PreparedText> PrepareTexts(const LeaderboardEntryModel& model) const;
 
     /// Of the player shown now.
     const std::string& UserId() const { return userId; }

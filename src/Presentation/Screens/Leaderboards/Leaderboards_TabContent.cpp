@@ -1,5 +1,7 @@
 #include "Presentation/Screens/Leaderboards/Leaderboards_TabContent.h"
 
+#include "Engine/Graphics/Canvas.h"
+#include "Engine/Graphics/Stage.h"
 #include "Presentation/Atlases/Leaderboards.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardEntry.h"
@@ -22,7 +24,12 @@ const auto& Atlas = Atlases::Leaderboards::Instance;
 constexpr float FooterY = 48;
 constexpr float FooterHeight = 116;
 constexpr float IntroDistance = 380;
-constexpr int PlayersPreparedAFrame = 4;
+// The monkey's fastest drag, across the whole screen in a fifth of a second, glides about 2,100 units, some 28 rows, beyond
+// the 11 that it drags through. Nearer players are prepared first, and the rest would only take the places of the texts of
+// the screens shown before among the recent texts.
+constexpr int PlayersPreparedEachWay = 40;
+// A quarter of a second: a list just shown is about to play its opening scroll.
+constexpr int StillFramesBeforePreparing = 15;
 
 float RowY(int index) {
     return -(Leaderboards_TabContent::RowHeight * static_cast<float>(index) + Leaderboards_TabContent::TopMargin);
@@ -68,7 +75,10 @@ void Leaderboards_TabContent::Bind(std::shared_ptr<const LeaderboardModel> list)
     // One more than fit, for when the top row is half scrolled out.
     poolSize = std::min(RoundUp(ViewportHeight() / RowHeight) + 1, RowCount());
     entries.resize(poolSize);
-    scrollView->Scrolled().Add(this, [this] { UpdateRows(false); });
+    scrollView->Scrolled().Add(this, [this] {
+        hasMoved = true;
+        UpdateRows(false);
+    });
     footer->Enable();
 
     // The rows are made for where the opening scroll starts, rather than made for the top and then bound again.
@@ -135,29 +145,34 @@ Task<> Leaderboards_TabContent::BuildRowsOverFrames() {
     do {
         co_await Task<>::Yield();
     } while (!IsDisposed() && BuildNextRow());
-    co_await PrepareTextsOverFrames();
+    // A list out of sight waits for the player to turn to it, rather than looks in every frame whether it is shown.
+    if (Owner().IsActiveInHierarchy()) {
+        co_await PrepareTextsOverFrames();
+    } else {
+        preparesWhenFocused = true;
+    }
 }
 
 Task<> Leaderboards_TabContent::PrepareTextsOverFrames() {
-    // Outwards from the window, a few players in each frame in which the list is in sight and no row has been bound: a fling
-    // can bring the whole list past in a second, a row in sight for a frame each.
+    // Outwards from the window, one player in each frame once the list has been in sight, open to touch and still for a while,
+    // as a frame in which it moves binds rows: preparing a player costs about two thirds as much as binding a row. Nor does
+    // it prepare under a popup, whose frames it would only slow down.
     const int first = FirstShownIndex();
-    int prepared = 0;
-    for (int step = 0; step < 2 * RowCount(); ++step) {
+    int stillFrames = 0;
+    for (int step = 0; step < 2 * PlayersPreparedEachWay; ++step) {
         const int index = step % 2 == 0 ? first + poolSize + step / 2 : first - 1 - step / 2;
         if (index < 0 || index >= RowCount()) {
             continue;
         }
-        if (prepared++ % PlayersPreparedAFrame == 0) {
-            do {
-                rowsBound = false;
-                co_await Task<>::Yield();
-                if (IsDisposed()) {
-                    co_return;
-                }
-            } while (rowsBound || !Owner().IsActiveInHierarchy());
-        }
-        LeaderboardEntry::PrepareTexts(model->Entries[index]);
+        do {
+            hasMoved = false;
+            co_await Task<>::Yield();
+            if (IsDisposed()) {
+                co_return;
+            }
+            stillFrames = hasMoved || !CanBeTouched() ? 0 : stillFrames + 1;
+        } while (stillFrames < StillFramesBeforePreparing);
+        entries.front().Row->PrepareTexts(model->Entries[index]);
     }
 }
 
@@ -184,6 +199,13 @@ Ref<LeaderboardEntry> Leaderboards_TabContent::CreateRow(const ControlArgs& cont
     return row;
 }
 
+void Leaderboards_TabContent::Focus() {
+    BuildAllRows();
+    if (std::exchange(preparesWhenFocused, false)) {
+        PrepareTextsOverFrames().SurfaceErrors();
+    }
+}
+
 void Leaderboards_TabContent::Refresh() {
     if (model) {
         BuildAllRows();
@@ -207,9 +229,20 @@ void Leaderboards_TabContent::UpdateRows(bool force) {
             slot.Index = index;
             slot.Row->SetAnchoredPosY(RowY(index));
             slot.Row->Bind(model->Entries[index]);
-            rowsBound = true;
         }
     }
+}
+
+bool Leaderboards_TabContent::CanBeTouched() const {
+    if (!Owner().IsActiveInHierarchy()) {
+        return false;
+    }
+    for (const Engine::SceneObject* object = &Owner(); object; object = object->Parent()) {
+        if (const Engine::Canvas* const canvas = object->HoldsCanvas() ? Engine::CanvasOn(*object) : nullptr) {
+            return canvas->TakesPointer();
+        }
+    }
+    return false;
 }
 
 int Leaderboards_TabContent::FirstShownIndex() const {

@@ -50,7 +50,7 @@ public:
     IPromise<> ScrollIntro();
     void ScrollToTop();
 
-    void Focus() override { BuildAllRows(); }
+    void Focus() override;
 
 private:
     /// Of the opening scroll, in content units from the top.
@@ -74,13 +74,16 @@ private:
     void BuildShownRows();
     void BuildAllRows();
     Task<> BuildRowsOverFrames();
-    /// Shapes the texts of every player, the nearest first, so that rows that scroll into view need only lay them out.
+    /// Shapes and lays out the texts of the players near the window, the nearest first, so that rows that a fling brings into
+    /// view need only fill their meshes.
     Task<> PrepareTextsOverFrames();
     /// Of the first row still to build, from the top of the window down.
     std::optional<int> NextRowIndex() const;
     bool IsPoolFull() const { return builtRows == poolSize; }
     Ref<LeaderboardEntry> CreateRow(const ControlArgs& control, const LeaderboardEntryModel& entry, bool highlightLocalUser);
     void UpdateRows(bool force);
+    /// In sight, and in a view that takes touches: not while a popup is over it, or its screen comes or goes.
+    bool CanBeTouched() const;
     int FirstShownIndex() const;
     std::optional<Span> IntroSpan() const;
     int RowCount() const { return static_cast<int>(model->Entries.size()); }
@@ -89,12 +92,13 @@ private:
     Ref<QdMaterial> commonMat;
     Ref<LeaderboardRowMaterials> rowMaterials;
     int builtRows = 0;
+    bool hasMoved = false;          ///< Since the frame before.
     std::vector<PooledRow> entries; ///< By slot: the entry of index i is shown by slot i modulo the pool's size.
     Event<std::string> entryTapped{this};
     Ref<Control> footer;
     std::shared_ptr<const LeaderboardModel> model;
     int poolSize = 0;
-    bool rowsBound = false; ///< Since the last text prepared.
+    bool preparesWhenFocused = false; ///< Its rows were all built out of sight.
     Ref<QdScrollViewVertical> scrollView;
     Ref<LeaderboardEntry> userEntry; ///< Null until built.
 };

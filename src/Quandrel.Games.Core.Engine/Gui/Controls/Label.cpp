@@ -64,6 +64,13 @@ std::string_view LanguageOf(const Games::Text& text) {
     return text.Language() ? std::string_view(*text.Language()) : Culture::Current().Name;
 }
 
+/// What a label made with these arguments shapes its formatted text by.
+Engine::TextSettings SettingsFor(const Label::CreateArgs& args, const Games::Text& text) {
+    Engine::TextSettings settings{.Language = std::string(LanguageOf(text))};
+    FillSettings(settings, args, text);
+    return settings;
+}
+
 } // namespace
 
 void Label::Initialise(const Ref<IScope>& scope, Ref<IFontSelector> fontSelector, Ref<ITextFormatter> formatter) {
@@ -84,11 +91,18 @@ Ref<Label> Label::Create(const CreateArgs& args) {
     return label;
 }
 
-std::shared_ptr<const Engine::ShapedText> Label::PrepareText(const CreateArgs& args) {
+Label::PreparedText Label::PrepareText(const CreateArgs& args, const std::optional<Engine::Rect>& rectangle) {
     const Games::Text text = sharedFormatter->Format(args.Text);
-    Engine::TextSettings settings{.Language = std::string(LanguageOf(text))};
-    FillSettings(settings, args, text);
-    return Engine::RecentTexts::Shape(text.ToString(), settings);
+    Engine::TextSettings settings = SettingsFor(args, text);
+    PreparedText prepared{.Glyphs = Engine::RecentTexts::Shape(text.ToString(), settings)};
+    if (rectangle) {
+        // As sizing the label leaves them.
+        if (!args.Control.LayoutOrDefault().Anchor.IsStretched()) {
+            settings.Margin = args.Margin;
+        }
+        prepared.Layout = Engine::RecentTexts::LayOut(prepared.Glyphs, settings, *rectangle);
+    }
+    return prepared;
 }
 
 Ref<Label> Label::CreateAndAddTo(Engine::SceneObject& object, const CreateArgs& args) {

@@ -74,10 +74,17 @@ public:
 
     static Ref<Label> Create(const CreateArgs& args);
     static Ref<Label> CreateAndAddTo(Engine::SceneObject& object, const CreateArgs& args);
+    /// What `PrepareText` made: the glyphs that such a label shares, and their layout when a rectangle was given.
+    struct PreparedText {
+        std::shared_ptr<const Engine::ShapedText> Glyphs;
+        std::shared_ptr<const Engine::TextLayout> Layout;
+    };
+
     /// Shapes the text that a label made with these arguments would show, so that making one soon after, or laying out one
-    /// made already, finds it shaped among the recent texts: for a quiet frame before a busy one. It makes nothing, and gives
-    /// the glyphs that such a label shares.
-    static std::shared_ptr<const Engine::ShapedText> PrepareText(const CreateArgs& args);
+    /// made already, finds it shaped among the recent texts: for a quiet frame before a busy one. Given a rectangle, it also
+    /// lays the text out as such a label of that rectangle would, so that a label there whose text is changed to it finds it
+    /// laid out too. It makes nothing.
+    static PreparedText PrepareText(const CreateArgs& args, const std::optional<Engine::Rect>& rectangle = std::nullopt);
 
     const Games::Text& Text() const { return text; }
     /// Shows the text as it is, without the formatter, and keeps the label's size.
