@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #include <sanitizer/allocator_interface.h>
 #else
 #include <malloc.h>
@@ -18,7 +18,8 @@ namespace Quandrel {
 namespace {
 
 std::size_t AllocatedBytes() {
-#if __has_feature(address_sanitizer)
+    // Under a sanitizer the memory comes from its own allocator, which the C library's figures do not see.
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     return __sanitizer_get_current_allocated_bytes();
 #else
     const struct mallinfo2 info = mallinfo2();
