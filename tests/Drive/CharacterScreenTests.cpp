@@ -221,8 +221,9 @@ TEST_F(CharacterScreensTest, AnUnlockThatCannotLeadHomeSaysSo) {
     const auto profile = stage.Profile();
     const auto provider = stage.Resolve<UserProfileProvider>();
 
+    // Home's model is made in the frame after the tap, under the closing wipe.
     provider->Store(nullptr);
-    EXPECT_TRUE(Runs(game, "tap next"));
+    EXPECT_TRUE(Runs(game, "tap next; wait 0.1"));
     provider->Store(profile);
 
     EXPECT_TRUE(Runs(game, "await MessageBoxScreen; see Something went wrong"));

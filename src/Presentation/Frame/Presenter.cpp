@@ -133,6 +133,13 @@ void PresenterBase::TransitionTo(ScreenModel model, std::optional<Engine::Color>
     WatchNavigation(navigation, "TransitionTo", ScreenRegistry::NameOf(model.Type())).SurfaceErrors();
 }
 
+void PresenterBase::TransitionMaking(const std::type_info& modelType, ModelFactory makeModel,
+                                     std::optional<Engine::Color> wipeColor) {
+    DisableTouchInput();
+    const Task<> navigation = ScreenManager()->TransitionTo(modelType, std::move(makeModel), wipeColor);
+    WatchNavigation(navigation, "TransitionTo", ScreenRegistry::NameOf(modelType)).SurfaceErrors();
+}
+
 void PresenterBase::ReplaceAllScreensWith(ScreenModel model) {
     DisableTouchInput();
     const Task<> navigation = ScreenManager()->ReplaceAll(model);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 namespace Quandrel::Games {
@@ -78,6 +79,12 @@ protected:
 
     /// These two lock the view. Without a colour the wipe takes the destination's.
     void TransitionTo(ScreenModel model, std::optional<Engine::Color> wipeColor = {}, Callback<Task<>()> onScreenWiped = nullptr);
+    /// The same, with the model made in the next frame, while the wipe closes, rather than beside making the wipe and
+    /// the touch's sounds. A failure to make it counts as the transition's.
+    template <class Model>
+    void TransitionTo(Callback<Model()> makeModel, std::optional<Engine::Color> wipeColor = {}) {
+        TransitionMaking(typeid(Model), [makeModel]() -> ScreenModel { return makeModel(); }, wipeColor);
+    }
     void ReplaceAllScreensWith(ScreenModel model);
 
     /// Locks the view and shows the general-error box, whose acknowledgement restarts the app.
@@ -85,6 +92,7 @@ protected:
     void FeatureInDevelopment(Action onAcknowledge = nullptr);
 
 private:
+    void TransitionMaking(const std::type_info& modelType, ModelFactory makeModel, std::optional<Engine::Color> wipeColor);
     Task<> RunAction(Callback<Task<>(const Ref<IScope>&)> action, TryOptions options);
     Task<> OpenPopup(ModelFactory createModel, OpenPopupOptions options);
     Task<> ReplaceTopScreen(ModelFactory createModel, Action onClose);

@@ -197,10 +197,29 @@ Task<Ref<Screen>> ScreenManager::ReplaceTopWith(ScreenModel model) {
 
 Task<Ref<Screen>> ScreenManager::TransitionTo(ScreenModel model, std::optional<Engine::Color> wipeColor,
                                               Callback<Task<>()> onScreenWiped) {
+    const std::type_info& modelType = model.Type();
+    return Transition(&modelType, [model] { return model; }, ModelMade::AtOnce, wipeColor, std::move(onScreenWiped));
+}
+
+Task<Ref<Screen>> ScreenManager::TransitionTo(const std::type_info& modelType, Callback<ScreenModel()> makeModel,
+                                              std::optional<Engine::Color> wipeColor) {
+    const auto checked = [type = &modelType, makeModel = std::move(makeModel)] {
+        ScreenModel model = makeModel();
+        if (model.Type() != *type) {
+            throw QdInvalidOperationException(fmt::format("A model of {} was made for a transition to {}.",
+                                                          ScreenRegistry::NameOf(model.Type()), ScreenRegistry::NameOf(*type)));
+        }
+        return model;
+    };
+    return Transition(&modelType, checked, ModelMade::UnderWipe, wipeColor, nullptr);
+}
+
+Task<Ref<Screen>> ScreenManager::Transition(const std::type_info* modelType, Callback<ScreenModel()> makeModel, ModelMade made,
+                                            std::optional<Engine::Color> wipeColor, Callback<Task<>()> onScreenWiped) {
     const int replacement = ++replacements;
-    const ScreenKind& kind = ScreenRegistry::Find(model.Type());
+    const ScreenKind& kind = ScreenRegistry::Find(*modelType);
     if (WarnIfEmpty("TransitionTo", kind, IsEmpty())) {
-        co_return co_await Create(model);
+        co_return co_await Create(makeModel());
     }
 
     const Engine::Color color = wipeColor.value_or(VtxColors::GetForScreenWipe(kind.ClassName));
@@ -211,7 +230,17 @@ Task<Ref<Screen>> ScreenManager::TransitionTo(ScreenModel model, std::optional<E
     const LocalScope transition;
     transition->Join(Ref<IDisposable>(wipe));
 
-    co_await wipe->AnimateIn();
+    const Task<> closing = wipe->AnimateIn();
+    if (made == ModelMade::UnderWipe) {
+        co_await wipe->WaitForNextFrame();
+    }
+    // Once overtaken, the transition goes no further than its closed wipe; its model, made now, would be made by a screen
+    // that may have gone, from what has come after it.
+    std::optional<ScreenModel> model;
+    if (replacement == replacements) {
+        model = makeModel();
+    }
+    co_await closing;
     const Stopwatch covered;
     // Under the closed wipe nobody sees the old screens again. They go now, in a frame that builds nothing, so that their
     // pictures leave the device and memory before the new screen's are decoded, rather than both screens' pictures being
@@ -228,7 +257,7 @@ Task<Ref<Screen>> ScreenManager::TransitionTo(ScreenModel model, std::optional<E
         co_await UnlessOvertaken(replacement);
     }
 
-    const Ref<Screen> screen = co_await Arrive(co_await BuildInPlaceOfAll(model));
+    const Ref<Screen> screen = co_await Arrive(co_await BuildInPlaceOfAll(std::move(*model)));
     wipe->SetAsLastSibling();
     co_await screen->Open(false);
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace Quandrel::Games::Vtx {
@@ -43,6 +44,10 @@ public:
     /// A later replacement wins, as for `ReplaceAll`.
     Task<Ref<Screen>> TransitionTo(ScreenModel model, std::optional<Engine::Color> wipeColor = {},
                                    Callback<Task<>()> onScreenWiped = nullptr);
+    /// The same to a screen of the given model type, whose model is made in the frame after the wipe has begun to close,
+    /// which does little else, rather than in the frame that asks for it, which makes the wipe and starts its sound.
+    Task<Ref<Screen>> TransitionTo(const std::type_info& modelType, Callback<ScreenModel()> makeModel,
+                                   std::optional<Engine::Color> wipeColor = {});
 
     /// Bottom first.
     const std::vector<Ref<Screen>>& Stack() const { return screens; }
@@ -62,6 +67,10 @@ private:
     void OnDispose() override;
 
     Task<Ref<Screen>> Build(ScreenModel model, std::optional<int> siblingIndex);
+    /// Either transition; the model's type, as `typeid` gives it, lasts as long as the program.
+    enum class ModelMade { AtOnce, UnderWipe };
+    Task<Ref<Screen>> Transition(const std::type_info* modelType, Callback<ScreenModel()> makeModel, ModelMade made,
+                                 std::optional<Engine::Color> wipeColor, Callback<Task<>()> onScreenWiped);
     /// Takes every screen off the stack, and those arriving, into those leaving; a screen that is still being built goes at
     /// once, as it would have gone with the stack had it been built in one frame.
     void SendAllAway();

@@ -259,6 +259,48 @@ TEST_F(ScreenStack, AWipeCoversTheExchangeOfAllScreensAndTakesTheTouches) {
     EXPECT_THAT(Capture().At(195, 400), IsColor(Green));
 }
 
+TEST_F(ScreenStack, AModelMadeUnderTheWipeIsMadeOnceAfterTheFrameThatAsksAndItsFailureFailsTheTransition) {
+    int made = 0;
+    Page().TransitionTo<PageModel>([&] {
+        ++made;
+        return PageModel{.Background = Green, .Presenter = &presenter};
+    });
+    EXPECT_EQ(made, 0);
+    for (int frame = 0; frame < 2 && made == 0; ++frame) {
+        Step();
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(screens->IsCovered());
+    RunFor(1);
+    EXPECT_EQ(made, 1);
+    EXPECT_THAT(Capture().At(195, 400), IsColor(Green));
+
+    const auto mismatched = screens->TransitionTo(typeid(PageModel), [] { return ScreenModel(DialogModel{}); });
+    RunFor(1);
+    EXPECT_TRUE(mismatched.IsFaulted());
+    EXPECT_THAT(Stack(), ElementsAre("PageScreen"));
+    EXPECT_FALSE(screens->IsCovered());
+
+    // Overtaken in the frame that asks for it, the transition makes no model: the screen that would make it may be gone.
+    made = 0;
+    Page().TransitionTo<PageModel>([&] {
+        ++made;
+        return PageModel{.Presenter = &presenter};
+    });
+    screens->ReplaceAll(PageModel{.Background = Blue, .Presenter = &presenter});
+    RunFor(1);
+    EXPECT_EQ(made, 0);
+    EXPECT_THAT(Stack(), ElementsAre("PageScreen"));
+    EXPECT_FALSE(screens->IsCovered());
+    EXPECT_THAT(Capture().At(195, 400), IsColor(Blue));
+
+    Page().TransitionTo<PageModel>([]() -> PageModel { throw QdException("No such page."); });
+    RunFor(1);
+    EXPECT_THAT(log.Messages(), Contains("Unable to TransitionTo."));
+    Tap(Find("btnOne"));
+    EXPECT_EQ(restarts, 1);
+}
+
 TEST_F(ScreenStack, ReplacingAllShowsTheOldPictureUntilTheNewScreenIsUp) {
     Panel::Create({.Control = {.Parent = screens->Top(), .Layout = TopLeft().Size(50, 50)}, .Color = Blue});
     Capture();

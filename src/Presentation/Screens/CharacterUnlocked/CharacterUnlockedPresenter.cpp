@@ -7,7 +7,11 @@ namespace Quandrel::Games::Vtx::Screens::CharacterUnlocked {
 
 void CharacterUnlockedPresenter::NextRequested() {
     DisableTouchInput();
-    Try([this] { TransitionTo(Construct<Home::HomeModelBuilder>()->AddOpeningTask_TokensEarned(model->HomeTokens).Build()); });
+    Try([this] { TransitionTo<Home::HomeModel>(Bind(this, &CharacterUnlockedPresenter::HomeModel)); });
+}
+
+Home::HomeModel CharacterUnlockedPresenter::HomeModel() const {
+    return Construct<Home::HomeModelBuilder>()->AddOpeningTask_TokensEarned(model->HomeTokens).Build();
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::CharacterUnlocked

@@ -3,6 +3,10 @@
 #include "Presentation/Frame/Presenter.h"
 #include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedModel.h"
 
+namespace Quandrel::Games::Vtx::Screens::Home {
+struct HomeModel;
+} // namespace Quandrel::Games::Vtx::Screens::Home
+
 namespace Quandrel::Games::Vtx::Screens::CharacterUnlocked {
 
 class CharacterUnlockedView;
@@ -11,6 +15,9 @@ class CharacterUnlockedView;
 class CharacterUnlockedPresenter final : public Presenter<CharacterUnlockedModel, CharacterUnlockedView> {
 public:
     void NextRequested();
+
+private:
+    Home::HomeModel HomeModel() const;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::CharacterUnlocked

@@ -11,12 +11,19 @@ void CharacterUpgradedPresenter::NextRequested() {
 
     Try([this] {
         if (model->ReturnTarget == CharacterUpgradedReturnTarget::Home) {
-            TransitionTo(Construct<Home::HomeModelBuilder>()->AddOpeningTask_HighlightPlayButton().Build());
+            TransitionTo<Home::HomeModel>(Bind(this, &CharacterUpgradedPresenter::HomeModel));
         } else {
-            TransitionTo(
-                BuildModel<CharacterSelect::CharacterSelectModelBuilder>().OpenCharacterInspectorFor(model->CharacterId));
+            TransitionTo<CharacterSelect::CharacterSelectModel>(Bind(this, &CharacterUpgradedPresenter::InspectorModel));
         }
     });
+}
+
+Home::HomeModel CharacterUpgradedPresenter::HomeModel() const {
+    return Construct<Home::HomeModelBuilder>()->AddOpeningTask_HighlightPlayButton().Build();
+}
+
+CharacterSelect::CharacterSelectModel CharacterUpgradedPresenter::InspectorModel() const {
+    return BuildModel<CharacterSelect::CharacterSelectModelBuilder>().OpenCharacterInspectorFor(model->CharacterId);
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::CharacterUpgraded

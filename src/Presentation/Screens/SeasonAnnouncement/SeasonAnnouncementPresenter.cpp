@@ -14,8 +14,12 @@ void SeasonAnnouncementPresenter::OnBind() {
 void SeasonAnnouncementPresenter::CollectRequested() {
     Try([&] {
         Resolve<IAchievementReporter>()->ReportSeasonUnlocked(model->SeasonNum);
-        TransitionTo(BuildModel<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::Rewards), model->WipeColor());
+        TransitionTo<SeasonPass::SeasonPassModel>(Bind(this, &SeasonAnnouncementPresenter::SeasonPassModel), model->WipeColor());
     });
+}
+
+SeasonPass::SeasonPassModel SeasonAnnouncementPresenter::SeasonPassModel() const {
+    return BuildModel<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::Rewards);
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::SeasonAnnouncement

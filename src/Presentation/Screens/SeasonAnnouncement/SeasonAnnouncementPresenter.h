@@ -3,6 +3,10 @@
 #include "Presentation/Frame/Presenter.h"
 #include "Presentation/Screens/SeasonAnnouncement/SeasonAnnouncementModel.h"
 
+namespace Quandrel::Games::Vtx::Screens::SeasonPass {
+struct SeasonPassModel;
+} // namespace Quandrel::Games::Vtx::Screens::SeasonPass
+
 namespace Quandrel::Games::Vtx::Screens::SeasonAnnouncement {
 
 class SeasonAnnouncementView;
@@ -13,6 +17,7 @@ public:
     void CollectRequested();
 
 private:
+    SeasonPass::SeasonPassModel SeasonPassModel() const;
     void OnBind() override;
 };
 

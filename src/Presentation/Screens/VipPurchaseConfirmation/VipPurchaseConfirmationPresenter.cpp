@@ -7,10 +7,11 @@ namespace Quandrel::Games::Vtx::Screens::VipPurchaseConfirmation {
 
 void VipPurchaseConfirmationPresenter::CollectRequested() {
     DisableTouchInput();
-    Try([this] {
-        const auto builder = Construct<SeasonPass::SeasonPassModelBuilder>();
-        TransitionTo(builder->AnimateForVipPurchase().Build(SeasonPass::SeasonPassTab::Rewards));
-    });
+    Try([this] { TransitionTo<SeasonPass::SeasonPassModel>(Bind(this, &VipPurchaseConfirmationPresenter::SeasonPassModel)); });
+}
+
+SeasonPass::SeasonPassModel VipPurchaseConfirmationPresenter::SeasonPassModel() const {
+    return Construct<SeasonPass::SeasonPassModelBuilder>()->AnimateForVipPurchase().Build(SeasonPass::SeasonPassTab::Rewards);
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::VipPurchaseConfirmation
