@@ -45,6 +45,7 @@ void ScreenManager::OnDispose() {
     Clear();
     DisposeIfNotNull(freezeFrame);
     DisposeIfNotNull(screenWipe.Lock());
+    DisposeIfNotNull(std::exchange(keptWipe, nullptr));
 }
 
 void ScreenManager::Clear() {
@@ -223,12 +224,12 @@ Task<Ref<Screen>> ScreenManager::Transition(const std::type_info* modelType, Cal
     }
 
     const Engine::Color color = wipeColor.value_or(VtxColors::GetForScreenWipe(kind.ClassName));
-    const auto wipe = ScreenWipe::Create({.Control = {.Parent = controlContainer}, .Color = color});
+    const Ref<ScreenWipe> wipe = TakeWipe(color);
     screenWipe = wipe;
 
-    // The wipe takes every touch, so it must also go when the transition fails or is abandoned.
+    // The wipe takes every touch, so it must also be put away when the transition fails or is abandoned.
     const LocalScope transition;
-    transition->Join(Ref<IDisposable>(wipe));
+    transition->Join([self = Ref(this), wipe] { self->PutAway(wipe); });
 
     const Task<> closing = wipe->AnimateIn();
     if (made == ModelMade::UnderWipe) {
@@ -263,6 +264,31 @@ Task<Ref<Screen>> ScreenManager::Transition(const std::type_info* modelType, Cal
 
     co_await wipe->AnimateOut(std::max(0.0f, MinCoveredTime - static_cast<float>(covered.Elapsed().TotalSeconds())));
     co_return screen;
+}
+
+Ref<ScreenWipe> ScreenManager::TakeWipe(Engine::Color color) {
+    // Making the wipe's panels, their materials and its sounds anew was a sixth of the frame of the touch that starts a
+    // transition, and letting them go a part of the frames that end it.
+    const Ref<ScreenWipe> kept = std::exchange(keptWipe, nullptr);
+    if (!kept || kept->IsDisposed()) {
+        return ScreenWipe::Create({.Control = {.Parent = controlContainer}, .Color = color});
+    }
+    kept->SetColor(color);
+    kept->SetAsLastSibling();
+    kept->Enable();
+    return kept;
+}
+
+void ScreenManager::PutAway(const Ref<ScreenWipe>& wipe) {
+    if (screenWipe.Lock() == wipe) {
+        screenWipe = nullptr;
+    }
+    if (keptWipe || IsDisposed() || wipe->IsDisposed()) {
+        wipe->Dispose();
+        return;
+    }
+    wipe->Hide();
+    keptWipe = wipe;
 }
 
 Task<> ScreenManager::UnlessOvertaken(int replacement) const {

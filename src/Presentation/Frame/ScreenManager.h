@@ -78,6 +78,10 @@ private:
     Task<Ref<Screen>> BuildInPlaceOfAll(ScreenModel model);
     /// Disposes the screens that are leaving, and what they asked for on their way out.
     void DisposeLeaving();
+    /// The wipe kept from the last transition, in the colour given and over everything, or else a new one.
+    Ref<ScreenWipe> TakeWipe(Engine::Color color);
+    /// Hides the wipe of a transition that has ended, however it ended, and keeps it for the next unless one is kept.
+    void PutAway(const Ref<ScreenWipe>& wipe);
     /// Pushes the built screen a frame later.
     Task<Ref<Screen>> Arrive(Ref<Screen> screen);
     void Push(const Ref<Screen>& screen);
@@ -100,7 +104,8 @@ private:
     std::vector<Ref<Screen>> leaving;  ///< Off the stack, until the screen that replaces them is built; the last goes first.
     int replacements = 0;              ///< Of the whole stack, and clears: the number of the latest.
     Ref<FreezeFrame> freezeFrame;
-    Weak<ScreenWipe> screenWipe;
+    Weak<ScreenWipe> screenWipe; ///< Of the latest transition, while it lasts.
+    Ref<ScreenWipe> keptWipe;    ///< Hidden, for the next transition.
     Event<Ref<Screen>> screenPushed{this};
 };
 

@@ -69,6 +69,20 @@ void ScreenWipe::Show() {
     ResetForAnimOut();
 }
 
+void ScreenWipe::SetColor(Engine::Color color) {
+    panel1->SetColor(color);
+    panel2->SetColor(color);
+}
+
+void ScreenWipe::Hide() {
+    DestroyAllTweens();
+    // Stopped here, the sounds are over at once, as a new wipe's would be; stopped with the wipe, a play would be
+    // reported over only in the next frame, and until then a new play would be ignored.
+    sfxAnimateIn->Stop();
+    sfxAnimateOut->Stop();
+    Disable();
+}
+
 void ScreenWipe::ResetForAnimIn() {
     const Engine::Vector2 screen = ScreenSize();
     const Engine::Vector2 size{screen.x, glm::length(screen)};

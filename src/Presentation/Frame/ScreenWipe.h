@@ -26,6 +26,13 @@ public:
     /// Covers the screen at once.
     void Show();
 
+    /// Of both panels.
+    void SetColor(Engine::Color color);
+
+    /// Takes it away as though it had never come in, its tweens and sounds ended, so that it can come in again as a new
+    /// one would. Hidden, it takes no touch.
+    void Hide();
+
     /// Hides the panels, tilted, beyond their corners.
     void ResetForAnimIn();
 

@@ -1,5 +1,6 @@
 #include "Application/Messages/LifecycleMessages.h"
 #include "Domain/DomainExceptions.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/TextGraphic.h"
@@ -8,6 +9,7 @@
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/Presenter.h"
 #include "Presentation/Frame/ScreenOf.h"
+#include "Presentation/Frame/ScreenWipe.h"
 #include "Presentation/Support/FrameTest.h"
 #include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
 
@@ -299,6 +301,79 @@ TEST_F(ScreenStack, AModelMadeUnderTheWipeIsMadeOnceAfterTheFrameThatAsksAndItsF
     EXPECT_THAT(log.Messages(), Contains("Unable to TransitionTo."));
     Tap(Find("btnOne"));
     EXPECT_EQ(restarts, 1);
+}
+
+TEST_F(ScreenStack, AWipeKeptFromEarlierTransitionsComesInAndGoesAsANewOneWould) {
+    // From a page under a popup, with a tap every other frame: what each frame of the transition shows, and the taps
+    // that reach the screen it leads to.
+    int taps = 0;
+    const auto transition = [&](Color color) {
+        screens->ReplaceAll(PageModel{});
+        RunFor(1);
+        Open(DialogModel{});
+        taps = 0;
+        std::vector<std::size_t> frames;
+        const auto done = screens->TransitionTo(StagedModel{.Parts = 1, .Taps = &taps}, color);
+        const auto capture = [&] {
+            const Engine::Bitmap picture = Capture();
+            frames.push_back(
+                std::hash<std::string_view>{}({reinterpret_cast<const char*>(picture.Bytes.data()), picture.Bytes.size()}));
+        };
+        for (int tap = 0; tap < 60 && !done.IsCompleted(); ++tap) {
+            Press({195, 400});
+            capture();
+            Release({195, 400});
+            capture();
+            if (tap == 10) {
+                EXPECT_THAT(Capture().At(195, 400), IsColor(color)); // closed
+            }
+        }
+        EXPECT_TRUE(done.IsCompleted());
+        EXPECT_EQ(taps, 0);
+        return frames;
+    };
+
+    const auto fresh = transition(Blue);
+    ASSERT_GT(fresh.size(), 30);
+
+    // A wipe left halfway by an overtaken transition, by one whose model fails, and by one in another colour.
+    screens->TransitionTo(PageModel{});
+    Step(5);
+    screens->ReplaceAll(PageModel{});
+    RunFor(1);
+    const auto failed = screens->TransitionTo(typeid(PageModel), []() -> ScreenModel { throw QdException("No such page."); });
+    Step();
+    EXPECT_TRUE(failed.IsFaulted());
+    // One that starts in the same frame sounds as it comes in, although the last play of its sound was stopped only now.
+    screens->TransitionTo(PageModel{});
+    const auto comingIn = [this] {
+        for (const ScreenWipe* wipe : view->Owner().GetComponentsInImmediateChildren<ScreenWipe>()) {
+            if (wipe && wipe->Enabled()) {
+                return wipe->Owner().GetComponent<Engine::AudioSource>()->IsPlaying();
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(comingIn());
+    RunFor(1);
+    transition(Green);
+
+    EXPECT_EQ(transition(Blue), fresh);
+    GuiTest::Tap({195, 400});
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(screens->IsCovered());
+
+    // Two at once: the second wipe comes in over the first, and the next transition is as the first was.
+    screens->TransitionTo(PageModel{.Background = Blue});
+    Step(5);
+    screens->TransitionTo(PageModel{}, Green);
+    Step(5);
+    EXPECT_THAT(Capture().At(100, 200), IsColor(VtxColors::RadicalRed));
+    EXPECT_THAT(Capture().At(380, 40), IsColor(Green));
+    RunFor(1);
+    EXPECT_THAT(Capture().At(195, 400), IsColor(Color::White));
+    EXPECT_FALSE(screens->IsCovered());
+    EXPECT_EQ(transition(Blue), fresh);
 }
 
 TEST_F(ScreenStack, ReplacingAllShowsTheOldPictureUntilTheNewScreenIsUp) {
