@@ -24,6 +24,8 @@
 #include "Quandrel.Games.Core/Messaging/FrameMessages.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Quandrel::Games::Vtx {
@@ -32,6 +34,11 @@ namespace {
 
 /// Seconds for which the end of a rally stays in view before the umpire speaks.
 constexpr float UmpireDelay = 0.7f;
+
+/// The first frames of play still draw much of the arena for the first time.
+constexpr int FramesBeforeShaping = 6;
+/// A short text takes some 10,000 instructions to shape; the frames of the camera's move take about 30,000.
+constexpr int TextsShapedAFrame = 2;
 
 Scorer::PlayerModel ScorerModelOf(const Game::Player& player) {
     return {.Name = player.Name,
@@ -180,9 +187,41 @@ Task<> MatchView::OnOpen(bool) {
 // The course of the match
 
 Task<> MatchView::AnimateToTable() {
+    ShapeTextsAhead();
     BackgroundAudioPlayer().Play_Arena(model->ArenaId);
     scene.Viewpoint->MoveTo(2.5f, {0, Game::Consts::CameraEyeHeight, -3}, Ease::InOutQuad);
     co_await Wait(1.7f); // the umpire begins while the camera settles
+}
+
+/// The camera's move to the table draws little else, and no shot is struck before it ends: shaping a few texts in each of
+/// its frames spares the frames of the shots that first show them.
+IPromise<> MatchView::ShapeTextsAhead() {
+    co_await WaitForFrames(FramesBeforeShaping);
+    const std::vector<TextAhead> texts = TextsAhead();
+    for (std::size_t shaped = 0; shaped < texts.size(); ++shaped) {
+        if (shaped % TextsShapedAFrame == 0) {
+            co_await WaitForNextFrame();
+        }
+        texts[shaped].Label->PrepareText(texts[shaped].Text);
+    }
+}
+
+/// The counts of both players' healthy shots, those needed soonest first, then the remarks on shots, which player 2's caption
+/// shapes as player 1's does.
+std::vector<TextAhead> MatchView::TextsAhead() const {
+    const std::vector<TextAhead> p1 = scorer->HealthMeterOf(1)->CountsAhead();
+    const std::vector<TextAhead> p2 = scorer->HealthMeterOf(2)->CountsAhead();
+    std::vector<TextAhead> texts;
+    texts.reserve(p1.size() + p2.size());
+    for (std::size_t i = 0; i < std::max(p1.size(), p2.size()); ++i) {
+        for (const std::vector<TextAhead>* side : {&p1, &p2}) {
+            if (i < side->size()) {
+                texts.push_back((*side)[i]);
+            }
+        }
+    }
+    std::ranges::move(p1MatchCommentary->RemarksAhead(), std::back_inserter(texts));
+    return texts;
 }
 
 Task<> MatchView::StartTheMatch(Game::Player server, int firstTo) {

@@ -3,11 +3,13 @@
 #include "Game/Controllers/IMatchView.h"
 #include "Presentation/Frame/VtxView.h"
 #include "Presentation/Game/Hud/IUmpireMessageFactory.h"
+#include "Presentation/Game/Hud/TextAhead.h"
 #include "Presentation/Game/MatchAudio.h"
 #include "Presentation/Game/MatchModel.h"
 #include "Presentation/Game/MatchScene.h"
 
 #include <optional>
+#include <vector>
 
 namespace Quandrel::Games {
 class IGuiAudioListener;
@@ -130,6 +132,8 @@ private:
     void BuildCelebration();
     void BuildNotifications();
 
+    IPromise<> ShapeTextsAhead();
+    std::vector<TextAhead> TextsAhead() const;
     Task<> ToServe(QdVector3 ballPos);
     Task<> AnnouncePoint(PointOutcome outcome);
     Task<> MatchComplete(const Game::Player& winner, Text titleText);

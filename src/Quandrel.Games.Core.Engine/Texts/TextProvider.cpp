@@ -190,6 +190,14 @@ Text TextProvider::GetRandom(std::string_view idPattern) const {
     return std::string(NotFoundText);
 }
 
+std::vector<Text> TextProvider::GetAll(std::string_view idPattern) const {
+    std::vector<Text> texts;
+    for (const Text* text : Matching(*currentDic, idPattern)) {
+        texts.push_back(*text);
+    }
+    return texts;
+}
+
 Text TextProvider::FormatWith(std::string_view textId, std::span<const FormatArg> args) const {
     Text text = Get(textId);
     ValidateFormatting(text.ToString(), args.size());

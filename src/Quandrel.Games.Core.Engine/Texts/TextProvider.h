@@ -45,6 +45,8 @@ public:
     /// through all of them.
     Text GetRandom(std::string_view idPattern) const;
     std::optional<Text> TryGetRandom(std::string_view idPattern) const;
+    /// The texts of every id that the regular expression matches, in the order of their ids; sought as by `GetRandom`.
+    std::vector<Text> GetAll(std::string_view idPattern) const;
 
     /// Fills the text's placeholders. Whatever goes wrong is logged, and leaves the text as it is.
     template <class... Args>

@@ -1,6 +1,10 @@
+#include "Engine/Text/RecentTexts.h"
+#include "Engine/Text/TextGraphic.h"
 #include "Presentation/Game/Hud/MatchCommentary.h"
 #include "Presentation/Game/Hud/MatchCommentaryCalculator.h"
 #include "Presentation/Support/FrameTest.h"
+
+#include <ranges>
 
 namespace Quandrel::Games::Vtx {
 
@@ -16,6 +20,16 @@ protected:
     /// The part of the text's id after "match.commentary."; empty when there is nothing to say.
     static std::string KeyOf(const Commentary& commentary) {
         return commentary.IsSet() ? commentary.Text.Id()->substr(std::string_view("match.commentary.").size()) : "";
+    }
+
+    /// A caption placed where the ball is, as though the world were the screen.
+    Ref<MatchCommentary> Caption(MatchCommentary::CreateArgs (*side)(Ref<IControlContainer>, Ref<IPositionTransformer>,
+                                                                     Ref<QdTexture>)) const {
+        struct Flat final : IPositionTransformer {
+            Vector2 WorldToSafeAreaPoint(Vector3 position) const override { return position; }
+            Vector2 WorldToScreenPoint(Vector3 position) const override { return position; }
+        };
+        return MatchCommentary::Create(side(view, Make<Flat>(), Catalogues::TextureLibrary().Match()));
     }
 
     static ReturnShot Return(ShotType type, Timing timing, const std::function<void(ReturnShot&)>& change = [](auto&) {}) {
@@ -84,12 +98,7 @@ TEST_F(MatchCommentaryTest, AMiniBoostTellsWhatItAdded) {
 }
 
 TEST_F(MatchCommentaryTest, ACaptionKeepsOnTheScreenAndGoesByItself) {
-    struct Flat final : IPositionTransformer {
-        Vector2 WorldToSafeAreaPoint(Vector3 position) const override { return position; }
-        Vector2 WorldToScreenPoint(Vector3 position) const override { return position; }
-    };
-    const auto caption =
-        MatchCommentary::Create(MatchCommentary::CreateArgs::ForP1(view, Make<Flat>(), Catalogues::TextureLibrary().Match()));
+    const auto caption = Caption(MatchCommentary::CreateArgs::ForP1);
     const auto showAt = [&](Vector3 ball) {
         caption->Show(Calculator::Positive("match.commentary.common.smash"), {}, ball, false, true, false);
         return caption->AnchoredPos();
@@ -108,6 +117,30 @@ TEST_F(MatchCommentaryTest, ACaptionKeepsOnTheScreenAndGoesByItself) {
     EXPECT_EQ(caption->Alpha(), 1);
     RunFor(0.5f);
     EXPECT_FALSE(caption->Enabled());
+}
+
+TEST_F(MatchCommentaryTest, TheRemarksShapedAheadAreTheOnesEitherCaptionShows) {
+    const auto p1 = Caption(MatchCommentary::CreateArgs::ForP1);
+    const auto p2 = Caption(MatchCommentary::CreateArgs::ForP2);
+    const std::vector<TextAhead> p1Remarks = p1->RemarksAhead();
+    const std::vector<TextAhead> p2Remarks = p2->RemarksAhead();
+    ASSERT_EQ(p1Remarks.size(), p2Remarks.size());
+    const auto ids = p1Remarks | std::views::transform([](const TextAhead& remark) { return *remark.Text.Id(); });
+    EXPECT_THAT(std::vector(ids.begin(), ids.end()),
+                testing::IsSupersetOf({*Calculator::Positive("match.commentary.common.smash").Text.Id(),
+                                       *Calculator::Negative("match.commentary.p1.volley").Text.Id()}));
+
+    // Only player 1's are shaped ahead: player 2's caption shapes alike.
+    for (std::size_t i = 0; i < p1Remarks.size(); ++i) {
+        const Text& remark = p1Remarks[i].Text;
+        const std::shared_ptr<const Engine::ShapedText> prepared = p1Remarks[i].Label->PrepareText(remark);
+        for (const auto& [caption, label] : {std::pair(p1, p1Remarks[i].Label), std::pair(p2, p2Remarks[i].Label)}) {
+            caption->Show({Sentiment::Negative, remark}, {}, {100, 400, 0}, false, false, false);
+            ASSERT_EQ(label->Text(), remark);
+            const Engine::TextGraphic& shown = *label->TextComponent();
+            EXPECT_EQ(Engine::RecentTexts::Shape(shown.Text(), shown.Settings()), prepared) << *remark.Id();
+        }
+    }
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "Engine/Text/RecentTexts.h"
+#include "Engine/Text/TextGraphic.h"
 #include "Presentation/Game/Hud/MeterPlayers.h"
 #include "Presentation/Game/Hud/MissionNotifications.h"
 #include "Presentation/Game/Hud/ServeTimer.h"
@@ -147,6 +149,28 @@ TEST_F(MatchHud, OnlyPlayerOnesHeartIsHeardAndOnlyWhileItBeats) {
     scales.clear();
     RunFor(1);
     EXPECT_THAT(scales, IsEmpty());
+}
+
+TEST_F(MatchHud, TheHealthyShotCountsShapedAheadAreTheOnesTheHeartShows) {
+    const auto scorer = Scorer::Create({.Control = {.Parent = view, .Layout = StretchTop()},
+                                        .FirstTo = 7,
+                                        .Player1 = {.HealthyShotsRemaining = 3},
+                                        .Player2 = {.HealthyShotsRemaining = 12}});
+    const Ref<HealthMeter>& meter = scorer->HealthMeterOf(1);
+    const std::vector<TextAhead> counts = meter->CountsAhead();
+    ASSERT_EQ(counts.size(), 3);
+    EXPECT_EQ(scorer->HealthMeterOf(2)->CountsAhead().size(), 12);
+
+    // From the count that shows down to the last.
+    for (int count = 3; const TextAhead& ahead : counts) {
+        const std::shared_ptr<const Engine::ShapedText> prepared = ahead.Label->PrepareText(ahead.Text);
+        meter->SetHealthyShotsRemaining(count);
+        ASSERT_EQ(ahead.Label->Text().ToString(), std::to_string(count--));
+        const Engine::TextGraphic& shown = *ahead.Label->TextComponent();
+        EXPECT_EQ(Engine::RecentTexts::Shape(shown.Text(), shown.Settings()), prepared) << ahead.Text.ToString();
+    }
+    meter->SetHealthyShotsRemaining(0);
+    EXPECT_THAT(meter->CountsAhead(), IsEmpty());
 }
 
 TEST_F(MatchHud, AShotButtonCountsPressesOnlyWhileAvailable) {

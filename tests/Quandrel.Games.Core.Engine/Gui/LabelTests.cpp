@@ -263,6 +263,21 @@ TEST_F(LabelTest, APreparedTextIsTheOneThatALabelMadeAlikeShows) {
     }
 }
 
+TEST_F(LabelTest, ATextPreparedForALabelIsTheOneItShowsOnceSet) {
+    struct Shouting final : ITextFormatter {
+        Text Format(const Text& text) override { return text.ToUpper(); }
+    };
+    Label::Initialise(services, Make<PlainLabels>(), Make<Shouting>());
+    const auto label = Label::Create({.Text = "Ace", .Style = FontStyleFlags::Bold, .Width = 60, .WordWrapping = true});
+    // Set as they are, unformatted, each in its own language.
+    for (const Text& next : {Text("Top spin ace"), Text("istanbul", "city", "tr-TR"), Text("<b>Top</b> spin"), Text(7)}) {
+        const std::shared_ptr<const Engine::ShapedText> prepared = label->PrepareText(next);
+        label->SetText(next);
+        const Engine::TextGraphic& shown = *label->TextComponent();
+        EXPECT_EQ(Engine::RecentTexts::Shape(shown.Text(), shown.Settings()), prepared) << next.ToString();
+    }
+}
+
 class TextInputTest : public GuiTest {
 protected:
     TextInputTest() {

@@ -134,11 +134,20 @@ IPromise<> HealthMeter::PopInHeart(float delay) {
 }
 
 void HealthMeter::SetHealthyShotsRemaining(int count) {
+    healthyShotsRemaining = count;
     if (count < 1) {
         lblHealthyShotsRemaining->Disable();
     } else {
         lblHealthyShotsRemaining->SetText(Text(count));
     }
+}
+
+std::vector<TextAhead> HealthMeter::CountsAhead() const {
+    std::vector<TextAhead> counts;
+    for (int count = healthyShotsRemaining; count >= 1; --count) {
+        counts.push_back({lblHealthyShotsRemaining, Text(count)});
+    }
+    return counts;
 }
 
 void HealthMeter::SetStatus(HealthStatus value) {

@@ -5,6 +5,7 @@
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Game/Hud/HeartBeat.h"
 #include "Presentation/Game/Hud/ScorerSide.h"
+#include "Presentation/Game/Hud/TextAhead.h"
 
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
 
     /// Once it has reached 0 the count never shows again.
     void SetHealthyShotsRemaining(int count);
+    /// The count that shows and every one below it, which each shot of the player's may bring.
+    std::vector<TextAhead> CountsAhead() const;
     void SetStatus(Game::HealthStatus value);
 
     /// From 0 to 1. Ignored until the intro has finished.
@@ -61,6 +64,7 @@ private:
     Game::HealthStatus status = Game::HealthStatus::Normal;
     Beating beating = Beating::None;
     float initialBeatDelay = 0;
+    int healthyShotsRemaining = 0;
     bool ready = false;
 
     Ref<MessageBus> messageBus; ///< Player 1's meter alone has one.

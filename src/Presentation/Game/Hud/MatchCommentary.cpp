@@ -196,6 +196,14 @@ IPromise<> MatchCommentary::Jiggle() {
     co_await swing(0, 0.05f, 1, 4);
 }
 
+std::vector<TextAhead> MatchCommentary::RemarksAhead() const {
+    std::vector<TextAhead> remarks;
+    for (Text& text : Texts().GetAll(R"(^match\.commentary\.)")) {
+        remarks.push_back({label, std::move(text)});
+    }
+    return remarks;
+}
+
 void MatchCommentary::Hide() {
     if (Enabled()) {
         DestroyAllTweens();

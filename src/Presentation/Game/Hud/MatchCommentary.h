@@ -4,9 +4,11 @@
 #include "Presentation/Game/Hud/Commentary.h"
 #include "Presentation/Game/Hud/ShotQualityMeter.h"
 #include "Presentation/Game/Hud/ShotTimingMeter.h"
+#include "Presentation/Game/Hud/TextAhead.h"
 #include "Presentation/Game/Scene/IPositionTransformer.h"
 
 #include <variant>
+#include <vector>
 
 namespace Quandrel::Games {
 class Label;
@@ -51,6 +53,9 @@ public:
     void Show(const Commentary& commentary, const IMeterArgs& meterArgs, Engine::Vector3 ballWorldPos, bool displayLonger,
               bool jiggle, bool startLower);
     void Hide();
+
+    /// Every remark that the caption may show but those with a figure.
+    std::vector<TextAhead> RemarksAhead() const;
 
     float Alpha() const override { return alpha; }
     void SetAlpha(float value) override;

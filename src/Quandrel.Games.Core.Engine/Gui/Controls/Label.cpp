@@ -71,6 +71,12 @@ Engine::TextSettings SettingsFor(const Label::CreateArgs& args, const Games::Tex
     return settings;
 }
 
+/// The glyphs of a text that a label shows by these settings, in the text's own language.
+std::shared_ptr<const Engine::ShapedText> ShapeAsShown(const Games::Text& text, Engine::TextSettings settings) {
+    settings.Language = std::string(LanguageOf(text));
+    return Engine::RecentTexts::Shape(text.ToString(), settings);
+}
+
 } // namespace
 
 void Label::Initialise(const Ref<IScope>& scope, Ref<IFontSelector> fontSelector, Ref<ITextFormatter> formatter) {
@@ -187,6 +193,10 @@ void Label::SetText(Games::Text value) {
 
 void Label::SetFormattedText(const Games::Text& value) {
     SetText(sharedFormatter->Format(value));
+}
+
+std::shared_ptr<const Engine::ShapedText> Label::PrepareText(const Games::Text& value) const {
+    return ShapeAsShown(value, graphic->Settings());
 }
 
 Engine::Color Label::Color() const {

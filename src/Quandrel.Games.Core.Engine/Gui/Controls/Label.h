@@ -91,6 +91,9 @@ public:
     void SetText(Games::Text value);
     /// Shows the text as the formatter makes it, as `Create` does, and keeps the label's size.
     void SetFormattedText(const Games::Text& value);
+    /// Shapes a text as this label would show it after `SetText`, as `PrepareText` does for a label yet to be made: for a
+    /// quiet frame before the one that shows it. It gives the glyphs that the label will share.
+    std::shared_ptr<const Engine::ShapedText> PrepareText(const Games::Text& value) const;
 
     float Alpha() const override { return Color().a; }
     void SetAlpha(float alpha) override { SetColor(Color().WithAlpha(alpha)); }
