@@ -1,6 +1,7 @@
 #include "Engine/Text/RecentTexts.h"
 #include "Engine/Text/TextGraphic.h"
 #include "Presentation/Game/Hud/MeterPlayers.h"
+#include "Presentation/Game/Hud/MissionNotification.h"
 #include "Presentation/Game/Hud/MissionNotifications.h"
 #include "Presentation/Game/Hud/ServeTimer.h"
 #include "Presentation/Game/Hud/ShotButton.h"
@@ -271,6 +272,24 @@ TEST_F(MatchHud, MissionTagsQueueForThreeSlotsAndMoveUp) {
 
     RunFor(3);
     EXPECT_THAT(showing(), IsEmpty());
+}
+
+TEST_F(MatchHud, AMissionsCountShapedAheadIsTheOneItsTagShows) {
+    const Ref<MissionNotification> inProgress =
+        MissionNotification::Create<MissionNotification_InProgress>(view, "inProgress", Atlas());
+    const Ref<MissionNotification> completed =
+        MissionNotification::Create<MissionNotification_Completed>(view, "completed", Atlas());
+    for (const auto& [tag, update] : {std::pair(inProgress, MissionNotificationUpdate{2, 5, "Hit smashes", {}}),
+                                      std::pair(completed, MissionNotificationUpdate{5, 5, "Hit smashes", {}})}) {
+        const std::shared_ptr<const Engine::ShapedText> prepared = tag->PrepareProgress(update.Progress, update.Target);
+        tag->Show(update, 0);
+        const std::vector<Label*> labels = tag->GetComponentsInImmediateChildren<Label>();
+        const auto count = std::ranges::find_if(labels, [](const Label* label) { return label && label->Name() == "progress"; });
+        ASSERT_NE(count, labels.end());
+        const Engine::TextGraphic& shown = *(*count)->TextComponent();
+        EXPECT_EQ(shown.Text(), Format("{0}/{1}", update.Progress, update.Target));
+        EXPECT_EQ(Engine::RecentTexts::Shape(shown.Text(), shown.Settings()), prepared) << shown.Text();
+    }
 }
 
 TEST_F(MatchHud, AWipingMessageLetsPlayGoOnOnceTheScreenIsCovered) {

@@ -9,6 +9,10 @@ namespace {
 
 constexpr float FullTitleWidth = 88;
 
+Text ProgressText(int progress, int target) {
+    return Format("{0}/{1}", progress, target);
+}
+
 } // namespace
 
 void NotificationStrip::BuildStrip(const Look& look, const Ref<QdTexture>& texture, const Sprite& iconSprite) {
@@ -60,7 +64,11 @@ void NotificationStrip::ShowTitle(const Text& text, float titleWidth, const Spri
 }
 
 void NotificationStrip::UpdateProgress(int progress, int target) {
-    progressLabel->SetText(Format("{0}/{1}", progress, target));
+    progressLabel->SetText(ProgressText(progress, target));
+}
+
+std::shared_ptr<const Engine::ShapedText> NotificationStrip::PrepareProgress(int progress, int target) const {
+    return progressLabel->PrepareText(ProgressText(progress, target));
 }
 
 float NotificationStrip::Alpha() const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Engine/Text/ShapedText.h"
 #include "Presentation/Bases/VtxControl.h"
 #include "Quandrel.Games.Core.Engine/Gui/Graphics/SpriteSets.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
+
+#include <memory>
 
 namespace Quandrel::Games {
 class Image;
@@ -19,6 +22,8 @@ public:
     void SetAlpha(float alpha) override;
 
     void UpdateProgress(int progress, int target);
+    /// Shapes the count as `UpdateProgress` would show it, for a quiet frame before the one that shows it, and gives its glyphs.
+    std::shared_ptr<const Engine::ShapedText> PrepareProgress(int progress, int target) const;
 
 protected:
     /// What sets one kind of strip apart.

@@ -16,6 +16,8 @@ constexpr float SlotHeight = 23;
 /// Seconds between two tags.
 constexpr float Interval = 0.3f;
 constexpr int ShortestStreakShown = 2;
+/// After the frame that shows a tag, which is mostly that of the shot that moved its mission on.
+constexpr int FramesBeforeNextCount = 3;
 
 template <class Step>
 void TryWith(const MissionNotificationUpdate& update, std::string_view failure, Step step) {
@@ -41,6 +43,11 @@ public:
           index(index) {}
 
     bool IsOccupied() const { return isOccupied; }
+
+    /// Every slot's tags of a kind shape their counts alike.
+    void PrepareCount(int progress, int target) const {
+        (progress >= target ? completed : inProgress)->PrepareProgress(progress, target);
+    }
 
     IPromise<> Display(MissionNotificationUpdate update, float delay) {
         isOccupied = true;
@@ -88,6 +95,12 @@ void MissionNotifications::Build(const Ref<QdTexture>& texture) {
 }
 
 void MissionNotifications::OnFrame(float deltaTime) {
+    if (nextCount && --nextCount->FramesLeft == 0) {
+        TryOrLog("An error occured whilst shaping a mission's next count.",
+                 [&] { slots.front()->PrepareCount(nextCount->Progress, nextCount->Target); });
+        nextCount.reset();
+    }
+
     const bool isDue = elapsed >= Interval;
     elapsed += deltaTime;
     if (!isDue || progressQueue.empty() || !HasSpace()) {
@@ -105,6 +118,9 @@ bool MissionNotifications::HasSpace() const {
 
 /// A new tag always goes under all that are showing.
 void MissionNotifications::Display(const MissionNotificationUpdate& update) {
+    if (!update.IsComplete()) {
+        nextCount = {.Progress = update.Progress + 1, .Target = update.Target, .FramesLeft = FramesBeforeNextCount};
+    }
     if (slots.back()->IsOccupied()) {
         CloseLowestGap();
         slots.back()->Display(update, 0.2f);

@@ -4,6 +4,7 @@
 #include "Presentation/Game/Hud/IMissionNotifications.h"
 
 #include <limits>
+#include <optional>
 #include <queue>
 #include <vector>
 
@@ -43,6 +44,15 @@ private:
     Ref<Control> progressContainer;
     std::vector<Ref<Slot>> slots; ///< From top to bottom.
     std::queue<MissionNotificationUpdate> progressQueue;
+
+    /// A mission that has moved on in a match often moves on again in it, in the frame of another shot: its next count is
+    /// shaped in a quieter frame soon after the one that showed its tag.
+    struct NextCount {
+        int Progress = 0;
+        int Target = 0;
+        int FramesLeft = 0;
+    };
+    std::optional<NextCount> nextCount;
     float elapsed = std::numeric_limits<float>::max(); ///< Seconds since the last tag came in.
 };
 
