@@ -45,7 +45,8 @@ public:
     /// through all of them.
     Text GetRandom(std::string_view idPattern) const;
     std::optional<Text> TryGetRandom(std::string_view idPattern) const;
-    /// The texts of every id that the regular expression matches, in the order of their ids; sought as by `GetRandom`.
+    /// The texts of every id that the regular expression matches in the current language, in the order of their ids; an
+    /// anchored pattern is sought as by `GetRandom`, but no US English text stands in when none matches.
     std::vector<Text> GetAll(std::string_view idPattern) const;
 
     /// Fills the text's placeholders. Whatever goes wrong is logged, and leaves the text as it is.
