@@ -73,6 +73,8 @@ Task<> PowerPackOpeningView::BuildOverFrames() {
 
 Task<> PowerPackOpeningView::OnOpen(bool) {
     BackgroundAudioPlayer().Stop(1.5f);
+    // The stages after the tearing, hidden until the taps reach them, and the title that the entrance shows.
+    FillHiddenMeshes();
     return Task<>::CompletedTask();
 }
 
