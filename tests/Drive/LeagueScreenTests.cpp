@@ -1,6 +1,7 @@
 #include "Domain.Static/Repos/LevelRepo.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
+#include "Engine/Graphics/Graphic.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardsDataModel.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardsModel.h"
 #include "Presentation/Screens/RoadToGlory/RoadToGloryModel.h"
@@ -78,6 +79,18 @@ TEST_F(LeagueScreens, ARivalsCardOpenedFromTheListShowsAllItsStatisticsAtOnce) {
 
     EXPECT_TRUE(Runs(game, "tap weeklyList/scrollView; await SocialProfileScreen; see League; see Matches played; "
                            "see Playing since; see Favorite player"));
+}
+
+TEST_F(LeagueScreens, TheListOutOfSightHasItsRowsFilledInTheQuietFramesOfTheOtherSoThatTurningToItDrawsThem) {
+    stage.LoadProfile("mid-game");
+    stage.Open(stage.BuildModel<LeaderboardsModelBuilder>());
+    ASSERT_TRUE(Runs(game, "wait 4"));
+
+    // Little but the tabs and the all-time header is filled as the player turns to the list, rather than some 160
+    // meshes with its rows.
+    const std::uint64_t before = Engine::Graphic::Fillings();
+    ASSERT_TRUE(Runs(game, "tap allTime; see Hall of Fame"));
+    EXPECT_LT(Engine::Graphic::Fillings() - before, 40U);
 }
 
 } // namespace

@@ -104,6 +104,10 @@ TabbedPanel::Contents LeaderboardsView::CreateTabContents(const Ref<Control>& pa
                                                           .TabExtenderSprite = Atlas.Tab_Underline_AllTime()});
     tabContent_AllTime->EntryTapped().Add(this, {presenter, &LeaderboardsPresenter::SocialProfile_AllTime_Requested});
 
+    // Whichever is in sight fills the other's rows ahead.
+    tabContent_Weekly->SetOtherList(tabContent_AllTime);
+    tabContent_AllTime->SetOtherList(tabContent_Weekly);
+
     return {tabContent_Weekly, tabContent_AllTime};
 }
 

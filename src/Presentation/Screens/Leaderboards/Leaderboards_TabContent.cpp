@@ -1,6 +1,7 @@
 #include "Presentation/Screens/Leaderboards/Leaderboards_TabContent.h"
 
 #include "Engine/Graphics/Canvas.h"
+#include "Engine/Graphics/Graphic.h"
 #include "Engine/Graphics/Stage.h"
 #include "Presentation/Atlases/Leaderboards.h"
 #include "Presentation/Gui.h"
@@ -30,6 +31,20 @@ constexpr float IntroDistance = 380;
 constexpr int PlayersPreparedEachWay = 40;
 // A quarter of a second: a list just shown is about to play its opening scroll.
 constexpr int StillFramesBeforePreparing = 15;
+
+/// Of what is switched on below the object, as it would be drawn once shown.
+void FillMeshesAhead(const Engine::SceneObject& object) {
+    for (std::size_t i = 0; i < object.GraphicCount(); ++i) {
+        if (Engine::Graphic& graphic = object.GraphicAt(i); graphic.IsSwitchedOn() && !graphic.IsDestroyed()) {
+            graphic.FillAhead();
+        }
+    }
+    for (const Ref<Engine::SceneObject>& child : object.Children()) {
+        if (child->IsActive()) {
+            FillMeshesAhead(*child);
+        }
+    }
+}
 
 float RowY(int index) {
     return -(Leaderboards_TabContent::RowHeight * static_cast<float>(index) + Leaderboards_TabContent::TopMargin);
@@ -154,26 +169,57 @@ Task<> Leaderboards_TabContent::BuildRowsOverFrames() {
 }
 
 Task<> Leaderboards_TabContent::PrepareTextsOverFrames() {
-    // Outwards from the window, one player in each frame once the list has been in sight, open to touch and still for a while,
-    // as a frame in which it moves binds rows: preparing a player costs about two thirds as much as binding a row. Nor does
-    // it prepare under a popup, whose frames it would only slow down.
+    // One part of the work in each frame once the list has been in sight, open to touch and still for a while, as a frame in
+    // which it moves binds rows. Nor does it work under a popup, whose frames it would only slow down.
     const int first = FirstShownIndex();
-    int stillFrames = 0;
+
+    // First the rows of the other list, which it made out of sight: the frame that turns to it would otherwise fill all their
+    // meshes amid drawing them. A row costs about as much as binding one, and there are only as many as cover the window.
+    for (int slot = 0;; ++slot) {
+        if (!co_await NextStillFrame()) {
+            co_return;
+        }
+        const Ref<Leaderboards_TabContent> other = otherList.Lock();
+        if (!other || !other->FillRowAhead(slot)) {
+            break;
+        }
+    }
+
+    // Then the players outwards from the window, one in each frame: preparing a player costs about two thirds as much as
+    // binding a row.
     for (int step = 0; step < 2 * PlayersPreparedEachWay; ++step) {
         const int index = step % 2 == 0 ? first + poolSize + step / 2 : first - 1 - step / 2;
         if (index < 0 || index >= RowCount()) {
             continue;
         }
-        do {
-            hasMoved = false;
-            co_await Task<>::Yield();
-            if (IsDisposed()) {
-                co_return;
-            }
-            stillFrames = hasMoved || !CanBeTouched() ? 0 : stillFrames + 1;
-        } while (stillFrames < StillFramesBeforePreparing);
+        if (!co_await NextStillFrame()) {
+            co_return;
+        }
         entries.front().Row->PrepareTexts(model->Entries[index]);
     }
+}
+
+Task<bool> Leaderboards_TabContent::NextStillFrame() {
+    do {
+        hasMoved = false;
+        co_await Task<>::Yield();
+        if (IsDisposed()) {
+            co_return false;
+        }
+        stillFrames = hasMoved || !CanBeTouched() ? 0 : stillFrames + 1;
+    } while (stillFrames < StillFramesBeforePreparing);
+    co_return true;
+}
+
+bool Leaderboards_TabContent::FillRowAhead(int slot) {
+    // Once in sight, its rows are filled as they are drawn.
+    if (Owner().IsActiveInHierarchy() || slot > poolSize) {
+        return false;
+    }
+    if (const Ref<LeaderboardEntry>& row = slot < poolSize ? entries[slot].Row : userEntry; row && row->Owner().IsActive()) {
+        FillMeshesAhead(row->Owner());
+    }
+    return true;
 }
 
 std::optional<int> Leaderboards_TabContent::NextRowIndex() const {

@@ -52,6 +52,9 @@ public:
 
     void Focus() override;
 
+    /// The list whose rows this one fills ahead, in its quiet frames, while that one is out of sight.
+    void SetOtherList(const Ref<Leaderboards_TabContent>& list) { otherList = list; }
+
 private:
     /// Of the opening scroll, in content units from the top.
     struct Span {
@@ -74,9 +77,14 @@ private:
     void BuildShownRows();
     void BuildAllRows();
     Task<> BuildRowsOverFrames();
-    /// Shapes and lays out the texts of the players near the window, the nearest first, so that rows that a fling brings into
-    /// view need only fill their meshes.
+    /// Fills the meshes of the other list's rows, and then shapes and lays out the texts of the players near the window, the
+    /// nearest first, so that rows that a fling brings into view need only fill their meshes.
     Task<> PrepareTextsOverFrames();
+    /// Waits for the next frame in which the list has been still and open to touch for a while; false once it has gone.
+    Task<bool> NextStillFrame();
+    /// Fills the meshes of the row of a slot of the pool, the one past the pool's being the player's own, while the list is
+    /// out of sight; false once there are no more or it is in sight.
+    bool FillRowAhead(int slot);
     /// Of the first row still to build, from the top of the window down.
     std::optional<int> NextRowIndex() const;
     bool IsPoolFull() const { return builtRows == poolSize; }
@@ -97,9 +105,11 @@ private:
     Event<std::string> entryTapped{this};
     Ref<Control> footer;
     std::shared_ptr<const LeaderboardModel> model;
+    Weak<Leaderboards_TabContent> otherList;
     int poolSize = 0;
     bool preparesWhenFocused = false; ///< Its rows were all built out of sight.
     Ref<QdScrollViewVertical> scrollView;
+    int stillFrames = 0;             ///< On end, in which the list has been still and open to touch.
     Ref<LeaderboardEntry> userEntry; ///< Null until built.
 };
 
