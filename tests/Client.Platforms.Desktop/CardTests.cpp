@@ -17,9 +17,19 @@ using testing::IsEmpty;
 struct CardTest : GuiTest {
     CardTest() : GuiTest(2) { cards->ShowIn(*root); }
 
-    Task<bool> Show(std::string title = "Simulated purchase") {
-        return cards->Show({std::move(title), "$4.99", "Gem Pack 2", "No money is charged.\nClose this card to cancel.",
-                            QdColor::FromHex("6CC511")});
+    static CardContent Purchase(std::string title = "Simulated purchase") {
+        return {std::move(title), "$4.99", "Gem Pack 2", "No money is charged.\nClose this card to cancel.",
+                QdColor::FromHex("6CC511")};
+    }
+
+    Task<bool> Show(std::string title = "Simulated purchase") { return cards->Show(Purchase(std::move(title))); }
+
+    std::ptrdiff_t CardsAlive() const {
+        std::vector<Ref<Engine::SceneObject>> objects = Engine::Scene::Current().Roots();
+        objects.insert(objects.end(), root->Children().begin(), root->Children().end());
+        return std::ranges::count_if(objects, [](const Ref<Engine::SceneObject>& object) {
+            return object->Name() == "standInCard" && !object->IsDestroyed();
+        });
     }
 
     Ref<CardHost> cards = Make<CardHost>();
@@ -88,6 +98,27 @@ struct TwoCards final : CardTest {
     }
 };
 
+/// The purchase card at moments of its showing, readied in the frames before or made as it is asked for.
+struct ReadiedCard final : CardTest {
+    void TestBody() override {}
+
+    std::vector<Engine::Bitmap> Run(bool readied) {
+        // As many frames either way: one to make it, one to lay out its texts.
+        for (int frame = 0; frame < 2; ++frame) {
+            EXPECT_EQ(readied && cards->Prepare(Purchase()), readied && frame == 0);
+            Step();
+        }
+
+        std::vector<Engine::Bitmap> frames;
+        Show().DiscardOutcome();
+        for (const float wait : {0.0f, 0.1f, 1.0f}) {
+            RunFor(wait);
+            frames.push_back(Capture());
+        }
+        return frames;
+    }
+};
+
 bool SamePictures(const std::vector<Engine::Bitmap>& one, const std::vector<Engine::Bitmap>& other) {
     return std::ranges::equal(one, other, [](const Engine::Bitmap& a, const Engine::Bitmap& b) { return a.Bytes == b.Bytes; });
 }
@@ -102,6 +133,37 @@ TEST(CardsShownAgain, LookAsTheyWouldMadeAnewWithTheirOwnTextsAccentAndAnimation
     for (std::size_t i = 1; i < anew.size(); ++i) {
         EXPECT_NE(anew[i].Bytes, anew[i - 1].Bytes) << i;
     }
+}
+
+TEST(CardsReadied, LookAsTheyWouldMadeAsTheyAreAskedFor) {
+    const std::vector<Engine::Bitmap> readied = ReadiedCard().Run(true);
+    const std::vector<Engine::Bitmap> madeAsAsked = ReadiedCard().Run(false);
+    EXPECT_TRUE(SamePictures(readied, madeAsAsked));
+}
+
+TEST_F(CardTest, ACardReadiedIsTheOneShownOrElseIsFreedAfterAWhile) {
+    const float keptFor = static_cast<float>(CardHost::KeptFor.TotalSeconds());
+
+    EXPECT_TRUE(cards->Prepare(Purchase()));
+    EXPECT_EQ(CardsAlive(), 1);
+    Step();
+    EXPECT_FALSE(cards->Prepare(Purchase()));
+    const Task<bool> ranToEnd = Show();
+    Step();
+    EXPECT_EQ(CardsAlive(), 1);
+    // One is shown: the next is made over it as it is asked for.
+    EXPECT_FALSE(cards->Prepare(Purchase()));
+    EXPECT_EQ(CardsAlive(), 1);
+    RunFor(2.2f);
+    EXPECT_TRUE(ranToEnd.Result());
+
+    RunFor(keptFor + 0.5f);
+    EXPECT_EQ(CardsAlive(), 0);
+    EXPECT_TRUE(cards->Prepare(Purchase()));
+    RunFor(keptFor - 0.5f);
+    EXPECT_EQ(CardsAlive(), 1);
+    RunFor(1);
+    EXPECT_EQ(CardsAlive(), 0);
 }
 
 TEST_F(CardTest, ACardShownAgainStillClosesByItsButtonAndCoversTheGameOnlyWhileShown) {
@@ -125,13 +187,6 @@ TEST_F(CardTest, ACardShownAgainStillClosesByItsButtonAndCoversTheGameOnlyWhileS
 }
 
 TEST_F(CardTest, ACardThatEndedIsKeptForTheNextOnlyForAWhile) {
-    const auto cardsAlive = [this] {
-        std::vector<Ref<Engine::SceneObject>> objects = Engine::Scene::Current().Roots();
-        objects.insert(objects.end(), root->Children().begin(), root->Children().end());
-        return std::ranges::count_if(objects, [](const Ref<Engine::SceneObject>& object) {
-            return object->Name() == "standInCard" && !object->IsDestroyed();
-        });
-    };
     const float keptFor = static_cast<float>(CardHost::KeptFor.TotalSeconds());
 
     Show().DiscardOutcome();
@@ -139,11 +194,11 @@ TEST_F(CardTest, ACardThatEndedIsKeptForTheNextOnlyForAWhile) {
     RunFor(keptFor - 0.5f);
     Show().DiscardOutcome();
     Step();
-    EXPECT_EQ(cardsAlive(), 1);
+    EXPECT_EQ(CardsAlive(), 1);
     RunFor(2.2f + keptFor - 0.5f);
-    EXPECT_EQ(cardsAlive(), 1);
+    EXPECT_EQ(CardsAlive(), 1);
     RunFor(1);
-    EXPECT_EQ(cardsAlive(), 0);
+    EXPECT_EQ(CardsAlive(), 0);
 
     const Task<bool> ranToEnd = Show();
     RunFor(2.2f);

@@ -39,6 +39,10 @@ bool AppRequestsCanShowAdsConsentDialog::Execute() {
     return Guarded([&] { return Resolve<IAdsConsentAdapter>()->CanShowConsentDialog(); });
 }
 
+bool AppRequestsPrepareAdsConsentDialog::Execute() {
+    return Guarded([&] { return Resolve<IAdsConsentAdapter>()->PrepareConsentDialog(); });
+}
+
 Task<> UserRequestsAdsConsentDialog::Execute() {
     try {
         co_await Resolve<IAdsConsentAdapter>()->ShowConsentDialog();

@@ -26,6 +26,14 @@ public:
     bool Execute();
 };
 
+/// Readies the next part of the dialog, for the frames before the player asks for it. False once none is left, or when
+/// readying it failed.
+class AppRequestsPrepareAdsConsentDialog : public UseCaseBase {
+public:
+    using UseCaseBase::UseCaseBase;
+    bool Execute();
+};
+
 class UserRequestsAdsConsentDialog : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;

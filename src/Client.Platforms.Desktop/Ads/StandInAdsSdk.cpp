@@ -94,12 +94,16 @@ Task<> StandInAdsSdk::Connect(bool asksForConsent) {
 
 Task<> StandInAdsSdk::ShowConsentForm() {
     const StandInOutcome outcome = co_await AnswerLater(settings->Outcome("standin.consent"));
-    const bool ranToEnd = co_await cards->Show({.Title = texts->Get("standIns.consent.title"),
-                                                .Headline = texts->Get("standIns.consent.headline"),
-                                                .Caption = texts->Get("standIns.consent.caption"),
-                                                .Note = texts->Get("standIns.consent.note"),
-                                                .Accent = Blue});
+    const bool ranToEnd = co_await cards->Show(ConsentCard());
     RecordConsent(ranToEnd ? outcome : StandInOutcome::Cancel);
+}
+
+CardContent StandInAdsSdk::ConsentCard() const {
+    return {.Title = texts->Get("standIns.consent.title"),
+            .Headline = texts->Get("standIns.consent.headline"),
+            .Caption = texts->Get("standIns.consent.caption"),
+            .Note = texts->Get("standIns.consent.note"),
+            .Accent = Blue};
 }
 
 void StandInAdsSdk::RecordConsent(StandInOutcome answer) {

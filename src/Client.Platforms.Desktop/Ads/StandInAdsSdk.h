@@ -24,6 +24,7 @@ public:
     void Start(const StartOptions& options) override { Connect(options.ConsentPlatform).SurfaceErrors(); }
     std::optional<Configuration> CurrentConfiguration() const override { return configuration; }
     void ShowConsentFormAgain() override { ShowConsentForm().SurfaceErrors(); }
+    bool PrepareConsentForm() override { return cards->Prepare(ConsentCard()); }
     std::string ConsentString(const std::string&) const override { return hasConsent ? "1" : "0"; }
 
     Ref<Infrastructure::ISdkAd> Interstitial() const override { return interstitial; }
@@ -32,6 +33,7 @@ public:
 private:
     Task<> Connect(bool asksForConsent);
     Task<> ShowConsentForm();
+    CardContent ConsentCard() const;
     void RecordConsent(StandInOutcome answer);
 
     Ref<GameSettings> settings;

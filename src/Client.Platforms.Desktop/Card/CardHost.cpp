@@ -43,6 +43,24 @@ Task<bool> CardHost::Show(CardContent content, bool closesEarly) {
     co_return ending == timeUp && !closesEarly;
 }
 
+bool CardHost::Prepare(const CardContent& content) {
+    const Ref<StandInCard> card = kept.Lock();
+    if (card && card->IsShown()) {
+        return false;
+    }
+    if (!card || card->IsDisposed()) {
+        if (!canvas.Lock()) {
+            return false;
+        }
+        const Ref<StandInCard> made = StandInCard::CreatePutAway();
+        kept = made;
+        FreeUnlessShownAgain(made, made->Shows()).SurfaceErrors();
+        return true;
+    }
+    card->PrepareTexts(content);
+    return false;
+}
+
 Ref<StandInCard> CardHost::CardIn(Engine::SceneObject& parent, const CardContent& content) {
     if (const Ref<StandInCard> card = kept.Lock(); card && !card->IsDisposed()) {
         if (card->IsShown()) {

@@ -67,6 +67,13 @@ Ref<StandInCard> StandInCard::Create(Engine::SceneObject& parent, const CardCont
     return card;
 }
 
+Ref<StandInCard> StandInCard::CreatePutAway() {
+    auto card = View::Create<StandInCard>({.Control = {.Name = "standInCard"}, .Interactive = true, .Visible = true});
+    card->Build();
+    card->Disable();
+    return card;
+}
+
 void StandInCard::ShowAgain(Engine::SceneObject& parent, const CardContent& content) {
     closed = {};
     Enable();
@@ -86,6 +93,22 @@ void StandInCard::PutAway() {
     Owner().SetParent(nullptr);
 }
 
+void StandInCard::PrepareTexts(const CardContent& content) const {
+    // Put away, it shows them only once presented. Their rectangles are their plates', which keep their size wherever the
+    // card goes, so that they stay laid out.
+    for (const auto& [label, text] : Lettering(content)) {
+        label->SetFormattedText(*text);
+        label->TextBounds();
+    }
+}
+
+std::array<std::pair<Label*, const std::string*>, 4> StandInCard::Lettering(const CardContent& content) const {
+    return {{{title.Get(), &content.Title},
+             {headline.Get(), &content.Headline},
+             {caption.Get(), &content.Caption},
+             {note.Get(), &content.Note}}};
+}
+
 void StandInCard::Present(Engine::SceneObject& parent, const CardContent& content) {
     shown = true;
     ++shows;
@@ -93,8 +116,7 @@ void StandInCard::Present(Engine::SceneObject& parent, const CardContent& conten
     Owner().SetParent(&parent, false);
     bannerMaterial->SetColor(ShaderProps::Color, content.Accent);
     pictureMaterial->SetColor(ShaderProps::Color, content.Accent);
-    for (const auto& [label, text] : {std::pair{title, &content.Title}, std::pair{headline, &content.Headline},
-                                      std::pair{caption, &content.Caption}, std::pair{note, &content.Note}}) {
+    for (const auto& [label, text] : Lettering(content)) {
         label->SetFormattedText(*text);
     }
 

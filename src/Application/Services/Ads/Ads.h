@@ -74,6 +74,9 @@ class IAdsConsentAdapter : public virtual Object {
 public:
     virtual bool CanShowConsentDialog() const = 0;
     virtual Task<> ShowConsentDialog() = 0;
+    /// Readies the next part of the dialog that `ShowConsentDialog` shows, for the frames before the one that asks for it.
+    /// False once none is left.
+    virtual bool PrepareConsentDialog() = 0;
 };
 
 } // namespace Quandrel::Games::Vtx

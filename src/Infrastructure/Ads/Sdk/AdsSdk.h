@@ -59,6 +59,9 @@ public:
     /// None until it has started.
     virtual std::optional<Configuration> CurrentConfiguration() const = 0;
     virtual void ShowConsentFormAgain() = 0;
+    /// Readies the next part of what `ShowConsentFormAgain` shows, for the frames before the one that asks for it. False once
+    /// none is left.
+    virtual bool PrepareConsentForm() = 0;
     virtual std::string ConsentString(const std::string& key) const = 0;
     virtual void ShowDebugger() = 0;
 

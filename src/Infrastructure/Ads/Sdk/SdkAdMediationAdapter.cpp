@@ -174,6 +174,10 @@ Task<> SdkAdMediationAdapter::ShowConsentDialog() {
     return Task<>::CompletedTask();
 }
 
+bool SdkAdMediationAdapter::PrepareConsentDialog() {
+    return sdk->PrepareConsentForm();
+}
+
 void SdkAdMediationAdapter::Debug_LauchTestSuite() {
     if (sdkReady) {
         sdk->ShowDebugger();

@@ -36,6 +36,7 @@ public:
 
     bool CanShowConsentDialog() const override;
     Task<> ShowConsentDialog() override;
+    bool PrepareConsentDialog() override;
 
     void Debug_LauchTestSuite();
 

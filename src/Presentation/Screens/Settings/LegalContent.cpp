@@ -11,9 +11,11 @@ void LegalContent::Build(const SettingsModel& model) {
     const auto panel = Create_ContentPanel(model.ShowAdsConsentButton ? 147 : 89);
     Create_Button(panel, {"privacy", "screens.settings.legal.privacy", -25, {presenter, &SettingsPresenter::PrivacyRequested}});
     if (model.ShowAdsConsentButton) {
-        Create_Button(
+        const auto button = Create_Button(
             panel,
             {"adSettings", "screens.settings.legal.adSettings", -80, {presenter, &SettingsPresenter::AdSettingsRequested}});
+        // The dialog comes in the frame of the tap, which then has only to show it.
+        button->TouchStarted().Add(button, {presenter, &SettingsPresenter::AdSettingsPressed});
     }
 }
 

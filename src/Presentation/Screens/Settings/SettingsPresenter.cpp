@@ -90,6 +90,15 @@ void SettingsPresenter::AdSettingsRequested() {
     TryAsync(Bind(this, &SettingsPresenter::ShowAdsConsentDialog));
 }
 
+bool SettingsPresenter::ReadyAdSettings() {
+    return Use<AppRequestsPrepareAdsConsentDialog>()->Execute();
+}
+
+void SettingsPresenter::AdSettingsPressed() {
+    while (ReadyAdSettings()) {
+    }
+}
+
 Task<> SettingsPresenter::ShowAdsConsentDialog(Ref<IScope> scope) {
     MessageBus()->SubscribeTo<AppRestartRequested>(
         scope, [](const AppRestartRequested& request) { request.Veto("SettingsPresenter", "Ad settings requested."); });

@@ -25,6 +25,10 @@ public:
     void DeleteAccountRequested();
 
     void AdSettingsRequested();
+    /// Readies the next part of the dialog of the ad settings, for the frames before it is asked for. False once none is left.
+    bool ReadyAdSettings();
+    /// The ad settings' button is pressed: what is left of its dialog is readied, so that the tap has only to show it.
+    void AdSettingsPressed();
     void PrivacyRequested();
     void SupportRequested();
     void TermsRequested() { FeatureInDevelopment(); }

@@ -19,7 +19,7 @@ namespace {
 const auto& atlas = Atlases::Settings::Instance;
 
 constexpr float MusicFadeTime = 5; // seconds
-/// A quarter of a second: those of the popup's arrival have more to draw.
+/// A quarter of a second: those of the popup's arrival, or of a page's, have more to draw.
 constexpr int FramesBeforeShaping = 15;
 
 } // namespace
@@ -47,6 +47,13 @@ IPromise<> SettingsView::ShapeLaterPagesTexts() {
             Label::PrepareText(label);
             co_await WaitForNextFrame();
         }
+    }
+}
+
+IPromise<> SettingsView::ReadyAdSettingsOverFrames() {
+    co_await WaitForFrames(FramesBeforeShaping);
+    while (presenter->ReadyAdSettings()) {
+        co_await WaitForNextFrame();
     }
 }
 
@@ -109,6 +116,9 @@ void SettingsView::SwitchTo(SettingsPage page) {
     curContent->Disable();
     curContent = PageOf(page);
     curContent->Enable();
+    if (page == SettingsPage::Legal && model->ShowAdsConsentButton) {
+        ReadyAdSettingsOverFrames();
+    }
 }
 
 void SettingsView::ShowSignedInWith(AuthProvider provider) {
