@@ -58,6 +58,10 @@ const TextLayout& TextGraphic::Layout() {
     return *layout;
 }
 
+std::shared_ptr<const TextLayout> TextGraphic::PrepareText(std::string_view value, const TextSettings& with) const {
+    return RecentTexts::LayOut(RecentTexts::Shape(value, with), with, Transform().Rectangle() / UnitsPerPoint());
+}
+
 Bounds TextGraphic::InkBounds() {
     return ToBounds(Layout().Ink(effects.OuterEdge()));
 }

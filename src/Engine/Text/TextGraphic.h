@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Quandrel::Engine {
 
@@ -39,6 +40,10 @@ public:
     const TextLayout& Layout();
     /// Whether the layout is at hand, rather than to be worked out when it is next asked for.
     bool IsLaidOut() const { return layout != nullptr; }
+
+    /// Shapes a text and lays it out in the rectangle as the graphic would show it with those settings, among the recent
+    /// texts, so that the frame that gives it them finds it laid out: for a quiet frame before a busy one. It changes nothing.
+    std::shared_ptr<const TextLayout> PrepareText(std::string_view value, const TextSettings& with) const;
 
     /// The glyphs with their outline, and the lines from ascender to descender; the zero box without any.
     Bounds InkBounds();

@@ -55,6 +55,12 @@ void TextEditor::Activate(Ref<TextGraphic> textGraphic) {
     PlaceCaret();
 }
 
+std::shared_ptr<const TextLayout> TextEditor::PrepareToActivate(const TextGraphic& textGraphic) const {
+    TextSettings settings = textGraphic.Settings();
+    settings.RichText = false;
+    return textGraphic.PrepareText(Text(), settings);
+}
+
 void TextEditor::OnTextInput(std::string_view typed) {
     timeSinceKey = 0;
     for (const char32_t character : Unicode::Decode(typed)) {

@@ -4,6 +4,7 @@
 #include "Engine/Text/TextGraphic.h"
 #include "Quandrel.Core/Lifetime/Callback.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
 
     /// Takes the keyboard, and takes over the graphic's text.
     void Activate(Ref<TextGraphic> textGraphic);
+    /// Lays out the text as `Activate` would show it in the graphic, for a quiet frame before the one that activates it.
+    std::shared_ptr<const TextLayout> PrepareToActivate(const TextGraphic& textGraphic) const;
 
 private:
     void OnTextInput(std::string_view typed) override;

@@ -315,6 +315,14 @@ TEST_F(TextInputTest, EditsAtTheCaretOnlyWhileFocused) {
     EXPECT_EQ(field->Text(), "<b>Ac");
 }
 
+TEST_F(TextInputTest, TheTextLaidOutBeforeTheEditingStartsIsTheOneThatItShows) {
+    const std::shared_ptr<const Engine::TextLayout> prepared = field->PrepareToActivate(*label);
+    EXPECT_EQ(label->TextInfo().Lines.at(0).Text, "ACE");
+    Tap({50, 20});
+    EXPECT_EQ(&label->TextInfo(), prepared.get());
+    EXPECT_EQ(label->TextInfo().Lines.at(0).Text, "Ace");
+}
+
 TEST_F(TextInputTest, PastedTextPassesTheValidatorAndTheLimit) {
     std::vector<int> indices;
     field->SetOnValidateInput([&](const std::string&, int index, char32_t character) {

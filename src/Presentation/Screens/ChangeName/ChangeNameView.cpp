@@ -19,6 +19,8 @@ constexpr Engine::Color CaretColor = QdColor::FromHex("FEAA07");
 constexpr Engine::Color NamePanelColor = QdColor::FromHex("588AC3");
 constexpr float RefusalTime = 0.15f; // seconds
 constexpr const char* ZeroWidthSpace = "\u200B";
+/// A quarter of a second: those of the popup's arrival have more to draw.
+constexpr int FramesBeforeEditing = 15;
 
 } // namespace
 
@@ -29,6 +31,16 @@ Task<> ChangeNameView::BuildOverFrames() {
     co_await NextBuildFrame();
     CreateFooter(content);
     PrepareToDraw();
+}
+
+Task<> ChangeNameView::OnOpen(bool /*animate*/) {
+    PrepareEditing();
+    return Task<>::CompletedTask();
+}
+
+IPromise<> ChangeNameView::PrepareEditing() {
+    co_await WaitForFrames(FramesBeforeEditing);
+    inputField->PrepareToActivate(*nameLabel);
 }
 
 void ChangeNameView::CreateHeader() {

@@ -22,6 +22,10 @@ private:
     /// Its header in the frame of the tap that asks for it, the content in the next, and the coach in the one after, which
     /// also lays out the texts.
     Task<> BuildOverFrames() override;
+    Task<> OnOpen(bool animate) override;
+    /// In a frame after the popup has opened, which has little to do: the name as the field shows it while it is edited,
+    /// without its colour, was shaped and laid out anew in the frame of the tap that starts the editing.
+    IPromise<> PrepareEditing();
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;

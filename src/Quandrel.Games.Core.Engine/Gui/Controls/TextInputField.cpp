@@ -25,6 +25,10 @@ void TextInputField::ActivateInputField(const Ref<Label>& label) {
     inputField->Activate(label->TextComponent());
 }
 
+std::shared_ptr<const Engine::TextLayout> TextInputField::PrepareToActivate(const Label& label) const {
+    return inputField->PrepareToActivate(*label.TextComponent());
+}
+
 char32_t TextInputField::Validate(const std::string& text, int index, char32_t character) const {
     return onValidateInput ? onValidateInput(text, index, character) : character;
 }

@@ -4,6 +4,7 @@
 #include "Quandrel.Core/Lifetime/Held.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
 
+#include <memory>
 #include <optional>
 
 namespace Quandrel::Games {
@@ -33,6 +34,8 @@ public:
 
     /// Starts the editing; from now on the label shows the field's text.
     void ActivateInputField(const Ref<Label>& label);
+    /// Lays out the field's text as the label will show it once the editing starts, for a quiet frame before the tap.
+    std::shared_ptr<const Engine::TextLayout> PrepareToActivate(const Label& label) const;
 
 private:
     char32_t Validate(const std::string& text, int index, char32_t character) const;
