@@ -77,11 +77,11 @@ TEST_F(CardTest, ALongWordShrinksToItsPlateAndOneThatCannotIsReported) {
 }
 
 /// A run that shows a consent card, then lets a second of the game pass, then shows the purchase card that it captures. The
-/// first card may be shown by the same host as the second or by another.
+/// first card may be shown by the same host as the second or by another; the second may be readied just before it is asked for.
 struct TwoCards final : CardTest {
     void TestBody() override {}
 
-    std::vector<Engine::Bitmap> Run(bool sameHost) {
+    std::vector<Engine::Bitmap> Run(bool sameHost, bool readied = false) {
         const Ref<CardHost> first = sameHost ? cards : Make<CardHost>();
         first->ShowIn(*root);
         first->Show({"Simulated consent", "Adverts", "Chosen for you", "Close this card to refuse.", QdColor::FromHex("2E8BFF")})
@@ -89,6 +89,13 @@ struct TwoCards final : CardTest {
         RunFor(3);
 
         std::vector<Engine::Bitmap> frames;
+        if (readied) {
+            // The card kept from the first, or one made, and then its texts laid out: the game as it was, either way.
+            const Engine::Bitmap before = Capture();
+            while (cards->Prepare(Purchase())) {
+            }
+            EXPECT_EQ(Capture().Bytes, before.Bytes) << "a card readied is shown";
+        }
         Show().DiscardOutcome();
         for (const float wait : {0.0f, 0.1f, 0.2f, 1.0f}) {
             RunFor(wait);
@@ -114,6 +121,10 @@ struct ReadiedCard final : CardTest {
         for (const float wait : {0.0f, 0.1f, 1.0f}) {
             RunFor(wait);
             frames.push_back(Capture());
+            if (readied) {
+                // Another card readied while this one is shown leaves it as it is.
+                EXPECT_FALSE(cards->Prepare(Purchase("Simulated consent")));
+            }
         }
         return frames;
     }
@@ -129,6 +140,9 @@ TEST(CardsShownAgain, LookAsTheyWouldMadeAnewWithTheirOwnTextsAccentAndAnimation
     const std::vector<Engine::Bitmap> again = TwoCards().Run(true);
     const std::vector<Engine::Bitmap> anew = TwoCards().Run(false);
     EXPECT_TRUE(SamePictures(again, anew));
+    for (const bool sameHost : {true, false}) {
+        EXPECT_TRUE(SamePictures(TwoCards().Run(sameHost, true), anew)) << sameHost;
+    }
     // The animations run while it is shown: each capture differs from the last.
     for (std::size_t i = 1; i < anew.size(); ++i) {
         EXPECT_NE(anew[i].Bytes, anew[i - 1].Bytes) << i;

@@ -37,7 +37,12 @@ private:
 
     Task<> Play() {
         const bool wasLoaded = std::exchange(isLoaded, false);
-        const StandInOutcome outcome = co_await AnswerLater(settings->Outcome("standin.ads"));
+        const StandInOutcome answer = settings->Outcome("standin.ads");
+        if (wasLoaded && answer != StandInOutcome::Fail && answer != StandInOutcome::Silent) {
+            // In the frame of the request, so that the one that shows the card finds it made.
+            cards->Prepare(Card());
+        }
+        const StandInOutcome outcome = co_await AnswerLater(answer);
         if (!wasLoaded || outcome == StandInOutcome::Fail) {
             OpenFailed.Invoke({2, "The stand-in advert cannot be shown."});
             co_return;
@@ -93,7 +98,12 @@ Task<> StandInAdsSdk::Connect(bool asksForConsent) {
 }
 
 Task<> StandInAdsSdk::ShowConsentForm() {
-    const StandInOutcome outcome = co_await AnswerLater(settings->Outcome("standin.consent"));
+    const StandInOutcome answer = settings->Outcome("standin.consent");
+    if (answer != StandInOutcome::Silent) {
+        // In the frame of the request, unless the frames before have readied it.
+        PrepareConsentForm();
+    }
+    const StandInOutcome outcome = co_await AnswerLater(answer);
     const bool ranToEnd = co_await cards->Show(ConsentCard());
     RecordConsent(ranToEnd ? outcome : StandInOutcome::Cancel);
 }

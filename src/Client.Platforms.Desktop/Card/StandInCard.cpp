@@ -61,16 +61,20 @@ Ref<Label> AddLettering(const ControlArgs& control, float size, Engine::Color co
 } // namespace
 
 Ref<StandInCard> StandInCard::Create(Engine::SceneObject& parent, const CardContent& content) {
-    auto card = View::Create<StandInCard>({.Control = {.Name = "standInCard"}, .Interactive = true, .Visible = true});
-    card->Build();
+    auto card = Made();
     card->Present(parent, content);
     return card;
 }
 
 Ref<StandInCard> StandInCard::CreatePutAway() {
+    auto card = Made();
+    card->Disable();
+    return card;
+}
+
+Ref<StandInCard> StandInCard::Made() {
     auto card = View::Create<StandInCard>({.Control = {.Name = "standInCard"}, .Interactive = true, .Visible = true});
     card->Build();
-    card->Disable();
     return card;
 }
 

@@ -40,6 +40,8 @@ public:
     Task<> Closed() const { return closed.Task(); }
 
 private:
+    /// Built, with neither content nor a parent.
+    static Ref<StandInCard> Made();
     void Build();
     void AddPicture(const Ref<Control>& sheet);
     void AddTimeBar(const Ref<Control>& sheet);

@@ -54,7 +54,13 @@ Task<> StandInStore::Connect() {
 
 Task<> StandInStore::Sell(std::string productId) {
     using enum PurchaseFailureReason;
-    const StandInOutcome outcome = co_await AnswerLater(settings->Outcome("standin.store"));
+    const StandInOutcome answer = settings->Outcome("standin.store");
+    const InAppProduct* const sold = products->TryGet(productId);
+    if (sold != nullptr && settings->Flag("standin.online") && answer != StandInOutcome::Silent) {
+        // In the frame of the request, so that the one that shows the card finds it made.
+        cards->Prepare(CardFor(*sold));
+    }
+    const StandInOutcome outcome = co_await AnswerLater(answer);
     const InAppProduct* const product = products->TryGet(productId);
 
     if (product == nullptr) {
