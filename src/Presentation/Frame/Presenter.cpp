@@ -134,9 +134,9 @@ void PresenterBase::TransitionTo(ScreenModel model, std::optional<Engine::Color>
 }
 
 void PresenterBase::TransitionMaking(const std::type_info& modelType, ModelFactory makeModel,
-                                     std::optional<Engine::Color> wipeColor) {
+                                     std::optional<Engine::Color> wipeColor, Callback<Task<>()> onScreenWiped) {
     DisableTouchInput();
-    const Task<> navigation = ScreenManager()->TransitionTo(modelType, std::move(makeModel), wipeColor);
+    const Task<> navigation = ScreenManager()->TransitionTo(modelType, std::move(makeModel), wipeColor, std::move(onScreenWiped));
     WatchNavigation(navigation, "TransitionTo", ScreenRegistry::NameOf(modelType)).SurfaceErrors();
 }
 

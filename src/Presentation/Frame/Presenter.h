@@ -82,8 +82,10 @@ protected:
     /// The same, with the model made in the next frame, while the wipe closes, rather than beside making the wipe and
     /// the touch's sounds. A failure to make it counts as the transition's.
     template <class Model>
-    void TransitionTo(Callback<Model()> makeModel, std::optional<Engine::Color> wipeColor = {}) {
-        TransitionMaking(typeid(Model), [makeModel]() -> ScreenModel { return makeModel(); }, wipeColor);
+    void TransitionTo(Callback<Model()> makeModel, std::optional<Engine::Color> wipeColor = {},
+                      Callback<Task<>()> onScreenWiped = nullptr) {
+        TransitionMaking(
+            typeid(Model), [makeModel]() -> ScreenModel { return makeModel(); }, wipeColor, std::move(onScreenWiped));
     }
     void ReplaceAllScreensWith(ScreenModel model);
 
@@ -92,7 +94,8 @@ protected:
     void FeatureInDevelopment(Action onAcknowledge = nullptr);
 
 private:
-    void TransitionMaking(const std::type_info& modelType, ModelFactory makeModel, std::optional<Engine::Color> wipeColor);
+    void TransitionMaking(const std::type_info& modelType, ModelFactory makeModel, std::optional<Engine::Color> wipeColor,
+                          Callback<Task<>()> onScreenWiped);
     Task<> RunAction(Callback<Task<>(const Ref<IScope>&)> action, TryOptions options);
     Task<> OpenPopup(ModelFactory createModel, OpenPopupOptions options);
     Task<> ReplaceTopScreen(ModelFactory createModel, Action onClose);

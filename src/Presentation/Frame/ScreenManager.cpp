@@ -203,7 +203,7 @@ Task<Ref<Screen>> ScreenManager::TransitionTo(ScreenModel model, std::optional<E
 }
 
 Task<Ref<Screen>> ScreenManager::TransitionTo(const std::type_info& modelType, Callback<ScreenModel()> makeModel,
-                                              std::optional<Engine::Color> wipeColor) {
+                                              std::optional<Engine::Color> wipeColor, Callback<Task<>()> onScreenWiped) {
     const auto checked = [type = &modelType, makeModel = std::move(makeModel)] {
         ScreenModel model = makeModel();
         if (model.Type() != *type) {
@@ -212,7 +212,7 @@ Task<Ref<Screen>> ScreenManager::TransitionTo(const std::type_info& modelType, C
         }
         return model;
     };
-    return Transition(&modelType, checked, ModelMade::UnderWipe, wipeColor, nullptr);
+    return Transition(&modelType, checked, ModelMade::UnderWipe, wipeColor, std::move(onScreenWiped));
 }
 
 Task<Ref<Screen>> ScreenManager::Transition(const std::type_info* modelType, Callback<ScreenModel()> makeModel, ModelMade made,

@@ -47,7 +47,7 @@ public:
     /// The same to a screen of the given model type, whose model is made in the frame after the wipe has begun to close,
     /// which does little else, rather than in the frame that asks for it, which makes the wipe and starts its sound.
     Task<Ref<Screen>> TransitionTo(const std::type_info& modelType, Callback<ScreenModel()> makeModel,
-                                   std::optional<Engine::Color> wipeColor = {});
+                                   std::optional<Engine::Color> wipeColor = {}, Callback<Task<>()> onScreenWiped = nullptr);
 
     /// Bottom first.
     const std::vector<Ref<Screen>>& Stack() const { return screens; }

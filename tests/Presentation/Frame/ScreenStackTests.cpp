@@ -303,6 +303,31 @@ TEST_F(ScreenStack, AModelMadeUnderTheWipeIsMadeOnceAfterTheFrameThatAsksAndItsF
     EXPECT_EQ(restarts, 1);
 }
 
+TEST_F(ScreenStack, AModelMadeUnderTheWipeIsReadyBeforeTheWipedScreensAreLeftToTheirHandler) {
+    Open(DialogModel{});
+    int made = 0;
+    int madeBeforeHandler = -1;
+    std::vector<std::string> underWipe;
+    Page().TransitionTo<PageModel>(
+        [&] {
+            ++made;
+            return PageModel{.Background = Green};
+        },
+        Blue,
+        [&] {
+            madeBeforeHandler = made;
+            underWipe = Stack();
+            return Task<>::CompletedTask();
+        });
+
+    RunFor(1);
+    EXPECT_EQ(madeBeforeHandler, 1);
+    EXPECT_THAT(underWipe, ElementsAre("PageScreen", "DialogScreen"));
+    EXPECT_THAT(Stack(), ElementsAre("PageScreen"));
+    EXPECT_FALSE(screens->IsCovered());
+    EXPECT_THAT(Capture().At(195, 400), IsColor(Green));
+}
+
 TEST_F(ScreenStack, AWipeKeptFromEarlierTransitionsComesInAndGoesAsANewOneWould) {
     // From a page under a popup, with a tap every other frame: what each frame of the transition shows, and the taps
     // that reach the screen it leads to.

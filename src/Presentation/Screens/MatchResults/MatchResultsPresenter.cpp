@@ -71,20 +71,29 @@ void MatchResultsPresenter::NextRequested() {
     Try([this] {
         if (Use<OnboardingStatus>()->IsFirstMatchWinPending()) {
             Resolve<IAnalytics>()->OnboardingFirstMatchStart();
-            TransitionTo(Construct<Matchmaking::MatchmakingModelBuilder>()->BuildForOnboarding());
+            TransitionTo<Matchmaking::MatchmakingModel>(Bind(this, &MatchResultsPresenter::OnboardingMatchmakingModel));
         } else {
             GoHome();
         }
     });
 }
 
+Matchmaking::MatchmakingModel MatchResultsPresenter::OnboardingMatchmakingModel() const {
+    return Construct<Matchmaking::MatchmakingModelBuilder>()->BuildForOnboarding();
+}
+
 void MatchResultsPresenter::GoHome() {
+    TransitionTo<Home::HomeModel>(Bind(this, &MatchResultsPresenter::HomeModel), std::nullopt,
+                                  Bind(this, &MatchResultsPresenter::ShowInterstitialAd));
+}
+
+Home::HomeModel MatchResultsPresenter::HomeModel() const {
     const auto builder = Construct<Home::HomeModelBuilder>();
     builder->AddOpeningTask_TokensEarned(model->Tokens);
     if (model->IsP2Winner()) {
         builder->AddNegativeSentiment();
     }
-    TransitionTo(builder->Build(), std::nullopt, Bind(this, &MatchResultsPresenter::ShowInterstitialAd));
+    return builder->Build();
 }
 
 Task<> MatchResultsPresenter::ShowInterstitialAd() {

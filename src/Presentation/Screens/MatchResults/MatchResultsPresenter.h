@@ -6,6 +6,15 @@
 
 #include <exception>
 
+namespace Quandrel::Games::Vtx::Screens {
+namespace Home {
+struct HomeModel;
+} // namespace Home
+namespace Matchmaking {
+struct MatchmakingModel;
+} // namespace Matchmaking
+} // namespace Quandrel::Games::Vtx::Screens
+
 namespace Quandrel::Games::Vtx::Screens::MatchResults {
 
 class MatchResultsView;
@@ -26,6 +35,9 @@ private:
     void OnStarPointsUpdated(const StarPointsUpdated& message);
     void OnStarPointsUpdateFailed();
     void GoHome();
+    // The next screen's models, made once the wipe has begun to close.
+    Home::HomeModel HomeModel() const;
+    Matchmaking::MatchmakingModel OnboardingMatchmakingModel() const;
     Task<> ShowInterstitialAd();
     Task<> WatchPerformanceBonusAd(Ref<IScope> scope);
 };
