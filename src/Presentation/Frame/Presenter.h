@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -86,6 +87,12 @@ protected:
                       Callback<Task<>()> onScreenWiped = nullptr) {
         TransitionMaking(
             typeid(Model), [makeModel]() -> ScreenModel { return makeModel(); }, wipeColor, std::move(onScreenWiped));
+    }
+    /// That, with the model that a new `Builder` builds from copies of the arguments.
+    template <class Builder, class... Args>
+    void TransitionToModelFrom(Args... args) {
+        using Model = std::remove_cvref_t<decltype(std::declval<Builder&>().Build(std::declval<const Args&>()...))>;
+        TransitionMaking(typeid(Model), ModelFrom<Builder>(std::move(args)...), {}, nullptr);
     }
     void ReplaceAllScreensWith(ScreenModel model);
 

@@ -31,7 +31,7 @@ void TutorialMatchPresenter::OnMatchCompleted() {
 
 void TutorialMatchPresenter::Leave() {
     if (model->ReturnTarget == TutorialReturnTarget::Home) {
-        TransitionTo(BuildModel<Screens::Home::HomeModelBuilder>());
+        TransitionToModelFrom<Screens::Home::HomeModelBuilder>();
         return;
     }
 

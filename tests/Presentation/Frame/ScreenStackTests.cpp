@@ -35,10 +35,20 @@ struct PageModel {
     std::vector<Ref<QdTexture>>* Pictures = nullptr; ///< Gets the picture that the page draws with.
 };
 
+/// Builds a page of the given colour, counting the pages that it builds.
+class PageModelBuilder final : public ModelBuilder {
+public:
+    PageModel Build(Color background, int* built) const {
+        ++*built;
+        return {.Background = background};
+    }
+};
+
 /// Lets a test do what a presenter can.
 class PagePresenter final : public Presenter<PageModel, PageView> {
 public:
     using PresenterBase::TransitionTo;
+    using PresenterBase::TransitionToModelFrom;
     using PresenterBase::Try;
     using PresenterBase::TryAsync;
     using PresenterBase::TryOpenPopup;
@@ -325,6 +335,19 @@ TEST_F(ScreenStack, AModelMadeUnderTheWipeIsReadyBeforeTheWipedScreensAreLeftToT
     EXPECT_THAT(underWipe, ElementsAre("PageScreen", "DialogScreen"));
     EXPECT_THAT(Stack(), ElementsAre("PageScreen"));
     EXPECT_FALSE(screens->IsCovered());
+    EXPECT_THAT(Capture().At(195, 400), IsColor(Green));
+}
+
+TEST_F(ScreenStack, ATransitionToABuildersModelBuildsItUnderTheWipeFromTheArgumentsAsTheyWereGiven) {
+    OpenPage();
+    int built = 0;
+    Color background = Green;
+    Page().TransitionToModelFrom<PageModelBuilder>(background, &built);
+    background = Blue;
+    EXPECT_EQ(built, 0);
+
+    RunFor(1);
+    EXPECT_EQ(built, 1);
     EXPECT_THAT(Capture().At(195, 400), IsColor(Green));
 }
 

@@ -34,7 +34,7 @@ void CharacterInspectorPresenter::Upgrade(CharacterId characterId) {
     const auto summary = Use<UserUpgradesCharacter>()->Execute(characterId);
 
     const auto returnTarget = returnsHome ? ReturnTarget::Home : ReturnTarget::CharacterInspector;
-    TransitionTo(BuildModel<CharacterUpgraded::CharacterUpgradedModelBuilder>(summary, returnTarget));
+    TransitionToModelFrom<CharacterUpgraded::CharacterUpgradedModelBuilder>(summary, returnTarget);
 }
 
 void CharacterInspectorPresenter::SelectCharacterRequested(CharacterId characterId) {

@@ -109,7 +109,7 @@ void HomePresenter::OfferDoublersBeforeMatch() {
 }
 
 void HomePresenter::EnterMatchmaking() {
-    TransitionTo(BuildModel<Matchmaking::MatchmakingModelBuilder>());
+    TransitionToModelFrom<Matchmaking::MatchmakingModelBuilder>();
 }
 
 void HomePresenter::RoadToGloryRequested() {

@@ -123,7 +123,7 @@ void MatchResultsPresenter::PowerPackOpenRequested(const PowerPackLevelUpRewardM
     using namespace PowerPackOpening;
 
     DisableTouchInput();
-    Try([&] { TransitionTo(BuildModel<PowerPackOpeningModelBuilder>(rewardModel, PowerPackOpeningReturnTarget::Home)); });
+    Try([&] { TransitionToModelFrom<PowerPackOpeningModelBuilder>(rewardModel, PowerPackOpeningReturnTarget::Home); });
 }
 
 void MatchResultsPresenter::PerformanceBonus_SkipRequested() {

@@ -60,7 +60,7 @@ void MatchmakingPresenter::ErrorAcknowleged() {
 
 void MatchmakingPresenter::GoHome() {
     DisableTouchInput();
-    Try([this] { TransitionTo(BuildModel<Home::HomeModelBuilder>()); });
+    Try([this] { TransitionToModelFrom<Home::HomeModelBuilder>(); });
 }
 
 void MatchmakingPresenter::TryStep(const Action& step) {

@@ -9,14 +9,14 @@ namespace Quandrel::Games::Vtx::Screens::PowerPackOpening {
 
 void PowerPackOpeningPresenter::NextRequested() {
     DisableTouchInput();
-    Try([this] { TransitionTo(BuildDestination()); });
+    Try([this] { TransitionToDestination(); });
 }
 
-ScreenModel PowerPackOpeningPresenter::BuildDestination() const {
+void PowerPackOpeningPresenter::TransitionToDestination() {
     switch (model->ReturnTarget) {
-    case PowerPackOpeningReturnTarget::Shop: return BuildModel<Shop::ShopModelBuilder>();
-    case PowerPackOpeningReturnTarget::Home: return BuildModel<Home::HomeModelBuilder>();
-    default: return BuildModel<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::Rewards);
+    case PowerPackOpeningReturnTarget::Shop: TransitionToModelFrom<Shop::ShopModelBuilder>(); break;
+    case PowerPackOpeningReturnTarget::Home: TransitionToModelFrom<Home::HomeModelBuilder>(); break;
+    default: TransitionToModelFrom<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::Rewards);
     }
 }
 

@@ -13,7 +13,7 @@ public:
     void NextRequested();
 
 private:
-    ScreenModel BuildDestination() const;
+    void TransitionToDestination();
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::PowerPackOpening

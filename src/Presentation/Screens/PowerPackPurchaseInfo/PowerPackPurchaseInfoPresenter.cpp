@@ -12,8 +12,8 @@ void PowerPackPurchaseInfoPresenter::BuyRequested() {
 
     const auto purchase = [this] {
         const auto pack = Use<UserPurchasesPowerPack>()->Execute(model->PowerPackType);
-        TransitionTo(BuildModel<PowerPackOpening::PowerPackOpeningModelBuilder>(
-            pack, PowerPackOpening::PowerPackOpeningReturnTarget::Shop));
+        TransitionToModelFrom<PowerPackOpening::PowerPackOpeningModelBuilder>(
+            pack, PowerPackOpening::PowerPackOpeningReturnTarget::Shop);
     };
     const auto refuse = [this] {
         MessageBoxes::InsufficientFunds_PowerPackPurchase({this, &PowerPackPurchaseInfoPresenter::EnableTouchInput});

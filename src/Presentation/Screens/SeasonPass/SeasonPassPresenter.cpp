@@ -59,7 +59,7 @@ void SeasonPassPresenter::CollectBonusRewardRequested() {
     DisableTouchInput();
     Try([&] {
         const auto summary = Use<UserCollectsSeasonBonusReward>()->Execute();
-        TransitionTo(BuildModel<PowerPackOpening::PowerPackOpeningModelBuilder>(summary, ReturnTarget::SeasonPass));
+        TransitionToModelFrom<PowerPackOpening::PowerPackOpeningModelBuilder>(summary, ReturnTarget::SeasonPass);
     });
 }
 
@@ -102,7 +102,7 @@ void SeasonPassPresenter::CollectTierRewardRequested_PowerPack(int tier, SeasonR
     Try([&] {
         const auto summary = Use<UserCollectsSeasonTierReward_PowerPack>()->Execute(tier, kind);
         const ReturnTarget target = summary.IsOnboardingPowerPack ? ReturnTarget::Home : ReturnTarget::SeasonPass;
-        TransitionTo(BuildModel<PowerPackOpening::PowerPackOpeningModelBuilder>(summary, target));
+        TransitionToModelFrom<PowerPackOpening::PowerPackOpeningModelBuilder>(summary, target);
     });
 }
 

@@ -30,8 +30,8 @@ Task<> SpecialPackConversionPresenter::Buy(Ref<IScope> scope) {
     co_await view->PurchaseSucceeded(SpecialPackConversionPurchaseSucceededModel::From(*summary), model->RewardTarget);
 
     if (summary->PowerPack && model->PowerPackOpeningReturnTarget) {
-        TransitionTo(BuildModel<PowerPackOpening::PowerPackOpeningModelBuilder>(*summary->PowerPack,
-                                                                                *model->PowerPackOpeningReturnTarget));
+        TransitionToModelFrom<PowerPackOpening::PowerPackOpeningModelBuilder>(*summary->PowerPack,
+                                                                              *model->PowerPackOpeningReturnTarget);
     } else {
         view->Close(true);
     }
