@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -12,34 +15,102 @@ namespace {
 
 using LibraryJson = nlohmann::ordered_json;
 
-LibraryJson ToLibrary(const Json& json) {
-    if (json.IsObject()) {
-        auto object = LibraryJson::object();
-        for (const auto& [name, member] : json.Members()) {
-            object[name] = ToLibrary(member);
+/// Writes a value as the library would write the same value converted to its own, without making that copy: members and
+/// items straight into the text, and only texts that need escaping and fractions through the library, one at a time.
+class Writer {
+public:
+    Writer(std::string& text, std::optional<int> indent) : text(text), step(indent && *indent >= 0 ? indent : std::nullopt) {}
+
+    void Write(const Json& json, std::size_t depth) {
+        if (json.IsObject()) {
+            WriteObject(json.Members(), depth);
+        } else if (json.IsArray()) {
+            WriteArray(json.Items(), depth);
+        } else if (json.IsString()) {
+            WriteText(json.AsString());
+        } else if (json.IsInteger()) {
+            std::array<char, 24> digits{};
+            const auto end = std::to_chars(digits.begin(), digits.end(), json.AsLong()).ptr;
+            text.append(digits.data(), end);
+        } else if (json.IsNumber()) {
+            // JSON has no NaN or infinity. As text they read back; as null they would make the whole record unreadable.
+            const double number = json.AsDouble();
+            if (std::isfinite(number)) {
+                WriteLeaf(LibraryJson(number));
+            } else {
+                WriteText(FormatValue(number));
+            }
+        } else if (json.IsBool()) {
+            text += json.AsBool() ? "true" : "false";
+        } else {
+            text += "null";
         }
-        return object;
     }
-    if (json.IsArray()) {
-        auto array = LibraryJson::array();
-        for (const Json& item : json.Items()) {
-            array.push_back(ToLibrary(item));
+
+private:
+    void WriteLeaf(const LibraryJson& leaf) { text += leaf.dump(-1, ' ', false, LibraryJson::error_handler_t::replace); }
+
+    /// A text of printable ASCII that needs no escape is written as it is, as the library would; others go through it.
+    void WriteText(const std::string& value) {
+        const auto plain = [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; };
+        if (!std::ranges::all_of(value, plain)) {
+            WriteLeaf(LibraryJson(value));
+            return;
         }
-        return array;
+        text += '"';
+        text += value;
+        text += '"';
     }
-    if (json.IsString()) {
-        return json.AsString();
+
+    /// Of two members with one name, the later's value is written in the earlier's place.
+    void WriteObject(const Json::MemberList& members, std::size_t depth) {
+        const auto isRepeat = [&members](auto member) {
+            return std::any_of(members.begin(), member,
+                               [&member](const JsonMember& other) { return other.Name == member->Name; });
+        };
+        WriteEntries(members, '{', '}', depth, isRepeat, [&](const JsonMember& member) {
+            WriteText(member.Name);
+            text += step ? ": " : ":";
+            const auto same = [&member](const JsonMember& other) { return other.Name == member.Name; };
+            Write(std::find_if(members.rbegin(), members.rend(), same)->Value, depth + 1);
+        });
     }
-    if (json.IsInteger()) {
-        return json.AsLong();
+
+    void WriteArray(const Json::ItemList& items, std::size_t depth) {
+        WriteEntries(items, '[', ']', depth, [](auto) { return false; }, [&](const Json& item) { Write(item, depth + 1); });
     }
-    if (json.IsNumber()) {
-        // JSON has no NaN or infinity. As text they read back; as null they would make the whole record unreadable.
-        const double number = json.AsDouble();
-        return std::isfinite(number) ? LibraryJson(number) : LibraryJson(FormatValue(number));
+
+    /// Between the brackets, the entries that are not skipped, each on a line of its own when indented.
+    template <class List>
+    void WriteEntries(const List& entries, char open, char close, std::size_t depth, auto skip, auto writeEntry) {
+        text += open;
+        if (!entries.empty()) {
+            bool first = true;
+            for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+                if (skip(entry)) {
+                    continue;
+                }
+                if (!std::exchange(first, false)) {
+                    text += ',';
+                }
+                StartLine(depth + 1);
+                writeEntry(*entry);
+            }
+            StartLine(depth);
+        }
+        text += close;
     }
-    return json.IsBool() ? LibraryJson(json.AsBool()) : LibraryJson();
-}
+
+    void StartLine(std::size_t depth) {
+        if (step) {
+            text += '\n';
+            text.append(depth * static_cast<std::size_t>(*step), ' ');
+        }
+    }
+
+    std::string& text;
+    std::optional<int> step;
+};
 
 } // namespace
 
@@ -117,7 +188,9 @@ std::optional<Json> Json::TryParse(std::string_view text) {
 }
 
 std::string Json::Dump(std::optional<int> indent) const {
-    return ToLibrary(*this).dump(indent.value_or(-1), ' ', false, LibraryJson::error_handler_t::replace);
+    std::string text;
+    Writer(text, indent).Write(*this, 0);
+    return text;
 }
 
 } // namespace Quandrel
