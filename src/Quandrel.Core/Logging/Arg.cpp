@@ -9,6 +9,8 @@
 #include <execinfo.h>
 
 #include <array>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <ranges>
 #include <string_view>
@@ -55,16 +57,39 @@ std::string_view QualifiedNameOf(std::string_view function) {
 
 ArgValue::ArgValue(std::string text) : value(std::move(text)), operations(&OperationsOn<std::string>) {}
 
+/// An exception and its full text, which every copy of the value shares and the first to be written finds: each appender
+/// writes the exception, and finding its text throws it again for it and for each of its causes.
+struct ArgValue::HeldException {
+    struct FullText {
+        std::once_flag Found;
+        std::string Text;
+    };
+
+    const std::string& Text() const {
+        std::call_once(Cache->Found, [this] { Cache->Text = FullTextOf(Exception); });
+        return Cache->Text;
+    }
+
+    bool operator==(const HeldException& other) const { return Exception == other.Exception; }
+
+    std::exception_ptr Exception;
+    std::shared_ptr<FullText> Cache = std::make_shared<FullText>();
+};
+
 ArgValue::ArgValue(std::exception_ptr exception) {
-    static constexpr Operations OnException{[](const std::any& held, std::string_view, const Culture&) {
-                                                return FullTextOf(std::any_cast<std::exception_ptr>(held));
-                                            },
-                                            &Equal<std::exception_ptr>};
+    static constexpr Operations OnException{
+        [](const std::any& held, std::string_view, const Culture&) { return std::any_cast<const HeldException&>(held).Text(); },
+        &Equal<HeldException>};
 
     if (exception) {
-        value = std::move(exception);
+        value = HeldException{.Exception = std::move(exception)};
         operations = &OnException;
     }
+}
+
+const std::exception_ptr* ArgValue::TryGetException() const {
+    const auto* held = std::any_cast<HeldException>(&value);
+    return held != nullptr ? &held->Exception : nullptr;
 }
 
 ArgValue::ArgValue(Args properties) : value(std::move(properties)) {

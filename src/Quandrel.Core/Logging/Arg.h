@@ -40,6 +40,9 @@ public:
         return std::any_cast<T>(&value);
     }
 
+    /// Null when the value is no exception.
+    const std::exception_ptr* TryGetException() const;
+
     bool IsEnum() const { return operations != nullptr && operations->IsEnum; }
 
     std::string ToString(std::string_view format = {}, const Culture& culture = Culture::Current()) const;
@@ -69,6 +72,8 @@ private:
 
     template <class T>
     static constexpr Operations OperationsOn{&Write<T>, &Equal<T>, std::is_enum_v<T>};
+
+    struct HeldException;
 
     std::any value;
     const Operations* operations = nullptr;
@@ -146,7 +151,7 @@ struct Arg {
         return held != nullptr ? *held : std::move(defaultValue);
     }
 
-    bool IsException() const { return Value.TryGet<std::exception_ptr>() != nullptr; }
+    bool IsException() const { return Value.TryGetException() != nullptr; }
     bool IsFramework() const { return Name.starts_with('_'); }
 
     std::string ToString() const;

@@ -11,9 +11,19 @@ ArgsParser::ArgsParser(std::span<const Arg> args) : args(args) {
     for (const Arg& arg : args) {
         maxNameLength = std::max<std::size_t>(maxNameLength, CharCount(arg.Name));
         if (arg.IsException()) {
-            exceptions.push_back(arg.As<std::exception_ptr>());
+            exceptions.push_back(*arg.Value.TryGetException());
         }
     }
+}
+
+std::vector<std::string> ArgsParser::ExceptionTexts() const {
+    std::vector<std::string> texts;
+    for (const Arg& arg : args) {
+        if (arg.IsException()) {
+            texts.push_back(arg.Value.ToString());
+        }
+    }
+    return texts;
 }
 
 std::string ArgsParser::PaddingForName(std::string_view name) const {

@@ -24,6 +24,9 @@ public:
 
     const std::vector<std::exception_ptr>& Exceptions() const { return exceptions; }
 
+    /// The full texts of the exceptions, in order, as their arguments write them.
+    std::vector<std::string> ExceptionTexts() const;
+
     /// In characters.
     std::size_t MaxNameLength() const { return maxNameLength; }
     std::string PaddingForName(std::string_view name) const;

@@ -66,8 +66,8 @@ void FileLogRendererBase::WriteArgs(const ArgsParser& parser, std::ostream& writ
 
 void FileLogRendererBase::WriteExceptions(const ArgsParser& parser, std::ostream& writer) {
     int number = 0;
-    for (const std::exception_ptr& exception : parser.Exceptions()) {
-        writer << FormatInvariant("\n{0}/{1} : {2}\n", ++number, parser.Exceptions().size(), FullTextOf(exception)) << '\n';
+    for (const std::string& text : parser.ExceptionTexts()) {
+        writer << FormatInvariant("\n{0}/{1} : {2}\n", ++number, parser.Exceptions().size(), text) << '\n';
     }
 }
 
@@ -102,8 +102,8 @@ void DefaultStdIOLogRenderer::Render(const LogEntry& entry, std::ostream& output
     }
     (entry.Severity < LogSeverity::Error ? output : error) << lines;
 
-    for (const std::exception_ptr& exception : parser.Exceptions()) {
-        error << FullTextOf(exception) + '\n';
+    for (const std::string& text : parser.ExceptionTexts()) {
+        error << text + '\n';
     }
 }
 

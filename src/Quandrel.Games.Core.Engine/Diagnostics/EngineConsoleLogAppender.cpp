@@ -47,8 +47,8 @@ void DoLog(Kind level, const LogEntry& entry) {
     }
 
     Engine::Console::Write(level, text);
-    for (const std::exception_ptr& exception : parser.Exceptions()) {
-        Engine::Console::WriteException(exception);
+    for (const std::string& exception : parser.ExceptionTexts()) {
+        Engine::Console::Write(Kind::Exception, exception);
     }
 }
 

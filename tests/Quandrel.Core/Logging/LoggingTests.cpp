@@ -281,6 +281,38 @@ TEST(LoggingTest, TheConsoleSortsArgumentsAndSendsExceptionsToStandardError) {
     EXPECT_EQ(error.str(), "Quandrel.QdException: why\n13:45:12.345 [  7] Error      Oh\n");
 }
 
+/// Counts the times that its text is asked for.
+class CountedException : public QdException {
+public:
+    CountedException(int& asked, std::exception_ptr cause) : QdException("net", std::move(cause)), asked(asked) {}
+
+    const char* what() const noexcept override {
+        ++asked;
+        return QdException::what();
+    }
+
+private:
+    int& asked;
+};
+
+TEST(LoggingTest, AnExceptionsTextIsFoundOnceForEveryoneWhoWritesIt) {
+    int asked = 0;
+    const auto exception = std::make_exception_ptr(CountedException(asked, std::make_exception_ptr(QdException("edge"))));
+    const LogEntry entry = Entry(LogSeverity::Error, "Lost: {e}", {Arg::Exception("e", exception)});
+    const LogEntry copy = entry;
+    const std::string text = FullTextOf(exception);
+    ASSERT_THAT(text, testing::EndsWith("CountedException: net ---> Quandrel.QdException: edge"));
+    asked = 0;
+
+    std::ostringstream output;
+    std::ostringstream error;
+    DefaultStdIOLogRenderer({.LogPreamble = false, .LogArgs = false}).Render(copy, output, error);
+    EXPECT_EQ(entry.FilledMessage(), "Lost: " + text);
+    EXPECT_EQ(copy.Args.at(0).AsString(), text);
+    EXPECT_EQ(error.str(), "Lost: " + text + "\n" + text + "\n");
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(ResultTest, CarriesAValueOrAnErrorThatCanBeLogged) {
     const Result<int> zero = 0;
     const Result<int> failed = Error{.Code = "offline", .Message = "No network.", .IsTransient = true};
