@@ -32,15 +32,21 @@ constexpr float DragThresholdUnits = 8;
 /// A frame that fills more meshes than this shows a screen anew, or much of one: a quiet frame fills a handful.
 constexpr int MeshesOfANewScreen = 32;
 
+/// A frame that destroys more scene objects than this tears down a screen, or much of one: a quiet frame destroys a handful
+/// at most.
+constexpr int ObjectsOfAClosedScreen = 32;
+
 /// How many of the objects that it and earlier frames tore down a frame may free, a closed scene being thousands of them:
 /// 20 to 50 microseconds mostly, under what the quietest screens take in their slowest frames. A count and not a time, so
 /// that what a frame frees, and so how many frames anything that waits for the freeing lasts, is the same however fast or
-/// busy the machine is. A frame that fills a new screen's meshes, the costliest that the screen has, frees nothing, and
-/// the screen that it replaced is freed over the frames after it; but never two frames in a row, or a screen that fills
-/// many meshes in every frame would hold the one before it for as long as it shows.
-std::size_t FreeingBudget(int meshesFilled, bool lastFramePutItOff) {
+/// busy the machine is. A frame that fills a new screen's meshes, or that tears a screen down, the costliest frames that
+/// the screens have, frees nothing, and what they let go is freed over the frames after them; but never two frames in a
+/// row, or a screen that fills many meshes, or destroys many objects, in every frame would hold the one before it for as
+/// long as it shows.
+std::size_t FreeingBudget(int meshesFilled, int objectsDestroyed, bool lastFramePutItOff) {
     constexpr std::size_t FreedPerFrame = 64;
-    return meshesFilled > MeshesOfANewScreen && !lastFramePutItOff ? 0 : FreedPerFrame;
+    const bool isHeavy = meshesFilled > MeshesOfANewScreen || objectsDestroyed > ObjectsOfAClosedScreen;
+    return isHeavy && !lastFramePutItOff ? 0 : FreedPerFrame;
 }
 
 /// How long a screen draws nothing before it is at rest: a pause in an animation is shorter.
@@ -155,10 +161,12 @@ void Runtime::Step(float deltaTime) {
     const double start = ThreadMilliseconds();
     // A view may fill its meshes while it is hidden, ahead of the frame that first draws them: those count as much.
     const std::uint64_t fillingsBefore = Graphic::Fillings();
+    const std::uint64_t finishingsBefore = SceneObject::Finishings();
     RunPhases(deltaTime);
     drawList->Build();
     const auto meshesFilled = static_cast<int>(Graphic::Fillings() - fillingsBefore);
-    const std::size_t freeing = FreeingBudget(meshesFilled, freeingPutOff);
+    const auto objectsDestroyed = static_cast<int>(SceneObject::Finishings() - finishingsBefore);
+    const std::size_t freeing = FreeingBudget(meshesFilled, objectsDestroyed, freeingPutOff);
     freeingPutOff = freeing == 0;
     FreePostponed(freeing);
     // The device's compiler takes blocks by the megabyte and writes little of them: the heap's room, brought in under

@@ -66,6 +66,15 @@ protected:
         return left;
     }
 
+    /// An object with many children that draw nothing, so that no frame fills meshes for them.
+    Ref<SceneObject> AddScreenWithNothingToDraw() {
+        const Ref<SceneObject> screen = AddObject({0, 0, 390, 844});
+        for (int index = 0; index < 40; ++index) {
+            AddObject({0, 0, 1, 1}, screen.Get());
+        }
+        return screen;
+    }
+
     Ref<Slowness> slowness = SceneObject::Create("slowness")->AddComponent<Slowness>();
 };
 
@@ -106,6 +115,46 @@ TEST_F(RuntimeTest, AFrameThatFillsANewScreensMeshesFreesNoneOfTheOneThatItRepla
     Step();
     EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 0);
     EXPECT_LT(Object::LiveCount(), live);
+    Step(10);
+    EXPECT_EQ(PostponedFreesLeft(), 0U);
+}
+
+TEST_F(RuntimeTest, AFrameThatTearsDownAScreenFreesNoneOfIt) {
+    const Ref<SceneObject> screen = AddScreenWithNothingToDraw();
+    Step();
+
+    const std::int64_t live = Object::LiveCount();
+    screen->Destroy();
+    Step();
+    EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 0);
+    EXPECT_EQ(Object::LiveCount(), live);
+    EXPECT_GT(PostponedFreesLeft(), 0U);
+    EXPECT_TRUE(screen->Children().empty()); // out of the tree, though not yet freed
+
+    // The quiet frames after free it.
+    Step();
+    EXPECT_LT(Object::LiveCount(), live);
+    Step(10);
+    EXPECT_EQ(PostponedFreesLeft(), 0U);
+}
+
+TEST_F(RuntimeTest, OfFramesThatTearDownScreensOneAfterAnotherEveryOtherFrees) {
+    std::vector<Ref<SceneObject>> screens;
+    for (int index = 0; index < 3; ++index) {
+        screens.push_back(AddScreenWithNothingToDraw());
+    }
+    Step();
+
+    const auto tearDown = [&](int index) {
+        const std::int64_t live = Object::LiveCount();
+        screens[index]->Destroy();
+        screens[index] = nullptr;
+        Step();
+        return live - Object::LiveCount();
+    };
+    EXPECT_EQ(tearDown(0), 0);
+    EXPECT_GT(tearDown(1), 0);
+    EXPECT_EQ(tearDown(2), 0);
     Step(10);
     EXPECT_EQ(PostponedFreesLeft(), 0U);
 }

@@ -206,6 +206,7 @@ void SceneObject::FinishDestruction() {
         return;
     }
     finished = true;
+    ++finishings;
 
     Prefetch(children);
     Prefetch(components);

@@ -68,6 +68,8 @@ public:
     /// Deactivates the object now; at the end of the frame it goes, with its components and descendants.
     void Destroy();
     bool IsDestroyed() const { return destroyed; }
+    /// How many objects of the run have gone, at the end of the frame that destroyed them or their ancestors.
+    static std::uint64_t Finishings() { return finishings; }
 
     const std::vector<Ref<Component>>& Components() const { return components; }
     /// Whether a graphic, or a canvas, is among the components, counting a destroyed one until it leaves the list: lets the
@@ -157,6 +159,7 @@ private:
     void FinishDestruction();
 
     static inline std::uint32_t touches = 1; ///< The current era; main thread only, as the scene is.
+    static inline std::uint64_t finishings = 0;
 
     // What teardown reads lies in the room the base leaves at its end, beside the object's header.
     bool destroyed = false;
