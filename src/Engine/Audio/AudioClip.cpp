@@ -2,11 +2,8 @@
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/DecodingThread.h"
-#include "Engine/Audio/MixingThread.h"
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
-
-#include <AL/al.h>
 
 #include <chrono>
 #include <cstddef>
@@ -83,9 +80,12 @@ AudioClip::AudioClip(std::string name, SoundFormat format, SoundSamples samples)
     : name(std::move(name)), format(format), samples(std::move(samples)) {}
 
 AudioClip::~AudioClip() {
-    if (!device.IsExpired()) {
-        MixingThread::Await();
-        alDeleteBuffers(1, &buffer);
+    if (const Ref<AudioDevice> owner = device.Lock()) {
+        // Deleting the buffer frees its samples: in the frame that frees a closed screen's sounds, that could take longer than
+        // the rest of their freeing. It is deleted after the frame, on the decoding thread, as a sound's that was never played
+        // is. No voice holds it by then, as a source gives its voice back whenever it stops running and before it lets its clip
+        // go; and once the mixer has closed, the deletion does nothing, as closing freed the buffer.
+        DecodingThread::PostAfterFrame([made = owner->Made(buffer)] { AudioDevice::DeleteMeanwhile(made); });
     } else if (decoding.valid()) {
         // A sound that was never played may have been handed to the mixer meanwhile; if so, it is taken back once it has been.
         auto decoded = std::make_shared<std::future<Decoded>>(std::move(decoding));

@@ -50,6 +50,8 @@ public:
     static bool RefillMeanwhile(const MadeBuffer& made, const SoundFormat& format, const SoundSamples& samples);
     /// Whether a buffer made meanwhile is one of this device's.
     bool Owns(const MadeBuffer& made) const { return made.Mixer != 0 && made.Mixer == serial; }
+    /// One of this device's buffers, as one made meanwhile, so that it can be deleted on another thread.
+    MadeBuffer Made(unsigned buffer) const { return {.Buffer = buffer, .Mixer = serial}; }
     /// Replaces what a buffer that no voice holds has; one of the same size keeps its memory.
     static void Fill(unsigned buffer, const SoundFormat& format, const SoundSamples& samples);
 

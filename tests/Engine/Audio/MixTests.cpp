@@ -1,6 +1,8 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Support/EngineTest.h"
+#include "Quandrel.Core/Async/MainThread.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -91,6 +93,38 @@ TEST_F(MixTest, ASeededRunMixesTheSameSamplesWhateverTheMainThreadChangesBetween
     }
 
     EXPECT_EQ(hash, SeededRun);
+}
+
+/// Notes at the end of each frame whether another thread has work that it does or waits to begin.
+class OtherThreadsWork final : public Component {
+public:
+    bool Seen = false;
+
+private:
+    void OnAttach() override { ListenTo(FramePhase::EndOfFrame); }
+    void OnEndOfFrame() override { Seen = OutstandingWork::Any(); }
+};
+
+TEST_F(MixTest, APlayedSoundsBufferIsDeletedOnTheDecodingThreadAfterTheFrameThatLetsTheSoundGo) {
+    Ref<AudioSource> source = SceneObject::Create("Voice")->AddComponent<AudioSource>();
+    source->SetClip(Wave(0.5f, 220, 1));
+    source->Play();
+    const Ref<OtherThreadsWork> work = SceneObject::Create("Work")->AddComponent<OtherThreadsWork>();
+    const auto isSilent = [&] {
+        return std::ranges::all_of(runtime.Audio().LastMix(), [](float sample) { return sample == 0; });
+    };
+    Step(2);
+    ASSERT_TRUE(source->IsPlaying());
+    ASSERT_FALSE(isSilent());
+    ASSERT_FALSE(work->Seen);
+
+    // Its object goes in mid-sound, which takes the voice away at once, so that none holds the buffer; the clip goes as the
+    // source is freed, and its buffer is left to the decoding thread once the frame has ended.
+    source->Owner().Destroy();
+    source = nullptr;
+    Step();
+    EXPECT_TRUE(isSilent());
+    EXPECT_TRUE(work->Seen);
 }
 
 } // namespace
