@@ -1,4 +1,6 @@
 #include "Application/StarLeague/StarLeagueRecords.h"
+#include "Engine/Text/RecentTexts.h"
+#include "Engine/Text/TextGraphic.h"
 #include "Presentation/Atlases/CharacterInspector.h"
 #include "Presentation/Atlases/CharacterUpgraded.h"
 #include "Presentation/Atlases/Home.h"
@@ -103,6 +105,26 @@ TEST_F(ControlLibrary, ACalloutGrowsWithItsTextBetweenItsLimits) {
     EXPECT_EQ(heightFor("Spin"), 50);
     EXPECT_THAT(heightFor(sentence), testing::AllOf(testing::Gt(50), testing::Lt(120)));
     EXPECT_EQ(heightFor(sentence + sentence + sentence + sentence + sentence), 120);
+}
+
+TEST_F(ControlLibrary, ACalloutShowsTheTextsThatItsLabelsShapeAhead) {
+    const InfoPanel::CreateArgs args{.Control = At(0, 0, 140, 0),
+                                     .Sprites = &Atlases::CharacterInspector::Instance,
+                                     .Text = "More spin makes the ball harder to return.",
+                                     .Texture = texture,
+                                     .Title = "Topspin"};
+    std::vector<std::shared_ptr<const Engine::ShapedText>> ahead;
+    for (const Label::CreateArgs& label : InfoPanel::Labels(args)) {
+        ahead.push_back(Label::PrepareText(label).Glyphs);
+    }
+    const auto panel = InfoPanel::Create(args);
+
+    std::vector<std::shared_ptr<const Engine::ShapedText>> shown;
+    for (const char* name : {"title", "text"}) {
+        const Engine::TextGraphic& text = *Find<Label>(name)->TextComponent();
+        shown.push_back(Engine::RecentTexts::Shape(text.Text(), text.Settings()));
+    }
+    EXPECT_EQ(shown, ahead);
 }
 
 TEST_F(ControlLibrary, AShortTimerBoundToALaterEndShowsIt) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace Quandrel::Games::Vtx {
 
@@ -15,22 +16,27 @@ constexpr float HiddenScale = 0.3f;
 
 } // namespace
 
+Label::CreateArgs Callout::TitleLabel(Games::Text title) {
+    return {.Text = std::move(title),
+            .QdStyle = VtxLabelStyles::HeadingXLItalic(),
+            .CharacterSpacing = -3,
+            .Color = VtxColors::TextYellow,
+            .Face = {1},
+            .Outline = {VtxColors::StrokeBlack, 3},
+            .VerticalAlignment = VerticalTextAlignment::Geometry,
+            .WordSpacing = 8};
+}
+
 Ref<Image9Patch> Callout::BuildCallout(Content content) {
     commonMat = CreateFadableMaterial(this, content.Texture);
     auto bubble = Image9Patch::Create(
         {.Control = {.Parent = this, .Layout = Fill().Pivot_TopLeft().Rect(0, TitleRoom, 0, 0), .Name = content.BubbleName},
          .Material = commonMat,
          .Sprites = content.Sprites});
-    title = Label::Create(
-        {.Control = {.Parent = this, .Layout = StretchTop().Pivot_TopLeft().Rect(10, content.TitleY, 10, 23), .Name = "title"},
-         .Text = content.Title,
-         .QdStyle = VtxLabelStyles::HeadingXLItalic(),
-         .CharacterSpacing = -3,
-         .Color = VtxColors::TextYellow,
-         .Face = {1},
-         .Outline = {VtxColors::StrokeBlack, 3},
-         .VerticalAlignment = VerticalTextAlignment::Geometry,
-         .WordSpacing = 8});
+    Label::CreateArgs titleArgs = TitleLabel(content.Title);
+    titleArgs.Control = {
+        .Parent = this, .Layout = StretchTop().Pivot_TopLeft().Rect(10, content.TitleY, 10, 23), .Name = "title"};
+    title = Label::Create(titleArgs);
 
     content.Body.Control = {.Parent = bubble, .Layout = MiddleCenter(), .Name = "text"};
     content.Body.MaxHeight = content.MaxHeight.transform([](float height) { return height - TitleRoom; });
@@ -40,6 +46,10 @@ Ref<Image9Patch> Callout::BuildCallout(Content content) {
     SetHeight(std::max(text->Height() + TitleRoom, content.MinHeight.value_or(0)));
     bounds = BoundsHelpers::CreateFrom(std::array<const IBounded*, 2>{title.Get(), bubble.Get()});
     return bubble;
+}
+
+std::vector<Label::CreateArgs> Callout::Labels(const Content& content) {
+    return {TitleLabel(content.Title), content.Body};
 }
 
 void Callout::SetAlpha(float value) {

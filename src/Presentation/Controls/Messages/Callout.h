@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quandrel::Games {
 class Image9Patch;
@@ -17,6 +18,9 @@ namespace Quandrel::Games::Vtx {
 /// A title over a bubble that is as high as its text. It pops in and out, and its layout gives its width.
 class Callout : public VtxControl, public IFadableInstance {
 public:
+    /// A callout's title, but for its place; also for bubbles of the same look.
+    static Label::CreateArgs TitleLabel(Games::Text title);
+
     float Alpha() const override { return alpha; }
     void SetAlpha(float value) override;
     Engine::Bounds Bounds() const override { return bounds; }
@@ -35,6 +39,8 @@ protected:
 
     /// Gives the bubble.
     Ref<Image9Patch> BuildCallout(Content content);
+    /// The title's and the text's labels as `BuildCallout` makes them, but for their place: for shaping their texts ahead.
+    static std::vector<Label::CreateArgs> Labels(const Content& content);
     IPromise<> PopIn(float time, float delay, float apexScale);
     IPromise<> PopOut(float time, float delay);
 

@@ -3,6 +3,7 @@
 #include "Presentation/Controls/Messages/Callout.h"
 
 #include <optional>
+#include <vector>
 
 namespace Quandrel::Games::Vtx {
 
@@ -20,9 +21,14 @@ public:
     };
 
     static Ref<InfoPanel> Create(const CreateArgs& args);
+    /// What a panel made from these arguments shapes, a label each, for shaping ahead of the panel.
+    static std::vector<Label::CreateArgs> Labels(const CreateArgs& args);
 
     IPromise<> AnimateIn(float time, float delay = 0) { return PopIn(time, delay, 1.05f); }
     IPromise<> AnimateOut(float time, float delay = 0) { return PopOut(time, delay); }
+
+private:
+    static Content ContentOf(const CreateArgs& args);
 };
 
 } // namespace Quandrel::Games::Vtx

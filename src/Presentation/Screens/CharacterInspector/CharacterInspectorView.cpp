@@ -15,6 +15,8 @@ namespace {
 const auto& atlas = Atlases::CharacterInspector::Instance;
 
 constexpr float TabHeaderHeight = 50;
+/// Those of the inspector's arrival have more to draw.
+constexpr int FramesBeforeShaping = 2;
 
 } // namespace
 
@@ -115,6 +117,7 @@ TabbedPanel::Contents CharacterInspectorView::CreateTabs(const Ref<Control>& par
 
 Task<> CharacterInspectorView::OnOpen(bool) {
     presenter->Opened();
+    ShapeTextsAhead();
 
     if (!highlightTask) {
         statsTab->Open(*model);
@@ -126,6 +129,16 @@ Task<> CharacterInspectorView::OnOpen(bool) {
     co_await Wait(0.6f);
     co_await highlightTask->Execute();
     EnableTouchInput();
+}
+
+IPromise<> CharacterInspectorView::ShapeTextsAhead() {
+    co_await WaitForFrames(FramesBeforeShaping);
+    for (std::size_t callout = 0; callout < statsTab->CalloutCount(); ++callout) {
+        for (const Label::CreateArgs& label : statsTab->CalloutLabels(callout)) {
+            Label::PrepareText(label);
+            co_await WaitForNextFrame();
+        }
+    }
 }
 
 void CharacterInspectorView::UpdateSkin(SkinId skinId) {

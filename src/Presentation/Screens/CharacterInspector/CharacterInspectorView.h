@@ -32,6 +32,8 @@ private:
     TabbedPanel::Contents CreateTabs(const Ref<Control>& parent);
 
     Task<> OnOpen(bool animate) override;
+    /// In the frames after the inspector has opened, which have little to do, a text a frame of what taps show later.
+    IPromise<> ShapeTextsAhead();
 
     Ref<QdMaterial> commonMat;
     Ref<Spotlight> highlightTask;

@@ -195,29 +195,41 @@ void CharacterInspector_Stats_TabContent::Open(const CharacterInspectorModel& mo
 
 void CharacterInspector_Stats_TabContent::TapToDescribe(const Ref<Control>& target, const std::string& titleT9NId,
                                                         const std::string& textT9NId, const Layout& callOutLayout) {
+    descriptions.push_back({titleT9NId, textT9NId});
     target->Tapped().Add(this, [=, this] {
         if (callout) {
             HideCallout();
         } else {
-            ShowCallout(target, Texts().Get(titleT9NId), Texts().Get(textT9NId), callOutLayout);
+            ShowCallout(target, titleT9NId, textT9NId, callOutLayout);
         }
     });
 }
 
-void CharacterInspector_Stats_TabContent::ShowCallout(const Ref<Control>& target, const Text& title, const Text& text,
-                                                      const Layout& layout) {
+std::vector<Label::CreateArgs> CharacterInspector_Stats_TabContent::CalloutLabels(std::size_t index) const {
+    const Description& description = descriptions.at(index);
+    return InfoPanel::Labels(CalloutArgs(description.TitleT9NId, description.TextT9NId));
+}
+
+InfoPanel::CreateArgs CharacterInspector_Stats_TabContent::CalloutArgs(const std::string& titleT9NId,
+                                                                       const std::string& textT9NId) const {
+    return {.MaxHeight = 120,
+            .MinHeight = 50,
+            .Sprites = &atlas,
+            .Text = Texts().Get(textT9NId),
+            .Texture = commonMat->MainTexture(),
+            .Title = Texts().Get(titleT9NId)};
+}
+
+void CharacterInspector_Stats_TabContent::ShowCallout(const Ref<Control>& target, const std::string& titleT9NId,
+                                                      const std::string& textT9NId, const Layout& layout) {
     calloutLayer = SimpleModalLayer::Create({.Parent = TryGetView()->Parent(), .Enabled = false});
     calloutLayer->Tapped().Add(calloutLayer, {this, &CharacterInspector_Stats_TabContent::HideCallout});
     calloutLayer->AnimateIn(0.1f, 0.7f);
     calloutTargetRestorer = target->Surface(calloutLayer->Owner());
 
-    callout = InfoPanel::Create({.Control = {.Parent = target, .Layout = layout, .Name = "infoPanel"},
-                                 .MaxHeight = 120,
-                                 .MinHeight = 50,
-                                 .Sprites = &atlas,
-                                 .Text = text,
-                                 .Texture = commonMat->MainTexture(),
-                                 .Title = title});
+    InfoPanel::CreateArgs args = CalloutArgs(titleT9NId, textT9NId);
+    args.Control = {.Parent = target, .Layout = layout, .Name = "infoPanel"};
+    callout = InfoPanel::Create(args);
     callout->AnimateIn(0.1f);
 }
 

@@ -34,6 +34,10 @@ public:
     const Ref<Control>& Footer() const { return footer; }
     /// Null at the highest power level.
     const Ref<Control>& UpgradeButton() const { return upgradeButton; }
+    /// How many callouts taps can show, and the labels of one, for shaping their texts ahead: the first tap on each shaped
+    /// its words, which was a fifth of its frame.
+    std::size_t CalloutCount() const { return descriptions.size(); }
+    std::vector<Label::CreateArgs> CalloutLabels(std::size_t index) const;
 
 private:
     void BuildProShotsTitle(const Ref<Control>& area);
@@ -43,12 +47,19 @@ private:
 
     void TapToDescribe(const Ref<Control>& target, const std::string& titleT9NId, const std::string& textT9NId,
                        const Layout& callOutLayout);
-    void ShowCallout(const Ref<Control>& target, const Text& title, const Text& text, const Layout& layout);
+    InfoPanel::CreateArgs CalloutArgs(const std::string& titleT9NId, const std::string& textT9NId) const;
+    void ShowCallout(const Ref<Control>& target, const std::string& titleT9NId, const std::string& textT9NId,
+                     const Layout& layout);
     IPromise<> HideCallout();
 
     Ref<InfoPanel> callout; ///< Null unless one is showing.
     Ref<SimpleModalLayer> calloutLayer;
     Ref<HierarchyRestorer> calloutTargetRestorer;
+    struct Description {
+        std::string TitleT9NId;
+        std::string TextT9NId;
+    };
+    std::vector<Description> descriptions; ///< What each tap that describes shows, in the order of making.
     Ref<Control> footer;
     std::vector<Ref<ProShotCard>> proShotCards;
     Ref<Control> selector;

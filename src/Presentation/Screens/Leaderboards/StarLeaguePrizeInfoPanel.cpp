@@ -3,6 +3,7 @@
 #include "Presentation/Atlases/Leaderboards.h"
 #include "Presentation/Controls/Badges/Badges.h"
 #include "Presentation/Controls/ControlSupport.h"
+#include "Presentation/Controls/Messages/Callout.h"
 #include "Presentation/Gui.h"
 #include "Quandrel.Core/Text/Format.h"
 
@@ -39,16 +40,9 @@ void StarLeaguePrizeInfoPanel::BuildBubble(const CreateArgs& args) {
     Image::Create({.Control = {.Parent = this, .Layout = TopLeft().Pivot_MiddleCenter().Offset(7.5f, -11.5f), .Name = "star"},
                    .Material = commonMat,
                    .Sprite = Atlas.Speech_Star()});
-    fadables.push_back(Label::Create(
-        {.Control = {.Parent = this, .Layout = StretchTop().Rect(16, -0.5f, 10, 23).Pivot_TopLeft(), .Name = "title"},
-         .Text = Texts().Get("screens.leaderboards.info.weekly.prizes"),
-         .QdStyle = VtxLabelStyles::HeadingXLItalic(),
-         .CharacterSpacing = -3,
-         .Color = VtxColors::TextYellow,
-         .Face = {1},
-         .Outline = {VtxColors::StrokeBlack, 3},
-         .VerticalAlignment = VerticalTextAlignment::Geometry,
-         .WordSpacing = 8}));
+    Label::CreateArgs title = Callout::TitleLabel(Texts().Get("screens.leaderboards.info.weekly.prizes"));
+    title.Control = {.Parent = this, .Layout = StretchTop().Rect(16, -0.5f, 10, 23).Pivot_TopLeft(), .Name = "title"};
+    fadables.push_back(Label::Create(title));
 }
 
 void StarLeaguePrizeInfoPanel::BuildPrizes(const CompetitionPrizeModel& prize) {
