@@ -9,11 +9,14 @@
 #include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedModel.h"
 #include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Core/Text/Enum.h"
+#include "Quandrel.Core/Text/Format.h"
+#include "Quandrel.Core/Text/Regex.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,65 @@ TEST(SkinName, BreaksBesideItsEmphasisAndStaysPlainWithoutOne) {
     EXPECT_EQ(CharacterInspector_Skins_TabContent::BreakSkinName("Marva <em>polaire</em>").ToString(),
               "\"Marva\n<pos=13px><em>polaire</em>\"");
     EXPECT_EQ(CharacterInspector_Skins_TabContent::BreakSkinName("Just Marva").ToString(), "Just Marva");
+    // The spaces beside the emphasis go; an emphasis of nothing is none.
+    EXPECT_EQ(CharacterInspector_Skins_TabContent::BreakSkinName("<em>Ice</em>  Marva").ToString(),
+              "\"<em>Ice</em>\n<pos=13px>Marva\"");
+    EXPECT_EQ(CharacterInspector_Skins_TabContent::BreakSkinName("Marva \t<em>polaire</em>").ToString(),
+              "\"Marva\n<pos=13px><em>polaire</em>\"");
+    EXPECT_EQ(CharacterInspector_Skins_TabContent::BreakSkinName("Marva <em></em>").ToString(), "Marva <em></em>");
+}
+
+/// How names were once broken, by two pattern searches, which the reading by hand must match.
+std::string BrokenByPatterns(const std::string& name) {
+    static const Regex styleFirst(R"(^(<em>[\s\S]+?</em>)\s*(.*))");
+    static const Regex styleLast(R"((.*?)\s*(<em>[\s\S]+?</em>)$)");
+    for (const Regex* pattern : {&styleFirst, &styleLast}) {
+        if (const auto parts = pattern->Match(name)) {
+            return Format("\"{0}\n<pos=13px>{1}\"", parts->at(1), parts->at(2));
+        }
+    }
+    return name;
+}
+
+TEST(SkinName, BreaksAsThePatternsDidOnAnyOneLineName) {
+    // A name is one line: across a line break the patterns dropped what came before or after it.
+    std::vector<std::string> names = {"",
+                                      "<em>",
+                                      "</em>",
+                                      "<em></em>",
+                                      "<em>a</em>",
+                                      "<em> </em>",
+                                      "<em>a</em> ",
+                                      " <em>a</em>",
+                                      "<em>a</em>  b c",
+                                      "a b  <em>c</em>",
+                                      "<em>a</em> b <em>c</em>",
+                                      "a <em>b</em> c",
+                                      "<em>a</em></em> b",
+                                      "a <em><em>b</em>",
+                                      "a </em>b<em>",
+                                      "<em>a b",
+                                      "a b</em>",
+                                      "a<em>b</em>c</em>",
+                                      "<em>\t\v</em>\v a",
+                                      "a\t\v<em>b</em>",
+                                      "a <em></em></em>",
+                                      "<em>Pé</em> Ji-Yu",
+                                      "Ji-Yu <em>\xc3\xa9t\xc3\xa9</em>"};
+    // Random ones from the pieces that the patterns turn on.
+    const std::vector<std::string> pieces = {"<em>", "</em>", "<em", "em>", "</", "<", ">",       "/",
+                                             "e",    "m",     " ",   "\t",  "\v", "a", "\xc3\xa9"};
+    std::mt19937 random(7);
+    for (int name = 0; name < 20000; ++name) {
+        std::string& text = names.emplace_back();
+        for (int piece = std::uniform_int_distribution(0, 9)(random); piece > 0; --piece) {
+            text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        }
+    }
+
+    for (const std::string& name : names) {
+        EXPECT_EQ(CharacterInspector_Skins_TabContent::BreakSkinName(name).ToString(), BrokenByPatterns(name)) << name;
+    }
 }
 
 TEST_F(CharacterScreensTest, EveryCharacterHasWordsThatFitItsInspector) {

@@ -5,11 +5,11 @@
 #include "Presentation/Gui.h"
 #include "Presentation/Texts/VtxTextFormatter.h"
 #include "Quandrel.Core/Text/Enum.h"
-#include "Quandrel.Core/Text/Regex.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/ScrollViews.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 
@@ -174,13 +174,33 @@ void CharacterInspector_Skins_TabContent::BuildSkinAreas(const CharacterInspecto
 }
 
 Text CharacterInspector_Skins_TabContent::BreakSkinName(const Text& name) {
-    static const Regex styleFirst(R"(^(<em>[\s\S]+?</em>)\s*(.*))");
-    static const Regex styleLast(R"((.*?)\s*(<em>[\s\S]+?</em>)$)");
+    // Read by hand rather than by patterns: making them, in the first frame of the first skins page that the game showed,
+    // was a quarter of the page's top.
+    constexpr std::string_view open = "<em>";
+    constexpr std::string_view close = "</em>";
+    const std::string_view text = name.ToString();
+    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const auto broken = [&](std::string_view first, std::string_view second) {
+        return name.CreateBasedOnThis(Format("\"{0}\n<pos=13px>{1}\"", first, second));
+    };
 
-    for (const Regex* pattern : {&styleFirst, &styleLast}) {
-        if (const auto parts = pattern->Match(name.ToString())) {
-            return name.CreateBasedOnThis(Format("\"{0}\n<pos=13px>{1}\"", parts->at(1), parts->at(2)));
+    if (const auto end = text.starts_with(open) ? text.find(close, open.size() + 1) : std::string_view::npos;
+        end != std::string_view::npos) {
+        const std::string_view emphasis = text.substr(0, end + close.size());
+        std::string_view rest = text.substr(emphasis.size());
+        while (!rest.empty() && isSpace(rest.front())) {
+            rest.remove_prefix(1);
         }
+        return broken(emphasis, rest);
+    }
+    // At least one character between the tags.
+    if (const auto begin = text.ends_with(close) ? text.find(open) : std::string_view::npos;
+        begin != std::string_view::npos && begin + open.size() + close.size() < text.size()) {
+        std::string_view before = text.substr(0, begin);
+        while (!before.empty() && isSpace(before.back())) {
+            before.remove_suffix(1);
+        }
+        return broken(before, text.substr(begin));
     }
     return name;
 }
