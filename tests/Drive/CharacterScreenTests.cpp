@@ -4,6 +4,8 @@
 #include "Drive/ControlTree.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
+#include "Engine/Text/RecentTexts.h"
+#include "Engine/Text/TextGraphic.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspector_Skins_TabContent.h"
 #include "Presentation/Screens/CharacterSelect/CharacterSelectModel.h"
 #include "Presentation/Screens/CharacterUnlocked/CharacterUnlockedModel.h"
@@ -206,6 +208,39 @@ TEST_F(CharacterScreensTest, TheSkinsPageMakesItsStripInOrderAFewSkinsAFrameAndT
     game.Tap(skinsTab);
     EXPECT_EQ(areas().size(), model.Skins.size());
     EXPECT_TRUE(Runs(game, "clean"));
+}
+
+TEST_F(CharacterScreensTest, TheSkinsPageShowsTheNamesThatItShapesAhead) {
+    stage.LoadProfile("late-game");
+    const auto model = stage.BuildModel<CharacterInspectorModelBuilder>(CharacterId::Marva, false);
+    ASSERT_GT(model.Skins.size(), 1u);
+    stage.Open(model);
+    stage.Settle();
+    game.Tap(VisibleControlsNamed("skinsTab").at(0).Rect.Center());
+    game.RunFor(1);
+
+    // The worn skin's name at the top, then the cards' in the strip's order, as the page's tree has them.
+    const Ref<Engine::SceneObject> page = VisibleControlsNamed("skins").at(0).Object;
+    std::vector<const Engine::TextGraphic*> names;
+    const auto visit = [&](const auto& self, const Engine::SceneObject& object) -> void {
+        for (const Ref<Engine::SceneObject>& child : object.Children()) {
+            if (const Label* label = child->Name() == "name" ? child->GetComponent<Label>() : nullptr) {
+                names.push_back(label->TextComponent().Get());
+            }
+            self(self, *child);
+        }
+    };
+    visit(visit, *page);
+    ASSERT_EQ(names.size(), model.Skins.size() + 1);
+
+    const auto& tab = *page->GetComponent<CharacterInspector_Skins_TabContent>();
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const std::optional<Label::CreateArgs> ahead = tab.NameLabel(index);
+        ASSERT_TRUE(ahead) << index;
+        EXPECT_EQ(Label::PrepareText(*ahead).Glyphs, Engine::RecentTexts::Shape(names[index]->Text(), names[index]->Settings()))
+            << index;
+    }
+    EXPECT_FALSE(tab.NameLabel(names.size()));
 }
 
 TEST_F(CharacterScreensTest, TheRosterHasItsCardsInOrderAndThoseThatCanBeUpgradedMoveInStepWhicheverFrameMadeThem) {

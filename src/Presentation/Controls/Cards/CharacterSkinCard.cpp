@@ -34,15 +34,19 @@ void CharacterSkinCard::Build(const CreateArgs& args) {
     Image::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(5, -146), .Name = "divider"},
                    .Material = args.Material,
                    .Sprite = args.Sprites->CharacterSkinCard_Streak()});
-    Label::Create(
-        {.Control = {.Parent = this, .Layout = BottomCenter().Pivot_TopCenter().Offset(0, 34), .Name = "name"},
-         .Text = VtxTextFormatter::CustomHighlight(Format("\"{0}\"", args.CharacterName), {.Color = args.HighlightColor}),
-         .QdStyle = VtxLabelStyles::HeadingXLItalic(),
-         .CharacterSpacing = -4,
-         .Face = {1.2f},
-         .HorizontalAlignment = HorizontalTextAlignment::Center,
-         .Outline = {VtxColors::StrokeBlack, 3},
-         .Width = 132});
+    Label::CreateArgs name = NameLabel(args);
+    name.Control = {.Parent = this, .Layout = BottomCenter().Pivot_TopCenter().Offset(0, 34), .Name = "name"};
+    Label::Create(name);
+}
+
+Label::CreateArgs CharacterSkinCard::NameLabel(const CreateArgs& args) {
+    return {.Text = VtxTextFormatter::CustomHighlight(Format("\"{0}\"", args.CharacterName), {.Color = args.HighlightColor}),
+            .QdStyle = VtxLabelStyles::HeadingXLItalic(),
+            .CharacterSpacing = -4,
+            .Face = {1.2f},
+            .HorizontalAlignment = HorizontalTextAlignment::Center,
+            .Outline = {VtxColors::StrokeBlack, 3},
+            .Width = 132};
 }
 
 void CharacterSkinCard::CreateFigure(const CreateArgs& args) {

@@ -5,6 +5,7 @@
 #include "Presentation/Atlases/Interfaces/ICharacterSkinCardSprites.h"
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Style/VtxColors.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
 #include <optional>
@@ -32,6 +33,8 @@ public:
     };
 
     static Ref<CharacterSkinCard> Create(const CreateArgs& args);
+    /// The label of the skin's name as the card makes it, but for its place, which needs only the name and its highlight.
+    static Label::CreateArgs NameLabel(const CreateArgs& args);
 
 private:
     void Build(const CreateArgs& args);

@@ -17,12 +17,20 @@ Layout ButtonLayout() {
     return StretchBottom().Pivot_MiddleCenter().Rect(0.5f, -14, -4);
 }
 
+Text SkinName(CharacterId characterId, SkinId skinId) {
+    return Control::Texts().Get(T::meta_characters_skins(skinId, characterId));
+}
+
 } // namespace
 
 Ref<CharacterInspectorSkinArea> CharacterInspectorSkinArea::Create(const CreateArgs& args) {
     auto area = Control::Create<CharacterInspectorSkinArea>(args.Control);
     area->Build(args);
     return area;
+}
+
+Label::CreateArgs CharacterInspectorSkinArea::NameLabel(CharacterId characterId, SkinId skinId) {
+    return CharacterSkinCard::NameLabel({.CharacterName = SkinName(characterId, skinId)});
 }
 
 void CharacterInspectorSkinArea::Build(const CreateArgs& args) {
@@ -32,7 +40,7 @@ void CharacterInspectorSkinArea::Build(const CreateArgs& args) {
     const auto card =
         CharacterSkinCard::Create({.Control = {.Parent = this, .Layout = TopLeft(), .Name = "card", .ScaleF = 0.9f},
                                    .CharacterId = args.CharacterId,
-                                   .CharacterName = Texts().Get(T::meta_characters_skins(skinId, args.CharacterId)),
+                                   .CharacterName = SkinName(args.CharacterId, skinId),
                                    .CharacterTexture = TextureLibrary().Character_FullBody(args.CharacterId, skinId),
                                    .Material = args.Material,
                                    .SkinId = skinId,

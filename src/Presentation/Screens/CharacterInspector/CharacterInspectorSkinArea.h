@@ -2,6 +2,7 @@
 
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Screens/CharacterInspector/CharacterInspectorModel.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
 
 namespace Quandrel::Games {
 class QdMaterial;
@@ -26,6 +27,8 @@ public:
     static constexpr Engine::Vector2 Size{134, 201};
 
     static Ref<CharacterInspectorSkinArea> Create(const CreateArgs& args);
+    /// The label of the name on the card of a character's skin, for shaping it ahead of the area.
+    static Label::CreateArgs NameLabel(CharacterId characterId, SkinId skinId);
 
     /// A skin that is worn is owned, so this also takes its price away.
     void Select();

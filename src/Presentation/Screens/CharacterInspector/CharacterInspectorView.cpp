@@ -139,6 +139,10 @@ IPromise<> CharacterInspectorView::ShapeTextsAhead() {
             co_await WaitForNextFrame();
         }
     }
+    for (std::size_t skin = 0; const std::optional<Label::CreateArgs> label = skinsTab->NameLabel(skin); ++skin) {
+        Label::PrepareText(*label);
+        co_await WaitForNextFrame();
+    }
 }
 
 void CharacterInspectorView::UpdateSkin(SkinId skinId) {

@@ -84,17 +84,31 @@ void CharacterInspector_Skins_TabContent::BuildName(const CharacterInspectorMode
                                .Name = "name_halftone"},
                    .Material = commonMat,
                    .Sprite = atlas.Halftone_SkinName()});
-    nameLabel = Label::Create(
-        {.Control = {.Parent = this, .Layout = TopRight().Pivot_TopCenter().Offset(CaptionX, y).Width(width), .Name = "name"},
-         .Text = GetCharacterNameText(model.SkinId, model.CharacterId),
-         .QdStyle = VtxLabelStyles::DisplayXSItalic(),
-         .CharacterSpacing = 0.5f,
-         .Color = VtxColors::TextWhite,
-         .Face = {2},
-         .HorizontalAlignment = HorizontalTextAlignment::Center,
-         .LineSpacing = Select(-9.6f, {.es = 9, .fr = 2, .jp = -28.5f, .ko = -32, .pt = 9}),
-         .Outline = {VtxColors::StrokeDkGrey, 4},
-         .VerticalAlignment = VerticalTextAlignment::Middle});
+    Label::CreateArgs name = TopNameLabel(model.SkinId, model.CharacterId);
+    name.Control = {.Parent = this, .Layout = TopRight().Pivot_TopCenter().Offset(CaptionX, y).Width(width), .Name = "name"};
+    nameLabel = Label::Create(name);
+}
+
+Label::CreateArgs CharacterInspector_Skins_TabContent::TopNameLabel(SkinId skinId, CharacterId characterId) {
+    return {.Text = GetCharacterNameText(skinId, characterId),
+            .QdStyle = VtxLabelStyles::DisplayXSItalic(),
+            .CharacterSpacing = 0.5f,
+            .Color = VtxColors::TextWhite,
+            .Face = {2},
+            .HorizontalAlignment = HorizontalTextAlignment::Center,
+            .LineSpacing = Select(-9.6f, {.es = 9, .fr = 2, .jp = -28.5f, .ko = -32, .pt = 9}),
+            .Outline = {VtxColors::StrokeDkGrey, 4},
+            .VerticalAlignment = VerticalTextAlignment::Middle};
+}
+
+std::optional<Label::CreateArgs> CharacterInspector_Skins_TabContent::NameLabel(std::size_t index) const {
+    if (index == 0) {
+        return TopNameLabel(model->SkinId, model->CharacterId);
+    }
+    if (index > model->Skins.size()) {
+        return std::nullopt;
+    }
+    return CharacterInspectorSkinArea::NameLabel(model->CharacterId, model->Skins[index - 1].Id);
 }
 
 void CharacterInspector_Skins_TabContent::BuildLogo(SkinId skinId) {

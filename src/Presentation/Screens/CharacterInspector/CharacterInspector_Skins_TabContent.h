@@ -5,14 +5,15 @@
 #include "Presentation/Screens/CharacterInspector/CharacterInspector_TabContent.h"
 #include "Quandrel.Core/Async/Task.h"
 #include "Quandrel.Core/Lifetime/Held.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace Quandrel::Games {
-class Label;
 class QdScrollViewHorizontal;
 } // namespace Quandrel::Games
 
@@ -30,12 +31,18 @@ public:
     /// A skin's name in quotes, broken where its emphasised part begins or ends. Without such a part it stays as it is.
     static Text BreakSkinName(const Text& name);
 
+    /// The label of a skin's name, for shaping it ahead of the page: first the worn one's at the top, then each card's in the
+    /// strip's order, and none past the last. A character's first visit to the page shaped them in the frames that make it.
+    std::optional<Label::CreateArgs> NameLabel(std::size_t index) const;
+
     void Focus() override;
     void UpdateSkin(CharacterId characterId, SkinId skinId) override;
     IPromise<> CelebratePurchase();
 
 private:
     static Text GetCharacterNameText(SkinId skinId, CharacterId characterId);
+    /// The worn skin's name at the top, but for its place.
+    static Label::CreateArgs TopNameLabel(SkinId skinId, CharacterId characterId);
 
     /// What is still missing, at once.
     void Build();
