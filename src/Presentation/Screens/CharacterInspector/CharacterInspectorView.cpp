@@ -132,17 +132,25 @@ Task<> CharacterInspectorView::OnOpen(bool) {
 }
 
 IPromise<> CharacterInspectorView::ShapeTextsAhead() {
-    co_await WaitForFrames(FramesBeforeShaping);
+    co_await WaitForFrames(FramesBeforeShaping - 1);
     for (std::size_t callout = 0; callout < statsTab->CalloutCount(); ++callout) {
         for (const Label::CreateArgs& label : statsTab->CalloutLabels(callout)) {
+            co_await NextQuietFrame();
             Label::PrepareText(label);
-            co_await WaitForNextFrame();
         }
     }
     for (std::size_t skin = 0; const std::optional<Label::CreateArgs> label = skinsTab->NameLabel(skin); ++skin) {
+        co_await NextQuietFrame();
         Label::PrepareText(*label);
-        co_await WaitForNextFrame();
     }
+}
+
+IPromise<> CharacterInspectorView::NextQuietFrame() {
+    // A tap that shows a callout shapes its texts in its own frame, and a first turn to the skins page makes the strip over
+    // the frames after it: a text shaped beside either would make the busiest frames busier.
+    do {
+        co_await WaitForNextFrame();
+    } while (statsTab->IsShowingCallout() || skinsTab->IsMakingStrip());
 }
 
 void CharacterInspectorView::UpdateSkin(SkinId skinId) {

@@ -34,6 +34,8 @@ private:
     Task<> OnOpen(bool animate) override;
     /// In the frames after the inspector has opened, which have little to do, a text a frame of what taps show later.
     IPromise<> ShapeTextsAhead();
+    /// The next frame without a callout or the making of the skins page's strip.
+    IPromise<> NextQuietFrame();
 
     Ref<QdMaterial> commonMat;
     Ref<Spotlight> highlightTask;

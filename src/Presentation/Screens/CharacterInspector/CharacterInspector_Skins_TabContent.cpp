@@ -44,6 +44,7 @@ void CharacterInspector_Skins_TabContent::Build() {
 }
 
 Task<> CharacterInspector_Skins_TabContent::BuildSkinsOverFrames() {
+    makingStrip = true;
     // A page that the player has left waits until it is shown again, when `Focus` makes the rest at once.
     while (builtSkins < model->Skins.size()) {
         co_await WaitForNextFrame();
@@ -54,6 +55,7 @@ Task<> CharacterInspector_Skins_TabContent::BuildSkinsOverFrames() {
     do {
         co_await WaitForNextFrame();
     } while (!stars->MakeStars(StarsAPart));
+    makingStrip = false;
 }
 
 void CharacterInspector_Skins_TabContent::BuildTop() {

@@ -34,6 +34,8 @@ public:
     /// The label of a skin's name, for shaping it ahead of the page: first the worn one's at the top, then each card's in the
     /// strip's order, and none past the last. A character's first visit to the page shaped them in the frames that make it.
     std::optional<Label::CreateArgs> NameLabel(std::size_t index) const;
+    /// Whether the page, in sight, is still making its strip over frames, which are then busy.
+    bool IsMakingStrip() const { return makingStrip && Owner().IsActiveInHierarchy(); }
 
     void Focus() override;
     void UpdateSkin(CharacterId characterId, SkinId skinId) override;
@@ -60,6 +62,7 @@ private:
     std::shared_ptr<const CharacterInspectorModel> model;
     bool isBuilt = false; ///< At least its top.
     std::size_t builtSkins = 0;
+    bool makingStrip = false;
 
     Ref<Image> logo;
     Ref<Label> nameLabel;

@@ -38,6 +38,7 @@ public:
     /// its words, which was a fifth of its frame.
     std::size_t CalloutCount() const { return descriptions.size(); }
     std::vector<Label::CreateArgs> CalloutLabels(std::size_t index) const;
+    bool IsShowingCallout() const { return callout != nullptr; }
 
 private:
     void BuildProShotsTitle(const Ref<Control>& area);
