@@ -97,13 +97,18 @@ SimulationEvents Simulation::Step(float dt) {
     return events;
 }
 
+// Nearly every step of a flight meets nothing. Each Resolve function only rules out its contact, which takes few registers and
+// no frame of its own, and leaves a contact, with its search for the instant, to the function after it.
 Simulation::NetResult Simulation::ResolveNet(const Move& move, SimulationEvents& events) {
     const float zdir = SignF(ball.Velocity.z);
     const bool crossesNetPlane = Sign(move.Before.Position.Front(zdir)) != Sign(move.After.Front(zdir));
-    if (!crossesNetPlane || !MayTouchNet(move.Before.Position, move.After)) {
+    return crossesNetPlane ? MeetNet(move, events, zdir) : NetResult::Clear;
+}
+
+Simulation::NetResult Simulation::MeetNet(const Move& move, SimulationEvents& events, float zdir) {
+    if (!MayTouchNet(move.Before.Position, move.After)) {
         return NetResult::Clear;
     }
-
     ball.RollbackTx();
     BinaryApproachZ(move.Dt, 0, zdir);
 
@@ -142,7 +147,10 @@ bool Simulation::ResolveTable(const Move& move, SimulationEvents& events) {
     if (move.After.Bottom() > Consts::TableTop) {
         return false;
     }
+    return BounceOffTable(move, events);
+}
 
+bool Simulation::BounceOffTable(const Move& move, SimulationEvents& events) {
     ball.RollbackTx();
     BinaryApproachYFromAbove(move.Dt, Consts::TableTop);
     if (!IsWithinTable(ball.Position)) {
@@ -166,6 +174,10 @@ bool Simulation::ResolveFloor(const Move& move, SimulationEvents& events) {
     if (move.After.Bottom() > Consts::Floor) {
         return false;
     }
+    return MeetFloor(move, events);
+}
+
+bool Simulation::MeetFloor(const Move& move, SimulationEvents& events) {
     if (std::abs(move.Before.Position.Bottom()) < RestTolerance) {
         RestOnFloor();
         return false;
@@ -187,7 +199,10 @@ void Simulation::ResolveBounds(const Move& move, SimulationEvents& events) {
     if (ball.Position.DistanceFromOrigin() <= BarrierInnerRadius) {
         return;
     }
+    MeetBarrier(move, events);
+}
 
+void Simulation::MeetBarrier(const Move& move, SimulationEvents& events) {
     if (ball.Position.Bottom() > Consts::BarrierTop) {
         ballPassedBarrier = true;
         GoOutOfBounds(events);

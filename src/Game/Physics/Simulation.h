@@ -54,10 +54,15 @@ private:
         BallPosition After;
     };
 
+    // Each Resolve rules out a contact, as it is for nearly every step, and leaves one that happens to the function after it.
     NetResult ResolveNet(const Move& move, SimulationEvents& events);
+    NetResult MeetNet(const Move& move, SimulationEvents& events, float zdir);
     bool ResolveTable(const Move& move, SimulationEvents& events);
+    bool BounceOffTable(const Move& move, SimulationEvents& events);
     bool ResolveFloor(const Move& move, SimulationEvents& events);
+    bool MeetFloor(const Move& move, SimulationEvents& events);
     void ResolveBounds(const Move& move, SimulationEvents& events);
+    void MeetBarrier(const Move& move, SimulationEvents& events);
 
     void HitTableSide(SimulationEvents& events);
     void GoOutOfBounds(SimulationEvents& events);
