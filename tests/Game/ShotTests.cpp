@@ -5,6 +5,7 @@
 #include "Game/Shots/Returns/ReturnBallBouncers.h"
 #include "Game/Shots/Returns/ReturnShotFactories.h"
 #include "Game/Shots/Returns/ReturnShotSelector.h"
+#include "Game/Shots/ShotValidityAdjuster.h"
 #include "Game/Shots/ShotValidityCalculator.h"
 #include "Game/Shots/Timings/ReturnShotTimingTracker.h"
 #include "Game/Shots/Timings/ServeShotTimingTracker.h"
@@ -245,6 +246,38 @@ TEST_F(ShotTest, AFlightShowsItselfValidExactlyWhenItsFirstContactIsTheFarHalf) 
     }
     EXPECT_GT(seen[true], 50);
     EXPECT_GT(seen[false], 50);
+}
+
+// A lob is flown whole before it is checked, so that one that lands on the far half as aimed flies once; one that does not is
+// checked, and launched as the check repairs it or, when it cannot, as aimed and a mishit.
+TEST_F(ShotTest, ALobIsCheckedOnlyWhenItsWholeFlightMissesTheFarHalf) {
+    const ShotSummary incoming = Serve(ShotMode::Attack).ToSummary();
+    const struct {
+        float Height, Length;
+        bool Checked;
+        Outcome Outcome;
+        float LaunchedLength;
+    } lobs[]{
+        {0.8f, 0.3f, false, Outcome::None, 0.3f},   {1.4f, 0.9f, false, Outcome::None, 0.9f},
+        {0.8f, 1.2f, false, Outcome::None, 1.2f},   {0.8f, 0.05f, true, Outcome::None, 0.12f}, // off the net, aimed deeper
+        {0.2f, 0.9f, true, Outcome::Unknown, 0.9f}, {0.8f, -0.3f, true, Outcome::Short, -0.3f},
+    };
+    for (const auto& expected : lobs) {
+        const Testing::LogCapture log({.Types = {&typeid(ShotValidityAdjuster)}});
+        const ReturnShot lob = LobReturnShotFactory::Create({.Ability = character,
+                                                             .StartPos = {0.3f, expected.Height, -1.5f},
+                                                             .IncomingShot = incoming,
+                                                             .Target = {{-0.2f, 0.78f, expected.Length}}});
+        const std::string where = std::to_string(expected.Height) + " to " + std::to_string(expected.Length);
+        EXPECT_EQ(!log.Entries().empty(), expected.Checked) << where;
+        EXPECT_EQ(lob.Mishit.Outcome, expected.Outcome) << where;
+        EXPECT_EQ(lob.IsSmashable, !lob.IsMishit()) << where;
+        EXPECT_NEAR(lob.Meta.TargetPos.z, expected.LaunchedLength, 0.005f) << where;
+        EXPECT_EQ(lob.TimingWindows.has_value(), !lob.IsMishit()) << where;
+        if (!lob.IsMishit()) {
+            EXPECT_TRUE(lob.SimSummary.TableBounces.at(0).BallHitReceiversSideOfTable) << where;
+        }
+    }
 }
 
 TEST_F(ShotTest, SideSpinBendsOnlyFlightsThatCrossTheCentreLine) {

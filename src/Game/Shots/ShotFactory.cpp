@@ -114,12 +114,20 @@ void ShotFactory::Launch(Shot& shot, const FlightArgs& strikeArgs, const IBallBo
 }
 
 // Nearly every aimed flight is valid as it is: flying it whole at once spares the check its own flight to the first bounce.
-FlightArgs ShotFactory::LaunchValid(Shot& shot, const FlightArgs& aimed, float margin, const IBallBouncerFactory& bouncerFactory,
-                                    float localQuality, PerfectWindowShape perfectWindow) {
+FlightArgs ShotFactory::LaunchValid(Shot& shot, const FlightArgs& aimed, FlightRepair repair,
+                                    const IBallBouncerFactory& bouncerFactory, float localQuality,
+                                    PerfectWindowShape perfectWindow) {
     SimulationSummary flight = Fly(shot, aimed, bouncerFactory);
     FlightArgs launched = aimed;
     if (!ShotValidityCalculator::ShowsValid(aimed, flight)) {
-        launched = ValidateFlightArgs(aimed, margin, margin);
+        try {
+            launched = ValidateFlightArgs(aimed, repair.Margin, repair.Margin);
+        } catch (const std::exception&) {
+            if (!repair.MishitOf) {
+                throw;
+            }
+            shot.Mishit = repair.MishitOf(std::current_exception());
+        }
         if (!(launched == aimed)) {
             flight = Fly(shot, launched, bouncerFactory);
         }

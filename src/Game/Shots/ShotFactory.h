@@ -5,6 +5,7 @@
 #include "Game/Shots/Shot.h"
 #include "Game/Shots/Timings/TimingWindowCalculator.h"
 
+#include <exception>
 #include <optional>
 
 namespace Quandrel::Games::Vtx::Game {
@@ -25,6 +26,14 @@ struct ShotQualityArgs {
     bool IsBoosted = false;
     bool IsMegaShot = false;
     std::optional<float> MiniBoostStat;
+};
+
+/// How a launch repairs a flight that does not land on the far half as aimed.
+struct FlightRepair {
+    float Margin = 0; ///< Within which `ValidateFlightArgs` repairs it.
+    /// Without one, a fault that cannot be repaired is thrown; with one, the shot is launched as aimed and this names its
+    /// mishit.
+    Mishit (*MishitOf)(const std::exception_ptr& fault) = nullptr;
 };
 
 /// The rules that the factories of serves and returns share: quality, aiming a mishit, and completing a shot from its launch.
@@ -60,9 +69,10 @@ protected:
                        PerfectWindowShape perfectWindow);
 
     /// As `Launch`, along `aimed` as `ValidateFlightArgs` repairs it, and gives what it launched along. Throws
-    /// `InvalidShotException`.
-    static FlightArgs LaunchValid(Shot& shot, const FlightArgs& aimed, float margin, const IBallBouncerFactory& bouncerFactory,
-                                  float localQuality, PerfectWindowShape perfectWindow);
+    /// `InvalidShotException` unless the repair names the mishit of a fault.
+    static FlightArgs LaunchValid(Shot& shot, const FlightArgs& aimed, FlightRepair repair,
+                                  const IBallBouncerFactory& bouncerFactory, float localQuality,
+                                  PerfectWindowShape perfectWindow);
 
 private:
     static SimulationSummary Fly(const Shot& shot, const FlightArgs& strikeArgs, const IBallBouncerFactory& bouncerFactory);

@@ -178,19 +178,23 @@ ReturnShot LobReturnShotFactory::Create(const ReturnShotArgs& args) {
 
     const QdVector3 target = args.Target ? *args.Target : GetRandomTarget(args.StartPos, WidthMargin, 0.9f, 1.17f, args.Mishit);
     const float speed = 1 + 3.5f * (target - args.StartPos).Magnitude() / 5;
-    FlightArgs strikeArgs(args.StartPos, target, speed,
-                          GetSpinForce(Lob.Force.Min, Lob.SideSpinForce.Min, args.StartPos, target));
-    try {
-        strikeArgs = ValidateFlightArgs(strikeArgs, Margin, Margin);
-    } catch (const InvalidShotException& error) {
-        shot.Mishit = GetMishitFromException(error);
-    } catch (const std::exception&) {
-        QdLog::Error("Error validating the lob.", std::current_exception());
-        shot.Mishit = {.Outcome = Outcome::Unknown};
-    }
+    const FlightArgs aimed(args.StartPos, target, speed,
+                           GetSpinForce(Lob.Force.Min, Lob.SideSpinForce.Min, args.StartPos, target));
+    ReturnShot lob = CreateReturnShot(std::move(shot), ShotQuality::Of(0), Lob, aimed,
+                                      FlightRepair{.Margin = Margin, .MishitOf = &GetMishitFromFault});
+    lob.IsSmashable = !lob.IsMishit();
+    return lob;
+}
 
-    shot.IsSmashable = !shot.IsMishit();
-    return CreateReturnShot(std::move(shot), ShotQuality::Of(0), Lob, strikeArgs);
+Mishit LobReturnShotFactory::GetMishitFromFault(const std::exception_ptr& fault) {
+    try {
+        std::rethrow_exception(fault);
+    } catch (const InvalidShotException& error) {
+        return GetMishitFromException(error);
+    } catch (const std::exception&) {
+        QdLog::Error("Error validating the lob.", fault);
+        return {.Outcome = Outcome::Unknown};
+    }
 }
 
 Mishit LobReturnShotFactory::GetMishitFromException(const InvalidShotException& error) {
@@ -263,7 +267,7 @@ ReturnShot SmashReturnShotFactory::Create(const ReturnShotArgs& args) {
     const FlightArgs aimed(args.StartPos, target, Denorm(quality.Local, SmashSpeed), {});
     const RelativeReturnBallBouncerFactory bouncerFactory(
         {{SmashBounceVelocityMultH, SmashBounceVelocityMultV}, Consts::GravityVector});
-    return CreateReturnShot(std::move(shot), quality, aimed, bouncerFactory, {}, TableMargin);
+    return CreateReturnShot(std::move(shot), quality, aimed, bouncerFactory, {}, FlightRepair{.Margin = TableMargin});
 }
 
 } // namespace Quandrel::Games::Vtx::Game

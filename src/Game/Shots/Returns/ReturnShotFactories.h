@@ -3,6 +3,8 @@
 #include "Game/Shots/InvalidShot.h"
 #include "Game/Shots/Returns/ReturnShotFactory.h"
 
+#include <exception>
+
 namespace Quandrel::Games::Vtx::Game {
 
 // One factory for each type of return. All but the lob throw `InvalidShotException` when no flight clears the net.
@@ -27,6 +29,9 @@ struct FlipReturnShotFactory : ReturnShotFactory {
 struct LobReturnShotFactory : ReturnShotFactory {
     static ReturnShot Create(const ReturnShotArgs& args);
     static Mishit GetMishitFromException(const InvalidShotException& error);
+
+private:
+    static Mishit GetMishitFromFault(const std::exception_ptr& fault);
 };
 
 struct LoopReturnShotFactory : ReturnShotFactory {

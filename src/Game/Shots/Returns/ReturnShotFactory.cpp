@@ -114,28 +114,28 @@ ReturnShot ReturnShotFactory::CreateFromTable(ReturnShot shot, ShotQuality quali
     const float q = quality.Local;
     const QdVector3 spinForce = GetSpinForce(Denorm(q, table.Force), Denorm(q, table.SideSpinForce), shot.StartPos, target);
     const FlightArgs aimed(shot.StartPos, target, Denorm(q, table.Speed), spinForce);
-    return CreateReturnShot(std::move(shot), quality, table, aimed, TableMargin);
+    return CreateReturnShot(std::move(shot), quality, table, aimed, FlightRepair{.Margin = TableMargin});
 }
 
 ReturnShot ReturnShotFactory::CreateReturnShot(ReturnShot shot, ShotQuality quality, const ReturnShotTable& table,
-                                               const FlightArgs& strikeArgs, std::optional<float> repairMargin) {
+                                               const FlightArgs& strikeArgs, std::optional<FlightRepair> repair) {
     const float q = quality.Local;
     const AbsoluteReturnBallBouncerFactory bouncerFactory(
         {Denorm(q, table.BounceForce), Denorm(q, table.BounceLength), Denorm(q, table.BounceTime)});
     const PerfectWindowShape perfectWindow{Denorm(q, table.TimingStartSteps), Denorm(q, table.TimingEndSteps),
                                            Denorm(q, table.TimingApexOffset)};
-    return CreateReturnShot(std::move(shot), quality, strikeArgs, bouncerFactory, perfectWindow, repairMargin);
+    return CreateReturnShot(std::move(shot), quality, strikeArgs, bouncerFactory, perfectWindow, repair);
 }
 
 ReturnShot ReturnShotFactory::CreateReturnShot(ReturnShot shot, ShotQuality quality, const FlightArgs& strikeArgs,
                                                const IBallBouncerFactory& bouncerFactory, PerfectWindowShape perfectWindow,
-                                               std::optional<float> repairMargin) {
+                                               std::optional<FlightRepair> repair) {
     shot.Quality = quality.Global;
     shot.IsMiniBoosted = quality.IsMiniBoosted;
     shot.HitTiming = GetShotTiming(shot.Timing);
     FlightArgs launched = strikeArgs;
-    if (repairMargin) {
-        launched = LaunchValid(shot, strikeArgs, *repairMargin, bouncerFactory, quality.Local, perfectWindow);
+    if (repair) {
+        launched = LaunchValid(shot, strikeArgs, *repair, bouncerFactory, quality.Local, perfectWindow);
     } else {
         Launch(shot, strikeArgs, bouncerFactory, quality.Local, perfectWindow);
     }

@@ -90,12 +90,12 @@ protected:
     /// Flies the shot to the target with the spin, speed and bounce that the table gives at its quality.
     static ReturnShot CreateFromTable(ReturnShot shot, ShotQuality quality, const ReturnShotTable& table, QdVector3 target);
 
-    /// Along `strikeArgs` as they are, or with a margin along them as `ValidateFlightArgs` repairs them within it.
+    /// Along `strikeArgs` as they are, or, with a repair, along them as `ValidateFlightArgs` repairs them within its margin.
     static ReturnShot CreateReturnShot(ReturnShot shot, ShotQuality quality, const ReturnShotTable& table,
-                                       const FlightArgs& strikeArgs, std::optional<float> repairMargin = std::nullopt);
+                                       const FlightArgs& strikeArgs, std::optional<FlightRepair> repair = std::nullopt);
     static ReturnShot CreateReturnShot(ReturnShot shot, ShotQuality quality, const FlightArgs& strikeArgs,
                                        const IBallBouncerFactory& bouncerFactory, PerfectWindowShape perfectWindow,
-                                       std::optional<float> repairMargin = std::nullopt);
+                                       std::optional<FlightRepair> repair = std::nullopt);
 
 private:
     static const AttackZone& PickZone(float quality);
