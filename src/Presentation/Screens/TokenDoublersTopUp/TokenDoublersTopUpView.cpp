@@ -30,6 +30,10 @@ Task<> TokenDoublersTopUpView::BuildOverFrames() {
     aclMeterOut = Retained(AudioClipLibrary().Common_MeterOut(), this);
     commonMat = CreateMaterial(TextureLibrary().TokenDoublersTopUp(), ShaderStore::AlphaSelfIllum());
     co_await BuildPopupOverFrames({.Size = {atlas.Background().Size().x, 352}});
+    // In a frame of its own, so that the frame that shows the popup draws its panels' texts and plates rather than laying
+    // them out and filling them all for the first time.
+    co_await NextBuildFrame();
+    PrepareToDraw();
 }
 
 void TokenDoublersTopUpView::CreateHeader() {
