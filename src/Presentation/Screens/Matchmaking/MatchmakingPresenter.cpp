@@ -12,6 +12,7 @@ namespace Quandrel::Games::Vtx::Screens::Matchmaking {
 void MatchmakingPresenter::MatchRequestedAsync() {
     TryStep([this] {
         summary = Use<UserRequestsMatch>()->Execute();
+        view->ShapeOpponentAhead(summary->P2.Name, summary->P2.Character.Id);
         if (summary->AllowArenaSwitch) {
             view->ShowArenaSwitchButton(summary->ArenaId);
         }

@@ -31,6 +31,13 @@ constexpr float HeaderHeight = 75;
 // All figures share one canvas, so this place is clear of every one of them.
 constexpr Engine::Vector2 SpeechBubbleOffset{108, 6}; // player 1's, from the top centre of the figure
 
+/// After the frame that finds the opponent, which also opens the screen, and well before the player's figure pops.
+constexpr int FramesBeforeShaping = 10;
+
+Text BanterTitle(CharacterId speaker) {
+    return Control::Texts().Format("screens.matchmaking.banter.title", Control::Texts().Get(T::meta_characters_names(speaker)));
+}
+
 } // namespace
 
 Task<> MatchmakingView::BuildOverFrames() {
@@ -176,8 +183,6 @@ Ref<SpeechBubble> MatchmakingView::Create_SpeechBubble(int playerNum, const Ref<
     const bool isP1 = playerNum == 1;
     const auto beside = isP1 ? TopCenter().Pivot_TopLeft().Offset(SpeechBubbleOffset).Width(135)
                              : TopCenter().Pivot_TopRight().Offset(-SpeechBubbleOffset.x, SpeechBubbleOffset.y).Width(135);
-    const Text speaker = Texts().Get(T::meta_characters_names(player.CharacterId));
-
     auto bubble = SpeechBubble::Create(
         {.Control = {.Parent = character, .Layout = beside, .Name = Format("speechBubble{0}", playerNum)},
          .Connector = {.Flip = true, .Side = isP1 ? SpeechBubble::ConnectorSide::Left : SpeechBubble::ConnectorSide::Right},
@@ -186,7 +191,7 @@ Ref<SpeechBubble> MatchmakingView::Create_SpeechBubble(int playerNum, const Ref<
          .Sprites = &atlas,
          .Text = {player.Banter.value_or(Text::Empty)},
          .Texture = commonMat->MainTexture(),
-         .Title = Texts().Format("screens.matchmaking.banter.title", speaker)});
+         .Title = BanterTitle(player.CharacterId)});
     bubble->Disable();
     return bubble;
 }
@@ -244,6 +249,13 @@ IPromise<> MatchmakingView::BurstVersus() {
 IPromise<> MatchmakingView::OfferArenaSwitch() {
     co_await Wait(0.7f);
     switchArenaButton->AnimateIn();
+}
+
+IPromise<> MatchmakingView::ShapeOpponentAhead(std::string name, CharacterId characterId) {
+    co_await WaitForFrames(FramesBeforeShaping);
+    Label::PrepareText(PlayerHeader::NameLabel(name));
+    co_await WaitForNextFrame();
+    Label::PrepareText(Callout::TitleLabel(BanterTitle(characterId)));
 }
 
 void MatchmakingView::MatchMade(const MatchmakingModel::Player& player2) {

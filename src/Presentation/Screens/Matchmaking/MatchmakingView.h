@@ -4,6 +4,8 @@
 #include "Presentation/Frame/VtxView.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
 
+#include <string>
+
 namespace Quandrel::Games::Vtx {
 class INavFooterLeft;
 class PowerBall;
@@ -20,6 +22,10 @@ class SwitchArenaButton;
 /// The player above a golden line, and the search for an opponent below it.
 class MatchmakingView final : public ViewOf<MatchmakingModel, MatchmakingPresenter> {
 public:
+    /// Once the opponent is found, well before they are revealed: shapes their name and their banter's title over quiet
+    /// frames of the search, a text a frame, so that the frame that reveals them finds both shaped. Their banter is drawn
+    /// only as they are revealed, so it is shaped then.
+    IPromise<> ShapeOpponentAhead(std::string name, CharacterId characterId);
     /// Reveals the opponent, and ends by asking to play.
     void MatchMade(const MatchmakingModel::Player& player2);
     /// Halts the sequence for good.

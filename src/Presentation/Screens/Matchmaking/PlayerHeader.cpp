@@ -24,6 +24,19 @@ Ref<PlayerHeader> PlayerHeader::Create(const CreateArgs& args, const Matchmaking
     return header;
 }
 
+Label::CreateArgs PlayerHeader::NameLabel(const std::string& name) {
+    return {.Text = VtxStrings::ColorDelineate(name, VtxColors::TextYellow, ""),
+            .QdStyle = VtxLabelStyles::DisplayMItalic(),
+            .AutoSizing = true,
+            .CharacterSpacing = 2,
+            .Face = {2},
+            .FontSizeMin = 16, // small enough for the longest name a player can type
+            .HorizontalAlignment = HorizontalTextAlignment::Center,
+            .MaxWidth = 306,
+            .Outline = {VtxColors::StrokeBlack, 3},
+            .Style = FontStyleFlags::UpperCase};
+}
+
 void PlayerHeader::Build(const CreateArgs& args, const MatchmakingModel::Player& model) {
     SetSizeDelta(atlas.Name_Halftone().Size());
     sfxAnimateIn = AddAudioEmitter(AudioClipLibrary().Common_HalftoneIn());
@@ -33,17 +46,9 @@ void PlayerHeader::Build(const CreateArgs& args, const MatchmakingModel::Player&
          .Material = CreateSilhouetteMaterial(this, args.Material->MainTexture(), args.PlayerNum == 1 ? P1Color : P2Color),
          .Sprite = atlas.Name_Halftone()});
 
-    nameLabel = Label::Create({.Control = {.Parent = this, .Layout = TopCenter().Offset(0, 17), .Name = "name"},
-                               .Text = VtxStrings::ColorDelineate(model.Name, VtxColors::TextYellow, ""),
-                               .QdStyle = VtxLabelStyles::DisplayMItalic(),
-                               .AutoSizing = true,
-                               .CharacterSpacing = 2,
-                               .Face = {2},
-                               .FontSizeMin = 16, // small enough for the longest name a player can type
-                               .HorizontalAlignment = HorizontalTextAlignment::Center,
-                               .MaxWidth = 306,
-                               .Outline = {VtxColors::StrokeBlack, 3},
-                               .Style = FontStyleFlags::UpperCase});
+    Label::CreateArgs name = NameLabel(model.Name);
+    name.Control = {.Parent = this, .Layout = TopCenter().Offset(0, 17), .Name = "name"};
+    nameLabel = Label::Create(name);
 
     const float nameLeft = -nameLabel->Width() / 2;
     avatarBadge =

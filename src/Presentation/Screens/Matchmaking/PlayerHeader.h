@@ -2,10 +2,12 @@
 
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
+
+#include <string>
 
 namespace Quandrel::Games {
 class Image;
-class Label;
 class QdMaterial;
 } // namespace Quandrel::Games
 
@@ -26,6 +28,8 @@ public:
     };
 
     static Ref<PlayerHeader> Create(const CreateArgs& args, const MatchmakingModel::Player& model);
+    /// The name's label as a header shows it, but for its place: for shaping it ahead of the header.
+    static Label::CreateArgs NameLabel(const std::string& name);
 
     /// The band slides in from the left, and the name after it.
     IPromise<> AnimateIn(float delay);
