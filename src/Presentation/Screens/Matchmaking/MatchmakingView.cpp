@@ -275,11 +275,16 @@ void MatchmakingView::MatchMade(const MatchmakingModel::Player& player2) {
         player2)
         ->AnimateIn(0.3f);
 
-    Reveal(Create_SpeechBubble(2, character2Carousel->SelectedImage(), player2));
+    Reveal(player2);
 }
 
-IPromise<> MatchmakingView::Reveal(Ref<SpeechBubble> speechBubble2) {
-    co_await Wait(0.6f);
+IPromise<> MatchmakingView::Reveal(MatchmakingModel::Player player2) {
+    // The opponent's bubble stays hidden until after their figure is revealed, so it is made in the frame after this one,
+    // which has little else to do, rather than beside their header.
+    const IPromise<> revealing = Wait(0.6f);
+    co_await WaitForNextFrame();
+    const Ref<SpeechBubble> speechBubble2 = Create_SpeechBubble(2, character2Carousel->SelectedImage(), player2);
+    co_await revealing;
     co_await character2Carousel->RevealCharacter();
 
     speechBubble1->Enable();

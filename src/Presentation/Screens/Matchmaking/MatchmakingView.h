@@ -52,7 +52,7 @@ private:
     IPromise<> PopCharacter();
     IPromise<> BurstVersus();
     IPromise<> OfferArenaSwitch();
-    IPromise<> Reveal(Ref<SpeechBubble> speechBubble2);
+    IPromise<> Reveal(MatchmakingModel::Player player2);
 
     Ref<Image> character1;
     Ref<CharacterCarousel> character2Carousel;
