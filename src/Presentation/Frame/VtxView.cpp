@@ -91,6 +91,13 @@ IPromise<> VtxView::FillHiddenMeshes() {
     }
 }
 
+IPromise<> VtxView::ReadyOverFrames(int framesBefore, Callback<bool()> readyNext) {
+    co_await WaitForFrames(framesBefore);
+    while (readyNext()) {
+        co_await WaitForNextFrame();
+    }
+}
+
 void VtxView::PauseBackgroundMusic(std::optional<float> fadeTime) {
     BackgroundAudioPlayer().Pause(fadeTime);
 }

@@ -53,6 +53,9 @@ protected:
     /// few a frame, lays out and fills the meshes of the parts hidden now, so that the frame that shows a part only places
     /// it rather than making all of it at once.
     IPromise<> FillHiddenMeshes();
+    /// From `OnOpen`: once `framesBefore` frames have passed, a part of what a tap on the view may ask for in each frame,
+    /// until `readyNext` says that none is left, so that neither the tap's frame nor the next has to make it.
+    IPromise<> ReadyOverFrames(int framesBefore, Callback<bool()> readyNext);
 
     /// A material of the view's own. Without a shader it shows the texture and can fade.
     Ref<QdMaterial> CreateMaterial(const Ref<QdTexture>& texture, const Engine::Shader* shader = nullptr);

@@ -50,13 +50,6 @@ IPromise<> SettingsView::ShapeLaterPagesTexts() {
     }
 }
 
-IPromise<> SettingsView::ReadyAdSettingsOverFrames() {
-    co_await WaitForFrames(FramesBeforeShaping);
-    while (presenter->ReadyAdSettings()) {
-        co_await WaitForNextFrame();
-    }
-}
-
 void SettingsView::CreateHeader() {
     PopupChrome::CreateHeader(this, {.Material = commonMat,
                                      .TopBar = atlas.PopUp_Confirmation_TopBar(),
@@ -117,7 +110,9 @@ void SettingsView::SwitchTo(SettingsPage page) {
     curContent = PageOf(page);
     curContent->Enable();
     if (page == SettingsPage::Legal && model->ShowAdsConsentButton) {
-        ReadyAdSettingsOverFrames();
+        // A part of the ad settings' dialog a frame, so that neither the press on its button nor the tap, in whose frame
+        // the dialog comes, has to make it.
+        ReadyOverFrames(FramesBeforeShaping, {presenter, &SettingsPresenter::ReadyAdSettings});
     }
 }
 

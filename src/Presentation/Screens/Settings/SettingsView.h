@@ -33,9 +33,6 @@ private:
     /// In the frames after the popup has opened, which have little to do, a text of theirs each: the pages are made only
     /// as their buttons are pressed, and shaping their words for the first time was most of the making.
     IPromise<> ShapeLaterPagesTexts();
-    /// In the frames after the legal page is shown, a part of the ad settings' dialog each, so that neither the press on its
-    /// button nor the tap, in whose frame the dialog comes, has to make it.
-    IPromise<> ReadyAdSettingsOverFrames();
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;
