@@ -110,9 +110,9 @@ struct ReadiedCard final : CardTest {
     void TestBody() override {}
 
     std::vector<Engine::Bitmap> Run(bool readied) {
-        // As many frames either way: one to make it, one to lay out its texts.
-        for (int frame = 0; frame < 2; ++frame) {
-            EXPECT_EQ(readied && cards->Prepare(Purchase()), readied && frame == 0);
+        // As many frames either way: one to make it, one for each of its four texts, and one that finds nothing left.
+        for (int frame = 0; frame < 6; ++frame) {
+            EXPECT_EQ(readied && cards->Prepare(Purchase()), readied && frame < 5) << frame;
             Step();
         }
 
@@ -160,8 +160,9 @@ TEST_F(CardTest, ACardReadiedIsTheOneShownOrElseIsFreedAfterAWhile) {
 
     EXPECT_TRUE(cards->Prepare(Purchase()));
     EXPECT_EQ(CardsAlive(), 1);
-    Step();
-    EXPECT_FALSE(cards->Prepare(Purchase()));
+    while (cards->Prepare(Purchase())) {
+        Step();
+    }
     const Task<bool> ranToEnd = Show();
     Step();
     EXPECT_EQ(CardsAlive(), 1);

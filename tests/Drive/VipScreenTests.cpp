@@ -1,9 +1,12 @@
 #include "Domain/Profile/UserProfile.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
+#include "Engine/Scene/Scene.h"
 #include "Presentation/Screens/AdBlockConversion/AdBlockConversionModel.h"
 #include "Presentation/Screens/Home/HomeModel.h"
 #include "Presentation/Screens/VipConversion/VipConversionModel.h"
+
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -19,6 +22,21 @@ protected:
     HeadlessGame game = HeadlessGame({});
     Stage stage{game};
 };
+
+/// The stand-in store's cards that are alive, shown over the game or put away out of its tree.
+std::vector<Ref<Engine::SceneObject>> StoreCards() {
+    std::vector<Ref<Engine::SceneObject>> cards;
+    std::vector<Ref<Engine::SceneObject>> pending = Engine::Scene::Current().Roots();
+    while (!pending.empty()) {
+        const Ref<Engine::SceneObject> object = pending.back();
+        pending.pop_back();
+        if (object->Name() == "standInCard" && !object->IsDestroyed()) {
+            cards.push_back(object);
+        }
+        pending.insert(pending.end(), object->Children().begin(), object->Children().end());
+    }
+    return cards;
+}
 
 TEST_F(VipScreenTest, TheFinalDayPromisesOnlyTheTiersReached) {
     const auto whole = stage.BuildModel<VipConversionModelBuilder>(VipConversionType::MaxTier);
@@ -68,6 +86,23 @@ TEST_F(VipScreenTest, AVipIsSoldNeitherASecondPassNorAnAdBlock) {
     stage.Open(stage.BuildModel<AdBlockConversionModelBuilder>());
     EXPECT_TRUE(Runs(game, "tap weekly; await MessageBoxScreen; see Net cord; tap btnOne; tap close"));
     EXPECT_TRUE(Runs(game, "expect /PurchaseHistory/Purchases []"));
+}
+
+TEST_F(VipScreenTest, TheStoresCardIsMadeWhileTheOfferIsReadAndWaitsDisabledUntilThePassIsBought) {
+    stage.Open(stage.BuildModel<VipConversionModelBuilder>(VipConversionType::Standard));
+    ASSERT_TRUE(Runs(game, "await VipConversionScreen; wait 0.2"));
+    const std::vector<Ref<Engine::SceneObject>> readied = StoreCards();
+    ASSERT_EQ(readied.size(), 1U);
+    EXPECT_FALSE(readied[0]->IsActive()) << "a card readied neither shows nor takes touches";
+
+    // The wait box, and the card over it in the frame after.
+    ASSERT_TRUE(Runs(game, "tap button; await MessageBoxScreen; wait 0.1"));
+    EXPECT_EQ(StoreCards(), readied);
+    EXPECT_TRUE(readied[0]->IsActiveInHierarchy());
+
+    ASSERT_TRUE(Runs(game, "await VipPurchaseConfirmationScreen; clean"));
+    EXPECT_EQ(StoreCards(), readied) << "kept for the next purchase";
+    EXPECT_FALSE(readied[0]->IsActive());
 }
 
 TEST(VipPurchaseTest, APassThatArrivesAfterItsSeasonHasEndedIsReportedAsFailedAndNotTakenAsPaid) {

@@ -57,8 +57,7 @@ bool CardHost::Prepare(const CardContent& content) {
         FreeUnlessShownAgain(made, made->Shows()).SurfaceErrors();
         return true;
     }
-    card->PrepareTexts(content);
-    return false;
+    return card->PrepareNextText(content);
 }
 
 Ref<StandInCard> CardHost::CardIn(Engine::SceneObject& parent, const CardContent& content) {

@@ -97,20 +97,27 @@ void StandInCard::PutAway() {
     Owner().SetParent(nullptr);
 }
 
-void StandInCard::PrepareTexts(const CardContent& content) const {
+bool StandInCard::PrepareNextText(const CardContent& content) {
     // Put away, it shows them only once presented. Their rectangles are their plates', which keep their size wherever the
     // card goes, so that they stay laid out.
-    for (const auto& [label, text] : Lettering(content)) {
-        label->SetFormattedText(*text);
-        label->TextBounds();
+    const auto texts = TextsOf(content);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (lettered[i] != *texts[i]) {
+            Letter(i, *texts[i]);
+            Labels()[i]->TextBounds();
+            return true;
+        }
     }
+    return false;
 }
 
-std::array<std::pair<Label*, const std::string*>, 4> StandInCard::Lettering(const CardContent& content) const {
-    return {{{title.Get(), &content.Title},
-             {headline.Get(), &content.Headline},
-             {caption.Get(), &content.Caption},
-             {note.Get(), &content.Note}}};
+std::array<const std::string*, 4> StandInCard::TextsOf(const CardContent& content) {
+    return {&content.Title, &content.Headline, &content.Caption, &content.Note};
+}
+
+void StandInCard::Letter(std::size_t label, const std::string& text) {
+    Labels().at(label)->SetFormattedText(text);
+    lettered.at(label) = text;
 }
 
 void StandInCard::Present(Engine::SceneObject& parent, const CardContent& content) {
@@ -120,8 +127,9 @@ void StandInCard::Present(Engine::SceneObject& parent, const CardContent& conten
     Owner().SetParent(&parent, false);
     bannerMaterial->SetColor(ShaderProps::Color, content.Accent);
     pictureMaterial->SetColor(ShaderProps::Color, content.Accent);
-    for (const auto& [label, text] : Lettering(content)) {
-        label->SetFormattedText(*text);
+    const auto texts = TextsOf(content);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        Letter(i, *texts[i]);
     }
 
     sheet->ScaleTo(0.25f, 1.0f, {.Easing = Ease::OutBack});

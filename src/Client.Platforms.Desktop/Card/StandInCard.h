@@ -5,8 +5,8 @@
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
-#include <utility>
 
 namespace Quandrel::Games {
 class Label;
@@ -29,9 +29,9 @@ public:
     void ShowAgain(Engine::SceneObject& parent, const CardContent& content);
     /// Takes it out of the tree, with its animations stopped, so that it waits to be shown again.
     void PutAway();
-    /// Gives its labels the content's texts and lays them out while it is put away, so that showing it with that content
-    /// finds them laid out.
-    void PrepareTexts(const CardContent& content) const;
+    /// Gives the next of its labels that does not show the content's text that text, and lays it out while the card is put
+    /// away, so that showing it with that content finds it laid out. False once each shows it.
+    bool PrepareNextText(const CardContent& content);
     bool IsShown() const { return shown; }
     /// How many times it has been shown.
     int Shows() const { return shows; }
@@ -48,8 +48,12 @@ private:
     void AddCloseButton(const Ref<Control>& sheet);
     /// The content, and the animations from their start.
     void Present(Engine::SceneObject& parent, const CardContent& content);
-    /// Each label with the content's text for it.
-    std::array<std::pair<Label*, const std::string*>, 4> Lettering(const CardContent& content) const;
+    /// The title, headline, caption and note.
+    std::array<Label*, 4> Labels() const { return {title.Get(), headline.Get(), caption.Get(), note.Get()}; }
+    /// The content's texts, in the order of `Labels`.
+    static std::array<const std::string*, 4> TextsOf(const CardContent& content);
+    /// Gives that label of `Labels` the text, which it shows from then on.
+    void Letter(std::size_t label, const std::string& text);
 
     TaskCompletionSource<> closed;
     Ref<Panel> sheet;
@@ -59,6 +63,8 @@ private:
     Ref<Label> headline;
     Ref<Label> caption;
     Ref<Label> note;
+    /// What each of `Labels` was last given.
+    std::array<std::string, 4> lettered;
     Ref<Panel> ball;
     Ref<Panel> bar;
     Engine::Vector2 ballStart;

@@ -52,6 +52,11 @@ Task<> StandInStore::Connect() {
     }
 }
 
+bool StandInStore::PreparePurchase(const std::string& productId) {
+    const InAppProduct* const product = products->TryGet(productId);
+    return product != nullptr && settings->Flag("standin.online") && cards->Prepare(CardFor(*product));
+}
+
 Task<> StandInStore::Sell(std::string productId) {
     using enum PurchaseFailureReason;
     const StandInOutcome answer = settings->Outcome("standin.store");

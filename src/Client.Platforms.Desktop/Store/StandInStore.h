@@ -27,6 +27,8 @@ public:
     bool IsInitialised() const override { return isInitialised; }
     std::string StoreName() const override { return "StandIn"; }
     void InitiatePurchase(const std::string& productId) override { Sell(productId).SurfaceErrors(); }
+    /// The card of a purchase that would show one.
+    bool PreparePurchase(const std::string& productId) override;
 
     IEvent<std::string>& PurchaseCancelled() override { return purchaseCancelled; }
     IEvent<QdPurchaseFailedException>& PurchaseFailed() override { return purchaseFailed; }

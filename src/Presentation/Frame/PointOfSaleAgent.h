@@ -31,6 +31,10 @@ public:
         co_return std::nullopt;
     }
 
+    /// Readies the next part of what the store shows for a purchase of the product, for the quiet frames of a screen that
+    /// offers it: the frame in which the wait box first shows then finds it made. False once none is left.
+    bool Prepare(const std::string& productId) { return pointOfSale->PreparePurchase(productId); }
+
 private:
     /// The wait box, and the time for which it stays however fast the store is.
     struct ProgressToken {

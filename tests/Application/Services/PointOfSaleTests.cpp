@@ -43,6 +43,7 @@ struct ManualStore final : IStoreAdapter, QdBase {
             throw QdException("billing is down");
         }
     }
+    bool PreparePurchase(const std::string&) override { return false; }
 
     Event<std::string> Cancelled{this};
     Event<QdPurchaseFailedException> Failed{this};

@@ -182,6 +182,7 @@ class PurchaseBoxes : public MessageBoxTest {
 protected:
     struct FakePointOfSale final : IPointOfSale {
         Task<StorePurchaseSummary> StartPurchase(const std::string&) override { return Answer(); }
+        bool PreparePurchase(const std::string&) override { return false; }
 
         Callback<Task<StorePurchaseSummary>()> Answer;
     };

@@ -33,6 +33,9 @@ public:
     Task<T> PurchaseAsync(const std::string& productId) {
         return Expect<T>(StartPurchase(productId));
     }
+    /// Readies the next part of what the store shows for a purchase of the product, for the quiet frames before it is
+    /// asked for, so that the frame that asks finds it made. False once none is left.
+    virtual bool PreparePurchase(const std::string& productId) = 0;
 
 protected:
     virtual Task<StorePurchaseSummary> StartPurchase(const std::string& productId) = 0;

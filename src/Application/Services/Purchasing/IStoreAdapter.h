@@ -37,6 +37,9 @@ public:
     virtual bool IsInitialised() const = 0;
     virtual std::string StoreName() const = 0;
     virtual void InitiatePurchase(const std::string& productId) = 0;
+    /// Readies the next part of what the store shows for a purchase of the product, for a quiet frame before the purchase
+    /// is asked for. False once none is left, and always for a store that shows nothing of its own.
+    virtual bool PreparePurchase(const std::string& productId) = 0;
 
     /// With the product id.
     virtual IEvent<std::string>& PurchaseCancelled() = 0;

@@ -24,6 +24,10 @@ PointOfSale::PointOfSale(Ref<InAppProductRepo> productStore, Ref<IPurchaseHandle
     Join([this] { request.reset(); });
 }
 
+bool PointOfSale::PreparePurchase(const std::string& productId) {
+    return storeAdapter->IsInitialised() && storeAdapter->PreparePurchase(productId);
+}
+
 Task<StorePurchaseSummary> PointOfSale::StartPurchase(const std::string& productId) {
     if (!storeAdapter->IsInitialised()) {
         throw QdInvalidOperationException("Point of Sale not ready to receive purchase requests.");

@@ -24,6 +24,8 @@ public:
     PointOfSale(Ref<InAppProductRepo> productStore, Ref<IPurchaseHandler> purchaseHandler, Ref<IStoreAdapter> storeAdapter,
                 Ref<IUserBehaviourSink> userBehaviourSink);
 
+    bool PreparePurchase(const std::string& productId) override;
+
 private:
     using Outcome = TaskCompletionSource<StorePurchaseSummary>;
 

@@ -12,6 +12,10 @@ void VipConversionPresenter::BuyRequested() {
     TryAsync(Bind(this, &VipConversionPresenter::Buy));
 }
 
+bool VipConversionPresenter::ReadyPurchase() {
+    return Resolve<PointOfSaleAgent>()->Prepare(model->ProductId);
+}
+
 void VipConversionPresenter::SkipRequested() {
     DisableTouchInput();
     view->Close(false);

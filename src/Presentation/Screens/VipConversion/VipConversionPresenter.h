@@ -11,6 +11,9 @@ class VipConversionView;
 class VipConversionPresenter final : public Presenter<VipConversionModel, VipConversionView> {
 public:
     void BuyRequested();
+    /// Readies the next part of what the store shows for the purchase, for the frames before it is asked for. False once
+    /// none is left.
+    bool ReadyPurchase();
 
     /// Closes the popup with the result `false`.
     void SkipRequested();

@@ -15,10 +15,22 @@ namespace {
 
 const auto& atlas = Atlases::VipConversion::Instance;
 
+/// Those of the popup's arrival have more to draw; the player may buy the pass within a third of a second of it.
+constexpr int FramesBeforeReadying = 4;
+
 } // namespace
 
 void VipConversionView::PurchaseNotAllowed() {
     MessageBoxes::GeneralError(nullptr);
+}
+
+Task<> VipConversionView::OnOpen(bool) {
+    ReadyPurchaseOverFrames();
+    return Task<>::CompletedTask();
+}
+
+void VipConversionView::ReadyPurchaseOverFrames() {
+    ReadyOverFrames(FramesBeforeReadying, {presenter, &VipConversionPresenter::ReadyPurchase});
 }
 
 void VipConversionView::BuildFrame(float height) {

@@ -20,6 +20,11 @@ public:
     void PurchaseNotAllowed();
 
 protected:
+    /// With no entrance of its own, it readies the purchase.
+    Task<> OnOpen(bool animate) override;
+    /// From `OnOpen`: the store's part of the purchase, in the quiet frames after the popup has opened.
+    void ReadyPurchaseOverFrames();
+
     struct BackgroundArgs {
         Sprite Bottom;
         Ref<QdMaterial> FillMaterial;

@@ -55,6 +55,7 @@ IPromise<> PulseOnce(const Ref<Image>& reward, float delay) {
 } // namespace
 
 Task<> VipConversionView_Others::OnOpen(bool) {
+    ReadyPurchaseOverFrames();
     PulseOnce(rewardPowerPack, 0.4f);
     PulseOnce(rewardCoins, 0.55f);
     co_await PulseOnce(rewardGems, 0.7f);
