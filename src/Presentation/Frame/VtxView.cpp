@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/Graphic.h"
 #include "Engine/Graphics/Stage.h"
+#include "Engine/Text/TextGraphic.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
 #include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
 
@@ -39,10 +40,23 @@ void PrepareToDrawWithin(const Engine::SceneObject& object, const Engine::Canvas
     }
 }
 
-/// What a frame of the view's entrance makes of its hidden parts, in vertices filled, where laying out a text or looking at
-/// a graphic at all counts as a few: about a label, or four images.
+/// What a frame of the view's entrance makes of its hidden parts, in vertices filled, where looking at a graphic at all counts
+/// as a few: about a label, or four images.
 constexpr std::size_t HiddenWorkAFrame = 96;
 constexpr std::size_t WorkOfAGraphic = 16;
+/// Shaping and laying out a text costs more than filling the quads of its glyphs, so it counts as filling them.
+constexpr std::size_t WorkOfLayingOutAGlyph = 4;
+
+/// A text that is not laid out yet is laid out first, as a part of its own, so that a frame does not both shape a paragraph
+/// and fill it, nor shape a text whose glyphs the atlas does not hold yet, which is not filled ahead, beside others.
+bool LaysOutFirst(Engine::Graphic& graphic) {
+    const auto* const text = dynamic_cast<const Engine::TextGraphic*>(&graphic);
+    return text && !text->IsLaidOut();
+}
+
+std::size_t LayOut(Engine::Graphic& graphic) {
+    return WorkOfLayingOutAGlyph * static_cast<Engine::TextGraphic&>(graphic).Layout().Glyphs.size();
+}
 
 void GatherHiddenGraphics(const Engine::SceneObject& object, bool hidden, std::vector<Weak<Engine::Graphic>>& into) {
     hidden = hidden || !object.IsActive();
@@ -80,9 +94,15 @@ IPromise<> VtxView::FillHiddenMeshes() {
 
     for (std::size_t next = 0; next < hidden.size();) {
         // A part shown meanwhile is filled as it is drawn.
-        for (std::size_t work = 0; next < hidden.size() && work < HiddenWorkAFrame; ++next) {
-            if (const Ref<Engine::Graphic> graphic = hidden[next].Lock(); graphic && !graphic->Owner().IsActiveInHierarchy()) {
+        for (std::size_t work = 0; next < hidden.size() && work < HiddenWorkAFrame;) {
+            const Ref<Engine::Graphic> graphic = hidden[next].Lock();
+            if (!graphic || graphic->Owner().IsActiveInHierarchy()) {
+                ++next;
+            } else if (LaysOutFirst(*graphic)) {
+                work += WorkOfAGraphic + LayOut(*graphic); // and filled once there is room
+            } else {
                 work += WorkOfAGraphic + graphic->FillAhead();
+                ++next;
             }
         }
         if (next < hidden.size()) {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <tuple>
 
 namespace Quandrel::Games::Vtx {
@@ -179,10 +180,11 @@ class FilledView final : public ViewOf<FilledModel> {
 struct EntranceModel {};
 
 /// A popup whose entrance shows its parts later: a shown label, then many hidden panels and two hidden labels, one of
-/// glyphs that the shown one draws and one of glyphs that nothing draws.
+/// glyphs that the shown one draws and one of glyphs that nothing draws, and last a few hidden lines of the shown glyphs.
 class EntranceView final : public ViewOf<EntranceModel> {
 public:
     static constexpr int HiddenPanels = 12;
+    static constexpr int HiddenLines = 3;
 
 private:
     void Build() override {
@@ -199,6 +201,13 @@ private:
             Label::Create(
                 {.Control = {.Parent = this, .Enabled = false, .Layout = TopLeft().Offset(0, -60).Size(200, 40), .Name = text},
                  .Text = Text::Debug(text)});
+        }
+        for (int i = 0; i < HiddenLines; ++i) {
+            Label::Create({.Control = {.Parent = this,
+                                       .Enabled = false,
+                                       .Layout = TopLeft().Offset(0, -100).Size(380, 40),
+                                       .Name = "line" + std::to_string(i)},
+                           .Text = Text::Debug("held glyphs held glyphs held glyphs")});
         }
     }
 
@@ -617,6 +626,32 @@ TEST_F(ScreenStack, AnEntranceFillsItsHiddenPartsAFewAFrameSoThatShowingThemMake
     EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 1) << "only the text of glyphs new to the atlas";
     EXPECT_TRUE(Engine::GlyphAtlas::Shared().Holds(*quiz.Glyph.Font, quiz.Glyph.Shape.Id));
     EXPECT_THAT(Capture().At(2, 52), IsColor(Blue));
+}
+
+TEST_F(ScreenStack, AnEntranceLaysOutEachHiddenTextInAFrameOfItsOwnAndFillsItInALaterOne) {
+    const auto creation = screens->Create(EntranceModel{});
+    Settle();
+    ASSERT_TRUE(creation.IsCompleted());
+    creation.Result()->Open(false).SurfaceErrors();
+
+    std::vector<Ref<Engine::TextGraphic>> lines;
+    for (int i = 0; i < EntranceView::HiddenLines; ++i) {
+        lines.push_back(Find<Label>("line" + std::to_string(i))->TextComponent());
+    }
+    for (int frame = 0; frame < 60 && std::ranges::any_of(lines, &Engine::Graphic::MeshIsStale); ++frame) {
+        std::vector<bool> wereLaidOut;
+        std::ranges::transform(lines, std::back_inserter(wereLaidOut), &Engine::TextGraphic::IsLaidOut);
+        Step();
+        int laidOutNow = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!wereLaidOut[i] && lines[i]->IsLaidOut()) {
+                ++laidOutNow;
+                EXPECT_TRUE(lines[i]->MeshIsStale()) << "line " << i << " is filled in a later frame than it is laid out";
+            }
+        }
+        EXPECT_LE(laidOutNow, 1) << "in frame " << frame;
+    }
+    EXPECT_FALSE(std::ranges::any_of(lines, &Engine::Graphic::MeshIsStale)) << "all filled ahead in the end";
 }
 
 TEST_F(ScreenStack, AScreenThatIsStillBeingBuiltTakesNoTouches) {
