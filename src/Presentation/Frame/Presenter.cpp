@@ -146,6 +146,12 @@ void PresenterBase::ReplaceAllScreensWith(ScreenModel model) {
     WatchNavigation(navigation, "ReplaceAllScreensWith", ScreenRegistry::NameOf(model.Type())).SurfaceErrors();
 }
 
+void PresenterBase::ReplacingAllMaking(const std::type_info& modelType, ModelFactory makeModel) {
+    DisableTouchInput();
+    const Task<> navigation = ScreenManager()->ReplaceAll(modelType, std::move(makeModel));
+    WatchNavigation(navigation, "ReplaceAllScreensWith", ScreenRegistry::NameOf(modelType)).SurfaceErrors();
+}
+
 Task<> PresenterBase::WatchNavigation(Task<> navigation, std::string operation, std::string destination) {
     try {
         co_await navigation;

@@ -91,18 +91,32 @@ protected:
     /// That, with the model that a new `Builder` builds from copies of the arguments.
     template <class Builder, class... Args>
     void TransitionToModelFrom(Args... args) {
-        using Model = std::remove_cvref_t<decltype(std::declval<Builder&>().Build(std::declval<const Args&>()...))>;
-        TransitionMaking(typeid(Model), ModelFrom<Builder>(std::move(args)...), {}, nullptr);
+        TransitionMaking(typeid(BuiltModel<Builder, Args...>), ModelFrom<Builder>(std::move(args)...), {}, nullptr);
     }
     void ReplaceAllScreensWith(ScreenModel model);
+    /// The same, with the model made in the next frame, under the still of the screens, rather than beside taking it and
+    /// the touch's sounds. A failure to make it counts as the replacement's.
+    template <class Model>
+    void ReplaceAllScreensWith(Callback<Model()> makeModel) {
+        ReplacingAllMaking(typeid(Model), [makeModel]() -> ScreenModel { return makeModel(); });
+    }
+    /// That, with the model that a new `Builder` builds from copies of the arguments.
+    template <class Builder, class... Args>
+    void ReplaceAllScreensWithModelFrom(Args... args) {
+        ReplacingAllMaking(typeid(BuiltModel<Builder, Args...>), ModelFrom<Builder>(std::move(args)...));
+    }
 
     /// Locks the view and shows the general-error box, whose acknowledgement restarts the app.
     void RestartAppOnError();
     void FeatureInDevelopment(Action onAcknowledge = nullptr);
 
 private:
+    template <class Builder, class... Args>
+    using BuiltModel = std::remove_cvref_t<decltype(std::declval<Builder&>().Build(std::declval<const Args&>()...))>;
+
     void TransitionMaking(const std::type_info& modelType, ModelFactory makeModel, std::optional<Engine::Color> wipeColor,
                           Callback<Task<>()> onScreenWiped);
+    void ReplacingAllMaking(const std::type_info& modelType, ModelFactory makeModel);
     Task<> RunAction(Callback<Task<>(const Ref<IScope>&)> action, TryOptions options);
     Task<> OpenPopup(ModelFactory createModel, OpenPopupOptions options);
     Task<> ReplaceTopScreen(ModelFactory createModel, Action onClose);

@@ -162,9 +162,18 @@ void ScreenManager::OnClosed(const Ref<Screen>& screen) {
 }
 
 Task<Ref<Screen>> ScreenManager::ReplaceAll(ScreenModel model) {
+    const std::type_info& modelType = model.Type();
+    return Replace(&modelType, [model] { return model; }, ModelMade::AtOnce);
+}
+
+Task<Ref<Screen>> ScreenManager::ReplaceAll(const std::type_info& modelType, Callback<ScreenModel()> makeModel) {
+    return Replace(&modelType, Checked(modelType, std::move(makeModel)), ModelMade::UnderCover);
+}
+
+Task<Ref<Screen>> ScreenManager::Replace(const std::type_info* modelType, Callback<ScreenModel()> makeModel, ModelMade made) {
     const int replacement = ++replacements;
-    if (WarnIfEmpty("ReplaceAll", ScreenRegistry::Find(model.Type()), IsEmpty())) {
-        co_return co_await Create(model);
+    if (WarnIfEmpty("ReplaceAll", ScreenRegistry::Find(*modelType), IsEmpty())) {
+        co_return co_await Create(makeModel());
     }
 
     if (!freezeFrame || freezeFrame->IsDisposed()) {
@@ -174,9 +183,13 @@ Task<Ref<Screen>> ScreenManager::ReplaceAll(ScreenModel model) {
     frozen->Join([frame = freezeFrame] { frame->Disable(); });
     freezeFrame->SetAsLastSibling();
     co_await freezeFrame->ShowAsync();
+    if (made == ModelMade::UnderCover) {
+        co_await freezeFrame->WaitForNextFrame();
+    }
+    // Once overtaken, the replacement makes no model, as a transition does not.
     co_await UnlessOvertaken(replacement);
 
-    const Ref<Screen> screen = co_await Arrive(co_await BuildInPlaceOfAll(model));
+    const Ref<Screen> screen = co_await Arrive(co_await BuildInPlaceOfAll(makeModel()));
     frozen->Dispose();
     co_await screen->Open(false);
     co_return screen;
@@ -204,15 +217,19 @@ Task<Ref<Screen>> ScreenManager::TransitionTo(ScreenModel model, std::optional<E
 
 Task<Ref<Screen>> ScreenManager::TransitionTo(const std::type_info& modelType, Callback<ScreenModel()> makeModel,
                                               std::optional<Engine::Color> wipeColor, Callback<Task<>()> onScreenWiped) {
-    const auto checked = [type = &modelType, makeModel = std::move(makeModel)] {
+    return Transition(&modelType, Checked(modelType, std::move(makeModel)), ModelMade::UnderCover, wipeColor,
+                      std::move(onScreenWiped));
+}
+
+Callback<ScreenModel()> ScreenManager::Checked(const std::type_info& modelType, Callback<ScreenModel()> makeModel) {
+    return [type = &modelType, makeModel = std::move(makeModel)] {
         ScreenModel model = makeModel();
         if (model.Type() != *type) {
-            throw QdInvalidOperationException(fmt::format("A model of {} was made for a transition to {}.",
+            throw QdInvalidOperationException(fmt::format("A model of {} was made for a replacement by {}.",
                                                           ScreenRegistry::NameOf(model.Type()), ScreenRegistry::NameOf(*type)));
         }
         return model;
     };
-    return Transition(&modelType, checked, ModelMade::UnderWipe, wipeColor, std::move(onScreenWiped));
 }
 
 Task<Ref<Screen>> ScreenManager::Transition(const std::type_info* modelType, Callback<ScreenModel()> makeModel, ModelMade made,
@@ -232,7 +249,7 @@ Task<Ref<Screen>> ScreenManager::Transition(const std::type_info* modelType, Cal
     transition->Join([self = Ref(this), wipe] { self->PutAway(wipe); });
 
     const Task<> closing = wipe->AnimateIn();
-    if (made == ModelMade::UnderWipe) {
+    if (made == ModelMade::UnderCover) {
         co_await wipe->WaitForNextFrame();
     }
     // Once overtaken, the transition goes no further than its closed wipe; its model, made now, would be made by a screen

@@ -38,6 +38,9 @@ public:
     /// replacements of the whole stack, the later one wins: one that has yet to build its screen when another starts, or
     /// when the stack is cleared, goes no further, and its cover goes with it. Its task then never ends.
     Task<Ref<Screen>> ReplaceAll(ScreenModel model);
+    /// The same to a screen of the given model type, whose model is made in the frame after the still is taken, rather than
+    /// in the frame that asks for it, which takes the still and starts the touch's sound.
+    Task<Ref<Screen>> ReplaceAll(const std::type_info& modelType, Callback<ScreenModel()> makeModel);
     Task<Ref<Screen>> ReplaceTopWith(ScreenModel model);
 
     /// Replaces the whole stack behind a wipe. `onScreenWiped` runs under the wipe, while the old screens still exist.
@@ -67,8 +70,12 @@ private:
     void OnDispose() override;
 
     Task<Ref<Screen>> Build(ScreenModel model, std::optional<int> siblingIndex);
-    /// Either transition; the model's type, as `typeid` gives it, lasts as long as the program.
-    enum class ModelMade { AtOnce, UnderWipe };
+    /// Either replacement of the whole stack, or either transition; the model's type, as `typeid` gives it, lasts as long as
+    /// the program.
+    enum class ModelMade { AtOnce, UnderCover };
+    /// Makes the model and fails unless it is of the type given.
+    static Callback<ScreenModel()> Checked(const std::type_info& modelType, Callback<ScreenModel()> makeModel);
+    Task<Ref<Screen>> Replace(const std::type_info* modelType, Callback<ScreenModel()> makeModel, ModelMade made);
     Task<Ref<Screen>> Transition(const std::type_info* modelType, Callback<ScreenModel()> makeModel, ModelMade made,
                                  std::optional<Engine::Color> wipeColor, Callback<Task<>()> onScreenWiped);
     /// Takes every screen off the stack, and those arriving, into those leaving; a screen that is still being built goes at

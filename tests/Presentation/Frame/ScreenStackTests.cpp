@@ -48,6 +48,8 @@ public:
 /// Lets a test do what a presenter can.
 class PagePresenter final : public Presenter<PageModel, PageView> {
 public:
+    using PresenterBase::ReplaceAllScreensWith;
+    using PresenterBase::ReplaceAllScreensWithModelFrom;
     using PresenterBase::TransitionTo;
     using PresenterBase::TransitionToModelFrom;
     using PresenterBase::Try;
@@ -445,6 +447,54 @@ TEST_F(ScreenStack, ReplacingAllShowsTheOldPictureUntilTheNewScreenIsUp) {
 
     EXPECT_TRUE(replacement.Result()->IsOpen());
     EXPECT_THAT(Capture().At(25, 25), IsColor(Green));
+}
+
+TEST_F(ScreenStack, AModelMadeUnderTheStillIsMadeOnceAFrameAfterTheStillAndItsFailureFailsTheReplacement) {
+    Panel::Create({.Control = {.Parent = screens->Top(), .Layout = TopLeft().Size(50, 50)}, .Color = Blue});
+    int made = 0;
+    const auto greenPage = [&]() -> PageModel {
+        ++made;
+        return {.Background = Green, .Presenter = &presenter};
+    };
+    Page().ReplaceAllScreensWith<PageModel>(greenPage);
+    Step();
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(screens->IsCovered());
+    EXPECT_THAT(Stack(), ElementsAre("PageScreen"));
+    Step();
+    EXPECT_EQ(made, 1);
+    RunFor(1);
+    EXPECT_FALSE(screens->IsCovered());
+    EXPECT_THAT(Capture().At(25, 25), IsColor(Green));
+
+    // Overtaken before it makes its model, the replacement makes none: the screen that would make it may be gone.
+    Page().ReplaceAllScreensWith<PageModel>(greenPage);
+    Step();
+    screens->ReplaceAll(PageModel{.Background = Blue, .Presenter = &presenter});
+    RunFor(1);
+    EXPECT_EQ(made, 1);
+    EXPECT_THAT(Stack(), ElementsAre("PageScreen"));
+    EXPECT_THAT(Capture().At(195, 400), IsColor(Blue));
+
+    // A model of another type leaves the screens as they were.
+    const auto mismatched = screens->ReplaceAll(typeid(PageModel), [] { return ScreenModel(DialogModel{}); });
+    RunFor(1);
+    EXPECT_TRUE(mismatched.IsFaulted() && !screens->IsCovered());
+    EXPECT_THAT(Capture().At(195, 400), IsColor(Blue));
+
+    int built = 0;
+    Page().ReplaceAllScreensWithModelFrom<PageModelBuilder>(Green, &built);
+    RunFor(1);
+    EXPECT_EQ(built, 1);
+    EXPECT_THAT(Capture().At(195, 400), IsColor(Green));
+
+    OpenPage();
+    Page().ReplaceAllScreensWith<PageModel>([]() -> PageModel { throw QdException("No such page."); });
+    RunFor(1);
+    EXPECT_THAT(log.Messages(), Contains("Unable to ReplaceAllScreensWith."));
+    EXPECT_THAT(Stack(), Contains("PageScreen"));
+    Tap(Find("btnOne"));
+    EXPECT_EQ(restarts, 1);
 }
 
 TEST_F(ScreenStack, ReplacingAllKeepsWhatTheOldAndNewScreensShareLoaded) {

@@ -7,7 +7,7 @@ namespace Quandrel::Games::Vtx::Screens::AdBlockPurchased {
 
 void AdBlockPurchasedPresenter::NextRequested() {
     DisableTouchInput();
-    Try([this] { ReplaceAllScreensWith(BuildModel<Home::HomeModelBuilder>()); });
+    Try([this] { ReplaceAllScreensWithModelFrom<Home::HomeModelBuilder>(); });
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::AdBlockPurchased

@@ -36,7 +36,7 @@ void CharacterSelectPresenter::Opened() {
 
 void CharacterSelectPresenter::BackRequested() {
     DisableTouchInput();
-    Try([this] { ReplaceAllScreensWith(BuildModel<Home::HomeModelBuilder>()); });
+    Try([this] { ReplaceAllScreensWithModelFrom<Home::HomeModelBuilder>(); });
 }
 
 void CharacterSelectPresenter::CloseRankInfoPanelRequested() {

@@ -79,7 +79,7 @@ void HomePresenter::OnBind() {
 }
 
 void HomePresenter::CharacterSelectorRequested() {
-    LeaveFor(ModelFrom<CharacterSelect::CharacterSelectModelBuilder>());
+    ReplaceAllScreensWithModelFrom<CharacterSelect::CharacterSelectModelBuilder>();
 }
 
 void HomePresenter::PlayRequested() {
@@ -113,26 +113,28 @@ void HomePresenter::EnterMatchmaking() {
 }
 
 void HomePresenter::RoadToGloryRequested() {
-    LeaveFor(ModelFrom<RoadToGlory::RoadToGloryModelBuilder>());
+    ReplaceAllScreensWithModelFrom<RoadToGlory::RoadToGloryModelBuilder>();
 }
 
 void HomePresenter::SeasonPassRequested() {
-    LeaveFor(ModelFrom<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::Rewards));
+    ReplaceAllScreensWithModelFrom<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::Rewards);
 }
 
 void HomePresenter::ShopRequested(Shop::ShopSection scrollToSection) {
     Resolve<IUserBehaviourSink>()->Shop_OpenedVoluntarily();
-    LeaveFor([this, scrollToSection]() -> ScreenModel {
-        return Construct<Shop::ShopModelBuilder>()->ScrollTo(scrollToSection).Build();
-    });
+    ReplaceAllScreensWith<Shop::ShopModel>(Bind(this, &HomePresenter::ShopModel, scrollToSection));
+}
+
+Shop::ShopModel HomePresenter::ShopModel(Shop::ShopSection scrollToSection) const {
+    return Construct<Shop::ShopModelBuilder>()->ScrollTo(scrollToSection).Build();
 }
 
 void HomePresenter::ShowChallengesRequested() {
-    LeaveFor(ModelFrom<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::DailyChallenges));
+    ReplaceAllScreensWithModelFrom<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::DailyChallenges);
 }
 
 void HomePresenter::StarLeagueRequested() {
-    LeaveFor(ModelFrom<Leaderboards::LeaderboardsModelBuilder>());
+    ReplaceAllScreensWithModelFrom<Leaderboards::LeaderboardsModelBuilder>();
 }
 
 void HomePresenter::AvatarSelectorRequested() {
@@ -311,10 +313,6 @@ void HomePresenter::EndFreeCoinsAd() {
     if (!Use<AppRequestsFreeCoinsSummary>()->Execute().Available) {
         view->FreeCoinsAd_Hide();
     }
-}
-
-void HomePresenter::LeaveFor(const ModelFactory& createModel) {
-    Try([&] { ReplaceAllScreensWith(createModel()); });
 }
 
 void HomePresenter::OpenOverHub(ModelFactory createModel, BeforeOpen beforeOpen) {

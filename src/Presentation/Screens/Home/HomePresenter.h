@@ -7,6 +7,10 @@
 #include "Presentation/Screens/Shop/ShopSection.h"
 #include "Quandrel.Core/Async/Promise.h"
 
+namespace Quandrel::Games::Vtx::Screens::Shop {
+struct ShopModel;
+} // namespace Quandrel::Games::Vtx::Screens::Shop
+
 namespace Quandrel::Games::Vtx::Screens::Home {
 
 class HomeView;
@@ -51,7 +55,6 @@ private:
 
     void OnBind() override;
 
-    void LeaveFor(const ModelFactory& createModel);
     void OpenOverHub(ModelFactory createModel, BeforeOpen beforeOpen = nullptr);
     /// Shows the balances above a popup in which they can be spent.
     void SurfaceTraysWhileOpen(const Ref<PopupScreen>& popup);
@@ -68,6 +71,8 @@ private:
     void OfferDoublersBeforeMatch();
     IPromise<> OnDoublerTopUpClosed(PopupResult result);
     void EnterMatchmaking();
+    /// Made once the still of the hub is up.
+    Shop::ShopModel ShopModel(Shop::ShopSection scrollToSection) const;
     IPromise<> OpenPowerPackShop();
     Task<> RequestReview(Ref<IScope> scope);
     Task<> WatchAdForFreeCoins(Ref<IScope> scope);

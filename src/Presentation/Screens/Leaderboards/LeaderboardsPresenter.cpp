@@ -52,7 +52,7 @@ void LeaderboardsPresenter::OnLoadFailed() {
 
 void LeaderboardsPresenter::BackRequested() {
     DisableTouchInput();
-    Try([this] { ReplaceAllScreensWith(BuildModel<Home::HomeModelBuilder>()); });
+    Try([this] { ReplaceAllScreensWithModelFrom<Home::HomeModelBuilder>(); });
 }
 
 void LeaderboardsPresenter::CollectPrizeRequested() {

@@ -26,7 +26,7 @@ class LeagueUnlockedPresenter final : public Presenter<LeagueUnlockedModel, Leag
 public:
     void NextRequested() {
         DisableTouchInput();
-        Try([&] { ReplaceAllScreensWith(BuildModel<RoadToGlory::RoadToGloryModelBuilder>()); });
+        Try([&] { ReplaceAllScreensWithModelFrom<RoadToGlory::RoadToGloryModelBuilder>(); });
     }
 };
 

@@ -6,7 +6,7 @@ namespace Quandrel::Games::Vtx::Screens::RoadToGlory {
 
 void RoadToGloryPresenter::BackRequested() {
     DisableTouchInput();
-    Try([this] { ReplaceAllScreensWith(BuildModel<Home::HomeModelBuilder>()); });
+    Try([this] { ReplaceAllScreensWithModelFrom<Home::HomeModelBuilder>(); });
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::RoadToGlory

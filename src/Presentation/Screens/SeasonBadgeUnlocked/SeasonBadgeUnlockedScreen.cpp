@@ -39,7 +39,7 @@ class SeasonBadgeUnlockedPresenter final : public Presenter<SeasonBadgeUnlockedM
 public:
     void NextRequested() {
         DisableTouchInput();
-        Try([&] { ReplaceAllScreensWith(BuildModel<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::Rewards)); });
+        Try([&] { ReplaceAllScreensWithModelFrom<SeasonPass::SeasonPassModelBuilder>(SeasonPass::SeasonPassTab::Rewards); });
     }
 };
 

@@ -46,7 +46,7 @@ void SeasonPassPresenter::BackRequested() {
         const VipConversionType type =
             hasShownVipConversion ? VipConversionType::Standard : Use<AppRequestsVipConversionTypeForPrompt>()->Execute(false);
         if (type == VipConversionType::Standard) {
-            ReplaceAllScreensWith(BuildModel<Home::HomeModelBuilder>());
+            ReplaceAllScreensWithModelFrom<Home::HomeModelBuilder>();
             return;
         }
 

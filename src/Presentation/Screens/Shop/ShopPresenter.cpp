@@ -21,7 +21,7 @@ using SpecialPackConversion::SpecialPackConversionRewardTarget;
 
 void ShopPresenter::BackRequested() {
     DisableTouchInput();
-    Try([this] { ReplaceAllScreensWith(BuildModel<Home::HomeModelBuilder>()); });
+    Try([this] { ReplaceAllScreensWithModelFrom<Home::HomeModelBuilder>(); });
 }
 
 void ShopPresenter::PurchaseCoinPackRequested(const CoinPackModel& pack, const Ref<ICurrencySource>& source) {
