@@ -36,7 +36,11 @@ void TutorialMatchPresenter::Leave() {
     }
 
     Use<UserCompletesTutorial>()->Execute();
-    TransitionTo(Construct<Screens::Matchmaking::MatchmakingModelBuilder>()->BuildForOnboarding());
+    TransitionTo<Screens::Matchmaking::MatchmakingModel>(Bind(this, &TutorialMatchPresenter::OnboardingMatchmakingModel));
+}
+
+Screens::Matchmaking::MatchmakingModel TutorialMatchPresenter::OnboardingMatchmakingModel() const {
+    return Construct<Screens::Matchmaking::MatchmakingModelBuilder>()->BuildForOnboarding();
 }
 
 void TutorialMatchPresenter::SignInRequested() {

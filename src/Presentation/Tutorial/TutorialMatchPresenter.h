@@ -4,6 +4,10 @@
 #include "Presentation/Tutorial/Script/TutorialMatchController.h"
 #include "Presentation/Tutorial/TutorialModel.h"
 
+namespace Quandrel::Games::Vtx::Screens::Matchmaking {
+struct MatchmakingModel;
+} // namespace Quandrel::Games::Vtx::Screens::Matchmaking
+
 namespace Quandrel::Games::Vtx {
 
 class TutorialMatchView;
@@ -18,6 +22,8 @@ private:
     void OnViewBuilt() override;
     void OnMatchCompleted();
     void Leave();
+    /// The first real match's search, made once the wipe has begun to close.
+    Screens::Matchmaking::MatchmakingModel OnboardingMatchmakingModel() const;
 
     Ref<TutorialMatchController> controller;
 };
