@@ -153,7 +153,7 @@ TEST_F(CharacterScreensTest, AnInspectorOpenedFromTheRosterShowsItsWholeStatisti
                            "see Stamina; see Upgrade"));
 }
 
-TEST_F(CharacterScreensTest, TheSkinsPageMakesItsStripInOrderAFewSkinsAFrameAndTheRestWhenShownAgain) {
+TEST_F(CharacterScreensTest, TheSkinsPageMakesItsStripInOrderASkinAFrameAndTheRestWhenShownAgain) {
     stage.LoadProfile("late-game");
     const auto character = std::ranges::find_if(CharacterData::All(), [&](const Character& each) {
         return stage.BuildModel<CharacterInspectorModelBuilder>(each.Id, false).Skins.size() > 3;
@@ -183,13 +183,13 @@ TEST_F(CharacterScreensTest, TheSkinsPageMakesItsStripInOrderAFewSkinsAFrameAndT
     page = VisibleControlsNamed("skins").at(0).Object;
     EXPECT_TRUE(Runs(game, "see From the collection"));
     std::vector<std::size_t> counts{areas().size()};
-    for (; counts.back() < model.Skins.size() && counts.size() < 10; counts.push_back(areas().size())) {
+    for (; counts.back() < model.Skins.size() && counts.size() < 2 * model.Skins.size(); counts.push_back(areas().size())) {
         game.Step();
     }
-    // None in the frame of the tap, then at most three in each frame.
+    // None in the frame of the tap, then one in each frame: each is drawn, its meshes filled, in the frame that makes it.
     EXPECT_EQ(counts.front(), 0);
     EXPECT_EQ(counts.back(), model.Skins.size());
-    EXPECT_TRUE(std::ranges::adjacent_find(counts, [](auto before, auto after) { return after > before + 3; }) == counts.end());
+    EXPECT_TRUE(std::ranges::adjacent_find(counts, [](auto before, auto after) { return after > before + 1; }) == counts.end());
     EXPECT_THAT(areas(), testing::ElementsAreArray(ToArrayOf(model.Skins, [](const CharacterInspectorModel::Skin& skin) {
                     return Format("area_{0}", EnumName(skin.Id));
                 })));

@@ -21,8 +21,9 @@ constexpr float CaptionX = -104; // The middle of the name and logo, from the ri
 constexpr float AreaGap = 13;
 constexpr float AreaPitch = CharacterInspectorSkinArea::Size.x + AreaGap;
 constexpr float StripMargin = 34;
-/// Three skins' cards, buttons and prices are about as much to make as the page's top.
-constexpr std::size_t SkinsAPart = 3;
+/// A skin's card, buttons and price, with the filling and placing of their meshes in the frame that makes them: three of them
+/// made a frame nearly twice the page's top.
+constexpr std::size_t SkinsAPart = 1;
 constexpr std::size_t StarsAPart = 6;
 
 } // namespace

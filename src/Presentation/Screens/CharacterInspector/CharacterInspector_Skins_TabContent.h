@@ -21,7 +21,7 @@ namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 
 /// The second page: the name and logo of the skin that is worn, over a strip of all the character's skins. It is built when
 /// the player first turns to it, from the model as it is then, so that opening the inspector builds one page: its top as the
-/// player turns to it, and the skins of the strip a few in each frame after that.
+/// player turns to it, and the skins of the strip one in each frame after that.
 class CharacterInspector_Skins_TabContent final : public CharacterInspector_TabContent {
 public:
     /// The model is the view's, which the presenter keeps up to date.
