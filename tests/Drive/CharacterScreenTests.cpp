@@ -210,6 +210,31 @@ TEST_F(CharacterScreensTest, TheSkinsPageMakesItsStripInOrderASkinAFrameAndTheRe
     EXPECT_TRUE(Runs(game, "clean"));
 }
 
+TEST_F(CharacterScreensTest, TheSkinsPageMakesItsTopOutOfSightOnceTheInspectorIsOpenAndShowsItOnTheTurn) {
+    stage.LoadProfile("late-game");
+    stage.Open(stage.BuildModel<CharacterInspectorModelBuilder>(CharacterId::Marva, false));
+    stage.Settle();
+
+    const Ref<Engine::SceneObject> pages = VisibleControlsNamed("stats").at(0).Object->Parent();
+    const auto child = [](const Engine::SceneObject& parent, std::string_view name) -> Ref<Engine::SceneObject> {
+        const auto found = std::ranges::find(parent.Children(), name, &Engine::SceneObject::Name);
+        return found == parent.Children().end() ? nullptr : *found;
+    };
+    const Ref<Engine::SceneObject> page = child(*pages, "skins");
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(child(*page, "lblFoundIn"));
+
+    game.RunFor(2);
+    const Ref<Engine::SceneObject> madeAhead = child(*page, "lblFoundIn");
+    EXPECT_TRUE(madeAhead);
+    EXPECT_FALSE(page->IsActive());
+
+    game.Tap(VisibleControlsNamed("skinsTab").at(0).Rect.Center());
+    EXPECT_TRUE(Runs(game, "see From the collection"));
+    EXPECT_EQ(child(*page, "lblFoundIn"), madeAhead);
+    EXPECT_TRUE(Runs(game, "wait 1; clean"));
+}
+
 TEST_F(CharacterScreensTest, TheSkinsPageShowsTheNamesThatItShapesAhead) {
     stage.LoadProfile("late-game");
     const auto model = stage.BuildModel<CharacterInspectorModelBuilder>(CharacterId::Marva, false);

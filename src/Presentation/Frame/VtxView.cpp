@@ -8,6 +8,7 @@
 #include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -79,6 +80,11 @@ Task<> VtxView::BuildOverFrames() {
 
 void VtxView::PrepareToDraw(std::span<Engine::SceneObject* const> opening) {
     PrepareToDrawWithin(Owner(), *Engine::CanvasOn(Owner()), opening);
+}
+
+void VtxView::PreparePartToDraw(Engine::SceneObject& hiddenPart) {
+    const std::array<Engine::SceneObject*, 1> opening{&hiddenPart};
+    PrepareToDrawWithin(hiddenPart, *Engine::CanvasOn(Owner()), opening);
 }
 
 Task<> VtxView::BuildThenPrepareToDraw() {

@@ -42,6 +42,9 @@ public:
     /// the order of drawing, and places their vertices where they stand. A graphic that changes before then is filled again as
     /// it is drawn, and one that has moved is placed again, in the room that it has.
     void PrepareToDraw(std::span<Engine::SceneObject* const> opening = {});
+    /// The same for one hidden part of a view that is shown, such as a page that the player may turn to: rather than look
+    /// again at all that is drawn already.
+    void PreparePartToDraw(Engine::SceneObject& hiddenPart);
 
 protected:
     /// Within `BuildOverFrames`: the rest goes on in the next frame. When the view goes first, it never goes on.

@@ -143,6 +143,12 @@ IPromise<> CharacterInspectorView::ShapeTextsAhead() {
         co_await NextQuietFrame();
         Label::PrepareText(*label);
     }
+    // Then the skins page's top, out of sight, and in the next frame the meshes that the turn to the page would fill.
+    co_await NextQuietFrame();
+    if (skinsTab->BuildTopAhead()) {
+        co_await NextQuietFrame();
+        PreparePartToDraw(skinsTab->Owner());
+    }
 }
 
 IPromise<> CharacterInspectorView::NextQuietFrame() {

@@ -32,7 +32,8 @@ private:
     TabbedPanel::Contents CreateTabs(const Ref<Control>& parent);
 
     Task<> OnOpen(bool animate) override;
-    /// In the frames after the inspector has opened, which have little to do, a text a frame of what taps show later.
+    /// In the frames after the inspector has opened, which have little to do: a text a frame of what taps show later, then
+    /// the skins page's top.
     IPromise<> ShapeTextsAhead();
     /// The next frame without a callout or the making of the skins page's strip.
     IPromise<> NextQuietFrame();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 
@@ -226,11 +227,19 @@ Text CharacterInspector_Skins_TabContent::GetCharacterNameText(SkinId skinId, Ch
     return Make<VtxTextFormatter>()->Format(BreakSkinName(Texts().Get(T::meta_characters_skins(skinId, characterId))));
 }
 
-void CharacterInspector_Skins_TabContent::Focus() {
+bool CharacterInspector_Skins_TabContent::BuildTopAhead() {
     if (isBuilt) {
+        return false;
+    }
+    BuildTop();
+    return true;
+}
+
+void CharacterInspector_Skins_TabContent::Focus() {
+    if (std::exchange(isStripBegun, true)) {
         Build();
     } else {
-        BuildTop();
+        BuildTopAhead();
         BuildSkinsOverFrames().SurfaceErrors();
     }
     BounceCharacter(0.35f);

@@ -19,9 +19,9 @@ class QdScrollViewHorizontal;
 
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 
-/// The second page: the name and logo of the skin that is worn, over a strip of all the character's skins. It is built when
-/// the player first turns to it, from the model as it is then, so that opening the inspector builds one page: its top as the
-/// player turns to it, and the skins of the strip one in each frame after that.
+/// The second page: the name and logo of the skin that is worn, over a strip of all the character's skins. Opening the
+/// inspector builds one page: this one's top is made out of sight in a quiet frame once the inspector is open, or as the player
+/// turns to it if that comes first, and the skins of the strip one in each frame after that turn.
 class CharacterInspector_Skins_TabContent final : public CharacterInspector_TabContent {
 public:
     /// The model is the view's, which the presenter keeps up to date.
@@ -36,6 +36,10 @@ public:
     std::optional<Label::CreateArgs> NameLabel(std::size_t index) const;
     /// Whether the page, in sight, is still making its strip over frames, which are then busy.
     bool IsMakingStrip() const { return makingStrip && Owner().IsActiveInHierarchy(); }
+
+    /// Makes the page's top while it is out of sight, unless it is made already: false then. The turn to the page made it
+    /// amid the drawing of all of it.
+    bool BuildTopAhead();
 
     void Focus() override;
     void UpdateSkin(CharacterId characterId, SkinId skinId) override;
@@ -61,6 +65,7 @@ private:
     Held<Ref<CharacterInspectorPresenter>> presenter{this};
     std::shared_ptr<const CharacterInspectorModel> model;
     bool isBuilt = false; ///< At least its top.
+    bool isStripBegun = false;
     std::size_t builtSkins = 0;
     bool makingStrip = false;
 
