@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 #include <string>
@@ -266,6 +267,17 @@ TEST_F(CharacterScreensTest, TheSkinsPageShowsTheNamesThatItShapesAhead) {
             << index;
     }
     EXPECT_FALSE(tab.NameLabel(names.size()));
+
+    // And the rest of the top, as shaped ahead of the page.
+    const auto top = CharacterInspector_Skins_TabContent::TopLabels();
+    const std::array<std::string_view, 3> topNames{"lblFoundIn", "subtitle1", "subtitle2"};
+    for (std::size_t index = 0; index < top.size(); ++index) {
+        const auto found = std::ranges::find(page->Children(), topNames[index], &Engine::SceneObject::Name);
+        ASSERT_NE(found, page->Children().end()) << topNames[index];
+        const Engine::TextGraphic& shown = *(*found)->GetComponent<Label>()->TextComponent();
+        EXPECT_EQ(Label::PrepareText(top[index]).Glyphs, Engine::RecentTexts::Shape(shown.Text(), shown.Settings()))
+            << topNames[index];
+    }
 }
 
 TEST_F(CharacterScreensTest, TheRosterHasItsCardsInOrderAndThoseThatCanBeUpgradedMoveInStepWhicheverFrameMadeThem) {

@@ -143,6 +143,10 @@ IPromise<> CharacterInspectorView::ShapeTextsAhead() {
         co_await NextQuietFrame();
         Label::PrepareText(*label);
     }
+    for (const Label::CreateArgs& label : CharacterInspector_Skins_TabContent::TopLabels()) {
+        co_await NextQuietFrame();
+        Label::PrepareText(label);
+    }
     // Then the skins page's top, out of sight, and in the next frame the meshes that the turn to the page would fill.
     co_await NextQuietFrame();
     if (skinsTab->BuildTopAhead()) {

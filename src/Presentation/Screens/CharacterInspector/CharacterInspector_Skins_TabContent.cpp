@@ -9,6 +9,7 @@
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -66,8 +67,9 @@ void CharacterInspector_Skins_TabContent::BuildTop() {
     BuildStars();
     Create_Character(model->CharacterId, model->SkinId);
     BuildName(*model);
-    BuildLogo(model->SkinId);
-    BuildSubtitle();
+    auto [foundIn, subtitle1, subtitle2] = TopLabels();
+    BuildLogo(model->SkinId, std::move(foundIn));
+    BuildSubtitle(std::move(subtitle1), std::move(subtitle2));
     BuildStrip(*model);
 }
 
@@ -115,19 +117,38 @@ std::optional<Label::CreateArgs> CharacterInspector_Skins_TabContent::NameLabel(
     return CharacterInspectorSkinArea::NameLabel(model->CharacterId, model->Skins[index - 1].Id);
 }
 
-void CharacterInspector_Skins_TabContent::BuildLogo(SkinId skinId) {
-    Label::Create({.Control = {.Parent = this,
-                               .Layout = TopRight().Pivot_TopCenter().Offset(CaptionX, -76).Width(130),
-                               .Name = "lblFoundIn"},
-                   .Text = Texts().Get("screens.characterInspector.skinLogoIntro"),
-                   .QdStyle = VtxLabelStyles::HeadingMItalic(),
-                   .CharacterSpacing = 1,
-                   .Color = VtxColors::TextChallengeGrey,
-                   .Face = {1},
-                   .HorizontalAlignment = HorizontalTextAlignment::Center,
-                   .Outline = {VtxColors::StrokeBlack, 3},
-                   .VerticalAlignment = VerticalTextAlignment::Middle,
-                   .WordWrapping = true});
+std::array<Label::CreateArgs, 3> CharacterInspector_Skins_TabContent::TopLabels() {
+    const auto [line1, line2] = Texts().Get("screens.characterInspector.skinSelector.title").SplitToTwoLines();
+    return {{{.Text = Texts().Get("screens.characterInspector.skinLogoIntro"),
+              .QdStyle = VtxLabelStyles::HeadingMItalic(),
+              .CharacterSpacing = 1,
+              .Color = VtxColors::TextChallengeGrey,
+              .Face = {1},
+              .HorizontalAlignment = HorizontalTextAlignment::Center,
+              .Outline = {VtxColors::StrokeBlack, 3},
+              .VerticalAlignment = VerticalTextAlignment::Middle,
+              .WordWrapping = true},
+             {.Text = line1,
+              .QdStyle = VtxLabelStyles::DisplayXSItalic(),
+              .Color = VtxColors::TextWhite,
+              .Face = {2},
+              .HorizontalAlignment = HorizontalTextAlignment::Center,
+              .Outline = {VtxColors::StrokeBlack, 4},
+              .VerticalAlignment = VerticalTextAlignment::Baseline},
+             {.Text = line2,
+              .QdStyle = VtxLabelStyles::DisplayXLItalic(),
+              .CharacterSpacing = -4,
+              .Color = VtxColors::TextYellow,
+              .Face = {2},
+              .HorizontalAlignment = HorizontalTextAlignment::Left,
+              .Outline = {VtxColors::StrokeBlack, 4},
+              .VerticalAlignment = VerticalTextAlignment::Baseline}}};
+}
+
+void CharacterInspector_Skins_TabContent::BuildLogo(SkinId skinId, Label::CreateArgs foundIn) {
+    foundIn.Control = {
+        .Parent = this, .Layout = TopRight().Pivot_TopCenter().Offset(CaptionX, -76).Width(130), .Name = "lblFoundIn"};
+    Label::Create(foundIn);
 
     // All logos are drawn at one size.
     logo = Image::Create(
@@ -136,33 +157,19 @@ void CharacterInspector_Skins_TabContent::BuildLogo(SkinId skinId) {
          .Sprite = atlas.GetSkinLogo(skinId)});
 }
 
-void CharacterInspector_Skins_TabContent::BuildSubtitle() {
-    const auto [line1, line2] = Texts().Get("screens.characterInspector.skinSelector.title").SplitToTwoLines();
+void CharacterInspector_Skins_TabContent::BuildSubtitle(Label::CreateArgs line1, Label::CreateArgs line2) {
     const Engine::Vector2 halftoneOffset = Select(Engine::Vector2(-11, -257.5f), {.ko = Engine::Vector2(-3, -263)});
 
-    Label::Create({.Control = {.Parent = this, .Layout = TopCenter().Offset(-6, -233).Width(210), .Name = "subtitle1"},
-                   .Text = line1,
-                   .QdStyle = VtxLabelStyles::DisplayXSItalic(),
-                   .Color = VtxColors::TextWhite,
-                   .Face = {2},
-                   .HorizontalAlignment = HorizontalTextAlignment::Center,
-                   .Outline = {VtxColors::StrokeBlack, 4},
-                   .VerticalAlignment = VerticalTextAlignment::Baseline});
+    line1.Control = {.Parent = this, .Layout = TopCenter().Offset(-6, -233).Width(210), .Name = "subtitle1"};
+    Label::Create(line1);
     Image::Create(
         {.Control = {.Parent = this, .Layout = TopCenter().Pivot_TopRight().Offset(halftoneOffset), .Name = "name_subtitle"},
          .Material = commonMat,
          .Sprite = atlas.Halftone_ChooseStyle()});
-    Label::Create({.Control = {.Parent = this,
-                               .Layout = TopCenter().Pivot_TopLeft().Offset(-12, Select(-253.0f, {.ko = -260})).Width(150),
-                               .Name = "subtitle2"},
-                   .Text = line2,
-                   .QdStyle = VtxLabelStyles::DisplayXLItalic(),
-                   .CharacterSpacing = -4,
-                   .Color = VtxColors::TextYellow,
-                   .Face = {2},
-                   .HorizontalAlignment = HorizontalTextAlignment::Left,
-                   .Outline = {VtxColors::StrokeBlack, 4},
-                   .VerticalAlignment = VerticalTextAlignment::Baseline});
+    line2.Control = {.Parent = this,
+                     .Layout = TopCenter().Pivot_TopLeft().Offset(-12, Select(-253.0f, {.ko = -260})).Width(150),
+                     .Name = "subtitle2"};
+    Label::Create(line2);
 }
 
 void CharacterInspector_Skins_TabContent::BuildStrip(const CharacterInspectorModel& model) {

@@ -8,6 +8,7 @@
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     /// The label of a skin's name, for shaping it ahead of the page: first the worn one's at the top, then each card's in the
     /// strip's order, and none past the last. A character's first visit to the page shaped them in the frames that make it.
     std::optional<Label::CreateArgs> NameLabel(std::size_t index) const;
+    /// The labels of the rest of the page's top, for shaping them ahead of it: where the worn skin was found, and the two
+    /// lines over the strip.
+    static std::array<Label::CreateArgs, 3> TopLabels();
     /// Whether the page, in sight, is still making its strip over frames, which are then busy.
     bool IsMakingStrip() const { return makingStrip && Owner().IsActiveInHierarchy(); }
 
@@ -56,8 +60,8 @@ private:
     Task<> BuildSkinsOverFrames();
     void BuildStars();
     void BuildName(const CharacterInspectorModel& model);
-    void BuildLogo(SkinId skinId);
-    void BuildSubtitle();
+    void BuildLogo(SkinId skinId, Label::CreateArgs foundIn);
+    void BuildSubtitle(Label::CreateArgs line1, Label::CreateArgs line2);
     void BuildStrip(const CharacterInspectorModel& model);
     void BuildSkinAreas(const CharacterInspectorModel& model, std::size_t count);
 
