@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Engine/Graphics/Material.h"
+#include "Engine/Renderer/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+/// The vertices that a list draws, in the order in which its indices take them, wherever they are in its buffer.
+inline std::vector<Vertex> DrawnVertices(const DrawList& list) {
+    std::vector<Vertex> drawn;
+    for (const std::uint32_t index : list.Geometry().Indices) {
+        drawn.push_back(list.Geometry().Vertices.at(index));
+    }
+    return drawn;
+}
+
+/// Builds the list again and expects it to draw what a list built anew does: the same vertices in the same draw calls.
+inline void ExpectLikeANewList(DrawList& kept, const std::string& step) {
+    SCOPED_TRACE(step);
+    kept.Build();
+    DrawList fresh;
+    fresh.Build();
+    const std::vector<Vertex> vertices = DrawnVertices(kept);
+    const std::vector<Vertex> freshVertices = DrawnVertices(fresh);
+    ASSERT_EQ(vertices.size(), freshVertices.size());
+    EXPECT_EQ(std::memcmp(vertices.data(), freshVertices.data(), vertices.size() * sizeof(Vertex)), 0);
+    // Each list has a material of its own for meshes without one.
+    const auto batches = [](const DrawList& list) {
+        std::vector<std::tuple<const Material*, const Texture*, std::size_t, std::size_t>> all;
+        for (const DrawList::Pass& pass : list.Passes()) {
+            for (const DrawList::Batch& batch : pass.Batches) {
+                all.emplace_back(batch.Material.Get(), batch.MainTexture.Get(), batch.FirstIndex, batch.IndexCount);
+            }
+        }
+        return all;
+    };
+    const auto keptBatches = batches(kept);
+    const auto freshBatches = batches(fresh);
+    ASSERT_EQ(keptBatches.size(), freshBatches.size());
+    for (std::size_t i = 0; i < keptBatches.size(); ++i) {
+        const auto [keptMaterial, keptTexture, keptFirst, keptCount] = keptBatches[i];
+        const auto [freshMaterial, freshTexture, freshFirst, freshCount] = freshBatches[i];
+        EXPECT_TRUE(keptMaterial->DrawsLike(*freshMaterial)) << "batch " << i;
+        EXPECT_EQ(std::tie(keptTexture, keptFirst, keptCount), std::tie(freshTexture, freshFirst, freshCount)) << "batch " << i;
+    }
+}
+
+} // namespace Quandrel::Engine
