@@ -35,7 +35,10 @@ bool SameBits(const Matrix4x4& one, const Matrix4x4& other) {
 
 void Graphic::SetTint(Color value) {
     if (std::exchange(tint, value) != value) {
-        InvalidateMesh();
+        // Unless the mesh is to be filled anew already, or its filling failed.
+        tintAlone = tintAlone || (!meshIsStale && filledWhole);
+        meshIsStale = true;
+        TouchOwner();
     }
 }
 
@@ -44,13 +47,24 @@ Rect Graphic::HitRectangle() const {
     return Rect::Between(whole.Min() + Vector2(hitPadding.x, hitPadding.y), whole.Max() - Vector2(hitPadding.z, hitPadding.w));
 }
 
-const Mesh& Graphic::FilledMesh() {
+const Mesh& Graphic::UpdatedMesh() {
     meshIsStale = false;
+    if (std::exchange(tintAlone, false) && RecolourMesh(mesh)) {
+        // Where the vertices are placed, they are there still, but not as they were.
+        placement = ++placements;
+        return mesh;
+    }
+
+    filledWhole = false;
     mesh.Clear();
-    Console::Guard([this] { FillMesh(mesh); });
+    Console::Guard([this] {
+        FillMesh(mesh);
+        filledWhole = true;
+    });
     if (std::ranges::any_of(mesh.Indices, [this](std::uint32_t index) { return index >= mesh.Vertices.size(); })) {
         Console::Write(Console::Kind::Error, "Unable to draw " + Owner().Path() + ": a triangle names a missing vertex.");
         mesh.Clear();
+        filledWhole = false;
     }
 
     meshBounds = mesh.Bounds();
@@ -104,7 +118,6 @@ Graphic::Placed Graphic::PlacedVertices() {
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         to[i] = toPlace(vertices[i].Position);
     }
-    static std::uint64_t placements = 0;
     placement = ++placements;
     return {vertices, placed, true, placement};
 }
@@ -118,7 +131,7 @@ std::size_t Graphic::FillAhead() {
     if (!meshIsStale || space != DrawSpace::Canvas || !CanFillAhead()) {
         return 0;
     }
-    return FilledMesh().Vertices.size();
+    return UpdatedMesh().Vertices.size();
 }
 
 bool Graphic::UvsOverrun() {

@@ -59,20 +59,23 @@ public:
     void SetHitPadding(Vector4 value) { hitPadding = value; }
     Rect HitRectangle() const;
 
-    /// A change of size, pivot or tint does this by itself.
+    /// A change of size or pivot does this by itself; a change of tint does it unless the graphic can recolour its mesh.
     void InvalidateMesh() {
         meshIsStale = true;
+        tintAlone = false;
         TouchOwner();
     }
+    /// Whether the mesh is to be filled anew, or recoloured, as it is next asked for.
     bool MeshIsStale() const { return meshIsStale; }
-    const Mesh& CurrentMesh() { return meshIsStale ? FilledMesh() : mesh; }
+    const Mesh& CurrentMesh() { return meshIsStale ? UpdatedMesh() : mesh; }
     /// Of all the graphics of the run, only this one has filled a mesh by this number: the current mesh's, once it is current.
     std::uint64_t Filling() const { return filling; }
     /// How many meshes all the graphics of the run have filled, wherever they were asked for.
     static std::uint64_t Fillings() { return fillings; }
     const Bounds& MeshBounds();
     /// Fills a stale mesh of the canvas now, rather than as it is next drawn, when filling it now makes the same mesh and
-    /// changes nothing else: for a part that is hidden until an animation shows it. Gives how many vertices it filled.
+    /// changes nothing else: for a part that is hidden until an animation shows it. Gives how many vertices it filled, or
+    /// recoloured.
     std::size_t FillAhead();
     /// Whether the mesh reaches beyond its texture, which must then repeat; asked once for each filling.
     bool UvsOverrun();
@@ -99,6 +102,11 @@ public:
 protected:
     /// `mesh` arrives empty.
     virtual void FillMesh(Mesh& /*mesh*/) {}
+    /// Gives the vertices of the mesh that `FillMesh` last filled the colours that it would give them in the present tint,
+    /// to the bit, and changes nothing else of it, where all else is as it was then; or gives false, having left the mesh as
+    /// it was, and the mesh is filled anew. A fade changes a text's tint in every frame, and recolouring it is a fraction of
+    /// laying out its glyphs again.
+    virtual bool RecolourMesh(Mesh& /*mesh*/) { return false; }
     /// Whether `FillMesh`, called now, would fill what it would when the graphic is drawn, and do nothing more.
     virtual bool CanFillAhead() { return true; }
 
@@ -110,11 +118,13 @@ private:
             object->Touch();
         }
     }
-    const Mesh& FilledMesh();
+    /// Recolours the mesh when only the tint has changed and the graphic can, or else fills it.
+    const Mesh& UpdatedMesh();
     /// Brings the placement up to date with the mesh.
     const Rect& Covered();
 
     static inline std::uint64_t fillings = 0;
+    static inline std::uint64_t placements = 0;
 
     Ref<Material> material;
     Mesh mesh;
@@ -136,6 +146,8 @@ private:
     bool clippable = true;
     bool pointerTarget = true;
     bool meshIsStale = true;
+    bool tintAlone = false;   ///< The mesh is stale only in its colours: the tint is all that has changed since it was filled.
+    bool filledWhole = false; ///< The last filling neither failed nor was thrown away, so that its errors are not passed over.
 };
 
 } // namespace Quandrel::Engine

@@ -71,11 +71,26 @@ Bounds TextGraphic::TextBounds() {
 }
 
 void TextGraphic::FillMesh(Mesh& mesh) {
-    AddTextQuads(mesh, Layout(), effects, Tint(), UnitsPerPoint());
+    AddTextQuads(mesh, Layout(), effects, Tint(), UnitsPerPoint(), keepsPaints ? &paints : nullptr);
 
     if (ReportsOverflow()) {
         ContentReport::AddOverflow(Owner().Path() + ": " + text);
     }
+}
+
+bool TextGraphic::RecolourMesh(Mesh& mesh) {
+    // Filling it again would report it again.
+    if (ReportsOverflow()) {
+        return false;
+    }
+    // Most texts never change colour, and keeping the paints of every one as it is filled would cost more than it saves.
+    // One that has changed it once is likely to change it in every frame for a while, as a fade does.
+    if (!keepsPaints) {
+        keepsPaints = true;
+        return false;
+    }
+    RecolourTextQuads(mesh.Vertices, paints, Tint());
+    return true;
 }
 
 bool TextGraphic::CanFillAhead() {

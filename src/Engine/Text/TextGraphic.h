@@ -3,11 +3,13 @@
 #include "Engine/Graphics/Graphic.h"
 #include "Engine/Text/TextEffects.h"
 #include "Engine/Text/TextLayout.h"
+#include "Engine/Text/TextMesh.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quandrel::Engine {
 
@@ -51,6 +53,7 @@ public:
 
 private:
     void FillMesh(Mesh& mesh) override;
+    bool RecolourMesh(Mesh& mesh) override;
     /// Lays the text out, and fills it only with glyphs that the atlas holds already: it takes them in the order in which
     /// texts are first drawn. Nor does a text that would go into the content report fill ahead, as it may never be shown.
     bool CanFillAhead() override;
@@ -69,6 +72,8 @@ private:
     std::shared_ptr<const ShapedText> shaped;
     TextSettings shapedWith; ///< The settings of the last shaping; a change of size or place alone needs none again.
     std::shared_ptr<const TextLayout> layout;
+    std::vector<TextPaint> paints; ///< Of the mesh's vertices, as it was last filled, once it keeps them.
+    bool keepsPaints = false;
     bool reportsOverflow = true;
 };
 

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -25,6 +27,48 @@ constexpr Rect StrikethroughBand{0, 0.27f, 0, 0.07f};
 constexpr Rect HighlightBand{0, -0.25f, 0, 1.2f};
 
 constexpr Color HighlightColor{1, 1, 0, 0.25f};
+
+Color Faded(Color color, float alpha) {
+    return color.WithAlpha(color.a * alpha);
+}
+
+/// The colour of quads that take it from `own`, or else from the text's colour.
+Color PaintedIn(const std::optional<Color>& own, Color color) {
+    return own ? Faded(*own, color.a) : color;
+}
+
+/// Bit for bit, so that a run is recoloured as it was filled.
+bool SamePaint(const std::optional<Color>& one, const std::optional<Color>& other) {
+    return one.has_value() == other.has_value() && (!one || std::memcmp(&*one, &*other, sizeof(Color)) == 0);
+}
+
+/// Notes, where it is asked to, where the colours of the quads written come from, a run of them at a time: at the end of
+/// each coat, and of each glyph's face, rather than as each quad is written.
+class PaintNotes {
+public:
+    explicit PaintNotes(std::vector<TextPaint>* paints) : paints(paints) {
+        if (paints) {
+            paints->clear();
+        }
+    }
+
+    /// The quads from the last note up to the `quads`th take their colour from `own`.
+    void Note(std::size_t quads, const std::optional<Color>& own) {
+        if (!paints || quads == noted) {
+            return;
+        }
+        const std::size_t vertices = 4 * (quads - std::exchange(noted, quads));
+        if (!paints->empty() && SamePaint(paints->back().Own, own)) {
+            paints->back().Vertices += vertices;
+        } else {
+            paints->push_back({.Vertices = vertices, .Own = own});
+        }
+    }
+
+private:
+    std::vector<TextPaint>* paints;
+    std::size_t noted = 0;
+};
 
 /// One coat of paint: what lies between two distances, in ems outwards, from a glyph's edge.
 struct Coat {
@@ -118,6 +162,9 @@ public:
         }
     }
 
+    /// How many it has written.
+    std::size_t Quads() const { return quads; }
+
 private:
     /// Where a side starts and ends, worked out as a corner of the unit square scales the size, so that the bits are those of
     /// any other quad's corners.
@@ -173,16 +220,14 @@ struct QuadPlan {
     }
 };
 
-Color Faded(Color color, float alpha) {
-    return color.WithAlpha(color.a * alpha);
-}
-
 } // namespace
 
-void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effects, Color color, float scale) {
+void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effects, Color color, float scale,
+                  std::vector<TextPaint>* paints) {
     const std::size_t coats = 1 + (effects.Underlay ? 1 : 0) + (effects.OutlineThickness() > 0 ? 1 : 0);
     const QuadPlan plan(layout, coats);
     QuadWriter writer(mesh, effects, plan.MostQuads, scale);
+    PaintNotes notes(paints);
     const auto paint = [&](const Coat& coat) {
         for (const PlacedGlyph& glyph : layout.Glyphs) {
             writer.AddGlyph(glyph, coat);
@@ -193,26 +238,41 @@ void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effec
         for (const PlacedGlyph& glyph : layout.Glyphs) {
             writer.AddBand(glyph, FontStyleFlags::Highlight, HighlightBand, Faded(HighlightColor, color.a));
         }
+        notes.Note(writer.Quads(), HighlightColor);
     }
     if (const auto& underlay = effects.Underlay) {
         paint({.Color = Faded(underlay->Color, color.a),
                .Outer = effects.OuterEdge() + underlay->Dilate * TextEffects::EmsPerUnit,
                .Softness = std::max(underlay->Softness, 0.0f) * TextEffects::EmsPerUnit,
                .Offset = glm::clamp(Vector2(underlay->OffsetX, underlay->OffsetY), -1.0f, 1.0f) * TextEffects::EmsPerUnit});
+        notes.Note(writer.Quads(), underlay->Color);
     }
     if (effects.OutlineThickness() > 0) {
         paint({.Color = Faded(effects.Outline->Color, color.a), .Outer = effects.OuterEdge(), .Inner = effects.FaceEdge()});
+        notes.Note(writer.Quads(), effects.Outline->Color);
     }
 
     const float faceEdge = effects.FaceEdge();
     for (const PlacedGlyph& glyph : layout.Glyphs) {
         const std::optional<Color>& tagged = glyph.Glyph.Character.Color;
-        const Color face = tagged ? Faded(*tagged, color.a) : color;
+        const Color face = PaintedIn(tagged, color);
         writer.AddGlyph(glyph, {.Color = face, .Outer = faceEdge});
         if (plan.HasBands && IsBanded(glyph)) {
             writer.AddBand(glyph, FontStyleFlags::Underline, UnderlineBand, face);
             writer.AddBand(glyph, FontStyleFlags::Strikethrough, StrikethroughBand, face);
         }
+        notes.Note(writer.Quads(), tagged);
+    }
+}
+
+void RecolourTextQuads(std::span<Vertex> vertices, std::span<const TextPaint> paints, Color color) {
+    std::size_t first = 0;
+    for (const TextPaint& paint : paints) {
+        const Color painted = PaintedIn(paint.Own, color);
+        for (Vertex& vertex : vertices.subspan(first, paint.Vertices)) {
+            vertex.Tint = painted;
+        }
+        first += paint.Vertices;
     }
 }
 

@@ -4,11 +4,29 @@
 #include "Engine/Text/TextEffects.h"
 #include "Engine/Text/TextLayout.h"
 
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
 namespace Quandrel::Engine {
+
+/// A run of a text's vertices, in order, that take their colour from the same place: from the text's colour itself, or from
+/// a colour of their own that its alpha fades.
+struct TextPaint {
+    std::size_t Vertices = 0;
+    std::optional<Color> Own;
+};
 
 /// Appends the quads that the text shader draws: all shadows, then all outlines, then all faces, so that a letter's outline
 /// never covers its neighbour. The alpha of `color` fades all of it; its other channels yield to colour tags. The layout's
-/// points are `scale` units each.
-void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effects, Color color, float scale = 1);
+/// points are `scale` units each. With `paints`, it also says there where the colours of the quads come from, so that a
+/// change of `color` alone can be made to them as they are.
+void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effects, Color color, float scale = 1,
+                  std::vector<TextPaint>* paints = nullptr);
+
+/// Gives the quads that `AddTextQuads` appended, from their first vertex on, the colours that it would give them in `color`,
+/// to the bit, and changes nothing else.
+void RecolourTextQuads(std::span<Vertex> vertices, std::span<const TextPaint> paints, Color color);
 
 } // namespace Quandrel::Engine

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,18 +73,21 @@ protected:
         return LayOutText(ShapeText(text, settings), settings, Rect::Between({0, 0}, {1000, 1000}));
     }
 
+    /// A text in a style, with effects.
+    struct Case {
+        std::string_view Text;
+        FontStyleFlags Style;
+        TextEffects Effects;
+    };
+
     TextSettings settings{.Font = Font::Load("Fonts/Saira-Black SDF"), .FontSize = 20};
+    const TextOutline outline{.Color = OutlineColor, .Thickness = 1};
+    const TextUnderlay underlay{.Color = UnderlayColor, .OffsetX = 0.2f, .OffsetY = -0.3f, .Softness = 0.5f};
 };
 
 // A mesh that holds another graphic's quad first, as a text's quads are added after what is already there.
 TEST_F(TextMeshTest, EachCoatHasAQuadForEachGlyphWithInkInItsTurnAndNoRoomIsLeftOver) {
-    const TextOutline outline{.Color = OutlineColor, .Thickness = 1};
-    const TextUnderlay underlay{.Color = UnderlayColor, .OffsetX = 0.2f, .OffsetY = -0.3f, .Softness = 0.5f};
-    const struct {
-        std::string_view Text;
-        FontStyleFlags Style;
-        TextEffects Effects;
-    } cases[] = {
+    const Case cases[] = {
         {"Top spin, ace!", FontStyleFlags::Normal, {}},
         {"Top spin, ace!", FontStyleFlags::Normal, {.Outline = outline}},
         {"   ", FontStyleFlags::Normal, {.Outline = outline}},
@@ -115,6 +120,37 @@ TEST_F(TextMeshTest, EachCoatHasAQuadForEachGlyphWithInkInItsTurnAndNoRoomIsLeft
             }
         }
         EXPECT_TRUE(mesh.Sections.empty());
+    }
+}
+
+// Each coat, the bars and a tagged face keep their own colours, which the alpha fades, and the face takes the colour: a mesh
+// recoloured is the one that the new colour fills, to the bit, after another graphic's quad that it leaves as it is.
+TEST_F(TextMeshTest, ATextRecolouredIsTheTextFilledInTheNewColour) {
+    const Case cases[] = {
+        {"Top spin, ace!", FontStyleFlags::Normal, {}},
+        {"   ", FontStyleFlags::Normal, {.Outline = outline}},
+        {"Top <color=#ff8000>spin</color> <u>ace</u>", FontStyleFlags::Bold, {.Outline = outline, .Underlay = underlay}},
+        {"<s>Top</s> <color=#80ff00>spin</color>", FontStyleFlags::Highlight, {.Underlay = underlay}},
+    };
+    const Color colours[] = {FaceColor.WithAlpha(0.37f), Color{0.3f, 0.1f, 0.9f, 0.81f}, Color{1, 1, 1, 0}};
+    for (const auto& [text, style, effects] : cases) {
+        settings.Style = style;
+        const TextLayout layout = LayOut(text);
+        for (const Color& colour : colours) {
+            SCOPED_TRACE(std::string(text) + " in alpha " + std::to_string(colour.a));
+            Mesh recoloured;
+            recoloured.AddQuad({0, 0, 1, 1});
+            std::vector<TextPaint> paints;
+            AddTextQuads(recoloured, layout, effects, FaceColor, 1, &paints);
+            RecolourTextQuads(std::span(recoloured.Vertices).subspan(4), paints, colour);
+
+            Mesh filled;
+            filled.AddQuad({0, 0, 1, 1});
+            AddTextQuads(filled, layout, effects, colour);
+            ASSERT_EQ(recoloured.Vertices.size(), filled.Vertices.size());
+            EXPECT_EQ(std::memcmp(recoloured.Vertices.data(), filled.Vertices.data(), filled.Vertices.size() * sizeof(Vertex)),
+                      0);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Engine/Platform/ContentReport.h"
+#include "Engine/Support/KeptDrawList.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/RecentTexts.h"
@@ -6,6 +7,10 @@
 #include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/TextInputField.h"
 #include "Quandrel.Games.Core.Engine/Support/GuiTest.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
 
 namespace Quandrel::Games {
 
@@ -112,6 +117,93 @@ TEST_F(LabelTest, DrawsShadowOutlineAndFace) {
 
     label->SetAlpha(0);
     EXPECT_THAT(BandsDown(195), ElementsAre(Color::Black));
+}
+
+// After each change the mesh is the one that a filling anew gives, to the bit, and a list kept from the frame before draws
+// it. Where the colour alone has changed since the last filling, and had changed once before, the mesh was recoloured as it
+// stood. The text has colours of its own, a highlight, a bar and runs of emphasis.
+TEST_F(LabelTest, AMeshRecolouredIsTheOneFilledAnewAndIsDrawn) {
+    const auto label = Label::Create({.Control = {.Parent = view},
+                                      .Text = "<color=#00ff00>Top</color> <u>spin</u> ace",
+                                      .Alignment = TextAlignment::MiddleCenter,
+                                      .FontSize = 60,
+                                      .Outline = {Color{1, 0, 0}, 3},
+                                      .Style = FontStyleFlags::Highlight,
+                                      .Underlay = {.Color = Color{0, 0, 1}, .OffsetY = -1}});
+    Engine::TextGraphic& text = *label->TextComponent();
+    const struct {
+        std::string Name;
+        std::function<void()> Change;
+        bool Recolours;
+    } steps[] = {
+        {"a first fade, which fills it anew", [&] { label->SetAlpha(0.5f); }, false},
+        {"a fade", [&] { label->SetAlpha(0.4f); }, true},
+        {"a fade further", [&] { label->SetAlpha(0.3f); }, true},
+        {"another colour", [&] { label->SetColor({0.2f, 0.6f, 1, 0.3f}); }, true},
+        {"a fade, then a text",
+         [&] {
+             label->SetAlpha(0.6f);
+             label->SetText("<color=#ff8000>Back</color> <s>spin</s>");
+         },
+         false},
+        {"a fade, then a size",
+         [&] {
+             label->SetAlpha(0.7f);
+             text.Transform().SetSizeDelta({380, 160});
+         },
+         false},
+        {"a fade, then a font size",
+         [&] {
+             label->SetAlpha(0.9f);
+             text.EditSettings().FontSize = 40;
+         },
+         false},
+        {"a fade, then an outline of another colour",
+         [&] {
+             label->SetAlpha(0.8f);
+             text.EditEffects().Outline->Color = Color{0, 1, 1};
+         },
+         false},
+        {"a text, then a fade",
+         [&] {
+             label->SetText("<u>Top</u> <color=#ff8000>spin</color>");
+             label->SetAlpha(0.4f);
+         },
+         false},
+        {"opaque again", [&] { label->SetColor(Color::White); }, true},
+    };
+    Engine::DrawList kept;
+    kept.Build();
+    for (const auto& [name, change, recolours] : steps) {
+        SCOPED_TRACE(name);
+        const std::uint64_t filling = text.Filling();
+        change();
+        Engine::ExpectLikeANewList(kept, "drawn");
+        EXPECT_EQ(text.Filling() == filling, recolours);
+        const Engine::Mesh shown = text.CurrentMesh();
+
+        text.InvalidateMesh();
+        const Engine::Mesh& filled = text.CurrentMesh();
+        EXPECT_TRUE(shown.Vertices.size() == filled.Vertices.size() &&
+                    std::memcmp(shown.Vertices.data(), filled.Vertices.data(), filled.Vertices.size() * sizeof(Engine::Vertex)) ==
+                        0);
+        EXPECT_EQ(shown.Indices, filled.Indices);
+        // Drawn as filled anew, so that the next change meets the mesh where the list placed it.
+        kept.Build();
+    }
+}
+
+// Each step of a fade of a text that is cut short fills it again, as each filling reports it.
+TEST_F(LabelTest, AFadeOfATextCutShortReportsItInEachStep) {
+    const auto label = Label::Create({.Control = {.Parent = view, .Name = "title"}, .Text = "Far too long", .Width = 30});
+    label->ReportProblems();
+    Capture();
+    for (const float alpha : {0.8f, 0.6f, 0.4f}) {
+        Engine::ContentReport::Take();
+        label->SetAlpha(alpha);
+        Capture();
+        EXPECT_THAT(Engine::ContentReport::Take().Overflows, ElementsAre("/RootCanvas/View/title: Far too long")) << alpha;
+    }
 }
 
 TEST_F(LabelTest, LabelsOfEveryLookShareADrawCallAndRestWhenNothingChanges) {
