@@ -6,6 +6,7 @@
 #include "Client.Platforms.Desktop/Support/PhoneTest.h"
 #include "Infrastructure/Storage/Local/ProfileFile.h"
 #include "Quandrel.Games.Core/Security/Authentication.h"
+#include "Quandrel.Games.Core/Stores/EncryptedLocalStore.h"
 
 namespace Quandrel::Games::Vtx::Desktop {
 
@@ -118,8 +119,12 @@ TEST_F(SignInFlowTest, ARestoreThatCannotBeWrittenFailsAndIsNotTriedAgain) {
 
     const std::filesystem::path data = folder.Path() / "new/data";
     const std::filesystem::path aside = folder.Path() / "aside";
+    // The folder's entries are written on a thread of their own, and one still under way when the folder is swapped would
+    // make it anew: the backup notes its conflict just before asking, and the failed restore that a sign-in is due.
+    const auto entries = phone.Resolve<EncryptedLocalStore>();
     const auto screen = Make<AccountScreen>();
     screen->Choose = [&](Action cloud, Action, Action) {
+        entries->Flush();
         std::filesystem::rename(data, aside);
         std::filesystem::create_symlink("/dev/null", data);
         cloud();
@@ -127,6 +132,7 @@ TEST_F(SignInFlowTest, ARestoreThatCannotBeWrittenFailsAndIsNotTriedAgain) {
     EXPECT_EQ(SignIn(phone, screen).back(), "RestoreFailed");
     EXPECT_TRUE(restarts.empty());
 
+    entries->Flush();
     std::filesystem::remove(data);
     std::filesystem::rename(aside, data);
     phone.StartApp();
