@@ -120,8 +120,11 @@ private:
         const std::lock_guard lock(mutex);
         ready.push_back(
             {.Start = span.Start, .End = span.End, .Buffer = buffer, .Samples = buffer ? SoundSamples() : std::move(samples)});
-        --pending;
-        decoded.notify_all();
+        // A frame waits only for all that it asked for, so it is woken once, when that is here: woken at every piece, it
+        // would take the lock and sleep again as often, each time in a call to the system.
+        if (--pending == 0) {
+            decoded.notify_all();
+        }
     }
 
     /// On the decoding thread: a spare filled anew, as one of the same size keeps its memory, or else a new one.
