@@ -197,6 +197,15 @@ Task<> Leaderboards_TabContent::PrepareTextsOverFrames() {
         }
         entries.front().Row->PrepareTexts(model->Entries[index]);
     }
+
+    // Then the rest of those above, upwards: a tap on the selected tab scrolls the list to the top, binding nearly every row
+    // on the way, and a row tapped meanwhile opens its card over the list as it goes on moving.
+    for (int index = first - 1 - PlayersPreparedEachWay; index >= 0; --index) {
+        if (!co_await NextStillFrame()) {
+            co_return;
+        }
+        entries.front().Row->PrepareTexts(model->Entries[index]);
+    }
 }
 
 Task<bool> Leaderboards_TabContent::NextStillFrame() {
@@ -325,6 +334,8 @@ void Leaderboards_TabContent::ScrollToTop() {
         return;
     }
 
+    // Nor is the list still from the tap on, though it waits a little before it moves: its texts are prepared once it stops.
+    hasMoved = true;
     scrollView->ScrollToNorm(0.8f, std::nullopt, 0, {.Delay = 0.1f, .Easing = Ease::OutQuad});
 }
 

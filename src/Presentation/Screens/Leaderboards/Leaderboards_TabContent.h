@@ -78,7 +78,8 @@ private:
     void BuildAllRows();
     Task<> BuildRowsOverFrames();
     /// Fills the meshes of the other list's rows, and then shapes and lays out the texts of the players near the window, the
-    /// nearest first, so that rows that a fling brings into view need only fill their meshes.
+    /// nearest first, and of the rest above it, so that rows that a fling or the scroll to the top brings into view need only
+    /// fill their meshes.
     Task<> PrepareTextsOverFrames();
     /// Waits for the next frame in which the list has been still and open to touch for a while; false once it has gone.
     Task<bool> NextStillFrame();
