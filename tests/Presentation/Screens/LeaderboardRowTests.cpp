@@ -1,8 +1,10 @@
+#include "Engine/Platform/ContentReport.h"
 #include "Engine/Text/RecentTexts.h"
 #include "Engine/Text/TextGraphic.h"
 #include "Presentation/Atlases/Leaderboards.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardEntry.h"
 #include "Presentation/Screens/Leaderboards/LeaderboardRowMaterials.h"
+#include "Presentation/Screens/Leaderboards/Leaderboards_TabContent.h"
 #include "Presentation/Support/FrameTest.h"
 
 #include <algorithm>
@@ -134,6 +136,28 @@ TEST_F(LeaderboardRow, ARowBoundToAPlayerWhoseTextsItPreparedFindsThemShapedAndL
         row->Dispose();
         Step();
     }
+}
+
+TEST_F(LeaderboardRow, AListStillNearItsBottomShapesThePlayersAboveItUpToTheTopAhead) {
+    // The top player's name has a glyph that no font has, which is reported wherever the name is shaped.
+    auto list = std::make_shared<LeaderboardModel>();
+    for (int position = 1; position <= 120; ++position) {
+        LeaderboardEntryModel player = Player(false, false, false);
+        player.Name = position == 1 ? "\uE000" : "RIVAL";
+        player.Position = position;
+        player.UserId = std::to_string(position);
+        list->Entries.push_back(player);
+    }
+    list->ScrollToEntryNum = 120;
+    list->UserEntry = Player(true, false, false);
+
+    const auto content = Leaderboards_TabContent::Create(
+        {.Control = At(0, 0, 390, 580),
+         .Material = QdMaterial::Create(view, ShaderStore::AlphaSelfIllum(), Catalogues::TextureLibrary().Leaderboards())});
+    content->Bind(list);
+    const std::size_t reportsBefore = Engine::ContentReport::MissingReports();
+    Step(300);
+    EXPECT_GT(Engine::ContentReport::MissingReports(), reportsBefore);
 }
 
 } // namespace
