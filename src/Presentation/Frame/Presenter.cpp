@@ -140,12 +140,6 @@ void PresenterBase::TransitionMaking(const std::type_info& modelType, ModelFacto
     WatchNavigation(navigation, "TransitionTo", ScreenRegistry::NameOf(modelType)).SurfaceErrors();
 }
 
-void PresenterBase::ReplaceAllScreensWith(ScreenModel model) {
-    DisableTouchInput();
-    const Task<> navigation = ScreenManager()->ReplaceAll(model);
-    WatchNavigation(navigation, "ReplaceAllScreensWith", ScreenRegistry::NameOf(model.Type())).SurfaceErrors();
-}
-
 void PresenterBase::ReplacingAllMaking(const std::type_info& modelType, ModelFactory makeModel) {
     DisableTouchInput();
     const Task<> navigation = ScreenManager()->ReplaceAll(modelType, std::move(makeModel));

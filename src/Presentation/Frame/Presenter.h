@@ -93,9 +93,8 @@ protected:
     void TransitionToModelFrom(Args... args) {
         TransitionMaking(typeid(BuiltModel<Builder, Args...>), ModelFrom<Builder>(std::move(args)...), {}, nullptr);
     }
-    void ReplaceAllScreensWith(ScreenModel model);
-    /// The same, with the model made in the next frame, under the still of the screens, rather than beside taking it and
-    /// the touch's sounds. A failure to make it counts as the replacement's.
+    /// Replaces every screen with one of the model that `makeModel` makes in the next frame, under the still of the screens,
+    /// rather than beside taking it and the touch's sounds. A failure to make it counts as the replacement's.
     template <class Model>
     void ReplaceAllScreensWith(Callback<Model()> makeModel) {
         ReplacingAllMaking(typeid(Model), [makeModel]() -> ScreenModel { return makeModel(); });
