@@ -27,6 +27,35 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 
+/// The files of a folder, whose changes fail while the disk is full.
+class FillingDisk final : public ILocalStore {
+public:
+    explicit FillingDisk(const fs::path& folder) : files(Make<FileLocalStore>(folder)) {}
+
+    void Delete(const std::string& name) override {
+        Refuse();
+        files->Delete(name);
+    }
+    void DeleteAll() override { files->DeleteAll(); }
+    std::optional<std::string> Get(const std::string& name) override { return files->Get(name); }
+    bool Has(const std::string& name) override { return files->Has(name); }
+    void Set(const std::string& name, const std::string& value) override {
+        Refuse();
+        files->Set(name, value);
+    }
+
+    std::atomic<bool> IsFull = false;
+
+private:
+    void Refuse() const {
+        if (IsFull) {
+            throw fs::filesystem_error("Unable to write", std::make_error_code(std::errc::no_space_on_device));
+        }
+    }
+
+    Ref<ILocalStore> files;
+};
+
 class LocalStores : public testing::Test {
 protected:
     /// The store as a new run of the game would build it.
@@ -35,8 +64,20 @@ protected:
     }
     fs::path FileOf(const std::string& name) const { return data / Testing::HmacWithOpenssl("device", name); }
 
+    /// The entry's file can be neither replaced nor removed, even by an administrator: a folder that is not empty takes its
+    /// place, until Unblock puts the file back.
+    void Block(const std::string& name) const {
+        fs::rename(FileOf(name), away);
+        fs::create_directories(FileOf(name) / "in the way");
+    }
+    void Unblock(const std::string& name) const {
+        fs::remove_all(FileOf(name));
+        fs::rename(away, FileOf(name));
+    }
+
     Testing::TemporaryFolder folder;
     fs::path data = folder.Path() / "data";
+    fs::path away = folder.Path() / "away";
 };
 
 TEST_F(LocalStores, WriteFilesThatOpensslCanNameAndRead) {
@@ -61,11 +102,12 @@ TEST_F(LocalStores, AnEmptyValueSurvivesARestart) {
     EXPECT_EQ(Open()->Get("name"), "");
 }
 
-TEST_F(LocalStores, AFailedWriteLeavesTheOldEntry) {
+TEST_F(LocalStores, AFailedWriteLeavesTheOldEntryOnDisk) {
     Open()->Set("name", "old");
     fs::create_symlink("/dev/full", FileOf("name") += ".tmp");
 
-    EXPECT_THROW(Open()->Set("name", "new"), fs::filesystem_error);
+    const auto store = Open();
+    store->Set("name", "new");
     EXPECT_EQ(Open()->Get("name"), "old");
 }
 
@@ -261,40 +303,126 @@ TEST_F(BackgroundWrites, NothingIsLostWhenTheStoreEndsOrGoesBackToWritingAtOnce)
     ExpectToHold(*Open(), {{"b", "last"}, {"c", "46"}, {"d", "47"}}, " after the end");
 }
 
-TEST_F(BackgroundWrites, AFailedWriteIsLoggedAndLeavesTheOldEntry) {
+TEST_F(BackgroundWrites, AFailedWriteIsLoggedAndLeavesTheOldEntryOnDisk) {
     const Testing::LogCapture log({.Tags = {"LocalStore"}});
     Open()->Set("a", "old");
     fs::create_symlink("/dev/full", FileOf("a") += ".tmp");
 
-    // Until the write has failed, a read may still see the new value; once it has, the old one.
     encrypted->Set("a", "new");
-    encrypted->Flush();
-    EXPECT_EQ(encrypted->Get("a"), "old");
+    EXPECT_FALSE(encrypted->Flush());
+    EXPECT_EQ(encrypted->Get("a"), "new") << "kept to be written";
+    EXPECT_EQ(Open()->Get("a"), "old");
     EXPECT_THAT(log.Messages(), ElementsAre("Unable to write the local entry " + FileOf("a").filename().string() + "."));
 }
 
-TEST_F(BackgroundWrites, TheNextReadOfATextMadeByTheWriterTakesItAsWrittenOrTheOldEntryWhenTheWriteFailed) {
+TEST_F(BackgroundWrites, AFailedChangeIsKeptAndWrittenOnceTheDiskHasRoomAgain) {
+    /// A change to an entry that held "old", and what the entry then holds.
+    struct Change {
+        std::string Name;
+        std::function<void(ILocalStore&, const std::string&)> Make;
+        std::optional<std::string> Value;
+    };
+    const std::vector<Change> changes{
+        {"set", [](ILocalStore& store, const std::string& name) { store.Set(name, "new"); }, "new"},
+        {"made", [](ILocalStore& store, const std::string& name) { store.SetFrom(name, [] { return "new"; }); }, "new"},
+        {"deleted", [](ILocalStore& store, const std::string& name) { store.Delete(name); }, std::nullopt},
+    };
+    /// What has the store try again once the disk has room.
+    struct Trigger {
+        std::string Name;
+        std::function<void(Ref<EncryptedLocalStore>&)> Make;
+    };
+    const std::vector<Trigger> triggers{
+        {"next change",
+         [](Ref<EncryptedLocalStore>& store) {
+             store->Set("other", "1");
+             // What is read ahead is read after every change before it, and the writer tries nothing more meanwhile.
+             store->ReadAhead("other");
+             store->Get("other");
+         }},
+        {"flush", [](Ref<EncryptedLocalStore>& store) { EXPECT_TRUE(store->Flush()); }},
+        {"pause", [](Ref<EncryptedLocalStore>& store) { store->WriteInBackground(false); }},
+        {"end", [](Ref<EncryptedLocalStore>& store) { store = nullptr; }},
+    };
+
+    for (const bool inBackground : {true, false}) {
+        for (const Change& change : changes) {
+            for (const Trigger& trigger : triggers) {
+                const std::string name = change.Name + " " + trigger.Name + (inBackground ? "" : " at once");
+                Open()->Set(name, "old");
+                const auto disk = Make<FillingDisk>(data);
+                auto store = Make<EncryptedLocalStore>("device", disk);
+                store->WriteInBackground(inBackground);
+                store->ReadAhead(name);
+
+                disk->IsFull = true;
+                change.Make(*store, name);
+                EXPECT_FALSE(store->Flush()) << name;
+                EXPECT_EQ(store->Get(name), change.Value) << name << ": the store still answers with the change";
+                store->ReadAhead(name);
+                EXPECT_EQ(store->Has(name), change.Value.has_value()) << name << " read ahead";
+                EXPECT_EQ(store->Get(name), change.Value) << name << " read ahead";
+
+                disk->IsFull = false;
+                EXPECT_EQ(Open()->TryGet(name), "old") << name << " not written yet";
+                trigger.Make(store);
+                EXPECT_EQ(Open()->TryGet(name), change.Value) << name << " written after the " << trigger.Name;
+                if (store) {
+                    EXPECT_TRUE(store->Flush()) << name;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(BackgroundWrites, AFailedChangeGivesWayToALaterOneAndGoesWithEverythingElse) {
+    fs::create_symlink("/dev/full", FileOf("a") += ".tmp");
+    encrypted->Set("a", "first");
+    encrypted->Set("b", "kept");
+    EXPECT_FALSE(encrypted->Flush());
+    fs::remove(FileOf("a") += ".tmp");
+    encrypted->Set("a", "second");
+    EXPECT_TRUE(encrypted->Flush());
+    EXPECT_EQ(Open()->Get("a"), "second");
+
+    Open()->Set("c", "old");
+    Block("c");
+    encrypted->Set("c", "unwritten");
+    EXPECT_FALSE(encrypted->Flush());
+    Unblock("c");
+    encrypted->DeleteAll();
+    EXPECT_TRUE(encrypted->Flush()) << "nothing is left to write";
+    EXPECT_FALSE(encrypted->Has("c"));
+    encrypted->Set("d", "after");
+    encrypted->Flush();
+    EXPECT_FALSE(Open()->Has("c")) << "not brought back";
+    EXPECT_EQ(Open()->Get("d"), "after");
+}
+
+TEST_F(BackgroundWrites, TheNextReadOfATextMadeByTheWriterTakesItAsMadeOrTheOldEntryWhenItCouldNotBeMade) {
     const Testing::LogCapture log({.Tags = {"LocalStore"}});
-    /// What becomes of the text or its file, and what the first read after the write gives.
+    /// What becomes of the text or its file, and what the reads after the write give.
     struct Case {
         std::string Name;
         std::function<std::string()> Make;
         bool DiskFull = false;
         std::optional<std::string> Read;
+        bool IsKeptToBeWritten = false;
     };
     const std::vector<Case> cases{
         {"written", [] { return "new"; }, false, "new"},
-        {"disk full", [] { return "new"; }, true, "old"},
+        {"disk full", [] { return "new"; }, true, "new", true},
         {"not made", []() -> std::string { throw std::runtime_error("no text"); }, false, "old"},
     };
     for (const Case& c : cases) {
         Open()->Set(c.Name, "old");
+        const fs::path full = FileOf(c.Name) += ".tmp";
         if (c.DiskFull) {
-            fs::create_symlink("/dev/full", FileOf(c.Name) += ".tmp");
+            fs::create_symlink("/dev/full", full);
         }
         encrypted->SetFrom(c.Name, c.Make);
-        encrypted->Flush();
-        const bool written = c.Read == "new";
+        EXPECT_EQ(encrypted->Flush(), !c.IsKeptToBeWritten) << c.Name;
+        const bool written = c.Read == "new" && !c.IsKeptToBeWritten;
         if (written) {
             // Only the text kept from the write reads right: the file is not decrypted again.
             QdFile::WriteAllText(FileOf(c.Name), "damaged");
@@ -304,7 +432,12 @@ TEST_F(BackgroundWrites, TheNextReadOfATextMadeByTheWriterTakesItAsWrittenOrTheO
         if (written) {
             EXPECT_ANY_THROW(encrypted->Get(c.Name)) << "kept for one read only";
         } else {
-            EXPECT_EQ(encrypted->Get(c.Name), "old") << c.Name << " read again";
+            EXPECT_EQ(encrypted->Get(c.Name), c.Read) << c.Name << " read again";
+        }
+        if (c.DiskFull) {
+            fs::remove(full);
+            EXPECT_TRUE(encrypted->Flush()) << c.Name;
+            EXPECT_EQ(Open()->Get(c.Name), "new") << c.Name << " once there is room";
         }
     }
     EXPECT_EQ(log.Messages().size(), 2U) << "the failed write and the text not made";

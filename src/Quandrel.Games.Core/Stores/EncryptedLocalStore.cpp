@@ -6,12 +6,18 @@
 
 #include <exception>
 #include <ranges>
+#include <utility>
+#include <vector>
 
 namespace Quandrel::Games {
 
 namespace {
 
 constexpr AesEncryptor Encryptor(100);
+
+void LogFailure(const std::string& encryptedName) {
+    QdLog::GetForTag("LocalStore")->Error("Unable to write the local entry " + encryptedName + ".", std::current_exception());
+}
 
 } // namespace
 
@@ -38,14 +44,18 @@ void EncryptedLocalStore::WriteInBackground(bool inBackground) {
     if (inBackground && !writer) {
         writer = std::make_unique<OrderedWriter>("LocalStoreWrite");
     } else if (!inBackground) {
+        Flush();
         writer.reset();
     }
 }
 
-void EncryptedLocalStore::Flush() {
+bool EncryptedLocalStore::Flush() {
+    RetryFailed();
     if (writer) {
         writer->Flush();
     }
+    const std::lock_guard lock(pendingMutex);
+    return failed.empty();
 }
 
 void EncryptedLocalStore::ReadAhead(const std::string& name) {
@@ -73,11 +83,7 @@ void EncryptedLocalStore::Delete(const std::string& name) {
     }
     const std::string encryptedName = GetEncryptedName(name);
     encryptedNames.erase(name);
-    if (!writer) {
-        inner->Delete(encryptedName);
-        return;
-    }
-    Post(encryptedName, {.IsDeletion = true}, [this, encryptedName] { inner->Delete(encryptedName); });
+    Attempt(encryptedName, Keep(encryptedName, {.Name = name, .IsDeletion = true}));
 }
 
 void EncryptedLocalStore::DeleteAll() {
@@ -88,6 +94,12 @@ void EncryptedLocalStore::DeleteAll() {
         Taken(name, read);
     }
     readAhead.clear();
+    {
+        // What could not be written goes with the rest.
+        const std::lock_guard lock(pendingMutex);
+        pending.clear();
+        failed.clear();
+    }
     inner->DeleteAll();
 }
 
@@ -101,12 +113,14 @@ std::optional<std::string> EncryptedLocalStore::Get(const std::string& name) {
         return entry.Value;
     }
     const std::string& encryptedName = GetEncryptedName(name);
-    if (auto entry = PendingEntry(encryptedName)) {
-        if (entry->IsDeletion || entry->Value) {
-            return std::move(entry->Value);
-        }
-        // The writer is still to make the text, which it has then written.
+    auto entry = PendingEntry(encryptedName);
+    if (entry && !entry->IsDeletion && !entry->Value) {
+        // The writer is still to make the text, which it has then written, or kept if it could not.
         Flush();
+        entry = PendingEntry(encryptedName);
+    }
+    if (entry && (entry->IsDeletion || entry->Value)) {
+        return std::move(entry->Value);
     }
     return Read(name, encryptedName);
 }
@@ -117,9 +131,13 @@ std::optional<std::string> EncryptedLocalStore::Read(const std::string& name, co
     });
 }
 
-EncryptedLocalStore::ReadAheadEntry EncryptedLocalStore::ReadEntry(const std::string& name,
-                                                                   const std::string& encryptedName) const {
+EncryptedLocalStore::ReadAheadEntry EncryptedLocalStore::ReadEntry(const std::string& name, const std::string& encryptedName) {
     ReadAheadEntry entry{.EncryptedName = encryptedName};
+    // A change that could not be written is newer than what the inner store holds.
+    if (auto kept = PendingEntry(encryptedName); kept && (kept->IsDeletion || kept->Value)) {
+        entry.Value = std::move(kept->Value);
+        return entry;
+    }
     try {
         entry.Value = Read(name, encryptedName);
     } catch (...) {
@@ -150,12 +168,7 @@ bool EncryptedLocalStore::Has(const std::string& name) {
 void EncryptedLocalStore::Set(const std::string& name, const std::string& value) {
     const std::string& encryptedName = GetEncryptedName(name);
     readAhead.erase(name);
-    if (!writer) {
-        inner->Set(encryptedName, Encrypt(name, value));
-        return;
-    }
-    Post(encryptedName, {.Value = value},
-         [this, name, value, encryptedName] { inner->Set(encryptedName, Encrypt(name, value)); });
+    Attempt(encryptedName, Keep(encryptedName, {.Name = name, .Value = value}));
 }
 
 void EncryptedLocalStore::SetFrom(const std::string& name, std::function<std::string()> make) {
@@ -164,19 +177,24 @@ void EncryptedLocalStore::SetFrom(const std::string& name, std::function<std::st
         return;
     }
     const std::string& encryptedName = GetEncryptedName(name);
-    // The next Get takes the text as written, as it would an entry read ahead, rather than decrypting it again; where the
-    // text cannot be made or written, what the entry still holds.
+    // The next Get takes the text as written or kept to be written, as it would an entry read ahead, rather than decrypting
+    // it again; where the text cannot be made, what the entry still holds.
     const auto written = std::make_shared<std::promise<ReadAheadEntry>>();
     readAhead[name] = written->get_future().share();
-    Post(encryptedName, {}, [this, name, make = std::move(make), encryptedName, written] {
+    const std::uint64_t change = Keep(encryptedName, {.Name = name});
+    writer->PostAfterFrame([this, name, make = std::move(make), encryptedName, change, written] {
+        std::string text;
         try {
-            std::string text = make();
-            inner->Set(encryptedName, Encrypt(name, text));
-            written->set_value({.EncryptedName = encryptedName, .Value = std::move(text)});
+            text = make();
         } catch (...) {
+            LogFailure(encryptedName);
+            Drop(encryptedName, change);
             written->set_value(ReadEntry(name, encryptedName));
-            throw;
+            return;
         }
+        Made(encryptedName, change, text);
+        Write(encryptedName, change);
+        written->set_value({.EncryptedName = encryptedName, .Value = std::move(text)});
     });
 }
 
@@ -197,10 +215,6 @@ const EncryptedLocalStore::ReadAheadEntry& EncryptedLocalStore::Taken(const std:
 }
 
 std::optional<EncryptedLocalStore::Pending> EncryptedLocalStore::PendingEntry(const std::string& encryptedName) {
-    if (!writer) {
-        return std::nullopt;
-    }
-
     const std::lock_guard lock(pendingMutex);
     if (const auto found = pending.find(encryptedName); found != pending.end()) {
         return found->second;
@@ -208,25 +222,97 @@ std::optional<EncryptedLocalStore::Pending> EncryptedLocalStore::PendingEntry(co
     return std::nullopt;
 }
 
-void EncryptedLocalStore::Post(const std::string& encryptedName, Pending entry, std::function<void()> change) {
-    const std::lock_guard lock(pendingMutex);
-    const std::uint64_t number = ++lastChange;
-    entry.Change = number;
-    pending[encryptedName] = std::move(entry);
-    // Nobody waits for a change but by flushing: encrypting and writing it begin once the frame has done its own work.
-    writer->PostAfterFrame([this, encryptedName, number, change = std::move(change)] {
-        try {
-            change();
-        } catch (...) {
-            QdLog::GetForTag("LocalStore")
-                ->Error("Unable to write the local entry " + encryptedName + ".", std::current_exception());
-        }
+std::uint64_t EncryptedLocalStore::Keep(const std::string& encryptedName, Pending entry) {
+    std::vector<std::pair<std::string, std::uint64_t>> due;
+    std::uint64_t change = 0;
+    {
+        const std::lock_guard lock(pendingMutex);
+        due = TakeFailed();
+        change = entry.Change = ++lastChange;
+        pending[encryptedName] = std::move(entry);
+    }
+    for (const auto& [failedName, failedChange] : due) {
+        Attempt(failedName, failedChange);
+    }
+    return change;
+}
 
-        const std::lock_guard done(pendingMutex);
-        if (const auto found = pending.find(encryptedName); found != pending.end() && found->second.Change == number) {
-            pending.erase(found);
+void EncryptedLocalStore::Write(const std::string& encryptedName, std::uint64_t change) {
+    std::optional<Pending> entry;
+    {
+        const std::lock_guard lock(pendingMutex);
+        if (const auto found = pending.find(encryptedName); found != pending.end() && found->second.Change == change) {
+            entry = found->second;
         }
-    });
+    }
+    if (!entry) {
+        return;
+    }
+
+    bool isWritten = false;
+    try {
+        if (entry->IsDeletion) {
+            inner->Delete(encryptedName);
+        } else {
+            inner->Set(encryptedName, Encrypt(entry->Name, entry->Value.value()));
+        }
+        isWritten = true;
+    } catch (...) {
+        LogFailure(encryptedName);
+    }
+
+    const std::lock_guard lock(pendingMutex);
+    if (const auto found = pending.find(encryptedName); found != pending.end() && found->second.Change == change) {
+        if (isWritten) {
+            pending.erase(found);
+        } else {
+            failed.insert(encryptedName);
+        }
+    }
+}
+
+void EncryptedLocalStore::Made(const std::string& encryptedName, std::uint64_t change, const std::string& text) {
+    const std::lock_guard lock(pendingMutex);
+    if (const auto found = pending.find(encryptedName); found != pending.end() && found->second.Change == change) {
+        found->second.Value = text;
+    }
+}
+
+void EncryptedLocalStore::Drop(const std::string& encryptedName, std::uint64_t change) {
+    const std::lock_guard lock(pendingMutex);
+    if (const auto found = pending.find(encryptedName); found != pending.end() && found->second.Change == change) {
+        pending.erase(found);
+    }
+}
+
+std::vector<std::pair<std::string, std::uint64_t>> EncryptedLocalStore::TakeFailed() {
+    std::vector<std::pair<std::string, std::uint64_t>> due;
+    due.reserve(failed.size());
+    for (const std::string& encryptedName : failed) {
+        due.emplace_back(encryptedName, pending.at(encryptedName).Change);
+    }
+    failed.clear();
+    return due;
+}
+
+void EncryptedLocalStore::RetryFailed() {
+    std::vector<std::pair<std::string, std::uint64_t>> due;
+    {
+        const std::lock_guard lock(pendingMutex);
+        due = TakeFailed();
+    }
+    for (const auto& [encryptedName, change] : due) {
+        Attempt(encryptedName, change);
+    }
+}
+
+void EncryptedLocalStore::Attempt(const std::string& encryptedName, std::uint64_t change) {
+    if (!writer) {
+        Write(encryptedName, change);
+        return;
+    }
+    // Nobody waits for a change but by flushing: encrypting and writing it begin once the frame has done its own work.
+    writer->PostAfterFrame([this, encryptedName, change] { Write(encryptedName, change); });
 }
 
 } // namespace Quandrel::Games

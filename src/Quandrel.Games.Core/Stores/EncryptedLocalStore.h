@@ -11,6 +11,8 @@
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace Quandrel::Games {
 
@@ -19,6 +21,8 @@ namespace Quandrel::Games {
 /// that reading a text written by SetFrom waits for the writer, and then takes that text rather than decrypting it.
 /// DeleteAll always waits for what is still to be written, and then empties the folder on the calling thread.
 /// An entry can be read and decrypted ahead on the writer's thread, so that the Get that needs it costs no key derivation.
+/// A change that fails to be written is logged and kept, and its reads still see it; it is tried again with the next change or
+/// flush, in either mode, until it is written or a later change replaces it.
 class EncryptedLocalStore final : public ILocalStore {
 public:
     EncryptedLocalStore(std::string cryptoKey, Ref<ILocalStore> inner)
@@ -40,8 +44,9 @@ public:
     /// Off: writes what waits, then writes on the calling thread again, as a store that the system may end at any moment must.
     void WriteInBackground(bool inBackground);
 
-    /// Waits until every earlier change has reached the inner store.
-    void Flush();
+    /// Tries again every change that failed, and waits until every earlier change has had its attempt. Whether all of them
+    /// have reached the inner store.
+    bool Flush();
 
     /// Reads and decrypts the entry on the writer's thread, after every earlier change; the next Get of it takes that
     /// text, or its error, waiting for it if need be. A change to the entry meanwhile drops what was read. Without the
@@ -57,9 +62,10 @@ public:
     void SetFrom(const std::string& name, std::function<std::string()> make) override;
 
 private:
-    /// A change that the writer has not made yet.
+    /// A change that has not reached the inner store yet.
     struct Pending {
         std::uint64_t Change = 0;
+        std::string Name; ///< The entry's own, which its password is made of.
         bool IsDeletion = false;
         std::optional<std::string> Value; ///< Absent for a deletion, or while the writer has still to make the text.
     };
@@ -76,14 +82,27 @@ private:
         std::exception_ptr Error;
     };
     /// Read, or why it could not be; on any thread.
-    ReadAheadEntry ReadEntry(const std::string& name, const std::string& encryptedName) const;
+    ReadAheadEntry ReadEntry(const std::string& name, const std::string& encryptedName);
 
     /// What was read ahead of the entry, once read; its name in the inner store is known from then on.
     const ReadAheadEntry& Taken(const std::string& name, const std::shared_future<ReadAheadEntry>& read);
 
-    /// What the writer has still to do to the entry, if anything.
+    /// What has still to reach the inner store of the entry, if anything.
     std::optional<Pending> PendingEntry(const std::string& encryptedName);
-    void Post(const std::string& encryptedName, Pending entry, std::function<void()> change);
+    /// Keeps the change until it has been written, and has what failed before tried again; the change's number.
+    std::uint64_t Keep(const std::string& encryptedName, Pending entry);
+    /// Writes the entry's change of that number, unless a later change has replaced it; kept for the next attempt should it fail.
+    void Write(const std::string& encryptedName, std::uint64_t change);
+    /// Sets the text that the writer has made for the change of that number, unless a later change has replaced it.
+    void Made(const std::string& encryptedName, std::uint64_t change, const std::string& text);
+    /// Drops the change of that number, unless a later change has replaced it: it is not to be written.
+    void Drop(const std::string& encryptedName, std::uint64_t change);
+    /// Under the lock: the changes whose write failed, by their number, which count as failed no longer.
+    std::vector<std::pair<std::string, std::uint64_t>> TakeFailed();
+    /// Has every change whose write failed tried again.
+    void RetryFailed();
+    /// Has the change of that number written: by the writer, or else at once.
+    void Attempt(const std::string& encryptedName, std::uint64_t change);
 
     std::string cryptoKey;
     Ref<ILocalStore> inner;
@@ -92,6 +111,7 @@ private:
 
     std::mutex pendingMutex;
     std::unordered_map<std::string, Pending> pending; ///< By encrypted name.
+    std::unordered_set<std::string> failed;           ///< Of those pending, the ones whose last attempt failed.
     std::uint64_t lastChange = 0;
     std::unique_ptr<OrderedWriter> writer; ///< Last, so that its thread ends before what its jobs use.
 };
