@@ -74,8 +74,9 @@ void UserProfileStorageManager::Replace(const Ref<IVersionedUserProfileDto>& dto
 }
 
 void UserProfileStorageManager::Delete() {
-    superseded->Set(provider->TryGet());
     store->Delete();
+    // Only once it is gone: a profile that could not be deleted goes on saving.
+    superseded->Set(provider->TryGet());
 }
 
 } // namespace Quandrel::Games::Vtx::Infrastructure

@@ -33,7 +33,8 @@ public:
     /// Waits for one attempt at writing what is queued.
     void Flush();
 
-    // Both supersede the live profile; the game is expected to restart. A record that cannot be written throws instead.
+    // Both supersede the live profile; the game is expected to restart. A record that cannot be written, or a profile that
+    // cannot be deleted, throws instead.
     void Replace(const Ref<IVersionedUserProfileDto>& dto);
     void Delete();
 

@@ -372,6 +372,30 @@ TEST_F(Saving, ARestoreThatFailsLeavesTheProfileSaving) {
     EXPECT_EQ(NameOnDisk(), "Still here");
 }
 
+TEST_F(Saving, ADeletionThatFailsLeavesTheProfileSavingAndCanBeTriedAgain) {
+    Rename("Saved");
+    EndFrame();
+    // The profile's file can be neither replaced nor removed, even by an administrator, while a folder takes its place.
+    const fs::path away = folder.Path() / "away";
+    fs::rename(file.Path(), away);
+    fs::create_directories(file.Path() / "in the way");
+    Rename("Waiting");
+    EndFrame();
+
+    EXPECT_ANY_THROW(game->Resolve<IDeleteUserProfileDto>()->Execute());
+    fs::remove_all(file.Path());
+    fs::rename(away, file.Path());
+    EndFrame();
+    EXPECT_EQ(NameOnDisk(), "Waiting") << "what waited to be written";
+    Rename("Still saving");
+    EndFrame();
+    EXPECT_EQ(NameOnDisk(), "Still saving");
+
+    game->Resolve<IDeleteUserProfileDto>()->Execute();
+    Launch();
+    EXPECT_FALSE(Load());
+}
+
 TEST_F(Saving, ADeletedProfileIsNotSavedAgain) {
     Rename("Saved");
     EndFrame();

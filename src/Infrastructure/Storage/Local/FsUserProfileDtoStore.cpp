@@ -123,11 +123,17 @@ void FsUserProfileDtoStore::Replace(const Ref<IVersionedUserProfileDto>& dto) {
 
 void FsUserProfileDtoStore::Delete() {
     DropReadAhead();
+    // As for a replacement: the profile stays live should this fail, and what could not be written waits again.
+    const auto unwritten = threadedSaver.Flush();
     threadedSaver.Discard();
     try {
         WithFile([](const ProfileFile& it) { it.Delete(); });
-    } catch (const std::exception&) {
+    } catch (...) {
         logger->Error("Unable to delete UserProfile.", std::current_exception());
+        if (unwritten) {
+            threadedSaver.Save(unwritten);
+        }
+        throw;
     }
 }
 

@@ -48,7 +48,7 @@ public:
     /// Waits for one attempt at what is queued.
     void Flush() { threadedSaver.Flush(); }
 
-    /// Deletes the profile, what is queued and every kept copy.
+    /// Deletes the profile, what is queued and every kept copy. When that fails it throws, and what was queued stays so.
     void Delete();
     bool Exists();
 
