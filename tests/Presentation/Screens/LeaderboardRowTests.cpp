@@ -6,6 +6,7 @@
 #include "Presentation/Screens/Leaderboards/LeaderboardRowMaterials.h"
 #include "Presentation/Screens/Leaderboards/Leaderboards_TabContent.h"
 #include "Presentation/Support/FrameTest.h"
+#include "Quandrel.Games.Core.Engine/Rendering/QdTexture.h"
 
 #include <algorithm>
 #include <memory>
@@ -138,11 +139,13 @@ TEST_F(LeaderboardRow, ARowBoundToAPlayerWhoseTextsItPreparedFindsThemShapedAndL
     }
 }
 
-TEST_F(LeaderboardRow, AListStillNearItsBottomShapesThePlayersAboveItUpToTheTopAhead) {
-    // The top player's name has a glyph that no font has, which is reported wherever the name is shaped.
+TEST_F(LeaderboardRow, AListStillNearItsBottomReadiesThePlayersAboveItUpToTheTopAhead) {
+    // The top player's name has a glyph that no font has, which is reported wherever the name is shaped, and they alone wear
+    // their avatar.
     auto list = std::make_shared<LeaderboardModel>();
     for (int position = 1; position <= 120; ++position) {
         LeaderboardEntryModel player = Player(false, false, false);
+        player.AvatarId = position == 1 ? AvatarId::Tennis : AvatarId::Ball;
         player.Name = position == 1 ? "\uE000" : "RIVAL";
         player.Position = position;
         player.UserId = std::to_string(position);
@@ -158,6 +161,12 @@ TEST_F(LeaderboardRow, AListStillNearItsBottomShapesThePlayersAboveItUpToTheTopA
     const std::size_t reportsBefore = Engine::ContentReport::MissingReports();
     Step(300);
     EXPECT_GT(Engine::ContentReport::MissingReports(), reportsBefore);
+
+    // Their picture was loaded, and is held by the list until it ends, rather than loaded by the row that scrolls to them.
+    const Ref<QdTexture> picture = Catalogues::TextureLibrary().Avatar(AvatarId::Tennis);
+    content->Dispose();
+    Step();
+    EXPECT_TRUE(picture->IsDisposed());
 }
 
 } // namespace

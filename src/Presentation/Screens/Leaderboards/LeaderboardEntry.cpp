@@ -158,7 +158,7 @@ void LeaderboardEntry::BuildPlayer(const LeaderboardEntryModel& model) {
     const auto frame = CreateImage("frame", TopLeft().Offset(68, 0), Atlas.Frame_Default_Leaderboard());
     avatarId = model.AvatarId;
     imgAvatar = Image::Create({.Control = {.Parent = frame, .Layout = CenteredAt(36, -35), .Name = "avatar", .ScaleF = 0.38f},
-                               .Texture = TextureLibrary().Avatar(model.AvatarId)});
+                               .Texture = materials->Avatar(model.AvatarId)});
 
     nameWidth = model.NameWidth();
     BuildName(model.IsGoldenLeague);
@@ -291,7 +291,7 @@ void LeaderboardEntry::Bind(const LeaderboardEntryModel& model) {
     ShowVipParts(model.IsVip);
 
     if (std::exchange(avatarId, model.AvatarId) != model.AvatarId) {
-        imgAvatar->Material()->SetMainTexture(TextureLibrary().Avatar(model.AvatarId));
+        imgAvatar->Material()->SetMainTexture(materials->Avatar(model.AvatarId));
     }
     onlineIndicator->SetEnabled(model.IsOnline);
     badges->Bind(model.Badges);

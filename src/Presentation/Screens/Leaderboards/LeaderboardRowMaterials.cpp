@@ -1,8 +1,10 @@
 #include "Presentation/Screens/Leaderboards/LeaderboardRowMaterials.h"
 
+#include "Presentation/Bases/Catalogues.h"
 #include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Gui.h"
 #include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
+#include "Quandrel.Games.Core.Engine/Rendering/QdTexture.h"
 
 #include <utility>
 
@@ -26,6 +28,15 @@ const Ref<QdMaterial>& LeaderboardRowMaterials::GoldenHalftone() {
             CreateSilhouetteMaterial(scope.Lock(), common->MainTexture(), QdColor::FromHex("310000").WithAlpha(0.5f));
     }
     return goldenHalftone;
+}
+
+const Ref<QdTexture>& LeaderboardRowMaterials::Avatar(AvatarId id) {
+    Ref<QdTexture>& texture = avatars[id];
+    if (!texture) {
+        texture = Catalogues::TextureLibrary().Avatar(id);
+        texture->Retain(scope.Lock());
+    }
+    return texture;
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::Leaderboards

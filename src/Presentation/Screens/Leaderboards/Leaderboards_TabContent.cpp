@@ -185,8 +185,8 @@ Task<> Leaderboards_TabContent::PrepareTextsOverFrames() {
         }
     }
 
-    // Then the players outwards from the window, one in each frame: preparing a player costs about two thirds as much as
-    // binding a row.
+    // Then the players outwards from the window, one in each frame: preparing a player, their texts and their avatar's
+    // picture, costs about two thirds as much as binding a row.
     for (int step = 0; step < 2 * PlayersPreparedEachWay; ++step) {
         const int index = step % 2 == 0 ? first + poolSize + step / 2 : first - 1 - step / 2;
         if (index < 0 || index >= RowCount()) {
@@ -195,7 +195,7 @@ Task<> Leaderboards_TabContent::PrepareTextsOverFrames() {
         if (!co_await NextStillFrame()) {
             co_return;
         }
-        entries.front().Row->PrepareTexts(model->Entries[index]);
+        PreparePlayer(index);
     }
 
     // Then the rest of those above, upwards: a tap on the selected tab scrolls the list to the top, binding nearly every row
@@ -204,8 +204,14 @@ Task<> Leaderboards_TabContent::PrepareTextsOverFrames() {
         if (!co_await NextStillFrame()) {
             co_return;
         }
-        entries.front().Row->PrepareTexts(model->Entries[index]);
+        PreparePlayer(index);
     }
+}
+
+void Leaderboards_TabContent::PreparePlayer(int index) const {
+    const LeaderboardEntryModel& player = model->Entries[index];
+    entries.front().Row->PrepareTexts(player);
+    rowMaterials->Avatar(player.AvatarId);
 }
 
 Task<bool> Leaderboards_TabContent::NextStillFrame() {

@@ -77,10 +77,11 @@ private:
     void BuildShownRows();
     void BuildAllRows();
     Task<> BuildRowsOverFrames();
-    /// Fills the meshes of the other list's rows, and then shapes and lays out the texts of the players near the window, the
-    /// nearest first, and of the rest above it, so that rows that a fling or the scroll to the top brings into view need only
-    /// fill their meshes.
+    /// Fills the meshes of the other list's rows, and then prepares the players near the window, the nearest first, and the
+    /// rest above it, so that rows that a fling or the scroll to the top brings into view need only fill their meshes.
     Task<> PrepareTextsOverFrames();
+    /// Shapes and lays out the texts of the player of that index, and loads their avatar's picture, for a row bound to them.
+    void PreparePlayer(int index) const;
     /// Waits for the next frame in which the list has been still and open to touch for a while; false once it has gone.
     Task<bool> NextStillFrame();
     /// Fills the meshes of the row of a slot of the pool, the one past the pool's being the player's own, while the list is
