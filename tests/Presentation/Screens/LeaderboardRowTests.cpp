@@ -139,7 +139,7 @@ TEST_F(LeaderboardRow, ARowBoundToAPlayerWhoseTextsItPreparedFindsThemShapedAndL
     }
 }
 
-TEST_F(LeaderboardRow, AListStillNearItsBottomReadiesThePlayersAboveItUpToTheTopAhead) {
+TEST_F(LeaderboardRow, AListStillNearItsBottomReadiesThePlayersAboveItUpToTheTopWithinASecondAndAHalf) {
     // The top player's name has a glyph that no font has, which is reported wherever the name is shaped, and they alone wear
     // their avatar.
     auto list = std::make_shared<LeaderboardModel>();
@@ -159,7 +159,8 @@ TEST_F(LeaderboardRow, AListStillNearItsBottomReadiesThePlayersAboveItUpToTheTop
          .Material = QdMaterial::Create(view, ShaderStore::AlphaSelfIllum(), Catalogues::TextureLibrary().Leaderboards())});
     content->Bind(list);
     const std::size_t reportsBefore = Engine::ContentReport::MissingReports();
-    Step(300);
+    // The player may scroll it to the top soon after it has come to rest.
+    Step(90);
     EXPECT_GT(Engine::ContentReport::MissingReports(), reportsBefore);
 
     // Their picture was loaded, and is held by the list until it ends, rather than loaded by the row that scrolls to them.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::Leaderboards {
@@ -29,8 +30,13 @@ constexpr float IntroDistance = 380;
 // the 11 that it drags through. Nearer players are prepared first, and the rest would only take the places of the texts of
 // the screens shown before among the recent texts.
 constexpr int PlayersPreparedEachWay = 40;
-// A quarter of a second: a list just shown is about to play its opening scroll.
-constexpr int StillFramesBeforePreparing = 15;
+// Preparing three costs about a third of a frame in which the list scrolls to the top over players not prepared, which would
+// spend as much again on them: a list is often still for only a second or two before it is scrolled or a card is opened.
+constexpr std::size_t PlayersPreparedEachFrame = 3;
+// Touch comes back only once the opening scroll has ended, so that a list open to touch and still for a few frames has come to
+// rest; but a tap on the selected tab, which counts as a move, begins a scroll that first waits six frames, a tenth of a second.
+constexpr float ScrollToTopDelay = 0.1f;
+constexpr int StillFramesBeforePreparing = 8;
 
 /// Of what is switched on below the object, as it would be drawn once shown.
 void FillMeshesAhead(const Engine::SceneObject& object) {
@@ -185,27 +191,33 @@ Task<> Leaderboards_TabContent::PrepareTextsOverFrames() {
         }
     }
 
-    // Then the players outwards from the window, one in each frame: preparing a player, their texts and their avatar's
-    // picture, costs about two thirds as much as binding a row.
-    for (int step = 0; step < 2 * PlayersPreparedEachWay; ++step) {
-        const int index = step % 2 == 0 ? first + poolSize + step / 2 : first - 1 - step / 2;
-        if (index < 0 || index >= RowCount()) {
-            continue;
-        }
+    // Then the players, a few in each frame: preparing one, their texts and their avatar's picture, costs about two thirds as
+    // much as binding a row.
+    const std::vector<int> players = PlayersToPrepare(first);
+    for (std::size_t next = 0; next < players.size(); next += PlayersPreparedEachFrame) {
         if (!co_await NextStillFrame()) {
             co_return;
         }
-        PreparePlayer(index);
+        for (const int index : std::span(players).subspan(next, std::min(PlayersPreparedEachFrame, players.size() - next))) {
+            PreparePlayer(index);
+        }
     }
+}
 
-    // Then the rest of those above, upwards: a tap on the selected tab scrolls the list to the top, binding nearly every row
-    // on the way, and a row tapped meanwhile opens its card over the list as it goes on moving.
-    for (int index = first - 1 - PlayersPreparedEachWay; index >= 0; --index) {
-        if (!co_await NextStillFrame()) {
-            co_return;
+std::vector<int> Leaderboards_TabContent::PlayersToPrepare(int first) const {
+    // Outwards from the window, and then the rest of those above, upwards: a tap on the selected tab scrolls the list to the
+    // top, binding nearly every row on the way, and a row tapped meanwhile opens its card over the list as it goes on moving.
+    std::vector<int> players;
+    for (int step = 0; step < 2 * PlayersPreparedEachWay; ++step) {
+        if (const int index = step % 2 == 0 ? first + poolSize + step / 2 : first - 1 - step / 2;
+            index >= 0 && index < RowCount()) {
+            players.push_back(index);
         }
-        PreparePlayer(index);
     }
+    for (int index = first - 1 - PlayersPreparedEachWay; index >= 0; --index) {
+        players.push_back(index);
+    }
+    return players;
 }
 
 void Leaderboards_TabContent::PreparePlayer(int index) const {
@@ -342,7 +354,7 @@ void Leaderboards_TabContent::ScrollToTop() {
 
     // Nor is the list still from the tap on, though it waits a little before it moves: its texts are prepared once it stops.
     hasMoved = true;
-    scrollView->ScrollToNorm(0.8f, std::nullopt, 0, {.Delay = 0.1f, .Easing = Ease::OutQuad});
+    scrollView->ScrollToNorm(0.8f, std::nullopt, 0, {.Delay = ScrollToTopDelay, .Easing = Ease::OutQuad});
 }
 
 float Leaderboards_TabContent::ViewportHeight() const {

@@ -80,6 +80,8 @@ private:
     /// Fills the meshes of the other list's rows, and then prepares the players near the window, the nearest first, and the
     /// rest above it, so that rows that a fling or the scroll to the top brings into view need only fill their meshes.
     Task<> PrepareTextsOverFrames();
+    /// By index, in the order they are prepared in, for a list whose window starts at `first`.
+    std::vector<int> PlayersToPrepare(int first) const;
     /// Shapes and lays out the texts of the player of that index, and loads their avatar's picture, for a row bound to them.
     void PreparePlayer(int index) const;
     /// Waits for the next frame in which the list has been still and open to touch for a while; false once it has gone.
