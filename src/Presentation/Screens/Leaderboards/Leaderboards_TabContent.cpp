@@ -27,8 +27,8 @@ constexpr float FooterY = 48;
 constexpr float FooterHeight = 116;
 constexpr float IntroDistance = 380;
 // The monkey's fastest drag, across the whole screen in a fifth of a second, glides about 2,100 units, some 28 rows, beyond
-// the 11 that it drags through. Nearer players are prepared first, and the rest would only take the places of the texts of
-// the screens shown before among the recent texts.
+// the 11 that it drags through. The players further below would only take the places of the texts of the screens shown
+// before among the recent texts.
 constexpr int PlayersPreparedEachWay = 40;
 // Preparing three costs about a third of a frame in which the list scrolls to the top over players not prepared, which would
 // spend as much again on them: a list is often still for only a second or two before it is scrolled or a card is opened.
@@ -205,16 +205,20 @@ Task<> Leaderboards_TabContent::PrepareTextsOverFrames() {
 }
 
 std::vector<int> Leaderboards_TabContent::PlayersToPrepare(int first) const {
-    // Outwards from the window, and then the rest of those above, upwards: a tap on the selected tab scrolls the list to the
-    // top, binding nearly every row on the way, and a row tapped meanwhile opens its card over the list as it goes on moving.
+    // Outwards from the window as far as a drag through it moves the list, then the rest of those above, upwards, and last
+    // those below that a drag's glide may bring into view: a tap on the selected tab scrolls the list to the top, binding
+    // nearly every row on the way, and a row tapped meanwhile opens its card over the list as it goes on moving.
+    const int below = first + poolSize;
     std::vector<int> players;
-    for (int step = 0; step < 2 * PlayersPreparedEachWay; ++step) {
-        if (const int index = step % 2 == 0 ? first + poolSize + step / 2 : first - 1 - step / 2;
-            index >= 0 && index < RowCount()) {
+    for (int step = 0; step < 2 * poolSize; ++step) {
+        if (const int index = step % 2 == 0 ? below + step / 2 : first - 1 - step / 2; index >= 0 && index < RowCount()) {
             players.push_back(index);
         }
     }
-    for (int index = first - 1 - PlayersPreparedEachWay; index >= 0; --index) {
+    for (int index = first - 1 - poolSize; index >= 0; --index) {
+        players.push_back(index);
+    }
+    for (int index = below + poolSize; index < std::min(below + PlayersPreparedEachWay, RowCount()); ++index) {
         players.push_back(index);
     }
     return players;
