@@ -39,8 +39,11 @@ private:
         const bool wasLoaded = std::exchange(isLoaded, false);
         const StandInOutcome answer = settings->Outcome("standin.ads");
         if (wasLoaded && answer != StandInOutcome::Fail && answer != StandInOutcome::Silent) {
-            // In the frame of the request, so that the one that shows the card finds it made.
-            cards->Prepare(Card());
+            // In the frame of the request, so that the one that shows the card finds it made, and its texts laid out in the
+            // frames after it, one a frame, rather than all four in the midst of drawing the card for the first time.
+            for (bool readying = cards->Prepare(Card()); readying; readying = cards->Prepare(Card())) {
+                co_await Task<>::Yield();
+            }
         }
         const StandInOutcome outcome = co_await AnswerLater(answer);
         if (!wasLoaded || outcome == StandInOutcome::Fail) {
