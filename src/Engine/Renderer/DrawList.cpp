@@ -88,19 +88,24 @@ bool DrawList::Joining::operator==(const Joining& other) const {
     return differ == 0;
 }
 
-bool DrawList::Joining::DiffersInAreaAlone(const Joining& other) const {
-    Joining same = other;
-    same.Area = Area;
-    return (Flags & HasArea) != 0 && same == *this && !(other == *this);
-}
-
-bool DrawList::Joining::DiffersInLookAlone(const Joining& other) const {
+bool DrawList::Joining::DiffersInAreaOrLookAlone(const Joining& other) const {
     Joining same = *this;
     same.MaterialVersion = other.MaterialVersion;
     same.MainTexture = other.MainTexture;
     same.Clip = other.Clip;
+    same.Area = other.Area;
     same.Flags = (Flags & HasArea) | (other.Flags & ~std::uint32_t{HasArea});
     return same == other && !(other == *this);
+}
+
+bool DrawList::Joining::AreaDiffers(const Joining& other) const {
+    return (Flags & other.Flags & HasArea) != 0 && !SameBits(Area, other.Area);
+}
+
+bool DrawList::Joining::LookDiffers(const Joining& other) const {
+    Joining same = other;
+    same.Area = Area;
+    return !(same == *this);
 }
 
 std::optional<Rect> DrawList::Joining::ClipIfAny() const {
@@ -555,12 +560,14 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
     if (isLikeLast && TakeAsLast(*last, added, indices.size(), material, texture)) {
         return;
     }
-    const bool areaMoved = joinsKept && !joinsAsLast && last->Joins.DiffersInAreaAlone(added.Joins);
-    const bool lookChanged = joinsKept && !joinsAsLast && !areaMoved && last->Joins.DiffersInLookAlone(added.Joins);
+    // A run that moves as it changes its look is followed as one that only moves and one that only changes its look are.
+    const bool movedOrRestyled = joinsKept && !joinsAsLast && last->Joins.DiffersInAreaOrLookAlone(added.Joins);
+    const bool areaMoved = movedOrRestyled && last->Joins.AreaDiffers(added.Joins);
+    const bool lookChanged = movedOrRestyled && last->Joins.LookDiffers(added.Joins);
     std::vector<Batch>& batches = passes.back().Batches;
-    const std::size_t chosen =
-        joinsKept ? ChooseBatch(*last, isLikeLast, joinsAsLast || areaMoved || lookChanged, added, material, texture)
-                  : SearchBatch(added, material, texture);
+    const std::size_t chosen = joinsKept
+                                   ? ChooseBatch(*last, isLikeLast, joinsAsLast || movedOrRestyled, added, material, texture)
+                                   : SearchBatch(added, material, texture);
     if (chosen == batches.size()) {
         // Beginning the batch that it began in the last frame, with another look, it leaves the others' joins as they were
         // but where they meet this batch; its material must not begin or end blurring what is behind it.
@@ -581,7 +588,7 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
             const Vector2 max(moved.x + moved.width, moved.y + moved.height);
             movedMin = movedAreas.empty() ? moved.Min() : glm::min(movedMin, moved.Min());
             movedMax = movedAreas.empty() ? max : glm::max(movedMax, max);
-            movedAreas.push_back(moved);
+            movedAreas.push_back({moved, batch});
         }
     } else if (areaMoved) {
         joinsKept = false;
@@ -638,7 +645,8 @@ bool DrawList::TakeAsLast(const Run& last, const Run& added, std::size_t count, 
     }
     const bool opens = last.Batch == batchCount;
     const bool hasArea = (added.Joins.Flags & HasArea) != 0;
-    if (last.Start != (opens ? 0 : gathered[last.Batch].IndexCount) || (hasArea && TouchesMoved(added.Joins.Area))) {
+    if (last.Start != (opens ? 0 : gathered[last.Batch].IndexCount) ||
+        (hasArea && TouchesMoved(added.Joins.Area, FirstSearched(last)))) {
         return false;
     }
 
@@ -654,11 +662,13 @@ bool DrawList::TakeAsLast(const Run& last, const Run& added, std::size_t count, 
     return true;
 }
 
-bool DrawList::TouchesMoved(const Rect& area) const {
-    // The corners are those that `Rect::Overlaps` works out, so that no moved area that it finds is left out.
+bool DrawList::TouchesMoved(const Rect& area, std::size_t firstSearched) const {
+    // The corners are those that `Rect::Overlaps` works out, so that no moved area that it finds is left out. A batch that
+    // the search does not reach, or that takes the run, is not asked what it covers.
     return !movedAreas.empty() && std::min(movedMax.x, area.x + area.width) > std::max(movedMin.x, area.x) &&
            std::min(movedMax.y, area.y + area.height) > std::max(movedMin.y, area.y) &&
-           std::ranges::any_of(movedAreas, [&](const Rect& moved) { return moved.Overlaps(area); });
+           std::ranges::any_of(movedAreas,
+                               [&](const Moved& moved) { return moved.Batch >= firstSearched && moved.Area.Overlaps(area); });
 }
 
 void DrawList::AddArea(Gathered& into, const Rect& area) {
@@ -675,7 +685,7 @@ std::size_t DrawList::ChooseBatch(const Run& last, bool isLikeLast, bool mayKeep
     // runs cover.
     const std::size_t passStart = batchCount - passes.back().Batches.size();
     joinsKept = mayKeep && last.Batch >= passStart && last.Batch <= batchCount && Material::LastVersion() == materialsAtStart;
-    if (joinsKept && isLikeLast && ((added.Joins.Flags & HasArea) == 0 || !TouchesMoved(added.Joins.Area))) {
+    if (joinsKept && isLikeLast && ((added.Joins.Flags & HasArea) == 0 || !TouchesMoved(added.Joins.Area, FirstSearched(last)))) {
         return last.Batch - passStart;
     }
 

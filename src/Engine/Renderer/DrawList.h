@@ -116,10 +116,13 @@ private:
         Joining(std::uint64_t materialVersion, const Texture* texture, const std::optional<Rect>& clip,
                 const std::optional<Rect>& area, bool overrun, std::size_t pass);
         bool operator==(const Joining& other) const;
-        /// Whether both are on a canvas and differ in their areas alone.
-        bool DiffersInAreaAlone(const Joining& other) const;
-        /// Whether both cover the same area of the same pass and differ in what they draw with alone.
-        bool DiffersInLookAlone(const Joining& other) const;
+        /// Whether both are of the same pass, both with an area or both without, and differ at most in their areas and in
+        /// what they draw with: a caption that follows a player as it fades does both.
+        bool DiffersInAreaOrLookAlone(const Joining& other) const;
+        /// Whether both are on a canvas and their areas differ.
+        bool AreaDiffers(const Joining& other) const;
+        /// Whether they draw with other materials, textures or clips.
+        bool LookDiffers(const Joining& other) const;
         std::optional<Rect> ClipIfAny() const;
         std::optional<Rect> AreaIfAny() const;
         bool UvsOverrun() const;
@@ -187,8 +190,11 @@ private:
     bool TakeAsLast(const Run& last, const Run& added, std::size_t count, const Ref<Material>& material, Texture* texture);
     /// Begins a batch at the end of the current pass.
     void OpenBatch(const Ref<Material>& material, Texture* texture, const Joining& joins);
-    /// Whether an area on the canvas overlaps one that moved in the current pass.
-    bool TouchesMoved(const Rect& area) const;
+    /// Whether an area on the canvas overlaps one that moved in the current pass in a batch from `firstSearched` on: the
+    /// search for a run's batch looks at the areas of those after the batch that takes it, and of all if none does.
+    bool TouchesMoved(const Rect& area, std::size_t firstSearched) const;
+    /// The first batch whose areas the search for a run that joins as `last` did looks at.
+    std::size_t FirstSearched(const Run& last) const { return last.Batch == batchCount ? 0 : last.Batch + 1; }
     /// Whether the batches of the current pass that a first run began with another look than in the last frame take the run
     /// as they did then: those it joined still take it, and those after them, or any if it began a batch, still turn it away.
     bool RestyledAgree(const Run& last, const Ref<Material>& material, Texture* texture, const Joining& joins) const {
@@ -256,7 +262,11 @@ private:
     std::uint64_t materialsAtStart = 0; ///< The last version of any material, as the list began.
     /// While the joins are kept, the areas of the current pass's runs that moved, where they were and where they are: in a
     /// batch, only these differ from the last frame's.
-    std::vector<Rect> movedAreas;
+    struct Moved {
+        Rect Area;
+        std::size_t Batch = 0; ///< The run's, in this frame as in the last.
+    };
+    std::vector<Moved> movedAreas;
     Vector2 movedMin{0, 0}; ///< The corners around all the moved areas, if any.
     Vector2 movedMax{0, 0};
     /// While the joins are kept, the batches of the current pass, by their places among all passes, that a run begins as in

@@ -674,10 +674,11 @@ TEST_F(CanvasDrawingTest, AListBuiltAgainFrameAfterFrameAsGroupsChangeHoldsWhatA
 // A renderer that draws one list frame after frame takes only what each build wrote; its pictures are those of a renderer
 // that takes each frame's list built anew, whole.
 // A mesh that begins a draw call and fades, or takes another look, as many images do over their entrance, leaves the others
-// drawn as in the last frame, unless its draw call now takes or turns away one that it did not, or blurs what is behind it.
+// drawn as in the last frame, unless its draw call now takes or turns away one that it did not, or blurs what is behind it;
+// also as it moves, as a caption that follows a player while it fades does, over none of them.
 TEST_F(CanvasDrawingTest, AMeshThatBeginsADrawCallWithAnotherLookLeavesTheOthersJoinsAsTheyWere) {
     const auto first = ColorMaterial(Red);
-    AddQuad({0, 0, 10, 10}, first);
+    const auto firstQuad = AddQuad({0, 0, 10, 10}, first);
     AddQuad({20, 0, 10, 10}, ColorMaterial(Green));
     // Joins the first one's draw call while that draws like it.
     AddQuad({40, 0, 10, 10}, ColorMaterial(Red));
@@ -696,6 +697,18 @@ TEST_F(CanvasDrawingTest, AMeshThatBeginsADrawCallWithAnotherLookLeavesTheOthers
         {"fading, so that the last red one no longer joins it", fade(0.8f), std::nullopt},
         {"fading on", fade(0.6f), 1},
         {"fading on again", fade(0.4f), 1},
+        {"fading on as it moves",
+         [&] {
+             fade(0.3f)();
+             firstQuad->Transform().SetAnchoredPosition(firstQuad->Transform().AnchoredPosition() + Vector2(0, -3));
+         },
+         1},
+        {"and as it moves back",
+         [&] {
+             fade(0.4f)();
+             firstQuad->Transform().SetAnchoredPosition(firstQuad->Transform().AnchoredPosition() + Vector2(0, 3));
+         },
+         1},
         {"back as it was, taking the last red one again", fade(1), std::nullopt},
         {"unchanged since", [] {}, 0},
         {"drawing like the green one, which joins it", [&first] { first->SetColor("_Color", Green); }, std::nullopt},
@@ -710,6 +723,40 @@ TEST_F(CanvasDrawingTest, AMeshThatBeginsADrawCallWithAnotherLookLeavesTheOthers
         if (searched) {
             EXPECT_EQ(kept.RunsSearched(), *searched) << step;
         }
+    }
+}
+
+// A mesh that moves, as a pulsing glow does, leaves the joins of those over it as they were where the search for their draw
+// calls does not look at its own: one drawn later that joins a later draw call, while none after that one covers it.
+TEST_F(CanvasDrawingTest, AMeshThatMovesUnderOnesThatJoinLaterDrawCallsLeavesTheirJoinsAsTheyWere) {
+    const auto glow = AddQuad({0, 0, 20, 20}, ColorMaterial(Red));
+    AddQuad({100, 0, 10, 10}, ColorMaterial(Green));
+    // Over the glow, and joining the green one's draw call, which comes after the glow's.
+    AddQuad({5, 5, 10, 10}, ColorMaterial(Green));
+    // Also over it, but beginning a draw call of its own, which looks at all those before it.
+    AddQuad({10, 10, 10, 10}, ColorMaterial(Blue));
+    DrawList kept;
+    ExpectLikeANewList(kept, "at first");
+
+    const auto moveBy = [&glow](Vector2 by) {
+        return [&glow, by] { glow->Transform().SetAnchoredPosition(glow->Transform().AnchoredPosition() + by); };
+    };
+    const struct {
+        std::string Step;
+        std::function<void()> Change;
+        int Searched; ///< Of the four meshes, those whose draw call was looked for.
+    } steps[] = {
+        {"unchanged", [] {}, 0},
+        {"moved under both", moveBy({1, -1}), 2},
+        {"moved back", moveBy({-1, 1}), 2},
+        {"moved out from under the blue one", moveBy({-12, 0}), 2},
+        {"moved on, under the green one alone", moveBy({0, 1}), 1},
+        {"unchanged since", [] {}, 0},
+    };
+    for (const auto& [step, change, searched] : steps) {
+        change();
+        ExpectLikeANewList(kept, step);
+        EXPECT_EQ(kept.RunsSearched(), searched) << step;
     }
 }
 
