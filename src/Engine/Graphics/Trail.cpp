@@ -5,6 +5,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Quandrel::Engine {
@@ -12,14 +14,6 @@ namespace Quandrel::Engine {
 namespace {
 
 constexpr float Tiny = 1e-6f;
-
-float LengthOf(const std::vector<Vector3>& path) {
-    float length = 0;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        length += glm::distance(path[i - 1], path[i]);
-    }
-    return length;
-}
 
 } // namespace
 
@@ -47,31 +41,39 @@ void Trail::OnEndOfFrame() {
     }
 }
 
-std::vector<Vector3> Trail::PathFromHead() const {
-    std::vector<Vector3> path;
+void Trail::PathFromHead() {
+    path.clear();
+    lengths.clear();
     if (Emitting) {
         path.push_back(Transform().WorldPosition());
+        lengths.push_back(0);
     }
     for (const Point& point : points) {
-        if (path.empty() || glm::distance(path.back(), point.Position) > Tiny) {
+        const float length = path.empty() ? 0 : glm::distance(path.back(), point.Position);
+        if (path.empty() || length > Tiny) {
             path.push_back(point.Position);
+            lengths.push_back(length);
         }
     }
-    return path;
 }
 
 void Trail::FillMesh(Mesh& mesh) {
-    const std::vector<Vector3> path = PathFromHead();
+    PathFromHead();
     if (path.size() < 2) {
         return;
     }
 
-    const float length = LengthOf(path);
+    // Each distance is taken once, and the whole length summed in the order in which the ribbon goes.
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        length += lengths[i];
+    }
+    mesh.Vertices.reserve(2 * path.size());
     float travelled = 0;
     for (std::uint32_t i = 0; i < path.size(); ++i) {
         const Vector3& previous = path[i == 0 ? 0 : i - 1];
         const Vector3& next = path[i + 1 == path.size() ? i : i + 1];
-        travelled += glm::distance(previous, path[i]);
+        travelled += lengths[i];
 
         const float fraction = travelled / length;
         const Vector3 across = glm::cross(next - previous, eye - path[i]);
@@ -79,11 +81,12 @@ void Trail::FillMesh(Mesh& mesh) {
         const Color color = Colors.At(fraction);
         mesh.Vertices.push_back({.Position = path[i] - halfWidth, .Tint = color, .Uv = {fraction, 0}});
         mesh.Vertices.push_back({.Position = path[i] + halfWidth, .Tint = color, .Uv = {fraction, 1}});
-
-        if (i > 0) {
-            const std::uint32_t first = 2 * (i - 1);
-            mesh.Indices.insert(mesh.Indices.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
-        }
+    }
+    // Two triangles between each pair of points.
+    mesh.Indices.resize(6 * (path.size() - 1));
+    for (std::uint32_t first = 0, at = 0; at < mesh.Indices.size(); first += 2, at += 6) {
+        const std::array<std::uint32_t, 6> quad{first, first + 2, first + 1, first + 2, first + 3, first + 1};
+        std::ranges::copy(quad, mesh.Indices.data() + at);
     }
 }
 

@@ -34,10 +34,15 @@ private:
     void OnEndOfFrame() override;
     void FillMesh(Mesh& mesh) override;
 
-    std::vector<Vector3> PathFromHead() const;
+    /// The points from the object on, without repeats, into `path`, and into `lengths` the distance to each from the one
+    /// before it, none for the first.
+    void PathFromHead();
 
     std::deque<Point> points; ///< Newest first.
     Vector3 eye{};
+    /// Kept from filling to filling for their memory: the ribbon is filled anew in every frame in which it moves.
+    std::vector<Vector3> path;
+    std::vector<float> lengths;
 };
 
 } // namespace Quandrel::Engine
