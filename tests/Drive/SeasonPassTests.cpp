@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,21 +26,36 @@ bool CanTap(std::string_view name) {
     return std::ranges::any_of(VisibleControlsNamed(name), &VisibleControl::IsTappable);
 }
 
-/// What the player sees of the list of rewards, the tabs' counts and the progress bar: each visible control's path, text and
-/// place. A glow or a sparkle turns, so only its path counts.
-std::vector<std::string> SeenOfTheRewards() {
+/// What the player sees of some controls: each visible control's path, text and place, for those whose path `counts`. Of
+/// one that `moves` by itself, only the path.
+std::vector<std::string> Seen(const auto& counts, const auto& moves) {
     std::vector<std::string> seen;
     for (const VisibleControl& control : VisibleControls()) {
         const std::string path = control.Path();
-        if (!path.contains("/Content/") && !path.contains("/headers/") && !path.contains("/ProgressBar/")) {
+        if (!counts(path)) {
             continue;
         }
-        const bool turns = path.contains("glow") || path.contains("sparkle");
-        seen.push_back(turns ? path
-                             : Format("{0} '{1}' {2} {3} {4} {5}", path, control.Text().value_or(""), control.Rect.x,
-                                      control.Rect.y, control.Rect.width, control.Rect.height));
+        seen.push_back(moves(path) ? path
+                                   : Format("{0} '{1}' {2} {3} {4} {5}", path, control.Text().value_or(""), control.Rect.x,
+                                            control.Rect.y, control.Rect.width, control.Rect.height));
     }
     return seen;
+}
+
+/// Of the list of rewards, the tabs' counts and the progress bar. A glow or a sparkle turns.
+std::vector<std::string> SeenOfTheRewards() {
+    return Seen(
+        [](std::string_view path) {
+            return path.contains("/Content/") || path.contains("/headers/") || path.contains("/ProgressBar/");
+        },
+        [](std::string_view path) { return path.contains("glow") || path.contains("sparkle"); });
+}
+
+/// Of a challenge page. The countdown's text moves on with the clock, and the arrow of a reward to collect stretches to and
+/// fro.
+std::vector<std::string> SeenOfThePage(std::string_view page) {
+    return Seen([page](std::string_view path) { return path.contains(Format("/{0}/", page)); },
+                [](std::string_view path) { return path.contains("timerLabel") || path.contains("arrowReadyToCollect"); });
 }
 
 class SeasonPassTest : public testing::Test {
@@ -167,6 +183,36 @@ TEST_F(SeasonPassTest, AListMadeOverFramesBehindAChallengePageShowsAsOneMadeInFr
     stage.Open(Build(SeasonPassTab::DailyChallenges));
     ASSERT_TRUE(Runs(game, "see Coach's; tap rewardsTab; wait 2; clean"));
     EXPECT_THAT(SeenOfTheRewards(), testing::ContainerEq(seen));
+}
+
+TEST_F(SeasonPassTest, AChallengePageMadeOutOfSightAfterTheOpeningShowsAsOneMadeAtTheTurnToIt) {
+    const std::pair<std::string_view, SeasonPassTab> pages[] = {{"daily", SeasonPassTab::DailyChallenges},
+                                                                {"season", SeasonPassTab::SeasonChallenges}};
+    for (const auto& [page, tab] : pages) {
+        Ref<Screen> screen = stage.Open(Build(tab));
+        ASSERT_TRUE(Runs(game, "wait 1"));
+        const std::vector<std::string> madeInSight = SeenOfThePage(page);
+        ASSERT_FALSE(madeInSight.empty());
+        screen->Close();
+
+        screen = stage.Open(Build(SeasonPassTab::Rewards));
+        stage.Settle();
+        const Ref<Engine::SceneObject> pages = VisibleControlsNamed("rewards").at(0).Object->Parent();
+        const auto found = std::ranges::find(pages->Children(), page, &Engine::SceneObject::Name);
+        ASSERT_NE(found, pages->Children().end());
+        const Ref<Engine::SceneObject> hidden = *found;
+        EXPECT_TRUE(hidden->Children().empty()) << page;
+
+        game.RunFor(2);
+        EXPECT_FALSE(hidden->IsActive());
+        const std::vector<Ref<Engine::SceneObject>> madeAhead = hidden->Children();
+        EXPECT_FALSE(madeAhead.empty()) << page;
+
+        ASSERT_TRUE(Runs(game, Format("tap {0}Tab; wait 1; clean", page)));
+        EXPECT_EQ(hidden->Children(), madeAhead) << page;
+        EXPECT_THAT(SeenOfThePage(page), testing::ContainerEq(madeInSight)) << page;
+        screen->Close();
+    }
 }
 
 TEST(SeasonPassFailure, AVipOfferThatFailsEndsInTheErrorBox) {

@@ -93,10 +93,10 @@ Task<> VtxView::BuildThenPrepareToDraw() {
     PrepareToDraw();
 }
 
-IPromise<> VtxView::FillHiddenMeshes() {
+IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part) {
     co_await WaitForNextFrame();
     std::vector<Weak<Engine::Graphic>> hidden;
-    GatherHiddenGraphics(Owner(), false, hidden);
+    GatherHiddenGraphics(part ? *part : Owner(), false, hidden);
 
     for (std::size_t next = 0; next < hidden.size();) {
         // A part shown meanwhile is filled as it is drawn.

@@ -38,6 +38,8 @@ constexpr float HeaderInset = 28;
 constexpr int MaxFlyingCurrency = 25;
 /// A row of tiers is some ten labels and seven images; these many make about as much as the header or the tabs do.
 constexpr std::size_t RowsAFrame = 8;
+/// The opening's scroll to the current tier is under way by then.
+constexpr int FramesBeforeReadying = 15;
 
 /// Continues the season's picture up to the top of the display.
 Engine::Color HeaderColor(int seasonNum) {
@@ -148,7 +150,7 @@ void SeasonPassView::BuildTabs() {
         };
 
         rewardContent = SeasonPass_Reward_TabContent::Create(page("rewards"));
-        // The challenge pages build themselves when the player turns to them; they share the view's model.
+        // The challenge pages are made after the view has opened, or as the player turns to them; they share its model.
         challengeDailyContent = SeasonPass_Challenge_Daily_TabContent::Create(
             page("daily"), std::shared_ptr<const SeasonPassChallengesModel_Daily>(model, &model->Challenges_Daily));
         challengeSeasonContent = SeasonPass_Challenge_Season_TabContent::Create(
@@ -163,7 +165,7 @@ void SeasonPassView::BuildTabs() {
 }
 
 void SeasonPassView::OpenOnTab() {
-    // A challenge page builds itself as it is first turned to, here or at a tap.
+    // A challenge page makes what is left of it as it is turned to, here or at a tap.
     tabbedPanel->SetSelectedIndex(static_cast<int>(model->OpenOnTab));
     tabbedPanel->SelectedIndexChanged().Add(this, {this, &SeasonPassView::OnTabChanged});
 }
@@ -188,7 +190,21 @@ void SeasonPassView::BuildOverlays() {
 
 Task<> SeasonPassView::OnOpen(bool /*animate*/) {
     Show();
+    ReadyChallengePages();
     return Task<>::CompletedTask();
+}
+
+IPromise<> SeasonPassView::ReadyChallengePages() {
+    co_await ReadyOverFrames(FramesBeforeReadying, {this, &SeasonPassView::BuildChallengePagePart});
+    // The pages that a turn may show first, then the rows of the list out of sight, which a turn to the list or a scroll
+    // shows.
+    co_await FillHiddenMeshes(Ref(&challengeDailyContent->Owner()));
+    co_await FillHiddenMeshes(Ref(&challengeSeasonContent->Owner()));
+    co_await FillHiddenMeshes(Ref(&rewardContent->Owner()));
+}
+
+bool SeasonPassView::BuildChallengePagePart() {
+    return challengeDailyContent->BuildNextPart() || challengeSeasonContent->BuildNextPart();
 }
 
 IPromise<> SeasonPassView::Show() {

@@ -59,6 +59,10 @@ private:
 
     Task<> OnOpen(bool animate) override;
     IPromise<> Show();
+    /// Once the view has settled, the challenge pages out of sight a part a frame, and then the meshes of all that is out of
+    /// sight a few a frame, so that a turn to a page shows it rather than making and filling all of it.
+    IPromise<> ReadyChallengePages();
+    bool BuildChallengePagePart();
 
     bool IsOnRewardsTab() const;
     void OnTabChanged();

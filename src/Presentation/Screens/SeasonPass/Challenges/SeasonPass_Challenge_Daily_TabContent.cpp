@@ -31,24 +31,37 @@ SeasonPass_Challenge_Daily_TabContent::Create(const SectionArgs& args,
     return tab;
 }
 
-void SeasonPass_Challenge_Daily_TabContent::Build() {
-    AudioClipLibrary().Common_Challenge_Unlocked()->Retain(this);
-    refreshTime = model->RefreshTime;
+void SeasonPass_Challenge_Daily_TabContent::BuildPart(int part) {
+    if (part < PanelsInAColumn) {
+        BuildStandardPanel(part);
+    } else if (part == PanelsInAColumn) {
+        BuildTitleArea();
+    } else if (part == PanelsInAColumn + 1) {
+        BuildBonusArea();
+    } else {
+        BuildBonusPanel(part - 2);
+    }
+}
 
-    const auto standardArea =
-        ImagePillarbox::Create({.Control = {.Parent = this, .Layout = StretchTop().Rect(0, -51), .Name = "standardArea"},
-                                .Material = commonMat,
-                                .Sprites = Atlas.Challenges_Standard_Background()});
-    BuildPanels(standardArea, -24, model->Challenges, 0, 2);
+void SeasonPass_Challenge_Daily_TabContent::BuildStandardPanel(int index) {
+    if (index == 0) {
+        AudioClipLibrary().Common_Challenge_Unlocked()->Retain(this);
+        refreshTime = model->RefreshTime;
+        standardArea =
+            ImagePillarbox::Create({.Control = {.Parent = this, .Layout = StretchTop().Rect(0, -51), .Name = "standardArea"},
+                                    .Material = commonMat,
+                                    .Sprites = Atlas.Challenges_Standard_Background()});
+    }
+    BuildPanel(standardArea, -24, model->Challenges, 0, index);
+}
 
+void SeasonPass_Challenge_Daily_TabContent::BuildTitleArea() {
     const auto titleArea = Image::Create({.Control = {.Parent = this, .Layout = TopLeft(), .Name = "titleArea"},
                                           .Material = commonMat,
                                           .Size = {{Width(), TitleHeight}},
                                           .Sprite = Atlas.Challenges_Title_Strip_Extender()});
     BuildTitle(titleArea, Atlas.Challenges_Title_Coach(), Texts().Get("screens.seasonPass.challenges.title"));
     BuildCountdown(titleArea);
-
-    BuildBonusArea(*model);
 }
 
 void SeasonPass_Challenge_Daily_TabContent::BuildCountdown(const Ref<Control>& titleArea) {
@@ -79,27 +92,27 @@ void SeasonPass_Challenge_Daily_TabContent::BuildCountdown(const Ref<Control>& t
     ListenTo(Engine::FramePhase::Frame);
 }
 
-void SeasonPass_Challenge_Daily_TabContent::BuildBonusArea(const SeasonPassChallengesModel_Daily& model) {
+void SeasonPass_Challenge_Daily_TabContent::BuildBonusArea() {
     CreateHexagonBackground({.Parent = this, .Layout = StretchBottom().Rect(0, 0, 0, BonusAreaHeight), .Name = "bonusBackground"},
                             {QdColor::FromHex("6D6D6D"), QdColor::FromHex("424242")});
     ImagePillarbox::Create({.Control = {.Parent = this, .Layout = StretchBottom().Rect(0, 255), .Name = "divider2"},
                             .Material = commonMat,
                             .Sprites = Atlas.Divider()});
 
-    const bool isCrowded = model.HasExtraBonusChallenge();
-    const auto bonusArea =
+    bonusArea =
         ControlContainer::Create({.Parent = this, .Layout = BottomCenter().Size(422, BonusAreaHeight), .Name = "bonusArea"});
-    BuildBonusTitle(bonusArea, isCrowded ? 31 : -8);
-    BuildPanels(bonusArea, isCrowded ? -45 : -100, model.Challenges, 3, 5);
+    BuildBonusTitle(bonusArea, model->HasExtraBonusChallenge() ? 31 : -8);
 }
 
-void SeasonPass_Challenge_Daily_TabContent::BuildBonusTitle(const Ref<Control>& bonusArea, float y) {
-    const auto flash = Image::Create({.Control = {.Parent = bonusArea,
-                                                  .Layout = TopCenter().Pivot_TopLeft().Offset(-189, y),
-                                                  .Name = "flash",
-                                                  .ScaleF = 0.867f},
-                                      .Material = commonMat,
-                                      .Sprite = Atlas.Challenges_Bonus_Flash()});
+void SeasonPass_Challenge_Daily_TabContent::BuildBonusPanel(int index) {
+    BuildPanel(bonusArea, model->HasExtraBonusChallenge() ? -45 : -100, model->Challenges, PanelsInAColumn, index);
+}
+
+void SeasonPass_Challenge_Daily_TabContent::BuildBonusTitle(const Ref<Control>& area, float y) {
+    const auto flash = Image::Create(
+        {.Control = {.Parent = area, .Layout = TopCenter().Pivot_TopLeft().Offset(-189, y), .Name = "flash", .ScaleF = 0.867f},
+         .Material = commonMat,
+         .Sprite = Atlas.Challenges_Bonus_Flash()});
 
     const auto [line1, line2] = Texts().Get("screens.seasonPass.challenges.bonusTitle").SplitToTwoLines();
     Label::Create(

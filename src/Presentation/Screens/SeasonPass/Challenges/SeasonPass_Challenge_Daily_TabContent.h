@@ -24,14 +24,23 @@ public:
     IPromise<> ChallengeUnlocked(int index, ChallengePanelModel model, bool highlight);
 
 private:
-    void Build() override;
+    /// The three standard panels, the title with the countdown, the bonus area's title and its three panels.
+    int PartCount() const override { return 2 * PanelsInAColumn + 2; }
+    void BuildPart(int part) override;
+    void BuildStandardPanel(int index);
+    void BuildTitleArea();
     void BuildCountdown(const Ref<Control>& titleArea);
-    void BuildBonusArea(const SeasonPassChallengesModel_Daily& model);
-    void BuildBonusTitle(const Ref<Control>& bonusArea, float y);
+    void BuildBonusArea();
+    void BuildBonusPanel(int index);
+    void BuildBonusTitle(const Ref<Control>& area, float y);
+
+    static constexpr int PanelsInAColumn = 3;
 
     void OnFrame(float deltaTime) override;
 
     std::shared_ptr<const SeasonPassChallengesModel_Daily> model;
+    Ref<Control> standardArea;
+    Ref<Control> bonusArea;
     DateTime refreshTime;
     Ref<Label> refreshInLabel;
     Ref<Label> timerLabel;

@@ -20,10 +20,15 @@ SeasonPass_Challenge_Season_TabContent::Create(const SectionArgs& args,
     return tab;
 }
 
-void SeasonPass_Challenge_Season_TabContent::Build() {
+void SeasonPass_Challenge_Season_TabContent::BuildPart(int part) {
     const ColorPair colors = VtxColors::GetForSeasonAnnouncementHexagons(model->SeasonNum);
-    const auto body = CreateHexagonBackground({.Parent = this, .Layout = Fill().Rect(0, TitleHeight), .Name = "body"}, colors);
-    BuildPanels(body, -24, model->Challenges, 0, 5);
+    if (part == 0) {
+        body = CreateHexagonBackground({.Parent = this, .Layout = Fill().Rect(0, TitleHeight), .Name = "body"}, colors);
+    }
+    if (part < PanelCount) {
+        BuildPanel(body, -24, model->Challenges, 0, part);
+        return;
+    }
 
     const auto titleArea =
         Panel::Create({.Control = {.Parent = this, .Layout = TopLeft().Size(Width(), TitleHeight), .Name = "titleArea"},

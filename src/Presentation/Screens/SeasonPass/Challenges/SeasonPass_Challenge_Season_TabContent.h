@@ -15,9 +15,14 @@ public:
                                                               std::shared_ptr<const SeasonPassChallengesModel_Season> model);
 
 private:
-    void Build() override;
+    /// A panel in each part, the first on the page's background, then the title.
+    int PartCount() const override { return PanelCount + 1; }
+    void BuildPart(int part) override;
+
+    static constexpr int PanelCount = 6;
 
     std::shared_ptr<const SeasonPassChallengesModel_Season> model;
+    Ref<Control> body;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::SeasonPass

@@ -6,7 +6,7 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 
 #include <algorithm>
-#include <utility>
+#include <iterator>
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
 
@@ -20,19 +20,27 @@ constexpr float PanelPitch = 62;
 
 } // namespace
 
+bool SeasonPass_Challenge_TabContent::BuildNextPart() {
+    if (builtParts == PartCount()) {
+        return false;
+    }
+    BuildPart(builtParts++);
+    return true;
+}
+
 void SeasonPass_Challenge_TabContent::Focus() {
-    if (!std::exchange(isBuilt, true)) {
-        Build();
+    while (BuildNextPart()) {
     }
 }
 
-void SeasonPass_Challenge_TabContent::BuildPanels(const Ref<Control>& parent, float top,
-                                                  const std::vector<ChallengePanelModel>& challenges, int first, int last) {
-    for (int index = first; index <= last && index < std::ssize(challenges); ++index) {
-        const ChallengePanelModel& model = challenges[index];
-        const auto panel = Create_ChallengePanel(index, parent, top - PanelPitch * static_cast<float>(index - first), model);
-        panel->Tapped().Add(this, [this, index, model] { OnPanelTapped(index, model); });
+void SeasonPass_Challenge_TabContent::BuildPanel(const Ref<Control>& parent, float top,
+                                                 const std::vector<ChallengePanelModel>& challenges, int first, int index) {
+    if (index >= std::ssize(challenges)) {
+        return;
     }
+    const ChallengePanelModel& model = challenges[index];
+    const auto panel = Create_ChallengePanel(index, parent, top - PanelPitch * static_cast<float>(index - first), model);
+    panel->Tapped().Add(this, [this, index, model] { OnPanelTapped(index, model); });
 }
 
 Ref<ChallengePanel> SeasonPass_Challenge_TabContent::Create_ChallengePanel(int index, const Ref<IControlContainer>& parent,

@@ -16,10 +16,14 @@ class ChallengePanel;
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
 
 /// A page of challenge panels under a title. A panel whose challenge changes is replaced by one that takes no taps. The page
-/// is built when the player first turns to it, so that opening the season pass on another builds no page out of sight.
+/// is made a part at a time out of sight, in quiet frames after the season pass has opened, or whole as the player first
+/// turns to it, so that opening the season pass on another page makes none of it.
 class SeasonPass_Challenge_TabContent : public VtxControl, public ITabbedContent {
 public:
-    /// Builds the page the first time.
+    /// Makes the next part of the page, unless it is whole: false then.
+    bool BuildNextPart();
+
+    /// Makes what is left of the page.
     void Focus() final;
 
     const Ref<ChallengePanel>& GetChallengePanel(int index) const { return panels.at(index); }
@@ -30,14 +34,15 @@ public:
 protected:
     using Request = Callback<void(int index, const std::string& challengeId)>;
 
-    /// Fills the page; called once, from the first `Focus`.
-    virtual void Build() = 0;
+    /// The page is made of these many parts, each made once and in order: a panel or two, or a title.
+    virtual int PartCount() const = 0;
+    virtual void BuildPart(int part) = 0;
 
     static constexpr float TitleHeight = 53;
 
-    /// The panels of `challenges` from `first` up to `last`, in a column that starts at `top`.
-    void BuildPanels(const Ref<Control>& parent, float top, const std::vector<ChallengePanelModel>& challenges, int first,
-                     int last);
+    /// The panel of `challenges` at `index`, if there is one, in a column that starts at `top` with the one at `first`.
+    void BuildPanel(const Ref<Control>& parent, float top, const std::vector<ChallengePanelModel>& challenges, int first,
+                    int index);
 
     /// Dresses the plain bar `titleArea` with a picture and a text of two lines.
     void BuildTitle(const Ref<Control>& titleArea, const Sprite& picture, const Text& text);
@@ -57,7 +62,7 @@ private:
     IPromise<> Swap(Ref<ChallengePanel> oldPanel, Ref<ChallengePanel> newPanel);
 
     std::map<int, Ref<ChallengePanel>> panels;
-    bool isBuilt = false;
+    int builtParts = 0;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::SeasonPass
