@@ -148,8 +148,10 @@ TEST_F(SeasonPassTest, ATierReachedThroughAChallengeRemakesOnlyWhatChangedInTheL
     const Ref<Engine::SceneObject> list(VisibleControlsNamed("tierRow_09").at(0).Object->Parent());
     const std::vector<Ref<Engine::SceneObject>> before = list->Children();
 
-    // From tier 8 to 9.
-    ASSERT_TRUE(Runs(game, "tap dailyTab; tap daily/standardArea/ChallengePanel_1; wait 4; tap rewardsTab; wait 2"));
+    // From tier 8 to 9. Out of sight, the list is remade after the frame of the tap.
+    ASSERT_TRUE(Runs(game, "tap dailyTab; tap daily/standardArea/ChallengePanel_1"));
+    EXPECT_EQ(list->Children(), before);
+    ASSERT_TRUE(Runs(game, "wait 4; tap rewardsTab; wait 2"));
     ASSERT_EQ(stage.Profile()->SeasonTier().Number, 9);
 
     const std::vector<Ref<Engine::SceneObject>>& after = list->Children();

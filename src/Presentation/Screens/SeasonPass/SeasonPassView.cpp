@@ -27,6 +27,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
 
@@ -40,6 +41,8 @@ constexpr int MaxFlyingCurrency = 25;
 constexpr std::size_t RowsAFrame = 8;
 /// The opening's scroll to the current tier is under way by then.
 constexpr int FramesBeforeReadying = 15;
+/// A quarter of a second into the flight of a challenge's tokens, which takes no touches.
+constexpr int FramesBeforeUpdatingHiddenRewards = 15;
 
 /// Continues the season's picture up to the top of the display.
 Engine::Color HeaderColor(int seasonNum) {
@@ -235,6 +238,7 @@ bool SeasonPassView::IsOnRewardsTab() const {
 void SeasonPassView::OnTabChanged() {
     tabExtender->SetSprite(IsOnRewardsTab() ? Atlas.Tab_Extender_Rewards() : Atlas.Tab_Extender_Challenges());
     if (IsOnRewardsTab()) {
+        UpdatePendingRewards();
         rewardContent->ScrollToCurrentTier();
     }
 }
@@ -294,7 +298,24 @@ IPromise<> SeasonPassView::PlayCurrency(CurrencyType type, UpdatedField<int> bal
 }
 
 void SeasonPassView::UpdateRewards(const SeasonPassRewardsModel& rewards) {
-    rewardContent->Update(rewards);
+    const bool isWaiting = pendingRewards.has_value();
+    pendingRewards = rewards;
+    if (IsOnRewardsTab()) {
+        UpdatePendingRewards();
+    } else if (!isWaiting) {
+        UpdateHiddenRewards();
+    }
+}
+
+IPromise<> SeasonPassView::UpdateHiddenRewards() {
+    co_await WaitForFrames(FramesBeforeUpdatingHiddenRewards);
+    UpdatePendingRewards();
+}
+
+void SeasonPassView::UpdatePendingRewards() {
+    if (pendingRewards) {
+        rewardContent->Update(*std::exchange(pendingRewards, std::nullopt));
+    }
 }
 
 void SeasonPassView::DailyChallengeRewardCollected(const ChallengeRewardCollectedModel& collected) {

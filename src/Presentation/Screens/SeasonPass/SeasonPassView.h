@@ -6,6 +6,8 @@
 #include "Presentation/Screens/SeasonPass/RewardSources.h"
 #include "Presentation/Screens/SeasonPass/SeasonPassModel.h"
 
+#include <optional>
+
 namespace Quandrel::Games {
 class Image;
 } // namespace Quandrel::Games
@@ -66,6 +68,10 @@ private:
 
     bool IsOnRewardsTab() const;
     void OnTabChanged();
+    /// The list out of sight is remade some frames after the tap that changed it, rather than beside all that the tap
+    /// starts, or as soon as the player turns to it.
+    IPromise<> UpdateHiddenRewards();
+    void UpdatePendingRewards();
     void OnCurrentTierRequested();
 
     IPromise<> PlayCurrency(CurrencyType type, UpdatedField<int> balance, Ref<ISeasonPassCurrencyRewardSource> source);
@@ -90,6 +96,7 @@ private:
     Ref<StandardCurrencyRewarder> ccyRewarder;
     Ref<TokenRewarder> tokenRewarder;
     Ref<FirstPowerPackHighlightTask> firstPowerPackHighlightTask; ///< Only for a new player.
+    std::optional<SeasonPassRewardsModel> pendingRewards;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::SeasonPass
