@@ -206,12 +206,16 @@ IPromise<> MatchmakingView::AnimateIn(float delay) {
     BackgroundAudioPlayer().Play_Matchmaking();
     searching->SetAlpha(0);
 
+    // The frame that opens the screen draws all of it for the first time, so the match is asked for in the next, which has
+    // little else to do, and long before the opponent is revealed.
+    const IPromise<> delayed = Wait(delay);
+    co_await WaitForNextFrame();
     presenter->MatchRequestedAsync();
     if (isStopped) {
         co_return;
     }
 
-    co_await Wait(delay);
+    co_await delayed;
     navFooterLeft->AnimateOut(2);
     PopCharacter();
     co_await BurstVersus();
