@@ -73,6 +73,13 @@ std::optional<Summary::WelcomePartyModel> GetWelcomeParty(const UserProfile& pro
         [](const auto& party) { return Summary::WelcomePartyModel{party.PointsCount, party.Target}; });
 }
 
+/// In the pass after the one that makes up the match, which has enough to do without writing and sending the request.
+Task<> TellGameServiceNextPass(Ref<IGameService> service, Ref<RemoteMatchContextStore> store) {
+    co_await Task<>::Yield();
+    ThenOnSuccess(service->UserStartsMatch(),
+                  [store](const UserStartsMatchResponse& response) { store->Store(response.MatchContext); });
+}
+
 } // namespace
 
 UserRequestsMatchSummary UserRequestsMatch::Execute(std::optional<CharacterId> characterId) {
@@ -116,8 +123,7 @@ UserRequestsMatchSummary UserRequestsMatch::Execute(std::optional<CharacterId> c
 void UserRequestsMatch::StartRemoteMatch() {
     const auto store = Resolve<RemoteMatchContextStore>();
     store->Clear();
-    ThenOnSuccess(Resolve<IGameService>()->UserStartsMatch(),
-                  [store](const UserStartsMatchResponse& response) { store->Store(response.MatchContext); });
+    TellGameServiceNextPass(Resolve<IGameService>(), store).SurfaceErrors();
 }
 
 BotType UserRequestsMatch::GetBotType(bool isFtueMatch) {

@@ -10,7 +10,7 @@
 
 namespace Quandrel::Games::Vtx {
 
-/// Prepares the profile for a match, makes up its opponent, and tells the game service without waiting for it.
+/// Prepares the profile for a match, makes up its opponent, and tells the game service in the next pass without waiting for it.
 class UserRequestsMatch : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
