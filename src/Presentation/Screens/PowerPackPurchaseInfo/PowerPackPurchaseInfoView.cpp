@@ -5,8 +5,9 @@
 #include "Presentation/Controls/Effects/SparkleScatter.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/PowerPackPurchaseInfo/PowerPackPurchaseInfoPresenter.h"
-#include "Presentation/Texts/T.h"
-#include "Presentation/Texts/VtxTextFormatter.h"
+#include "Presentation/Screens/PowerPackPurchaseInfo/PowerPackPurchaseInfoTexts.h"
+
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::PowerPackPurchaseInfo {
 
@@ -31,14 +32,15 @@ PackLook LookOf(PowerPackType type) {
     }
 }
 
+/// Places a label of the popup's texts.
+Ref<Label> CreateLabel(Label::CreateArgs args, ControlArgs control) {
+    args.Control = std::move(control);
+    return Label::Create(args);
+}
+
 void CreateCaption(const Ref<Control>& parent, const std::string& name, float y, const LabelStyle& style) {
-    Label::Create({.Control = {.Parent = parent, .Layout = TopCenter().Offset(0, y).Width(335), .Name = name},
-                   .Text = Control::Texts().Get("screens.powerPackPurchaseInfo." + name),
-                   .QdStyle = style,
-                   .Color = VtxColors::TextWhite,
-                   .Face = {0},
-                   .HorizontalAlignment = HorizontalTextAlignment::Center,
-                   .VerticalAlignment = VerticalTextAlignment::Baseline});
+    CreateLabel(PowerPackPurchaseInfoTexts::Caption(name, style),
+                {.Parent = parent, .Layout = TopCenter().Offset(0, y).Width(335), .Name = name});
 }
 
 } // namespace
@@ -62,29 +64,14 @@ void PowerPackPurchaseInfoView::CreateHeader() {
     CreatePicture(this, "TopBar", TopLeft(), atlas.Shop_PopUp_Confirmation_TopBar());
     CreatePicture(this, "icon", TopLeft().Offset(10, 14), look.Icon);
 
-    Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(100, -11).Width(210), .Name = "powerPack"},
-                   .Text = VtxTextFormatter::CustomHighlight(Texts().Get("screens.powerPackPurchaseInfo.title.powerPack"),
-                                                             {.Color = VtxColors::TextPowerBlue}),
-                   .QdStyle = VtxLabelStyles::DisplayXSItalic(),
-                   .Color = VtxColors::TextWhite,
-                   .Face = {2},
-                   .HorizontalAlignment = HorizontalTextAlignment::Left,
-                   .Outline = {VtxColors::StrokeBlack, 4},
-                   .VerticalAlignment = VerticalTextAlignment::Baseline,
-                   .WordSpacing = -6});
+    CreateLabel(PowerPackPurchaseInfoTexts::Title(),
+                {.Parent = this, .Layout = TopLeft().Offset(100, -11).Width(210), .Name = "powerPack"});
 
-    Label::Create({.Control = {.Parent = this,
-                               .Layout = TopLeft().Offset(96, Select(-31.0f, {.jp = -38.5f, .ko = -38.5f})).Width(220),
-                               .Name = "powerPackType"},
-                   .Text = Texts().Get(T::meta_powerPacks(model->PowerPackType)),
-                   .QdStyle = VtxLabelStyles::DisplayMItalic(),
-                   .AutoSizing = false,
-                   .CharacterSpacing = 0,
-                   .Color = look.Name,
-                   .Face = {2},
-                   .HorizontalAlignment = HorizontalTextAlignment::Left,
-                   .Outline = {VtxColors::StrokeBlack, 3.5f},
-                   .VerticalAlignment = VerticalTextAlignment::Baseline});
+    Label::CreateArgs packName = PowerPackPurchaseInfoTexts::PackName(model->PowerPackType);
+    packName.Color = look.Name;
+    CreateLabel(std::move(packName), {.Parent = this,
+                                      .Layout = TopLeft().Offset(96, Select(-31.0f, {.jp = -38.5f, .ko = -38.5f})).Width(220),
+                                      .Name = "powerPackType"});
 
     ImageButton::CreateClose(this, {-19, -19}, commonMat, atlas.PopUp_CloseBtn(), [this] { Close(); });
 }
@@ -125,31 +112,17 @@ void PowerPackPurchaseInfoView::CreateContent(const Ref<Control>& parent) {
 
 void PowerPackPurchaseInfoView::CreateCharacterCount(const Ref<Control>& tint) {
     const Layout iconPlace = TopLeft().Pivot_MiddleCenter().Offset(93, -36);
-    const auto [count, noun] = Texts().Format("screens.powerPackPurchaseInfo.numPlayers", model->NumCharacters).SplitToTwoLines();
+    const auto [count, noun] = PowerPackPurchaseInfoTexts::CharacterLines(*model);
 
     charCardGlow = CreatePicture(tint, "glow", iconPlace, atlas.Shop_PopUp_Glow());
     charCardGlow->SetScaleF(2);
     charCardGlow->Disable();
     charCard = CreatePicture(tint, "card", iconPlace, atlas.Shop_PopUp_Icon_Characters());
 
-    Label::Create({.Control = {.Parent = tint,
-                               .Layout = TopLeft().Offset(133, Select(-8.0f, {.jp = -3, .ko = -3})).Width(100),
-                               .Name = "num"},
-                   .Text = VtxTextFormatter::CustomHighlight(count, {.Color = VtxColors::TextYellow, .SizeRel = -10}),
-                   .QdStyle = VtxLabelStyles::DisplayLItalic(),
-                   .Face = {1},
-                   .HorizontalAlignment = HorizontalTextAlignment::Left,
-                   .Outline = {VtxColors::StrokeBlack, 2},
-                   .VerticalAlignment = VerticalTextAlignment::Baseline});
-
-    Label::Create({.Control = {.Parent = tint, .Layout = TopLeft().Offset(130, -34).Width(140), .Name = "characters"},
-                   .Text = noun,
-                   .QdStyle = VtxLabelStyles::DisplayXSItalic(),
-                   .CharacterSpacing = -2.6f,
-                   .Face = {1.5f},
-                   .HorizontalAlignment = HorizontalTextAlignment::Left,
-                   .Outline = {VtxColors::StrokeBlack, 3},
-                   .VerticalAlignment = VerticalTextAlignment::Baseline});
+    CreateLabel(PowerPackPurchaseInfoTexts::CharacterCount(count),
+                {.Parent = tint, .Layout = TopLeft().Offset(133, Select(-8.0f, {.jp = -3, .ko = -3})).Width(100), .Name = "num"});
+    CreateLabel(PowerPackPurchaseInfoTexts::CharacterNoun(noun),
+                {.Parent = tint, .Layout = TopLeft().Offset(130, -34).Width(140), .Name = "characters"});
 }
 
 void PowerPackPurchaseInfoView::CreateOdds(const Ref<Control>& tint, const std::string& rarity, float x,
@@ -159,24 +132,11 @@ void PowerPackPurchaseInfoView::CreateOdds(const Ref<Control>& tint, const std::
                              .Material = commonMat,
                              .Sprites = sprites});
 
-    Label::Create({.Control = {.Parent = panel, .Layout = TopCenter().Offset(0, -6.5f).Width(82), .Name = "text"},
-                   .Text = Texts().Get("meta.rarity." + rarity),
-                   .QdStyle = VtxLabelStyles::HeadingXXLItalic(),
-                   .CharacterSpacing = 0.5f,
-                   .Face = {2},
-                   .HorizontalAlignment = HorizontalTextAlignment::Center,
-                   .Outline = {VtxColors::StrokeBlack_20, 4},
-                   .VerticalAlignment = VerticalTextAlignment::Baseline});
-
+    CreateLabel(PowerPackPurchaseInfoTexts::Rarity(rarity),
+                {.Parent = panel, .Layout = TopCenter().Offset(0, -6.5f).Width(82), .Name = "text"});
     const auto percentage =
-        Label::Create({.Control = {.Parent = tint, .Layout = TopCenter().Offset(x, -130).Width(80), .Name = rarity + "Pct"},
-                       .Text = Format("<em>{0}</em> %", percent),
-                       .QdStyle = VtxLabelStyles::HeadingXXXLItalic(),
-                       .Face = {1.5f},
-                       .HorizontalAlignment = HorizontalTextAlignment::Center,
-                       .Outline = {VtxColors::StrokeBlack, 3},
-                       .VerticalAlignment = VerticalTextAlignment::Baseline,
-                       .WordSpacing = -14});
+        CreateLabel(PowerPackPurchaseInfoTexts::Percentage(percent),
+                    {.Parent = tint, .Layout = TopCenter().Offset(x, -130).Width(80), .Name = rarity + "Pct"});
     odds.push_back({panel, percentage});
 }
 

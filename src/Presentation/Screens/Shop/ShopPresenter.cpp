@@ -8,11 +8,14 @@
 #include "Presentation/Models/Amounts.h"
 #include "Presentation/Screens/Home/HomeModel.h"
 #include "Presentation/Screens/PowerPackPurchaseInfo/PowerPackPurchaseInfoModel.h"
+#include "Presentation/Screens/PowerPackPurchaseInfo/PowerPackPurchaseInfoTexts.h"
 #include "Presentation/Screens/Shop/ShopView.h"
 #include "Presentation/Screens/SpecialPackConversion/SpecialPackConversionModel.h"
 #include "Presentation/Screens/SpecialPackConversion_Old/SpecialPackConversionModel_Old.h"
 #include "Quandrel.Core/Values/Overloaded.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::Shop {
@@ -67,6 +70,25 @@ void ShopPresenter::PurchasePowerPackRequested(PowerPackType type) {
     DisableTouchInput();
     TryOpenPopup(ModelFrom<PowerPackPurchaseInfo::PowerPackPurchaseInfoModelBuilder>(type),
                  {.OnClose = [this] { EnableTouchInput(); }});
+}
+
+bool ShopPresenter::ReadyPowerPackInfo() {
+    using PowerPackPurchaseInfo::PowerPackPurchaseInfoTexts;
+    const auto& packs = model->PowerPacks.PowerPacks;
+    if (packTextsShaped == packTexts.size()) {
+        if (model->PowerPacks.IsLocked || packsReadied == packs.size()) {
+            return false;
+        }
+        const PowerPackType type = packs[packsReadied].Type;
+        packTexts =
+            PowerPackPurchaseInfoTexts::OfPack(BuildModel<PowerPackPurchaseInfo::PowerPackPurchaseInfoModelBuilder>(type));
+        if (packsReadied++ == 0) {
+            std::ranges::move(PowerPackPurchaseInfoTexts::Shared(), std::back_inserter(packTexts));
+        }
+        packTextsShaped = 0;
+    }
+    Label::PrepareText(packTexts[packTextsShaped++]);
+    return true;
 }
 
 void ShopPresenter::ViewOfferRequested(const OfferModel& offer) {

@@ -3,6 +3,10 @@
 #include "Presentation/Controls/Trays/ICurrencySource.h"
 #include "Presentation/Frame/Presenter.h"
 #include "Presentation/Screens/Shop/ShopModel.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
+
+#include <cstddef>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Screens::Shop {
 
@@ -19,6 +23,9 @@ public:
     void PurchaseGemPackRequested(const GemPackModel& pack, const Ref<ICurrencySource>& source);
 
     void PurchasePowerPackRequested(PowerPackType type);
+    /// Shapes the next text that the information on one of the power packs would show, for the frames before a tap asks
+    /// for it: the frame of the tap then only makes and lays out the popup. False once none is left.
+    bool ReadyPowerPackInfo();
     void ViewOfferRequested(const OfferModel& offer);
 
 private:
@@ -30,6 +37,10 @@ private:
     IPromise<> OnOfferClosed(bool wasBought, Action removeOffer);
 
     IPromise<> EnableTouchInputAfter(IPromise<> animation);
+
+    std::size_t packsReadied = 0;
+    std::vector<Label::CreateArgs> packTexts; ///< Of the pack being readied, shaped from the front.
+    std::size_t packTextsShaped = 0;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Shop

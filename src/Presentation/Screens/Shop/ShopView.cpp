@@ -24,6 +24,7 @@ const auto& atlas = Atlases::Shop::Instance;
 constexpr float TopOffset = -14;
 constexpr float DividerHeight = 28;
 constexpr Engine::Vector2 BackgroundTileSize{252, 216};
+constexpr int FramesBeforeReadying = 2;
 
 // How many icons fly, from the smallest pack to the largest.
 constexpr std::array CoinFlocks{10, 15, 20};
@@ -148,18 +149,25 @@ IPromise<> ShopView::Open() {
     DisableTouchInput();
     BackgroundAudioPlayer().Play_Main(1.5f);
 
+    // The power packs' information is readied once the list has rolled to its section, whose frames are among the busiest.
     if (model->HighlightPowerPacks && !model->PowerPacks.IsLocked) {
         co_await Wait(0.15f);
         co_await RollTo(ShopSection::PowerPacks);
+        ReadyPowerPackInfoOverFrames();
         co_await Wait(0.3f);
         co_await powerPacks->HighlightPowerPacks();
     } else {
         co_await RollTo(model->ScrollToSection);
+        ReadyPowerPackInfoOverFrames();
         if (offers) {
             co_await offers->AnimateForOpen();
         }
     }
     EnableTouchInput();
+}
+
+void ShopView::ReadyPowerPackInfoOverFrames() {
+    ReadyOverFrames(FramesBeforeReadying, {presenter, &ShopPresenter::ReadyPowerPackInfo});
 }
 
 // The list always rolls in from its far end.

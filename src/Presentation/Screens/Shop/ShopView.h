@@ -49,6 +49,7 @@ private:
 
     Task<> OnOpen(bool animate) override;
     IPromise<> Open();
+    void ReadyPowerPackInfoOverFrames();
     IPromise<> RollTo(ShopSection section);
     float ScrollPosOf(ShopSection section) const;
 
