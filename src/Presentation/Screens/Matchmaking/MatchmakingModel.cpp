@@ -9,6 +9,8 @@
 #include "Quandrel.Core/Text/Enum.h"
 #include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
 
+#include <utility>
+
 namespace Quandrel::Games::Vtx::Screens::Matchmaking {
 
 namespace {
@@ -44,11 +46,16 @@ MatchmakingModel::Player MatchmakingModelBuilder::BuildPlayer2(const UserRequest
         banter = GetBanterText(p2.Character.Id);
     }
 
+    MatchmakingModel::Player player = BuildPlayer2WithoutBanter(p2);
+    player.Banter = std::move(banter);
+    return player;
+}
+
+MatchmakingModel::Player MatchmakingModelBuilder::BuildPlayer2WithoutBanter(const UserRequestsMatchSummary::Player2& p2) {
     return {.AvatarId = p2.AvatarId,
             .Badges = {.LevelCircle = LevelCircleModel{p2.Level.LeagueGroup, p2.Level.Number},
                        .LegendStatus = p2.LegendStatus,
                        .StarBadge = StarBadgeModel{}},
-            .Banter = banter,
             .CharacterId = p2.Character.Id,
             .Name = p2.Name,
             .PowerLevel = p2.PowerLevel,

@@ -39,6 +39,8 @@ public:
     /// The opponent tries not to repeat what the player says.
     static MatchmakingModel::Player BuildPlayer2(const UserRequestsMatchSummary::Player2& p2,
                                                  const std::optional<Text>& p1Banter);
+    /// As `BuildPlayer2`, but without the banter, which is drawn from the game's numbers as the opponent is revealed.
+    static MatchmakingModel::Player BuildPlayer2WithoutBanter(const UserRequestsMatchSummary::Player2& p2);
 
 private:
     MatchmakingModel Build(bool showBackButton, float timeToWait) const;

@@ -12,7 +12,7 @@ namespace Quandrel::Games::Vtx::Screens::Matchmaking {
 void MatchmakingPresenter::MatchRequestedAsync() {
     TryStep([this] {
         summary = Use<UserRequestsMatch>()->Execute();
-        view->ShapeOpponentAhead(summary->P2.Name, summary->P2.Character.Id);
+        view->ShapeOpponentAhead(MatchmakingModelBuilder::BuildPlayer2WithoutBanter(summary->P2));
         if (summary->AllowArenaSwitch) {
             view->ShowArenaSwitchButton(summary->ArenaId);
         }

@@ -255,11 +255,24 @@ IPromise<> MatchmakingView::OfferArenaSwitch() {
     switchArenaButton->AnimateIn();
 }
 
-IPromise<> MatchmakingView::ShapeOpponentAhead(std::string name, CharacterId characterId) {
+IPromise<> MatchmakingView::ShapeOpponentAhead(MatchmakingModel::Player player2) {
     co_await WaitForFrames(FramesBeforeShaping);
-    Label::PrepareText(PlayerHeader::NameLabel(name));
+    Label::PrepareText(PlayerHeader::NameLabel(player2.Name));
     co_await WaitForNextFrame();
-    Label::PrepareText(Callout::TitleLabel(BanterTitle(characterId)));
+    Label::PrepareText(Callout::TitleLabel(BanterTitle(player2.CharacterId)));
+    co_await WaitForNextFrame();
+    if (!playerHeader2) {
+        playerHeader2 = CreateOpponentHeader(player2);
+        playerHeader2->Disable();
+    }
+}
+
+Ref<PlayerHeader> MatchmakingView::CreateOpponentHeader(const MatchmakingModel::Player& player2) {
+    return PlayerHeader::Create(
+        {.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -(screenMiddle + 63)), .Name = "playerHeader2"},
+         .Material = commonMat,
+         .PlayerNum = 2},
+        player2);
 }
 
 void MatchmakingView::MatchMade(const MatchmakingModel::Player& player2) {
@@ -272,12 +285,11 @@ void MatchmakingView::MatchMade(const MatchmakingModel::Player& player2) {
     homeGround->SetAlpha(0);
     homeGround->FadeTo(0.4f, 1);
 
-    PlayerHeader::Create(
-        {.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -(screenMiddle + 63)), .Name = "playerHeader2"},
-         .Material = commonMat,
-         .PlayerNum = 2},
-        player2)
-        ->AnimateIn(0.3f);
+    if (!playerHeader2) {
+        playerHeader2 = CreateOpponentHeader(player2);
+    }
+    playerHeader2->Enable();
+    playerHeader2->AnimateIn(0.3f);
 
     Reveal(player2);
 }

@@ -4,8 +4,6 @@
 #include "Presentation/Frame/VtxView.h"
 #include "Presentation/Screens/Matchmaking/MatchmakingModel.h"
 
-#include <string>
-
 namespace Quandrel::Games::Vtx {
 class INavFooterLeft;
 class PowerBall;
@@ -16,6 +14,7 @@ namespace Quandrel::Games::Vtx::Screens::Matchmaking {
 
 class CharacterCarousel;
 class MatchmakingPresenter;
+class PlayerHeader;
 class Searching;
 class SwitchArenaButton;
 
@@ -23,9 +22,9 @@ class SwitchArenaButton;
 class MatchmakingView final : public ViewOf<MatchmakingModel, MatchmakingPresenter> {
 public:
     /// Once the opponent is found, well before they are revealed: shapes their name and their banter's title over quiet
-    /// frames of the search, a text a frame, so that the frame that reveals them finds both shaped. Their banter is drawn
-    /// only as they are revealed, so it is shaped then.
-    IPromise<> ShapeOpponentAhead(std::string name, CharacterId characterId);
+    /// frames of the search, a text a frame, and makes their header, hidden, in the next, so that the frame that reveals
+    /// them finds all of it made. Their banter is drawn only as they are revealed, so it is shaped then.
+    IPromise<> ShapeOpponentAhead(MatchmakingModel::Player player2);
     /// Reveals the opponent, and ends by asking to play.
     void MatchMade(const MatchmakingModel::Player& player2);
     /// Halts the sequence for good.
@@ -46,6 +45,7 @@ private:
     void BuildVersus();
     void BuildFooter();
     void BuildSwitchArenaButton();
+    Ref<PlayerHeader> CreateOpponentHeader(const MatchmakingModel::Player& player2);
     Ref<SpeechBubble> Create_SpeechBubble(int playerNum, const Ref<Control>& character, const MatchmakingModel::Player& player);
 
     IPromise<> AnimateIn(float delay);
@@ -60,6 +60,7 @@ private:
     Ref<Control> homeGround2Slot; ///< Holds the opponent's arena, once they are known.
     bool isStopped = false;
     Ref<INavFooterLeft> navFooterLeft;
+    Ref<PlayerHeader> playerHeader2; ///< Once the opponent is known.
     Ref<PowerBall> powerBall1;
     float screenMiddle = 0; ///< From the top of the safe area down to the line.
     Ref<Searching> searching;
