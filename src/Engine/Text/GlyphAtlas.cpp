@@ -3,6 +3,9 @@
 #include "Engine/Text/Font.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace Quandrel::Engine {
 
@@ -19,12 +22,66 @@ GlyphAtlas::GlyphAtlas() {
 
 const GlyphAtlas::Entry& GlyphAtlas::FindAnew(const Font& font, GlyphId glyph) {
     Entry& entry = EntriesOf(font).EntryOf(glyph);
-    if (!entry.Page) {
-        // A baked field goes from the font's file straight into the page.
-        const std::optional<GlyphFieldView> baked = font.BakedFieldOf(glyph);
-        entry = baked ? Add(*baked, font.SamplesPerEm()) : Add(GlyphFieldView::Of(font.FieldOf(glyph)), font.SamplesPerEm());
+    if (entry.Page) {
+        return entry;
     }
+    if (!ahead.empty() && ahead.front().Of == &font && ahead.front().Glyph == glyph) {
+        entry = std::move(ahead.front().Placed);
+        ahead.pop_front();
+        return entry;
+    }
+    TakeBackAhead();
+    entry = WriteNext(font, glyph);
     return entry;
+}
+
+GlyphAtlas::Entry GlyphAtlas::WriteNext(const Font& font, GlyphId glyph) {
+    // A baked field goes from the font's file straight into the page.
+    const std::optional<GlyphFieldView> baked = font.BakedFieldOf(glyph);
+    return baked ? Add(*baked, font.SamplesPerEm()) : Add(GlyphFieldView::Of(font.FieldOf(glyph)), font.SamplesPerEm());
+}
+
+std::size_t GlyphAtlas::PlaceAhead(const ShapedText& text) {
+    return std::ranges::count_if(text, [this](const TextGlyph& glyph) { return PlaceAhead(glyph); });
+}
+
+std::size_t GlyphAtlas::PlaceAhead(const TextLayout& text) {
+    return std::ranges::count_if(text.Glyphs, [this](const PlacedGlyph& glyph) { return PlaceAhead(glyph.Glyph); });
+}
+
+bool GlyphAtlas::PlaceAhead(const TextGlyph& glyph) {
+    const Font& font = *glyph.Font;
+    const GlyphId id = glyph.Shape.Id;
+    const auto isIt = [&font, id](const Ahead& each) { return each.Of == &font && each.Glyph == id; };
+    if (!glyph.Shape.HasInk() || EntriesOf(font).Known(id) || std::ranges::any_of(ahead, isIt)) {
+        return false;
+    }
+    // Its entry's block is made now too, so that drawing it only moves the entry there.
+    EntriesOf(font).EntryOf(id);
+    const Shelf before = shelf;
+    ahead.push_back({.Of = &font, .Glyph = id, .Placed = WriteNext(font, id), .Before = before});
+    return true;
+}
+
+void GlyphAtlas::TakeBackAhead() {
+    if (ahead.empty()) {
+        return;
+    }
+    // Those on a page that one of them began are let go of with it.
+    const Ref<Texture> kept = pages[ahead.front().Before.Pages - 1];
+    std::vector<std::uint8_t> clear;
+    for (const Ahead& each : ahead) {
+        const Rect block = each.Placed.Uvs * PageSize; // whole texels, as placed
+        const auto width = static_cast<int>(block.width);
+        const auto height = static_cast<int>(block.height);
+        if (width > 0 && height > 0 && each.Placed.Page == kept) {
+            clear.assign(std::size_t{1} * width * height, 0);
+            each.Placed.Page->Write(static_cast<int>(block.x), static_cast<int>(block.y), width, height, clear);
+        }
+    }
+    shelf = ahead.front().Before;
+    pages.resize(shelf.Pages);
+    ahead.clear();
 }
 
 bool GlyphAtlas::Holds(const Font& font, GlyphId glyph) const {
@@ -42,16 +99,16 @@ GlyphAtlas::FontEntries& GlyphAtlas::EntriesOf(const Font& font) {
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(const GlyphFieldView& field, int samplesPerEm) {
-    if (shelfLeft + field.Width > PageSize) {
-        shelfBottom += std::exchange(shelfHeight, 0);
-        shelfLeft = 0;
+    if (shelf.Left + field.Width > PageSize) {
+        shelf.Bottom += std::exchange(shelf.Height, 0);
+        shelf.Left = 0;
     }
-    if (shelfBottom + field.Height > PageSize) {
+    if (shelf.Bottom + field.Height > PageSize) {
         AddPage();
     }
 
     if (field.Height > 0) {
-        pages.back()->Write(shelfLeft, shelfBottom, field.Width, field.Height, field.Samples, Texture::Rows::Downwards);
+        pages.back()->Write(shelf.Left, shelf.Bottom, field.Width, field.Height, field.Samples, Texture::Rows::Downwards);
     }
 
     const auto block = [&field](int left, int bottom) {
@@ -59,9 +116,9 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphFieldView& field, int samplesPerEm)
     };
     Entry entry{.Page = pages.back(),
                 .Ems = block(field.Left, field.Top - field.Height) / static_cast<float>(samplesPerEm),
-                .Uvs = block(shelfLeft, shelfBottom) / PageSize};
-    shelfLeft += field.Width;
-    shelfHeight = std::max(shelfHeight, field.Height);
+                .Uvs = block(shelf.Left, shelf.Bottom) / PageSize};
+    shelf.Left += field.Width;
+    shelf.Height = std::max(shelf.Height, field.Height);
     return entry;
 }
 
@@ -70,9 +127,7 @@ void GlyphAtlas::AddPage() {
     // not creep up meanwhile.
     pages.push_back(Make<Texture>("Glyphs", PageSize, PageSize, PixelFormat::Red));
     pages.back()->Clear();
-    shelfLeft = 0;
-    shelfBottom = 0;
-    shelfHeight = 0;
+    shelf = {.Pages = pages.size()};
 }
 
 } // namespace Quandrel::Engine

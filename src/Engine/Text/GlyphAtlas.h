@@ -5,15 +5,20 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Text/GlyphBlocks.h"
 #include "Engine/Text/GlyphField.h"
+#include "Engine/Text/ShapedText.h"
+#include "Engine/Text/TextLayout.h"
 
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 namespace Quandrel::Engine {
 
 class Font;
 
-/// The textures that hold every glyph drawn so far. All fonts share them, so that all text can share a draw call.
+/// The textures that hold every glyph drawn so far. All fonts share them, so that all text can share a draw call. Glyphs
+/// stand in the order in which they are first drawn, as where a glyph stands changes, by a bit here and there, what is
+/// sampled of it.
 class GlyphAtlas {
 public:
     static constexpr int PageSize = 2048;
@@ -25,6 +30,8 @@ public:
     };
 
     static GlyphAtlas& Shared();
+    /// Tests make atlases of their own; the game shares one.
+    GlyphAtlas();
 
     const Ref<Texture>& FirstPage() const { return pages.front(); }
     /// The text shader over the first page, which texts share unless one needs a material of its own: a screen makes hundreds.
@@ -39,15 +46,42 @@ public:
         }
         return FindAnew(font, glyph);
     }
-    /// Whether the glyph has been added; asking adds nothing.
+    /// Whether the glyph has been added; asking adds nothing. A glyph placed ahead is not added until it is drawn.
     bool Holds(const Font& font, GlyphId glyph) const;
 
+    /// For a quiet frame before the one that first draws a text: writes the glyphs that it lacks, in the text's order, where
+    /// they will stand if they are the next glyphs drawn, so that drawing them then only takes them up. A glyph drawn first
+    /// that is not the next of those placed ahead takes all of them away again, as it stands where the first of them did,
+    /// and they are added anew as they are drawn. Gives how many it placed.
+    std::size_t PlaceAhead(const ShapedText& text);
+    /// The same in the order in which a layout draws them, which shortening a text can change.
+    std::size_t PlaceAhead(const TextLayout& text);
+
 private:
-    GlyphAtlas();
+    /// Where the next glyph goes: glyphs stand side by side on shelves, which are stacked from the bottom of the last page.
+    struct Shelf {
+        std::size_t Pages = 0;
+        int Left = 0;
+        int Bottom = 0;
+        int Height = 0;
+    };
+    /// A glyph written ahead of its first drawing, and where the next glyph went before it.
+    struct Ahead {
+        const Font* Of = nullptr;
+        GlyphId Glyph = 0;
+        Entry Placed;
+        Shelf Before;
+    };
 
     const Entry& FindAnew(const Font& font, GlyphId glyph);
+    bool PlaceAhead(const TextGlyph& glyph);
+    /// Writes the glyph's field where the next glyph goes.
+    Entry WriteNext(const Font& font, GlyphId glyph);
     Entry Add(const GlyphFieldView& field, int samplesPerEm);
     void AddPage();
+    /// Clears what the glyphs placed ahead wrote, as the room after the glyphs drawn is clear, and goes back to where the
+    /// first of them stands.
+    void TakeBackAhead();
 
     /// The entries of a font's glyphs, made as their first glyph is drawn: a label's glyphs are looked up in every filling of
     /// its mesh.
@@ -74,11 +108,8 @@ private:
     Ref<Material> textMaterial;
     std::vector<FontEntries> fonts;
     std::size_t lastFont = 0; ///< Where the font last asked about is: a label asks about one font for all its glyphs.
-
-    // Glyphs stand side by side on shelves, which are stacked from the bottom of the last page.
-    int shelfLeft = 0;
-    int shelfBottom = 0;
-    int shelfHeight = 0;
+    Shelf shelf;
+    std::deque<Ahead> ahead; ///< In the order placed, which is the order in which they are to be drawn.
 };
 
 } // namespace Quandrel::Engine

@@ -62,6 +62,13 @@ std::shared_ptr<const TextLayout> TextGraphic::PrepareText(std::string_view valu
     return RecentTexts::LayOut(RecentTexts::Shape(value, with), with, Transform().Rectangle() / UnitsPerPoint());
 }
 
+std::optional<std::size_t> TextGraphic::PlaceGlyphsAhead() {
+    if (ReportsOverflow()) {
+        return std::nullopt;
+    }
+    return GlyphAtlas::Shared().PlaceAhead(Layout());
+}
+
 Bounds TextGraphic::InkBounds() {
     return ToBounds(Layout().Ink(effects.OuterEdge()));
 }

@@ -5,6 +5,7 @@
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Text/TextMesh.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,12 @@ public:
     /// Shapes a text and lays it out in the rectangle as the graphic would show it with those settings, among the recent
     /// texts, so that the frame that gives it them finds it laid out: for a quiet frame before a busy one. It changes nothing.
     std::shared_ptr<const TextLayout> PrepareText(std::string_view value, const TextSettings& with) const;
+
+    /// Writes the glyphs of the text that the atlas lacks where they stand if this text is the next to draw new ones
+    /// (`GlyphAtlas::PlaceAhead`), so that the frame that first draws it only lays out their quads: for a quiet frame before it,
+    /// as the text is not filled ahead until they are drawn. Gives how many it wrote, or none when it would go into the
+    /// content report and adds its glyphs as it is drawn: it is filled only then, as it may never be shown.
+    std::optional<std::size_t> PlaceGlyphsAhead();
 
     /// The glyphs with their outline, and the lines from ascender to descender; the zero box without any.
     Bounds InkBounds();

@@ -34,7 +34,7 @@ Task<> Screen::Open(bool animate) {
 
 void Screen::PrepareToDraw() {
     if (rootView) {
-        rootView->PrepareToDraw();
+        rootView->PrepareToDraw({}, true);
     }
 }
 

@@ -28,7 +28,8 @@ public:
     /// Reports the screen to analytics and shows it.
     Task<> Open(bool animate);
 
-    /// Before it is opened, in a frame that shows nothing new: makes the view ready to draw.
+    /// Before it is opened, in a frame that shows nothing new: makes the view ready to draw, and writes the glyphs that its
+    /// texts lack into the atlas.
     void PrepareToDraw();
 
     /// Hides the view and raises `Closed`, on which the manager disposes the screen. Only the first call counts.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Quandrel::Games::Vtx {
@@ -19,34 +20,70 @@ namespace {
 /// As the canvas above the view walks it to draw it: an inactive object draws nothing below it, nor does one whose own canvas
 /// is switched off, but for the view's, which is switched on as the view is shown. An object of `opening` is drawn though
 /// inactive, as the view activates it as it opens.
-void PrepareToDrawWithin(const Engine::SceneObject& object, const Engine::Canvas& view,
-                         std::span<Engine::SceneObject* const> opening) {
-    if (!object.IsActive() && std::ranges::find(opening, &object) == opening.end()) {
-        return;
-    }
-    if (const Engine::Canvas* const canvas = Engine::CanvasOn(object); canvas && canvas != &view && !canvas->IsSwitchedOn()) {
-        return;
-    }
-    // By index, because filling a mesh may add to the tree.
-    for (std::size_t i = 0; i < object.GraphicCount(); ++i) {
-        if (Engine::Graphic& graphic = object.GraphicAt(i); graphic.IsSwitchedOn() && !graphic.IsDestroyed()) {
-            graphic.FillAhead();
-            if (!graphic.MeshIsStale()) {
-                graphic.PlacedVertices(graphic.MeshToWorld());
+class DrawPreparation {
+public:
+    /// Of the texts whose glyphs the atlas lacks.
+    enum class Glyphs : std::uint8_t {
+        Left,                  ///< to be written as they are drawn
+        OfTextsLaidOutAlready, ///< written ahead, but not beside laying out their texts
+        Written,               ///< written ahead
+    };
+
+    DrawPreparation(const Engine::Canvas& view, std::span<Engine::SceneObject* const> opening, Glyphs glyphs)
+        : view(view), opening(opening), glyphs(glyphs) {}
+
+    void Within(const Engine::SceneObject& object) {
+        if (!object.IsActive() && std::ranges::find(opening, &object) == opening.end()) {
+            return;
+        }
+        if (const Engine::Canvas* const canvas = Engine::CanvasOn(object); canvas && canvas != &view && !canvas->IsSwitchedOn()) {
+            return;
+        }
+        // By index, because filling a mesh may add to the tree.
+        for (std::size_t i = 0; i < object.GraphicCount(); ++i) {
+            if (Engine::Graphic& graphic = object.GraphicAt(i); graphic.IsSwitchedOn() && !graphic.IsDestroyed()) {
+                Prepare(graphic);
             }
         }
+        for (std::size_t i = 0; i < object.Children().size(); ++i) {
+            Within(*object.Children()[i]);
+        }
     }
-    for (std::size_t i = 0; i < object.Children().size(); ++i) {
-        PrepareToDrawWithin(*object.Children()[i], view, opening);
+
+private:
+    void Prepare(Engine::Graphic& graphic) {
+        auto* const text = dynamic_cast<Engine::TextGraphic*>(&graphic);
+        const bool wasLaidOut = text && text->IsLaidOut();
+        graphic.FillAhead();
+        if (!graphic.MeshIsStale()) {
+            graphic.PlacedVertices(graphic.MeshToWorld());
+        } else if (text) {
+            PlaceGlyphs(*text, wasLaidOut);
+        }
     }
-}
+
+    /// Of a text that lacks glyphs. The atlas keeps glyphs placed ahead only while they are the next drawn, so only those of
+    /// the texts before the first that adds its own as it is drawn are placed.
+    void PlaceGlyphs(Engine::TextGraphic& text, bool wasLaidOut) {
+        const bool places = glyphs == Glyphs::Written || (glyphs == Glyphs::OfTextsLaidOutAlready && wasLaidOut);
+        if (!places || !text.PlaceGlyphsAhead().has_value()) {
+            glyphs = Glyphs::Left;
+        }
+    }
+
+    const Engine::Canvas& view;
+    std::span<Engine::SceneObject* const> opening;
+    Glyphs glyphs;
+};
 
 /// What a frame of the view's entrance makes of its hidden parts, in vertices filled, where looking at a graphic at all counts
 /// as a few: about a label, or four images.
 constexpr std::size_t HiddenWorkAFrame = 96;
 constexpr std::size_t WorkOfAGraphic = 16;
-/// Shaping and laying out a text costs more than filling the quads of its glyphs, so it counts as filling them.
+/// Shaping and laying out a text costs more than filling the quads of its glyphs, so it counts as filling them; writing a
+/// glyph's field into the atlas costs as much as filling a label.
 constexpr std::size_t WorkOfLayingOutAGlyph = 4;
+constexpr std::size_t WorkOfPlacingAGlyph = 16;
 
 /// A text that is not laid out yet is laid out first, as a part of its own, so that a frame does not both shape a paragraph
 /// and fill it, nor shape a text whose glyphs the atlas does not hold yet, which is not filled ahead, beside others.
@@ -57,6 +94,13 @@ bool LaysOutFirst(Engine::Graphic& graphic) {
 
 std::size_t LayOut(Engine::Graphic& graphic) {
     return WorkOfLayingOutAGlyph * static_cast<Engine::TextGraphic&>(graphic).Layout().Glyphs.size();
+}
+
+/// A text that is not filled ahead for want of glyphs has them placed ahead in the atlas.
+std::size_t FillOrPlaceGlyphs(Engine::Graphic& graphic) {
+    const std::size_t filled = graphic.FillAhead();
+    auto* const text = dynamic_cast<Engine::TextGraphic*>(&graphic);
+    return text && graphic.MeshIsStale() ? WorkOfPlacingAGlyph * text->PlaceGlyphsAhead().value_or(0) : filled;
 }
 
 void GatherHiddenGraphics(const Engine::SceneObject& object, bool hidden, std::vector<Weak<Engine::Graphic>>& into) {
@@ -78,13 +122,15 @@ Task<> VtxView::BuildOverFrames() {
     return Task<>::CompletedTask();
 }
 
-void VtxView::PrepareToDraw(std::span<Engine::SceneObject* const> opening) {
-    PrepareToDrawWithin(Owner(), *Engine::CanvasOn(Owner()), opening);
+void VtxView::PrepareToDraw(std::span<Engine::SceneObject* const> opening, bool quiet) {
+    using Glyphs = DrawPreparation::Glyphs;
+    DrawPreparation(*Engine::CanvasOn(Owner()), opening, quiet ? Glyphs::Written : Glyphs::OfTextsLaidOutAlready).Within(Owner());
 }
 
 void VtxView::PreparePartToDraw(Engine::SceneObject& hiddenPart) {
     const std::array<Engine::SceneObject*, 1> opening{&hiddenPart};
-    PrepareToDrawWithin(hiddenPart, *Engine::CanvasOn(Owner()), opening);
+    // Others may well draw new glyphs before the part is shown.
+    DrawPreparation(*Engine::CanvasOn(Owner()), opening, DrawPreparation::Glyphs::Left).Within(hiddenPart);
 }
 
 Task<> VtxView::BuildThenPrepareToDraw() {
@@ -107,7 +153,7 @@ IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part) {
             } else if (LaysOutFirst(*graphic)) {
                 work += WorkOfAGraphic + LayOut(*graphic); // and filled once there is room
             } else {
-                work += WorkOfAGraphic + graphic->FillAhead();
+                work += WorkOfAGraphic + FillOrPlaceGlyphs(*graphic);
                 ++next;
             }
         }

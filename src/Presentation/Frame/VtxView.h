@@ -40,8 +40,11 @@ public:
     /// in the midst of drawing everything for the first time. That is what is enabled, and the disabled `opening` that the
     /// view enables as it opens. It lays out their texts, fills the meshes that may be filled ahead (`Graphic::FillAhead`), in
     /// the order of drawing, and places their vertices where they stand. A graphic that changes before then is filled again as
-    /// it is drawn, and one that has moved is placed again, in the room that it has.
-    void PrepareToDraw(std::span<Engine::SceneObject* const> opening = {});
+    /// it is drawn, and one that has moved is placed again, in the room that it has. A text whose glyphs the atlas lacks is
+    /// not filled ahead, but has them written into the atlas ahead (`TextGraphic::PlaceGlyphsAhead`) when it was laid out
+    /// before, or in any case in a frame that makes nothing else (`quiet`): a view that prepares as it is built does it again
+    /// in the frame after its controls are made.
+    void PrepareToDraw(std::span<Engine::SceneObject* const> opening = {}, bool quiet = false);
     /// The same for one hidden part of a view that is shown, such as a page that the player may turn to: rather than look
     /// again at all that is drawn already.
     void PreparePartToDraw(Engine::SceneObject& hiddenPart);

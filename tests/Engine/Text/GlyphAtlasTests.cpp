@@ -65,6 +65,54 @@ TEST(GlyphAtlasTest, EachGlyphOfEachFontHasAnEntryOfItsOwnThatStaysWhereItIs) {
     }
 }
 
+ShapedText TextOf(const std::vector<Glyph>& glyphs) {
+    ShapedText text;
+    for (const auto& [font, id] : glyphs) {
+        text.push_back({.Font = font, .Shape = {.Id = id, .InkMin = {0, 0}, .InkMax = {1, 1}}});
+    }
+    return text;
+}
+
+TEST(GlyphAtlasTest, GlyphsPlacedAheadStandWhereDrawingThemInOrderPutsThemAndGoBackWhenAnotherComesFirst) {
+    const Font* const latin = Font::Load("Fonts/Saira-Black SDF");
+    ASSERT_NE(latin, nullptr);
+    const std::vector<Glyph> glyphs = InkedGlyphsOf(*latin, U"Wide Quart"); // each once
+    ASSERT_EQ(glyphs.size(), 9U);
+    const auto first = glyphs.begin() + 1;
+    const std::vector<Glyph> before(glyphs.begin(), first);
+    const std::vector<Glyph> text(first, glyphs.end());
+
+    // As drawn, in a fresh atlas.
+    GlyphAtlas drawn;
+    std::vector<Rect> places;
+    for (const auto& [font, id] : glyphs) {
+        places.push_back(drawn.Find(*font, id).Uvs);
+    }
+    const auto expectDrawnAsIn = [&](GlyphAtlas& atlas) {
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            const auto& [font, id] = glyphs[i];
+            EXPECT_EQ(atlas.Find(*font, id).Uvs, places[i]) << "glyph " << i;
+            EXPECT_TRUE(atlas.Holds(*font, id)) << "glyph " << i;
+        }
+    };
+
+    struct Case {
+        const char* Name;
+        bool DrawsTheFirstAhead; ///< A glyph that was not placed ahead is drawn before those that were.
+    };
+    for (const Case& each : {Case{"placed after the glyphs drawn", false}, Case{"overtaken by another glyph", true}}) {
+        SCOPED_TRACE(each.Name);
+        GlyphAtlas atlas;
+        if (!each.DrawsTheFirstAhead) {
+            atlas.Find(*before.front().first, before.front().second);
+        }
+        EXPECT_EQ(atlas.PlaceAhead(TextOf(text)), text.size());
+        EXPECT_EQ(atlas.PlaceAhead(TextOf(text)), 0U) << "each is placed once";
+        EXPECT_FALSE(atlas.Holds(*text.front().first, text.front().second)) << "not added until it is drawn";
+        expectDrawnAsIn(atlas);
+    }
+}
+
 } // namespace
 
 } // namespace Quandrel::Engine

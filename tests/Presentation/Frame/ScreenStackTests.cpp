@@ -137,7 +137,8 @@ class StagedView final : public ViewOf<StagedModel> {
 struct LabelledModel {};
 
 /// A shown label, one whose glyphs have never been drawn, one cut short that goes into the content report and a hidden one,
-/// made in one frame and made ready to draw in the next.
+/// made in one frame and made ready to draw in the next, and again in the one after, which writes the glyphs that the atlas
+/// lacks.
 class LabelledView final : public ViewOf<LabelledModel> {
     Task<> BuildOverFrames() override {
         for (const auto& [name, text, width, enabled] : {std::tuple{"shown", Text::Debug("A line of text"), 200, true},
@@ -147,6 +148,8 @@ class LabelledView final : public ViewOf<LabelledModel> {
             Label::Create({.Control = {.Parent = this, .Enabled = enabled, .Layout = TopLeft().Size(width, 40), .Name = name},
                            .Text = text});
         }
+        co_await NextBuildFrame();
+        PrepareToDraw();
         co_await NextBuildFrame();
         PrepareToDraw();
     }
@@ -589,9 +592,11 @@ TEST_F(ScreenStack, AViewMakesReadyTheTextsThatItShowsBeforeItFirstDrawsAndDraws
     ASSERT_TRUE(creation.IsCompleted());
     EXPECT_TRUE(text("shown")->IsLaidOut());
     EXPECT_FALSE(text("shown")->MeshIsStale());
-    // Glyphs take their places in the atlas in the order first drawn, so a text with new ones is filled as it is drawn.
+    // Glyphs take their places in the atlas in the order first drawn, so a text with new ones is filled as it is drawn, from
+    // glyphs written ahead where drawing puts them.
     EXPECT_TRUE(text("unseen")->IsLaidOut());
     EXPECT_TRUE(text("unseen")->MeshIsStale());
+    const std::uint64_t written = Engine::GlyphAtlas::Shared().FirstPage()->Changes();
     // Filling a text cut short reports it, and the report lists only what was drawn: it is filled as it is drawn.
     ASSERT_TRUE(text("cut short")->IsLaidOut());
     ASSERT_TRUE(std::ranges::all_of(text("cut short")->Layout().Glyphs, [](const Engine::PlacedGlyph& placed) {
@@ -610,6 +615,7 @@ TEST_F(ScreenStack, AViewMakesReadyTheTextsThatItShowsBeforeItFirstDrawsAndDraws
     EXPECT_EQ(&text("shown")->Layout(), laidOut);
     EXPECT_EQ(text("shown")->Filling(), filling);
     EXPECT_FALSE(text("unseen")->MeshIsStale());
+    EXPECT_EQ(Engine::GlyphAtlas::Shared().FirstPage()->Changes(), written) << "drawing it wrote no glyph";
     EXPECT_THAT(Engine::ContentReport::Take().Overflows, ElementsAre(testing::HasSubstr("cut short: A line of text")));
 }
 
@@ -668,6 +674,7 @@ TEST_F(ScreenStack, AnEntranceFillsItsHiddenPartsAFewAFrameSoThatShowingThemMake
     EXPECT_TRUE(lacking->MeshIsStale()) << "its glyphs go into the atlas in the order in which texts are drawn";
     const Engine::PlacedGlyph& quiz = lacking->Layout().Glyphs.at(0);
     EXPECT_FALSE(Engine::GlyphAtlas::Shared().Holds(*quiz.Glyph.Font, quiz.Glyph.Shape.Id));
+    const std::uint64_t written = Engine::GlyphAtlas::Shared().FirstPage()->Changes();
 
     for (const char* name : {"hidden", "held", "Quiz"}) {
         Find(name)->Enable();
@@ -675,6 +682,7 @@ TEST_F(ScreenStack, AnEntranceFillsItsHiddenPartsAFewAFrameSoThatShowingThemMake
     Step();
     EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 1) << "only the text of glyphs new to the atlas";
     EXPECT_TRUE(Engine::GlyphAtlas::Shared().Holds(*quiz.Glyph.Font, quiz.Glyph.Shape.Id));
+    EXPECT_EQ(Engine::GlyphAtlas::Shared().FirstPage()->Changes(), written) << "they were written ahead, where drawing puts them";
     EXPECT_THAT(Capture().At(2, 52), IsColor(Blue));
 }
 
