@@ -31,6 +31,10 @@ Task<> ChangeNameView::BuildOverFrames() {
     co_await NextBuildFrame();
     CreateFooter(content);
     PrepareToDraw();
+    // Again, to write the glyphs of its texts into the atlas, which it lacks as they have not been drawn yet, apart from laying
+    // them out.
+    co_await NextBuildFrame();
+    PrepareToDraw();
 }
 
 Task<> ChangeNameView::OnOpen(bool /*animate*/) {
