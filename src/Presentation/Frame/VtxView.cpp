@@ -133,10 +133,10 @@ void VtxView::PreparePartToDraw(Engine::SceneObject& hiddenPart) {
     DrawPreparation(*Engine::CanvasOn(Owner()), opening, DrawPreparation::Glyphs::Left).Within(hiddenPart);
 }
 
-Task<> VtxView::BuildThenPrepareToDraw() {
+Task<> VtxView::BuildThenPrepareToDraw(bool writingGlyphs) {
     Build();
     co_await NextBuildFrame();
-    PrepareToDraw();
+    PrepareToDraw({}, writingGlyphs);
 }
 
 IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part) {

@@ -53,8 +53,8 @@ protected:
     /// Within `BuildOverFrames`: the rest goes on in the next frame. When the view goes first, it never goes on.
     IPromise<> NextBuildFrame() { return WaitForNextFrame(); }
     /// For a view that makes its controls in one frame and has many graphics: `Build` in this frame, `PrepareToDraw` in the
-    /// next.
-    Task<> BuildThenPrepareToDraw();
+    /// next, which makes nothing else: with `writingGlyphs` it also writes there the glyphs that the texts lack into the atlas.
+    Task<> BuildThenPrepareToDraw(bool writingGlyphs = false);
     /// From `OnOpen`, for a view whose parts stay hidden until its entrance shows them: over the frames after this one, a
     /// few a frame, lays out and fills the meshes of the parts hidden now, so that the frame that shows a part only places
     /// it rather than making all of it at once. Within `part` alone, if one is given.

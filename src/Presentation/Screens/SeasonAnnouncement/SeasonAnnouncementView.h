@@ -18,7 +18,9 @@ class SeasonAnnouncementPresenter;
 /// The new season's poster. Once the coach has spoken, a touch anywhere leads on.
 class SeasonAnnouncementView final : public ViewOf<SeasonAnnouncementModel, SeasonAnnouncementPresenter> {
 private:
-    Task<> BuildOverFrames() override { return BuildThenPrepareToDraw(); }
+    /// Its preparing is light beside its first frame, which would otherwise write the glyphs that its texts lack beside
+    /// drawing all of it.
+    Task<> BuildOverFrames() override { return BuildThenPrepareToDraw(true); }
     void Build() override;
     void BuildHeader();
     void BuildTitle(const Ref<Control>& body);
