@@ -14,8 +14,12 @@ Ref<QdTexture> TextureLoader::LoadEngineResource(const std::string& filePath, in
 }
 
 Ref<QdTexture> TextureLoader::TryLoadFromTextureCache(const std::string& cacheKey, const Callback<Ref<QdTexture>()>& onMiss) {
-    const auto cached = textureCache.find(cacheKey);
-    return cached != textureCache.end() && !cached->second->IsDisposed() ? cached->second : onMiss();
+    if (const auto cached = textureCache.find(cacheKey); cached != textureCache.end()) {
+        if (Ref<QdTexture> texture = cached->second.Lock(); texture && !texture->IsDisposed()) {
+            return texture;
+        }
+    }
+    return onMiss();
 }
 
 Ref<QdTexture> TextureLoader::LoadUncached(const std::string& cacheKey, const std::string& filePath, int scale) {
@@ -26,12 +30,8 @@ Ref<QdTexture> TextureLoader::LoadUncached(const std::string& cacheKey, const st
     }
 
     const Ref<QdTexture> texture = Make<QdTexture>(resource, scale);
-    texture->AddDisposed([link = Weak(this), cacheKey] {
-        if (const Ref<TextureLoader> loader = link.Lock()) {
-            loader->textureCache.erase(cacheKey);
-        }
-    });
-    return textureCache[cacheKey] = texture;
+    textureCache.insert_or_assign(cacheKey, texture);
+    return texture;
 }
 
 } // namespace Quandrel::Games

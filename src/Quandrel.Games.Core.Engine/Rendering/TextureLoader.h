@@ -9,6 +9,8 @@
 namespace Quandrel::Games {
 
 /// Loads each texture once and shares it for as long as it lives. A returned texture carries no hold.
+/// The cache only links to its textures, and one that has been unloaded, or that nothing refers to, is loaded anew when
+/// next asked for: so unloading a texture, as a closing screen does to scores of them in one frame, leaves the cache as it is.
 class TextureLoader final : public QdBase {
 public:
     explicit TextureLoader(const Ref<IScope>& scope) : QdBase(scope) {}
@@ -21,7 +23,7 @@ public:
 private:
     Ref<QdTexture> LoadUncached(const std::string& cacheKey, const std::string& filePath, int scale);
 
-    std::unordered_map<std::string, Ref<QdTexture>> textureCache;
+    std::unordered_map<std::string, Weak<QdTexture>> textureCache;
 };
 
 } // namespace Quandrel::Games

@@ -54,6 +54,23 @@ TEST_F(MaterialAndTextureTest, TextureIsSharedUntilItsLastHoldEnds) {
     EXPECT_THAT(log.Messages(), ElementsAre("Assertion failed: Attempting to Release a Disposed Resource: 'Ball'"));
 }
 
+TEST_F(MaterialAndTextureTest, TextureThatNothingRefersToGoesWithItsPixelsAndIsLoadedAnew) {
+    Weak<QdTexture> unheld;
+    Weak<Engine::Texture> pixels;
+    {
+        const Ref<QdTexture> texture = loader->LoadEngineResource("Ball", 2);
+        unheld = texture;
+        pixels = texture->Texture();
+    }
+    EXPECT_FALSE(unheld.Lock());
+    EXPECT_FALSE(pixels.Lock());
+
+    const auto again = loader->LoadEngineResource("Ball", 2);
+    EXPECT_FALSE(again->IsDisposed());
+    EXPECT_EQ(again->BaseSize(), Vector2(2, 1));
+    EXPECT_EQ(loader->LoadEngineResource("Ball", 2), again);
+}
+
 TEST_F(MaterialAndTextureTest, MissingResourcesWarnAndFallBack) {
     EXPECT_NE(loader->LoadEngineResource("Nothing", 1), loader->LoadEngineResource("Nothing", 1));
     EXPECT_EQ(ShaderStore::Item("Nothing"), nullptr);
