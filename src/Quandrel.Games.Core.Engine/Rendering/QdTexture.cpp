@@ -30,9 +30,6 @@ void QdTexture::Dispose() {
     const Ref<QdTexture> keptAlive(this);
     refCounter.Dispose();
     QdLog::GetForTag("Textures")->Info("Unloaded", [this] { return Args{Arg::String("name", name)}; });
-    for (const Action& handler : std::exchange(disposed, {})) {
-        handler();
-    }
 }
 
 } // namespace Quandrel::Games

@@ -5,7 +5,6 @@
 #include "Quandrel.Games.Core.Engine/Rendering/ReferenceCounter.h"
 
 #include <string>
-#include <vector>
 
 namespace Quandrel::Games {
 
@@ -30,8 +29,6 @@ public:
 
     void Dispose() override;
     bool IsDisposed() const { return refCounter.IsResourceDisposed(); }
-    void AddDisposed(Action handler) { disposed.push_back(std::move(handler)); }
-    void RemoveDisposed(const Action& handler) { std::erase(disposed, handler); }
 
 private:
     Ref<Engine::Texture> texture;
@@ -39,7 +36,6 @@ private:
     int scale;
     Engine::Vector2 size;
     ReferenceCounter refCounter;
-    std::vector<Action> disposed;
 };
 
 // Wherever its pixels came from, an engine texture leaves with its last reference, so one class serves for both.

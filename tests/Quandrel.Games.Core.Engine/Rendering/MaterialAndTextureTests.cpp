@@ -36,8 +36,6 @@ TEST_F(MaterialAndTextureTest, TextureIsSharedUntilItsLastHoldEnds) {
     EXPECT_EQ(texture->BaseSize(), Vector2(2, 1));
     EXPECT_EQ(loader->LoadEngineResource("Ball", 1), texture);
 
-    int disposals = 0;
-    texture->AddDisposed([&] { ++disposals; });
     const LocalScope first;
     const LocalScope second;
     texture->Retain(first);
@@ -46,7 +44,7 @@ TEST_F(MaterialAndTextureTest, TextureIsSharedUntilItsLastHoldEnds) {
     first->Dispose();
     EXPECT_FALSE(texture->IsDisposed());
     second->Dispose();
-    EXPECT_EQ(disposals, 1);
+    EXPECT_TRUE(texture->IsDisposed());
     EXPECT_FALSE(texture->Texture());
     EXPECT_NE(loader->LoadEngineResource("Ball", 2), texture);
 
