@@ -2,6 +2,8 @@
 #include "Drive/ControlTree.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
+#include "Engine/Graphics/Texture.h"
+#include "Engine/Text/GlyphAtlas.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Home/HomeModel.h"
 #include "Presentation/Screens/Shop/Offers.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -111,6 +114,21 @@ TEST_F(OfferTest, TheWaitForASoldOutProductCountsWholeDaysAsHours) {
                                 .SpeechBubbleT9NId = "screens.tokenDoublersTopUp.speechBubble.body_unavailable"});
 
     EXPECT_TRUE(Runs(game, "see 24h; see 45 min; clean"));
+}
+
+TEST_F(OfferTest, TheDoublersOfferWritesTheGlyphsThatItLacksBeforeTheFrameThatShowsIt) {
+    const DateTime now = UtcClock::Now();
+    const Ref<Screen> offer = game.Await(stage.Resolve<ScreenManager>()->Create(
+        TokenDoublersTopUpModel{.Product1 = TokenDoublerPurchasablePackPanelModel{.RefreshTime = now + TimeSpan::FromHours(3)},
+                                .Product2 = TokenDoublerPurchasablePassPanelModel{.RefreshTime = now + TimeSpan::FromHours(5)},
+                                .SpeechBubbleT9NId = "screens.tokenDoublersTopUp.speechBubble.body_unavailable"}));
+    const Engine::Texture& atlas = *Engine::GlyphAtlas::Shared().FirstPage();
+    const std::uint64_t written = atlas.Changes();
+
+    offer->Open(false).SurfaceErrors();
+    game.Step();
+    EXPECT_EQ(atlas.Changes(), written) << "showing it wrote no glyph";
+    EXPECT_TRUE(Runs(game, "clean"));
 }
 
 } // namespace

@@ -31,9 +31,9 @@ Task<> TokenDoublersTopUpView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().TokenDoublersTopUp(), ShaderStore::AlphaSelfIllum());
     co_await BuildPopupOverFrames({.Size = {atlas.Background().Size().x, 352}});
     // In a frame of its own, so that the frame that shows the popup draws its panels' texts and plates rather than laying
-    // them out and filling them all for the first time.
+    // them out and filling them all for the first time, or writing the glyphs that they lack into the atlas.
     co_await NextBuildFrame();
-    PrepareToDraw();
+    PrepareToDraw({}, true);
 }
 
 void TokenDoublersTopUpView::CreateHeader() {
