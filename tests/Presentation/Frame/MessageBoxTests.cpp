@@ -1,9 +1,12 @@
 #include "Application/Messages/LifecycleMessages.h"
 #include "Application/Services/Purchasing/IStoreAdapter.h"
 #include "Engine/Support/TemporaryResources.h"
+#include "Engine/Text/GlyphAtlas.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/PointOfSaleAgent.h"
 #include "Presentation/Support/FrameTest.h"
+
+#include <cstdint>
 
 namespace Quandrel::Games::Vtx {
 
@@ -63,13 +66,17 @@ TEST_F(MessageBoxTest, ABoxIsMadeOverFramesAndShownOnlyWhole) {
     EXPECT_FALSE(Find("btnOne"));
     EXPECT_FALSE(Find("footer"));
     EXPECT_THAT(Stack(), IsEmpty());
+    // The glyphs that its texts lack are written into the atlas before the frame that shows it.
+    std::uint64_t writtenBefore = 0;
     for (int frame = 0; frame < 5 && Stack().empty(); ++frame) {
+        writtenBefore = Engine::GlyphAtlas::Shared().FirstPage()->Changes();
         Step();
     }
     ASSERT_THAT(Stack(), ElementsAre("MessageBoxScreen"));
     for (const char* part : {"lblHeader", "lblTitle", "btnOne", "btnTwo", "footer"}) {
         EXPECT_TRUE(Find(part)) << part;
     }
+    EXPECT_EQ(Engine::GlyphAtlas::Shared().FirstPage()->Changes(), writtenBefore) << "showing it wrote no glyph";
 }
 
 TEST_F(MessageBoxTest, ATapBeforeTheBoxIsOpenDoesNotUseUpItsAnswer) {

@@ -65,12 +65,13 @@ float HeightOf(const Ref<Label>& label) {
 Task<> MessageBoxView::BuildOverFrames() {
     // A box often opens on a tap, whose frame has the handler's work to do too: it makes the header. Laying out the texts
     // is the most of the rest, so the buttons and the panel's end, which go below them, wait for the frame after, which
-    // also fills the meshes of all of it, laying out the buttons' texts.
+    // also fills the meshes of all of it, laying out the buttons' texts, and writes the glyphs that its texts lack into the
+    // atlas: that frame has the least to make, and the one that shows the box would otherwise write them amid drawing it all.
     commonMat = CreateMaterial(TextureLibrary().Popups());
     co_await BuildPopupOverFrames({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 500}});
     co_await NextBuildFrame();
     CreateRest();
-    PrepareToDraw();
+    PrepareToDraw({}, true);
 }
 
 void MessageBoxView::CreateHeader() {
