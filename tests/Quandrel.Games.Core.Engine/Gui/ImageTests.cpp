@@ -1,5 +1,8 @@
 #include "Quandrel.Core/Errors/Exceptions.h"
+#include "Quandrel.Games.Core.Engine/Rendering/ShaderProps.h"
 #include "Quandrel.Games.Core.Engine/Support/GuiTest.h"
+
+#include <vector>
 
 namespace Quandrel::Games {
 
@@ -112,6 +115,33 @@ TEST_F(ImageTest, ControlsThatShareAMaterialFadeTogetherWithoutNewMeshes) {
     EXPECT_THAT(picture.At(75, 25), IsColor(Color{0.5f, 0, 0}));
     EXPECT_THAT(picture.At(125, 25), IsColor(Color::White));
     EXPECT_THAT(picture.At(102, 2), IsColor(Color::Black));
+}
+
+// As a cloud of stars does: each has an alpha of its own, in every frame, and all are one draw call.
+TEST_F(ImageTest, ImagesThatFadeAloneShareADrawCallAndAFadeOnlyRecoloursThem) {
+    Step();
+    const int withoutImages = runtime.LastFrame().DrawCalls;
+    const auto material = QdMaterial::Create(view, ShaderStore::AlphaSelfIllum_MultFAlpha(), board);
+    std::vector<Ref<Image>> images;
+    for (const float x : {0, 50, 100}) {
+        images.push_back(Image::Create(
+            {.Control = At(x, 0, 50, 50), .Alpha = 0.75f, .FadesAlone = true, .Material = material, .Sprite = Cell(2, 2)}));
+    }
+    Step();
+
+    const std::uint64_t fillings = Engine::Graphic::Fillings();
+    images[1]->SetAlpha(0.5f);
+    images[2]->SetAlpha(0.25f);
+    const Engine::Bitmap picture = Capture();
+
+    EXPECT_EQ(runtime.LastFrame().DrawCalls, withoutImages + 1);
+    EXPECT_EQ(Engine::Graphic::Fillings(), fillings);
+    EXPECT_EQ(images[1]->Alpha(), 0.5f);
+    EXPECT_EQ(material->GetFloat(ShaderProps::Alpha), 1);
+    // Each is the size of its sprite, 8 units square.
+    EXPECT_THAT(picture.At(4, 4), IsColor(Color{0.75f, 0.75f, 0.75f}));
+    EXPECT_THAT(picture.At(54, 4), IsColor(Color{0.5f, 0.5f, 0.5f}));
+    EXPECT_THAT(picture.At(104, 4), IsColor(Color{0.25f, 0.25f, 0.25f}));
 }
 
 TEST_F(ImageTest, ThreeSlicesStretchTheirCentreAndHoldTheirHeight) {

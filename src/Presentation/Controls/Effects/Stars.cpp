@@ -54,9 +54,8 @@ struct Flight {
 Ref<Stars> Stars::Create(const CreateArgs& args) {
     auto cloud = Control::Create<Stars>(args.Control);
     cloud->sprite = args.Sprite;
-    cloud->texture = args.Texture;
-    // Held from the start, as the stars' materials would hold it, so that it is still there when they are made.
-    cloud->texture->Retain(cloud);
+    // Shared by the stars, which fade alone: in one material they are drawn in one call, though each has its own alpha.
+    cloud->material = CreateFadableMaterial(cloud, args.Texture);
     return cloud;
 }
 
@@ -66,7 +65,9 @@ bool Stars::MakeStars(std::size_t count) {
         const std::size_t index = stars.size();
         stars.push_back(Image::Create(
             {.Control = {.Parent = this, .Layout = BottomCenter().Pivot_MiddleCenter(), .Name = Format("star{0:00}", index)},
-             .Material = CreateFadableMaterial(this, texture)->SetFloat(ShaderProps::Alpha, 0),
+             .Alpha = 0,
+             .FadesAlone = true,
+             .Material = material,
              .Sprite = sprite}));
     }
     return stars.size() == StarCount;

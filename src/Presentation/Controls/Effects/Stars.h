@@ -9,6 +9,7 @@
 
 namespace Quandrel::Games {
 class Image;
+class QdMaterial;
 } // namespace Quandrel::Games
 
 namespace Quandrel::Games::Vtx {
@@ -35,7 +36,7 @@ private:
     IPromise<> Animate_Star(int index, int maxHeight);
 
     Games::Sprite sprite;
-    Ref<QdTexture> texture;
+    Ref<QdMaterial> material;
     bool running = false;
     std::vector<Ref<Image>> stars;
 };

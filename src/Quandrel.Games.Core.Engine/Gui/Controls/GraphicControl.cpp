@@ -6,11 +6,15 @@
 namespace Quandrel::Games {
 
 float GraphicControl::Alpha() const {
-    return Material()->GetFloat(ShaderProps::Alpha);
+    return fadesAlone ? graphic->Tint().a : Material()->GetFloat(ShaderProps::Alpha);
 }
 
 void GraphicControl::SetAlpha(float alpha) {
-    Material()->SetFloat(ShaderProps::Alpha, alpha);
+    if (fadesAlone) {
+        graphic->SetTint(graphic->Tint().WithAlpha(alpha));
+    } else {
+        Material()->SetFloat(ShaderProps::Alpha, alpha);
+    }
 }
 
 Engine::Color GraphicControl::Color() const {

@@ -5,7 +5,8 @@
 
 namespace Quandrel::Games {
 
-/// A control that draws one graphic. Its alpha and colour are its material's, so controls that share a material fade together.
+/// A control that draws one graphic. Its alpha and colour are its material's, so controls that share a material fade together,
+/// unless it fades alone.
 class GraphicControl : public Control, public IFadableInstance {
 public:
     float Alpha() const override;
@@ -39,8 +40,13 @@ protected:
     /// A material that lives as long as this control. Without a shader it shows the texture and can fade.
     Ref<QdMaterial> CreateMaterial(const Engine::Shader* shader, const Ref<QdTexture>& texture = nullptr);
 
+    /// From now on its alpha is that of its graphic's tint, which a shader that fades multiplies by the material's: it fades
+    /// without the others that share its material, and so stays in one draw call with them.
+    void FadeAlone() { fadesAlone = true; }
+
 private:
     Ref<QdGraphic> graphic;
+    bool fadesAlone = false;
 };
 
 } // namespace Quandrel::Games

@@ -58,6 +58,14 @@ private:
         QdGraphicRenderer::PopulateMesh(mesh, corners, triangles, uvs0, Tint(), uvs1);
     }
 
+    /// Every vertex is filled in the tint, and nothing else of it depends on it.
+    bool RecolourMesh(Engine::Mesh& mesh) override {
+        for (Engine::Vertex& vertex : mesh.Vertices) {
+            vertex.Tint = Tint();
+        }
+        return true;
+    }
+
     void WarnIfFlipped(std::string_view operation) const {
         if (isFlipped) {
             QdLog::Warning(fmt::format("We have not yet implemented {} for isFlipped.", operation));
@@ -95,7 +103,10 @@ void Image::BuildImage(const CreateArgs& args) {
     renderer = AddGraphic<ImageRenderer>(args.Material ? args.Material : CreateMaterial(args.Shader, args.Texture),
                                          args.Interactable, args);
     renderer->Show(args.Sprite);
-    if (!args.Material) {
+    if (args.FadesAlone) {
+        FadeAlone();
+    }
+    if (args.FadesAlone || !args.Material) {
         SetAlpha(args.Alpha);
     }
     ChooseSize(args);

@@ -17,8 +17,10 @@ public:
         Engine::Vector2 Conceal{0, 0}; ///< The fraction hidden from the left.
         bool Flip = false;             ///< Upside down.
         bool Flop = false;             ///< Left for right.
+        /// Fades by its own tint, at `Alpha`, rather than by its material's alpha: for one of many that share a material.
+        bool FadesAlone = false;
         bool Interactable = false;
-        Ref<QdMaterial> Material; ///< Used as it is, in place of `Alpha`, `Shader` and `Texture`.
+        Ref<QdMaterial> Material; ///< Used as it is, in place of `Shader` and `Texture`, and of `Alpha` unless it fades alone.
         Engine::Vector2 Reveal{1, 1};
         const Engine::Shader* Shader = nullptr;
         std::optional<Engine::Vector2> Size; ///< Else the sprite's size, else the layout's, else the texture's.
