@@ -5,6 +5,7 @@
 #include "Presentation/Game/Hud/MissionNotifications.h"
 #include "Presentation/Game/Hud/ServeTimer.h"
 #include "Presentation/Game/Hud/ShotButton.h"
+#include "Presentation/Game/Hud/UmpireMessage.h"
 #include "Presentation/Game/Hud/UmpireMessageFactory.h"
 #include "Presentation/Game/Hud/Vignette.h"
 #include "Presentation/Support/FrameTest.h"
@@ -313,6 +314,22 @@ TEST_F(MatchHud, AWipingMessageLetsPlayGoOnOnceTheScreenIsCovered) {
 
     RunFor(1);
     EXPECT_THAT(Stack(), IsEmpty());
+}
+
+TEST_F(MatchHud, TheTextsOfAMessageShapedAheadAreTheOnesItsLinesShow) {
+    const UmpireMessageModel model{
+        .Message1 = "Ready to serve the first point", .Message2 = "Second", .PlayerName = "Player <b>One</b>", .Title = "Title"};
+    const auto prepared = UmpireMessage::PrepareTexts(model);
+    UmpireMessage::Create({.Parent = view}, model);
+
+    // The first message breaks over three lines, each a label of its own.
+    const std::vector<std::string> lines{"lblPlayerName", "lblTitle", "lblLine0", "lblLine1", "lblLine2", "lblMessage2"};
+    EXPECT_EQ(Find<Label>("lblLine3"), nullptr);
+    ASSERT_EQ(prepared.size(), lines.size());
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const Engine::TextGraphic& shown = *Find<Label>(lines[line])->TextComponent();
+        EXPECT_EQ(Engine::RecentTexts::Shape(shown.Text(), shown.Settings()), prepared[line]) << lines[line];
+    }
 }
 
 TEST_F(MatchHud, AWipingMessageThatFailsIsLoggedAndPlayGoesOn) {

@@ -14,13 +14,15 @@ namespace {
 /// Seconds between one line and the next.
 constexpr float Stagger = 0.06f;
 constexpr float TightWords = -1;
+constexpr float LineWidth = 320;
+constexpr float TallEnough = 1000; ///< For any message, which is laid out here only to find where its lines break.
 
 Label::CreateArgs LineArgs(const Ref<Control>& parent, std::string name, const Text& text, const LabelStyle& style) {
     return {.Control = {.Parent = parent, .Layout = TopCenter(), .Name = std::move(name)},
             .Text = text,
             .QdStyle = style,
             .Alignment = TextAlignment::MiddleCenter,
-            .Width = 320,
+            .Width = LineWidth,
             .WordSpacing = TightWords,
             .WordWrapping = false};
 }
@@ -36,15 +38,47 @@ Engine::Color ColorOfLine(int index) {
     return index % 2 == 0 ? VtxColors::TextWhite : VtxColors::TextYellow;
 }
 
-std::vector<Text> BreakIntoLines(const Ref<Control>& parent, const Text& message) {
+Label::CreateArgs PlayerNameArgs(const Ref<Control>& parent, const UmpireMessageModel& model) {
+    const Text name = VtxStrings::ColorDelineate(model.PlayerName, VtxColors::TextYellow, "");
+    return LineArgs(parent, "lblPlayerName", name, VtxLabelStyles::UmpireXS());
+}
+
+Label::CreateArgs TitleArgs(const Ref<Control>& parent, const UmpireMessageModel& model) {
+    return LineArgs(parent, "lblTitle", model.Title, VtxLabelStyles::UmpireL());
+}
+
+/// The whole of the first message, as it is wrapped to find its lines.
+Label::CreateArgs WrappedArgs(const Ref<Control>& parent, const Text& message) {
     Label::CreateArgs args = LineArgs(parent, "lblMessage1", message, VtxLabelStyles::UmpireM());
     args.WordWrapping = true;
-    const auto measuring = Label::Create(args);
+    return args;
+}
 
+Label::CreateArgs LineOfMessage1Args(const Ref<Control>& parent, int index, const Text& line) {
+    Label::CreateArgs args = LineArgs(parent, Format("lblLine{0}", index), line, VtxLabelStyles::UmpireM());
+    args.Color = ColorOfLine(index);
+    return args;
+}
+
+/// Follows the lines of the first message, if any, in the colour that comes next.
+Label::CreateArgs Message2Args(const Ref<Control>& parent, const UmpireMessageModel& model, int linesAbove) {
+    Label::CreateArgs args = LineArgs(parent, "lblMessage2", model.Message2, VtxLabelStyles::UmpireS());
+    args.Color = linesAbove > 0 ? ColorOfLine(linesAbove) : VtxColors::TextYellow;
+    return args;
+}
+
+std::vector<Text> LinesOf(const Text& message, const std::vector<Engine::TextLine>& laidOut) {
     std::vector<Text> lines;
-    for (const Engine::TextLine& line : measuring->TextInfo().Lines) {
+    lines.reserve(laidOut.size());
+    for (const Engine::TextLine& line : laidOut) {
         lines.push_back(message.CreateBasedOnThis(line.Text));
     }
+    return lines;
+}
+
+std::vector<Text> BreakIntoLines(const Ref<Control>& parent, const Text& message) {
+    const auto measuring = Label::Create(WrappedArgs(parent, message));
+    std::vector<Text> lines = LinesOf(message, measuring->TextInfo().Lines);
     measuring->Dispose();
     return lines;
 }
@@ -55,6 +89,36 @@ Ref<UmpireMessage> UmpireMessage::Create(const CreateArgs& args, const Model& mo
     auto message = Control::Create<UmpireMessage>(args);
     message->Build(args, model);
     return message;
+}
+
+std::vector<std::shared_ptr<const Engine::ShapedText>> UmpireMessage::PrepareTexts(const Model& model) {
+    const Ref<Control> none;
+    std::vector<Label::CreateArgs> shown;
+    if (model.HasPlayerName()) {
+        shown.push_back(PlayerNameArgs(none, model));
+    }
+    if (model.HasTitle()) {
+        shown.push_back(TitleArgs(none, model));
+    }
+    int linesOfMessage1 = 0;
+    if (model.HasMessage1()) {
+        // Only the width of the line decides where it breaks.
+        const Label::PreparedText wrapped =
+            Label::PrepareText(WrappedArgs(none, model.Message1), Engine::Rect{0, 0, LineWidth, TallEnough});
+        for (const Text& line : LinesOf(model.Message1, wrapped.Layout->Lines)) {
+            shown.push_back(LineOfMessage1Args(none, linesOfMessage1++, line));
+        }
+    }
+    if (model.HasMessage2()) {
+        shown.push_back(Message2Args(none, model, linesOfMessage1));
+    }
+
+    std::vector<std::shared_ptr<const Engine::ShapedText>> shaped;
+    shaped.reserve(shown.size());
+    for (const Label::CreateArgs& args : shown) {
+        shaped.push_back(Label::PrepareText(args).Glyphs);
+    }
+    return shaped;
 }
 
 void UmpireMessage::Build(const CreateArgs& args, const Model& model) {
@@ -95,21 +159,15 @@ void UmpireMessage::CreateParts(const Model& model, const Ref<QdMaterial>& mater
         AddLine(score, 3, 3);
     }
     if (model.HasPlayerName()) {
-        const Text name = VtxStrings::ColorDelineate(model.PlayerName, VtxColors::TextYellow, "");
-        AddLine(CreateCropped(LineArgs(this, "lblPlayerName", name, VtxLabelStyles::UmpireXS())), 3, 3);
+        AddLine(CreateCropped(PlayerNameArgs(this, model)), 3, 3);
     }
     if (model.HasTitle()) {
-        AddLine(CreateCropped(LineArgs(this, "lblTitle", model.Title, VtxLabelStyles::UmpireL())), 3, 2);
+        AddLine(CreateCropped(TitleArgs(this, model)), 3, 2);
     }
 
-    Engine::Color nextColor = VtxColors::TextYellow;
-    if (model.HasMessage1()) {
-        nextColor = ColorOfLine(CreateMessage1(model.Message1));
-    }
+    const int linesOfMessage1 = model.HasMessage1() ? CreateMessage1(model.Message1) : 0;
     if (model.HasMessage2()) {
-        Label::CreateArgs args = LineArgs(this, "lblMessage2", model.Message2, VtxLabelStyles::UmpireS());
-        args.Color = nextColor;
-        AddLine(CreateCropped(args), 0, 0);
+        AddLine(CreateCropped(Message2Args(this, model, linesOfMessage1)), 0, 0);
     }
 }
 
@@ -121,10 +179,7 @@ int UmpireMessage::CreateMessage1(const Text& message) {
     int count = 0;
     float y = 0;
     for (const Text& line : BreakIntoLines(this, message)) {
-        Label::CreateArgs args = LineArgs(block, Format("lblLine{0}", count), line, VtxLabelStyles::UmpireM());
-        args.Color = ColorOfLine(count++);
-
-        const auto label = CreateCropped(args);
+        const auto label = CreateCropped(LineOfMessage1Args(block, count++, line));
         label->SetAnchoredPosY(y);
         y -= RoundUp(label->Height()) - 3;
         animatedControls.push_back({label});

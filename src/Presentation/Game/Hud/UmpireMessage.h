@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Engine/Text/ShapedText.h"
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Game/Hud/UmpireMessageModel.h"
 #include "Quandrel.Core/Lifetime/Held.h"
 
+#include <memory>
 #include <vector>
 
 namespace Quandrel::Games {
@@ -24,6 +26,9 @@ public:
 
     /// A wipe goes into the message's parent, which has to fill the safe area.
     static Ref<UmpireMessage> Create(const CreateArgs& args, const Model& model);
+    /// Shapes the texts of the lines that `Create` will show, for a quiet frame before the one that makes the message, and
+    /// gives the glyphs that they will share. It makes nothing.
+    static std::vector<std::shared_ptr<const Engine::ShapedText>> PrepareTexts(const Model& model);
 
     Engine::Bounds Bounds() const override;
 

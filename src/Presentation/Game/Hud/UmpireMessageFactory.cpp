@@ -7,6 +7,9 @@ namespace Quandrel::Games::Vtx {
 
 namespace {
 
+/// Seconds: long enough that a frame of it is neither the one that asks nor the one that makes.
+constexpr float ShortestDelayToPrepareIn = 0.1f;
+
 class UmpireMessageView final : public ViewOf<UmpireMessageModel> {
 public:
     void Build() override { message = UmpireMessage::Create({.Parent = this}, *model); }
@@ -44,7 +47,14 @@ Task<> UmpireMessageFactory::Create(Ref<Control> parent, UmpireMessageModel mode
 }
 
 Task<> UmpireMessageFactory::ShowMessage(Ref<Control> parent, UmpireMessageModel model, std::optional<float> delay) {
-    if (delay) {
+    if (delay && *delay >= ShortestDelayToPrepareIn) {
+        // The frame that asks for a message has just ended a point, and the one that makes it lays out all its lines: their
+        // texts are shaped in a frame between.
+        const IPromise<> waited = parent->Wait(*delay);
+        co_await parent->WaitForNextFrame();
+        UmpireMessage::PrepareTexts(model);
+        co_await waited;
+    } else if (delay) {
         co_await parent->Wait(*delay);
     }
 
