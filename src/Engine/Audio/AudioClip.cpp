@@ -4,6 +4,7 @@
 #include "Engine/Audio/DecodingThread.h"
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
+#include "Engine/Runtime.h"
 
 #include <chrono>
 #include <cstddef>
@@ -69,8 +70,12 @@ Ref<AudioClip> AudioClip::Load(std::string_view resourcePath) {
 
     const auto clip = Make<AudioClip>(std::string(resourcePath.substr(resourcePath.rfind('/') + 1)), *format);
     clip->file = std::move(file);
-    // A short sound is decoded meanwhile, so that the frame in which it first plays does not do it.
+    // A short sound is decoded meanwhile, so that the frame in which it first plays does not do it. The decoding thread
+    // hands it to the mixer only if one is open by then: else that frame would copy it into the mixer's buffer itself.
     if (!clip->IsStreamed()) {
+        if (Runtime::Exists()) {
+            Runtime::Current().Audio().Open();
+        }
         clip->decoding = DecodeMeanwhile(clip->file, *format, true);
     }
     return clip;

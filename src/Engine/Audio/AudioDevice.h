@@ -16,9 +16,9 @@ struct ALCcontext_struct;
 namespace Quandrel::Engine {
 
 /// The runtime's sound output. Loading the sound library's backends and making its mixer takes longer than a frame, so
-/// that starts on a thread of its own as soon as the device exists, and the first sound takes it over. Headless, or with no
-/// sound card, it mixes into memory as frame time passes, so that sounds still end on time: after each frame, on the mixing
-/// thread.
+/// that starts on a thread of its own as soon as the device exists, and the first sound loaded or played takes it over. Headless,
+/// or with no sound card, it mixes into memory as frame time passes, so that sounds still end on time: after each frame, on the
+/// mixing thread.
 class AudioDevice final : public Object {
 public:
     explicit AudioDevice(bool headless);

@@ -95,6 +95,16 @@ TEST_F(MixTest, ASeededRunMixesTheSameSamplesWhateverTheMainThreadChangesBetween
     EXPECT_EQ(hash, SeededRun);
 }
 
+TEST_F(MixTest, AShortSoundLoadedBeforeAnyHasPlayedOpensTheMixerForItsDecodingToMakeItsBuffer) {
+    Step();
+    ASSERT_TRUE(runtime.Audio().LastMix().empty());
+
+    // Its buffer is made on the decoding thread only if a mixer is open there, else in the frame that first plays it.
+    const Ref<AudioClip> clip = AudioClip::Load("Audio/Common/Token_Ping"); // a short one, decoded whole
+    Step();
+    EXPECT_FALSE(runtime.Audio().LastMix().empty());
+}
+
 /// Notes at the end of each frame whether another thread has work that it does or waits to begin.
 class OtherThreadsWork final : public Component {
 public:
