@@ -1,6 +1,7 @@
 #include "Application/UseCases/MatchRequest.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
+#include "Engine/Graphics/Graphic.h"
 #include "Game/Physics/SimulationStep.h"
 #include "Presentation/Game/MatchDebugFactory.h"
 #include "Presentation/Game/MatchModel.h"
@@ -77,6 +78,20 @@ TEST(MatchScreen, TheSameTapsPlayTheSameMatchWhateverFrameItBeginsIn) {
     }
     EXPECT_EQ(paths[1], paths[0]);
     EXPECT_EQ(paths[2], paths[0]);
+}
+
+TEST(MatchScreen, TheScorersPartsAreFilledDuringTheCamerasMoveSoThatItsEntranceOnlyPlacesThem) {
+    HeadlessGame game({});
+    Stage stage(game);
+    stage.LoadProfile("onboarded");
+    stage.Open(stage.BuildModel<MatchModelBuilder>(stage.Use<UserRequestsMatch>()->Execute()));
+    ASSERT_TRUE(Runs(game, "wait 1.6"));
+
+    // The scorer comes in some 1.7 s after the match opens. Only the texts whose glyphs are new to the game are filled
+    // then, rather than some 35 meshes.
+    const std::uint64_t before = Engine::Graphic::Fillings();
+    ASSERT_TRUE(Runs(game, "wait 0.2"));
+    EXPECT_LT(Engine::Graphic::Fillings() - before, 16U);
 }
 
 } // namespace

@@ -194,7 +194,8 @@ Task<> MatchView::AnimateToTable() {
 }
 
 /// The camera's move to the table draws little else, and no shot is struck before it ends: shaping a few texts in each of
-/// its frames spares the frames of the shots that first show them.
+/// its frames spares the frames of the shots that first show them, and filling the scorer's parts after them spares the
+/// frame of its entrance.
 IPromise<> MatchView::ShapeTextsAhead() {
     co_await WaitForFrames(FramesBeforeShaping);
     const std::vector<TextAhead> texts = TextsAhead();
@@ -204,6 +205,7 @@ IPromise<> MatchView::ShapeTextsAhead() {
         }
         texts[shaped].Label->PrepareText(texts[shaped].Text);
     }
+    co_await FillHiddenMeshes(Ref(&scorer->Owner()));
 }
 
 /// The counts of both players' healthy shots, those needed soonest first, then the remarks on shots, which player 2's caption
