@@ -44,6 +44,39 @@ void MarkLineBreaks(ShapedText& glyphs) {
     }
 }
 
+/// The text's characters, in the runs that are each shaped as one: of one font and one size.
+class Runs {
+public:
+    Runs(std::string_view text, const TextSettings& settings)
+        : characters(ParseRichText(text, settings)), codes(characters.size(), U'\0'), mainFont(*settings.Font) {
+        std::ranges::transform(characters, codes.begin(),
+                               [](const StyledCharacter& character) { return Printable(character.Code); });
+    }
+
+    std::size_t Size() const { return characters.size(); }
+
+    /// Calls `each(font, characters, codes)` for each run in turn while it gives true.
+    template <typename Each>
+    void Visit(Each each) const {
+        const auto fontAt = [&](std::size_t index) { return &mainFont.FontFor(characters[index].Code); };
+        for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
+            const Font* font = fontAt(begin);
+            do {
+                ++end;
+            } while (end < characters.size() && fontAt(end) == font && characters[end].Size == characters[begin].Size);
+            if (!each(*font, std::span(characters).subspan(begin, end - begin),
+                      std::u32string_view(codes).substr(begin, end - begin))) {
+                return;
+            }
+        }
+    }
+
+private:
+    std::vector<StyledCharacter> characters;
+    std::u32string codes; ///< What the font is shown of each character.
+    const Font& mainFont; ///< With its fallbacks.
+};
+
 } // namespace
 
 ShapedText ShapeText(std::string_view text, const TextSettings& settings) {
@@ -51,26 +84,36 @@ ShapedText ShapeText(std::string_view text, const TextSettings& settings) {
         return {};
     }
 
-    const std::vector<StyledCharacter> characters = ParseRichText(text, settings);
-    const auto fontAt = [&](std::size_t index) { return &settings.Font->FontFor(characters[index].Code); };
-    std::u32string codes(characters.size(), U'\0');
-    std::ranges::transform(characters, codes.begin(), [](const StyledCharacter& character) { return Printable(character.Code); });
-
+    const Runs runs(text, settings);
     ShapedText glyphs;
-    glyphs.reserve(characters.size());
-    for (std::size_t begin = 0, end = 0; begin < characters.size(); begin = end) {
-        const Font* font = fontAt(begin);
-        do {
-            ++end;
-        } while (end < characters.size() && fontAt(end) == font && characters[end].Size == characters[begin].Size);
-        AppendRun(glyphs, *font, std::span(characters).subspan(begin, end - begin),
-                  std::u32string_view(codes).substr(begin, end - begin));
-    }
+    glyphs.reserve(runs.Size());
+    runs.Visit([&glyphs](const Font& font, std::span<const StyledCharacter> run, std::u32string_view codes) {
+        AppendRun(glyphs, font, run, codes);
+        return true;
+    });
 
     if (settings.WordWrapping) {
         MarkLineBreaks(glyphs);
     }
     return glyphs;
+}
+
+ShapingAhead ShapeRunsAhead(std::string_view text, const TextSettings& settings, ShapingAhead at, std::size_t characters) {
+    if (at.IsDone || !settings.Font) {
+        return {.Next = at.Next, .IsDone = true};
+    }
+
+    const Runs runs(text, settings);
+    std::size_t begin = 0;
+    runs.Visit([&](const Font& font, std::span<const StyledCharacter>, std::u32string_view codes) {
+        const std::size_t end = begin + codes.size();
+        if (end > at.Next && !font.Face().HasShaped(codes)) {
+            font.Face().Shape(codes);
+        }
+        begin = end;
+        return end < at.Next + characters;
+    });
+    return {.Next = begin, .IsDone = begin == runs.Size()};
 }
 
 bool ShapesAlike(const TextSettings& a, const TextSettings& b) {

@@ -3,6 +3,7 @@
 #include "Engine/Text/RichText.h"
 #include "Engine/Text/Typeface.h"
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,18 @@ using ShapedText = std::vector<TextGlyph>;
 
 /// Turns a text into glyphs, each from the first font that has it. Empty without a font.
 ShapedText ShapeText(std::string_view text, const TextSettings& settings);
+
+/// How far shaping a text ahead has got.
+struct ShapingAhead {
+    std::size_t Next = 0; ///< The first character of the runs that it has not come to yet.
+    bool IsDone = false;
+};
+
+/// Shapes ahead the runs that `ShapeText` would shape the text in, from where it got `at`, until it has gone over
+/// `characters` characters or more: each font keeps the runs that it shapes, so that a long text can be shaped over a few
+/// quiet frames and `ShapeText` then only puts it together. Each run is shaped whole, as `ShapeText` would shape it, so
+/// none of its glyphs changes.
+ShapingAhead ShapeRunsAhead(std::string_view text, const TextSettings& settings, ShapingAhead at, std::size_t characters);
 
 /// Whether a text comes out of `ShapeText` the same under both settings: they differ at most in what sizes and places the
 /// glyphs, which shaping does not read.

@@ -29,12 +29,14 @@ void TextGraphic::SetText(std::string value) {
     if (value != text) {
         text = std::move(value);
         shaped.reset();
+        shapingAhead = {};
         OnRectangleChanged();
     }
 }
 
 TextSettings& TextGraphic::EditSettings() {
     OnRectangleChanged();
+    shapingAhead = {};
     return settings;
 }
 
@@ -56,6 +58,15 @@ const TextLayout& TextGraphic::Layout() {
         layout = RecentTexts::LayOut(Shaped(), settings, Transform().Rectangle() / UnitsPerPoint());
     }
     return *layout;
+}
+
+std::size_t TextGraphic::ShapeAhead(std::size_t characters) {
+    if (shaped && ShapesAlike(settings, shapedWith)) {
+        return 0;
+    }
+    const std::size_t from = shapingAhead.Next;
+    shapingAhead = ShapeRunsAhead(text, settings, shapingAhead, characters);
+    return shapingAhead.Next - from;
 }
 
 std::shared_ptr<const TextLayout> TextGraphic::PrepareText(std::string_view value, const TextSettings& with) const {

@@ -44,6 +44,11 @@ public:
     /// Whether the layout is at hand, rather than to be worked out when it is next asked for.
     bool IsLaidOut() const { return layout != nullptr; }
 
+    /// Shapes the next runs of the text, about `characters` of them, for a quiet frame before it is laid out: a long text is
+    /// shaped over a few such frames, each run whole (`ShapeRunsAhead`). Gives how many characters it came to, none once the
+    /// text is shaped.
+    std::size_t ShapeAhead(std::size_t characters);
+
     /// Shapes a text and lays it out in the rectangle as the graphic would show it with those settings, among the recent
     /// texts, so that the frame that gives it them finds it laid out: for a quiet frame before a busy one. It changes nothing.
     std::shared_ptr<const TextLayout> PrepareText(std::string_view value, const TextSettings& with) const;
@@ -77,7 +82,8 @@ private:
     TextEffects effects;
     // Shared with the other graphics that show the same text alike.
     std::shared_ptr<const ShapedText> shaped;
-    TextSettings shapedWith; ///< The settings of the last shaping; a change of size or place alone needs none again.
+    TextSettings shapedWith;   ///< The settings of the last shaping; a change of size or place alone needs none again.
+    ShapingAhead shapingAhead; ///< Of the text in the present settings.
     std::shared_ptr<const TextLayout> layout;
     std::vector<TextPaint> paints; ///< Of the mesh's vertices, as it was last filled, once it keeps them.
     bool keepsPaints = false;

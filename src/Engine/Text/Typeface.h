@@ -37,6 +37,8 @@ public:
     /// Applies kerning but no ligatures, which character spacing would leave standing out. A run shaped before is given
     /// as it was then, since a screen lays out the same texts each time it is built.
     std::vector<ShapedGlyph> Shape(std::u32string_view run) const;
+    /// Whether `Shape` has the run as it was shaped before.
+    bool HasShaped(std::u32string_view run) const { return shapedRuns.Find(run).has_value(); }
 
     /// Every glyph that runs of these characters can show them with: each character as it shapes alone, and as it shapes in a
     /// run of each script among those of the characters that the font has. A run takes the script of its first letter, and a

@@ -92,8 +92,13 @@ bool LaysOutFirst(Engine::Graphic& graphic) {
     return text && !text->IsLaidOut();
 }
 
-std::size_t LayOut(Engine::Graphic& graphic) {
-    return WorkOfLayingOutAGlyph * static_cast<Engine::TextGraphic&>(graphic).Layout().Glyphs.size();
+/// A long text is shaped over the frames before it is laid out, a few runs a frame.
+std::size_t ShapeOrLayOut(Engine::Graphic& graphic) {
+    auto& text = static_cast<Engine::TextGraphic&>(graphic);
+    if (const std::size_t shaped = text.ShapeAhead(HiddenWorkAFrame / WorkOfLayingOutAGlyph); shaped > 0) {
+        return WorkOfLayingOutAGlyph * shaped;
+    }
+    return WorkOfLayingOutAGlyph * text.Layout().Glyphs.size();
 }
 
 /// A text that is not filled ahead for want of glyphs has them placed ahead in the atlas.
@@ -151,7 +156,7 @@ IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part) {
             if (!graphic || graphic->Owner().IsActiveInHierarchy()) {
                 ++next;
             } else if (LaysOutFirst(*graphic)) {
-                work += WorkOfAGraphic + LayOut(*graphic); // and filled once there is room
+                work += WorkOfAGraphic + ShapeOrLayOut(*graphic); // and filled once there is room
             } else {
                 work += WorkOfAGraphic + FillOrPlaceGlyphs(*graphic);
                 ++next;

@@ -1,0 +1,54 @@
+#include "Engine/Text/Font.h"
+#include "Engine/Text/ShapedText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quandrel::Engine {
+
+namespace {
+
+// The runs are of three fonts and two sizes (a blank is the main font's), and written for this test alone, so that no test before
+// it shaped them.
+constexpr std::string_view Text = "Quirky <size=150%>smash</size> \xE3\x83\x94\xE3\x83\xB3\xE3\x83\x9D\xE3\x83\xB3 "
+                                  "\xED\x83\x81\xEA\xB5\xAC wizard";
+const std::vector<std::u32string_view> Runs{U"Quirky ", U"smash",        U" ",      U"\u30D4\u30F3\u30DD\u30F3",
+                                            U" ",       U"\uD0C1\uAD6C", U" wizard"};
+
+TEST(ShapedTextTest, ShapingAheadShapesTheRunsInTurnThatShapingTheWholeTextThenFindsShaped) {
+    const TextSettings settings{.Font = Font::Load("Fonts/Saira-Black SDF"), .FontSize = 20, .WordWrapping = true};
+    ASSERT_NE(settings.Font, nullptr);
+    const auto faceOf = [&settings](std::u32string_view run) -> const Typeface& {
+        return settings.Font->FontFor(run.front()).Face();
+    };
+
+    // Each step comes to the end of a run at least; the first goes over one run, the last stops at the end of the text.
+    std::vector<std::size_t> stops;
+    for (ShapingAhead at; !at.IsDone;) {
+        at = ShapeRunsAhead(Text, settings, at, 1);
+        stops.push_back(at.Next);
+        ASSERT_LE(stops.size(), Runs.size());
+    }
+    std::vector<std::size_t> ends;
+    for (std::size_t end = 0; const std::u32string_view run : Runs) {
+        ends.push_back(end += run.size());
+    }
+    EXPECT_EQ(stops, ends);
+    for (const std::u32string_view run : Runs) {
+        EXPECT_TRUE(faceOf(run).HasShaped(run)) << std::string(run.begin(), run.end());
+    }
+
+    // Once done, it shapes nothing more; and a budget of the whole text goes over it in one step.
+    EXPECT_EQ(ShapeRunsAhead(Text, settings, {.Next = ends.back(), .IsDone = true}, 1).Next, ends.back());
+    const ShapingAhead whole = ShapeRunsAhead(Text, settings, {}, ends.back());
+    EXPECT_TRUE(whole.IsDone);
+    EXPECT_EQ(whole.Next, ends.back());
+    EXPECT_EQ(ShapeText(Text, settings).size(), ends.back());
+}
+
+} // namespace
+
+} // namespace Quandrel::Engine
