@@ -60,6 +60,29 @@ protected:
                 .UserId = isLocalUser ? "me" : "rival"};
     }
 
+    /// Of 120 players, the local player last. The top player's name has a glyph that no font has, which is reported wherever
+    /// the name is shaped, and they alone wear their avatar.
+    static std::shared_ptr<LeaderboardModel> PlayersDownFromAnUnshapeableTop() {
+        auto list = std::make_shared<LeaderboardModel>();
+        for (int position = 1; position <= 120; ++position) {
+            LeaderboardEntryModel player = Player(false, false, false);
+            player.AvatarId = position == 1 ? AvatarId::Tennis : AvatarId::Ball;
+            player.Name = position == 1 ? "\uE000" : "RIVAL";
+            player.Position = position;
+            player.UserId = std::to_string(position);
+            list->Entries.push_back(player);
+        }
+        list->ScrollToEntryNum = 120;
+        list->UserEntry = Player(true, false, false);
+        return list;
+    }
+
+    Ref<Leaderboards_TabContent> CreateList() {
+        return Leaderboards_TabContent::Create(
+            {.Control = At(0, 0, 390, 580),
+             .Material = QdMaterial::Create(view, ShaderStore::AlphaSelfIllum(), Catalogues::TextureLibrary().Leaderboards())});
+    }
+
     Ref<LeaderboardRowMaterials> materials = Make<LeaderboardRowMaterials>(
         Ref<IScope>(view), QdMaterial::Create(view, ShaderStore::AlphaSelfIllum(), Catalogues::TextureLibrary().Leaderboards()));
 };
@@ -140,24 +163,8 @@ TEST_F(LeaderboardRow, ARowBoundToAPlayerWhoseTextsItPreparedFindsThemShapedAndL
 }
 
 TEST_F(LeaderboardRow, AListStillNearItsBottomReadiesThePlayersAboveItUpToTheTopWithinASecondAndAHalf) {
-    // The top player's name has a glyph that no font has, which is reported wherever the name is shaped, and they alone wear
-    // their avatar.
-    auto list = std::make_shared<LeaderboardModel>();
-    for (int position = 1; position <= 120; ++position) {
-        LeaderboardEntryModel player = Player(false, false, false);
-        player.AvatarId = position == 1 ? AvatarId::Tennis : AvatarId::Ball;
-        player.Name = position == 1 ? "\uE000" : "RIVAL";
-        player.Position = position;
-        player.UserId = std::to_string(position);
-        list->Entries.push_back(player);
-    }
-    list->ScrollToEntryNum = 120;
-    list->UserEntry = Player(true, false, false);
-
-    const auto content = Leaderboards_TabContent::Create(
-        {.Control = At(0, 0, 390, 580),
-         .Material = QdMaterial::Create(view, ShaderStore::AlphaSelfIllum(), Catalogues::TextureLibrary().Leaderboards())});
-    content->Bind(list);
+    const auto content = CreateList();
+    content->Bind(PlayersDownFromAnUnshapeableTop());
     const std::size_t reportsBefore = Engine::ContentReport::MissingReports();
     // The player may scroll it to the top soon after it has come to rest.
     Step(90);
@@ -168,6 +175,23 @@ TEST_F(LeaderboardRow, AListStillNearItsBottomReadiesThePlayersAboveItUpToTheTop
     content->Dispose();
     Step();
     EXPECT_TRUE(picture->IsDisposed());
+}
+
+TEST_F(LeaderboardRow, AListReadiesThePlayersAboveItUpToTheTopAsItsOpeningScrollBringsItDownToThePlayer) {
+    // The scroll moves the list in every frame and takes no touch, so the list is never still meanwhile; yet it binds only the
+    // few rows between where it starts and ends.
+    const auto content = CreateList();
+    content->Bind(PlayersDownFromAnUnshapeableTop());
+    const std::size_t reportsBefore = Engine::ContentReport::MissingReports();
+    bool hasEnded = false;
+    content->ScrollIntro().Then([&hasEnded] { hasEnded = true; });
+    for (int frame = 0; frame < 120 && !hasEnded; ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(hasEnded);
+    EXPECT_GT(Engine::ContentReport::MissingReports(), reportsBefore);
+    content->Dispose();
+    Step();
 }
 
 } // namespace

@@ -175,14 +175,15 @@ Task<> Leaderboards_TabContent::BuildRowsOverFrames() {
 }
 
 Task<> Leaderboards_TabContent::PrepareTextsOverFrames() {
-    // One part of the work in each frame once the list has been in sight, open to touch and still for a while, as a frame in
-    // which it moves binds rows. Nor does it work under a popup, whose frames it would only slow down.
-    const int first = FirstShownIndex();
+    // One part of the work in each frame of the opening scroll, which binds hardly a row, and once the list has been in sight,
+    // open to touch and still for a while, as a frame in which it is dragged or flung binds rows. Nor does it work under a
+    // popup, whose frames it would only slow down.
+    const int first = opening ? FirstIndexAt(opening->End) : FirstShownIndex();
 
     // First the rows of the other list, which it made out of sight: the frame that turns to it would otherwise fill all their
     // meshes amid drawing them. A row costs about as much as binding one, and there are only as many as cover the window.
     for (int slot = 0;; ++slot) {
-        if (!co_await NextStillFrame()) {
+        if (!co_await NextQuietFrame()) {
             co_return;
         }
         const Ref<Leaderboards_TabContent> other = otherList.Lock();
@@ -195,7 +196,7 @@ Task<> Leaderboards_TabContent::PrepareTextsOverFrames() {
     // much as binding a row.
     const std::vector<int> players = PlayersToPrepare(first);
     for (std::size_t next = 0; next < players.size(); next += PlayersPreparedEachFrame) {
-        if (!co_await NextStillFrame()) {
+        if (!co_await NextQuietFrame()) {
             co_return;
         }
         for (const int index : std::span(players).subspan(next, std::min(PlayersPreparedEachFrame, players.size() - next))) {
@@ -230,12 +231,17 @@ void Leaderboards_TabContent::PreparePlayer(int index) const {
     rowMaterials->Avatar(player.AvatarId);
 }
 
-Task<bool> Leaderboards_TabContent::NextStillFrame() {
+Task<bool> Leaderboards_TabContent::NextQuietFrame() {
     do {
         hasMoved = false;
         co_await Task<>::Yield();
         if (IsDisposed()) {
             co_return false;
+        }
+        // The opening scroll takes no touch, and moves the list by only a few rows.
+        if (opening && Owner().IsActiveInHierarchy()) {
+            stillFrames = 0;
+            co_return true;
         }
         stillFrames = hasMoved || !CanBeTouched() ? 0 : stillFrames + 1;
     } while (stillFrames < StillFramesBeforePreparing);
@@ -323,8 +329,11 @@ bool Leaderboards_TabContent::CanBeTouched() const {
 }
 
 int Leaderboards_TabContent::FirstShownIndex() const {
-    const int topIndex = static_cast<int>(scrollView->Content()->AnchoredPosY() / RowHeight);
-    return std::clamp(topIndex, 0, RowCount() - poolSize);
+    return FirstIndexAt(scrollView->Content()->AnchoredPosY());
+}
+
+int Leaderboards_TabContent::FirstIndexAt(float offset) const {
+    return std::clamp(static_cast<int>(offset / RowHeight), 0, RowCount() - poolSize);
 }
 
 std::optional<Leaderboards_TabContent::Span> Leaderboards_TabContent::IntroSpan() const {
@@ -347,7 +356,10 @@ IPromise<> Leaderboards_TabContent::ScrollIntro() {
     }
 
     scrollView->ScrollTo(intro->Start);
-    return scrollView->ScrollTo(0.8f, intro->Start, intro->End, {.Delay = 0.1f, .Easing = Ease::OutBack});
+    opening = intro;
+    IPromise<> scroll = scrollView->ScrollTo(0.8f, intro->Start, intro->End, {.Delay = 0.1f, .Easing = Ease::OutBack});
+    scroll.Then([self = Ref(this)] { self->opening.reset(); });
+    return scroll;
 }
 
 void Leaderboards_TabContent::ScrollToTop() {

@@ -84,8 +84,9 @@ private:
     std::vector<int> PlayersToPrepare(int first) const;
     /// Shapes and lays out the texts of the player of that index, and loads their avatar's picture, for a row bound to them.
     void PreparePlayer(int index) const;
-    /// Waits for the next frame in which the list has been still and open to touch for a while; false once it has gone.
-    Task<bool> NextStillFrame();
+    /// Waits for the next frame of the opening scroll in sight, or in which the list has been still and open to touch for a
+    /// while; false once it has gone.
+    Task<bool> NextQuietFrame();
     /// Fills the meshes of the row of a slot of the pool, the one past the pool's being the player's own, while the list is
     /// out of sight; false once there are no more or it is in sight.
     bool FillRowAhead(int slot);
@@ -97,6 +98,8 @@ private:
     /// In sight, and in a view that takes touches: not while a popup is over it, or its screen comes or goes.
     bool CanBeTouched() const;
     int FirstShownIndex() const;
+    /// Of the first row that the window shows when the list is scrolled that far, in content units from the top.
+    int FirstIndexAt(float offset) const;
     std::optional<Span> IntroSpan() const;
     int RowCount() const { return static_cast<int>(model->Entries.size()); }
     float ViewportHeight() const;
@@ -115,6 +118,7 @@ private:
     Ref<QdScrollViewVertical> scrollView;
     int stillFrames = 0;             ///< On end, in which the list has been still and open to touch.
     Ref<LeaderboardEntry> userEntry; ///< Null until built.
+    std::optional<Span> opening;     ///< Of the opening scroll, while it runs.
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Leaderboards
