@@ -26,13 +26,19 @@ protected:
         bool operator==(const Look&) const = default;
     };
 
-    /// A row made for the first model and then bound to each of the others, as the list's pool binds them.
-    Look LookOf(const std::vector<LeaderboardEntryModel>& models) {
-        const auto row = LeaderboardEntry::Create({.Control = At(9, 100, 372, 70),
-                                                   .GetPrizeSprite = [](StarLeaguePrizeTier) { return Sprite::None; },
-                                                   .HighlightLocalUser = true,
-                                                   .Materials = materials},
-                                                  models.front());
+    Ref<LeaderboardEntry> CreateRow(const LeaderboardEntryModel& model) {
+        return LeaderboardEntry::Create({.Control = At(9, 100, 372, 70),
+                                         .GetPrizeSprite = [](StarLeaguePrizeTier) { return Sprite::None; },
+                                         .HighlightLocalUser = true,
+                                         .Materials = materials},
+                                        model);
+    }
+
+    /// A row made for the first model, and that made ahead the parts of the players of its list, and then bound to each of
+    /// the models, as the list's pool binds them.
+    Look LookOf(const std::vector<LeaderboardEntryModel>& models, const std::vector<LeaderboardEntryModel>& list = {}) {
+        const auto row = CreateRow(models.front());
+        row->BuildPartsFor(list);
         for (const LeaderboardEntryModel& model : models) {
             row->Bind(model);
         }
@@ -111,6 +117,30 @@ TEST_F(LeaderboardRow, APooledRowLooksAndStandsInOrderAsOneMadeForThePlayerItSho
 
     // Parts made for another player and hidden again leave the look of a plain row.
     EXPECT_EQ(LookOf({players.back(), plain}).Pixels, LookOf({plain}).Pixels);
+}
+
+TEST_F(LeaderboardRow, ARowThatMadeThePartsOfItsListsPlayersAheadMakesNoneAsItShowsThemAndLooksAsOneThatMadeThemThen) {
+    const LeaderboardEntryModel plain = Player(false, false, false);
+    const Look plainLook = LookOf({plain});
+    for (const LeaderboardEntryModel& player :
+         {Player(false, true, true), Player(false, true, false), Player(false, false, true)}) {
+        const std::vector list{plain, player};
+        const std::string kind = std::string(player.IsVip ? "VIP" : "") + (player.IsGoldenLeague ? " golden" : "");
+
+        const auto row = CreateRow(plain);
+        row->BuildPartsFor(list);
+        const std::size_t parts = row->Owner().Children().size();
+        Step();
+        EXPECT_EQ(Capture().Bytes, plainLook.Pixels) << kind;
+        row->Bind(player);
+        EXPECT_EQ(row->Owner().Children().size(), parts) << kind;
+        row->Dispose();
+        Step();
+
+        EXPECT_EQ(LookOf(list, list), LookOf(list)) << kind;
+        // And for a row made for the other league.
+        EXPECT_EQ(LookOf({player, plain}, list), LookOf({player, plain})) << kind;
+    }
 }
 
 /// The labels of a row, and of its parts, that are shown.

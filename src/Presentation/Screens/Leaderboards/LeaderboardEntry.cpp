@@ -9,6 +9,8 @@
 #include "Quandrel.Core/Text/Format.h"
 #include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -317,6 +319,23 @@ void LeaderboardEntry::BindNameAndLevel(const LeaderboardEntryModel& model) {
     } else {
         lblName_Standard->SetText(NameOf(model));
         level_Standard->SetText(level);
+    }
+}
+
+void LeaderboardEntry::BuildPartsFor(std::span<const LeaderboardEntryModel> players) {
+    const auto any = [players](const auto& isOfKind) { return std::ranges::any_of(players, isOfKind); };
+
+    if (!lblName_GoldenLeague && any(&LeaderboardEntryModel::IsGoldenLeague)) {
+        BuildLeagueParts(true);
+        EnableParts({lblName_GoldenLeague.Get(), level_GoldenLeague.Get(), sparkles[0].Get(), sparkles[1].Get()}, false);
+    }
+    if (!lblName_Standard && any(std::not_fn(&LeaderboardEntryModel::IsGoldenLeague))) {
+        BuildLeagueParts(false);
+        EnableParts({lblName_Standard.Get(), level_Standard.Get()}, false);
+    }
+    if (!imgVipFill && any(&LeaderboardEntryModel::IsVip)) {
+        BuildVipParts();
+        EnableParts({imgVipFill.Get(), imgVipRibbon.Get()}, false);
     }
 }
 

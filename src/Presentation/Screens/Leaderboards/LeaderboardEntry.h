@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
     /// they stand in it, so that binding a row later finds them among the recent texts: for a quiet frame, since a row that
     /// scrolls into view shows them at once.
     std::vector<Label::PreparedText> PrepareTexts(const LeaderboardEntryModel& model) const;
+    /// Makes, hidden, the parts that binding any of these players would make: a row makes the other kind of league's name and
+    /// level, and a VIP's fill and ribbon, only as it first shows such a player. For a quiet frame, since a row that scrolls
+    /// to one makes them at once. The local player's highlight is left to the one row that shows them.
+    void BuildPartsFor(std::span<const LeaderboardEntryModel> players);
 
     /// Of the player shown now.
     const std::string& UserId() const { return userId; }

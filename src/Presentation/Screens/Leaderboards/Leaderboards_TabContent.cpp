@@ -180,14 +180,17 @@ Task<> Leaderboards_TabContent::PrepareTextsOverFrames() {
     // popup, whose frames it would only slow down.
     const int first = opening ? FirstIndexAt(opening->End) : FirstShownIndex();
 
-    // First the rows of the other list, which it made out of sight: the frame that turns to it would otherwise fill all their
-    // meshes amid drawing them. A row costs about as much as binding one, and there are only as many as cover the window.
+    // First, a row in each frame, the parts that this list's rows would make as they come to players of a kind that they have
+    // not shown yet, as the scroll to the top does to the golden league's; and the rows of the other list, which it made out
+    // of sight: the frame that turns to it would otherwise fill all their meshes amid drawing them. A row costs about as much
+    // as binding one, and there are only as many as cover the window.
     for (int slot = 0;; ++slot) {
         if (!co_await NextQuietFrame()) {
             co_return;
         }
+        const bool hasBuilt = BuildRowPartsAhead(slot);
         const Ref<Leaderboards_TabContent> other = otherList.Lock();
-        if (!other || !other->FillRowAhead(slot)) {
+        if (!(other && other->FillRowAhead(slot)) && !hasBuilt) {
             break;
         }
     }
@@ -246,6 +249,14 @@ Task<bool> Leaderboards_TabContent::NextQuietFrame() {
         stillFrames = hasMoved || !CanBeTouched() ? 0 : stillFrames + 1;
     } while (stillFrames < StillFramesBeforePreparing);
     co_return true;
+}
+
+bool Leaderboards_TabContent::BuildRowPartsAhead(int slot) {
+    if (slot >= poolSize) {
+        return false;
+    }
+    entries[slot].Row->BuildPartsFor(model->Entries);
+    return true;
 }
 
 bool Leaderboards_TabContent::FillRowAhead(int slot) {

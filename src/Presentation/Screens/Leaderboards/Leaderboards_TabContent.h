@@ -87,6 +87,9 @@ private:
     /// Waits for the next frame of the opening scroll in sight, or in which the list has been still and open to touch for a
     /// while; false once it has gone.
     Task<bool> NextQuietFrame();
+    /// Makes, hidden, the parts that the row of a slot of the pool would make as it is bound to any of the list's players;
+    /// false once there are no more.
+    bool BuildRowPartsAhead(int slot);
     /// Fills the meshes of the row of a slot of the pool, the one past the pool's being the player's own, while the list is
     /// out of sight; false once there are no more or it is in sight.
     bool FillRowAhead(int slot);
