@@ -7,6 +7,7 @@
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Home/HomeModel.h"
 #include "Presentation/Screens/Shop/Offers.h"
+#include "Presentation/Screens/Shop/ShopModel.h"
 #include "Presentation/Screens/SpecialPackConversion/SpecialPackConversionModel.h"
 #include "Presentation/Screens/SpecialPackConversion_Old/SpecialPackConversionModel_Old.h"
 #include "Presentation/Screens/TokenDoublersTopUp/TokenDoublersTopUpModel.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -129,6 +131,31 @@ TEST_F(OfferTest, TheDoublersOfferWritesTheGlyphsThatItLacksBeforeTheFrameThatSh
     game.Step();
     EXPECT_EQ(atlas.Changes(), written) << "showing it wrote no glyph";
     EXPECT_TRUE(Runs(game, "clean"));
+}
+
+TEST(OfferPopups, AreFilledBeforeTheFramesThatShowThem) {
+    struct Case {
+        const char* Name;
+        const char* Profile;
+        std::function<ScreenModel(Stage&)> Model;
+        const char* Taps;
+        std::string_view Screen;
+        int MostFilled; ///< In a frame that shows it.
+    };
+    // The texts and pictures of each are laid out and filled in its build frames, rather than in the first frame that shows
+    // it: that frame fills what moves from the moment it is made, a sparkle or a glow that turns.
+    for (const Case& offer : {
+             Case{"a power pack's odds", "mid-game",
+                  [](Stage& stage) { return ScreenModel(stage.BuildModel<Screens::Shop::ShopModelBuilder>()); },
+                  "wait 3; tap powerPack02", "PowerPackPurchaseInfoScreen", 8},
+         }) {
+        HeadlessGame game({});
+        Stage stage{game};
+        stage.LoadProfile(offer.Profile);
+        stage.Open(offer.Model(stage));
+        ASSERT_TRUE(std::string_view(offer.Taps).empty() || Runs(game, offer.Taps)) << offer.Name;
+        EXPECT_LE(MostMeshesFilledInAFrame(game, 2, offer.Screen), offer.MostFilled) << offer.Name;
+    }
 }
 
 } // namespace

@@ -5,27 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace Quandrel::Games::Vtx::Drive {
 
-namespace {
-
 using namespace Screens::PowerPackOpening;
-
-/// The most meshes that one frame fills within so many seconds from now.
-int MostMeshesFilledInAFrame(HeadlessGame& game, double seconds) {
-    int most = 0;
-    game.RunUntil(
-        [&] {
-            most = std::max(most, game.Runtime().LastFrame().MeshesRebuilt);
-            return false;
-        },
-        seconds);
-    return most;
-}
-
-} // namespace
 
 TEST(PowerPackOpeningTest, TheStagesToComeAreFilledWhileThePackWaitsForItsTap) {
     HeadlessGame game({});

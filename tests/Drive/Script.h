@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace Quandrel::Games::Vtx::Drive {
@@ -17,6 +18,20 @@ inline testing::AssertionResult Runs(HeadlessGame& game, std::string_view comman
         }
     }
     return testing::AssertionSuccess();
+}
+
+/// The most meshes that one frame fills within so many seconds from now; with a screen, of the frames with it on top.
+inline int MostMeshesFilledInAFrame(HeadlessGame& game, double seconds, std::string_view screen = {}) {
+    int most = 0;
+    game.RunUntil(
+        [&] {
+            if (screen.empty() || game.TopScreen() == screen) {
+                most = std::max(most, game.Runtime().LastFrame().MeshesRebuilt);
+            }
+            return false;
+        },
+        seconds);
+    return most;
 }
 
 } // namespace Quandrel::Games::Vtx::Drive

@@ -19,6 +19,9 @@ private:
         Ref<Control> Percentage;
     };
 
+    /// Its texts are shaped in the shop's quiet frames; their layout and the meshes of the whole popup are made in a frame
+    /// of their own, after the one that makes its controls, rather than amid drawing it for the first time.
+    Task<> BuildOverFrames() override { return BuildThenPrepareToDraw(true); }
     void Build() override;
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
