@@ -11,6 +11,7 @@
 #include "Presentation/Screens/SpecialPackConversion/SpecialPackConversionModel.h"
 #include "Presentation/Screens/SpecialPackConversion_Old/SpecialPackConversionModel_Old.h"
 #include "Presentation/Screens/TokenDoublersTopUp/TokenDoublersTopUpModel.h"
+#include "Presentation/Screens/VipConversion/VipConversionModel.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Time/Clock.h"
 
@@ -134,6 +135,7 @@ TEST_F(OfferTest, TheDoublersOfferWritesTheGlyphsThatItLacksBeforeTheFrameThatSh
 }
 
 TEST(OfferPopups, AreFilledBeforeTheFramesThatShowThem) {
+    using Screens::VipConversion::VipConversionModelBuilder;
     struct Case {
         const char* Name;
         const char* Profile;
@@ -142,12 +144,17 @@ TEST(OfferPopups, AreFilledBeforeTheFramesThatShowThem) {
         std::string_view Screen;
         int MostFilled; ///< In a frame that shows it.
     };
+    const auto vip = [](VipConversionType type) {
+        return [type](Stage& stage) { return ScreenModel(stage.BuildModel<VipConversionModelBuilder>(type)); };
+    };
     // The texts and pictures of each are laid out and filled in its build frames, rather than in the first frame that shows
-    // it: that frame fills what moves from the moment it is made, a sparkle or a glow that turns.
+    // it: that frame fills what moves from the moment it is made, a sparkle or a button that beckons.
     for (const Case& offer : {
              Case{"a power pack's odds", "mid-game",
                   [](Stage& stage) { return ScreenModel(stage.BuildModel<Screens::Shop::ShopModelBuilder>()); },
                   "wait 3; tap powerPack02", "PowerPackPurchaseInfoScreen", 8},
+             Case{"the VIP pass's perks", "late-game", vip(VipConversionType::Standard), "", "VipConversionScreen", 12},
+             Case{"the VIP pass's rewards", "mid-game", vip(VipConversionType::LastChance), "", "VipConversionScreen", 26},
          }) {
         HeadlessGame game({});
         Stage stage{game};

@@ -69,8 +69,12 @@ Task<> VipConversionView_Common::BuildOffer(float height) {
     co_await NextBuildFrame();
     PrepareToDraw();
     Create_LowerPerks();
+    // The lower perks' texts are laid out and filled here too, rather than in the first frame shown, beside its drawing.
+    co_await NextBuildFrame();
+    PrepareToDraw();
     Create_HeaderSparkles();
     Create_BuyButton(TopCenter().Pivot_MiddleCenter().Offset(2, -525));
+    Create_Footer();
 }
 
 void VipConversionView_Common::Create_SeasonBackground() {
@@ -154,12 +158,18 @@ void VipConversionView_Common::Create_PerkText(int row, const Text& text) {
 
 Task<> VipConversionView_Standard::BuildOverFrames() {
     // The first season has no end, so no countdown to make room for.
-    co_await BuildOffer(model->SeasonNum == 1 ? 574 : 605);
+    return BuildOffer(model->SeasonNum == 1 ? 574 : 605);
+}
+
+void VipConversionView_Standard::Create_Footer() {
     Create_SeasonTimer(64);
 }
 
 Task<> VipConversionView_Reconversion::BuildOverFrames() {
-    co_await BuildOffer(590);
+    return BuildOffer(590);
+}
+
+void VipConversionView_Reconversion::Create_Footer() {
     Create_Caption("footer", Texts().Get("screens.vipConversion.reconversion.footer"), -548);
 }
 

@@ -64,8 +64,9 @@ Task<> VipConversionView_Others::OnOpen(bool) {
 Task<> VipConversionView_Others::BuildOverFrames() {
     const Proportions proportions = ProportionsOf(*model);
 
-    // The frame and its texts, then, once they are ready to draw, what moves from the moment it is made: the sparkles, the
-    // rewards' turning glows, and what follows them.
+    // The frame and its texts, then what stays still under the rewards, then, once each is ready to draw, what moves from the
+    // moment it is made: the sparkles, the rewards' turning glows, and what follows them. The rewards go where they are drawn
+    // in a popup made in this order, under the avatars.
     BuildFrame(proportions.ViewHeight);
     Create_BandedBackground();
     Create_Header();
@@ -73,16 +74,21 @@ Task<> VipConversionView_Others::BuildOverFrames() {
     Create_Text2();
     co_await NextBuildFrame();
     PrepareToDraw();
-    Create_HeaderSparkles();
-    Create_Rewards();
-    Create_Avatars();
-
+    const Ref<Image> avatars = Create_Avatars();
     if (model->IsLastChance()) {
         Create_Value(0);
-        Create_ClaimOrSkip();
     } else {
         Create_Character();
         Create_Value(-14);
+    }
+    co_await NextBuildFrame();
+    PrepareToDraw();
+    Create_HeaderSparkles();
+    Create_Rewards(avatars->SiblingIndex());
+
+    if (model->IsLastChance()) {
+        Create_ClaimOrSkip();
+    } else {
         Create_BuyButton(BottomCenter().Pivot_MiddleCenter().Offset(-14, proportions.ButtonY));
     }
     Create_SeasonTimer(55);
@@ -113,10 +119,10 @@ void VipConversionView_Others::Create_Text2() {
                    .Width = 336});
 }
 
-void VipConversionView_Others::Create_Rewards() {
+void VipConversionView_Others::Create_Rewards(int siblingIndex) {
     const RewardSummary& rewards = model->Rewards;
-    const auto row =
-        ControlContainer::Create({.Parent = this, .Layout = TopLeft().Offset(76, -158).Size(0, 0), .Name = "rewards"});
+    const auto row = ControlContainer::Create(
+        {.Parent = this, .Layout = TopLeft().Offset(76, -158).Size(0, 0), .Name = "rewards", .SiblingIndex = siblingIndex});
     const std::string packs =
         Format("<color {0}><size=-1>x</size></color>{1}", ToHex(VtxColors::TextWhite, true), rewards.NumPowerPacks);
 
@@ -154,7 +160,7 @@ Ref<Image> VipConversionView_Others::Create_Reward(const Ref<Control>& parent, c
     return picture;
 }
 
-void VipConversionView_Others::Create_Avatars() {
+Ref<Image> VipConversionView_Others::Create_Avatars() {
     const auto& avatars = model->Rewards.Avatars;
     const int total = static_cast<int>(avatars.size());
 
@@ -178,6 +184,7 @@ void VipConversionView_Others::Create_Avatars() {
             {.Parent = halftone, .Layout = TopCenter().Offset(x, -2), .Name = Format("avatar_{0}", i), .ScaleF = 0.625f},
             avatars[i]);
     }
+    return halftone;
 }
 
 void VipConversionView_Others::Create_Character() {

@@ -28,9 +28,11 @@ private:
     Task<> BuildOverFrames() override;
     void Create_BandedBackground();
     void Create_Text2();
-    void Create_Rewards();
+    /// At `siblingIndex` among the popup's children, which is where they are drawn.
+    void Create_Rewards(int siblingIndex);
     Ref<Image> Create_Reward(const Ref<Control>& parent, const RewardArgs& args);
-    void Create_Avatars();
+    /// Gives the strip that holds them.
+    Ref<Image> Create_Avatars();
     void Create_Character();
     void Create_Value(float x);
     void Create_ClaimOrSkip();
