@@ -51,6 +51,12 @@ TEST_F(EventPopups, TheTrayKeepsThePlayersAvatarWhenTheGiftCannotBeCollected) {
     EXPECT_TRUE(TrayShows(before));
 }
 
+TEST_F(EventPopups, TheGiftsTextsAreFilledBeforeItsEntranceShowsThem) {
+    stage.Open(stage.BuildModel<Screens::FreeGift::FreeGiftModelBuilder>(CreateTray()));
+    // The hand and the title as they come in, and the glow; not the two lines under the title, five in that frame before.
+    EXPECT_LE(MostMeshesFilledInAFrame(game, 2, "FreeGiftScreen"), 3);
+}
+
 TEST_F(EventPopups, TheTrayGetsItsBadgeBackWhenThePopupGoesInMidFlight) {
     const auto popup = stage.Open(stage.BuildModel<Screens::FreeGift::FreeGiftModelBuilder>(CreateTray()));
     ASSERT_TRUE(Runs(game, "tap tapButton; wait 0.3"));

@@ -120,6 +120,9 @@ Ref<Image> FreeGiftView::CreateHand(const char* name) {
 }
 
 Task<> FreeGiftView::OnOpen(bool /*animate*/) {
+    // All but the backdrop is hidden until the entrance shows it: the texts under the title, which come last, were laid out
+    // and filled in the frame that shows them, beside the title's slide and the hand's bounce.
+    FillHiddenMeshes();
     co_await Wait(0.2f);
     PopHandIn();
     co_await SlideTitleIn();
