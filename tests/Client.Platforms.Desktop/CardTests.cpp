@@ -105,14 +105,20 @@ struct TwoCards final : CardTest {
     }
 };
 
-/// The purchase card at moments of its showing, readied in the frames before or made as it is asked for.
+/// The purchase card at moments of its showing, readied in some of the frames before or made as it is asked for.
 struct ReadiedCard final : CardTest {
     void TestBody() override {}
 
-    std::vector<Engine::Bitmap> Run(bool readied) {
-        // As many frames either way: one to make it, one for each of its four texts, and one that finds nothing left.
-        for (int frame = 0; frame < 6; ++frame) {
-            EXPECT_EQ(readied && cards->Prepare(Purchase()), readied && frame < 5) << frame;
+    static constexpr int AllFrames = 7;
+
+    std::vector<Engine::Bitmap> Run(int framesReadied) {
+        // As many frames either way: two to make it, one for each of its four texts, and one that finds nothing left. A card
+        // shown before it is whole is finished as it is shown.
+        const bool readied = framesReadied > 0;
+        for (int frame = 0; frame < AllFrames; ++frame) {
+            if (frame < framesReadied) {
+                EXPECT_EQ(cards->Prepare(Purchase()), frame < AllFrames - 1) << frame;
+            }
             Step();
         }
 
@@ -150,9 +156,11 @@ TEST(CardsShownAgain, LookAsTheyWouldMadeAnewWithTheirOwnTextsAccentAndAnimation
 }
 
 TEST(CardsReadied, LookAsTheyWouldMadeAsTheyAreAskedFor) {
-    const std::vector<Engine::Bitmap> readied = ReadiedCard().Run(true);
-    const std::vector<Engine::Bitmap> madeAsAsked = ReadiedCard().Run(false);
-    EXPECT_TRUE(SamePictures(readied, madeAsAsked));
+    const std::vector<Engine::Bitmap> madeAsAsked = ReadiedCard().Run(0);
+    // Half made, made, and made with its texts laid out.
+    for (const int framesReadied : {1, 2, ReadiedCard::AllFrames}) {
+        EXPECT_TRUE(SamePictures(ReadiedCard().Run(framesReadied), madeAsAsked)) << framesReadied;
+    }
 }
 
 TEST_F(CardTest, ACardReadiedIsTheOneShownOrElseIsFreedAfterAWhile) {

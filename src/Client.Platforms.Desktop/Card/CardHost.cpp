@@ -43,8 +43,8 @@ Task<bool> CardHost::Show(CardContent content, bool closesEarly) {
     co_return ending == timeUp && !closesEarly;
 }
 
-bool CardHost::Prepare(const CardContent& content) {
-    const Ref<StandInCard> card = kept.Lock();
+bool CardHost::Prepare(const CardContent& content, bool makingWhole) {
+    Ref<StandInCard> card = kept.Lock();
     if (card && card->IsShown()) {
         return false;
     }
@@ -52,12 +52,15 @@ bool CardHost::Prepare(const CardContent& content) {
         if (!canvas.Lock()) {
             return false;
         }
-        const Ref<StandInCard> made = StandInCard::CreatePutAway();
-        kept = made;
-        FreeUnlessShownAgain(made, made->Shows()).SurfaceErrors();
-        return true;
+        card = StandInCard::CreatePutAway();
+        kept = card;
+        FreeUnlessShownAgain(card, card->Shows()).SurfaceErrors();
+    } else if (!card->MakeNextPart()) {
+        return card->PrepareNextText(content);
     }
-    return card->PrepareNextText(content);
+    while (makingWhole && card->MakeNextPart()) {
+    }
+    return true;
 }
 
 Ref<StandInCard> CardHost::CardIn(Engine::SceneObject& parent, const CardContent& content) {

@@ -37,10 +37,11 @@ public:
     /// True when the card ran to its end, false when it was closed before. `closesEarly` plays a player who does that.
     Task<bool> Show(CardContent content, bool closesEarly = false);
     /// Readies the next part of the card that `Show` would show next with this content, for a frame before the one that shows
-    /// it: the one that asks for it, or quiet ones before that. First its making, then the laying out of its texts, one at
-    /// a time. False once none is left, and while a card is shown, over which the next is made as it is asked for. A card
-    /// made so and not shown is freed after `KeptFor`, as one that ended is.
-    bool Prepare(const CardContent& content);
+    /// it: the one that asks for it, or quiet ones before that. First its making, in two parts (or at once, `makingWhole`,
+    /// for the frame that asks for it), then the laying out of its texts, one at a time. False once none is left, and while a
+    /// card is shown, over which the next is made as it is asked for. A card made so and not shown is freed after
+    /// `KeptFor`, as one that ended is.
+    bool Prepare(const CardContent& content, bool makingWhole = false);
 
 private:
     /// The card put away at the end of the last, shown again with new content if it comes within `KeptFor`: a purchase or an

@@ -67,18 +67,32 @@ Ref<StandInCard> StandInCard::Create(Engine::SceneObject& parent, const CardCont
 }
 
 Ref<StandInCard> StandInCard::CreatePutAway() {
-    auto card = Made();
+    auto card = View::Create<StandInCard>({.Control = {.Name = "standInCard"}, .Interactive = true, .Visible = true});
+    card->MakeNextPart();
     card->Disable();
     return card;
 }
 
 Ref<StandInCard> StandInCard::Made() {
     auto card = View::Create<StandInCard>({.Control = {.Name = "standInCard"}, .Interactive = true, .Visible = true});
-    card->Build();
+    while (card->MakeNextPart()) {
+    }
     return card;
 }
 
+bool StandInCard::MakeNextPart() {
+    switch (partsMade) {
+    case 0: AddSheet(); break;
+    case 1: AddFooter(); break;
+    default: return false;
+    }
+    ++partsMade;
+    return true;
+}
+
 void StandInCard::ShowAgain(Engine::SceneObject& parent, const CardContent& content) {
+    while (MakeNextPart()) {
+    }
     closed = {};
     Enable();
     sheet->SetScaleF(0.8f);
@@ -142,7 +156,7 @@ void StandInCard::Present(Engine::SceneObject& parent, const CardContent& conten
     bar->Tween(Seconds, fill, barStart, barEnd, {.Easing = Ease::Linear});
 }
 
-void StandInCard::Build() {
+void StandInCard::AddSheet() {
     // The texts and the accent are the content's, which `Present` gives them.
     AddPlate(this, {.Layout = Fill().Rect(-4, -4, -4, -4), .Name = "backdrop"}, {.Color = Violet, .Rays = 0.07f, .Outline = 0});
 
@@ -155,6 +169,9 @@ void StandInCard::Build() {
     title = AddLettering({.Parent = banner, .Layout = Fill().Rect(0, 0, 0, 5), .Name = "title"}, 24);
 
     AddPicture(sheet);
+}
+
+void StandInCard::AddFooter() {
     note = Label::Create({.Control = {.Parent = sheet, .Layout = TopCenter().Offset(0, -306).Size(286, 62), .Name = "note"},
                           .Alignment = TextAlignment::MiddleCenter,
                           .Color = Ink,

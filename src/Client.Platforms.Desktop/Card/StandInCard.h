@@ -22,15 +22,18 @@ class StandInCard final : public View {
 public:
     /// Shows it over the other children of `parent`.
     static Ref<StandInCard> Create(Engine::SceneObject& parent, const CardContent& content);
-    /// Made as it would be put away, to be shown with `ShowAgain`.
+    /// Made as it would be put away, to be shown with `ShowAgain`, but only the first of its parts: `MakeNextPart` makes the
+    /// others, one a call, and `ShowAgain` whatever is left of them.
     static Ref<StandInCard> CreatePutAway();
 
+    /// Makes the next part of a card created put away, in the order of a card made whole. False once it is whole.
+    bool MakeNextPart();
     /// Shows it again over the other children of `parent`, once it has been put away.
     void ShowAgain(Engine::SceneObject& parent, const CardContent& content);
     /// Takes it out of the tree, with its animations stopped, so that it waits to be shown again.
     void PutAway();
     /// Gives the next of its labels that does not show the content's text that text, and lays it out while the card is put
-    /// away, so that showing it with that content finds it laid out. False once each shows it.
+    /// away, so that showing it with that content finds it laid out. False once each shows it. Once it is whole.
     bool PrepareNextText(const CardContent& content);
     bool IsShown() const { return shown; }
     /// How many times it has been shown.
@@ -42,7 +45,9 @@ public:
 private:
     /// Built, with neither content nor a parent.
     static Ref<StandInCard> Made();
-    void Build();
+    /// Its parts: the backdrop and the sheet with its banner and picture, then the note, the time bar and the close button.
+    void AddSheet();
+    void AddFooter();
     void AddPicture(const Ref<Control>& sheet);
     void AddTimeBar(const Ref<Control>& sheet);
     void AddCloseButton(const Ref<Control>& sheet);
@@ -72,6 +77,7 @@ private:
     float barEnd = 0;
     bool shown = false;
     int shows = 0;
+    int partsMade = 0;
 };
 
 } // namespace Quandrel::Games::Vtx::Desktop

@@ -63,7 +63,7 @@ Task<> StandInStore::Sell(std::string productId) {
     const InAppProduct* const sold = products->TryGet(productId);
     if (sold != nullptr && settings->Flag("standin.online") && answer != StandInOutcome::Silent) {
         // In the frame of the request, so that the one that shows the card finds it made.
-        cards->Prepare(CardFor(*sold));
+        cards->Prepare(CardFor(*sold), true);
     }
     const StandInOutcome outcome = co_await AnswerLater(answer);
     const InAppProduct* const product = products->TryGet(productId);
