@@ -10,7 +10,10 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Quandrel::Games {
 
@@ -353,6 +356,26 @@ TEST_F(LabelTest, APreparedTextIsTheOneThatALabelMadeAlikeShows) {
             EXPECT_EQ(laidOut.Layout.get(), &label->TextInfo()) << name << (formatted ? ", formatted" : "");
         }
     }
+}
+
+TEST_F(LabelTest, ShapingAheadShapesInTurnTheRunsOfTheTextThatALabelMadeAlikeShows) {
+    // Words of this test alone, so that nothing before it shaped them; the change of size parts the runs, and the style
+    // shapes them in capitals.
+    const Label::CreateArgs args{.Text = "Wobbly <size=150%>sidespin</size> lob", .Style = FontStyleFlags::UpperCase};
+    const std::u32string_view runs[] = {U"WOBBLY ", U"SIDESPIN", U" LOB"};
+    const Engine::Typeface& face = Label::Create({.Text = "Ace"})->Font()->FontFor(U'W').Face();
+
+    std::vector<std::size_t> stops;
+    for (Engine::ShapingAhead at; !at.IsDone;) {
+        at = Label::ShapeRunsAhead(args, at, 1);
+        stops.push_back(at.Next);
+        ASSERT_LE(stops.size(), std::size(runs));
+    }
+    EXPECT_THAT(stops, ElementsAre(7, 15, 19));
+    for (const std::u32string_view run : runs) {
+        EXPECT_TRUE(face.HasShaped(run)) << std::string(run.begin(), run.end());
+    }
+    EXPECT_EQ(Label::ShapeRunsAhead(args, {.Next = 19, .IsDone = true}, 1).Next, 19U);
 }
 
 TEST_F(LabelTest, ATextPreparedForALabelIsTheOneItShowsOnceSet) {

@@ -30,8 +30,8 @@ private:
 
     Task<> BuildOverFrames() override;
     Task<> OnOpen(bool animate) override;
-    /// In the frames after the popup has opened, which have little to do, a text of theirs each: the pages are made only
-    /// as their buttons are pressed, and shaping their words for the first time was most of the making.
+    /// In the frames after the popup has opened, which have little to do, a few words of their texts each: the pages are
+    /// made only as their buttons are pressed, and shaping their words for the first time was most of the making.
     IPromise<> ShapeLaterPagesTexts();
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;

@@ -111,6 +111,11 @@ Label::PreparedText Label::PrepareText(const CreateArgs& args, const std::option
     return prepared;
 }
 
+Engine::ShapingAhead Label::ShapeRunsAhead(const CreateArgs& args, Engine::ShapingAhead at, std::size_t characters) {
+    const Games::Text text = sharedFormatter->Format(args.Text);
+    return Engine::ShapeRunsAhead(text.ToString(), SettingsFor(args, text), at, characters);
+}
+
 Ref<Label> Label::CreateAndAddTo(Engine::SceneObject& object, const CreateArgs& args) {
     auto label = object.AddComponent<Label>();
     label->Build(args);

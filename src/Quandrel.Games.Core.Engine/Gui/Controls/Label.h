@@ -6,6 +6,7 @@
 #include "Quandrel.Games.Core.Engine/Gui/Controls/LabelStyle.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -85,6 +86,10 @@ public:
     /// lays the text out as such a label of that rectangle would, so that a label there whose text is changed to it finds it
     /// laid out too. It makes nothing.
     static PreparedText PrepareText(const CreateArgs& args, const std::optional<Engine::Rect>& rectangle = std::nullopt);
+    /// Shapes the next runs of the text that a label made with these arguments would show, from where it got `at`, about
+    /// `characters` of them (`Engine::ShapeRunsAhead`): a long text is shaped over a few quiet frames, each run whole, before
+    /// `PrepareText` or the label's making puts it together.
+    static Engine::ShapingAhead ShapeRunsAhead(const CreateArgs& args, Engine::ShapingAhead at, std::size_t characters);
 
     const Games::Text& Text() const { return text; }
     /// Shows the text as it is, without the formatter, and keeps the label's size.
