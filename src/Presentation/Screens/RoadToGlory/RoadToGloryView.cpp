@@ -30,6 +30,8 @@ constexpr float LineThickness = 8;
 constexpr int LastLevelSeenFromBottom = 7;
 /// Where the page of a legend opens, at its top being 0.
 constexpr float LegendStart = 0.15f;
+/// A group far along has some 35 rows, each with its markers and their numbers: too many for the frame that makes them.
+constexpr int RowsABuildFrame = 6;
 
 Layout Band(float posY, float height) {
     return StretchBottom().Rect(0, posY, 0, height).Pivot_BottomLeft();
@@ -57,15 +59,19 @@ Layout RoadToGloryView::Row::At(Engine::Vector2 offset) const {
 Task<> RoadToGloryView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().RoadToGlory(), ShaderStore::AlphaSelfIllum());
 
-    // A group of leagues a frame, then the rest, with the meshes of all that the page opens on. What moves on the page
+    // A few rows of levels a frame, then the rest, with the meshes of all that the page opens on. What moves on the page
     // starts in the last frame, so that it has moved as far when the page opens as it had when the page was made in one.
     Create_ScrollView();
-    Create_LeagueGroupContent(model->Leagues_Junior);
-    co_await NextBuildFrame();
-    Create_LeagueGroupContent(model->Leagues_Pro);
-    co_await NextBuildFrame();
-    Create_LeagueGroupContent(model->Leagues_Golden);
-    co_await NextBuildFrame();
+    for (const Leagues* league : {&model->Leagues_Junior, &model->Leagues_Pro, &model->Leagues_Golden}) {
+        const Ref<Control> container = Create_LeagueGroupContent(*league);
+        for (int index = 0; index < league->RowCount(); ++index) {
+            if (index > 0 && index % RowsABuildFrame == 0) {
+                co_await NextBuildFrame();
+            }
+            Create_Row({*league, container, index});
+        }
+        co_await NextBuildFrame();
+    }
     for (const Action& start : std::exchange(movements, {})) {
         start();
     }
@@ -100,7 +106,7 @@ void RoadToGloryView::Create_ScrollView() {
     scrollView->Scrolled().Add(this, {this, &RoadToGloryView::OnScroll});
 }
 
-void RoadToGloryView::Create_LeagueGroupContent(const Leagues& league) {
+Ref<Control> RoadToGloryView::Create_LeagueGroupContent(const Leagues& league) {
     const std::string name(EnumName(league.LeagueGroup));
     const Ref<Control>& page = scrollView->Content();
 
@@ -124,9 +130,7 @@ void RoadToGloryView::Create_LeagueGroupContent(const Leagues& league) {
          .Name = name + "Leagues"});
 
     Create_Arrow(league.SectionPosY + league.SectionHeight / 2, league.ArrowPos, league.ArrowScaleF);
-    for (int index = 0; index < league.RowCount(); ++index) {
-        Create_Row({league, container, index});
-    }
+    return container;
 }
 
 void RoadToGloryView::Create_Row(const Row& row) {

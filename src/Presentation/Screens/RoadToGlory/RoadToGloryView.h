@@ -48,7 +48,8 @@ private:
     };
 
     void Create_ScrollView();
-    void Create_LeagueGroupContent(const Leagues& league);
+    /// The group's card and background, and the container of its rows, which are made apart.
+    Ref<Games::Control> Create_LeagueGroupContent(const Leagues& league);
     void Create_Row(const Row& row);
     void Create_Level(const Row& row, int column, const RoadToGloryModel::Level& level);
     void Create_LeagueLabel(const Row& row, Engine::Vector2 markerOffset, const Ref<Control>& marker, int leagueNum);
