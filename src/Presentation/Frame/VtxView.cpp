@@ -84,6 +84,8 @@ constexpr std::size_t WorkOfAGraphic = 16;
 /// glyph's field into the atlas costs as much as filling a label.
 constexpr std::size_t WorkOfLayingOutAGlyph = 4;
 constexpr std::size_t WorkOfPlacingAGlyph = 16;
+/// A few words, of a text shaped ahead over frames.
+constexpr std::size_t CharactersShapedAFrame = HiddenWorkAFrame / WorkOfLayingOutAGlyph;
 
 /// A text that is not laid out yet is laid out first, as a part of its own, so that a frame does not both shape a paragraph
 /// and fill it, nor shape a text whose glyphs the atlas does not hold yet, which is not filled ahead, beside others.
@@ -95,7 +97,7 @@ bool LaysOutFirst(Engine::Graphic& graphic) {
 /// A long text is shaped over the frames before it is laid out, a few runs a frame.
 std::size_t ShapeOrLayOut(Engine::Graphic& graphic) {
     auto& text = static_cast<Engine::TextGraphic&>(graphic);
-    if (const std::size_t shaped = text.ShapeAhead(HiddenWorkAFrame / WorkOfLayingOutAGlyph); shaped > 0) {
+    if (const std::size_t shaped = text.ShapeAhead(CharactersShapedAFrame); shaped > 0) {
         return WorkOfLayingOutAGlyph * shaped;
     }
     return WorkOfLayingOutAGlyph * text.Layout().Glyphs.size();
@@ -173,6 +175,15 @@ IPromise<> VtxView::ReadyOverFrames(int framesBefore, Callback<bool()> readyNext
     while (readyNext()) {
         co_await WaitForNextFrame();
     }
+}
+
+IPromise<> VtxView::ShapeTextOverFrames(Label::CreateArgs label) {
+    for (Engine::ShapingAhead at; !at.IsDone;) {
+        co_await WaitForNextFrame();
+        at = Label::ShapeRunsAhead(label, at, CharactersShapedAFrame);
+    }
+    co_await WaitForNextFrame();
+    Label::PrepareText(label);
 }
 
 void VtxView::PauseBackgroundMusic(std::optional<float> fadeTime) {

@@ -3,6 +3,7 @@
 #include "Presentation/Bases/Catalogues.h"
 #include "Quandrel.Core/Async/Task.h"
 #include "Quandrel.Core/Lifetime/Held.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
 #include "Quandrel.Games.Core.Engine/Rendering/QdMaterial.h"
 
@@ -62,6 +63,10 @@ protected:
     /// From `OnOpen`: once `framesBefore` frames have passed, a part of what a tap on the view may ask for in each frame,
     /// until `readyNext` says that none is left, so that neither the tap's frame nor the next has to make it.
     IPromise<> ReadyOverFrames(int framesBefore, Callback<bool()> readyNext);
+    /// Shapes the text of a label yet to be made a few words a frame, in the frames after this one, and puts it together
+    /// in the frame after those (`Label::ShapeRunsAhead`, `Label::PrepareText`): no frame shapes a long text whole, and
+    /// the frame that makes the label finds it shaped.
+    IPromise<> ShapeTextOverFrames(Label::CreateArgs label);
 
     /// A material of the view's own. Without a shader it shows the texture and can fade.
     Ref<QdMaterial> CreateMaterial(const Ref<QdTexture>& texture, const Engine::Shader* shader = nullptr);

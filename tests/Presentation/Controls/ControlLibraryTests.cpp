@@ -43,6 +43,8 @@
 #include "Presentation/Texts/T.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace Quandrel::Games::Vtx {
@@ -108,23 +110,42 @@ TEST_F(ControlLibrary, ACalloutGrowsWithItsTextBetweenItsLimits) {
 }
 
 TEST_F(ControlLibrary, ACalloutShowsTheTextsThatItsLabelsShapeAhead) {
-    const InfoPanel::CreateArgs args{.Control = At(0, 0, 140, 0),
-                                     .Sprites = &Atlases::CharacterInspector::Instance,
-                                     .Text = "More spin makes the ball harder to return.",
-                                     .Texture = texture,
-                                     .Title = "Topspin"};
-    std::vector<std::shared_ptr<const Engine::ShapedText>> ahead;
-    for (const Label::CreateArgs& label : InfoPanel::Labels(args)) {
-        ahead.push_back(Label::PrepareText(label).Glyphs);
-    }
-    const auto panel = InfoPanel::Create(args);
+    const InfoPanel::CreateArgs panel{.Control = At(0, 0, 140, 0),
+                                      .Sprites = &Atlases::CharacterInspector::Instance,
+                                      .Text = "More spin makes the ball harder to return.",
+                                      .Texture = texture,
+                                      .Title = "Topspin"};
+    const SpeechBubble::CreateArgs bubble{
+        .Control = At(0, 0, 170, 0),
+        .Sprites = &Atlases::Matchmaking::Instance,
+        .Text = {.Value = "Pick a name that your rivals will remember.", .Style = FontStyleFlags::Bold},
+        .Texture = texture,
+        .Title = "Coach"};
+    struct Case {
+        std::string Kind;
+        std::vector<Label::CreateArgs> Labels;
+        std::function<Ref<Control>()> Create;
+    };
+    const Case cases[] = {
+        {"info panel", InfoPanel::Labels(panel), [&] { return InfoPanel::Create(panel); }},
+        {"speech bubble", SpeechBubble::Labels(bubble), [&] { return SpeechBubble::Create(bubble); }},
+    };
+    for (const auto& [kind, labels, create] : cases) {
+        std::vector<std::shared_ptr<const Engine::ShapedText>> ahead;
+        for (const Label::CreateArgs& label : labels) {
+            ahead.push_back(Label::PrepareText(label).Glyphs);
+        }
+        const Ref<Control> callout = create();
 
-    std::vector<std::shared_ptr<const Engine::ShapedText>> shown;
-    for (const char* name : {"title", "text"}) {
-        const Engine::TextGraphic& text = *Find<Label>(name)->TextComponent();
-        shown.push_back(Engine::RecentTexts::Shape(text.Text(), text.Settings()));
+        std::vector<std::shared_ptr<const Engine::ShapedText>> shown;
+        for (const char* name : {"title", "text"}) {
+            const Engine::TextGraphic& text = *Find<Label>(name)->TextComponent();
+            shown.push_back(Engine::RecentTexts::Shape(text.Text(), text.Settings()));
+        }
+        EXPECT_EQ(shown, ahead) << kind;
+        callout->Dispose();
+        Step();
     }
-    EXPECT_EQ(shown, ahead);
 }
 
 TEST_F(ControlLibrary, AShortTimerBoundToALaterEndShowsIt) {

@@ -53,9 +53,13 @@ protected:
     /// Runs enough frames for a screen that was asked for to be pushed and to open.
     void Settle() { Step(5); }
 
+    /// Runs frames until the screen is made, for a second at most, as one with much to make takes a frame for each part.
     Ref<Screen> Open(ScreenModel model) {
         const auto creation = screens->Create(std::move(model));
         Settle();
+        for (int frame = 0; frame < 60 && !creation.IsCompleted(); ++frame) {
+            Step();
+        }
         creation.Result()->Open(false).SurfaceErrors();
         Settle();
         return creation.Result();

@@ -4,6 +4,7 @@
 #include "Presentation/Controls/Messages/Callout.h"
 
 #include <optional>
+#include <vector>
 
 namespace Quandrel::Games::Vtx {
 
@@ -35,6 +36,8 @@ public:
     };
 
     static Ref<SpeechBubble> Create(const CreateArgs& args);
+    /// The title's and the text's labels as `Create` makes them, but for their place: for shaping their texts ahead.
+    static std::vector<Label::CreateArgs> Labels(const CreateArgs& args);
 
     IPromise<> AnimateIn(float delay = 0);
 
@@ -42,6 +45,7 @@ public:
     IPromise<> AnimateOut(float delay = 0);
 
 private:
+    static Content ContentOf(const CreateArgs& args);
     void Build(const CreateArgs& args);
 
     Pivot speakerPivot;

@@ -22,14 +22,30 @@ constexpr const char* ZeroWidthSpace = "\u200B";
 /// A quarter of a second: those of the popup's arrival have more to draw.
 constexpr int FramesBeforeEditing = 15;
 
+/// What the coach says below the name, but for its place.
+SpeechBubble::CreateArgs CoachBubble(const Ref<QdTexture>& texture) {
+    return {.Connector = {.Side = SpeechBubble::ConnectorSide::Right},
+            .MaxHeight = 120,
+            .MinHeight = 75,
+            .Sprites = &atlas,
+            .Text = {Control::Texts().Get("screens.changeName.coachText")},
+            .Texture = texture,
+            .Title = Control::Texts().Get("general.coach.speech.title")};
+}
+
 } // namespace
 
 Task<> ChangeNameView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().ChangeName(), ShaderStore::AlphaSelfIllum());
     co_await BuildPopupOverFrames({.Size = {atlas.ChangeName_TopBar().Size().x, 445}});
-    // The coach's bubble is sized from its words, whose shaping is as much as the rest of the content's making.
+    // The coach's bubble is sized from its words, whose shaping was as much as the rest of the content's making: a few of
+    // them a frame, and each text put together in a frame of its own, before the frame that makes the bubble.
+    for (const Label::CreateArgs& label : SpeechBubble::Labels(CoachBubble(commonMat->MainTexture()))) {
+        co_await ShapeTextOverFrames(label);
+    }
     co_await NextBuildFrame();
     CreateFooter(content);
+    co_await NextBuildFrame();
     PrepareToDraw();
     // Again, to write the glyphs of its texts into the atlas, which it lacks as they have not been drawn yet, apart from laying
     // them out.
@@ -121,15 +137,10 @@ void ChangeNameView::CreateFooter(const Ref<Control>& parent) {
         {.Control = {.Parent = footer, .Layout = TopRight().Pivot_BottomRight().Offset(-15.5f, -53), .Name = "coacheHead"},
          .Material = commonMat,
          .Sprite = atlas.CoachHead()});
-    SpeechBubble::Create(
-        {.Control = {.Parent = footer, .Layout = TopLeft().Pivot_BottomLeft().Offset(52, -93).Width(170), .Name = "speechBubble"},
-         .Connector = {.Side = SpeechBubble::ConnectorSide::Right},
-         .MaxHeight = 120,
-         .MinHeight = 75,
-         .Sprites = &atlas,
-         .Text = {Texts().Get("screens.changeName.coachText")},
-         .Texture = commonMat->MainTexture(),
-         .Title = Texts().Get("general.coach.speech.title")});
+    SpeechBubble::CreateArgs bubble = CoachBubble(commonMat->MainTexture());
+    bubble.Control = {
+        .Parent = footer, .Layout = TopLeft().Pivot_BottomLeft().Offset(52, -93).Width(170), .Name = "speechBubble"};
+    SpeechBubble::Create(bubble);
 }
 
 bool ChangeNameView::CanFontRenderCharacter(char32_t character) const {

@@ -19,8 +19,8 @@ public:
     bool CanFontRenderCharacter(char32_t character) const;
 
 private:
-    /// Its header in the frame of the tap that asks for it, the content in the next, and the coach in the one after, which
-    /// also lays out the texts.
+    /// Its header in the frame of the tap that asks for it, the content in the next, the coach's words a few a frame in
+    /// those after, the coach in the next, and its texts laid out and filled in the one after that.
     Task<> BuildOverFrames() override;
     Task<> OnOpen(bool animate) override;
     /// In a frame after the popup has opened, which has little to do: the name as the field shows it while it is edited,

@@ -10,7 +10,6 @@
 #include "Presentation/Screens/Settings/SettingsPresenter.h"
 #include "Presentation/Screens/Settings/SubSettingsContent.h"
 
-#include <cstddef>
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::Settings {
@@ -22,8 +21,6 @@ const auto& atlas = Atlases::Settings::Instance;
 constexpr float MusicFadeTime = 5; // seconds
 /// A quarter of a second: those of the popup's arrival, or of a page's, have more to draw.
 constexpr int FramesBeforeShaping = 15;
-/// A few words: a page's description took a frame's worth of shaping whole.
-constexpr std::size_t CharactersShapedAFrame = 24;
 
 } // namespace
 
@@ -47,14 +44,7 @@ IPromise<> SettingsView::ShapeLaterPagesTexts() {
     co_await WaitForFrames(FramesBeforeShaping);
     for (const SettingsPage page : {SettingsPage::Account, SettingsPage::Language, SettingsPage::Legal}) {
         for (const Label::CreateArgs& label : SubSettingsContent::FrameLabels(page)) {
-            // A few runs a frame, and putting them together in a frame of its own.
-            Engine::ShapingAhead at;
-            while (!at.IsDone) {
-                at = Label::ShapeRunsAhead(label, at, CharactersShapedAFrame);
-                co_await WaitForNextFrame();
-            }
-            Label::PrepareText(label);
-            co_await WaitForNextFrame();
+            co_await ShapeTextOverFrames(label);
         }
     }
 }
