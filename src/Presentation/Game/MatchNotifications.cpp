@@ -6,6 +6,8 @@
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Control.h"
 #include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Quandrel::Games::Vtx {
@@ -16,10 +18,36 @@ bool IsStreak(const Game::ChallengeProgressUpdate& update) {
     return update.ChallengeId == "hit_perfect_streak";
 }
 
+/// A challenge that is both daily and of the season moves on once.
+std::vector<Game::ChallengeProgressUpdate> NextUpdatesOf(const MatchModel& model) {
+    std::vector<Game::ChallengeProgressUpdate> updates;
+    for (const auto* challenges : {&model.DailyChallenges, &model.SeasonChallenges}) {
+        for (const ActiveChallenge& challenge : *challenges) {
+            if (challenge.InMatch && challenge.CanProgress() &&
+                std::ranges::find(updates, challenge.Id, &Game::ChallengeProgressUpdate::ChallengeId) == updates.end()) {
+                updates.push_back({.ChallengeId = challenge.Id, .Progress = challenge.Count + 1, .Target = challenge.Target});
+            }
+        }
+    }
+    return updates;
+}
+
 } // namespace
 
 MatchNotifications::MatchNotifications(Ref<IMissionNotifications> missions, const MatchModel& model)
-    : missions(std::move(missions)), firstTo(model.FirstTo), playAs(model.Player1.Character.Id), skinEventId(model.SkinEventId) {}
+    : missions(std::move(missions)),
+      firstTo(model.FirstTo),
+      playAs(model.Player1.Character.Id),
+      skinEventId(model.SkinEventId),
+      nextUpdates(NextUpdatesOf(model)) {}
+
+std::vector<TextAhead> MatchNotifications::TextsAhead() {
+    std::vector<TextAhead> texts;
+    for (const Game::ChallengeProgressUpdate& update : nextUpdates) {
+        std::ranges::move(missions->TextsAhead(Describe(update)), std::back_inserter(texts));
+    }
+    return texts;
+}
 
 void MatchNotifications::ChallengeCompleted(const Game::ChallengeProgressUpdate& update) {
     if (IsStreak(update)) {

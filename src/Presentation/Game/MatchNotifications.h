@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Quandrel::Games::Vtx {
 
@@ -22,6 +23,10 @@ public:
     /// Only the streak shows that it has been broken.
     void ChallengeReset(const Game::ChallengeProgressUpdate& update);
 
+    /// The texts of each tag that the match's open challenges would show as they next move on, which a match learns of only
+    /// in the frame of the shot that moves one: for quiet frames before the first shot.
+    std::vector<TextAhead> TextsAhead();
+
     void PickupCollected(int progress, int target);
     void HatCollected(int progress, int target);
 
@@ -35,6 +40,7 @@ private:
     CharacterId playAs;
     SkinEventId skinEventId;
     std::map<std::string, Text> textCache;
+    std::vector<Game::ChallengeProgressUpdate> nextUpdates;
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -209,7 +209,7 @@ IPromise<> MatchView::ShapeTextsAhead() {
 }
 
 /// The counts of both players' healthy shots, those needed soonest first, then the remarks on shots, which player 2's caption
-/// shapes as player 1's does.
+/// shapes as player 1's does, then the tags of the challenges that a shot may move on.
 std::vector<TextAhead> MatchView::TextsAhead() const {
     const std::vector<TextAhead> p1 = scorer->HealthMeterOf(1)->CountsAhead();
     const std::vector<TextAhead> p2 = scorer->HealthMeterOf(2)->CountsAhead();
@@ -223,6 +223,7 @@ std::vector<TextAhead> MatchView::TextsAhead() const {
         }
     }
     std::ranges::move(p1MatchCommentary->RemarksAhead(), std::back_inserter(texts));
+    std::ranges::move(notifications->TextsAhead(), std::back_inserter(texts));
     return texts;
 }
 

@@ -293,6 +293,43 @@ TEST_F(MatchHud, AMissionsCountShapedAheadIsTheOneItsTagShows) {
     }
 }
 
+TEST_F(MatchHud, TheTextsOfAMissionsTagShapedAheadAreTheOnesItShows) {
+    const auto missions = MissionNotifications::Create({.Control = {.Parent = view, .Layout = TopLeft()}, .Texture = Atlas()});
+    const auto shownBy = [](const Control& tag, std::string_view name) -> const Engine::TextGraphic& {
+        for (const Label* label : tag.GetComponentsInImmediateChildren<Label>()) {
+            if (label && label->Name() == name) {
+                return *label->TextComponent();
+            }
+        }
+        throw std::out_of_range(std::string(name));
+    };
+
+    int shown = 0;
+    for (const MissionNotificationUpdate& update :
+         {MissionNotificationUpdate{3, 40, "Perfect drives", {}}, MissionNotificationUpdate{5, 5, "Hit smashes", {}}}) {
+        std::vector<std::shared_ptr<const Engine::ShapedText>> prepared;
+        for (const TextAhead& text : missions->TextsAhead(update)) {
+            prepared.push_back(text.Label->PrepareText(text.Text));
+        }
+        (update.IsComplete() ? missions->MissionCompleted(update) : missions->MissionProgressed(update));
+        RunFor(0.1f);
+
+        const std::vector<Control*> tags =
+            missions->GetComponentsInImmediateChildren<Control>().back()->GetComponentsInImmediateChildren<Control>();
+        const auto showing = std::ranges::find_if(tags, [](const Control* tag) { return tag->Enabled(); });
+        ASSERT_NE(showing, tags.end());
+        const Engine::TextGraphic& title = shownBy(**showing, "title");
+        const Engine::TextGraphic& count = shownBy(**showing, "progress");
+        EXPECT_EQ(title.Text(), update.Text.ToString());
+        EXPECT_THAT(prepared, ElementsAre(Engine::RecentTexts::Shape(title.Text(), title.Settings()),
+                                          Engine::RecentTexts::Shape(count.Text(), count.Settings())))
+            << update.Text.ToString();
+        RunFor(3);
+        ++shown;
+    }
+    EXPECT_EQ(shown, 2);
+}
+
 TEST_F(MatchHud, AWipingMessageLetsPlayGoOnOnceTheScreenIsCovered) {
     const Task<> wiped = Make<UmpireMessageFactory>(screens)->Create(view, {.DisplayScore = true,
                                                                             .Message1 = "Match point",

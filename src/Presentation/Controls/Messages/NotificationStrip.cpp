@@ -71,6 +71,10 @@ std::shared_ptr<const Engine::ShapedText> NotificationStrip::PrepareProgress(int
     return progressLabel->PrepareText(ProgressText(progress, target));
 }
 
+std::vector<TextAhead> NotificationStrip::TextsAhead(const Text& title, int progress, int target) const {
+    return {{.Label = titleLabel, .Text = title}, {.Label = progressLabel, .Text = ProgressText(progress, target)}};
+}
+
 float NotificationStrip::Alpha() const {
     return baseImage->Alpha();
 }

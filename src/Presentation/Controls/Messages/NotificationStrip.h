@@ -2,10 +2,12 @@
 
 #include "Engine/Text/ShapedText.h"
 #include "Presentation/Bases/VtxControl.h"
+#include "Presentation/Game/Hud/TextAhead.h"
 #include "Quandrel.Games.Core.Engine/Gui/Graphics/SpriteSets.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
 #include <memory>
+#include <vector>
 
 namespace Quandrel::Games {
 class Image;
@@ -24,6 +26,9 @@ public:
     void UpdateProgress(int progress, int target);
     /// Shapes the count as `UpdateProgress` would show it, for a quiet frame before the one that shows it, and gives its glyphs.
     std::shared_ptr<const Engine::ShapedText> PrepareProgress(int progress, int target) const;
+    /// The title and the count as `ShowTitle` and `UpdateProgress` would show them, for a quiet frame before the one that
+    /// shows them.
+    std::vector<TextAhead> TextsAhead(const Text& title, int progress, int target) const;
 
 protected:
     /// What sets one kind of strip apart.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Presentation/Game/Hud/TextAhead.h"
 #include "Quandrel.Core/Lifetime/Object.h"
 #include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
 #include <optional>
+#include <vector>
 
 namespace Quandrel::Games::Vtx {
 
@@ -32,6 +34,9 @@ public:
     virtual void StreakCompleted(const MissionNotificationUpdate& update) = 0;
     virtual void StreakProgressed(const MissionNotificationUpdate& update) = 0;
     virtual void StreakReset() = 0;
+
+    /// The title and count of the tag that would show the update, to be shaped in a quiet frame before it shows.
+    virtual std::vector<TextAhead> TextsAhead(const MissionNotificationUpdate& update) const = 0;
 };
 
 class NullMissionNotifications final : public IMissionNotifications {
@@ -41,6 +46,7 @@ public:
     void StreakCompleted(const MissionNotificationUpdate&) override {}
     void StreakProgressed(const MissionNotificationUpdate&) override {}
     void StreakReset() override {}
+    std::vector<TextAhead> TextsAhead(const MissionNotificationUpdate&) const override { return {}; }
 };
 
 } // namespace Quandrel::Games::Vtx

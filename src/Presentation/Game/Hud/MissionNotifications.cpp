@@ -49,6 +49,10 @@ public:
         (progress >= target ? completed : inProgress)->PrepareProgress(progress, target);
     }
 
+    std::vector<TextAhead> TextsAhead(const MissionNotificationUpdate& update) const {
+        return (update.IsComplete() ? completed : inProgress)->TextsAhead(update.Text, update.Progress, update.Target);
+    }
+
     IPromise<> Display(MissionNotificationUpdate update, float delay) {
         isOccupied = true;
         current = update.IsComplete() ? completed : inProgress;
@@ -144,6 +148,11 @@ void MissionNotifications::CloseLowestGap() {
     for (int index = gap; index < NumSlots; ++index) {
         slots[index]->MoveTo(index);
     }
+}
+
+/// Every tag shapes its title and count alike, the streak's too.
+std::vector<TextAhead> MissionNotifications::TextsAhead(const MissionNotificationUpdate& update) const {
+    return slots.front()->TextsAhead(update);
 }
 
 void MissionNotifications::StreakProgressed(const MissionNotificationUpdate& update) {

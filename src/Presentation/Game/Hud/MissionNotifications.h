@@ -27,6 +27,7 @@ public:
     void StreakCompleted(const MissionNotificationUpdate& update) override;
     void StreakProgressed(const MissionNotificationUpdate& update) override;
     void StreakReset() override;
+    std::vector<TextAhead> TextsAhead(const MissionNotificationUpdate& update) const override;
 
 private:
     class Slot;
