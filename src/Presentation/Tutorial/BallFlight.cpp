@@ -35,12 +35,16 @@ void BallFlight::AddBall() {
                                     .Sprite = Atlases::Match::Instance.Ball_ServeDot()}}));
 }
 
+void BallFlight::Reserve(std::size_t count) {
+    while (balls.size() < count) {
+        AddBall();
+    }
+}
+
 void BallFlight::Show(const std::vector<QdVector3>& positions) {
     DestroyAllTweens();
     ballMat->SetFloat(ShaderProps::Alpha, VisibleAlpha);
-    while (balls.size() < positions.size()) {
-        AddBall();
-    }
+    Reserve(positions.size());
 
     for (std::size_t i = 0; i < balls.size(); ++i) {
         balls[i]->SetEnabled(i < positions.size());

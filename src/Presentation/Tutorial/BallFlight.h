@@ -13,6 +13,9 @@ class BallFlight final : public VtxProp {
 public:
     static Ref<BallFlight> Create(const CreateArgs& args);
 
+    /// Makes hidden balls until there are `count`, so that showing a way that many positions long makes none. A way grows
+    /// by a position a step or two as the ball flies, so this makes a ball in a frame at most.
+    void Reserve(std::size_t count);
     void Show(const std::vector<QdVector3>& positions);
     IPromise<> Hide();
 

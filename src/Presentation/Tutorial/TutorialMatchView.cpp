@@ -242,6 +242,10 @@ void TutorialMatchView::Player1HitBall() {
     arrowDefend->Disable();
 }
 
+void TutorialMatchView::BallFlight_Lengthen(std::size_t length) {
+    ballFlight->Reserve(length);
+}
+
 Task<> TutorialMatchView::BallFlight_Show(std::vector<QdVector3> positions) {
     ballFlight->Show(positions);
     return matchView->ArenaLighting_Darken();

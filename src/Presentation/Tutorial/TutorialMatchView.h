@@ -50,6 +50,7 @@ public:
     void AnimateInArrow_Backspin() override { AnimateInArrow(arrowDefend, -1); }
     void Player1HitBall() override;
 
+    void BallFlight_Lengthen(std::size_t length) override;
     Task<> BallFlight_Show(std::vector<QdVector3> positions) override;
     void BallFlight_Hide() override;
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Quandrel::Games::Vtx {
 
@@ -19,6 +20,7 @@ public:
     std::vector<int> Intros;
     std::vector<int> Reminders;
     std::vector<std::vector<QdVector3>> Flights;
+    std::vector<std::size_t> LengthsWhenShown; ///< What the view had last been told of each path's length.
 
     Task<> CoachSays_StageIntro(int stage, Action onStartTossing) override {
         Intros.push_back(stage);
@@ -28,8 +30,11 @@ public:
 
     Task<> BallFlight_Show(std::vector<QdVector3> positions) override {
         Flights.push_back(positions);
+        LengthsWhenShown.push_back(std::exchange(length, 0));
         return Task<>::CompletedTask();
     }
+
+    void BallFlight_Lengthen(std::size_t newLength) override { length = newLength; }
 
     void CoachReminder_Stage(int stage) override { Reminders.push_back(stage); }
 
@@ -44,6 +49,9 @@ public:
     void EnableHumanInput() override {}
     void DisableHumanInput() override {}
     void HideButtons() override {}
+
+private:
+    std::size_t length = 0;
 };
 
 /// The tutorial without a screen. The parameter is the seed.
@@ -111,8 +119,11 @@ TEST_P(TutorialScript, APupilWhoOnlyHitsAFrozenBallStillWins) {
 
     EXPECT_THAT(coach->Intros, ElementsAre(1, 2, 3, 4, 5));
     EXPECT_THAT(coach->Reminders, ElementsAre(1, 2, 3, 4, 4, 4));
-    for (const auto& flight : coach->Flights) {
+    ASSERT_EQ(coach->LengthsWhenShown.size(), coach->Flights.size());
+    for (std::size_t i = 0; i < coach->Flights.size(); ++i) {
+        const std::vector<QdVector3>& flight = coach->Flights[i];
         EXPECT_TRUE(std::ranges::is_sorted(flight, std::greater(), &QdVector3::z)) << "Each path is the coach's last shot alone.";
+        EXPECT_EQ(coach->LengthsWhenShown[i], flight.size()) << "The view knew each path's length before showing it.";
     }
 
     // The coach takes three free points, then serves into the net.

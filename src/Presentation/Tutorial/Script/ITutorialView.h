@@ -4,6 +4,7 @@
 #include "Quandrel.Core/Lifetime/Callback.h"
 #include "Quandrel.Core/Math/QdVector.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Quandrel::Games::Vtx {
@@ -27,6 +28,8 @@ public:
     /// Takes the reminder and the arrows away.
     virtual void Player1HitBall() = 0;
 
+    /// The way that the ball has come so far is `length` positions long: it is shown at its end.
+    virtual void BallFlight_Lengthen(std::size_t length) = 0;
     virtual Task<> BallFlight_Show(std::vector<QdVector3> positions) = 0;
     virtual void BallFlight_Hide() = 0;
 

@@ -44,6 +44,7 @@ public:
     void SimulationStepped(const Game::SimulationStep& step) override {
         if (awaitsApex && step.StepNumber % 2 == 0) {
             ballPositions.push_back(step.Position);
+            c.View->BallFlight_Lengthen(ballPositions.size());
         }
     }
 
