@@ -61,21 +61,34 @@ void TutorialCoach::BuildTapToContinue() {
     tapToContinue->UpdatePivot(Pivot::MiddleCenter);
 }
 
+SpeechBubble::CreateArgs TutorialCoach::BubbleArgs(ControlArgs control, const std::string& t9nId) {
+    return {.Control = std::move(control),
+            .Connector = {.Flip = true, .Side = SpeechBubble::ConnectorSide::Left},
+            .MaxHeight = 120,
+            .MinHeight = 75,
+            .Sprites = &Atlases::Tutorial::Instance,
+            .Text = {Texts().Get(t9nId)},
+            .Texture = TextureLibrary().Tutorial(),
+            .Title = Texts().Get("general.coach.speech.title")};
+}
+
+std::vector<Label::CreateArgs> TutorialCoach::SpeechLabels(const std::string& t9nId) {
+    return SpeechBubble::Labels(BubbleArgs({}, t9nId));
+}
+
 IPromise<> TutorialCoach::Says(std::string t9nId, Exit exit) {
-    const auto bubble = SpeechBubble::Create(
-        {.Control = {.Parent = this, .Enabled = false, .Layout = BottomLeft().Offset(168, 63).Width(170), .Name = "speechBubble"},
-         .Connector = {.Flip = true, .Side = SpeechBubble::ConnectorSide::Left},
-         .MaxHeight = 120,
-         .MinHeight = 75,
-         .Sprites = &Atlases::Tutorial::Instance,
-         .Text = {Texts().Get(t9nId)},
-         .Texture = TextureLibrary().Tutorial(),
-         .Title = Texts().Get("general.coach.speech.title")});
+    const auto bubble = SpeechBubble::Create(BubbleArgs(
+        {.Parent = this, .Enabled = false, .Layout = BottomLeft().Offset(168, 63).Width(170), .Name = "speechBubble"}, t9nId));
 
     co_await MoveFigure(0, 0, {.Easing = Ease::OutQuad});
     bubble->Enable();
     bubble->AnimateIn();
+    speaking = true;
+    if (speechIn && speechIn->IsPending()) {
+        speechIn->Resolve();
+    }
     co_await AwaitTap();
+    speaking = false;
 
     if (exit == Exit::Hide) {
         MoveFigure(-coachCircle->Height(), -coachImage->Height());
@@ -109,6 +122,13 @@ IPromise<> TutorialCoach::PulseTapToContinue() {
     for (float delay = 5;; delay = 2) {
         co_await tapToContinue->ScaleTo(0.15f, 1.03f, {.Delay = delay, .Looper = BackAndForth(4)});
     }
+}
+
+IPromise<> TutorialCoach::Speaking() {
+    if (!speechIn || !speechIn->IsPending()) {
+        speechIn.emplace();
+    }
+    return speechIn->Outcome();
 }
 
 bool TutorialCoach::Continue() {

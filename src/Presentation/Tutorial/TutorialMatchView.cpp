@@ -1,7 +1,6 @@
 #include "Presentation/Tutorial/TutorialMatchView.h"
 
 #include "Presentation/Atlases/Tutorial.h"
-#include "Presentation/Controls/Messages/InfoPanel.h"
 #include "Presentation/Game/HumanPlayerMatchView.h"
 #include "Presentation/Game/MatchView.h"
 #include "Presentation/Gui.h"
@@ -12,6 +11,7 @@
 #include "Quandrel.Games.Core.Engine/Audio/QdAudioPlayer.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace Quandrel::Games::Vtx {
@@ -29,6 +29,23 @@ constexpr float PauseAfterSpeech = 0.2f;
 std::string StageTextId(int stage, std::string_view line) {
     return FormatInvariant("onboarding.tutorial.stage{0}.{1}", stage, line);
 }
+
+/// The coach's lines and the reminders, in the order in which the stages show them.
+constexpr std::array<std::pair<int, std::string_view>, 15> LinesAhead{{{1, "intro"},
+                                                                       {1, "reminder"},
+                                                                       {1, "outro"},
+                                                                       {2, "intro"},
+                                                                       {2, "reminder"},
+                                                                       {2, "outro"},
+                                                                       {3, "intro"},
+                                                                       {3, "guidance"},
+                                                                       {3, "reminder"},
+                                                                       {3, "outro"},
+                                                                       {4, "intro"},
+                                                                       {4, "reminder"},
+                                                                       {4, "outro"},
+                                                                       {5, "intro"},
+                                                                       {5, "outro"}}};
 
 } // namespace
 
@@ -109,6 +126,36 @@ void TutorialMatchView::Welcome() {
         PromptToSignIn();
     }
     CoachSays_Intro();
+    ShapeSpeechesAhead();
+}
+
+/// A speech or a reminder shapes its text, a long one, in the frame that makes it, mostly beside a point's end or a stage's
+/// start: the frames in which the player reads one of the coach's speeches do little else, and shaping a label in each of
+/// them spares the frames that make the rest.
+IPromise<> TutorialMatchView::ShapeSpeechesAhead() {
+    for (const auto& [stage, line] : LinesAhead) {
+        co_await NextReadingFrame();
+        const std::vector<Label::CreateArgs> labels = LabelsOf(stage, line);
+        for (std::size_t shaped = 0; shaped < labels.size(); ++shaped) {
+            if (shaped > 0) {
+                co_await NextReadingFrame();
+            }
+            Label::PrepareText(labels[shaped]);
+        }
+    }
+}
+
+/// Never the frame that brings a speech in, which makes its bubble.
+IPromise<> TutorialMatchView::NextReadingFrame() {
+    co_await WaitForNextFrame();
+    while (!coach->IsSpeaking()) {
+        co_await coach->Speaking();
+        co_await WaitForNextFrame();
+    }
+}
+
+std::vector<Label::CreateArgs> TutorialMatchView::LabelsOf(int stage, std::string_view line) const {
+    return line == "reminder" ? InfoPanel::Labels(ReminderArgs(stage)) : TutorialCoach::SpeechLabels(StageTextId(stage, line));
 }
 
 void TutorialMatchView::TapThroughSpeech() {
@@ -202,18 +249,22 @@ void TutorialMatchView::CoachReminder_Stage(int stage) {
     const Engine::Vector2 offset = forRallying ? Engine::Vector2(23, -150) : Engine::Vector2(12, -141);
 
     DisposeIfNotNull(coachReminderInfoPanel);
-    coachReminderInfoPanel =
-        InfoPanel::Create({.Control = {.Parent = this,
-                                       .Layout = TopLeft().Offset(offset.x, SafeAreaMarginTopScaled() + offset.y).Width(200),
-                                       .Name = "coachReminder"},
-                           .MaxHeight = 120,
-                           .MinHeight = 50,
-                           .Sprites = &Atlas,
-                           .Text = Texts().Get(StageTextId(stage, "reminder")),
-                           .Texture = TextureLibrary().Tutorial(),
-                           .Title = Texts().Get("onboarding.tutorial.remember")});
+    InfoPanel::CreateArgs args = ReminderArgs(stage);
+    args.Control = {.Parent = this,
+                    .Layout = TopLeft().Offset(offset.x, SafeAreaMarginTopScaled() + offset.y).Width(200),
+                    .Name = "coachReminder"};
+    coachReminderInfoPanel = InfoPanel::Create(args);
     coachReminderInfoPanel->SetAlpha(0);
     coachReminderInfoPanel->FadeTo(0.1f, 1, {.Delay = 0.25f});
+}
+
+InfoPanel::CreateArgs TutorialMatchView::ReminderArgs(int stage) const {
+    return {.MaxHeight = 120,
+            .MinHeight = 50,
+            .Sprites = &Atlas,
+            .Text = Texts().Get(StageTextId(stage, "reminder")),
+            .Texture = TextureLibrary().Tutorial(),
+            .Title = Texts().Get("onboarding.tutorial.remember")};
 }
 
 void TutorialMatchView::CoachReminder_AnimateOut() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Presentation/Controls/Messages/InfoPanel.h"
 #include "Presentation/Frame/VtxView.h"
 #include "Presentation/Tutorial/Script/ITutorialView.h"
 #include "Presentation/Tutorial/TutorialModel.h"
@@ -7,6 +8,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Quandrel::Games {
 class IGuiAudioListener;
@@ -64,6 +67,10 @@ private:
     void BuildSignInPrompt();
 
     IPromise<> CoachSays_Intro();
+    IPromise<> ShapeSpeechesAhead();
+    IPromise<> NextReadingFrame();
+    std::vector<Label::CreateArgs> LabelsOf(int stage, std::string_view line) const;
+    InfoPanel::CreateArgs ReminderArgs(int stage) const;
     IPromise<> CoachSays_Outro(std::string t9nId, Ref<Image> diagram);
     Ref<Image> CreateDiagram(const Sprite& sprite);
     Ref<Image> CreateButtonGlowDiagram();
