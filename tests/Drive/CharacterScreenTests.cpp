@@ -236,6 +236,35 @@ TEST_F(CharacterScreensTest, TheSkinsPageMakesItsTopOutOfSightOnceTheInspectorIs
     EXPECT_TRUE(Runs(game, "wait 1; clean"));
 }
 
+TEST_F(CharacterScreensTest, ACalloutIsMadeOutOfSightOnceTheInspectorIsOpenAndEachTapShowsThatOne) {
+    stage.LoadProfile("mid-game");
+    stage.Open(stage.BuildModel<CharacterInspectorModelBuilder>(CharacterId::Marva, false));
+    stage.Settle();
+
+    const Ref<Engine::SceneObject> rank = VisibleControlsNamed("rank").at(0).Object;
+    const auto panel = [&]() -> Ref<Engine::SceneObject> {
+        const auto found = std::ranges::find(rank->Children(), "infoPanel", &Engine::SceneObject::Name);
+        return found == rank->Children().end() ? nullptr : *found;
+    };
+    EXPECT_FALSE(panel());
+
+    game.RunFor(2);
+    const Ref<Engine::SceneObject> madeAhead = panel();
+    ASSERT_TRUE(madeAhead);
+    EXPECT_FALSE(madeAhead->IsActive());
+
+    // Shown on the tap, and kept out of sight once hidden for the next.
+    for (int tap = 0; tap < 2; ++tap) {
+        EXPECT_TRUE(Runs(game, "tap rank; wait 0.5; see Win trophies with this player to rank up. Every new rank pays coins."));
+        EXPECT_EQ(panel(), madeAhead);
+        EXPECT_TRUE(madeAhead->IsActive());
+        EXPECT_TRUE(Runs(game, "tap SimpleModalLayer; wait 0.5"));
+        EXPECT_EQ(panel(), madeAhead);
+        EXPECT_FALSE(madeAhead->IsActive());
+    }
+    EXPECT_TRUE(Runs(game, "clean"));
+}
+
 TEST_F(CharacterScreensTest, TheSkinsPageShowsTheNamesThatItShapesAhead) {
     stage.LoadProfile("late-game");
     const auto model = stage.BuildModel<CharacterInspectorModelBuilder>(CharacterId::Marva, false);

@@ -153,6 +153,21 @@ IPromise<> CharacterInspectorView::ShapeTextsAhead() {
         co_await NextQuietFrame();
         PreparePartToDraw(skinsTab->Owner());
     }
+    // Then each callout, hidden, and its texts laid out in the frame after it.
+    for (std::size_t index = 0; index < statsTab->CalloutCount(); ++index) {
+        co_await NextAnsweredFrame();
+        if (const Ref<InfoPanel> callout = statsTab->MakeCalloutAhead(index)) {
+            co_await NextAnsweredFrame();
+            PreparePartToDraw(callout->Owner());
+        }
+    }
+}
+
+IPromise<> CharacterInspectorView::NextAnsweredFrame() {
+    // A tap that buys, selects or upgrades holds touches back until it is answered, and one that upgrades leaves.
+    do {
+        co_await NextQuietFrame();
+    } while (!Interactive());
 }
 
 IPromise<> CharacterInspectorView::NextQuietFrame() {

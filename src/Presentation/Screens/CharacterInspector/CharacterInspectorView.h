@@ -33,10 +33,12 @@ private:
 
     Task<> OnOpen(bool animate) override;
     /// In the frames after the inspector has opened, which have little to do: a text a frame of what taps show later, then
-    /// the skins page's top.
+    /// the skins page's top, then the callouts.
     IPromise<> ShapeTextsAhead();
     /// The next frame without a callout or the making of the skins page's strip.
     IPromise<> NextQuietFrame();
+    /// The next of those that takes touches: not one of a tap that waits for its answer.
+    IPromise<> NextAnsweredFrame();
 
     Ref<QdMaterial> commonMat;
     Ref<Spotlight> highlightTask;

@@ -195,12 +195,13 @@ void CharacterInspector_Stats_TabContent::Open(const CharacterInspectorModel& mo
 
 void CharacterInspector_Stats_TabContent::TapToDescribe(const Ref<Control>& target, const std::string& titleT9NId,
                                                         const std::string& textT9NId, const Layout& callOutLayout) {
-    descriptions.push_back({titleT9NId, textT9NId});
-    target->Tapped().Add(this, [=, this] {
+    const std::size_t index = descriptions.size();
+    descriptions.push_back({.Target = target, .TitleT9NId = titleT9NId, .TextT9NId = textT9NId, .CalloutLayout = callOutLayout});
+    target->Tapped().Add(this, [this, index] {
         if (callout) {
             HideCallout();
         } else {
-            ShowCallout(target, titleT9NId, textT9NId, callOutLayout);
+            ShowCallout(index);
         }
     });
 }
@@ -220,16 +221,31 @@ InfoPanel::CreateArgs CharacterInspector_Stats_TabContent::CalloutArgs(const std
             .Title = Texts().Get(titleT9NId)};
 }
 
-void CharacterInspector_Stats_TabContent::ShowCallout(const Ref<Control>& target, const std::string& titleT9NId,
-                                                      const std::string& textT9NId, const Layout& layout) {
+Ref<InfoPanel> CharacterInspector_Stats_TabContent::MakeCalloutAhead(std::size_t index) {
+    Description& description = descriptions.at(index);
+    if (description.Ahead || (callout && calloutIndex == index)) {
+        return nullptr;
+    }
+    description.Ahead = MakeCallout(description);
+    return description.Ahead;
+}
+
+Ref<InfoPanel> CharacterInspector_Stats_TabContent::MakeCallout(const Description& description) const {
+    InfoPanel::CreateArgs args = CalloutArgs(description.TitleT9NId, description.TextT9NId);
+    args.Control = {.Parent = description.Target, .Enabled = false, .Layout = description.CalloutLayout, .Name = "infoPanel"};
+    return InfoPanel::Create(args);
+}
+
+void CharacterInspector_Stats_TabContent::ShowCallout(std::size_t index) {
+    Description& description = descriptions.at(index);
     calloutLayer = SimpleModalLayer::Create({.Parent = TryGetView()->Parent(), .Enabled = false});
     calloutLayer->Tapped().Add(calloutLayer, {this, &CharacterInspector_Stats_TabContent::HideCallout});
     calloutLayer->AnimateIn(0.1f, 0.7f);
-    calloutTargetRestorer = target->Surface(calloutLayer->Owner());
+    calloutTargetRestorer = description.Target->Surface(calloutLayer->Owner());
 
-    InfoPanel::CreateArgs args = CalloutArgs(titleT9NId, textT9NId);
-    args.Control = {.Parent = target, .Layout = layout, .Name = "infoPanel"};
-    callout = InfoPanel::Create(args);
+    calloutIndex = index;
+    callout = description.Ahead ? std::exchange(description.Ahead, nullptr) : MakeCallout(description);
+    callout->Enable();
     callout->AnimateIn(0.1f);
 }
 
@@ -238,7 +254,9 @@ IPromise<> CharacterInspector_Stats_TabContent::HideCallout() {
     co_await calloutLayer->AnimateOut(0.2f);
 
     calloutTargetRestorer->RestoreSetting_OriginalSiblingIndex();
-    std::exchange(callout, nullptr)->Dispose();
+    // Kept, hidden, for the next tap on its target.
+    callout->Disable();
+    descriptions.at(calloutIndex).Ahead = std::exchange(callout, nullptr);
     std::exchange(calloutLayer, nullptr)->Dispose();
 }
 

@@ -39,6 +39,9 @@ public:
     std::size_t CalloutCount() const { return descriptions.size(); }
     std::vector<Label::CreateArgs> CalloutLabels(std::size_t index) const;
     bool IsShowingCallout() const { return callout != nullptr; }
+    /// Makes the callout of that tap hidden, ahead of the tap, unless it is made or showing: its panel, or null. The tap's
+    /// frame made it, beside the modal layer and the fade, and laid out its texts.
+    Ref<InfoPanel> MakeCalloutAhead(std::size_t index);
 
 private:
     void BuildProShotsTitle(const Ref<Control>& area);
@@ -49,16 +52,21 @@ private:
     void TapToDescribe(const Ref<Control>& target, const std::string& titleT9NId, const std::string& textT9NId,
                        const Layout& callOutLayout);
     InfoPanel::CreateArgs CalloutArgs(const std::string& titleT9NId, const std::string& textT9NId) const;
-    void ShowCallout(const Ref<Control>& target, const std::string& titleT9NId, const std::string& textT9NId,
-                     const Layout& layout);
+    struct Description;
+    Ref<InfoPanel> MakeCallout(const Description& description) const;
+    void ShowCallout(std::size_t index);
     IPromise<> HideCallout();
 
-    Ref<InfoPanel> callout; ///< Null unless one is showing.
+    Ref<InfoPanel> callout;       ///< Null unless one is showing.
+    std::size_t calloutIndex = 0; ///< Of the one showing.
     Ref<SimpleModalLayer> calloutLayer;
     Ref<HierarchyRestorer> calloutTargetRestorer;
     struct Description {
+        Ref<Control> Target;
         std::string TitleT9NId;
         std::string TextT9NId;
+        Layout CalloutLayout;
+        Ref<InfoPanel> Ahead; ///< Hidden until the tap, once made ahead or shown before.
     };
     std::vector<Description> descriptions; ///< What each tap that describes shows, in the order of making.
     Ref<Control> footer;
