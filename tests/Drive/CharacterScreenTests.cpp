@@ -265,6 +265,29 @@ TEST_F(CharacterScreensTest, ACalloutIsMadeOutOfSightOnceTheInspectorIsOpenAndEa
     EXPECT_TRUE(Runs(game, "clean"));
 }
 
+TEST_F(CharacterScreensTest, AnUpgradeDropsTheCalloutsMadeAheadUnderTheWipe) {
+    stage.LoadProfile("mid-game");
+    stage.EditProfile([](UserProfileState& state) {
+        state.Wallet.Soft = SoftCcy(5000);
+        state.Inventory.Characters.at(0) = {.Id = CharacterId::Marva, .PowerLevel = 2, .PowerPointsCount = 30};
+    });
+    stage.Open(stage.BuildModel<CharacterInspectorModelBuilder>(CharacterId::Marva, false));
+    stage.Settle();
+    game.RunFor(2);
+    const Ref<Engine::SceneObject> rank = VisibleControlsNamed("rank").at(0).Object;
+    const auto hasPanel = [&] {
+        return std::ranges::find(rank->Children(), "infoPanel", &Engine::SceneObject::Name) != rank->Children().end();
+    };
+    ASSERT_TRUE(hasPanel());
+
+    // Rather than with the rest of the inspector, in the frames of the celebration.
+    ASSERT_TRUE(Runs(game, "tap footer/button"));
+    game.RunFor(0.2);
+    EXPECT_EQ(game.TopScreen(), "CharacterInspectorScreen");
+    EXPECT_FALSE(hasPanel());
+    EXPECT_TRUE(Runs(game, "await CharacterUpgradedScreen"));
+}
+
 TEST_F(CharacterScreensTest, TheSkinsPageShowsTheNamesThatItShapesAhead) {
     stage.LoadProfile("late-game");
     const auto model = stage.BuildModel<CharacterInspectorModelBuilder>(CharacterId::Marva, false);

@@ -34,6 +34,7 @@ void CharacterInspectorPresenter::Upgrade(CharacterId characterId) {
     const auto summary = Use<UserUpgradesCharacter>()->Execute(characterId);
 
     const auto returnTarget = returnsHome ? ReturnTarget::Home : ReturnTarget::CharacterInspector;
+    view->DropWhatTapsWouldShow();
     TransitionToModelFrom<CharacterUpgraded::CharacterUpgradedModelBuilder>(summary, returnTarget);
 }
 

@@ -198,6 +198,10 @@ void CharacterInspectorView::ClearCoachmarks() {
     }
 }
 
+void CharacterInspectorView::DropWhatTapsWouldShow() {
+    statsTab->DropCalloutsMadeAhead();
+}
+
 void CharacterInspectorView::DisableTouchInput() {
     View::DisableTouchInput();
     if (highlightTask) {

@@ -18,6 +18,9 @@ public:
     /// Puts the skin on, and celebrates.
     void PurchaseSkin(SkinId skinId);
     void ClearCoachmarks();
+    /// As the inspector gives way to the upgrade: what was made ahead for taps goes now, under the wipe, rather than with the
+    /// rest in the frames of the celebration that comes next.
+    void DropWhatTapsWouldShow();
 
     // A highlight lifts a button out of the view, so these also reach there.
     void DisableTouchInput() override;

@@ -223,11 +223,24 @@ InfoPanel::CreateArgs CharacterInspector_Stats_TabContent::CalloutArgs(const std
 
 Ref<InfoPanel> CharacterInspector_Stats_TabContent::MakeCalloutAhead(std::size_t index) {
     Description& description = descriptions.at(index);
-    if (description.Ahead || (callout && calloutIndex == index)) {
+    if (isLeaving || description.Ahead || (callout && calloutIndex == index)) {
         return nullptr;
     }
     description.Ahead = MakeCallout(description);
     return description.Ahead;
+}
+
+IPromise<> CharacterInspector_Stats_TabContent::DropCalloutsMadeAhead() {
+    isLeaving = true;
+    // One a frame, from the second after this one, which makes the next screen's model: all in this frame came to a third of
+    // the tap's.
+    co_await WaitForNextFrame();
+    for (Description& description : descriptions) {
+        if (description.Ahead) {
+            co_await WaitForNextFrame();
+            std::exchange(description.Ahead, nullptr)->Dispose();
+        }
+    }
 }
 
 Ref<InfoPanel> CharacterInspector_Stats_TabContent::MakeCallout(const Description& description) const {

@@ -42,6 +42,8 @@ public:
     /// Makes the callout of that tap hidden, ahead of the tap, unless it is made or showing: its panel, or null. The tap's
     /// frame made it, beside the modal layer and the fade, and laid out its texts.
     Ref<InfoPanel> MakeCalloutAhead(std::size_t index);
+    /// Those made ahead and hidden, over the frames after this one, and no more of them.
+    IPromise<> DropCalloutsMadeAhead();
 
 private:
     void BuildProShotsTitle(const Ref<Control>& area);
@@ -59,6 +61,7 @@ private:
 
     Ref<InfoPanel> callout;       ///< Null unless one is showing.
     std::size_t calloutIndex = 0; ///< Of the one showing.
+    bool isLeaving = false;       ///< Once the callouts made ahead are dropped.
     Ref<SimpleModalLayer> calloutLayer;
     Ref<HierarchyRestorer> calloutTargetRestorer;
     struct Description {
