@@ -76,11 +76,11 @@ std::vector<Text> LinesOf(const Text& message, const std::vector<Engine::TextLin
     return lines;
 }
 
-std::vector<Text> BreakIntoLines(const Ref<Control>& parent, const Text& message) {
-    const auto measuring = Label::Create(WrappedArgs(parent, message));
-    std::vector<Text> lines = LinesOf(message, measuring->TextInfo().Lines);
-    measuring->Dispose();
-    return lines;
+/// Only the width of the line decides where it breaks, so no label has to be made to find out.
+std::vector<Text> BreakIntoLines(const Text& message) {
+    const Label::PreparedText wrapped =
+        Label::PrepareText(WrappedArgs(nullptr, message), Engine::Rect{0, 0, LineWidth, TallEnough});
+    return LinesOf(message, wrapped.Layout->Lines);
 }
 
 } // namespace
@@ -102,10 +102,7 @@ std::vector<std::shared_ptr<const Engine::ShapedText>> UmpireMessage::PrepareTex
     }
     int linesOfMessage1 = 0;
     if (model.HasMessage1()) {
-        // Only the width of the line decides where it breaks.
-        const Label::PreparedText wrapped =
-            Label::PrepareText(WrappedArgs(none, model.Message1), Engine::Rect{0, 0, LineWidth, TallEnough});
-        for (const Text& line : LinesOf(model.Message1, wrapped.Layout->Lines)) {
+        for (const Text& line : BreakIntoLines(model.Message1)) {
             shown.push_back(LineOfMessage1Args(none, linesOfMessage1++, line));
         }
     }
@@ -178,7 +175,7 @@ int UmpireMessage::CreateMessage1(const Text& message) {
 
     int count = 0;
     float y = 0;
-    for (const Text& line : BreakIntoLines(this, message)) {
+    for (const Text& line : BreakIntoLines(message)) {
         const auto label = CreateCropped(LineOfMessage1Args(block, count++, line));
         label->SetAnchoredPosY(y);
         y -= RoundUp(label->Height()) - 3;
