@@ -86,7 +86,7 @@ Task<> MatchResultsView::BuildOverFrames() {
         BuildPerformanceBonusPrompt();
     }
     if (model->DisplayWinnerAnimation()) {
-        rewardAnimation = CreateRewardAnimation(*model->Rewards);
+        rewardAnimation = CreateRewardAnimation(*model->Rewards, false);
     }
     // The first frame that shows the results would otherwise fill every one of their meshes amid drawing them, and the frame
     // that brings in the star awards would lay out their titles.
@@ -251,13 +251,14 @@ void MatchResultsView::BuildPerformanceBonusPrompt() {
     performanceBonusPrompt->Disable();
 }
 
-Ref<RewardAnimation> MatchResultsView::CreateRewardAnimation(const RewardsModel& rewards) {
+Ref<RewardAnimation> MatchResultsView::CreateRewardAnimation(const RewardsModel& rewards, bool playingAtOnce) {
     auto animation =
         RewardAnimation::Create({.Control = {.Parent = this, .Layout = Fill(), .Name = "rewardAnimation"},
                                  .Material = commonMat,
                                  .RequestCharacterUnlock = {presenter, &MatchResultsPresenter::CharacterUnlockRequested},
                                  .RequestLeagueUnlock = {presenter, &MatchResultsPresenter::LeagueUnlockRequested},
-                                 .RequestPowerPackOpen = {presenter, &MatchResultsPresenter::PowerPackOpenRequested}},
+                                 .RequestPowerPackOpen = {presenter, &MatchResultsPresenter::PowerPackOpenRequested},
+                                 .PartsAsItFadesIn = playingAtOnce},
                                 rewards);
     animation->Disable();
     return animation;
@@ -331,7 +332,8 @@ IPromise<> MatchResultsView::RewardPerformanceBonus(RewardsModel rewards,
                                                     std::optional<UserWatchedRewardAdChallengeSummary> challengeSummary) {
     HidePerforanceBonusPrompt();
 
-    const auto animation = CreateRewardAnimation(rewards);
+    // The reward is known only now, and the frame of the advert's outcome would otherwise make the whole animation.
+    const auto animation = CreateRewardAnimation(rewards, true);
     co_await animation->Animate();
     animation->Dispose();
 

@@ -47,7 +47,8 @@ private:
     void BuildResultsPanel(const Player& player);
     void BuildScore();
     void BuildPerformanceBonusPrompt();
-    Ref<RewardAnimation> CreateRewardAnimation(const RewardsModel& rewards);
+    /// An animation that plays at once makes most of its parts in the frames of its start.
+    Ref<RewardAnimation> CreateRewardAnimation(const RewardsModel& rewards, bool playingAtOnce);
 
     IPromise<> AnimateIn(float delay);
     IPromise<> AnimateBanners();

@@ -11,6 +11,8 @@
 #include "Presentation/Screens/MatchResults/Trophy.h"
 #include "Quandrel.Core/Values/Overloaded.h"
 
+#include <array>
+
 namespace Quandrel::Games::Vtx::Screens::MatchResults {
 
 namespace {
@@ -22,6 +24,14 @@ constexpr Engine::Vector2 TrophyLabelStart{0, 7.8f};
 
 IPromise<> Aborted() {
     return Promise<>::Rejected(std::make_exception_ptr(AnimationAborted()));
+}
+
+Layout StandingAt(float y) {
+    return MiddleCenter().Pivot_BottomCenter().Offset(0, y);
+}
+
+CurrencyTray::CreateArgs TrayArgs(RewardAnimation* parent, const Ref<QdMaterial>& material) {
+    return {.Control = {.Parent = parent, .Enabled = false}, .Material = material, .Sprites = &atlas};
 }
 
 } // namespace
@@ -39,9 +49,10 @@ void RewardAnimation::Build(const CreateArgs& args) {
     requestPowerPackOpen = args.RequestPowerPackOpen;
     sfxMeterIn = AddAudioEmitter(AudioClipLibrary().MatchResults_MeterIn());
     sfxScoreMove = AddAudioEmitter(AudioClipLibrary().MatchResults_ScoreMove());
+    material = args.Material;
 
     // The rays share the background's material, so that the two fade as one.
-    const auto backdropMat = CreateFadableMaterial(this, args.Material->MainTexture());
+    const auto backdropMat = CreateFadableMaterial(this, material->MainTexture());
     background = Image::Create(
         {.Control = {.Parent = this, .Name = "background"}, .Material = backdropMat, .Sprite = atlas.Winner_Background()});
     background->FillScreen();
@@ -49,41 +60,52 @@ void RewardAnimation::Build(const CreateArgs& args) {
                    .Material = backdropMat,
                    .Sprite = atlas.Winner_Rays()});
 
-    // The coins' tray lies over the meters, and the other two under them.
-    const CurrencyTray::CreateArgs tray{
-        .Control = {.Parent = this, .Enabled = false}, .Material = args.Material, .Sprites = &atlas};
-    credits.Tray = CurrencyTray::Create(tray.ForFirmCcy(), model.InitialFirmCcy);
-    gems.Tray = CurrencyTray::Create(tray.ForHardCcy(), model.InitialHardCcy);
-    BuildMeters(args.Material);
-    coins.Tray = CurrencyTray::Create(tray.ForSoftCcy(), model.InitialSoftCcy);
-    BuildLabels();
-
-    coins.Flocker = CreateFlocker("coinsFlocker", args.Material, atlas.Results_Coin(), CurrencyType::Soft);
-    credits.Flocker = CreateFlocker("creditsFlocker", args.Material, atlas.Results_Credit(), CurrencyType::Firm);
-    credits.LaunchOffset = {-10, 10};
-    gems.Flocker = CreateFlocker("gemsFlocker", args.Material, atlas.Results_Gem(), CurrencyType::Hard);
+    while (!args.PartsAsItFadesIn && HasPartsLeft()) {
+        BuildNextPart();
+    }
 }
 
-void RewardAnimation::BuildMeters(const Ref<QdMaterial>& material) {
-    const auto standingAt = [](float y) { return MiddleCenter().Pivot_BottomCenter().Offset(0, y); };
+std::span<const RewardAnimation::Part> RewardAnimation::Parts() {
+    // The coins' tray lies over the meters, and the other two under them. All stay hidden until their turn comes.
+    static constexpr std::array<Part, 6> parts{&RewardAnimation::BuildTraysUnderMeters,
+                                               &RewardAnimation::BuildTrophy,
+                                               &RewardAnimation::BuildRankMeter,
+                                               &RewardAnimation::BuildLevelMeter,
+                                               &RewardAnimation::BuildTrayOverMetersAndLabels,
+                                               &RewardAnimation::BuildFlockers};
+    return parts;
+}
 
+void RewardAnimation::BuildTraysUnderMeters() {
+    credits.Tray = CurrencyTray::Create(TrayArgs(this, material).ForFirmCcy(), model.InitialFirmCcy);
+    gems.Tray = CurrencyTray::Create(TrayArgs(this, material).ForHardCcy(), model.InitialHardCcy);
+}
+
+void RewardAnimation::BuildTrophy() {
     trophy = Trophy::Create(
-        {.Control = {.Parent = this, .Enabled = false, .Layout = standingAt(-121), .Name = "trophy"}, .Material = material});
-    rankMeter = RankMeter::Create({.Control = {.Parent = this, .Layout = standingAt(91), .Name = "rankMeter", .ScaleF = 1.44f},
+        {.Control = {.Parent = this, .Enabled = false, .Layout = StandingAt(-121), .Name = "trophy"}, .Material = material});
+}
+
+void RewardAnimation::BuildRankMeter() {
+    rankMeter = RankMeter::Create({.Control = {.Parent = this, .Layout = StandingAt(91), .Name = "rankMeter", .ScaleF = 1.44f},
                                    .Material = material,
                                    .ShowMeter = true,
                                    .Sprites = &atlas},
                                   model.Rank.OldValue);
+    rankMeter->Disable();
+}
+
+void RewardAnimation::BuildLevelMeter() {
     levelMeter =
-        LevelMeter::Create({.Control = {.Parent = this, .Layout = standingAt(106), .Name = "levelMeter", .ScaleF = 1.37f},
+        LevelMeter::Create({.Control = {.Parent = this, .Layout = StandingAt(106), .Name = "levelMeter", .ScaleF = 1.37f},
                             .Material = material,
                             .Sprites = &atlas},
                            model.Level.OldValue);
-    rankMeter->Disable();
     levelMeter->Disable();
 }
 
-void RewardAnimation::BuildLabels() {
+void RewardAnimation::BuildTrayOverMetersAndLabels() {
+    coins.Tray = CurrencyTray::Create(TrayArgs(this, material).ForSoftCcy(), model.InitialSoftCcy);
     ccyRewardLabel = Label::Create({.Control = {.Parent = this,
                                                 .Enabled = false,
                                                 .Layout = MiddleCenter().Offset(CcyLabelStart).Width(100),
@@ -106,8 +128,14 @@ void RewardAnimation::BuildLabels() {
                                        .VerticalAlignment = VerticalTextAlignment::Baseline});
 }
 
-Ref<Flocker> RewardAnimation::CreateFlocker(const char* name, const Ref<QdMaterial>& material, const Sprite& sprite,
-                                            CurrencyType currency) {
+void RewardAnimation::BuildFlockers() {
+    coins.Flocker = CreateFlocker("coinsFlocker", atlas.Results_Coin(), CurrencyType::Soft);
+    credits.Flocker = CreateFlocker("creditsFlocker", atlas.Results_Credit(), CurrencyType::Firm);
+    credits.LaunchOffset = {-10, 10};
+    gems.Flocker = CreateFlocker("gemsFlocker", atlas.Results_Gem(), CurrencyType::Hard);
+}
+
+Ref<Flocker> RewardAnimation::CreateFlocker(const char* name, const Sprite& sprite, CurrencyType currency) {
     auto flocker = Flocker::Create({.Control = {.Parent = this, .Enabled = false, .Layout = FullScreen(), .Name = name},
                                     .AudioClip = AudioClipLibrary().Common_Flock_Currency(),
                                     .Material = material,
@@ -121,7 +149,13 @@ Ref<Flocker> RewardAnimation::CreateFlocker(const char* name, const Ref<QdMateri
 IPromise<> RewardAnimation::Animate() {
     Enable();
     background->SetAlpha(0);
-    co_await background->FadeTo(0.4f, 1);
+    const IPromise<> fadedIn = background->FadeTo(0.4f, 1);
+    // Those not made yet are made meanwhile, a part a frame from the next on, well before the first is shown.
+    while (HasPartsLeft()) {
+        co_await WaitForNextFrame();
+        BuildNextPart();
+    }
+    co_await fadedIn;
 
     co_await SlideIn(rankMeter, 0.4f);
     co_await trophy->AnimateIn();

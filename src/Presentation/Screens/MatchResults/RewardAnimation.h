@@ -6,6 +6,9 @@
 #include "Quandrel.Core/Lifetime/Held.h"
 #include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
 
+#include <cstddef>
+#include <span>
+
 namespace Quandrel::Games {
 class Image;
 class Label;
@@ -33,6 +36,9 @@ public:
         Callback<void(CharacterId)> RequestCharacterUnlock;
         Callback<void(UnlockedLeague)> RequestLeagueUnlock;
         Callback<void(const PowerPackLevelUpRewardModel&)> RequestPowerPackOpen;
+        /// Makes only the backdrop at once, and the rest a part a frame as the backdrop fades in: for an animation that plays
+        /// as soon as it is made, which then shows the same frames.
+        bool PartsAsItFadesIn = false;
     };
 
     static Ref<RewardAnimation> Create(const CreateArgs& args, const RewardsModel& model);
@@ -49,9 +55,18 @@ private:
     };
 
     void Build(const CreateArgs& args);
-    void BuildMeters(const Ref<QdMaterial>& material);
-    void BuildLabels();
-    Ref<Flocker> CreateFlocker(const char* name, const Ref<QdMaterial>& material, const Sprite& sprite, CurrencyType currency);
+    /// The parts that lie over the backdrop, in the order that they are drawn.
+    using Part = void (RewardAnimation::*)();
+    static std::span<const Part> Parts();
+    bool HasPartsLeft() const { return partsBuilt < Parts().size(); }
+    void BuildNextPart() { (this->*Parts()[partsBuilt++])(); }
+    void BuildTraysUnderMeters();
+    void BuildTrophy();
+    void BuildRankMeter();
+    void BuildLevelMeter();
+    void BuildTrayOverMetersAndLabels();
+    void BuildFlockers();
+    Ref<Flocker> CreateFlocker(const char* name, const Sprite& sprite, CurrencyType currency);
 
     IPromise<> SlideIn(const Ref<Control>& meter, float time);
     IPromise<> RewardTrophies(Ref<Control> meter, Callback<IPromise<>()> doResultantReward);
@@ -64,6 +79,8 @@ private:
 
     Ref<Image> background;
     Ref<Label> ccyRewardLabel;
+    Ref<QdMaterial> material;
+    std::size_t partsBuilt = 0;
     Purse coins;
     Purse credits;
     Purse gems;

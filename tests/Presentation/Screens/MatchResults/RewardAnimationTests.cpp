@@ -1,0 +1,52 @@
+#include "Presentation/Screens/MatchResults/RewardAnimation.h"
+#include "Presentation/Support/FrameTest.h"
+
+#include <string>
+#include <vector>
+
+namespace Quandrel::Games::Vtx::Screens::MatchResults {
+
+namespace {
+
+class RewardAnimationTest : public FrameTest {
+protected:
+    Ref<RewardAnimation> Create(bool partsAsItFadesIn) {
+        const RewardsModel rewards{.InitialFirmCcy = 120,
+                                   .InitialHardCcy = 30,
+                                   .InitialSoftCcy = 4500,
+                                   .Level = {{.Level = 4, .Max = 15, .Progress = 9}, {.Level = 4, .Max = 15, .Progress = 13}},
+                                   .Rank = {{.Max = 20, .Number = 6, .Progress = 11}, {.Max = 20, .Number = 6, .Progress = 15}},
+                                   .TrophyReward = 4};
+        return RewardAnimation::Create(
+            {.Control = {.Parent = view, .Layout = Fill()},
+             .Material = QdMaterial::Create(view, ShaderStore::AlphaSelfIllum(), Catalogues::TextureLibrary().MatchResults()),
+             .PartsAsItFadesIn = partsAsItFadesIn},
+            rewards);
+    }
+
+    static std::vector<std::string> Parts(const RewardAnimation& animation) {
+        std::vector<std::string> names;
+        for (const auto& child : animation.Owner().Children()) {
+            names.push_back(child->Name());
+        }
+        return names;
+    }
+};
+
+TEST_F(RewardAnimationTest, OnePlayedAsItIsMadeMakesItsPartsWhileItsBackdropFadesInAndStacksThemAsOneMadeWhole) {
+    const std::vector<std::string> whole = Parts(*Create(false));
+
+    const auto animation = Create(true);
+    animation->Animate();
+    EXPECT_THAT(Parts(*animation), testing::ElementsAre("background"));
+
+    Step();
+    EXPECT_EQ(Parts(*animation).size(), 2u + 1);
+    RunFor(0.3f); // of the backdrop's 0.4 s
+    EXPECT_EQ(Parts(*animation), whole);
+    EXPECT_GT(whole.size(), 10u);
+}
+
+} // namespace
+
+} // namespace Quandrel::Games::Vtx::Screens::MatchResults
