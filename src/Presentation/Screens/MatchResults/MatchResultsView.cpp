@@ -266,6 +266,8 @@ Ref<RewardAnimation> MatchResultsView::CreateRewardAnimation(const RewardsModel&
 
 Task<> MatchResultsView::OnOpen(bool) {
     AnimateIn(0.5f);
+    // The banners, the reward and the footer, each of which would otherwise fill its meshes in the frame that shows it.
+    FillHiddenMeshes();
     return Task<>::CompletedTask();
 }
 
