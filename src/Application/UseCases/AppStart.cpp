@@ -46,18 +46,18 @@ void RequireSeason1(const UserProfile& profile, std::string_view useCase) {
 } // namespace
 
 Task<> AppStarts::ExecuteAsync() {
+    co_await StartSessionAsync(co_await LoadProfileAsync());
+}
+
+Task<Ref<UserProfile>> AppStarts::LoadProfileAsync() {
     try {
         StartLog()->Info("AppStarts.ExecuteAsync");
-        const Ref<UserProfile> profile = co_await StartProfile();
-
-        Use<AppEnsuresUserSignedIn>()->Execute();
-        Analytics()->Initialise(profile, Resolve<IAuthenticator>()->UserId());
-        Resolve<IStoreSocialService>()->Initialise(profile);
-        Use<AppRequestsStateOfTheWorld>()->Execute().SurfaceErrors();
-
-        co_await Resolve<IAdsInitialiser>()->StartNewSession(profile);
-        co_await Resolve<ISystemNotifications>()->StartNewSession(profile);
-        Resolve<IMessageBus>()->Broadcast(UserProfileReady{profile});
+        for (const Ref<IReadAheadAtSessionStart>& entry : ResolveAll<IReadAheadAtSessionStart>()) {
+            entry->ReadAhead();
+        }
+        Ref<UserProfile> stored = co_await Resolve<ILoadUserProfile>()->ExecuteAsync();
+        StartLog()->Info(stored ? "UserProfile load complete. Found: True" : "UserProfile load complete. Found: False");
+        co_return stored;
     } catch (const UnsupportedUserProfileVersion& unsupported) {
         Analytics()->UnsupportedProfileVersion(unsupported.DtoVersion, unsupported.MaxSupportedVersion);
         throw;
@@ -67,18 +67,34 @@ Task<> AppStarts::ExecuteAsync() {
     }
 }
 
-Task<Ref<UserProfile>> AppStarts::StartProfile() {
-    for (const Ref<IReadAheadAtSessionStart>& entry : ResolveAll<IReadAheadAtSessionStart>()) {
-        entry->ReadAhead();
+Task<> AppStarts::StartSessionAsync(Ref<UserProfile> stored) {
+    try {
+        // A new player's data is set aside in the frame that found none, before anything else is written. Converting a
+        // stored profile takes much of the frame that reads it: its session starts in the next one, and its services in
+        // the one after that.
+        if (!stored) {
+            co_await StartServices(StartForNewUser());
+            co_return;
+        }
+        co_await Task<>::Yield();
+        StartForExistingUser(stored);
+        co_await Task<>::Yield();
+        co_await StartServices(stored);
+    } catch (...) {
+        StartLog()->Error("Unable to execute AppStarts.", std::current_exception());
+        throw;
     }
-    Ref<UserProfile> stored = co_await Resolve<ILoadUserProfile>()->ExecuteAsync();
-    StartLog()->Info(stored ? "UserProfile load complete. Found: True" : "UserProfile load complete. Found: False");
-    if (!stored) {
-        co_return StartForNewUser();
-    }
+}
 
-    StartForExistingUser(stored);
-    co_return stored;
+Task<> AppStarts::StartServices(Ref<UserProfile> profile) {
+    Use<AppEnsuresUserSignedIn>()->Execute();
+    Analytics()->Initialise(profile, Resolve<IAuthenticator>()->UserId());
+    Resolve<IStoreSocialService>()->Initialise(profile);
+    Use<AppRequestsStateOfTheWorld>()->Execute().SurfaceErrors();
+
+    co_await Resolve<IAdsInitialiser>()->StartNewSession(profile);
+    co_await Resolve<ISystemNotifications>()->StartNewSession(profile);
+    Resolve<IMessageBus>()->Broadcast(UserProfileReady{profile});
 }
 
 void AppStarts::StartForExistingUser(const Ref<UserProfile>& profile) {

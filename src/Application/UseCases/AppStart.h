@@ -16,8 +16,13 @@ public:
     using UseCaseBase::UseCaseBase;
     Task<> ExecuteAsync();
 
+    /// The first half of `ExecuteAsync`: the stored profile, or null when there is none.
+    Task<Ref<UserProfile>> LoadProfileAsync();
+    /// The second half: starts the session of the stored profile over the two frames after the loading, or a new one's at once.
+    Task<> StartSessionAsync(Ref<UserProfile> stored);
+
 private:
-    Task<Ref<UserProfile>> StartProfile();
+    Task<> StartServices(Ref<UserProfile> profile);
     void StartForExistingUser(const Ref<UserProfile>& profile);
     Ref<UserProfile> StartForNewUser();
 };

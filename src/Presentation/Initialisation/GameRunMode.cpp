@@ -6,6 +6,7 @@
 #include "Application/UseCases/AppStart.h"
 #include "Application/UseCases/AppUpdate.h"
 #include "Application/UseCases/Onboarding.h"
+#include "Domain/Profile/UserProfile.h"
 #include "Infrastructure/Sdk/RemoteConfigService.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/ScreenManager.h"
@@ -65,11 +66,21 @@ Task<> GameRunMode::Load(TimeSpan delay) {
 
     // The screens of before a restart are freed at the end of this frame, so the session starts in the next one.
     co_await Task<>::Yield();
-    if (!co_await TryStartSession()) {
+    const auto starts = Use<AppStarts>();
+    const std::optional<Ref<UserProfile>> stored = co_await TryLoadProfile(starts);
+    if (!stored) {
         co_await loadingScreen->ShowRequiredUpdateMessageBox(RequiredUpdateDelay);
         co_return;
     }
-    co_await Task<>::Delay(delay);
+    // A returning player's session starts over the frames of the delay, which runs from the frame that read the profile;
+    // a new player's delay runs once the session has started, as it may wait for the player's answers.
+    const Task<> session = starts->StartSessionAsync(*stored);
+    if (!*stored) {
+        co_await session;
+    }
+    const Task<> shown = Task<>::Delay(delay);
+    co_await session;
+    co_await shown;
 
     // A restart meanwhile has cleared the screens, and opens the first one itself.
     if (!loadingScreen->IsDisposed()) {
@@ -77,16 +88,15 @@ Task<> GameRunMode::Load(TimeSpan delay) {
     }
 }
 
-Task<bool> GameRunMode::TryStartSession() {
+Task<std::optional<Ref<UserProfile>>> GameRunMode::TryLoadProfile(Ref<AppStarts> starts) {
     if (Use<AppRequestsReleaseVersionSummary>()->Execute().AppRequiresUpdate()) {
-        co_return false;
+        co_return std::nullopt;
     }
 
     try {
-        co_await Use<AppStarts>()->ExecuteAsync();
-        co_return true;
+        co_return co_await starts->LoadProfileAsync();
     } catch (const UnsupportedUserProfileVersion&) {
-        co_return false;
+        co_return std::nullopt;
     }
 }
 

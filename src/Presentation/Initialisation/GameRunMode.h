@@ -1,9 +1,15 @@
 #pragma once
 
 #include "Presentation/Frame/ServiceAccess.h"
+#include "Quandrel.Core/Lifetime/Ref.h"
 #include "Quandrel.Games.Core.Engine/IRunMode.h"
 
+#include <optional>
+
 namespace Quandrel::Games::Vtx {
+
+class AppStarts;
+class UserProfile;
 
 /// Takes the app from the loading screen to its first screen, at launch and after every restart.
 class GameRunMode final : public IRunMode, public ServiceAccess {
@@ -18,8 +24,9 @@ public:
 private:
     Task<> Load(TimeSpan delay);
 
-    /// False when this release is too old to go on, for the servers or for the stored profile.
-    Task<bool> TryStartSession();
+    /// The stored profile, null when there is none, or nothing when this release is too old to go on, for the servers or
+    /// for the stored profile.
+    Task<std::optional<Ref<UserProfile>>> TryLoadProfile(Ref<AppStarts> starts);
 
     Task<> OpenFirstScreen();
     Task<> OpenHomeScreen();
