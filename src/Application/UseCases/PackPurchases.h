@@ -4,11 +4,15 @@
 #include "Application/UseCases/UseCaseBase.h"
 #include "Domain.Static/Models/CurrencyPacks.h"
 #include "Domain.Static/Models/PowerPack.h"
+#include "Domain/Economy/Shortfall.h"
 #include "Domain/Summaries/PurchaseSummaries.h"
+
+#include <expected>
 
 namespace Quandrel::Games::Vtx {
 
-// Packs bought with gems. Each throws `InsufficientFundsException` when the player is too poor.
+// Packs bought with gems. Each throws `InsufficientFundsException` when the player is too poor, but for a power pack, which
+// gives back the shortfall: the shop expects it.
 
 using UserPurchasesCoinPackSummary = PurchaseCoinPackSummary;
 using UserPurchasesCreditPackSummary = PurchaseCreditPackSummary;
@@ -28,7 +32,7 @@ public:
 class UserPurchasesPowerPack : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    UserPurchasesPowerPackSummary Execute(PowerPackType type);
+    std::expected<UserPurchasesPowerPackSummary, Shortfall> Execute(PowerPackType type);
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -122,9 +122,11 @@ PurchaseCreditPackSummary UserProfile::PurchaseCreditPack(const CreditPack& cred
     return {.HardCcyBalance = {old.Hard, wallet.Hard()}, .FirmCcyBalance = {old.Firm, wallet.Firm()}};
 }
 
-PurchasePowerPackSummary UserProfile::PurchasePowerPack(const PowerPack& powerPack) {
+std::expected<PurchasePowerPackSummary, Shortfall> UserProfile::PurchasePowerPack(const PowerPack& powerPack) {
     const std::string name = EnumName(powerPack.Type);
-    Spend(powerPack.Price, "Purchase power pack: " + name, "purchase power pack");
+    if (const auto shortfall = TrySpend(powerPack.Price, "Purchase power pack: " + name)) {
+        return std::unexpected(*shortfall);
+    }
     purchaseHistory.Add(ProductType::PowerPack, name, powerPack.Price);
     return OpenPowerPack(powerPack, "Purchase power pack");
 }
@@ -207,9 +209,17 @@ bool UserProfile::IsProductPurchaseRestricted(TokenDoublerPassType type) const {
     return purchaseGovenor.IsRestricted(EnumName(type));
 }
 
+std::optional<Shortfall> UserProfile::TrySpend(ICurrency price, std::string reason) {
+    if (wallet.TrySpend(price, std::move(reason))) {
+        return std::nullopt;
+    }
+    return Shortfall{.Cost = price, .Available = wallet.Get(price.Type)};
+}
+
 void UserProfile::Spend(ICurrency price, std::string reason, std::string_view purpose) {
-    if (!wallet.TrySpend(price, std::move(reason))) {
-        throw InsufficientFundsException(fmt::format("Insufficient funds to {}.", purpose), price, wallet.Get(price.Type));
+    if (const auto shortfall = TrySpend(price, std::move(reason))) {
+        throw InsufficientFundsException(fmt::format("Insufficient funds to {}.", purpose), shortfall->Cost,
+                                         shortfall->Available);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Application/UseCases/PackPurchases.h"
 #include "Application/UseCases/PowerPacks.h"
 #include "Application/UseCases/ProfileEdits.h"
+#include "Application/UseCases/Reports.h"
 #include "Application/UseCases/SeasonRewards.h"
 #include "Application/UseCases/SkinEvents.h"
 #include "Application/UseCases/StarLeague.h"
@@ -190,8 +191,14 @@ protected:
     template <class UseCase, class... Arguments>
     bool Buy(const Arguments&... arguments) {
         try {
-            Do<UseCase>(arguments...);
-            return true;
+            if constexpr (IsShortfallResult<decltype(Get<UseCase>()->Execute(arguments...))>) {
+                const bool bought = Get<UseCase>()->Execute(arguments...).has_value();
+                ExpectSaved(bought ? ShortNameOf(typeid(UseCase)) : "A refused purchase");
+                return bought;
+            } else {
+                Do<UseCase>(arguments...);
+                return true;
+            }
         } catch (const InsufficientFundsException&) {
             ExpectSaved("A refused purchase");
             return false;

@@ -64,7 +64,6 @@ TEST_F(ShopUseCaseTest, APlayerWhoIsTooPoorIsRefusedAndReported) {
         [&] { Get<UserPurchasesAvatar>()->Execute(AvatarId::Ball); },
         [&] { Get<UserPurchasesCoinPack>()->Execute(CoinPackType::CP01); },
         [&] { Get<UserPurchasesCreditPack>()->Execute(CreditPackType::XP01); },
-        [&] { Get<UserPurchasesPowerPack>()->Execute(PowerPackType::PP01); },
         [&] { Get<UserPurchasesTokenDoublerPack>()->Execute(TokenDoublerPackType::TD01); },
         [&] { Get<UserPurchasesTokenDoublerPass>()->Execute(TokenDoublerPassType::TDP01); },
         [&] { Get<UserPurchasesWinStreakShield>()->Execute(); },
@@ -76,6 +75,15 @@ TEST_F(ShopUseCaseTest, APlayerWhoIsTooPoorIsRefusedAndReported) {
         ExpectRefused<InsufficientFundsException>(purchase);
         EXPECT_THAT(TakeEvents(), ElementsAre("InsufficientVirtualCcy"));
     }
+
+    // A power pack the shop offers to the poor gives back what was missing rather than throwing.
+    const UserProfileState before = Profile()->State();
+    const auto powerPack = Get<UserPurchasesPowerPack>()->Execute(PowerPackType::PP01);
+    ASSERT_FALSE(powerPack);
+    EXPECT_EQ(powerPack.error().Cost, ICurrency(container->Resolve<IPowerPackRepo>()->Item(PowerPackType::PP01).Price));
+    EXPECT_EQ(powerPack.error().Available, ICurrency(HardCcy::Zero));
+    EXPECT_TRUE(Profile()->State() == before) << "A refused power pack changed the profile.";
+    EXPECT_THAT(TakeEvents(), ElementsAre("InsufficientVirtualCcy"));
 }
 
 TEST_F(ShopUseCaseTest, WhatIsNotOnSaleIsRefused) {
