@@ -22,8 +22,11 @@ protected:
         return [this, answer] { answers += answer; };
     }
 
-    /// Taps the control of that name, or beside the box.
+    /// Taps the control of that name, or beside the box, once the box has been made and has settled.
     void Choose(std::string_view name) {
+        for (int frame = 0; frame < 10 && Stack().empty(); ++frame) {
+            Step();
+        }
         Settle();
         name == "outside" ? TapOutside() : Tap(Find(name));
     }
@@ -59,7 +62,12 @@ TEST_F(MessageBoxTest, ABoxIsMadeOverFramesAndShownOnlyWhole) {
     MessageBoxes::Account_ShouldDelete_Anonymous(nullptr, nullptr);
     EXPECT_TRUE(Find("lblHeader"));
     EXPECT_FALSE(Find("lblTitle"));
-    // The next lays out the texts, the most of the rest; the buttons below them come after.
+    // Each of its texts is shaped in a frame of its own, which makes nothing, so that the frame that lays them out, the most
+    // of the rest, finds them shaped; the buttons below them come after.
+    for (const char* text : {"title", "body"}) {
+        Step();
+        EXPECT_FALSE(Find("lblTitle")) << "after shaping the " << text;
+    }
     Step();
     EXPECT_TRUE(Find("lblTitle"));
     EXPECT_TRUE(Find("lblBody"));

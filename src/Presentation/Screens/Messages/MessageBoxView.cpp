@@ -63,12 +63,20 @@ float HeightOf(const Ref<Label>& label) {
 } // namespace
 
 Task<> MessageBoxView::BuildOverFrames() {
-    // A box often opens on a tap, whose frame has the handler's work to do too: it makes the header. Laying out the texts
-    // is the most of the rest, so the buttons and the panel's end, which go below them, wait for the frame after, which
-    // also fills the meshes of all of it, laying out the buttons' texts, and writes the glyphs that its texts lack into the
-    // atlas: that frame has the least to make, and the one that shows the box would otherwise write them amid drawing it all.
+    // A box often opens on a tap, whose frame has the handler's work to do too: it makes the header. Shaping the texts is
+    // the most of the rest, so each text has a frame of its own, and the frame after lays them out, finding them shaped. The
+    // buttons and the panel's end, which go below them, wait for the frame after that, which also fills the meshes of all
+    // of it, laying out the buttons' texts, and writes the glyphs that its texts lack into the atlas: that frame has the
+    // least to make, and the one that shows the box would otherwise write them amid drawing it all.
     commonMat = CreateMaterial(TextureLibrary().Popups());
-    co_await BuildPopupOverFrames({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 500}});
+    BuildPopup({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 500}, .CreateContainers = false});
+    CreateHeader();
+    for (const Label::CreateArgs& text : TextsArgs()) {
+        co_await NextBuildFrame();
+        Label::PrepareText(text);
+    }
+    co_await NextBuildFrame();
+    CreateContent(CreateContentContainer());
     co_await NextBuildFrame();
     CreateRest();
     PrepareToDraw({}, true);
@@ -119,28 +127,44 @@ void MessageBoxView::CreateRest() {
     SetHeight(CreateFooter(bottom)->Height() - bottom);
 }
 
+Label::CreateArgs MessageBoxView::TitleArgs(float y) const {
+    return {.Control = {.Parent = contentArea, .Layout = TopCenter().Offset(0, y).Width(TextWidth), .Name = "lblTitle"},
+            .Text = model->Content.Title,
+            .QdStyle = VtxLabelStyles::HeadingXXL(),
+            .Alignment = TextAlignment::TopCenter,
+            .LineSpacing = 10,
+            .WordSpacing = -3,
+            .WordWrapping = true};
+}
+
+Label::CreateArgs MessageBoxView::BodyArgs(float y) const {
+    return {.Control = {.Parent = contentArea, .Layout = TopCenter().Offset(0, y).Width(TextWidth), .Name = "lblBody"},
+            .Text = model->Content.Body,
+            .QdStyle = VtxLabelStyles::HeadingL(),
+            .Alignment = TextAlignment::TopCenter,
+            .Color = QdColor::FromHex("B3B3B3"),
+            .LineSpacing = 25,
+            .WordWrapping = true};
+}
+
+std::vector<Label::CreateArgs> MessageBoxView::TextsArgs() const {
+    std::vector<Label::CreateArgs> texts;
+    if (model->HasTitle()) {
+        texts.push_back(TitleArgs(0));
+    }
+    if (model->HasBody()) {
+        texts.push_back(BodyArgs(0));
+    }
+    return texts;
+}
+
 float MessageBoxView::CreateTexts(float y) {
     if (model->HasTitle()) {
-        y -= HeightOf(Label::Create(
-            {.Control = {.Parent = contentArea, .Layout = TopCenter().Offset(0, y).Width(TextWidth), .Name = "lblTitle"},
-             .Text = model->Content.Title,
-             .QdStyle = VtxLabelStyles::HeadingXXL(),
-             .Alignment = TextAlignment::TopCenter,
-             .LineSpacing = 10,
-             .WordSpacing = -3,
-             .WordWrapping = true}));
+        y -= HeightOf(Label::Create(TitleArgs(y)));
     }
-
     if (model->HasBody()) {
         y -= model->HasTitle() ? 11 : 0;
-        y -= HeightOf(Label::Create(
-            {.Control = {.Parent = contentArea, .Layout = TopCenter().Offset(0, y).Width(TextWidth), .Name = "lblBody"},
-             .Text = model->Content.Body,
-             .QdStyle = VtxLabelStyles::HeadingL(),
-             .Alignment = TextAlignment::TopCenter,
-             .Color = QdColor::FromHex("B3B3B3"),
-             .LineSpacing = 25,
-             .WordWrapping = true}));
+        y -= HeightOf(Label::Create(BodyArgs(y)));
     }
     return y;
 }

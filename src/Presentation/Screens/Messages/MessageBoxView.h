@@ -2,8 +2,10 @@
 
 #include "Presentation/Frame/PopupView.h"
 #include "Presentation/Screens/Messages/MessageBoxModel.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
 
 #include <string>
+#include <vector>
 
 namespace Quandrel::Games {
 class Image;
@@ -25,6 +27,10 @@ private:
     /// The buttons below the texts, the panel fitted around them, and the footer below it.
     void CreateRest();
 
+    /// The texts that `CreateTexts` will make, to shape in the frames before it.
+    std::vector<Label::CreateArgs> TextsArgs() const;
+    Label::CreateArgs TitleArgs(float y) const;
+    Label::CreateArgs BodyArgs(float y) const;
     /// Each takes the y at which it starts within the panel and gives the y at which it ends.
     float CreateTexts(float y);
     float CreateButtons(float y);
