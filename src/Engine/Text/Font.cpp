@@ -144,6 +144,8 @@ Task<> Font::Prepare(std::string folder, std::string culture) {
     for (const auto& [path, font] : prepared) {
         Loaded().try_emplace(path, font);
     }
+    // What the breakers share is set up by now, and the breaker of this thread, which lays out every text, keeps the rest.
+    Unicode::PrepareLineBreaks(culture);
 }
 
 void Font::FinishPreparing() {

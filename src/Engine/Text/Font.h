@@ -31,8 +31,9 @@ public:
 
     /// Opens on another thread each font of a folder such as "Fonts" that is shown in the language of a culture such as
     /// "ja-JP", and sets up there what its first shaped run and first drawn glyph would, and what the first line breaking in
-    /// the language shares, so that the frame that first uses them need not. Ends once they are loaded. A font loaded meanwhile
-    /// is kept as it was, and one that cannot be opened is left for `Load` to report.
+    /// the language shares, so that the frame that first uses them need not; as it ends, it sets up what the calling thread's
+    /// own line breaking keeps. Ends once they are loaded. A font loaded meanwhile is kept as it was, and one that cannot be
+    /// opened is left for `Load` to report.
     static Task<> Prepare(std::string folder, std::string culture);
     /// The resource paths of the fonts of a folder that the texts of a culture reach, which `Prepare` opens: those shown in
     /// its language, and the fallbacks that such a font tries before one of them, each opened to be asked for a character.

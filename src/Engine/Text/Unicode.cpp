@@ -227,7 +227,10 @@ std::vector<bool> FindLineBreaks(std::u32string_view text) {
 }
 
 void PrepareLineBreaks(std::string_view culture) {
-    // Each thread breaks with a breaker of its own, but the engines behind the dictionaries are shared.
+    // Each thread breaks with a breaker of its own, but the engines behind the dictionaries are shared. Korean, which the
+    // screens of any language may show, has no dictionary: the first Korean text that a breaker meets makes it gather every
+    // character of the script, and the first in the process has the library gather first the ranges of every script.
+    FindLineBreaks(U"\uD55C\uAD6D\uC5B4");
     if (culture.starts_with("ja")) {
         FindLineBreaks(U"\u65E5\u672C\u8A9E\u306E\u6587");
     }

@@ -23,8 +23,9 @@ bool IsInvisible(char32_t character);
 /// For each character, whether a line may begin with it. Japanese breaks between phrases, Korean between words.
 std::vector<bool> FindLineBreaks(std::u32string_view text);
 
-/// Sets up, on the calling thread, what the first line breaking of a text in the language of a culture such as "ja-JP" shares
-/// with every thread: for Japanese, the phrase dictionary, a millisecond or so. Any thread may call it.
+/// Sets up what the first line breaking of a text in the language of a culture such as "ja-JP", or of a Korean text in any,
+/// would: what every thread shares (for Japanese, the phrase dictionary; the ranges of each script), a millisecond or so the
+/// first time, and then, on the calling thread, what its own breaker keeps, a tenth of that. Any thread may call it.
 void PrepareLineBreaks(std::string_view culture);
 
 } // namespace Quandrel::Engine::Unicode
