@@ -5,8 +5,10 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
+#include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -109,6 +111,9 @@ bool EncodeValid(std::u32string_view text, std::string& result) {
     return true;
 }
 
+/// The most that one character maps to: three characters of two units each.
+constexpr int32_t MaxMappedUnits = 6;
+
 /// A character's case in a language, worked out by the library once for each: a text in capitals asks again for every "i".
 std::u32string MapCase(char32_t character, const std::string& language, bool toUpper) {
     using Key = std::tuple<std::string, char32_t, bool>;
@@ -117,11 +122,26 @@ std::u32string MapCase(char32_t character, const std::string& language, bool toU
     Key key(language.substr(0, language.find('-')), character, toUpper);
     auto found = known.find(key);
     if (found == known.end()) {
-        icu::UnicodeString units = ToIcu({&character, 1});
-        const icu::Locale locale(std::get<std::string>(key).c_str());
-        found = known.emplace(std::move(key), FromIcu(toUpper ? units.toUpper(locale) : units.toLower(locale))).first;
+        const icu::UnicodeString units = ToIcu({&character, 1});
+        std::array<char16_t, MaxMappedUnits> mapped{};
+        UErrorCode status = U_ZERO_ERROR;
+        const char* const locale = std::get<std::string>(key).c_str();
+        const int32_t length =
+            toUpper ? u_strToUpper(mapped.data(), MaxMappedUnits, units.getBuffer(), units.length(), locale, &status)
+                    : u_strToLower(mapped.data(), MaxMappedUnits, units.getBuffer(), units.length(), locale, &status);
+        if (U_FAILURE(status)) {
+            throw std::runtime_error(std::string("Unable to change a character's case: ") + u_errorName(status));
+        }
+        found = known.emplace(std::move(key), FromIcu(icu::UnicodeString(mapped.data(), length))).first;
     }
     return found->second;
+}
+
+/// No language's mapping changes these alone, but for the Greek one's upper case, which takes the accents even off the
+/// Greek symbols that have no case of their own: so most characters of most texts need not be looked up.
+bool KeepsCase(char32_t character) {
+    const bool isGreek = (character >= 0x370 && character <= 0x3FF) || (character >= 0x1F00 && character <= 0x1FFF);
+    return !isGreek && !u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_CHANGES_WHEN_CASEMAPPED);
 }
 
 bool IsPlain(char32_t character) {
@@ -182,12 +202,18 @@ std::u32string ToUpper(char32_t character, const std::string& language) {
     if (HasFixedCase(character)) {
         return {character >= U'a' && character <= U'z' ? character - (U'a' - U'A') : character};
     }
+    if (KeepsCase(character)) {
+        return {character};
+    }
     return MapCase(character, language, true);
 }
 
 std::u32string ToLower(char32_t character, const std::string& language) {
     if (HasFixedCase(character)) {
         return {character >= U'A' && character <= U'Z' ? character + (U'a' - U'A') : character};
+    }
+    if (KeepsCase(character)) {
+        return {character};
     }
     return MapCase(character, language, false);
 }

@@ -76,6 +76,47 @@ TEST(CharacterTest, PlainLettersChangeCaseAloneAndAlikeInEveryLanguage) {
     }
 }
 
+TEST(CharacterTest, LettersChangeCaseByTheRulesOfTheirLanguage) {
+    struct Mapping {
+        char32_t Character;
+        std::string Language;
+        bool ToUpper;
+        std::u32string Shown;
+    };
+    const Mapping cases[] = {
+        {U'i', "tr-TR", true, U"\u0130"},
+        {U'I', "tr-TR", false, U"\u0131"},
+        {U'I', "az", false, U"\u0131"},
+        {U'\u0130', "en-US", false, U"i\u0307"},
+        {U'\u00DF', "de-DE", true, U"SS"},
+        {U'\uFB03', "fr-FR", true, U"FFI"},
+        {U'\u00F1', "es-ES", true, U"\u00D1"},
+        {U'\u00CC', "lt", false, U"i\u0307\u0300"},
+        {U'\u00CC', "en-US", false, U"\u00EC"},
+        {U'\u0587', "hy", true, U"\u0535\u054E"},
+        {U'\u0587', "en-US", true, U"\u0535\u0552"},
+        {U'\U00010428', "en-US", true, U"\U00010400"},
+        // Greek capitals lose their accents, even a symbol's that has no case elsewhere.
+        {U'\u03AC', "el", true, U"\u0391"},
+        {U'\u03AC', "en-US", true, U"\u0386"},
+        {U'\u03D3', "el", true, U"\u03D2"},
+        {U'\u03D3', "en-US", true, U"\u03D3"},
+        {U'\u1F80', "el", true, U"\u0391\u0399"},
+        {U'\u1F80', "en-US", true, U"\u1F08\u0399"},
+        {U'\u0345', "en-US", true, U"\u0399"},
+        {U'\u0301', "el", true, U"\u0301"},
+        // Characters without case.
+        {U'\uD55C', "ko-KR", true, U"\uD55C"},
+        {U'\u65E5', "ja-JP", false, U"\u65E5"},
+        {U'\u00B2', "tr-TR", true, U"\u00B2"},
+    };
+    for (const Mapping& mapping : cases) {
+        const char32_t character = mapping.Character;
+        EXPECT_EQ(mapping.ToUpper ? ToUpper(character, mapping.Language) : ToLower(character, mapping.Language), mapping.Shown)
+            << static_cast<std::uint32_t>(character) << " in " << mapping.Language;
+    }
+}
+
 TEST(LineBreakTest, HangulAndJapaneseEndingsHoldOnToThePlainCharactersBesideThem) {
     const auto starts = [](std::u32string_view text) {
         std::u32string begins;
