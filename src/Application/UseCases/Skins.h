@@ -4,8 +4,10 @@
 #include "Core/Ids.h"
 #include "Core/Price.h"
 #include "Domain.Static/Models/Skin.h"
+#include "Domain/Economy/Shortfall.h"
 #include "Domain/Inventory/InventoryCharacter.h"
 
+#include <expected>
 #include <optional>
 #include <vector>
 
@@ -24,11 +26,11 @@ public:
     std::vector<AvailableSkinsForCharacterSummary> Execute(CharacterId characterId);
 };
 
-/// Buys a skin with credits and selects the character wearing it.
+/// Buys a skin with credits and selects the character wearing it, or gives back what the player lacked.
 class UserPurchasesSkin : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    InventoryCharacter Execute(CharacterId characterId, SkinId skinId);
+    std::expected<InventoryCharacter, Shortfall> Execute(CharacterId characterId, SkinId skinId);
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -131,7 +131,7 @@ std::expected<PurchasePowerPackSummary, Shortfall> UserProfile::PurchasePowerPac
     return OpenPowerPack(powerPack, "Purchase power pack");
 }
 
-void UserProfile::PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price) {
+std::expected<void, Shortfall> UserProfile::PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price) {
     const InventoryCharacter* character = inventory.TryGetCharacterById(characterId);
     if (!character) {
         throw QdException("Unable to purchase character skin. The character is not in the inventory.");
@@ -141,10 +141,13 @@ void UserProfile::PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy p
     }
 
     const std::string name = fmt::format("{}.{}", EnumName(characterId), EnumName(skinId));
-    Spend(price, "Purchase skin: " + name, "purchase character skin");
+    if (const auto shortfall = TrySpend(price, "Purchase skin: " + name)) {
+        return std::unexpected(*shortfall);
+    }
     VeryDirty();
     purchaseHistory.Add(ProductType::CharacterSkin, name, price);
     inventory.TryAddSkin(characterId, skinId);
+    return {};
 }
 
 PurchaseTokenDoublerPackSummary UserProfile::PurchaseTokenDoublerPack(const TokenDoublerPack& pack) {

@@ -176,13 +176,13 @@ public:
     PurchaseSeasonVipSummary PurchaseSeasonVip(const SeasonVip& seasonVip, const std::optional<Money>& price);
     PurchaseSpecialPackSummary PurchaseSpecialPack(const SpecialPack& specialPack, const std::optional<Money>& price);
 
-    // Purchases with virtual currency. When the wallet cannot pay, a power pack's gives back the shortfall and leaves
-    // the profile as it was; the others throw `InsufficientFundsException`.
+    // Purchases with virtual currency. When the wallet cannot pay, a power pack's and a skin's give back the shortfall and
+    // leave the profile as it was; the others throw `InsufficientFundsException`.
     PurchaseAvatarSummary PurchaseAvatar(AvatarId avatarId, FirmCcy price);
     PurchaseCoinPackSummary PurchaseCoinPack(const CoinPack& coinPack);
     PurchaseCreditPackSummary PurchaseCreditPack(const CreditPack& creditPack);
     std::expected<PurchasePowerPackSummary, Shortfall> PurchasePowerPack(const PowerPack& powerPack);
-    void PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price);
+    std::expected<void, Shortfall> PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price);
     PurchaseTokenDoublerPackSummary PurchaseTokenDoublerPack(const TokenDoublerPack& pack);
     PurchaseTokenDoublerPassSummary PurchaseTokenDoublerPass(const TokenDoublerPass& pass);
     PurchaseWinStreakShieldSummary PurchaseWinStreakShield();

@@ -21,6 +21,7 @@
 #include "Domain.Static/Models/TokenDoublers.h"
 #include "Domain.Static/Repos/ShopRepos.h"
 #include "Domain/DomainExceptions.h"
+#include "Domain/Economy/Shortfall.h"
 #include "Domain/Events/SkinEvent.h"
 #include "Domain/Events/WelcomePartyEvent.h"
 #include "Domain/Profile/UserProfile.h"
@@ -33,10 +34,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <expected>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Quandrel::Games::Vtx {
 
@@ -44,6 +48,11 @@ namespace {
 
 using testing::ElementsAre;
 using ShopUseCaseTest = ApplicationTest;
+
+template <class T>
+std::optional<Shortfall> ShortfallOf(const std::expected<T, Shortfall>& bought) {
+    return bought ? std::nullopt : std::optional(bought.error());
+}
 
 ActiveSkinEvent CompletedTennisEvent() {
     return {.DiscountPct = 0.25f,
@@ -76,14 +85,35 @@ TEST_F(ShopUseCaseTest, APlayerWhoIsTooPoorIsRefusedAndReported) {
         EXPECT_THAT(TakeEvents(), ElementsAre("InsufficientVirtualCcy"));
     }
 
-    // A power pack the shop offers to the poor gives back what was missing rather than throwing.
-    const UserProfileState before = Profile()->State();
-    const auto powerPack = Get<UserPurchasesPowerPack>()->Execute(PowerPackType::PP01);
-    ASSERT_FALSE(powerPack);
-    EXPECT_EQ(powerPack.error().Cost, ICurrency(container->Resolve<IPowerPackRepo>()->Item(PowerPackType::PP01).Price));
-    EXPECT_EQ(powerPack.error().Available, ICurrency(HardCcy::Zero));
-    EXPECT_TRUE(Profile()->State() == before) << "A refused power pack changed the profile.";
-    EXPECT_THAT(TakeEvents(), ElementsAre("InsufficientVirtualCcy"));
+    // The others give back what was missing rather than throwing.
+    const struct {
+        const char* Name;
+        std::function<std::optional<Shortfall>()> Buy;
+        ICurrency Cost;
+        ICurrency Available;
+        std::vector<std::string> Reported;
+    } refusals[] = {
+        {"power pack",
+         [&] { return ShortfallOf(Get<UserPurchasesPowerPack>()->Execute(PowerPackType::PP01)); },
+         container->Resolve<IPowerPackRepo>()->Item(PowerPackType::PP01).Price,
+         HardCcy::Zero,
+         {"InsufficientVirtualCcy"}},
+        {"skin",
+         [&] { return ShortfallOf(Get<UserPurchasesSkin>()->Execute(CharacterId::Marva, SkinId::School)); },
+         FirmCcy(9000),
+         FirmCcy::Zero,
+         {}},
+    };
+
+    for (const auto& [name, buy, cost, available, reported] : refusals) {
+        const UserProfileState before = Profile()->State();
+        const auto shortfall = buy();
+        ASSERT_TRUE(shortfall) << name;
+        EXPECT_EQ(shortfall->Cost, cost) << name;
+        EXPECT_EQ(shortfall->Available, available) << name;
+        EXPECT_TRUE(Profile()->State() == before) << "A refused " << name << " changed the profile.";
+        EXPECT_EQ(TakeEvents(), reported) << name;
+    }
 }
 
 TEST_F(ShopUseCaseTest, WhatIsNotOnSaleIsRefused) {
@@ -125,7 +155,7 @@ TEST_F(ShopUseCaseTest, AnEventMakesItsOwnSkinCheaper) {
     EXPECT_THAT(prices,
                 ElementsAre(std::pair(SkinId::Default, 0), std::pair(SkinId::Tennis, 6750), std::pair(SkinId::School, 9000)));
 
-    EXPECT_EQ(Get<UserPurchasesSkin>()->Execute(CharacterId::Marva, SkinId::Tennis).SelectedSkinId(), SkinId::Tennis);
+    EXPECT_EQ(Get<UserPurchasesSkin>()->Execute(CharacterId::Marva, SkinId::Tennis).value().SelectedSkinId(), SkinId::Tennis);
     EXPECT_EQ(savedProfile->Wallet.Firm, FirmCcy(3250));
 
     EXPECT_EQ(Get<UserOpensSkinEvent>()->Execute(), AvatarId::Tennis);

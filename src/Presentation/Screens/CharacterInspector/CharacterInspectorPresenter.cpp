@@ -51,13 +51,14 @@ void CharacterInspectorPresenter::SelectCharacterRequested(CharacterId character
 
 void CharacterInspectorPresenter::PurchaseSkinRequested(SkinId skinId) {
     DisableTouchInput();
-    Try([&] { PurchaseSkin(skinId); }, {.OnInsufficientFunds = [this] {
-            MessageBoxes::InsufficientFunds_OutOfCredits({this, &CharacterInspectorPresenter::EnableTouchInput});
-        }});
+    Try([&] { PurchaseSkin(skinId); });
 }
 
 void CharacterInspectorPresenter::PurchaseSkin(SkinId skinId) {
-    Use<UserPurchasesSkin>()->Execute(model->CharacterId, skinId);
+    if (!Use<UserPurchasesSkin>()->Execute(model->CharacterId, skinId)) {
+        MessageBoxes::InsufficientFunds_OutOfCredits({this, &CharacterInspectorPresenter::EnableTouchInput});
+        return;
+    }
     model->PurchaseSkin(skinId);
     view->PurchaseSkin(skinId);
     EnableTouchInput();
