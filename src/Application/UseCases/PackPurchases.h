@@ -11,8 +11,7 @@
 
 namespace Quandrel::Games::Vtx {
 
-// Packs bought with gems. Each throws `InsufficientFundsException` when the player is too poor, but for a power pack, which
-// gives back the shortfall: the shop expects it.
+// Packs bought with gems. Each gives back the shortfall when the player is too poor: the shop expects it.
 
 using UserPurchasesCoinPackSummary = PurchaseCoinPackSummary;
 using UserPurchasesCreditPackSummary = PurchaseCreditPackSummary;
@@ -20,13 +19,13 @@ using UserPurchasesCreditPackSummary = PurchaseCreditPackSummary;
 class UserPurchasesCoinPack : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    UserPurchasesCoinPackSummary Execute(CoinPackType type);
+    std::expected<UserPurchasesCoinPackSummary, Shortfall> Execute(CoinPackType type);
 };
 
 class UserPurchasesCreditPack : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    UserPurchasesCreditPackSummary Execute(CreditPackType type);
+    std::expected<UserPurchasesCreditPackSummary, Shortfall> Execute(CreditPackType type);
 };
 
 class UserPurchasesPowerPack : public UseCaseBase {

@@ -100,26 +100,30 @@ PurchaseAvatarSummary UserProfile::PurchaseAvatar(AvatarId avatarId, FirmCcy pri
     return {.FirmCcyBalance = {oldCredits, wallet.Firm()}};
 }
 
-PurchaseCoinPackSummary UserProfile::PurchaseCoinPack(const CoinPack& coinPack) {
+std::expected<PurchaseCoinPackSummary, Shortfall> UserProfile::PurchaseCoinPack(const CoinPack& coinPack) {
     const WalletState old = wallet.State();
     const std::string name = EnumName(coinPack.Type);
     const std::string reason = "Purchase coin pack: " + name;
 
-    Spend(coinPack.Price, reason, "purchase coin pack");
+    if (const auto shortfall = TrySpend(coinPack.Price, reason)) {
+        return std::unexpected(*shortfall);
+    }
     wallet.AddSoft(SoftCcy{coinPack.Total}, reason);
     purchaseHistory.Add(ProductType::CoinPack, name, coinPack.Price);
-    return {.HardCcyBalance = {old.Hard, wallet.Hard()}, .SoftCcyBalance = {old.Soft, wallet.Soft()}};
+    return PurchaseCoinPackSummary{.HardCcyBalance = {old.Hard, wallet.Hard()}, .SoftCcyBalance = {old.Soft, wallet.Soft()}};
 }
 
-PurchaseCreditPackSummary UserProfile::PurchaseCreditPack(const CreditPack& creditPack) {
+std::expected<PurchaseCreditPackSummary, Shortfall> UserProfile::PurchaseCreditPack(const CreditPack& creditPack) {
     const WalletState old = wallet.State();
     const std::string name = EnumName(creditPack.Type);
     const std::string reason = "Purchase credit pack: " + name;
 
-    Spend(creditPack.Price, reason, "purchase credit pack");
+    if (const auto shortfall = TrySpend(creditPack.Price, reason)) {
+        return std::unexpected(*shortfall);
+    }
     wallet.AddFirm(FirmCcy{creditPack.Total}, reason);
     purchaseHistory.Add(ProductType::CreditPack, name, creditPack.Price);
-    return {.HardCcyBalance = {old.Hard, wallet.Hard()}, .FirmCcyBalance = {old.Firm, wallet.Firm()}};
+    return PurchaseCreditPackSummary{.HardCcyBalance = {old.Hard, wallet.Hard()}, .FirmCcyBalance = {old.Firm, wallet.Firm()}};
 }
 
 std::expected<PurchasePowerPackSummary, Shortfall> UserProfile::PurchasePowerPack(const PowerPack& powerPack) {

@@ -176,11 +176,11 @@ public:
     PurchaseSeasonVipSummary PurchaseSeasonVip(const SeasonVip& seasonVip, const std::optional<Money>& price);
     PurchaseSpecialPackSummary PurchaseSpecialPack(const SpecialPack& specialPack, const std::optional<Money>& price);
 
-    // Purchases with virtual currency. When the wallet cannot pay, a power pack's and a skin's give back the shortfall and
-    // leave the profile as it was; the others throw `InsufficientFundsException`.
+    // Purchases with virtual currency. When the wallet cannot pay, a coin, credit or power pack's and a skin's give back the
+    // shortfall and leave the profile as it was; the others throw `InsufficientFundsException`.
     PurchaseAvatarSummary PurchaseAvatar(AvatarId avatarId, FirmCcy price);
-    PurchaseCoinPackSummary PurchaseCoinPack(const CoinPack& coinPack);
-    PurchaseCreditPackSummary PurchaseCreditPack(const CreditPack& creditPack);
+    std::expected<PurchaseCoinPackSummary, Shortfall> PurchaseCoinPack(const CoinPack& coinPack);
+    std::expected<PurchaseCreditPackSummary, Shortfall> PurchaseCreditPack(const CreditPack& creditPack);
     std::expected<PurchasePowerPackSummary, Shortfall> PurchasePowerPack(const PowerPack& powerPack);
     std::expected<void, Shortfall> PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price);
     PurchaseTokenDoublerPackSummary PurchaseTokenDoublerPack(const TokenDoublerPack& pack);

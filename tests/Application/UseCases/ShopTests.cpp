@@ -71,8 +71,6 @@ TEST_F(ShopUseCaseTest, APlayerWhoIsTooPoorIsRefusedAndReported) {
     });
     const std::function<void()> purchases[] = {
         [&] { Get<UserPurchasesAvatar>()->Execute(AvatarId::Ball); },
-        [&] { Get<UserPurchasesCoinPack>()->Execute(CoinPackType::CP01); },
-        [&] { Get<UserPurchasesCreditPack>()->Execute(CreditPackType::XP01); },
         [&] { Get<UserPurchasesTokenDoublerPack>()->Execute(TokenDoublerPackType::TD01); },
         [&] { Get<UserPurchasesTokenDoublerPass>()->Execute(TokenDoublerPassType::TDP01); },
         [&] { Get<UserPurchasesWinStreakShield>()->Execute(); },
@@ -85,34 +83,35 @@ TEST_F(ShopUseCaseTest, APlayerWhoIsTooPoorIsRefusedAndReported) {
         EXPECT_THAT(TakeEvents(), ElementsAre("InsufficientVirtualCcy"));
     }
 
-    // The others give back what was missing rather than throwing.
+    // The others give back the price and what the empty wallet held of its currency rather than throwing.
+    const auto events = [](bool isReported) {
+        return isReported ? std::vector<std::string>{"InsufficientVirtualCcy"} : std::vector<std::string>{};
+    };
+    auto& shop = *container;
     const struct {
         const char* Name;
         std::function<std::optional<Shortfall>()> Buy;
         ICurrency Cost;
-        ICurrency Available;
-        std::vector<std::string> Reported;
+        bool IsReported;
     } refusals[] = {
-        {"power pack",
-         [&] { return ShortfallOf(Get<UserPurchasesPowerPack>()->Execute(PowerPackType::PP01)); },
-         container->Resolve<IPowerPackRepo>()->Item(PowerPackType::PP01).Price,
-         HardCcy::Zero,
-         {"InsufficientVirtualCcy"}},
-        {"skin",
-         [&] { return ShortfallOf(Get<UserPurchasesSkin>()->Execute(CharacterId::Marva, SkinId::School)); },
-         FirmCcy(9000),
-         FirmCcy::Zero,
-         {}},
+        {"coin pack", [&] { return ShortfallOf(Get<UserPurchasesCoinPack>()->Execute(CoinPackType::CP01)); },
+         shop.Resolve<ICoinPackRepo>()->Item(CoinPackType::CP01).Price, true},
+        {"credit pack", [&] { return ShortfallOf(Get<UserPurchasesCreditPack>()->Execute(CreditPackType::XP01)); },
+         shop.Resolve<ICreditPackRepo>()->Item(CreditPackType::XP01).Price, true},
+        {"power pack", [&] { return ShortfallOf(Get<UserPurchasesPowerPack>()->Execute(PowerPackType::PP01)); },
+         shop.Resolve<IPowerPackRepo>()->Item(PowerPackType::PP01).Price, true},
+        {"skin", [&] { return ShortfallOf(Get<UserPurchasesSkin>()->Execute(CharacterId::Marva, SkinId::School)); },
+         FirmCcy(9000), false},
     };
 
-    for (const auto& [name, buy, cost, available, reported] : refusals) {
+    for (const auto& [name, buy, cost, isReported] : refusals) {
         const UserProfileState before = Profile()->State();
         const auto shortfall = buy();
         ASSERT_TRUE(shortfall) << name;
         EXPECT_EQ(shortfall->Cost, cost) << name;
-        EXPECT_EQ(shortfall->Available, available) << name;
+        EXPECT_EQ(shortfall->Available, (ICurrency{.Amount = 0, .Type = cost.Type})) << name;
         EXPECT_TRUE(Profile()->State() == before) << "A refused " << name << " changed the profile.";
-        EXPECT_EQ(TakeEvents(), reported) << name;
+        EXPECT_EQ(TakeEvents(), events(isReported)) << name;
     }
 }
 

@@ -32,12 +32,14 @@ void ShopPresenter::PurchaseCoinPackRequested(const CoinPackModel& pack, const R
 
     const auto purchase = [&] {
         const auto bought = Use<UserPurchasesCoinPack>()->Execute(pack.Type);
-        EnableTouchInputAfter(
-            view->CoinPackPurchased(pack.Type, source, AmountsOf(bought.SoftCcyBalance), AmountsOf(bought.HardCcyBalance)));
-    };
-    Try(purchase, {.OnInsufficientFunds = [this] {
+        if (!bought) {
             MessageBoxes::InsufficientFunds_CoinPackPurchase({this, &ShopPresenter::EnableTouchInput});
-        }});
+            return;
+        }
+        EnableTouchInputAfter(
+            view->CoinPackPurchased(pack.Type, source, AmountsOf(bought->SoftCcyBalance), AmountsOf(bought->HardCcyBalance)));
+    };
+    Try(purchase);
 }
 
 void ShopPresenter::PurchaseCreditPackRequested(const CreditPackModel& pack, const Ref<ICurrencySource>& source) {
@@ -45,12 +47,14 @@ void ShopPresenter::PurchaseCreditPackRequested(const CreditPackModel& pack, con
 
     const auto purchase = [&] {
         const auto bought = Use<UserPurchasesCreditPack>()->Execute(pack.Type);
-        EnableTouchInputAfter(
-            view->CreditPackPurchased(pack.Type, source, AmountsOf(bought.FirmCcyBalance), AmountsOf(bought.HardCcyBalance)));
-    };
-    Try(purchase, {.OnInsufficientFunds = [this] {
+        if (!bought) {
             MessageBoxes::InsufficientFunds_CreditPackPurchase({this, &ShopPresenter::EnableTouchInput});
-        }});
+            return;
+        }
+        EnableTouchInputAfter(
+            view->CreditPackPurchased(pack.Type, source, AmountsOf(bought->FirmCcyBalance), AmountsOf(bought->HardCcyBalance)));
+    };
+    Try(purchase);
 }
 
 void ShopPresenter::PurchaseGemPackRequested(const GemPackModel& pack, const Ref<ICurrencySource>& source) {
