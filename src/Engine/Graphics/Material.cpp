@@ -11,17 +11,10 @@ namespace {
 const PropertyId ColorId("_Color");
 const PropertyId AlphaId("_Alpha");
 
-// Materials may be made and set while pictures load beside the frame.
-std::atomic<std::uint64_t> versions = 0;
-
 } // namespace
 
 Material::Material(const Engine::Shader* shader, std::string name) : name(std::move(name)), shader(shader) {
     NoteChange();
-}
-
-std::uint64_t Material::LastVersion() {
-    return versions.load(std::memory_order_relaxed);
 }
 
 void Material::NoteChange() {

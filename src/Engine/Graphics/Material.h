@@ -7,6 +7,7 @@
 #include "Engine/Math/Fingerprint.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -73,8 +74,8 @@ public:
     /// Moves on with every change to what it draws with (its shader, queue, values and textures, not what a texture holds),
     /// and no two materials of a run ever have the same: whoever saw this number before saw the material as it is now.
     std::uint64_t Version() const { return version; }
-    /// The last version that any material took on, or was made with.
-    static std::uint64_t LastVersion();
+    /// The last version that any material took on, or was made with. The draw list asks it of nearly every mesh.
+    static std::uint64_t LastVersion() { return versions.load(std::memory_order_relaxed); }
 
     /// Adds all that it draws with: its shader, its values, and its textures with their changes.
     void AddTo(Fingerprint& fingerprint) const;
@@ -93,6 +94,9 @@ private:
     TextureSlot& SlotOf(PropertyId id);
     /// Moves the version on, and works out again what the draw list asks of every mesh in every frame.
     void NoteChange();
+
+    /// Materials may be made and set while pictures load beside the frame.
+    static inline std::atomic<std::uint64_t> versions = 0;
 
     std::string name;
     const Engine::Shader* shader;

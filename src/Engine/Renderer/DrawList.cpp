@@ -135,7 +135,10 @@ void DrawList::Build(const Camera* only) {
     room.BeginFrame();
     written[++builds % written.size()] = {};
     joinsKept = true;
-    materialsAtStart = Material::LastVersion();
+    // No material made or changed since the last build began: each mesh that the last walks met draws with the material
+    // that it did, as it was.
+    const std::uint64_t materials = Material::LastVersion();
+    materialsAsLast = materials == std::exchange(materialsAtStart, materials);
     // What the last frame's walks found is kept beside the memory of this frame's.
     lastEra = std::exchange(era, SceneObject::BeginTouches());
     std::swap(visits, lastVisits);
@@ -146,7 +149,9 @@ void DrawList::Build(const Camera* only) {
     seen.clear();
     kept.clear();
     canvasAreas.clear();
-    looksAsLast.assign(lastSeen.size(), 0);
+    if (!materialsAsLast) {
+        looksAsLast.assign(lastSeen.size(), 0);
+    }
     cursor = {};
 
     stage = Stage::Survey(std::move(stage));
@@ -384,7 +389,7 @@ const DrawList::Visit* DrawList::LastVisitOf(const SceneObject& object) const {
 
 bool DrawList::TakeAsLastVisit(const Visit& last, const std::optional<Rect>& clip) {
     // A new object at the address of one of the last frame's has been touched since. A mesh's material is no part of the
-    // tree, so each is asked whether it is the one that it was, as it was.
+    // tree, so each is asked whether it is the one that it was, as it was, once any material has changed.
     if (!canvasAsLast || !last.Object->IsUntouchedSince(lastEra) || last.Pass != passes.size() - 1 ||
         last.HasClip != clip.has_value() || (clip && !SameBits(last.Clip, *clip))) {
         return false;
@@ -410,7 +415,7 @@ bool DrawList::TakeAsLastVisit(const Visit& last, const std::optional<Rect>& cli
         const std::span<const std::uint32_t> indices(graphic.CurrentMesh().Indices);
         const Ref<Material>& material = MaterialOf(graphic);
         for (const std::size_t end = run + mesh.Runs; run < end; ++run) {
-            Kept again = lastKept[run];
+            Kept& again = kept.emplace_back(lastKept[run]);
             again.Added.FirstVertex = slot.First;
             const std::span<const std::uint32_t> ofRun = indices.subspan(again.Added.FirstIndex, again.Added.IndexCount);
             // In the place that it had in the last frame, the run there is this one, as it was: what `AddIndices` would
@@ -422,7 +427,6 @@ bool DrawList::TakeAsLastVisit(const Visit& last, const std::optional<Rect>& cli
                 AddIndices(ofRun, material, again.MainTexture, again.Added);
             }
             again.Place = place;
-            kept.push_back(again);
         }
     }
     cursor = {cursor.Visit + last.Visits, cursor.Mesh + last.Meshes, cursor.Run + last.Runs};
@@ -430,6 +434,10 @@ bool DrawList::TakeAsLastVisit(const Visit& last, const std::optional<Rect>& cli
 }
 
 bool DrawList::LookAsLast(std::size_t first, std::size_t count) {
+    // A mesh that is to be filled anew, or drawn with another material, has touched its object.
+    if (materialsAsLast) {
+        return true;
+    }
     for (std::size_t i = first; i < first + count; ++i) {
         std::uint8_t& looks = looksAsLast[i];
         if (looks == 0) {

@@ -181,7 +181,8 @@ private:
     /// Takes the subtree of a visit as the last frame found it, if nothing below it has changed since; false, having
     /// changed nothing, if something has.
     bool TakeAsLastVisit(const Visit& last, const std::optional<Rect>& clip);
-    /// Whether the last frame's meshes from `first` on, `count` of them, are still drawn with the materials that they were.
+    /// Whether the last frame's meshes from `first` on, `count` of them, of objects untouched since, are still drawn with the
+    /// materials that they were.
     bool LookAsLast(std::size_t first, std::size_t count);
     /// `added` is filled in but for where it goes.
     void AddIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture, const Run& added);
@@ -260,6 +261,7 @@ private:
     /// The runs so far joined the batches of the last frame's runs in their places, and no material changed meanwhile.
     bool joinsKept = false;
     std::uint64_t materialsAtStart = 0; ///< The last version of any material, as the list began.
+    bool materialsAsLast = false;       ///< No material has been made or changed since the last build began.
     /// While the joins are kept, the areas of the current pass's runs that moved, where they were and where they are: in a
     /// batch, only these differ from the last frame's.
     struct Moved {
