@@ -29,24 +29,40 @@ namespace {
 
 constexpr float DragThresholdUnits = 8;
 
-/// A frame that fills more meshes than this shows a screen anew, or much of one: a quiet frame fills a handful.
+/// A frame that fills, or moves into world space anew, more meshes than this shows a screen anew, or much of one: a quiet
+/// frame fills or moves a handful.
 constexpr int MeshesOfANewScreen = 32;
 
 /// A frame that destroys more scene objects than this tears down a screen, or much of one: a quiet frame destroys a handful
 /// at most.
 constexpr int ObjectsOfAClosedScreen = 32;
 
+/// What a frame did that tells whether it is among the costliest of a screen.
+struct FrameWork {
+    int MeshesFilled = 0;
+    int ObjectsDestroyed = 0;
+    /// Into world space, by this frame and by the one before it.
+    int MeshesMoved = 0;
+    int MeshesMovedBefore = 0;
+};
+
+/// A frame that fills a new screen's meshes or tears a screen down, or that moves many meshes into world space after a
+/// frame that kept nearly all of its own, as the first frame that draws a screen whose meshes were filled ahead does. A
+/// list that scrolls moves as many in every frame, and only its first is such a frame.
+bool IsHeavy(const FrameWork& work) {
+    const bool bringsMeshesIntoView = work.MeshesMoved > MeshesOfANewScreen && work.MeshesMovedBefore <= MeshesOfANewScreen;
+    return work.MeshesFilled > MeshesOfANewScreen || work.ObjectsDestroyed > ObjectsOfAClosedScreen || bringsMeshesIntoView;
+}
+
 /// How many of the objects that it and earlier frames tore down a frame may free, a closed scene being thousands of them:
 /// 20 to 50 microseconds mostly, under what the quietest screens take in their slowest frames. A count and not a time, so
 /// that what a frame frees, and so how many frames anything that waits for the freeing lasts, is the same however fast or
-/// busy the machine is. A frame that fills a new screen's meshes, or that tears a screen down, the costliest frames that
-/// the screens have, frees nothing, and what they let go is freed over the frames after them; but never two frames in a
-/// row, or a screen that fills many meshes, or destroys many objects, in every frame would hold the one before it for as
-/// long as it shows.
-std::size_t FreeingBudget(int meshesFilled, int objectsDestroyed, bool lastFramePutItOff) {
+/// busy the machine is. The costliest frames that the screens have free nothing, and what they let go is freed over the
+/// frames after them; but never two frames in a row, or a screen that fills many meshes, or destroys many objects, in every
+/// frame would hold the one before it for as long as it shows.
+std::size_t FreeingBudget(const FrameWork& work, bool lastFramePutItOff) {
     constexpr std::size_t FreedPerFrame = 64;
-    const bool isHeavy = meshesFilled > MeshesOfANewScreen || objectsDestroyed > ObjectsOfAClosedScreen;
-    return isHeavy && !lastFramePutItOff ? 0 : FreedPerFrame;
+    return IsHeavy(work) && !lastFramePutItOff ? 0 : FreedPerFrame;
 }
 
 /// How long a screen draws nothing before it is at rest: a pause in an animation is shorter.
@@ -164,9 +180,11 @@ void Runtime::Step(float deltaTime) {
     const std::uint64_t finishingsBefore = SceneObject::Finishings();
     RunPhases(deltaTime);
     drawList->Build();
-    const auto meshesFilled = static_cast<int>(Graphic::Fillings() - fillingsBefore);
-    const auto objectsDestroyed = static_cast<int>(SceneObject::Finishings() - finishingsBefore);
-    const std::size_t freeing = FreeingBudget(meshesFilled, objectsDestroyed, freeingPutOff);
+    const FrameWork work{.MeshesFilled = static_cast<int>(Graphic::Fillings() - fillingsBefore),
+                         .ObjectsDestroyed = static_cast<int>(SceneObject::Finishings() - finishingsBefore),
+                         .MeshesMoved = drawList->MeshesMoved(),
+                         .MeshesMovedBefore = lastFrame.MeshesMoved};
+    const std::size_t freeing = FreeingBudget(work, freeingPutOff);
     freeingPutOff = freeing == 0;
     FreePostponed(freeing);
     // The device's compiler takes blocks by the megabyte and writes little of them: the heap's room, brought in under
@@ -175,7 +193,7 @@ void Runtime::Step(float deltaTime) {
         heapRoom.KeepUp();
     }
 
-    lastFrame = {.DrawCalls = drawList->DrawCalls(), .MeshesRebuilt = meshesFilled, .MeshesMoved = drawList->MeshesMoved()};
+    lastFrame = {.DrawCalls = drawList->DrawCalls(), .MeshesRebuilt = work.MeshesFilled, .MeshesMoved = work.MeshesMoved};
     double milliseconds = 0;
     if (const std::optional<std::uint64_t> look = DrawsEveryFrame() ? ChangedLook() : std::nullopt) {
         milliseconds = ThreadMilliseconds() - start;

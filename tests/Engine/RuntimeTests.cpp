@@ -182,6 +182,60 @@ TEST_F(RuntimeTest, MeshesFilledAheadOfDrawingCountAsTheFramesAsMuchAsThoseThatI
     EXPECT_LT(Object::LiveCount(), live);
 }
 
+TEST_F(RuntimeTest, TheFirstFrameThatDrawsAScreenFilledAheadFreesNoneOfTheOneThatItReplaced) {
+    const Weak<SceneObject> old = AddQuads(3);
+    const Weak<SceneObject> hidden = AddQuads(40);
+    hidden.Lock()->SetActive(false);
+    const Ref<AheadOfDrawing> filler = SceneObject::Create("filler")->AddComponent<AheadOfDrawing>();
+    for (const Ref<SceneObject>& quad : hidden.Lock()->Children()) {
+        filler->Graphics.push_back(quad->GetComponent<QuadGraphic>());
+    }
+    Step(2);
+
+    old.Lock()->Destroy();
+    hidden.Lock()->SetActive(true);
+    const std::int64_t live = Object::LiveCount();
+    Step();
+    EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 0);
+    EXPECT_GT(runtime.LastFrame().MeshesMoved, 32);
+    EXPECT_EQ(Object::LiveCount(), live);
+
+    // The frame after it, which keeps what it drew, frees the old screen.
+    Step();
+    EXPECT_EQ(runtime.LastFrame().MeshesMoved, 0);
+    EXPECT_LT(Object::LiveCount(), live);
+}
+
+TEST_F(RuntimeTest, OfFramesInARowThatEachDrawManyMeshesAnewOnlyTheFirstHoldsBackTheFreeing) {
+    const Weak<SceneObject> old = AddQuads(200);
+    std::vector<Weak<SceneObject>> hidden;
+    const Ref<AheadOfDrawing> filler = SceneObject::Create("filler")->AddComponent<AheadOfDrawing>();
+    for (int index = 0; index < 3; ++index) {
+        hidden.push_back(AddQuads(40));
+        hidden.back().Lock()->SetActive(false);
+        for (const Ref<SceneObject>& quad : hidden.back().Lock()->Children()) {
+            filler->Graphics.push_back(quad->GetComponent<QuadGraphic>());
+        }
+    }
+    Step();
+    old.Lock()->Destroy();
+    Step(3);
+    ASSERT_GT(PostponedFreesLeft(), 3 * 64U);
+
+    // As a list that scrolls brings rows into view in every frame.
+    std::vector<std::int64_t> freed;
+    for (const Weak<SceneObject>& group : hidden) {
+        group.Lock()->SetActive(true);
+        const std::int64_t live = Object::LiveCount();
+        Step();
+        EXPECT_GT(runtime.LastFrame().MeshesMoved, 32);
+        freed.push_back(live - Object::LiveCount());
+    }
+    EXPECT_EQ(freed[0], 0);
+    EXPECT_GT(freed[1], 0);
+    EXPECT_GT(freed[2], 0);
+}
+
 TEST_F(RuntimeTest, AScreenThatFillsManyMeshesInEveryFrameStillFreesTheOneThatItReplaced) {
     const Weak<SceneObject> old = AddQuads(3);
     Step();
