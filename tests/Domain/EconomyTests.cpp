@@ -73,8 +73,8 @@ TEST_F(EconomyTest, PurchasesAreRecordedInWhatTheyWerePaidWith) {
     Loop.Clock.Advance(Day);
     const auto summary = Profile->PurchaseCoinPack(Resolve<CoinPackRepo>()->Item(CoinPackType::CP01));
 
-    EXPECT_EQ(summary->HardCcyBalance, (UpdatedField{HardCcy(65), HardCcy(40)}));
-    EXPECT_EQ(summary->SoftCcyBalance.Delta().Amount, 1000);
+    EXPECT_EQ(summary.HardCcyBalance, (UpdatedField{HardCcy(65), HardCcy(40)}));
+    EXPECT_EQ(summary.SoftCcyBalance.Delta().Amount, 1000);
     EXPECT_THAT(Profile->PurchaseHistory().Purchases(),
                 ElementsAre(Purchase{Decimal(0), ProductPriceCcy::Fiat, "unk", "spz_gp01_a", ProductType::GemPack, paidAt, {}},
                             Purchase{Decimal(25), ProductPriceCcy::Gems, "G", "CP01", ProductType::CoinPack, paidAt + Day, {}}));

@@ -142,10 +142,10 @@ TEST_F(UserProfileTest, ARefusedOperationThrowsAndChangesNothing) {
 
     EXPECT_THROW(profile.PurchaseAvatar(AvatarId::Whale, FirmCcy(1)), InsufficientFundsException);
     EXPECT_THROW(profile.PurchaseAvatar(AvatarId::Whale, FirmCcy(-1)), InsufficientFundsException);
-    EXPECT_FALSE(profile.PurchaseCoinPack(Resolve<CoinPackRepo>()->Item(CoinPackType::CP01)));
-    EXPECT_FALSE(profile.PurchaseCreditPack(Resolve<CreditPackRepo>()->Item(CreditPackType::XP01)));
-    EXPECT_FALSE(profile.PurchasePowerPack(Resolve<PowerPackRepo>()->Item(PowerPackType::PP01)));
-    EXPECT_FALSE(profile.PurchaseSkin(CharacterId::Marva, SkinId::Party, FirmCcy(1)));
+    EXPECT_THROW(profile.PurchaseCoinPack(Resolve<CoinPackRepo>()->Item(CoinPackType::CP01)), InsufficientFundsException);
+    EXPECT_THROW(profile.PurchaseCreditPack(Resolve<CreditPackRepo>()->Item(CreditPackType::XP01)), InsufficientFundsException);
+    EXPECT_THROW(profile.PurchasePowerPack(Resolve<PowerPackRepo>()->Item(PowerPackType::PP01)), InsufficientFundsException);
+    EXPECT_THROW(profile.PurchaseSkin(CharacterId::Marva, SkinId::Party, FirmCcy(1)), InsufficientFundsException);
     EXPECT_THROW(profile.PurchaseTokenDoublerPack(Resolve<TokenDoublerPackRepo>()->DailyPack()), InsufficientFundsException);
     EXPECT_THROW(profile.PurchaseWinStreakShield(), InsufficientFundsException);
     EXPECT_THROW(profile.UnlockChallenge_Daily(challenges[3].Id), InsufficientFundsException);

@@ -12,33 +12,27 @@
 
 namespace Quandrel::Games::Vtx {
 
-std::expected<UserPurchasesCoinPackSummary, Shortfall> UserPurchasesCoinPack::Execute(CoinPackType type) {
+UserPurchasesCoinPackSummary UserPurchasesCoinPack::Execute(CoinPackType type) {
     const CoinPack& pack = Resolve<ICoinPackRepo>()->Item(type);
     const auto summary = ReportingShortfall(*Analytics(), EnumName(type), VirtualCcySpendSite::CoinPackPurchase,
                                             [&] { return Profile()->PurchaseCoinPack(pack); });
-    if (!summary) {
-        return summary;
-    }
     Profile()->Save();
 
     Analytics()->CoinPackPurchase(type, pack.Price);
     return summary;
 }
 
-std::expected<UserPurchasesCreditPackSummary, Shortfall> UserPurchasesCreditPack::Execute(CreditPackType type) {
+UserPurchasesCreditPackSummary UserPurchasesCreditPack::Execute(CreditPackType type) {
     const CreditPack& pack = Resolve<ICreditPackRepo>()->Item(type);
     const auto summary = ReportingShortfall(*Analytics(), EnumName(type), VirtualCcySpendSite::CreditPackPurchase,
                                             [&] { return Profile()->PurchaseCreditPack(pack); });
-    if (!summary) {
-        return summary;
-    }
     Profile()->Save();
 
     Analytics()->CreditPackPurchase(type, pack.Price);
     return summary;
 }
 
-std::expected<UserPurchasesPowerPackSummary, Shortfall> UserPurchasesPowerPack::Execute(PowerPackType type) {
+UserPurchasesPowerPackSummary UserPurchasesPowerPack::Execute(PowerPackType type) {
     if (!Use<CanUserPurchasePowerPacks>()->Execute()) {
         throw QdInvalidOperationException(fmt::format("Unable to purchase PowerPack at Level {}.", Profile()->Level().Number));
     }
@@ -46,13 +40,10 @@ std::expected<UserPurchasesPowerPackSummary, Shortfall> UserPurchasesPowerPack::
     const PowerPack& pack = Resolve<IPowerPackRepo>()->Item(type);
     const auto opened = ReportingShortfall(*Analytics(), EnumName(type), VirtualCcySpendSite::PowerPackPurchase,
                                            [&] { return Profile()->PurchasePowerPack(pack); });
-    if (!opened) {
-        return std::unexpected(opened.error());
-    }
     Profile()->Save();
 
     Analytics()->PowerPackPurchase(type, pack.Price);
-    return Use<UserReceivesPowerPack>()->Execute(PowerPackOpenSite::Shop, *opened);
+    return Use<UserReceivesPowerPack>()->Execute(PowerPackOpenSite::Shop, opened);
 }
 
 } // namespace Quandrel::Games::Vtx

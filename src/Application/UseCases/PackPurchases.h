@@ -4,14 +4,11 @@
 #include "Application/UseCases/UseCaseBase.h"
 #include "Domain.Static/Models/CurrencyPacks.h"
 #include "Domain.Static/Models/PowerPack.h"
-#include "Domain/Economy/Shortfall.h"
 #include "Domain/Summaries/PurchaseSummaries.h"
-
-#include <expected>
 
 namespace Quandrel::Games::Vtx {
 
-// Packs bought with gems. Each gives back the shortfall when the player is too poor: the shop expects it.
+// Packs bought with gems. Each throws `InsufficientFundsException` when the player is too poor.
 
 using UserPurchasesCoinPackSummary = PurchaseCoinPackSummary;
 using UserPurchasesCreditPackSummary = PurchaseCreditPackSummary;
@@ -19,19 +16,19 @@ using UserPurchasesCreditPackSummary = PurchaseCreditPackSummary;
 class UserPurchasesCoinPack : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    std::expected<UserPurchasesCoinPackSummary, Shortfall> Execute(CoinPackType type);
+    UserPurchasesCoinPackSummary Execute(CoinPackType type);
 };
 
 class UserPurchasesCreditPack : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    std::expected<UserPurchasesCreditPackSummary, Shortfall> Execute(CreditPackType type);
+    UserPurchasesCreditPackSummary Execute(CreditPackType type);
 };
 
 class UserPurchasesPowerPack : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    std::expected<UserPurchasesPowerPackSummary, Shortfall> Execute(PowerPackType type);
+    UserPurchasesPowerPackSummary Execute(PowerPackType type);
 };
 
 } // namespace Quandrel::Games::Vtx

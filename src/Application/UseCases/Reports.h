@@ -2,39 +2,24 @@
 
 #include "Application/IAnalytics.h"
 #include "Domain/DomainExceptions.h"
-#include "Domain/Economy/Shortfall.h"
 #include "Domain/Profile/UserProfile.h"
 #include "Quandrel.Core/Time/Clock.h"
 #include "Quandrel.Core/Time/DateTime.h"
 
-#include <expected>
 #include <string>
 
 namespace Quandrel::Games::Vtx {
 
 // Analytics reports that several use cases make.
 
-template <class T>
-constexpr bool IsShortfallResult = false;
-template <class T>
-constexpr bool IsShortfallResult<std::expected<T, Shortfall>> = true;
-
-/// Runs a purchase, and reports it when the player cannot afford it: when it gives back a shortfall, or else throws one.
+/// Runs a purchase, and reports it when the player cannot afford it.
 template <class Buy>
 auto ReportingShortfall(IAnalytics& analytics, const std::string& sku, VirtualCcySpendSite site, Buy buy) {
-    if constexpr (IsShortfallResult<decltype(buy())>) {
-        auto result = buy();
-        if (!result) {
-            analytics.InsufficientVirtualCcy(sku, site);
-        }
-        return result;
-    } else {
-        try {
-            return buy();
-        } catch (const InsufficientFundsException&) {
-            analytics.InsufficientVirtualCcy(sku, site);
-            throw;
-        }
+    try {
+        return buy();
+    } catch (const InsufficientFundsException&) {
+        analytics.InsufficientVirtualCcy(sku, site);
+        throw;
     }
 }
 

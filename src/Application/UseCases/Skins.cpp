@@ -50,7 +50,7 @@ std::vector<AvailableSkinsForCharacterSummary> AppRequestsAvailableSkinsForChara
     return listed;
 }
 
-std::expected<InventoryCharacter, Shortfall> UserPurchasesSkin::Execute(CharacterId characterId, SkinId skinId) {
+InventoryCharacter UserPurchasesSkin::Execute(CharacterId characterId, SkinId skinId) {
     const auto profile = Profile();
     const Skin& skin = Resolve<ISkinRepo>()->Item(skinId);
     const Args args = {Arg::Enum("character_id", characterId), Arg::Enum("found_in_event_id", skin.FoundInEventId),
@@ -66,9 +66,7 @@ std::expected<InventoryCharacter, Shortfall> UserPurchasesSkin::Execute(Characte
         throw QdException("Unable to purchase Skin - no price for this character.");
     }
 
-    if (const auto bought = profile->PurchaseSkin(characterId, skinId, price->Value); !bought) {
-        return std::unexpected(bought.error());
-    }
+    profile->PurchaseSkin(characterId, skinId, price->Value);
     const InventoryCharacter character = profile->SelectCharacter(characterId, skinId);
     profile->Save();
     Analytics()->CharacterSkinPurchase(characterId, skinId, price->Value);

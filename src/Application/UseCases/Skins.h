@@ -4,10 +4,8 @@
 #include "Core/Ids.h"
 #include "Core/Price.h"
 #include "Domain.Static/Models/Skin.h"
-#include "Domain/Economy/Shortfall.h"
 #include "Domain/Inventory/InventoryCharacter.h"
 
-#include <expected>
 #include <optional>
 #include <vector>
 
@@ -26,11 +24,11 @@ public:
     std::vector<AvailableSkinsForCharacterSummary> Execute(CharacterId characterId);
 };
 
-/// Buys a skin with credits and selects the character wearing it, or gives back what the player lacked.
+/// Buys a skin with credits and selects the character wearing it.
 class UserPurchasesSkin : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    std::expected<InventoryCharacter, Shortfall> Execute(CharacterId characterId, SkinId skinId);
+    InventoryCharacter Execute(CharacterId characterId, SkinId skinId);
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -100,42 +100,36 @@ PurchaseAvatarSummary UserProfile::PurchaseAvatar(AvatarId avatarId, FirmCcy pri
     return {.FirmCcyBalance = {oldCredits, wallet.Firm()}};
 }
 
-std::expected<PurchaseCoinPackSummary, Shortfall> UserProfile::PurchaseCoinPack(const CoinPack& coinPack) {
+PurchaseCoinPackSummary UserProfile::PurchaseCoinPack(const CoinPack& coinPack) {
     const WalletState old = wallet.State();
     const std::string name = EnumName(coinPack.Type);
     const std::string reason = "Purchase coin pack: " + name;
 
-    if (const auto shortfall = TrySpend(coinPack.Price, reason)) {
-        return std::unexpected(*shortfall);
-    }
+    Spend(coinPack.Price, reason, "purchase coin pack");
     wallet.AddSoft(SoftCcy{coinPack.Total}, reason);
     purchaseHistory.Add(ProductType::CoinPack, name, coinPack.Price);
-    return PurchaseCoinPackSummary{.HardCcyBalance = {old.Hard, wallet.Hard()}, .SoftCcyBalance = {old.Soft, wallet.Soft()}};
+    return {.HardCcyBalance = {old.Hard, wallet.Hard()}, .SoftCcyBalance = {old.Soft, wallet.Soft()}};
 }
 
-std::expected<PurchaseCreditPackSummary, Shortfall> UserProfile::PurchaseCreditPack(const CreditPack& creditPack) {
+PurchaseCreditPackSummary UserProfile::PurchaseCreditPack(const CreditPack& creditPack) {
     const WalletState old = wallet.State();
     const std::string name = EnumName(creditPack.Type);
     const std::string reason = "Purchase credit pack: " + name;
 
-    if (const auto shortfall = TrySpend(creditPack.Price, reason)) {
-        return std::unexpected(*shortfall);
-    }
+    Spend(creditPack.Price, reason, "purchase credit pack");
     wallet.AddFirm(FirmCcy{creditPack.Total}, reason);
     purchaseHistory.Add(ProductType::CreditPack, name, creditPack.Price);
-    return PurchaseCreditPackSummary{.HardCcyBalance = {old.Hard, wallet.Hard()}, .FirmCcyBalance = {old.Firm, wallet.Firm()}};
+    return {.HardCcyBalance = {old.Hard, wallet.Hard()}, .FirmCcyBalance = {old.Firm, wallet.Firm()}};
 }
 
-std::expected<PurchasePowerPackSummary, Shortfall> UserProfile::PurchasePowerPack(const PowerPack& powerPack) {
+PurchasePowerPackSummary UserProfile::PurchasePowerPack(const PowerPack& powerPack) {
     const std::string name = EnumName(powerPack.Type);
-    if (const auto shortfall = TrySpend(powerPack.Price, "Purchase power pack: " + name)) {
-        return std::unexpected(*shortfall);
-    }
+    Spend(powerPack.Price, "Purchase power pack: " + name, "purchase power pack");
     purchaseHistory.Add(ProductType::PowerPack, name, powerPack.Price);
     return OpenPowerPack(powerPack, "Purchase power pack");
 }
 
-std::expected<void, Shortfall> UserProfile::PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price) {
+void UserProfile::PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price) {
     const InventoryCharacter* character = inventory.TryGetCharacterById(characterId);
     if (!character) {
         throw QdException("Unable to purchase character skin. The character is not in the inventory.");
@@ -145,13 +139,10 @@ std::expected<void, Shortfall> UserProfile::PurchaseSkin(CharacterId characterId
     }
 
     const std::string name = fmt::format("{}.{}", EnumName(characterId), EnumName(skinId));
-    if (const auto shortfall = TrySpend(price, "Purchase skin: " + name)) {
-        return std::unexpected(*shortfall);
-    }
+    Spend(price, "Purchase skin: " + name, "purchase character skin");
     VeryDirty();
     purchaseHistory.Add(ProductType::CharacterSkin, name, price);
     inventory.TryAddSkin(characterId, skinId);
-    return {};
 }
 
 PurchaseTokenDoublerPackSummary UserProfile::PurchaseTokenDoublerPack(const TokenDoublerPack& pack) {
@@ -216,17 +207,9 @@ bool UserProfile::IsProductPurchaseRestricted(TokenDoublerPassType type) const {
     return purchaseGovenor.IsRestricted(EnumName(type));
 }
 
-std::optional<Shortfall> UserProfile::TrySpend(ICurrency price, std::string reason) {
-    if (wallet.TrySpend(price, std::move(reason))) {
-        return std::nullopt;
-    }
-    return Shortfall{.Cost = price, .Available = wallet.Get(price.Type)};
-}
-
 void UserProfile::Spend(ICurrency price, std::string reason, std::string_view purpose) {
-    if (const auto shortfall = TrySpend(price, std::move(reason))) {
-        throw InsufficientFundsException(fmt::format("Insufficient funds to {}.", purpose), shortfall->Cost,
-                                         shortfall->Available);
+    if (!wallet.TrySpend(price, std::move(reason))) {
+        throw InsufficientFundsException(fmt::format("Insufficient funds to {}.", purpose), price, wallet.Get(price.Type));
     }
 }
 

@@ -25,7 +25,6 @@
 #include "Domain/Economy/Offers.h"
 #include "Domain/Economy/PurchaseGovenor.h"
 #include "Domain/Economy/PurchaseHistory.h"
-#include "Domain/Economy/Shortfall.h"
 #include "Domain/Economy/SpendProfiler.h"
 #include "Domain/Economy/Wallet.h"
 #include "Domain/Events/SkinEvent.h"
@@ -55,7 +54,6 @@
 #include "Quandrel.Core/Time/TimeSpan.h"
 #include "Quandrel.Games.Core/Commerce/Money.h"
 
-#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -176,13 +174,12 @@ public:
     PurchaseSeasonVipSummary PurchaseSeasonVip(const SeasonVip& seasonVip, const std::optional<Money>& price);
     PurchaseSpecialPackSummary PurchaseSpecialPack(const SpecialPack& specialPack, const std::optional<Money>& price);
 
-    // Purchases with virtual currency. When the wallet cannot pay, a coin, credit or power pack's and a skin's give back the
-    // shortfall and leave the profile as it was; the others throw `InsufficientFundsException`.
+    // Purchases with virtual currency; each throws `InsufficientFundsException` when the wallet cannot pay.
     PurchaseAvatarSummary PurchaseAvatar(AvatarId avatarId, FirmCcy price);
-    std::expected<PurchaseCoinPackSummary, Shortfall> PurchaseCoinPack(const CoinPack& coinPack);
-    std::expected<PurchaseCreditPackSummary, Shortfall> PurchaseCreditPack(const CreditPack& creditPack);
-    std::expected<PurchasePowerPackSummary, Shortfall> PurchasePowerPack(const PowerPack& powerPack);
-    std::expected<void, Shortfall> PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price);
+    PurchaseCoinPackSummary PurchaseCoinPack(const CoinPack& coinPack);
+    PurchaseCreditPackSummary PurchaseCreditPack(const CreditPack& creditPack);
+    PurchasePowerPackSummary PurchasePowerPack(const PowerPack& powerPack);
+    void PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price);
     PurchaseTokenDoublerPackSummary PurchaseTokenDoublerPack(const TokenDoublerPack& pack);
     PurchaseTokenDoublerPassSummary PurchaseTokenDoublerPass(const TokenDoublerPass& pass);
     PurchaseWinStreakShieldSummary PurchaseWinStreakShield();
@@ -244,8 +241,6 @@ private:
     OpenedPowerPackSummary ApplyRewards(PowerPackType type, const PowerPackRewards& rewards, const std::string& reason);
     PurchaseTokenDoublerPackSummary AddTokenDoublers(int count);
 
-    /// Takes the price from the wallet, or leaves it as it was and tells what it lacked.
-    std::optional<Shortfall> TrySpend(ICurrency price, std::string reason);
     /// `purpose` completes the sentence "Insufficient funds to ...".
     void Spend(ICurrency price, std::string reason, std::string_view purpose);
     void RecordStorePurchase(ProductType type, std::string productId, const std::optional<Money>& price,

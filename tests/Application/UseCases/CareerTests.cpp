@@ -6,7 +6,6 @@
 #include "Application/UseCases/PackPurchases.h"
 #include "Application/UseCases/PowerPacks.h"
 #include "Application/UseCases/ProfileEdits.h"
-#include "Application/UseCases/Reports.h"
 #include "Application/UseCases/SeasonRewards.h"
 #include "Application/UseCases/SkinEvents.h"
 #include "Application/UseCases/StarLeague.h"
@@ -191,14 +190,8 @@ protected:
     template <class UseCase, class... Arguments>
     bool Buy(const Arguments&... arguments) {
         try {
-            if constexpr (IsShortfallResult<decltype(Get<UseCase>()->Execute(arguments...))>) {
-                const bool bought = Get<UseCase>()->Execute(arguments...).has_value();
-                ExpectSaved(bought ? ShortNameOf(typeid(UseCase)) : "A refused purchase");
-                return bought;
-            } else {
-                Do<UseCase>(arguments...);
-                return true;
-            }
+            Do<UseCase>(arguments...);
+            return true;
         } catch (const InsufficientFundsException&) {
             ExpectSaved("A refused purchase");
             return false;

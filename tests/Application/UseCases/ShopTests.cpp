@@ -21,7 +21,6 @@
 #include "Domain.Static/Models/TokenDoublers.h"
 #include "Domain.Static/Repos/ShopRepos.h"
 #include "Domain/DomainExceptions.h"
-#include "Domain/Economy/Shortfall.h"
 #include "Domain/Events/SkinEvent.h"
 #include "Domain/Events/WelcomePartyEvent.h"
 #include "Domain/Profile/UserProfile.h"
@@ -34,13 +33,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <expected>
 #include <functional>
 #include <optional>
 #include <stdexcept>
-#include <string>
 #include <utility>
-#include <vector>
 
 namespace Quandrel::Games::Vtx {
 
@@ -48,11 +44,6 @@ namespace {
 
 using testing::ElementsAre;
 using ShopUseCaseTest = ApplicationTest;
-
-template <class T>
-std::optional<Shortfall> ShortfallOf(const std::expected<T, Shortfall>& bought) {
-    return bought ? std::nullopt : std::optional(bought.error());
-}
 
 ActiveSkinEvent CompletedTennisEvent() {
     return {.DiscountPct = 0.25f,
@@ -71,6 +62,9 @@ TEST_F(ShopUseCaseTest, APlayerWhoIsTooPoorIsRefusedAndReported) {
     });
     const std::function<void()> purchases[] = {
         [&] { Get<UserPurchasesAvatar>()->Execute(AvatarId::Ball); },
+        [&] { Get<UserPurchasesCoinPack>()->Execute(CoinPackType::CP01); },
+        [&] { Get<UserPurchasesCreditPack>()->Execute(CreditPackType::XP01); },
+        [&] { Get<UserPurchasesPowerPack>()->Execute(PowerPackType::PP01); },
         [&] { Get<UserPurchasesTokenDoublerPack>()->Execute(TokenDoublerPackType::TD01); },
         [&] { Get<UserPurchasesTokenDoublerPass>()->Execute(TokenDoublerPassType::TDP01); },
         [&] { Get<UserPurchasesWinStreakShield>()->Execute(); },
@@ -81,37 +75,6 @@ TEST_F(ShopUseCaseTest, APlayerWhoIsTooPoorIsRefusedAndReported) {
     for (const auto& purchase : purchases) {
         ExpectRefused<InsufficientFundsException>(purchase);
         EXPECT_THAT(TakeEvents(), ElementsAre("InsufficientVirtualCcy"));
-    }
-
-    // The others give back the price and what the empty wallet held of its currency rather than throwing.
-    const auto events = [](bool isReported) {
-        return isReported ? std::vector<std::string>{"InsufficientVirtualCcy"} : std::vector<std::string>{};
-    };
-    auto& shop = *container;
-    const struct {
-        const char* Name;
-        std::function<std::optional<Shortfall>()> Buy;
-        ICurrency Cost;
-        bool IsReported;
-    } refusals[] = {
-        {"coin pack", [&] { return ShortfallOf(Get<UserPurchasesCoinPack>()->Execute(CoinPackType::CP01)); },
-         shop.Resolve<ICoinPackRepo>()->Item(CoinPackType::CP01).Price, true},
-        {"credit pack", [&] { return ShortfallOf(Get<UserPurchasesCreditPack>()->Execute(CreditPackType::XP01)); },
-         shop.Resolve<ICreditPackRepo>()->Item(CreditPackType::XP01).Price, true},
-        {"power pack", [&] { return ShortfallOf(Get<UserPurchasesPowerPack>()->Execute(PowerPackType::PP01)); },
-         shop.Resolve<IPowerPackRepo>()->Item(PowerPackType::PP01).Price, true},
-        {"skin", [&] { return ShortfallOf(Get<UserPurchasesSkin>()->Execute(CharacterId::Marva, SkinId::School)); },
-         FirmCcy(9000), false},
-    };
-
-    for (const auto& [name, buy, cost, isReported] : refusals) {
-        const UserProfileState before = Profile()->State();
-        const auto shortfall = buy();
-        ASSERT_TRUE(shortfall) << name;
-        EXPECT_EQ(shortfall->Cost, cost) << name;
-        EXPECT_EQ(shortfall->Available, (ICurrency{.Amount = 0, .Type = cost.Type})) << name;
-        EXPECT_TRUE(Profile()->State() == before) << "A refused " << name << " changed the profile.";
-        EXPECT_EQ(TakeEvents(), events(isReported)) << name;
     }
 }
 
@@ -154,7 +117,7 @@ TEST_F(ShopUseCaseTest, AnEventMakesItsOwnSkinCheaper) {
     EXPECT_THAT(prices,
                 ElementsAre(std::pair(SkinId::Default, 0), std::pair(SkinId::Tennis, 6750), std::pair(SkinId::School, 9000)));
 
-    EXPECT_EQ(Get<UserPurchasesSkin>()->Execute(CharacterId::Marva, SkinId::Tennis).value().SelectedSkinId(), SkinId::Tennis);
+    EXPECT_EQ(Get<UserPurchasesSkin>()->Execute(CharacterId::Marva, SkinId::Tennis).SelectedSkinId(), SkinId::Tennis);
     EXPECT_EQ(savedProfile->Wallet.Firm, FirmCcy(3250));
 
     EXPECT_EQ(Get<UserOpensSkinEvent>()->Execute(), AvatarId::Tennis);

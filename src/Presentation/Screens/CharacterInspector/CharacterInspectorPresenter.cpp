@@ -51,14 +51,13 @@ void CharacterInspectorPresenter::SelectCharacterRequested(CharacterId character
 
 void CharacterInspectorPresenter::PurchaseSkinRequested(SkinId skinId) {
     DisableTouchInput();
-    Try([&] { PurchaseSkin(skinId); });
+    Try([&] { PurchaseSkin(skinId); }, {.OnInsufficientFunds = [this] {
+            MessageBoxes::InsufficientFunds_OutOfCredits({this, &CharacterInspectorPresenter::EnableTouchInput});
+        }});
 }
 
 void CharacterInspectorPresenter::PurchaseSkin(SkinId skinId) {
-    if (!Use<UserPurchasesSkin>()->Execute(model->CharacterId, skinId)) {
-        MessageBoxes::InsufficientFunds_OutOfCredits({this, &CharacterInspectorPresenter::EnableTouchInput});
-        return;
-    }
+    Use<UserPurchasesSkin>()->Execute(model->CharacterId, skinId);
     model->PurchaseSkin(skinId);
     view->PurchaseSkin(skinId);
     EnableTouchInput();

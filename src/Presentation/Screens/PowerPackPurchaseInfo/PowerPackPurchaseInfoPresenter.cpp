@@ -12,14 +12,13 @@ void PowerPackPurchaseInfoPresenter::BuyRequested() {
 
     const auto purchase = [this] {
         const auto pack = Use<UserPurchasesPowerPack>()->Execute(model->PowerPackType);
-        if (!pack) {
-            MessageBoxes::InsufficientFunds_PowerPackPurchase({this, &PowerPackPurchaseInfoPresenter::EnableTouchInput});
-            return;
-        }
         TransitionToModelFrom<PowerPackOpening::PowerPackOpeningModelBuilder>(
-            *pack, PowerPackOpening::PowerPackOpeningReturnTarget::Shop);
+            pack, PowerPackOpening::PowerPackOpeningReturnTarget::Shop);
     };
-    Try(purchase);
+    const auto refuse = [this] {
+        MessageBoxes::InsufficientFunds_PowerPackPurchase({this, &PowerPackPurchaseInfoPresenter::EnableTouchInput});
+    };
+    Try(purchase, {.OnInsufficientFunds = refuse});
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::PowerPackPurchaseInfo

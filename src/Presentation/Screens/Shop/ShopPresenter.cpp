@@ -32,14 +32,12 @@ void ShopPresenter::PurchaseCoinPackRequested(const CoinPackModel& pack, const R
 
     const auto purchase = [&] {
         const auto bought = Use<UserPurchasesCoinPack>()->Execute(pack.Type);
-        if (!bought) {
-            MessageBoxes::InsufficientFunds_CoinPackPurchase({this, &ShopPresenter::EnableTouchInput});
-            return;
-        }
         EnableTouchInputAfter(
-            view->CoinPackPurchased(pack.Type, source, AmountsOf(bought->SoftCcyBalance), AmountsOf(bought->HardCcyBalance)));
+            view->CoinPackPurchased(pack.Type, source, AmountsOf(bought.SoftCcyBalance), AmountsOf(bought.HardCcyBalance)));
     };
-    Try(purchase);
+    Try(purchase, {.OnInsufficientFunds = [this] {
+            MessageBoxes::InsufficientFunds_CoinPackPurchase({this, &ShopPresenter::EnableTouchInput});
+        }});
 }
 
 void ShopPresenter::PurchaseCreditPackRequested(const CreditPackModel& pack, const Ref<ICurrencySource>& source) {
@@ -47,14 +45,12 @@ void ShopPresenter::PurchaseCreditPackRequested(const CreditPackModel& pack, con
 
     const auto purchase = [&] {
         const auto bought = Use<UserPurchasesCreditPack>()->Execute(pack.Type);
-        if (!bought) {
-            MessageBoxes::InsufficientFunds_CreditPackPurchase({this, &ShopPresenter::EnableTouchInput});
-            return;
-        }
         EnableTouchInputAfter(
-            view->CreditPackPurchased(pack.Type, source, AmountsOf(bought->FirmCcyBalance), AmountsOf(bought->HardCcyBalance)));
+            view->CreditPackPurchased(pack.Type, source, AmountsOf(bought.FirmCcyBalance), AmountsOf(bought.HardCcyBalance)));
     };
-    Try(purchase);
+    Try(purchase, {.OnInsufficientFunds = [this] {
+            MessageBoxes::InsufficientFunds_CreditPackPurchase({this, &ShopPresenter::EnableTouchInput});
+        }});
 }
 
 void ShopPresenter::PurchaseGemPackRequested(const GemPackModel& pack, const Ref<ICurrencySource>& source) {

@@ -18,15 +18,10 @@ void SkinEventPresenter::ChooseRequested(CharacterId characterId, SkinId skinId)
 }
 
 void SkinEventPresenter::PurchaseRequested(CharacterId characterId, SkinId skinId) {
+    const auto explain = [this] { MessageBoxes::InsufficientFunds_OutOfCredits({this, &SkinEventPresenter::EnableTouchInput}); };
+
     DisableTouchInput();
-    Try([&] {
-        const auto character = Use<UserPurchasesSkin>()->Execute(characterId, skinId);
-        if (!character) {
-            MessageBoxes::InsufficientFunds_OutOfCredits({this, &SkinEventPresenter::EnableTouchInput});
-            return;
-        }
-        CloseWith(*character, skinId);
-    });
+    Try([&] { CloseWith(Use<UserPurchasesSkin>()->Execute(characterId, skinId), skinId); }, {.OnInsufficientFunds = explain});
 }
 
 void SkinEventPresenter::CloseWith(const InventoryCharacter& character, SkinId skinId) {
