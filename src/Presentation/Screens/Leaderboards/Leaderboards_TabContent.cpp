@@ -241,9 +241,13 @@ Task<bool> Leaderboards_TabContent::NextQuietFrame() {
         if (IsDisposed()) {
             co_return false;
         }
-        // The opening scroll takes no touch, and moves the list by only a few rows.
+        // The opening scroll takes no touch, and moves the list by only a few rows; but the list out of sight builds its rows
+        // in its first frames, each as costly as a part of this work, which waits for it.
         if (opening && Owner().IsActiveInHierarchy()) {
             stillFrames = 0;
+            if (const Ref<Leaderboards_TabContent> other = otherList.Lock(); other && other->IsBuildingRows()) {
+                continue;
+            }
             co_return true;
         }
         stillFrames = hasMoved || !CanBeTouched() ? 0 : stillFrames + 1;

@@ -96,6 +96,8 @@ private:
     /// Of the first row still to build, from the top of the window down.
     std::optional<int> NextRowIndex() const;
     bool IsPoolFull() const { return builtRows == poolSize; }
+    /// Bound, and some of its rows still to build.
+    bool IsBuildingRows() const { return model && !(IsPoolFull() && userEntry); }
     Ref<LeaderboardEntry> CreateRow(const ControlArgs& control, const LeaderboardEntryModel& entry, bool highlightLocalUser);
     void UpdateRows(bool force);
     /// In sight, and in a view that takes touches: not while a popup is over it, or its screen comes or goes.
