@@ -177,12 +177,13 @@ IPromise<> VtxView::ReadyOverFrames(int framesBefore, Callback<bool()> readyNext
     }
 }
 
-IPromise<> VtxView::ShapeTextOverFrames(Label::CreateArgs label) {
+IPromise<> VtxView::ShapeTextOverFrames(Label::CreateArgs label, Callback<IPromise<>()> nextFrame) {
+    const auto next = [&] { return nextFrame ? nextFrame() : WaitForNextFrame(); };
     for (Engine::ShapingAhead at; !at.IsDone;) {
-        co_await WaitForNextFrame();
+        co_await next();
         at = Label::ShapeRunsAhead(label, at, CharactersShapedAFrame);
     }
-    co_await WaitForNextFrame();
+    co_await next();
     Label::PrepareText(label);
 }
 

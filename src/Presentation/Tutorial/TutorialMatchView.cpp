@@ -130,17 +130,13 @@ void TutorialMatchView::Welcome() {
 }
 
 /// A speech or a reminder shapes its text, a long one, in the frame that makes it, mostly beside a point's end or a stage's
-/// start: the frames in which the player reads one of the coach's speeches do little else, and shaping a label in each of
-/// them spares the frames that make the rest.
+/// start: the frames in which the player reads one of the coach's speeches do little else, and shaping a label's runs in
+/// them, and putting the label's text together in the one after, spares the frames that make the rest.
 IPromise<> TutorialMatchView::ShapeSpeechesAhead() {
     for (const auto& [stage, line] : LinesAhead) {
-        co_await NextReadingFrame();
         const std::vector<Label::CreateArgs> labels = LabelsOf(stage, line);
-        for (std::size_t shaped = 0; shaped < labels.size(); ++shaped) {
-            if (shaped > 0) {
-                co_await NextReadingFrame();
-            }
-            Label::PrepareText(labels[shaped]);
+        for (const Label::CreateArgs& label : labels) {
+            co_await ShapeTextOverFrames(label, {this, &TutorialMatchView::NextReadingFrame});
         }
     }
 }

@@ -222,6 +222,24 @@ private:
     }
 };
 
+struct ShapingModel {};
+
+/// Shapes a text ahead as it opens, in the frames that a gate lets through, one gate a frame.
+class ShapingView final : public ViewOf<ShapingModel> {
+public:
+    // Words of this test alone, in runs that the change of size parts.
+    static inline const Label::CreateArgs Speech{.Text = Text::Debug("Gated <size=150%>topspin</size> quiz")};
+    static inline std::vector<Promise<>> gates;
+
+private:
+    Task<> OnOpen(bool) override {
+        ShapeTextOverFrames(Speech, {this, &ShapingView::NextGate});
+        return Task<>::CompletedTask();
+    }
+
+    IPromise<> NextGate() { return gates.emplace_back().Outcome(); }
+};
+
 class PageScreen final : public ScreenOf<PageView> {};
 class DialogScreen final : public ScreenOf<DialogView> {};
 class StagedScreen final : public ScreenOf<StagedView> {};
@@ -235,6 +253,7 @@ const ScreenRegistration<StagedScreen> StagedRegistration;
 const ScreenRegistration<LabelledScreen> LabelledRegistration;
 const ScreenRegistration<FilledScreen> FilledRegistration;
 const ScreenRegistration<EntranceScreen> EntranceRegistration;
+const ScreenRegistration<ScreenOf<ShapingView>> ShapingRegistration;
 
 struct ModelWithoutScreen {};
 
@@ -927,6 +946,24 @@ TEST_F(ScreenStack, ClearingAtAnyMomentLeavesNoObjectBehind) {
         EXPECT_EQ(clearAfter(frames), baseline) << frames;
         EXPECT_FALSE(screens->IsCovered()) << frames;
     }
+}
+
+TEST_F(ScreenStack, AViewShapesATextAheadInTheFramesThatItIsGivenAndPutsItTogetherInTheOneAfter) {
+    ShapingView::gates.clear();
+    const Engine::Typeface& face = Label::Create({.Text = "Ace"})->Font()->FontFor(U'G').Face();
+    const auto shaped = [&] { return face.HasShaped(U"Gated ") && face.HasShaped(U"topspin") && face.HasShaped(U" quiz"); };
+    Open(ShapingModel{});
+    RunFor(1);
+    ASSERT_EQ(ShapingView::gates.size(), 1u);
+    EXPECT_FALSE(shaped());
+
+    ShapingView::gates.back().Resolve();
+    EXPECT_TRUE(shaped());
+    RunFor(1); // waits for the next gate to put it together
+    ASSERT_EQ(ShapingView::gates.size(), 2u);
+    ShapingView::gates.back().Resolve();
+    RunFor(1);
+    EXPECT_EQ(ShapingView::gates.size(), 2u);
 }
 
 } // namespace
