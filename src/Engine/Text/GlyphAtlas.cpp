@@ -30,7 +30,7 @@ const GlyphAtlas::Entry& GlyphAtlas::FindAnew(const Font& font, GlyphId glyph) {
         ahead.pop_front();
         return entry;
     }
-    TakeBackAhead();
+    TakeBackAhead(ahead.cbegin());
     entry = WriteNext(font, glyph);
     return entry;
 }
@@ -41,36 +41,44 @@ GlyphAtlas::Entry GlyphAtlas::WriteNext(const Font& font, GlyphId glyph) {
     return baked ? Add(*baked, font.SamplesPerEm()) : Add(GlyphFieldView::Of(font.FieldOf(glyph)), font.SamplesPerEm());
 }
 
-std::size_t GlyphAtlas::PlaceAhead(const ShapedText& text) {
-    return std::ranges::count_if(text, [this](const TextGlyph& glyph) { return PlaceAhead(glyph); });
+std::size_t GlyphAtlas::PlaceAhead(const ShapedText& text, Drawn when) {
+    return std::ranges::count_if(text, [this, when](const TextGlyph& glyph) { return PlaceAhead(glyph, when); });
 }
 
-std::size_t GlyphAtlas::PlaceAhead(const TextLayout& text) {
-    return std::ranges::count_if(text.Glyphs, [this](const PlacedGlyph& glyph) { return PlaceAhead(glyph.Glyph); });
+std::size_t GlyphAtlas::PlaceAhead(const TextLayout& text, Drawn when) {
+    return std::ranges::count_if(text.Glyphs, [this, when](const PlacedGlyph& glyph) { return PlaceAhead(glyph.Glyph, when); });
 }
 
-bool GlyphAtlas::PlaceAhead(const TextGlyph& glyph) {
+bool GlyphAtlas::PlaceAhead(const TextGlyph& glyph, Drawn when) {
     const Font& font = *glyph.Font;
     const GlyphId id = glyph.Shape.Id;
     const auto isIt = [&font, id](const Ahead& each) { return each.Of == &font && each.Glyph == id; };
-    if (!glyph.Shape.HasInk() || EntriesOf(font).Known(id) || std::ranges::any_of(ahead, isIt)) {
+    if (!glyph.Shape.HasInk() || EntriesOf(font).Known(id)) {
+        return false;
+    }
+    // Those placed for later give way, as they would to the first glyph drawn; those placed for the next frame before them
+    // stay.
+    if (when == Drawn::Next) {
+        TakeBackAhead(std::ranges::find(ahead, Drawn::Later, &Ahead::When));
+    }
+    if (std::ranges::any_of(ahead, isIt)) {
         return false;
     }
     // Its entry's block is made now too, so that drawing it only moves the entry there.
     EntriesOf(font).EntryOf(id);
     const Shelf before = shelf;
-    ahead.push_back({.Of = &font, .Glyph = id, .Placed = WriteNext(font, id), .Before = before});
+    ahead.push_back({.Of = &font, .Glyph = id, .Placed = WriteNext(font, id), .Before = before, .When = when});
     return true;
 }
 
-void GlyphAtlas::TakeBackAhead() {
-    if (ahead.empty()) {
+void GlyphAtlas::TakeBackAhead(std::deque<Ahead>::const_iterator first) {
+    if (first == ahead.end()) {
         return;
     }
     // Those on a page that one of them began are let go of with it.
-    const Ref<Texture> kept = pages[ahead.front().Before.Pages - 1];
+    const Ref<Texture> kept = pages[first->Before.Pages - 1];
     std::vector<std::uint8_t> clear;
-    for (const Ahead& each : ahead) {
+    for (const Ahead& each : std::ranges::subrange(first, ahead.cend())) {
         const Rect block = each.Placed.Uvs * PageSize; // whole texels, as placed
         const auto width = static_cast<int>(block.width);
         const auto height = static_cast<int>(block.height);
@@ -79,9 +87,9 @@ void GlyphAtlas::TakeBackAhead() {
             each.Placed.Page->Write(static_cast<int>(block.x), static_cast<int>(block.y), width, height, clear);
         }
     }
-    shelf = ahead.front().Before;
+    shelf = first->Before;
     pages.resize(shelf.Pages);
-    ahead.clear();
+    ahead.erase(first, ahead.cend());
 }
 
 bool GlyphAtlas::Holds(const Font& font, GlyphId glyph) const {

@@ -9,6 +9,7 @@
 #include "Engine/Text/TextLayout.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -49,13 +50,21 @@ public:
     /// Whether the glyph has been added; asking adds nothing. A glyph placed ahead is not added until it is drawn.
     bool Holds(const Font& font, GlyphId glyph) const;
 
+    /// When a text whose glyphs are placed ahead is to be drawn.
+    enum class Drawn : std::uint8_t {
+        Later, ///< as a part that is hidden now is shown, after the texts placed before it
+        Next,  ///< in the next frame, before the hidden parts whose glyphs were placed ahead
+    };
+
     /// For a quiet frame before the one that first draws a text: writes the glyphs that it lacks, in the text's order, where
     /// they will stand if they are the next glyphs drawn, so that drawing them then only takes them up. A glyph drawn first
     /// that is not the next of those placed ahead takes all of them away again, as it stands where the first of them did,
-    /// and they are added anew as they are drawn. Gives how many it placed.
-    std::size_t PlaceAhead(const ShapedText& text);
+    /// and they are added anew as they are drawn. A text drawn `Next` takes away first those placed for later, when one of
+    /// them comes first: a hidden part may never be shown. Where a glyph stands depends only on the order in which glyphs
+    /// are first drawn. Gives how many it placed.
+    std::size_t PlaceAhead(const ShapedText& text, Drawn when = Drawn::Later);
     /// The same in the order in which a layout draws them, which shortening a text can change.
-    std::size_t PlaceAhead(const TextLayout& text);
+    std::size_t PlaceAhead(const TextLayout& text, Drawn when = Drawn::Later);
 
 private:
     /// Where the next glyph goes: glyphs stand side by side on shelves, which are stacked from the bottom of the last page.
@@ -71,17 +80,18 @@ private:
         GlyphId Glyph = 0;
         Entry Placed;
         Shelf Before;
+        Drawn When = Drawn::Later;
     };
 
     const Entry& FindAnew(const Font& font, GlyphId glyph);
-    bool PlaceAhead(const TextGlyph& glyph);
+    bool PlaceAhead(const TextGlyph& glyph, Drawn when);
     /// Writes the glyph's field where the next glyph goes.
     Entry WriteNext(const Font& font, GlyphId glyph);
     Entry Add(const GlyphFieldView& field, int samplesPerEm);
     void AddPage();
-    /// Clears what the glyphs placed ahead wrote, as the room after the glyphs drawn is clear, and goes back to where the
-    /// first of them stands.
-    void TakeBackAhead();
+    /// Clears what the glyphs placed ahead from `first` on wrote, as the room after the glyphs drawn is clear, and goes back
+    /// to where `first` stands.
+    void TakeBackAhead(std::deque<Ahead>::const_iterator first);
 
     /// The entries of a font's glyphs, made as their first glyph is drawn: a label's glyphs are looked up in every filling of
     /// its mesh.

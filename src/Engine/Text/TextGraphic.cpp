@@ -73,11 +73,11 @@ std::shared_ptr<const TextLayout> TextGraphic::PrepareText(std::string_view valu
     return RecentTexts::LayOut(RecentTexts::Shape(value, with), with, Transform().Rectangle() / UnitsPerPoint());
 }
 
-std::optional<std::size_t> TextGraphic::PlaceGlyphsAhead() {
+std::optional<std::size_t> TextGraphic::PlaceGlyphsAhead(GlyphAtlas::Drawn when) {
     if (ReportsOverflow()) {
         return std::nullopt;
     }
-    return GlyphAtlas::Shared().PlaceAhead(Layout());
+    return GlyphAtlas::Shared().PlaceAhead(Layout(), when);
 }
 
 Bounds TextGraphic::InkBounds() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Graphics/Graphic.h"
+#include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/TextEffects.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/Text/TextMesh.h"
@@ -57,7 +58,7 @@ public:
     /// (`GlyphAtlas::PlaceAhead`), so that the frame that first draws it only lays out their quads: for a quiet frame before it,
     /// as the text is not filled ahead until they are drawn. Gives how many it wrote, or none when it would go into the
     /// content report and adds its glyphs as it is drawn: it is filled only then, as it may never be shown.
-    std::optional<std::size_t> PlaceGlyphsAhead();
+    std::optional<std::size_t> PlaceGlyphsAhead(GlyphAtlas::Drawn when = GlyphAtlas::Drawn::Later);
 
     /// The glyphs with their outline, and the lines from ascender to descender; the zero box without any.
     Bounds InkBounds();

@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/Graphic.h"
 #include "Engine/Graphics/Stage.h"
+#include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/TextGraphic.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
 #include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
@@ -63,10 +64,11 @@ private:
     }
 
     /// Of a text that lacks glyphs. The atlas keeps glyphs placed ahead only while they are the next drawn, so only those of
-    /// the texts before the first that adds its own as it is drawn are placed.
+    /// the texts before the first that adds its own as it is drawn are placed. The view draws them before any hidden part
+    /// is shown.
     void PlaceGlyphs(Engine::TextGraphic& text, bool wasLaidOut) {
         const bool places = glyphs == Glyphs::Written || (glyphs == Glyphs::OfTextsLaidOutAlready && wasLaidOut);
-        if (!places || !text.PlaceGlyphsAhead().has_value()) {
+        if (!places || !text.PlaceGlyphsAhead(Engine::GlyphAtlas::Drawn::Next).has_value()) {
             glyphs = Glyphs::Left;
         }
     }

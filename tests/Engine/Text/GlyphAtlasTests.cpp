@@ -113,6 +113,29 @@ TEST(GlyphAtlasTest, GlyphsPlacedAheadStandWhereDrawingThemInOrderPutsThemAndGoB
     }
 }
 
+TEST(GlyphAtlasTest, GlyphsPlacedForTheNextFrameGoBeforeThosePlacedForAHiddenPart) {
+    const Font* const latin = Font::Load("Fonts/Saira-Black SDF");
+    ASSERT_NE(latin, nullptr);
+    const std::vector<Glyph> glyphs = InkedGlyphsOf(*latin, U"Wide Quart"); // each once
+    const auto split = glyphs.begin() + 3;
+    const std::vector<Glyph> hidden(glyphs.begin(), split);
+    const std::vector<Glyph> next(split, glyphs.end());
+
+    GlyphAtlas atlas;
+    EXPECT_EQ(atlas.PlaceAhead(TextOf(hidden)), hidden.size());
+    EXPECT_EQ(atlas.PlaceAhead(TextOf(next), GlyphAtlas::Drawn::Next), next.size());
+    EXPECT_EQ(atlas.PlaceAhead(TextOf(next), GlyphAtlas::Drawn::Next), 0U) << "another text drawn next leaves them be";
+    EXPECT_EQ(atlas.PlaceAhead(TextOf(hidden)), hidden.size()) << "taken back, and placed again after them";
+
+    // Where drawing the text of the next frame first, and then the hidden part, puts them in a fresh atlas.
+    GlyphAtlas drawn;
+    for (const std::vector<Glyph>* text : {&next, &hidden}) {
+        for (const auto& [font, id] : *text) {
+            EXPECT_EQ(atlas.Find(*font, id).Uvs, drawn.Find(*font, id).Uvs) << "glyph " << id;
+        }
+    }
+}
+
 } // namespace
 
 } // namespace Quandrel::Engine
