@@ -18,8 +18,20 @@ View::CreateArgs PopupScreen::PrepareView() {
     return {.Control = {.Parent = this, .Layout = TopCenter()}};
 }
 
+void PopupScreen::AdoptView(const Ref<VtxView>& view) {
+    Screen::AdoptView(view);
+    view.As<PopupView>()->Sized().Add(this, {this, &PopupScreen::PlaceView});
+}
+
+void PopupScreen::PlaceView() {
+    // Moving the view places again all that it draws.
+    if (const float y = GetPosY(); RootView()->AnchoredPosY() != y) {
+        RootView()->SetAnchoredPosY(y);
+    }
+}
+
 Task<> PopupScreen::OnOpen(bool animate) {
-    RootView()->SetAnchoredPosY(GetPosY());
+    PlaceView();
     RootView()->SetVisible(true);
 
     co_await RootView()->OnOpen(animate);

@@ -28,9 +28,12 @@ protected:
     virtual void OnModalLayerTapped() { Close(); }
 
     View::CreateArgs PrepareView() override;
+    void AdoptView(const Ref<VtxView>& view) override;
     Task<> OnOpen(bool animate) override;
 
 private:
+    /// Where `GetPosY` says, once the view has its size, and again as it opens if that has changed since.
+    void PlaceView();
     void OnTappedOutside();
 
     Ref<Vtx::ModalLayer> modalLayer;

@@ -19,6 +19,7 @@ void PopupView::BuildPopup(const BuildArgs& args) {
         MakeInteractable();
     }
     SetSizeDelta(args.Size);
+    sized.Invoke();
 
     if (args.CreateContainers) {
         CreateHeader();

@@ -20,6 +20,10 @@ public:
     void Close(PopupResult outcome);
     const PopupResult& Result() const { return result; }
 
+    /// Raised as `BuildPopup` sizes the popup, before its controls are made, so that it is put in its place before what it
+    /// draws is placed ahead of its first frame.
+    IEvent<>& Sized() { return sized; }
+
 protected:
     /// For `Build` to call, once it has what the steps need.
     void BuildPopup(const BuildArgs& args);
@@ -35,6 +39,7 @@ protected:
 
 private:
     PopupResult result;
+    Event<> sized{this};
 };
 
 template <class TModel, class TPresenter = NoPresenter>

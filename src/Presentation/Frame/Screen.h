@@ -45,7 +45,7 @@ protected:
 
     /// Makes whatever lies under the view, and says how the view is to be created.
     virtual View::CreateArgs PrepareView();
-    void AdoptView(const Ref<VtxView>& view);
+    virtual void AdoptView(const Ref<VtxView>& view);
 
     /// The view is built and the presenter bound; nothing shows yet.
     virtual void OnCreated() {}

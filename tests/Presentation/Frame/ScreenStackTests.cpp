@@ -852,6 +852,21 @@ TEST_F(ScreenStack, APopupClosesByATapOutsideOnlyOnceItIsOpenAndWhileItIsNotLock
     EXPECT_THAT(Stack(), ElementsAre("PageScreen"));
 }
 
+TEST_F(ScreenStack, APopupStandsInItsPlaceFromTheFrameThatSizesItSoThatWhatItPreparesToDrawStaysPlaced) {
+    const auto creation = screens->Create(DialogModel{});
+    for (int frame = 0; frame < 5 && !creation.IsCompleted(); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(creation.IsCompleted());
+    const auto dialog = Find("DialogView");
+    EXPECT_NEAR(dialog->AnchoredPosY(), -147.852f, 0.01f) << "built, not yet open";
+
+    const float built = dialog->AnchoredPosY();
+    creation.Result()->Open(false);
+    Settle();
+    EXPECT_EQ(dialog->AnchoredPosY(), built);
+}
+
 TEST_F(ScreenStack, APopupHandsItsResultToTheOpener) {
     std::optional<int> answer;
     Page().TryOpenPopup(DialogModel{}, {.OnClose = [&](const PopupResult& result) { answer = result.As<int>(); }});
