@@ -12,14 +12,19 @@
 #include "Quandrel.Games.Core/Stores/ScopedStoreFactory.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <random>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
+#include <tuple>
 #include <unordered_set>
+#include <utility>
 
 namespace Quandrel::Games {
 namespace {
@@ -54,6 +59,30 @@ private:
     }
 
     Ref<ILocalStore> files;
+};
+
+/// While it lives, nothing in the folder can be removed, even by an administrator, who acts as nobody meanwhile.
+class Undeletable {
+public:
+    explicit Undeletable(fs::path folder) : folder(std::move(folder)) {
+        fs::permissions(this->folder, fs::perms::owner_read | fs::perms::owner_exec);
+        if (wasAdministrator && seteuid(Nobody) != 0) {
+            throw std::system_error(errno, std::generic_category(), "seteuid");
+        }
+    }
+    Undeletable(const Undeletable&) = delete;
+    Undeletable& operator=(const Undeletable&) = delete;
+    ~Undeletable() {
+        if (wasAdministrator) {
+            std::ignore = seteuid(0);
+        }
+        fs::permissions(folder, fs::perms::owner_all);
+    }
+
+private:
+    static constexpr uid_t Nobody = 65534;
+    fs::path folder;
+    bool wasAdministrator = geteuid() == 0;
 };
 
 class LocalStores : public testing::Test {
@@ -397,6 +426,25 @@ TEST_F(BackgroundWrites, AFailedChangeGivesWayToALaterOneAndGoesWithEverythingEl
     encrypted->Flush();
     EXPECT_FALSE(Open()->Has("c")) << "not brought back";
     EXPECT_EQ(Open()->Get("d"), "after");
+}
+
+TEST_F(BackgroundWrites, ADeletionThatFailsThrowsAndLeavesEveryEntryAndWhatWaitsToBeWritten) {
+    Open()->Set("a", "kept");
+    Open()->Set("c", "old");
+    Block("c");
+    encrypted->Set("c", "unwritten");
+    EXPECT_FALSE(encrypted->Flush());
+    {
+        const Undeletable locked(data);
+        EXPECT_THROW(Make<CachingLocalStore>(encrypted)->DeleteAll(), fs::filesystem_error);
+    }
+    EXPECT_EQ(Open()->Get("a"), "kept");
+    Unblock("c");
+    EXPECT_TRUE(encrypted->Flush()) << "what could not be written waits still";
+    EXPECT_EQ(Open()->Get("c"), "unwritten");
+
+    encrypted->DeleteAll();
+    EXPECT_FALSE(fs::exists(data));
 }
 
 TEST_F(BackgroundWrites, TheNextReadOfATextMadeByTheWriterTakesItAsMadeOrTheOldEntryWhenItCouldNotBeMade) {

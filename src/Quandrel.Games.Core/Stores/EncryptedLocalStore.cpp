@@ -94,13 +94,11 @@ void EncryptedLocalStore::DeleteAll() {
         Taken(name, read);
     }
     readAhead.clear();
-    {
-        // What could not be written goes with the rest.
-        const std::lock_guard lock(pendingMutex);
-        pending.clear();
-        failed.clear();
-    }
     inner->DeleteAll();
+    // What could not be written goes with the rest, but waits still should the folder stay.
+    const std::lock_guard lock(pendingMutex);
+    pending.clear();
+    failed.clear();
 }
 
 std::optional<std::string> EncryptedLocalStore::Get(const std::string& name) {

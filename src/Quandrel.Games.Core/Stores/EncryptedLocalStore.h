@@ -19,7 +19,8 @@ namespace Quandrel::Games {
 /// Hides the names and values of another store under a secret of the device. Get throws for a damaged entry.
 /// It can encrypt and write in the background, in order; its own reads see every earlier write and deletion at once, except
 /// that reading a text written by SetFrom waits for the writer, and then takes that text rather than decrypting it.
-/// DeleteAll always waits for what is still to be written, and then empties the folder on the calling thread.
+/// DeleteAll always waits for what is still to be written, and then empties the folder on the calling thread; when that fails,
+/// what could not be written is kept as before.
 /// An entry can be read and decrypted ahead on the writer's thread, so that the Get that needs it costs no key derivation.
 /// A change that fails to be written is logged and kept, and its reads still see it; it is tried again with the next change or
 /// flush, in either mode, until it is written or a later change replaces it.

@@ -1,7 +1,6 @@
 #include "Quandrel.Games.Core/Stores/FileLocalStore.h"
 
 #include "Quandrel.Core/IO/QdFile.h"
-#include "Quandrel.Core/Logging/QdLog.h"
 
 namespace Quandrel::Games {
 
@@ -10,10 +9,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto ByteOrderMark = "\xEF\xBB\xBF";
-
-void LogFailure(const std::string& message) {
-    QdLog::GetForTag("LocalStore")->Error(message, std::current_exception());
-}
 
 } // namespace
 
@@ -26,11 +21,7 @@ void FileLocalStore::Delete(const std::string& name) {
 }
 
 void FileLocalStore::DeleteAll() {
-    try {
-        fs::remove_all(dirPath);
-    } catch (const fs::filesystem_error&) {
-        LogFailure("Unable to DeleteAll local files at: " + dirPath.string());
-    }
+    fs::remove_all(dirPath);
 }
 
 std::optional<std::string> FileLocalStore::Get(const std::string& name) {
@@ -42,11 +33,8 @@ bool FileLocalStore::Has(const std::string& name) {
 }
 
 void FileLocalStore::Set(const std::string& name, const std::string& value) {
-    try {
-        fs::create_directories(dirPath);
-    } catch (const fs::filesystem_error&) {
-        LogFailure("Unable to create directory at path: " + dirPath.string());
-    }
+    // The folder goes with everything in it, and comes back with the next entry.
+    fs::create_directories(dirPath);
     QdFile::WriteAllText(dirPath / name, ByteOrderMark + value);
 }
 

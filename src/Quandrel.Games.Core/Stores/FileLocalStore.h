@@ -6,7 +6,7 @@
 
 namespace Quandrel::Games {
 
-/// One text file per entry, all in one folder. Get throws for a missing entry.
+/// One text file per entry, all in one folder. Get throws for a missing entry, and a change that fails throws.
 class FileLocalStore final : public ILocalStore {
 public:
     explicit FileLocalStore(std::filesystem::path dirPath);
