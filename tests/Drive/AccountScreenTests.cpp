@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -150,9 +151,36 @@ TEST_F(AccountScreenTest, TheProfileTellsTheBackupsAgeUntilTheAccountMustSignInA
     EXPECT_TRUE(Runs(game, "see Please sign in again!; tap google; await Account_SignInScreen"));
 }
 
+/// Presses on the control and slides off it, which taps nothing.
+bool PressOnly(HeadlessGame& game, std::string_view name) {
+    const Engine::Vector2 at = VisibleControlsNamed(name).at(0).Rect.Center();
+    return Runs(game, "drag " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + std::to_string(at.x) + " " +
+                          std::to_string(at.y + 200));
+}
+
+int ObjectsIn(const Engine::SceneObject& object) {
+    int count = 1;
+    for (const Ref<Engine::SceneObject>& child : object.Children()) {
+        count += ObjectsIn(*child);
+    }
+    return count;
+}
+
+/// The objects that each page of the settings holds, by its name, as far as it has been made.
+std::map<std::string, int> SettingsPageSizes() {
+    std::map<std::string, int> sizes;
+    for (const Ref<Engine::SceneObject>& page : VisibleControlsNamed("Main").at(0).Object->Parent()->Children()) {
+        if (page->Name().starts_with("Account") || page->Name() == "Languages" || page->Name() == "Legal") {
+            sizes[page->Name()] = ObjectsIn(*page);
+        }
+    }
+    return sizes;
+}
+
 TEST(SettingsPages, APageMadeAsItIsFirstShownTakesItsPlaceAmongThePages) {
     HeadlessGame game({.Profile = "tests/Journeys/Profiles/mid-game.json"});
-    ASSERT_TRUE(Runs(game, "await HomeScreen; tap SettingsButton; await SettingsScreen; wait 1"));
+    // Before the pages are made ahead.
+    ASSERT_TRUE(Runs(game, "await HomeScreen; tap SettingsButton; await SettingsScreen"));
     const Ref<Engine::SceneObject> pages(VisibleControlsNamed("Main").at(0).Object->Parent());
     const auto shown = [&] {
         std::vector<std::string> names;
@@ -191,7 +219,7 @@ TEST(SettingsPages, APageMadeAsItIsFirstShownTakesItsPlaceAmongThePages) {
 
 TEST(SettingsPages, APageIsMadeAsItsButtonIsPressedAndShownOnlyByTheTap) {
     HeadlessGame game({.Profile = "tests/Journeys/Profiles/mid-game.json"});
-    ASSERT_TRUE(Runs(game, "await HomeScreen; tap SettingsButton; await SettingsScreen; wait 1"));
+    ASSERT_TRUE(Runs(game, "await HomeScreen; tap SettingsButton; await SettingsScreen"));
     const Ref<Engine::SceneObject> pages(VisibleControlsNamed("Main").at(0).Object->Parent());
     const auto made = [&](std::string_view name) {
         return std::ranges::any_of(pages->Children(),
@@ -199,9 +227,7 @@ TEST(SettingsPages, APageIsMadeAsItsButtonIsPressedAndShownOnlyByTheTap) {
     };
 
     // A press that slides off the button taps nothing, but has made the page.
-    const Engine::Vector2 language = VisibleControlsNamed("languageBtn").at(0).Rect.Center();
-    ASSERT_TRUE(Runs(game, "drag " + std::to_string(language.x) + " " + std::to_string(language.y) + " " +
-                               std::to_string(language.x) + " " + std::to_string(language.y + 200) + "; wait 0.5"));
+    ASSERT_TRUE(PressOnly(game, "languageBtn"));
     EXPECT_TRUE(made("Languages"));
     EXPECT_FALSE(made("Legal"));
     EXPECT_THAT(VisibleControlsNamed("Main"), testing::SizeIs(1));
@@ -213,6 +239,33 @@ TEST(SettingsPages, APageIsMadeAsItsButtonIsPressedAndShownOnlyByTheTap) {
     EXPECT_EQ(std::ranges::count_if(pages->Children(),
                                     [](const Ref<Engine::SceneObject>& page) { return page->Name() == "Languages"; }),
               1);
+}
+
+TEST(SettingsPages, ThePagesAreMadeWholeAndHiddenWhileThePopupStandsOpenSoThatAPressMakesNothing) {
+    const char* const buttons[] = {"accountBtn", "languageBtn", "legalBtn"};
+    // Each page made whole by the press on its button, before any is made ahead.
+    const std::map<std::string, int> whole = [&] {
+        HeadlessGame pressed({.Profile = "tests/Journeys/Profiles/mid-game.json"});
+        EXPECT_TRUE(Runs(pressed, "await HomeScreen; tap SettingsButton; await SettingsScreen"));
+        for (const char* button : buttons) {
+            EXPECT_TRUE(PressOnly(pressed, button));
+        }
+        return SettingsPageSizes();
+    }();
+    ASSERT_THAT(whole, testing::SizeIs(3));
+
+    HeadlessGame standing({.Profile = "tests/Journeys/Profiles/mid-game.json"});
+    ASSERT_TRUE(Runs(standing, "await HomeScreen; tap SettingsButton; await SettingsScreen; wait 5"));
+    EXPECT_EQ(SettingsPageSizes(), whole);
+    EXPECT_THAT(VisibleControlsNamed("Main"), testing::SizeIs(1));
+    for (const char* page : {"Account_NotSignedIn", "Languages", "Legal"}) {
+        EXPECT_THAT(VisibleControlsNamed(page), testing::IsEmpty()) << page;
+    }
+    for (const char* button : buttons) {
+        ASSERT_TRUE(PressOnly(standing, button));
+    }
+    EXPECT_EQ(SettingsPageSizes(), whole);
+    EXPECT_TRUE(Runs(standing, "tap languageBtn; see The game restarts in the one you pick.; clean"));
 }
 
 TEST(SettingsPages, AnAccountRowMakesItsDisconnectButtonOnceItsProviderIsSignedInAndInItsPlaceAmongTheButtons) {

@@ -26,10 +26,13 @@ void AccountContent_NotSignedIn::ShowSignedInWith(AuthProvider provider) {
     }
 }
 
-void AccountContent_NotSignedIn::Build(const SettingsModel& model) {
-    const bool hasApple = model.IsApplePlatform;
+bool AccountContent_NotSignedIn::MakePart(int part, const SettingsModel& model) {
+    if (part == 0) {
+        Create_Frame(SettingsPage::Account, atlas.Scene_Account());
+        return true;
+    }
 
-    Create_Frame(SettingsPage::Account, atlas.Scene_Account());
+    const bool hasApple = model.IsApplePlatform;
     panel = Create_ContentPanel(hasApple ? 194 : 133);
 
     if (hasApple) {
@@ -53,6 +56,7 @@ void AccountContent_NotSignedIn::Build(const SettingsModel& model) {
                           .Sprites = atlas.Button_Red()});
 
     ShowSignedInWith(model.SignedInWith);
+    return false;
 }
 
 void AccountContent_NotSignedIn::Create_Row(const Ref<Control>& panel, const Locale& locale, const RowArgs& args) {
@@ -65,6 +69,16 @@ void AccountContent_NotSignedIn::Create_Row(const Ref<Control>& panel, const Loc
     rows.push_back({.Args = args, .SignIn = signIn, .Disconnect = nullptr});
 }
 
+Label::CreateArgs AccountContent_NotSignedIn::DisconnectLabel() {
+    return {.Text = Texts().Get("screens.settings.account_notSignedIn.disconnect"),
+            .QdStyle = VtxLabelStyles::DisplayXS(),
+            .CharacterSpacing = 0,
+            .Color = QdColor::FromHex("242424"),
+            .Face = {0},
+            .HorizontalAlignment = HorizontalTextAlignment::Center,
+            .VerticalAlignment = VerticalTextAlignment::Middle};
+}
+
 Ref<Control> AccountContent_NotSignedIn::Create_DisconnectButton(const Row& row) {
     const RowArgs& args = row.Args;
     const auto button = Image::Create({.Control = {.Parent = panel,
@@ -74,14 +88,9 @@ Ref<Control> AccountContent_NotSignedIn::Create_DisconnectButton(const Row& row)
                                        .Interactable = true,
                                        .Material = commonMat,
                                        .Sprite = args.DisconnectSprite});
-    Label::Create({.Control = {.Parent = button, .Layout = StretchMiddle().Rect(45, 0.5f, 12, 31), .Name = "text"},
-                   .Text = Texts().Get("screens.settings.account_notSignedIn.disconnect"),
-                   .QdStyle = VtxLabelStyles::DisplayXS(),
-                   .CharacterSpacing = 0,
-                   .Color = QdColor::FromHex("242424"),
-                   .Face = {0},
-                   .HorizontalAlignment = HorizontalTextAlignment::Center,
-                   .VerticalAlignment = VerticalTextAlignment::Middle});
+    Label::CreateArgs text = DisconnectLabel();
+    text.Control = {.Parent = button, .Layout = StretchMiddle().Rect(45, 0.5f, 12, 31), .Name = "text"};
+    Label::Create(text);
 
     SwellOnTap(button);
     button->Tapped().Add(this, args.OnDisconnect);

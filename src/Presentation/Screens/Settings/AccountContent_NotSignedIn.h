@@ -12,6 +12,8 @@ class AccountContent_NotSignedIn final : public SubSettingsContent {
 public:
     /// That provider can be disconnected and the other is out of reach; with none, both offer to sign in.
     void ShowSignedInWith(AuthProvider provider);
+    /// The text of a disconnect button as it is made, but for its place: to shape it before a sign-in makes the button.
+    static Label::CreateArgs DisconnectLabel();
 
 private:
     struct RowArgs {
@@ -28,7 +30,8 @@ private:
         Ref<Control> Disconnect; ///< Made when first shown: most players never sign in.
     };
 
-    void Build(const SettingsModel& model) override;
+    /// Its frame, then its rows and the delete button.
+    bool MakePart(int part, const SettingsModel& model) override;
     void Create_Row(const Ref<Control>& panel, const Locale& locale, const RowArgs& args);
     /// Just after the row's sign-in button, where it is drawn in the place of that button.
     Ref<Control> Create_DisconnectButton(const Row& row);

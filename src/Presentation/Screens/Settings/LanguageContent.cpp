@@ -4,15 +4,30 @@
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Settings/SettingsPresenter.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
 namespace Quandrel::Games::Vtx::Screens::Settings {
 
 namespace {
 
 const auto& atlas = Atlases::Settings::Instance;
 
+/// About a frame's worth of making.
+constexpr std::size_t ButtonsAPart = 4;
+
 } // namespace
 
-void LanguageContent::Build(const SettingsModel& model) {
+bool LanguageContent::MakePart(int part, const SettingsModel& model) {
+    if (part == 0) {
+        Create_Frame(SettingsPage::Language, atlas.Scene_Language());
+        return true;
+    }
+    if (!panel) {
+        panel = Create_ContentPanel(250);
+    }
+
     const Language languages[] = {
         {"englishGB", Locale::EnglishGB, atlas.Language_en_gb()},
         {"englishUS", Locale::EnglishUS, atlas.Language_en_us()},
@@ -26,14 +41,16 @@ void LanguageContent::Build(const SettingsModel& model) {
         {"japanese", Locale::Japanese, atlas.Language_ja()},
     };
 
-    Create_Frame(SettingsPage::Language, atlas.Scene_Language());
-    const auto panel = Create_ContentPanel(250);
-    for (int index = 0; const Language& language : languages) {
-        Create_LanguageButton(panel, language, index++, language.Locale == model.SelectedLocale);
+    const std::size_t first = static_cast<std::size_t>(part - 1) * ButtonsAPart;
+    const std::size_t end = std::min(first + ButtonsAPart, std::size(languages));
+    for (std::size_t index = first; index < end; ++index) {
+        const Language& language = languages[index];
+        Create_LanguageButton(language, static_cast<int>(index), language.Locale == model.SelectedLocale);
     }
+    return end < std::size(languages);
 }
 
-void LanguageContent::Create_LanguageButton(const Ref<Control>& panel, const Language& language, int index, bool isCurrent) {
+void LanguageContent::Create_LanguageButton(const Language& language, int index, bool isCurrent) {
     const int row = index / 2;
     const float x = index % 2 == 0 ? -84 : 84;
 

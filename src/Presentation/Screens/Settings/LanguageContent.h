@@ -12,8 +12,11 @@ class LanguageContent final : public SubSettingsContent {
         Sprite Lettering;
     };
 
-    void Build(const SettingsModel& model) override;
-    void Create_LanguageButton(const Ref<Control>& panel, const Language& language, int index, bool isCurrent);
+    /// Its frame, then its buttons a few at a time.
+    bool MakePart(int part, const SettingsModel& model) override;
+    void Create_LanguageButton(const Language& language, int index, bool isCurrent);
+
+    Ref<Control> panel;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Settings

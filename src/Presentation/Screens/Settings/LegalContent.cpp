@@ -5,8 +5,11 @@
 
 namespace Quandrel::Games::Vtx::Screens::Settings {
 
-void LegalContent::Build(const SettingsModel& model) {
-    Create_Frame(SettingsPage::Legal, Atlases::Settings::Instance.Scene_Legal());
+bool LegalContent::MakePart(int part, const SettingsModel& model) {
+    if (part == 0) {
+        Create_Frame(SettingsPage::Legal, Atlases::Settings::Instance.Scene_Legal());
+        return true;
+    }
 
     const auto panel = Create_ContentPanel(model.ShowAdsConsentButton ? 147 : 89);
     Create_Button(panel, {"privacy", "screens.settings.legal.privacy", -25, {presenter, &SettingsPresenter::PrivacyRequested}});
@@ -17,6 +20,7 @@ void LegalContent::Build(const SettingsModel& model) {
         // The dialog comes in the frame of the tap, which then has only to show it.
         button->TouchStarted().Add(button, {presenter, &SettingsPresenter::AdSettingsPressed});
     }
+    return false;
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::Settings

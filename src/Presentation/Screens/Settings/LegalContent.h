@@ -6,7 +6,8 @@ namespace Quandrel::Games::Vtx::Screens::Settings {
 
 /// The privacy policy and, where consent must be asked, the advert settings.
 class LegalContent final : public SubSettingsContent {
-    void Build(const SettingsModel& model) override;
+    /// Its frame, then its buttons.
+    bool MakePart(int part, const SettingsModel& model) override;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Settings

@@ -14,10 +14,11 @@ const auto& atlas = Atlases::Settings::Instance;
 
 } // namespace
 
-void MainContent::Build(const SettingsModel& model) {
+bool MainContent::MakePart(int /*part*/, const SettingsModel& model) {
     Create_TopPanel(model);
     Create_MidPanel();
     Create_BotPanel(model);
+    return false;
 }
 
 void MainContent::Create_TopPanel(const SettingsModel& model) {

@@ -17,7 +17,8 @@ class MainContent final : public SettingsContent {
         Callback<void(bool)> OnChanged;
     };
 
-    void Build(const SettingsModel& model) override;
+    /// All of it: the popup shows it as it opens.
+    bool MakePart(int part, const SettingsModel& model) override;
     void Create_TopPanel(const SettingsModel& model);
     void Create_Switch(const Ref<Control>& panel, const SwitchArgs& args);
     void Create_MidPanel();

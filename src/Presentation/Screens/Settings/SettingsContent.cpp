@@ -17,6 +17,14 @@ Layout Band(float posY, float height) {
 
 } // namespace
 
+bool SettingsContent::MakeNextPart(const SettingsModel& model) {
+    if (isMade) {
+        return false;
+    }
+    isMade = !MakePart(partsMade++, model);
+    return true;
+}
+
 Ref<Button> SettingsContent::Create_Button(const Ref<Control>& container, const ButtonArgs& args) const {
     auto button = Button::Create(
         {.Control = {.Parent = container, .Layout = TopCenter().Offset(0, args.PosY).Size(190, 43), .Name = args.Name + "Btn"},

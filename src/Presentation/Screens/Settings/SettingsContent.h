@@ -24,14 +24,29 @@ public:
         Ref<SettingsPresenter> Presenter;
     };
 
+    /// The page, made whole.
     template <std::derived_from<SettingsContent> T>
     static Ref<T> Create(const CreateArgs& args, const SettingsModel& model) {
+        Ref<T> content = CreateUnmade<T>(args);
+        content->MakeRest(model);
+        return content;
+    }
+
+    /// The page with none of its parts made yet, to be made a part a frame while it is hidden.
+    template <std::derived_from<SettingsContent> T>
+    static Ref<T> CreateUnmade(const CreateArgs& args) {
         Ref<T> content = Control::Create<T>(args.Control);
         SettingsContent& page = *content;
         page.commonMat = args.Material;
         page.presenter = args.Presenter;
-        page.Build(model);
         return content;
+    }
+
+    /// Makes the page's next part: whether one was left to make.
+    bool MakeNextPart(const SettingsModel& model);
+    void MakeRest(const SettingsModel& model) {
+        while (MakeNextPart(model)) {
+        }
     }
 
 protected:
@@ -47,7 +62,8 @@ protected:
         std::optional<SettingsPage> Opens = std::nullopt;
     };
 
-    virtual void Build(const SettingsModel& model) = 0;
+    /// Makes one part of the page, a frame's worth, the first being 0: whether any is left after it.
+    virtual bool MakePart(int part, const SettingsModel& model) = 0;
 
     Ref<Button> Create_Button(const Ref<Control>& container, const ButtonArgs& args) const;
 
@@ -57,6 +73,10 @@ protected:
 
     Ref<QdMaterial> commonMat;
     Held<Ref<SettingsPresenter>> presenter{this};
+
+private:
+    int partsMade = 0;
+    bool isMade = false;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Settings

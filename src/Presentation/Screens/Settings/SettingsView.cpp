@@ -10,6 +10,7 @@
 #include "Presentation/Screens/Settings/SettingsPresenter.h"
 #include "Presentation/Screens/Settings/SubSettingsContent.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::Settings {
@@ -21,6 +22,8 @@ const auto& atlas = Atlases::Settings::Instance;
 constexpr float MusicFadeTime = 5; // seconds
 /// A quarter of a second: those of the popup's arrival, or of a page's, have more to draw.
 constexpr int FramesBeforeShaping = 15;
+
+constexpr SettingsPage LaterPages[] = {SettingsPage::Account, SettingsPage::Language, SettingsPage::Legal};
 
 } // namespace
 
@@ -36,17 +39,25 @@ Task<> SettingsView::BuildOverFrames() {
 }
 
 Task<> SettingsView::OnOpen(bool /*animate*/) {
-    ShapeLaterPagesTexts();
+    ReadyLaterPages();
     return Task<>::CompletedTask();
 }
 
-IPromise<> SettingsView::ShapeLaterPagesTexts() {
+IPromise<> SettingsView::ReadyLaterPages() {
     co_await WaitForFrames(FramesBeforeShaping);
-    for (const SettingsPage page : {SettingsPage::Account, SettingsPage::Language, SettingsPage::Legal}) {
+    for (const SettingsPage page : LaterPages) {
         for (const Label::CreateArgs& label : SubSettingsContent::FrameLabels(page)) {
             co_await ShapeTextOverFrames(label);
         }
     }
+    // A sign-in makes it on the account page.
+    co_await ShapeTextOverFrames(AccountContent_NotSignedIn::DisconnectLabel());
+
+    co_await ReadyOverFrames(1, {this, &SettingsView::MakeNextPagePart});
+}
+
+bool SettingsView::MakeNextPagePart() {
+    return std::ranges::any_of(LaterPages, [this](SettingsPage page) { return PageOf(page)->MakeNextPart(*model); });
 }
 
 void SettingsView::CreateHeader() {
@@ -88,13 +99,19 @@ SettingsContent::CreateArgs SettingsView::PageArgs(const char* name, int place) 
 template <std::derived_from<SettingsContent> T>
 const Ref<T>& SettingsView::Page(Ref<T>& page, const char* name, int place) {
     if (!page) {
-        page = SettingsContent::Create<T>(PageArgs(name, place), *model);
+        page = SettingsContent::CreateUnmade<T>(PageArgs(name, place));
         page->Disable();
     }
     return page;
 }
 
-Ref<Control> SettingsView::PageOf(SettingsPage page) {
+Ref<SettingsContent> SettingsView::Made(SettingsPage page) {
+    Ref<SettingsContent> content = PageOf(page);
+    content->MakeRest(*model);
+    return content;
+}
+
+Ref<SettingsContent> SettingsView::PageOf(SettingsPage page) {
     switch (page) {
     case SettingsPage::Main: return mainContent;
     case SettingsPage::Account: return Page(accountContent_NotSignedIn, AccountPage, 1);
@@ -106,7 +123,7 @@ Ref<Control> SettingsView::PageOf(SettingsPage page) {
 
 void SettingsView::SwitchTo(SettingsPage page) {
     curContent->Disable();
-    curContent = PageOf(page);
+    curContent = Made(page);
     curContent->Enable();
     if (page == SettingsPage::Legal && model->ShowAdsConsentButton) {
         // A part of the ad settings' dialog a frame, so that neither the press on its button nor the tap, in whose frame

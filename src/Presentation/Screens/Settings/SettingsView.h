@@ -12,12 +12,13 @@ class SettingsPresenter;
 class LanguageContent;
 class LegalContent;
 
-/// The frame of the settings popup, and the four pages that take turns in it. A page other than the first is made when it is
-/// first needed, as its button is pressed or else when it is shown: most visits show one or none of them.
+/// The frame of the settings popup, and the four pages that take turns in it. A page other than the first is made a part a
+/// frame, hidden, in the quiet frames after the popup has opened, or what is left of it when it is first needed, as its button
+/// is pressed or else when it is shown.
 class SettingsView final : public PopupViewOf<SettingsModel, SettingsPresenter> {
 public:
     void SwitchTo(SettingsPage page);
-    void Prepare(SettingsPage page) { PageOf(page); }
+    void Prepare(SettingsPage page) { Made(page); }
 
     void SignInSucceeded(AuthProvider provider) { ShowSignedInWith(provider); }
     void DisconnectSucceeded() { ShowSignedInWith(AuthProvider::None); }
@@ -30,20 +31,25 @@ private:
 
     Task<> BuildOverFrames() override;
     Task<> OnOpen(bool animate) override;
-    /// In the frames after the popup has opened, which have little to do, a few words of their texts each: the pages are
-    /// made only as their buttons are pressed, and shaping their words for the first time was most of the making.
-    IPromise<> ShapeLaterPagesTexts();
+    /// In the frames after the popup has opened, which have little to do: a few words of the later pages' texts each, then
+    /// a part of a page each, so that the press on a page's button does not have to make it. Their meshes are left to the
+    /// tap that shows one: glyphs written ahead for a page that is not shown next are taken back at some cost.
+    IPromise<> ReadyLaterPages();
+    /// Whether a part was left to make.
+    bool MakeNextPagePart();
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;
 
     /// Its place is among the pages, which keep their order whichever are made first.
     SettingsContent::CreateArgs PageArgs(const char* name, int place) const;
-    /// The page, made if it has not been shown yet.
+    /// The page, as far as it has been made.
     template <std::derived_from<SettingsContent> T>
     const Ref<T>& Page(Ref<T>& page, const char* name, int place);
-    /// The page, made if it has not been shown yet.
-    Ref<Control> PageOf(SettingsPage page);
+    /// The page, as far as it has been made.
+    Ref<SettingsContent> PageOf(SettingsPage page);
+    /// The page, made whole.
+    Ref<SettingsContent> Made(SettingsPage page);
     void ShowSignedInWith(AuthProvider provider);
 
     Ref<QdMaterial> commonMat;
@@ -52,8 +58,8 @@ private:
     Ref<AccountContent_NotSignedIn> accountContent_NotSignedIn;
     Ref<LanguageContent> languageContent;
     Ref<LegalContent> legalContent;
-    Ref<Control> mainContent;
-    Ref<Control> curContent;
+    Ref<SettingsContent> mainContent;
+    Ref<SettingsContent> curContent;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Settings
