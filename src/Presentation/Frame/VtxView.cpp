@@ -105,10 +105,10 @@ std::size_t ShapeOrLayOut(Engine::Graphic& graphic) {
     return WorkOfLayingOutAGlyph * text.Layout().Glyphs.size();
 }
 
-/// A text that is not filled ahead for want of glyphs has them placed ahead in the atlas.
-std::size_t FillOrPlaceGlyphs(Engine::Graphic& graphic) {
+/// A text that is not filled ahead for want of glyphs has them placed ahead in the atlas, if `placingGlyphs`.
+std::size_t FillOrPlaceGlyphs(Engine::Graphic& graphic, bool placingGlyphs) {
     const std::size_t filled = graphic.FillAhead();
-    auto* const text = dynamic_cast<Engine::TextGraphic*>(&graphic);
+    auto* const text = placingGlyphs ? dynamic_cast<Engine::TextGraphic*>(&graphic) : nullptr;
     return text && graphic.MeshIsStale() ? WorkOfPlacingAGlyph * text->PlaceGlyphsAhead().value_or(0) : filled;
 }
 
@@ -148,7 +148,7 @@ Task<> VtxView::BuildThenPrepareToDraw(bool writingGlyphs) {
     PrepareToDraw({}, writingGlyphs);
 }
 
-IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part) {
+IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part, bool placingGlyphs) {
     co_await WaitForNextFrame();
     std::vector<Weak<Engine::Graphic>> hidden;
     GatherHiddenGraphics(part ? *part : Owner(), false, hidden);
@@ -162,7 +162,7 @@ IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part) {
             } else if (LaysOutFirst(*graphic)) {
                 work += WorkOfAGraphic + ShapeOrLayOut(*graphic); // and filled once there is room
             } else {
-                work += WorkOfAGraphic + FillOrPlaceGlyphs(*graphic);
+                work += WorkOfAGraphic + FillOrPlaceGlyphs(*graphic, placingGlyphs);
                 ++next;
             }
         }

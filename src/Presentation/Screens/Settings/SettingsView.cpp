@@ -54,6 +54,7 @@ IPromise<> SettingsView::ReadyLaterPages() {
     co_await ShapeTextOverFrames(AccountContent_NotSignedIn::DisconnectLabel());
 
     co_await ReadyOverFrames(1, {this, &SettingsView::MakeNextPagePart});
+    co_await FillHiddenMeshes(Ref(&pages->Owner()), /*placingGlyphs=*/false);
 }
 
 bool SettingsView::MakeNextPagePart() {

@@ -32,8 +32,8 @@ private:
     Task<> BuildOverFrames() override;
     Task<> OnOpen(bool animate) override;
     /// In the frames after the popup has opened, which have little to do: a few words of the later pages' texts each, then
-    /// a part of a page each, so that the press on a page's button does not have to make it. Their meshes are left to the
-    /// tap that shows one: glyphs written ahead for a page that is not shown next are taken back at some cost.
+    /// a part of a page each, so that the press on a page's button does not have to make it, and then their meshes, so that
+    /// the tap that shows a page has less to draw for the first time.
     IPromise<> ReadyLaterPages();
     /// Whether a part was left to make.
     bool MakeNextPagePart();
