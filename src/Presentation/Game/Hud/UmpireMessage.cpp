@@ -249,10 +249,7 @@ IPromise<> UmpireMessage::SlideIn(AnimatedControl line, float delay, bool withDr
         MoveOffScreenRight(line.Control, 40);
     }
     if (line.Control == score) {
-        score->Wait(0.2f).Then([this] {
-            score->UpdateScore();
-            score->ShowServeIndicator();
-        });
+        score->Reveal(0.2f);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Presentation/Game/Hud/UmpireScore.h"
 
+#include "Engine/Text/GlyphAtlas.h"
 #include "Presentation/Atlases/Match.h"
 #include "Presentation/Gui.h"
 
@@ -18,13 +19,25 @@ float NudgeFor(const Nudges& nudges, int score) {
     return score >= 0 && score < std::ssize(nudges) ? nudges[score] : 0;
 }
 
+Label::CreateArgs LabelArgs(const ControlArgs& control, const Text& text, TextAlignment alignment) {
+    return {.Control = control,
+            .Text = text,
+            .QdStyle = VtxLabelStyles::UmpireL(),
+            .Alignment = alignment,
+            .OverflowMode = TextOverflowMode::Overflow,
+            .Width = 100};
+}
+
 Ref<Label> CreateLabel(const ControlArgs& control, const Text& text, TextAlignment alignment) {
-    return Label::Create({.Control = control,
-                          .Text = text,
-                          .QdStyle = VtxLabelStyles::UmpireL(),
-                          .Alignment = alignment,
-                          .OverflowMode = TextOverflowMode::Overflow,
-                          .Width = 100});
+    return Label::Create(LabelArgs(control, text, alignment));
+}
+
+/// Lays out the winner's new score in its label's rectangle, among the recent texts, for the label to find as it is given it,
+/// and writes the glyphs that it lacks into the atlas where they will stand.
+void PrepareNewScore(const Ref<Label>& label, int score) {
+    const Label::PreparedText prepared =
+        Label::PrepareText(LabelArgs({}, Text(score), label->Alignment()), label->Transform().Rectangle());
+    Engine::GlyphAtlas::Shared().PlaceAhead(*prepared.Layout);
 }
 
 } // namespace
@@ -58,11 +71,34 @@ Engine::Bounds UmpireScore::Bounds() const {
     return BoundsHelpers::CreateFrom(std::array<const IBounded*, 2>{lblPlayer1.Get(), lblPlayer2.Get()}, Engine::Vector2(20, 0));
 }
 
-void UmpireScore::UpdateScore() {
+IPromise<> UmpireScore::Reveal(float delay) {
+    const IPromise<> waited = Wait(delay);
+    // The frames before show the score as they showed it: one lays out the new score, the next loads its sound.
     if (point.PointWinner == 1) {
-        Highlight(lblPlayer1, point.P1Score, AudioClipLibrary().Match_Point_Win());
+        PrepareNewScore(lblPlayer1, point.P1Score);
     } else if (point.PointWinner == 2) {
-        Highlight(lblPlayer2, point.P2Score, AudioClipLibrary().Match_Point_Lose());
+        PrepareNewScore(lblPlayer2, point.P2Score);
+    }
+    co_await WaitForNextFrame();
+    const Ref<QdAudioClip> sound = PointSound();
+    co_await waited;
+
+    UpdateScore(sound);
+    ShowServeIndicator();
+}
+
+Ref<QdAudioClip> UmpireScore::PointSound() const {
+    if (point.PointWinner == 1) {
+        return AudioClipLibrary().Match_Point_Win();
+    }
+    return point.PointWinner == 2 ? AudioClipLibrary().Match_Point_Lose() : nullptr;
+}
+
+void UmpireScore::UpdateScore(const Ref<QdAudioClip>& sound) {
+    if (point.PointWinner == 1) {
+        Highlight(lblPlayer1, point.P1Score, sound);
+    } else if (point.PointWinner == 2) {
+        Highlight(lblPlayer2, point.P2Score, sound);
     }
 }
 

@@ -10,7 +10,7 @@ class QdMaterial;
 
 namespace Quandrel::Games::Vtx {
 
-/// The score line of an announcement. It shows the score before the point, until `UpdateScore`.
+/// The score line of an announcement. It shows the score before the point, until `Reveal`.
 class UmpireScore final : public VtxControl {
 public:
     struct Point {
@@ -24,10 +24,14 @@ public:
 
     Engine::Bounds Bounds() const override;
 
-    void UpdateScore();
-    void ShowServeIndicator();
+    /// Shows the score after the point, and where the next serve is from, once `delay` has passed: the frames before it
+    /// make ready what that frame shows and plays. Fulfilled as it shows them.
+    IPromise<> Reveal(float delay);
 
 private:
+    Ref<QdAudioClip> PointSound() const;
+    void UpdateScore(const Ref<QdAudioClip>& sound);
+    void ShowServeIndicator();
     void Build(const Ref<QdMaterial>& material);
     void Highlight(const Ref<Label>& label, int score, const Ref<QdAudioClip>& sound);
 
