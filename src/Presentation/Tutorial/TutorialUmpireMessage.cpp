@@ -27,7 +27,7 @@ public:
         co_await Wait(1);
 
         imgHalfTone->ScaleTo(0.3f, {.x = 0}, {.Easing = Ease::InSext});
-        co_await AnimateOutControls();
+        co_await AnimateOutControls(AudioClipLibrary().Common_HalftoneOut());
         co_await AnimateInWipe();
         co_await IPromise<>(waitForCoach);
         onWiped();

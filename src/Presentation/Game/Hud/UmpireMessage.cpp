@@ -210,10 +210,14 @@ IPromise<> UmpireMessage::AnimateIn() {
     sfxAnimateIn->Play();
     AnimateInHalftone(true);
     co_await AnimateInControls(true);
-    co_await Wait(1);
+    const IPromise<> shown = Wait(1);
+    // Halfway through, away from the frames in which the lines arrive and the score changes.
+    co_await Wait(0.5f);
+    const Ref<QdAudioClip> sfxAnimateOut = AudioClipLibrary().Common_HalftoneOut();
+    co_await shown;
 
     AnimateInWipe().Then([this] { onWiped(); });
-    co_await AnimateOutControls();
+    co_await AnimateOutControls(sfxAnimateOut);
     co_await Promise<>::All(AnimateOutHalftone(), AnimateOutWipe(0.11f));
 }
 
@@ -253,8 +257,8 @@ IPromise<> UmpireMessage::SlideIn(AnimatedControl line, float delay, bool withDr
     }
 }
 
-IPromise<> UmpireMessage::AnimateOutControls() {
-    PlayAudioClip(AudioClipLibrary().Common_HalftoneOut(), {.Volume = 0.3f});
+IPromise<> UmpireMessage::AnimateOutControls(const Ref<QdAudioClip>& sound) {
+    PlayAudioClip(sound, {.Volume = 0.3f});
 
     std::vector<IPromise<>> exits;
     for (const AnimatedControl& line : animatedControls) {

@@ -41,7 +41,8 @@ protected:
     void Prepare();
     void AnimateInHalftone(bool withDrift);
     IPromise<> AnimateInControls(bool withDrift);
-    IPromise<> AnimateOutControls();
+    /// Plays `sound`, loaded in a quiet frame before, as the lines leave.
+    IPromise<> AnimateOutControls(const Ref<QdAudioClip>& sound);
     IPromise<> AnimateOutHalftone();
 
     // Without a wipe these are fulfilled at once.
