@@ -65,6 +65,11 @@ std::size_t FreeingBudget(const FrameWork& work, bool lastFramePutItOff) {
     return IsHeavy(work) && !lastFramePutItOff ? 0 : FreedPerFrame;
 }
 
+/// How many ended objects a frame lets go of, once what could reach them has ended with the frame that destroyed them: a
+/// screen of a thousand objects goes over the eight frames after it, each paying about twice what its freeing costs. A
+/// count and not a time, like the freeing's.
+constexpr std::size_t LetGoPerFrame = 128;
+
 /// How long a screen draws nothing before it is at rest: a pause in an animation is shorter.
 constexpr float SecondsToRest = 1;
 
@@ -228,7 +233,7 @@ void Runtime::RunPhases(float deltaTime) {
     scene.RunPhase(FramePhase::Frame, deltaTime);
     scene.RunRoutines();
     scene.RunPhase(FramePhase::LateFrame, deltaTime);
-    scene.FinishDestruction();
+    scene.FinishDestruction(LetGoPerFrame);
 }
 
 void Runtime::NoteRest(float undrawnSeconds) {

@@ -58,10 +58,11 @@ protected:
         slowness->Delay = delay;
         screen.Lock()->Destroy();
         std::vector<std::size_t> left;
+        // The frame that tears it down leaves nothing to free yet: it lets go of none of it.
         do {
             Step();
             left.push_back(PostponedFreesLeft());
-        } while (left.back() > 0 && left.size() < 1000);
+        } while ((left.back() > 0 || left.size() == 1) && left.size() < 1000);
         slowness->Delay = {};
         return left;
     }

@@ -3,6 +3,7 @@
 #include "Drive/Champion.h"
 #include "Drive/Command.h"
 #include "Drive/ControlTree.h"
+#include "Engine/Scene/Scene.h"
 #include "Presentation/Frame/Screen.h"
 #include "Presentation/Frame/ScreenManager.h"
 #include "Quandrel.Core/Lifetime/PostponedFrees.h"
@@ -242,8 +243,9 @@ void Soak::CheckLiveObjects() {
     if (const double seconds = game.TakeLongestFreeing(); seconds > FreeingPatience) {
         throw DriveException("Torn-down objects have stayed to be freed for {:.1f} s on end.", seconds);
     }
-    // The frames at home would free the rest a share at a time. Running frames until it is gone would move the game on by
-    // as many as that takes, which changes with every build's objects, so what is left is freed here at once.
+    // The frames at home would let go of the rest and free it a share at a time. Running frames until it is gone would move
+    // the game on by as many as that takes, which changes with every build's objects, so what is left goes here at once.
+    Engine::Scene::Current().FinishDestruction();
     FreePostponed();
     const std::int64_t live = Object::LiveCount();
     firstLiveObjects = firstLiveObjects.value_or(live);

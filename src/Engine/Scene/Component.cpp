@@ -85,13 +85,21 @@ void Component::RunPhase(FramePhase phase, float deltaTime) {
     }
 }
 
-void Component::FinishDestruction() {
-    if (std::exchange(finished, true)) {
+void Component::End() {
+    if (std::exchange(ended, true)) {
         return;
     }
 
     destroyed = true;
     Console::Guard([this] { OnDestroy(); });
+}
+
+void Component::FinishDestruction() {
+    if (std::exchange(finished, true)) {
+        return;
+    }
+
+    End();
     owner->Detach(*this);
     Retire();
 }

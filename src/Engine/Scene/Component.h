@@ -138,6 +138,9 @@ private:
 
     void RefreshRunning();
     void RunPhase(FramePhase phase, float deltaTime);
+    /// Runs `OnDestroy`, once: what others could reach the component by ends with it.
+    void End();
+    /// Ends the component if it has not ended yet, and lets its object go of it.
     void FinishDestruction();
 
     Ref<SceneObject> owner;
@@ -146,6 +149,7 @@ private:
     bool switchedOn = true;
     bool running = false;
     bool destroyed = false;
+    bool ended = false;
     bool finished = false;
     bool hasStartedRoutines = false;
 };

@@ -51,21 +51,36 @@ void Scene::RunPhase(FramePhase phase, float phaseDeltaTime) {
     }
 }
 
-void Scene::FinishDestruction() {
+void Scene::FinishDestruction(std::size_t mostLetGo) {
+    // Ending an object costs about as much as letting go of one, so those ended count against the room: the frame that ends
+    // a screen lets go of none of it.
+    const std::uint64_t endedBefore = SceneObject::Finishings();
+    std::size_t letGo = 0;
+    const auto hasRoom = [&] { return letGo + (SceneObject::Finishings() - endedBefore) < mostLetGo; };
     // Each step can give the others more to do: a drained object disposes controls, a destroyed control retires its scope.
     do {
         for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
             component->FinishDestruction();
         }
         for (const Ref<SceneObject>& object : std::exchange(doomedObjects, {})) {
-            object->FinishDestruction();
+            // One that ended with an ancestor goes with it.
+            if (!object->ended) {
+                object->End();
+                object->Leave();
+                ended.push_back(object);
+            }
+        }
+        for (; hasRoom() && !ended.empty(); ++letGo) {
+            const Ref<SceneObject> next = std::move(ended.back());
+            ended.pop_back();
+            next->FinishDestruction(ended);
         }
         for (auto& components : listeners) {
             std::erase_if(components, [](const Ref<Component>& component) { return component->IsDestroyed(); });
         }
         routines.Sweep();
         Object::Drain();
-    } while (!doomedComponents.empty() || !doomedObjects.empty());
+    } while (!doomedComponents.empty() || !doomedObjects.empty() || (hasRoom() && !ended.empty()));
 }
 
 void Scene::Clear() {

@@ -4,7 +4,9 @@
 #include "Engine/Scene/SceneObject.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -31,8 +33,11 @@ public:
     void BeginFrame(float frameDeltaTime);
     void RunPhase(FramePhase phase, float phaseDeltaTime);
     void RunRoutines() { routines.Step(frameCount); }
-    /// Removes what has been destroyed, and what that destroys in turn.
-    void FinishDestruction();
+    /// Ends what has been destroyed, and what that destroys in turn: it leaves the tree, and whatever it or its descendants
+    /// listened to or held, their scopes, handlers and routines, lets go of them. Then lets go of the components and children
+    /// of objects that have ended, in this frame or earlier ones, as many as `mostLetGo` less those that it ended: a
+    /// torn-down screen is thousands of them, which the frames after its own share.
+    void FinishDestruction(std::size_t mostLetGo = std::numeric_limits<std::size_t>::max());
     /// Destroys every object at once.
     void Clear();
 
@@ -45,6 +50,8 @@ private:
     RoutineRunner routines;
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
+    /// Ended, out of the tree, and yet to let go of their components and children; the last is next.
+    std::vector<Ref<SceneObject>> ended;
     std::int64_t frameCount = 0;
     float deltaTime = 0;
     double time = 0;

@@ -52,13 +52,13 @@ SceneObject& SceneObject::Root() {
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlace) {
-    if (newParent == parent || finished) {
+    if (newParent == parent || ended) {
         return;
     }
     if (newParent && newParent->IsWithin(*this)) {
         throw std::invalid_argument("Unable to make '" + name + "' a child of itself.");
     }
-    if (newParent && newParent->finished) {
+    if (newParent && newParent->ended) {
         Destroy(); // It shares the fate of the children that came in time.
         return;
     }
@@ -87,7 +87,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlace) {
 }
 
 int SceneObject::SiblingIndex() const {
-    if (finished) {
+    if (ended) {
         return 0;
     }
 
@@ -96,7 +96,7 @@ int SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    if (finished) {
+    if (ended) {
         return;
     }
 
@@ -147,7 +147,7 @@ void SceneObject::Attach(Component& component, Component::Kind& kind) {
     component.OnAttach();
     component.RefreshRunning();
 
-    if (finished) {
+    if (ended) {
         component.Destroy();
     }
 }
@@ -201,20 +201,37 @@ void SceneObject::RectangleChanged() {
     }
 }
 
-void SceneObject::FinishDestruction() {
-    if (finished) {
+void SceneObject::End() {
+    if (ended) {
         return;
     }
-    finished = true;
+    ended = true;
+    destroyed = true;
     ++finishings;
 
     Prefetch(children);
     Prefetch(components);
-    destroyed = true;
-    // Front to back. A finished object's components and children stay in its lists, which hold them, until all have finished,
-    // and then go at once, so that none leaves one by one; the lists' room goes with the object, whose freeing is put off like
-    // the rest of a torn-down scene's. Nothing takes a finished one out of a list, so each is reached by its place without a
-    // reference of its own; a hook may still move a later child elsewhere, which leaves that place as it is.
+    // Front to back, by place: a hook may still move a later child elsewhere, which then stays.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        components[i]->End();
+    }
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        children[i]->End();
+    }
+}
+
+void SceneObject::Leave() {
+    if (parent) {
+        parent->Touch();
+    }
+    std::erase_if(Siblings(), [this](const Ref<SceneObject>& sibling) { return sibling.Get() == this; });
+    parent = nullptr;
+}
+
+void SceneObject::FinishDestruction(std::vector<Ref<SceneObject>>& rest) {
+    Prefetch(components);
+    // The components stay in the list, which holds them, until all have finished, and then go at once, so that none leaves
+    // one by one; the list's room goes with the object, whose freeing is put off like the rest of a torn-down scene's.
     finishingComponents = true;
     for (std::size_t i = 0; i < components.size(); ++i) {
         components[i]->FinishDestruction();
@@ -226,19 +243,13 @@ void SceneObject::FinishDestruction() {
         moreGraphics->clear();
     }
     canvasCount = 0;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        children[i]->FinishDestruction();
+
+    // The first child is handed over last, for a caller that takes the last first.
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        (*child)->parent = nullptr;
+        rest.push_back(std::move(*child));
     }
     children.clear();
-
-    // Whoever asked for the object to finish holds it.
-    if (parent) {
-        parent->Touch();
-    }
-    if (!parent || !parent->finished) {
-        std::erase_if(Siblings(), [this](const Ref<SceneObject>& sibling) { return sibling.Get() == this; });
-    }
-    parent = nullptr;
 }
 
 } // namespace Quandrel::Engine

@@ -156,14 +156,20 @@ private:
     void ForgetGraphic(const Graphic& graphic);
     void RefreshActivity();
     void RectangleChanged();
-    void FinishDestruction();
+    /// At the end of the frame that destroyed it or an ancestor: ends its components and then its children's, front to
+    /// back, so that nothing reaches any of them any more, and leaves its parent.
+    void End();
+    /// Takes the object out of its parent's children, or out of the roots.
+    void Leave();
+    /// Lets go of the components of an object that has ended, and hands its children to `rest`, to be let go of in turn.
+    void FinishDestruction(std::vector<Ref<SceneObject>>& rest);
 
     static inline std::uint32_t touches = 1; ///< The current era; main thread only, as the scene is.
     static inline std::uint64_t finishings = 0;
 
     // What teardown reads lies in the room the base leaves at its end, beside the object's header.
     bool destroyed = false;
-    bool finished : 1 = false;
+    bool ended : 1 = false;
     /// While its components finish, which keeps them in its list until they all have.
     bool finishingComponents : 1 = false;
     /// The era of the last touch of its subtree; a new object is touched. Read by the walks over a canvas only where they

@@ -186,6 +186,35 @@ TEST_F(SceneTest, ComponentsFinishInOrderWithThoseAddedOrDestroyedMeanwhileAndAl
     EXPECT_EQ(Object::LiveCount(), before);
 }
 
+TEST_F(SceneTest, ATornDownScreenEndsWholeInItsFrameAndIsLetGoOfOverTheFramesAfter) {
+    const auto before = Object::LiveCount();
+    {
+        // A screen's worth of rows, more than a frame lets go of.
+        constexpr int Rows = 1000;
+        const auto doomed = SceneObject::Create("doomed", object.Get());
+        for (int row = 0; row < Rows; ++row) {
+            SceneObject::Create("row", doomed.Get())->AddComponent<Recorder>(journal, "row");
+        }
+        const Ref<SceneObject> last = doomed->Children().back();
+
+        doomed->Destroy();
+        EXPECT_EQ(std::ranges::count(Frame(), "row destroyed"), Rows);
+        EXPECT_THAT(object->Children(), testing::IsEmpty());
+        EXPECT_FALSE(last->IsActiveInHierarchy());
+        EXPECT_THAT(last->Components(), testing::SizeIs(1));
+
+        // What comes to an ended object ends in its own frame, and nothing already ended runs again.
+        last->AddComponent<Recorder>(journal, "late");
+        EXPECT_THAT(Frame(), ElementsAre("late destroyed"));
+        Step(60);
+        EXPECT_THAT(journal, testing::IsEmpty());
+        EXPECT_THAT(last->Components(), testing::IsEmpty());
+        EXPECT_THAT(doomed->Children(), testing::IsEmpty());
+    }
+    Step(120);
+    EXPECT_EQ(Object::LiveCount(), before);
+}
+
 TEST_F(SceneTest, KeepsItsGraphicsInTheOrderOfItsComponentsAsTheyComeAndGo) {
     const auto graphicsOf = [](const SceneObject& held) {
         std::vector<const Graphic*> graphics;
