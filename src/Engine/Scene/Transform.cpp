@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <utility>
 
 namespace Quandrel::Engine {
 
@@ -27,8 +28,11 @@ Vector3 Transform::LocalPosition() const {
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
-    depth = position.z;
-    SetAnchoredPosition(Vector2(position) - AnchorPoint());
+    const Vector2 anchored = Vector2(position) - AnchorPoint();
+    const bool deeper = std::exchange(depth, position.z) != position.z;
+    if (std::exchange(anchoredPosition, anchored) != anchored || deeper) {
+        Moved();
+    }
 }
 
 void Transform::SetLocalRotation(Quaternion value) {
@@ -106,8 +110,10 @@ void Transform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void Transform::SetAnchoredPosition(Vector2 position) {
-    anchoredPosition = position;
-    Moved();
+    // A list that is dragged sets its content where it already is in the drag's first frame: nothing below it has moved.
+    if (std::exchange(anchoredPosition, position) != position) {
+        Moved();
+    }
 }
 
 void Transform::SetSizeDelta(Vector2 value) {

@@ -157,5 +157,26 @@ TEST_F(TransformTest, ZeroScalesAreHarmless) {
     EXPECT_EQ(ScreenToLocalPoint(*shrunk, {5, 839}), std::nullopt);
 }
 
+TEST_F(TransformTest, APositionSetWhereItAlreadyIsTouchesNothingAndAnyChangeOfItTouchesTheObject) {
+    const auto parent = AddObject({0, 0, 200, 100});
+    const auto child = SceneObject::Create("child", parent.Get());
+    child->Transform().SetLocalPosition({5, -10, 2});
+    const Vector3 corner = CornerOf(*child, {0, 0});
+
+    const std::pair<const char*, std::function<void()>> sets[] = {
+        {"the same anchored position", [&] { child->Transform().SetAnchoredPosition(child->Transform().AnchoredPosition()); }},
+        {"the same local position", [&] { child->Transform().SetLocalPosition(child->Transform().LocalPosition()); }},
+        {"another depth", [&] { child->Transform().SetLocalPosition(child->Transform().LocalPosition() + Vector3(0, 0, 1)); }},
+        {"another anchored position", [&] { child->Transform().SetAnchoredPosition({6, -10}); }},
+    };
+    for (std::size_t i = 0; i < std::size(sets); ++i) {
+        const std::uint32_t era = SceneObject::BeginTouches();
+        sets[i].second();
+        EXPECT_EQ(child->IsUntouchedSince(era), i < 2) << sets[i].first;
+        EXPECT_EQ(parent->IsUntouchedSince(era), i < 2) << sets[i].first << ", seen from above";
+    }
+    EXPECT_THAT(CornerOf(*child, {0, 0}), IsNear(corner + Vector3(1, 0, 1)));
+}
+
 } // namespace
 } // namespace Quandrel::Engine
