@@ -155,6 +155,24 @@ TEST(CardsShownAgain, LookAsTheyWouldMadeAnewWithTheirOwnTextsAccentAndAnimation
     }
 }
 
+TEST_F(CardTest, ItsTextsAreShapedAheadAFewAtATimeWithoutMakingIt) {
+    int calls = 0;
+    while (cards->ShapeAhead(Purchase())) {
+        ++calls;
+        Step();
+    }
+    EXPECT_GT(calls, 1) << "spread over frames";
+    EXPECT_EQ(CardsAlive(), 0);
+    EXPECT_TRUE(cards->ShapeAhead(Purchase("Simulated consent"))) << "a text that it has not shaped";
+    EXPECT_FALSE(cards->ShapeAhead(Purchase("Simulated consent")));
+
+    const Task<bool> shown = Show();
+    RunFor(0.1f);
+    EXPECT_EQ(CardsAlive(), 1);
+    RunFor(2);
+    EXPECT_TRUE(shown.Result());
+}
+
 TEST(CardsReadied, LookAsTheyWouldMadeAsTheyAreAskedFor) {
     const std::vector<Engine::Bitmap> madeAsAsked = ReadiedCard().Run(0);
     // Half made, made, and made with its texts laid out.

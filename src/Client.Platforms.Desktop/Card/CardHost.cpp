@@ -63,6 +63,19 @@ bool CardHost::Prepare(const CardContent& content, bool makingWhole) {
     return true;
 }
 
+bool CardHost::ShapeAhead(const CardContent& content) {
+    const auto texts = StandInCard::TextsOf(content);
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < texts.size() && characters < CharactersShapedAhead; ++i) {
+        if (shapedAhead[i] != *texts[i]) {
+            StandInCard::ShapeAhead(i, *texts[i]);
+            shapedAhead[i] = *texts[i];
+            characters += texts[i]->size();
+        }
+    }
+    return characters > 0;
+}
+
 Ref<StandInCard> CardHost::CardIn(Engine::SceneObject& parent, const CardContent& content) {
     if (const Ref<StandInCard> card = kept.Lock(); card && !card->IsDisposed()) {
         if (card->IsShown()) {

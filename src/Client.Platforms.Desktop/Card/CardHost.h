@@ -5,6 +5,8 @@
 #include "Quandrel.Core/Async/Task.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace Quandrel::Games::Vtx::Desktop {
@@ -43,7 +45,15 @@ public:
     /// `KeptFor`, as one that ended is.
     bool Prepare(const CardContent& content, bool makingWhole = false);
 
+    /// Shapes the next few of the texts that `Show` would show with this content, those that it has not shaped ahead
+    /// already, without making the card: for frames with other work just before the one that asks for it, as those in which
+    /// the wait box of a purchase is built. False once none is left.
+    bool ShapeAhead(const CardContent& content);
+
 private:
+    /// About how many characters `ShapeAhead` shapes at a time, each text whole.
+    static constexpr std::size_t CharactersShapedAhead = 20;
+
     /// The card put away at the end of the last, shown again with new content if it comes within `KeptFor`: a purchase or an
     /// advert that follows another then finds its controls, materials and meshes made, and those of its texts laid out when
     /// they say the same.
@@ -51,6 +61,8 @@ private:
 
     Weak<Engine::SceneObject> canvas;
     Weak<StandInCard> kept;
+    /// What `ShapeAhead` last shaped for each of the card's texts.
+    std::array<std::string, 4> shapedAhead;
 };
 
 } // namespace Quandrel::Games::Vtx::Desktop

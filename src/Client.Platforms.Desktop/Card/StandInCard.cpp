@@ -45,17 +45,41 @@ Ref<Panel> AddPlate(const Ref<Control>& parent, ControlArgs control, const Plate
 }
 
 /// Empty until the card is presented.
-Ref<Label> AddLettering(const ControlArgs& control, float size, Engine::Color color = White) {
-    return Label::Create({.Control = control,
-                          .Alignment = {HorizontalTextAlignment::Center, VerticalTextAlignment::Capline},
-                          .AutoSizing = true, // A longer word of another language shrinks to the plate rather than past it.
-                          .Color = color,
-                          .FontSize = size,
-                          .FontSizeMax = size,
-                          .FontSizeMin = size / 2,
-                          .ForceFont = Engine::Font::Load("Fonts/Saira-Black SDF"),
-                          .Outline = {Ink, 6},
-                          .Style = FontStyleFlags::Italic | FontStyleFlags::UpperCase});
+Label::CreateArgs Lettering(const ControlArgs& control, float size, Engine::Color color = White) {
+    return {.Control = control,
+            .Alignment = {HorizontalTextAlignment::Center, VerticalTextAlignment::Capline},
+            .AutoSizing = true, // A longer word of another language shrinks to the plate rather than past it.
+            .Color = color,
+            .FontSize = size,
+            .FontSizeMax = size,
+            .FontSizeMin = size / 2,
+            .ForceFont = Engine::Font::Load("Fonts/Saira-Black SDF"),
+            .Outline = {Ink, 6},
+            .Style = FontStyleFlags::Italic | FontStyleFlags::UpperCase};
+}
+
+/// That label of `StandInCard::Labels`, without its parent: the title on the banner, the headline and caption on the
+/// picture, and the note below it.
+Label::CreateArgs LabelArgs(std::size_t label) {
+    switch (label) {
+    case 0: return Lettering({.Layout = Fill().Rect(0, 0, 0, 5), .Name = "title"}, 24);
+    case 1: return Lettering({.Layout = BottomCenter().Offset(0, 44).Size(280, 50), .Name = "headline"}, 36);
+    case 2: return Lettering({.Layout = BottomCenter().Offset(0, 16).Size(280, 28), .Name = "caption"}, 18, Gold);
+    default:
+        return {.Control = {.Layout = TopCenter().Offset(0, -306).Size(286, 62), .Name = "note"},
+                .Alignment = TextAlignment::MiddleCenter,
+                .Color = Ink,
+                .FontSize = 17,
+                .ForceFont = Engine::Font::Load("Fonts/Jost-SemiBold SDF"),
+                .LineSpacing = 22,
+                .WordWrapping = true};
+    }
+}
+
+Ref<Label> AddLabel(std::size_t label, const Ref<Control>& parent) {
+    Label::CreateArgs args = LabelArgs(label);
+    args.Control.Parent = parent;
+    return Label::Create(args);
 }
 
 } // namespace
@@ -125,6 +149,12 @@ bool StandInCard::PrepareNextText(const CardContent& content) {
     return false;
 }
 
+void StandInCard::ShapeAhead(std::size_t label, const std::string& text) {
+    Label::CreateArgs args = LabelArgs(label);
+    args.Text = text;
+    Label::PrepareText(args);
+}
+
 std::array<const std::string*, 4> StandInCard::TextsOf(const CardContent& content) {
     return {&content.Title, &content.Headline, &content.Caption, &content.Note};
 }
@@ -166,19 +196,13 @@ void StandInCard::AddSheet() {
     const auto banner = AddPlate(sheet, {.Layout = TopCenter().Offset(0, 14).Size(350, 66), .Name = "banner"},
                                  {.Color = White, .Radius = 16, .Lip = 7, .Gloss = 0.22f});
     bannerMaterial = banner->Material();
-    title = AddLettering({.Parent = banner, .Layout = Fill().Rect(0, 0, 0, 5), .Name = "title"}, 24);
+    title = AddLabel(0, banner);
 
     AddPicture(sheet);
 }
 
 void StandInCard::AddFooter() {
-    note = Label::Create({.Control = {.Parent = sheet, .Layout = TopCenter().Offset(0, -306).Size(286, 62), .Name = "note"},
-                          .Alignment = TextAlignment::MiddleCenter,
-                          .Color = Ink,
-                          .FontSize = 17,
-                          .ForceFont = Engine::Font::Load("Fonts/Jost-SemiBold SDF"),
-                          .LineSpacing = 22,
-                          .WordWrapping = true});
+    note = AddLabel(3, sheet);
     AddTimeBar(sheet);
     AddCloseButton(sheet);
 }
@@ -187,9 +211,8 @@ void StandInCard::AddPicture(const Ref<Control>& sheet) {
     const auto picture = AddPlate(sheet, {.Layout = TopCenter().Offset(0, -70).Size(290, 228), .Name = "picture"},
                                   {.Color = White, .Radius = 14, .Rays = 0.2f});
     pictureMaterial = picture->Material();
-    headline = AddLettering({.Parent = picture, .Layout = BottomCenter().Offset(0, 44).Size(280, 50), .Name = "headline"}, 36);
-    caption =
-        AddLettering({.Parent = picture, .Layout = BottomCenter().Offset(0, 16).Size(280, 28), .Name = "caption"}, 18, Gold);
+    headline = AddLabel(1, picture);
+    caption = AddLabel(2, picture);
 
     const auto bat =
         ControlContainer::Create({.Parent = picture, .Layout = MiddleCenter().Offset(-6, 36), .Name = "bat", .RotationZ = -58});

@@ -35,6 +35,12 @@ public:
     /// Gives the next of its labels that does not show the content's text that text, and lays it out while the card is put
     /// away, so that showing it with that content finds it laid out. False once each shows it. Once it is whole.
     bool PrepareNextText(const CardContent& content);
+    /// Shapes a text as that label of `Labels` would show it, without making a card: for a frame with other work just before
+    /// one that makes the card or shows it with that text, which then finds it shaped.
+    static void ShapeAhead(std::size_t label, const std::string& text);
+    /// The content's texts, in the order of `Labels`.
+    static std::array<const std::string*, 4> TextsOf(const CardContent& content);
+
     bool IsShown() const { return shown; }
     /// How many times it has been shown.
     int Shows() const { return shows; }
@@ -55,8 +61,6 @@ private:
     void Present(Engine::SceneObject& parent, const CardContent& content);
     /// The title, headline, caption and note.
     std::array<Label*, 4> Labels() const { return {title.Get(), headline.Get(), caption.Get(), note.Get()}; }
-    /// The content's texts, in the order of `Labels`.
-    static std::array<const std::string*, 4> TextsOf(const CardContent& content);
     /// Gives that label of `Labels` the text, which it shows from then on.
     void Letter(std::size_t label, const std::string& text);
 

@@ -57,6 +57,11 @@ bool StandInStore::PreparePurchase(const std::string& productId) {
     return product != nullptr && settings->Flag("standin.online") && cards->Prepare(CardFor(*product));
 }
 
+bool StandInStore::PreparePurchaseTexts(const std::string& productId) {
+    const InAppProduct* const product = products->TryGet(productId);
+    return product != nullptr && settings->Flag("standin.online") && cards->ShapeAhead(CardFor(*product));
+}
+
 Task<> StandInStore::Sell(std::string productId) {
     using enum PurchaseFailureReason;
     const StandInOutcome answer = settings->Outcome("standin.store");

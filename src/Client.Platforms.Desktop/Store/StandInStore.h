@@ -29,6 +29,7 @@ public:
     void InitiatePurchase(const std::string& productId) override { Sell(productId).SurfaceErrors(); }
     /// The card of a purchase that would show one.
     bool PreparePurchase(const std::string& productId) override;
+    bool PreparePurchaseTexts(const std::string& productId) override;
 
     IEvent<std::string>& PurchaseCancelled() override { return purchaseCancelled; }
     IEvent<QdPurchaseFailedException>& PurchaseFailed() override { return purchaseFailed; }

@@ -78,9 +78,12 @@ void TellPrice(Content content, ICurrency price, TellOptions options) {
     ShowNotice(std::move(content), ButtonModel::Price(price), std::move(options));
 }
 
-Task<CompleteToken> Wait(Content content, bool showProgressBar) {
-    const Weak<Screen> box = co_await Show(
-        {.Content = content, .AllowModalClose = false, .ShowCloseButton = false, .ShowProgressBar = showProgressBar});
+Task<CompleteToken> Wait(Content content, bool showProgressBar, Callback<bool()> readyAhead) {
+    const Weak<Screen> box = co_await Show({.Content = content,
+                                            .AllowModalClose = false,
+                                            .ShowCloseButton = false,
+                                            .ShowProgressBar = showProgressBar,
+                                            .ReadyAhead = std::move(readyAhead)});
     co_return CompleteToken([box] {
         if (const Ref<Screen> screen = box.Lock()) {
             screen->Close();

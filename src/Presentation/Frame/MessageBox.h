@@ -62,8 +62,9 @@ void Tell(Content content, TellOptions options);
 /// A notice whose button shows a price.
 void TellPrice(Content content, ICurrency price, TellOptions options);
 
-/// A box without buttons, which stays until the token is completed.
-Task<CompleteToken> Wait(Content content, bool showProgressBar);
+/// A box without buttons, which stays until the token is completed. It readies what follows it in its build frames, a
+/// part a frame until `readyAhead` answers that none is left.
+Task<CompleteToken> Wait(Content content, bool showProgressBar, Callback<bool()> readyAhead = {});
 
 } // namespace MessageBox
 

@@ -6,6 +6,7 @@
 #include "Quandrel.Games.Core/Device/DeviceInfo.h"
 
 #include <string>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::MessageBoxes {
 
@@ -84,11 +85,11 @@ Task<CompleteToken> Ads_Loading(MessageBox::Icon icon) {
     return Wait({.Header = Get("messages.adsLoading.header"), .Title = Get("messages.adsLoading.title"), .Icon = icon}, true);
 }
 
-Task<CompleteToken> PointOfSale_ContactingStore(MessageBox::Icon icon) {
+Task<CompleteToken> PointOfSale_ContactingStore(MessageBox::Icon icon, Callback<bool()> readyAhead) {
     return Wait({.Header = Get("messages.pointOfSale.contactingStore.header"),
                  .Body = Get(T::messages_pointOfSale_contactingStore_body(IsApple())),
                  .Icon = icon},
-                true);
+                true, std::move(readyAhead));
 }
 
 Task<> Account_BackingUpUserProfile_Failed() {

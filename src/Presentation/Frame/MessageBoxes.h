@@ -12,7 +12,8 @@ Task<CompleteToken> Account_Deleting();
 Task<CompleteToken> Account_Disconnecting();
 Task<CompleteToken> Account_RestoringUserProfile();
 Task<CompleteToken> Ads_Loading(MessageBox::Icon icon);
-Task<CompleteToken> PointOfSale_ContactingStore(MessageBox::Icon icon);
+/// It readies what the store shows next in its build frames (`MessageBox::Wait`).
+Task<CompleteToken> PointOfSale_ContactingStore(MessageBox::Icon icon, Callback<bool()> readyAhead);
 
 // Notices whose task ends when the player leaves the box, in whichever way.
 

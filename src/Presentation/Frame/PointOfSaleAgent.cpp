@@ -4,6 +4,8 @@
 #include "Application/Services/Purchasing/IStoreAdapter.h"
 #include "Presentation/Frame/MessageBoxes.h"
 
+#include <string>
+
 namespace Quandrel::Games::Vtx {
 
 namespace {
@@ -33,11 +35,15 @@ Task<> ShowFailure(PurchaseFailureReason reason) {
 
 } // namespace
 
-Task<PointOfSaleAgent::ProgressToken> PointOfSaleAgent::Begin(Ref<IScope> scope) {
+Task<PointOfSaleAgent::ProgressToken> PointOfSaleAgent::Begin(Ref<IScope> scope, std::string productId) {
     messageBus->SubscribeTo<AppRestartRequested>(
         scope, [](const AppRestartRequested& request) { request.Veto("PointOfSaleAgent", "Purchase in progress."); });
 
-    const CompleteToken box = co_await MessageBoxes::PointOfSale_ContactingStore(MessageBox::Icon::Stopwatch);
+    // The store's texts are shaped as the box is built, and the store shows them soon after it.
+    const CompleteToken box =
+        co_await MessageBoxes::PointOfSale_ContactingStore(MessageBox::Icon::Stopwatch, [pointOfSale = pointOfSale, productId] {
+            return pointOfSale->PreparePurchaseTexts(productId);
+        });
     co_return ProgressToken{box, Task<>::Delay(QdTime::Ms(MinimumShownMs))};
 }
 

@@ -45,7 +45,7 @@ private:
     /// The purchase, ended however it did, once its boxes are gone.
     template <class TSummary>
     Task<Task<TSummary>> Purchase(Ref<IScope> scope, std::string productId) {
-        const ProgressToken progress = co_await Begin(scope);
+        const ProgressToken progress = co_await Begin(scope, productId);
         const Task<TSummary> purchase = Start<TSummary>(productId);
         co_await Conclude(purchase, progress);
         co_return purchase;
@@ -61,7 +61,7 @@ private:
         }
     }
 
-    Task<ProgressToken> Begin(Ref<IScope> scope);
+    Task<ProgressToken> Begin(Ref<IScope> scope, std::string productId);
     Task<> Conclude(Task<> purchase, ProgressToken progress);
 
     Ref<IMessageBus> messageBus;

@@ -44,6 +44,7 @@ struct ManualStore final : IStoreAdapter, QdBase {
         }
     }
     bool PreparePurchase(const std::string&) override { return false; }
+    bool PreparePurchaseTexts(const std::string&) override { return false; }
 
     Event<std::string> Cancelled{this};
     Event<QdPurchaseFailedException> Failed{this};

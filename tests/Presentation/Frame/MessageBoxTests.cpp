@@ -6,6 +6,7 @@
 #include "Presentation/Frame/PointOfSaleAgent.h"
 #include "Presentation/Support/FrameTest.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Quandrel::Games::Vtx {
@@ -161,9 +162,8 @@ TEST_F(MessageBoxTest, EveryBoxHasItsTextsAndTheyFit) {
          {Account_BackingUpUserProfile, Account_Deleting, Account_Disconnecting, Account_RestoringUserProfile}) {
         wait();
     }
-    for (const auto wait : {Ads_Loading, PointOfSale_ContactingStore}) {
-        wait(MessageBox::Icon::Coins);
-    }
+    Ads_Loading(MessageBox::Icon::Coins);
+    PointOfSale_ContactingStore(MessageBox::Icon::Coins, {});
     for (const auto tell : {Account_BackingUpUserProfile_Failed, Account_Delete_Failed, Account_Disconnect_Failed,
                             Account_RestoringUserProfile_Failed, Account_RestoringUserProfile_NotFound, Account_SignInFailed,
                             UpdateRequired_ProfileTooOld}) {
@@ -196,19 +196,31 @@ TEST_F(MessageBoxTest, EveryBoxHasItsTextsAndTheyFit) {
 class PurchaseBoxes : public MessageBoxTest {
 protected:
     struct FakePointOfSale final : IPointOfSale {
-        Task<StorePurchaseSummary> StartPurchase(const std::string&) override { return Answer(); }
+        Task<StorePurchaseSummary> StartPurchase(const std::string&) override {
+            textsReadiedAtStart = textsReadied;
+            return Answer();
+        }
         bool PreparePurchase(const std::string&) override { return false; }
+        bool PreparePurchaseTexts(const std::string& productId) override {
+            EXPECT_EQ(productId, "gems");
+            return ++textsReadied < TextsToReady;
+        }
 
         Callback<Task<StorePurchaseSummary>()> Answer;
+        int TextsToReady = 1;
+        int textsReadied = 0;
+        int textsReadiedAtStart = -1;
     };
 
     using Outcome = Task<StorePurchaseSummary>;
 
     Task<std::optional<UserPurchasesGemPackSummary>> Buy(const Ref<IScope>& scope, Callback<Outcome()> answer) {
-        const auto store = Make<FakePointOfSale>();
+        store = Make<FakePointOfSale>();
         store->Answer = std::move(answer);
         return Make<PointOfSaleAgent>(bus, store)->TryPurchase<UserPurchasesGemPackSummary>(scope, "gems");
     }
+
+    Ref<FakePointOfSale> store;
 
     bool IsRestartVetoed() const {
         const AppRestartRequested request;
@@ -232,6 +244,18 @@ TEST_F(PurchaseBoxes, TheWaitBoxStaysForASecondAndTheVetoAsLongAsTheCallersScope
 
     scope->Dispose();
     EXPECT_FALSE(IsRestartVetoed());
+}
+
+TEST_F(PurchaseBoxes, TheWaitBoxReadiesTheStoresTextsInItsBuildFramesBeforeThePurchaseStarts) {
+    for (const int texts : {1, 2, 5}) {
+        const auto purchase = Buy(services, [] { return Outcome::FromResult(UserPurchasesGemPackSummary{}); });
+        store->TextsToReady = texts;
+        RunFor(1.2f);
+        EXPECT_TRUE(purchase.Result());
+        // As many as it has light frames for, and none once the store has none left.
+        EXPECT_EQ(store->textsReadied, std::min(texts, 2)) << texts;
+        EXPECT_EQ(store->textsReadiedAtStart, store->textsReadied) << texts;
+    }
 }
 
 TEST_F(PurchaseBoxes, AFailureIsExplainedBeforeTheCallerHearsOfIt) {

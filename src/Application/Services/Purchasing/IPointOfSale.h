@@ -36,6 +36,9 @@ public:
     /// Readies the next part of what the store shows for a purchase of the product, for the quiet frames before it is
     /// asked for, so that the frame that asks finds it made. False once none is left.
     virtual bool PreparePurchase(const std::string& productId) = 0;
+    /// Readies the next of the texts that the store shows for a purchase of the product without making anything, for the
+    /// frames just before it is asked for that have other work, as the wait box's. False once none is left.
+    virtual bool PreparePurchaseTexts(const std::string& productId) = 0;
 
 protected:
     virtual Task<StorePurchaseSummary> StartPurchase(const std::string& productId) = 0;

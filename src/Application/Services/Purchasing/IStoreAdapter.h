@@ -40,6 +40,10 @@ public:
     /// Readies the next part of what the store shows for a purchase of the product, for a quiet frame before the purchase
     /// is asked for. False once none is left, and always for a store that shows nothing of its own.
     virtual bool PreparePurchase(const std::string& productId) = 0;
+    /// Readies the next of the texts that the store shows for a purchase of the product without making anything, for frames
+    /// that have other work just before the purchase is asked for. False once none is left, and always for a store that
+    /// shows nothing of its own.
+    virtual bool PreparePurchaseTexts(const std::string& productId) = 0;
 
     /// With the product id.
     virtual IEvent<std::string>& PurchaseCancelled() = 0;

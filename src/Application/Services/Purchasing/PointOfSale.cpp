@@ -28,6 +28,10 @@ bool PointOfSale::PreparePurchase(const std::string& productId) {
     return storeAdapter->IsInitialised() && storeAdapter->PreparePurchase(productId);
 }
 
+bool PointOfSale::PreparePurchaseTexts(const std::string& productId) {
+    return storeAdapter->IsInitialised() && storeAdapter->PreparePurchaseTexts(productId);
+}
+
 Task<StorePurchaseSummary> PointOfSale::StartPurchase(const std::string& productId) {
     if (!storeAdapter->IsInitialised()) {
         throw QdInvalidOperationException("Point of Sale not ready to receive purchase requests.");

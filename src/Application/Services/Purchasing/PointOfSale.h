@@ -25,6 +25,7 @@ public:
                 Ref<IUserBehaviourSink> userBehaviourSink);
 
     bool PreparePurchase(const std::string& productId) override;
+    bool PreparePurchaseTexts(const std::string& productId) override;
 
 private:
     using Outcome = TaskCompletionSource<StorePurchaseSummary>;

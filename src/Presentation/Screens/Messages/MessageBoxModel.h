@@ -31,6 +31,10 @@ struct MessageBoxModel {
     bool ShowProgressBar = false;
     MessageBox::Surface Surface;
 
+    /// What the box readies of what follows it, a part in each of its build frames that have the least to make until it
+    /// answers that none is left: for a box that waits for an answer that then shows something of its own.
+    Callback<bool()> ReadyAhead;
+
     /// Called at most once. It answers whether the box closes; one that stays takes no more touches.
     Callback<bool(MessageBoxResult)> OnInteraction;
 

@@ -67,19 +67,26 @@ Task<> MessageBoxView::BuildOverFrames() {
     // the most of the rest, so each text has a frame of its own, and the frame after lays them out, finding them shaped. The
     // buttons and the panel's end, which go below them, wait for the frame after that, which also fills the meshes of all
     // of it, laying out the buttons' texts, and writes the glyphs that its texts lack into the atlas: that frame has the
-    // least to make, and the one that shows the box would otherwise write them amid drawing it all.
+    // least to make, and the one that shows the box would otherwise write them amid drawing it all. What the box readies
+    // for what follows it goes in the frames that shape its texts and the one that lays them out.
     commonMat = CreateMaterial(TextureLibrary().Popups());
     BuildPopup({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 500}, .CreateContainers = false});
     CreateHeader();
     for (const Label::CreateArgs& text : TextsArgs()) {
         co_await NextBuildFrame();
         Label::PrepareText(text);
+        ReadyNextAhead();
     }
     co_await NextBuildFrame();
     CreateContent(CreateContentContainer());
+    ReadyNextAhead();
     co_await NextBuildFrame();
     CreateRest();
     PrepareToDraw({}, true);
+}
+
+void MessageBoxView::ReadyNextAhead() {
+    readiedAhead = readiedAhead || !model->ReadyAhead || !model->ReadyAhead();
 }
 
 void MessageBoxView::CreateHeader() {

@@ -26,6 +26,8 @@ private:
     void CreateContent(const Ref<Control>& parent) override;
     /// The buttons below the texts, the panel fitted around them, and the footer below it.
     void CreateRest();
+    /// The next part of the model's `ReadyAhead`, if any is left.
+    void ReadyNextAhead();
 
     /// The texts that `CreateTexts` will make, to shape in the frames before it.
     std::vector<Label::CreateArgs> TextsArgs() const;
@@ -44,6 +46,7 @@ private:
     Ref<Image> contentArea;
     float textsEnd = 0; ///< Within the panel.
     bool interacted = false;
+    bool readiedAhead = false;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Messages
