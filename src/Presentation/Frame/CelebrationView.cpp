@@ -144,7 +144,7 @@ void CelebrationView::BuildFooter(const INavFooterRightSprites& sprites, Action 
 
 Task<> CelebrationView::OnOpen(bool) {
     AnimateIn(startDelay);
-    FillHiddenMeshes();
+    FillHiddenMeshes({}, true, shownLast);
     return Task<>::CompletedTask();
 }
 

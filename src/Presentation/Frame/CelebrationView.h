@@ -78,6 +78,8 @@ protected:
     Ref<QdMaterial> screenMat;
     float startDelay = 0.5f; ///< Seconds.
     Ref<Control> titleArea;
+    /// A hidden part that the sequence brings in after the coach, to be made ready after those before it.
+    Ref<Engine::SceneObject> shownLast;
 
 private:
     IPromise<> AnimateIn(float delay);

@@ -112,7 +112,12 @@ std::size_t FillOrPlaceGlyphs(Engine::Graphic& graphic, bool placingGlyphs) {
     return text && graphic.MeshIsStale() ? WorkOfPlacingAGlyph * text->PlaceGlyphsAhead().value_or(0) : filled;
 }
 
-void GatherHiddenGraphics(const Engine::SceneObject& object, bool hidden, std::vector<Weak<Engine::Graphic>>& into) {
+/// All but those within `left` (if any).
+void GatherHiddenGraphics(const Engine::SceneObject& object, bool hidden, std::vector<Weak<Engine::Graphic>>& into,
+                          const Engine::SceneObject* left = nullptr) {
+    if (&object == left) {
+        return;
+    }
     hidden = hidden || !object.IsActive();
     for (std::size_t i = 0; hidden && i < object.GraphicCount(); ++i) {
         if (Engine::Graphic& graphic = object.GraphicAt(i); graphic.MeshIsStale()) {
@@ -120,7 +125,7 @@ void GatherHiddenGraphics(const Engine::SceneObject& object, bool hidden, std::v
         }
     }
     for (const Ref<Engine::SceneObject>& child : object.Children()) {
-        GatherHiddenGraphics(*child, hidden, into);
+        GatherHiddenGraphics(*child, hidden, into, left);
     }
 }
 
@@ -148,10 +153,13 @@ Task<> VtxView::BuildThenPrepareToDraw(bool writingGlyphs) {
     PrepareToDraw({}, writingGlyphs);
 }
 
-IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part, bool placingGlyphs) {
+IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part, bool placingGlyphs, Ref<Engine::SceneObject> last) {
     co_await WaitForNextFrame();
     std::vector<Weak<Engine::Graphic>> hidden;
-    GatherHiddenGraphics(part ? *part : Owner(), false, hidden);
+    GatherHiddenGraphics(part ? *part : Owner(), false, hidden, last.Get());
+    if (last) {
+        GatherHiddenGraphics(*last, !last->IsActiveInHierarchy(), hidden);
+    }
 
     for (std::size_t next = 0; next < hidden.size();) {
         // A part shown meanwhile is filled as it is drawn.

@@ -60,8 +60,10 @@ protected:
     /// few a frame, lays out and fills the meshes of the parts hidden now, so that the frame that shows a part only places
     /// it rather than making all of it at once. Within `part` alone, if one is given. Without `placingGlyphs`, a text whose
     /// glyphs the atlas lacks is left to be filled as it is drawn: for parts that may not be the next shown, as glyphs placed
-    /// ahead are all taken back, at some cost, once another new glyph is drawn first.
-    IPromise<> FillHiddenMeshes(Ref<Engine::SceneObject> part = {}, bool placingGlyphs = true);
+    /// ahead are all taken back, at some cost, once another new glyph is drawn first. Hence `last`, a hidden part that the
+    /// entrance shows after those that are drawn after it, goes after all the others.
+    IPromise<> FillHiddenMeshes(Ref<Engine::SceneObject> part = {}, bool placingGlyphs = true,
+                                Ref<Engine::SceneObject> last = {});
     /// From `OnOpen`: once `framesBefore` frames have passed, a part of what a tap on the view may ask for in each frame,
     /// until `readyNext` says that none is left, so that neither the tap's frame nor the next has to make it.
     IPromise<> ReadyOverFrames(int framesBefore, Callback<bool()> readyNext);

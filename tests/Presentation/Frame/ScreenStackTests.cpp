@@ -222,6 +222,28 @@ private:
     }
 };
 
+struct TurnsModel {};
+
+/// An entrance that shows its hidden texts, of glyphs that nothing else draws, in another order than they are drawn in:
+/// the first last.
+class TurnsView final : public ViewOf<TurnsModel> {
+private:
+    void Build() override {
+        for (const char* text : {"Jinx", "Vow"}) {
+            texts.push_back(
+                Label::Create({.Control = {.Parent = this, .Enabled = false, .Layout = TopLeft().Size(200, 40), .Name = text},
+                               .Text = Text::Debug(text)}));
+        }
+    }
+
+    Task<> OnOpen(bool) override {
+        FillHiddenMeshes({}, true, Ref(&texts.front()->Owner()));
+        return Task<>::CompletedTask();
+    }
+
+    std::vector<Ref<Label>> texts;
+};
+
 struct ShapingModel {};
 
 /// Shapes a text ahead as it opens, in the frames that a gate lets through, one gate a frame.
@@ -254,6 +276,7 @@ const ScreenRegistration<LabelledScreen> LabelledRegistration;
 const ScreenRegistration<FilledScreen> FilledRegistration;
 const ScreenRegistration<EntranceScreen> EntranceRegistration;
 const ScreenRegistration<ScreenOf<ShapingView>> ShapingRegistration;
+const ScreenRegistration<ScreenOf<TurnsView>> TurnsRegistration;
 
 struct ModelWithoutScreen {};
 
@@ -729,6 +752,23 @@ TEST_F(ScreenStack, AnEntranceLaysOutEachHiddenTextInAFrameOfItsOwnAndFillsItInA
         EXPECT_LE(laidOutNow, 1) << "in frame " << frame;
     }
     EXPECT_FALSE(std::ranges::any_of(lines, &Engine::Graphic::MeshIsStale)) << "all filled ahead in the end";
+}
+
+TEST_F(ScreenStack, APartThatAnEntranceShowsLastHasItsGlyphsWrittenAheadAfterThoseOfTheOthers) {
+    const auto creation = screens->Create(TurnsModel{});
+    Settle();
+    ASSERT_TRUE(creation.IsCompleted());
+    creation.Result()->Open(false).SurfaceErrors();
+    RunFor(0.5f);
+
+    const Engine::Texture& page = *Engine::GlyphAtlas::Shared().FirstPage();
+    const std::uint64_t written = page.Changes();
+    for (const char* name : {"Vow", "Jinx"}) {
+        Find(name)->Enable();
+        Step();
+        EXPECT_FALSE(Find<Label>(name)->TextComponent()->MeshIsStale());
+        EXPECT_EQ(page.Changes(), written) << name << "'s glyphs were written ahead, in the order in which they are drawn";
+    }
 }
 
 TEST_F(ScreenStack, AScreenThatIsStillBeingBuiltTakesNoTouches) {

@@ -176,6 +176,10 @@ void CharacterCard::ShowSpeechBubble(bool show) {
     speechBubble->SetEnabled(show);
 }
 
+Ref<Engine::SceneObject> CharacterCard::SpeechBubblePart() const {
+    return speechBubble ? Ref(&speechBubble->Owner()) : Ref<Engine::SceneObject>();
+}
+
 void CharacterCard::AnimateSpeechBubble() {
     if (speechBubble && !speechBubble->Enabled()) {
         speechBubble->Enable();

@@ -57,6 +57,8 @@ public:
     }
 
     void ShowSpeechBubble(bool show);
+    /// Where the bubble is, if the card has one.
+    Ref<Engine::SceneObject> SpeechBubblePart() const;
     /// Pops the bubble in, unless it shows already.
     void AnimateSpeechBubble();
 

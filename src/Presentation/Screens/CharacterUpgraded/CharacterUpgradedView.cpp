@@ -37,6 +37,8 @@ Task<> CharacterUpgradedView::BuildOverFrames() {
                                .WithAudio = true},
                               model->CharacterCard);
     characterCard->ShowSpeechBubble(false);
+    // The card speaks after the coach, whose bubble is drawn after it.
+    shownLast = characterCard->SpeechBubblePart();
     characterCard->Disable();
     // The title and the card above, then the pro shot's, then the coach and the footer.
     co_await NextBuildFrame();
