@@ -66,9 +66,10 @@ std::size_t FreeingBudget(const FrameWork& work, bool lastFramePutItOff) {
 }
 
 /// How many ended objects a frame lets go of, once what could reach them has ended with the frame that destroyed them: a
-/// screen of a thousand objects goes over the eight frames after it, each paying about twice what its freeing costs. A
-/// count and not a time, like the freeing's.
-constexpr std::size_t LetGoPerFrame = 128;
+/// screen of a thousand objects goes over the thirty frames after it, half a second, each paying about half what its freeing
+/// costs. The next screen's first frames are its costliest, and a larger share would land on them. A count and not a time,
+/// like the freeing's.
+constexpr std::size_t LetGoPerFrame = 32;
 
 /// How long a screen draws nothing before it is at rest: a pause in an animation is shorter.
 constexpr float SecondsToRest = 1;

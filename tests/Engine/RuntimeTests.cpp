@@ -129,11 +129,11 @@ TEST_F(RuntimeTest, AFrameThatTearsDownAScreenFreesNoneOfIt) {
     Step();
     EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 0);
     EXPECT_EQ(Object::LiveCount(), live);
-    EXPECT_GT(PostponedFreesLeft(), 0U);
-    EXPECT_TRUE(screen->Children().empty()); // out of the tree, though not yet freed
+    EXPECT_EQ(screen->Parent(), nullptr); // out of the tree, though not yet freed
 
-    // The quiet frames after free it.
+    // The quiet frames after let go of it and free it.
     Step();
+    EXPECT_TRUE(screen->Children().empty());
     EXPECT_LT(Object::LiveCount(), live);
     Step(10);
     EXPECT_EQ(PostponedFreesLeft(), 0U);
@@ -208,7 +208,13 @@ TEST_F(RuntimeTest, TheFirstFrameThatDrawsAScreenFilledAheadFreesNoneOfTheOneTha
 }
 
 TEST_F(RuntimeTest, OfFramesInARowThatEachDrawManyMeshesAnewOnlyTheFirstHoldsBackTheFreeing) {
+    // Rows that hold a few components each, as a screen's do: more to free than the frames after let go of.
     const Weak<SceneObject> old = AddQuads(200);
+    for (const Ref<SceneObject>& quad : old.Lock()->Children()) {
+        for (int index = 0; index < 3; ++index) {
+            quad->AddComponent<AheadOfDrawing>();
+        }
+    }
     std::vector<Weak<SceneObject>> hidden;
     const Ref<AheadOfDrawing> filler = SceneObject::Create("filler")->AddComponent<AheadOfDrawing>();
     for (int index = 0; index < 3; ++index) {
@@ -220,7 +226,7 @@ TEST_F(RuntimeTest, OfFramesInARowThatEachDrawManyMeshesAnewOnlyTheFirstHoldsBac
     }
     Step();
     old.Lock()->Destroy();
-    Step(3);
+    Step(10); // all of it let go of
     ASSERT_GT(PostponedFreesLeft(), 3 * 64U);
 
     // As a list that scrolls brings rows into view in every frame.

@@ -53,10 +53,15 @@ void Scene::RunPhase(FramePhase phase, float phaseDeltaTime) {
 
 void Scene::FinishDestruction(std::size_t mostLetGo) {
     // Ending an object costs about as much as letting go of one, so those ended count against the room: the frame that ends
-    // a screen lets go of none of it.
+    // a screen lets go of none of it. But never two frames in a row, or a screen that ends many objects in every frame would
+    // hold all that it ended for as long as it shows.
     const std::uint64_t endedBefore = SceneObject::Finishings();
+    const bool endingTakesRoom = !letGoPutOff;
     std::size_t letGo = 0;
-    const auto hasRoom = [&] { return letGo + (SceneObject::Finishings() - endedBefore) < mostLetGo; };
+    const auto hasRoom = [&] {
+        const std::uint64_t endedNow = endingTakesRoom ? SceneObject::Finishings() - endedBefore : 0;
+        return letGo + endedNow < mostLetGo;
+    };
     // Each step can give the others more to do: a drained object disposes controls, a destroyed control retires its scope.
     do {
         for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
@@ -81,6 +86,7 @@ void Scene::FinishDestruction(std::size_t mostLetGo) {
         routines.Sweep();
         Object::Drain();
     } while (!doomedComponents.empty() || !doomedObjects.empty() || (hasRoom() && !ended.empty()));
+    letGoPutOff = letGo == 0 && !ended.empty();
 }
 
 void Scene::Clear() {

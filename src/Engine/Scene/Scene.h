@@ -35,8 +35,9 @@ public:
     void RunRoutines() { routines.Step(frameCount); }
     /// Ends what has been destroyed, and what that destroys in turn: it leaves the tree, and whatever it or its descendants
     /// listened to or held, their scopes, handlers and routines, lets go of them. Then lets go of the components and children
-    /// of objects that have ended, in this frame or earlier ones, as many as `mostLetGo` less those that it ended: a
-    /// torn-down screen is thousands of them, which the frames after its own share.
+    /// of objects that have ended, in this frame or earlier ones, as many as `mostLetGo` less those that it ended, unless
+    /// the frame before let go of none for what it ended: a torn-down screen is thousands of them, which the frames after its
+    /// own share.
     void FinishDestruction(std::size_t mostLetGo = std::numeric_limits<std::size_t>::max());
     /// Destroys every object at once.
     void Clear();
@@ -52,6 +53,8 @@ private:
     std::vector<Ref<Component>> doomedComponents;
     /// Ended, out of the tree, and yet to let go of their components and children; the last is next.
     std::vector<Ref<SceneObject>> ended;
+    /// Whether the last frame ended so much that it let go of none of those waiting.
+    bool letGoPutOff = false;
     std::int64_t frameCount = 0;
     float deltaTime = 0;
     double time = 0;

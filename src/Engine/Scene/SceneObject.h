@@ -68,7 +68,8 @@ public:
     /// Deactivates the object now; at the end of the frame it goes, with its components and descendants.
     void Destroy();
     bool IsDestroyed() const { return destroyed; }
-    /// How many objects of the run have gone, at the end of the frame that destroyed them or their ancestors.
+    /// How many objects of the run have ended, at the end of the frame that destroyed them or their ancestors; letting go of
+    /// them in the frames after does not count.
     static std::uint64_t Finishings() { return finishings; }
 
     const std::vector<Ref<Component>>& Components() const { return components; }
