@@ -59,16 +59,17 @@ TEST_F(MessageBoxTest, EachWayOfLeavingAQuestionGivesOneAnswerAndClosesIt) {
 }
 
 TEST_F(MessageBoxTest, ABoxIsMadeOverFramesAndShownOnlyWhole) {
-    // The frame that asks for it, often a tap's, makes only the header.
+    // The frame that asks for it, often a tap's with a handler's work to do, makes nothing of it; the next makes the
+    // header.
     MessageBoxes::Account_ShouldDelete_Anonymous(nullptr, nullptr);
+    EXPECT_FALSE(Find("lblHeader"));
+    Step();
     EXPECT_TRUE(Find("lblHeader"));
-    EXPECT_FALSE(Find("lblTitle"));
-    // Each of its texts is shaped in a frame of its own, which makes nothing, so that the frame that lays them out, the most
-    // of the rest, finds them shaped; the buttons below them come after.
-    for (const char* text : {"title", "body"}) {
-        Step();
-        EXPECT_FALSE(Find("lblTitle")) << "after shaping the " << text;
-    }
+    // Each of its texts is shaped in a frame of its own, the first beside the header, so that the frame that lays them out,
+    // the most of the rest, finds them shaped; the buttons below them come after.
+    EXPECT_FALSE(Find("lblTitle")) << "after shaping the title";
+    Step();
+    EXPECT_FALSE(Find("lblTitle")) << "after shaping the body";
     Step();
     EXPECT_TRUE(Find("lblTitle"));
     EXPECT_TRUE(Find("lblBody"));

@@ -63,17 +63,22 @@ float HeightOf(const Ref<Label>& label) {
 } // namespace
 
 Task<> MessageBoxView::BuildOverFrames() {
-    // A box often opens on a tap, whose frame has the handler's work to do too: it makes the header. Shaping the texts is
-    // the most of the rest, so each text has a frame of its own, and the frame after lays them out, finding them shaped. The
-    // buttons and the panel's end, which go below them, wait for the frame after that, which also fills the meshes of all
-    // of it, laying out the buttons' texts, and writes the glyphs that its texts lack into the atlas: that frame has the
-    // least to make, and the one that shows the box would otherwise write them amid drawing it all. What the box readies
-    // for what follows it goes in the frames that shape its texts and the one that lays them out.
+    // A box often opens on a tap, whose frame has the handler's work to do too (a refused purchase throws, and the box is
+    // told of it as the throw is handled), so the box makes nothing in it: the header goes in the next frame, with the first
+    // text's shaping. Shaping the texts is the most of the rest, so each text has a frame of its own, and the frame after
+    // lays them out, finding them shaped. The buttons and the panel's end, which go below them, wait for the frame after
+    // that, which also fills the meshes of all of it, laying out the buttons' texts, and writes the glyphs that its texts
+    // lack into the atlas: that frame has the least to make, and the one that shows the box would otherwise write them amid
+    // drawing it all. What the box readies for what follows it goes in the frames that shape its texts and the one that lays
+    // them out.
+    co_await NextBuildFrame();
     commonMat = CreateMaterial(TextureLibrary().Popups());
     BuildPopup({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 500}, .CreateContainers = false});
     CreateHeader();
-    for (const Label::CreateArgs& text : TextsArgs()) {
-        co_await NextBuildFrame();
+    for (bool first = true; const Label::CreateArgs& text : TextsArgs()) {
+        if (!std::exchange(first, false)) {
+            co_await NextBuildFrame();
+        }
         Label::PrepareText(text);
         ReadyNextAhead();
     }
