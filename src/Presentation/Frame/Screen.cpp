@@ -32,9 +32,9 @@ Task<> Screen::Open(bool animate) {
     return OnOpen(animate);
 }
 
-void Screen::PrepareToDraw() {
+IPromise<> Screen::PrepareToDraw() {
     if (rootView) {
-        rootView->PrepareToDraw({}, true);
+        co_await rootView->PrepareToDrawOverFrames();
     }
 }
 

@@ -28,9 +28,9 @@ public:
     /// Reports the screen to analytics and shows it.
     Task<> Open(bool animate);
 
-    /// Before it is opened, in a frame that shows nothing new: makes the view ready to draw, and writes the glyphs that its
-    /// texts lack into the atlas.
-    void PrepareToDraw();
+    /// Before it is opened, in frames that show nothing new, a share in each from this one on: makes the view ready to draw,
+    /// and writes the glyphs that its texts lack into the atlas.
+    IPromise<> PrepareToDraw();
 
     /// Hides the view and raises `Closed`, on which the manager disposes the screen. Only the first call counts.
     void Close();

@@ -90,14 +90,14 @@ Task<Ref<Screen>> ScreenManager::BuildInPlaceOfAll(ScreenModel model) {
         throw;
     }
 
-    // Letting the old screens go takes a frame of its own, as a part of a build would, and the screen counts as being built
-    // until then.
+    // Letting the old screens go takes a frame of its own, as a part of a build would, which also begins to make the new one
+    // ready to draw; the screen counts as being built until that is done.
     building.push_back(screen);
     co_await screen->WaitForNextFrame();
-    std::erase(building, screen);
     DisposeLeaving();
-    // This frame makes nothing, and the next, which shows the screen, draws every one of its graphics anew.
-    screen->PrepareToDraw();
+    // These frames make nothing else, and the one that shows the screen would draw every one of its graphics anew.
+    co_await screen->PrepareToDraw();
+    std::erase(building, screen);
     co_return screen;
 }
 

@@ -12,71 +12,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Games::Vtx {
 
 namespace {
-
-/// As the canvas above the view walks it to draw it: an inactive object draws nothing below it, nor does one whose own canvas
-/// is switched off, but for the view's, which is switched on as the view is shown. An object of `opening` is drawn though
-/// inactive, as the view activates it as it opens.
-class DrawPreparation {
-public:
-    /// Of the texts whose glyphs the atlas lacks.
-    enum class Glyphs : std::uint8_t {
-        Left,                  ///< to be written as they are drawn
-        OfTextsLaidOutAlready, ///< written ahead, but not beside laying out their texts
-        Written,               ///< written ahead
-    };
-
-    DrawPreparation(const Engine::Canvas& view, std::span<Engine::SceneObject* const> opening, Glyphs glyphs)
-        : view(view), opening(opening), glyphs(glyphs) {}
-
-    void Within(const Engine::SceneObject& object) {
-        if (!object.IsActive() && std::ranges::find(opening, &object) == opening.end()) {
-            return;
-        }
-        if (const Engine::Canvas* const canvas = Engine::CanvasOn(object); canvas && canvas != &view && !canvas->IsSwitchedOn()) {
-            return;
-        }
-        // By index, because filling a mesh may add to the tree.
-        for (std::size_t i = 0; i < object.GraphicCount(); ++i) {
-            if (Engine::Graphic& graphic = object.GraphicAt(i); graphic.IsSwitchedOn() && !graphic.IsDestroyed()) {
-                Prepare(graphic);
-            }
-        }
-        for (std::size_t i = 0; i < object.Children().size(); ++i) {
-            Within(*object.Children()[i]);
-        }
-    }
-
-private:
-    void Prepare(Engine::Graphic& graphic) {
-        auto* const text = dynamic_cast<Engine::TextGraphic*>(&graphic);
-        const bool wasLaidOut = text && text->IsLaidOut();
-        graphic.FillAhead();
-        if (!graphic.MeshIsStale()) {
-            graphic.PlacedVertices(graphic.MeshToWorld());
-        } else if (text) {
-            PlaceGlyphs(*text, wasLaidOut);
-        }
-    }
-
-    /// Of a text that lacks glyphs. The atlas keeps glyphs placed ahead only while they are the next drawn, so only those of
-    /// the texts before the first that adds its own as it is drawn are placed. The view draws them before any hidden part
-    /// is shown.
-    void PlaceGlyphs(Engine::TextGraphic& text, bool wasLaidOut) {
-        const bool places = glyphs == Glyphs::Written || (glyphs == Glyphs::OfTextsLaidOutAlready && wasLaidOut);
-        if (!places || !text.PlaceGlyphsAhead(Engine::GlyphAtlas::Drawn::Next).has_value()) {
-            glyphs = Glyphs::Left;
-        }
-    }
-
-    const Engine::Canvas& view;
-    std::span<Engine::SceneObject* const> opening;
-    Glyphs glyphs;
-};
 
 /// What a frame of the view's entrance makes of its hidden parts, in vertices filled, where looking at a graphic at all counts
 /// as a few: about a label, or four images.
@@ -86,8 +29,106 @@ constexpr std::size_t WorkOfAGraphic = 16;
 /// glyph's field into the atlas costs as much as filling a label.
 constexpr std::size_t WorkOfLayingOutAGlyph = 4;
 constexpr std::size_t WorkOfPlacingAGlyph = 16;
+/// What a frame under a cover makes ready of a screen that it hides, which is all that the frame does: the shop is some
+/// 11,000, the season pass 6,000, a popup a few hundred.
+constexpr std::size_t CoveredWorkAFrame = 8192;
 /// A few words, of a text shaped ahead over frames.
 constexpr std::size_t CharactersShapedAFrame = HiddenWorkAFrame / WorkOfLayingOutAGlyph;
+
+/// As the canvas above the view walks it to draw it: an inactive object draws nothing below it, nor does one whose own canvas
+/// is switched off, but for the view's, which is switched on as the view is shown. An object of `opening` is drawn though
+/// inactive, as the view activates it as it opens. It walks the tree all at once, or over frames, a share of the work in
+/// each, from where it stopped.
+class DrawPreparation {
+public:
+    /// Of the texts whose glyphs the atlas lacks.
+    enum class Glyphs : std::uint8_t {
+        Left,                  ///< to be written as they are drawn
+        OfTextsLaidOutAlready, ///< written ahead, but not beside laying out their texts
+        Written,               ///< written ahead
+    };
+
+    DrawPreparation(const Engine::Canvas& view, std::span<Engine::SceneObject* const> opening, Glyphs glyphs,
+                    const Engine::SceneObject& from)
+        : view(view), opening(opening), glyphs(glyphs), places{{.Object = &from}} {}
+
+    /// All that is drawn within `from`.
+    void All() { Go(std::numeric_limits<std::size_t>::max()); }
+
+    /// Goes on from where it stopped, in the order of drawing, until it has done about `work` (counted as a hidden part's
+    /// entrance counts it). Answers whether it has come to the end.
+    bool Go(std::size_t work) {
+        for (std::size_t done = 0; !places.empty() && done < work;) {
+            Place& place = places.back();
+            const Engine::SceneObject& object = *place.Object;
+            if (!std::exchange(place.IsEntered, true) && !IsDrawn(object)) {
+                places.pop_back();
+            } else if (place.Children == 0 && place.Graphics < object.GraphicCount()) {
+                // By index, because filling a mesh may add to the tree.
+                if (Engine::Graphic& graphic = object.GraphicAt(place.Graphics++);
+                    graphic.IsSwitchedOn() && !graphic.IsDestroyed()) {
+                    done += Prepare(graphic);
+                }
+            } else if (place.Children < object.Children().size()) {
+                places.push_back({.Object = object.Children()[place.Children++]});
+            } else {
+                places.pop_back();
+            }
+        }
+        return places.empty();
+    }
+
+private:
+    /// An object of the tree, and how far into it the walk has come. The walk holds it, as what is prepared over frames may
+    /// be let go meanwhile.
+    struct Place {
+        Ref<const Engine::SceneObject> Object;
+        std::size_t Graphics = 0;
+        std::size_t Children = 0;
+        bool IsEntered = false;
+    };
+
+    bool IsDrawn(const Engine::SceneObject& object) const {
+        if (!object.IsActive() && std::ranges::find(opening, &object) == opening.end()) {
+            return false;
+        }
+        const Engine::Canvas* const canvas = Engine::CanvasOn(object);
+        return !canvas || canvas == &view || canvas->IsSwitchedOn();
+    }
+
+    /// Gives the work that it took.
+    std::size_t Prepare(Engine::Graphic& graphic) {
+        auto* const text = dynamic_cast<Engine::TextGraphic*>(&graphic);
+        const bool wasLaidOut = text && text->IsLaidOut();
+        std::size_t work = WorkOfAGraphic + graphic.FillAhead();
+        if (text && !wasLaidOut && text->IsLaidOut()) {
+            work += WorkOfLayingOutAGlyph * text->Layout().Glyphs.size();
+        }
+        if (!graphic.MeshIsStale()) {
+            graphic.PlacedVertices(graphic.MeshToWorld());
+        } else if (text) {
+            work += PlaceGlyphs(*text, wasLaidOut);
+        }
+        return work;
+    }
+
+    /// Of a text that lacks glyphs. The atlas keeps glyphs placed ahead only while they are the next drawn, so only those of
+    /// the texts before the first that adds its own as it is drawn are placed. The view draws them before any hidden part
+    /// is shown. Gives the work that it took.
+    std::size_t PlaceGlyphs(Engine::TextGraphic& text, bool wasLaidOut) {
+        const bool places = glyphs == Glyphs::Written || (glyphs == Glyphs::OfTextsLaidOutAlready && wasLaidOut);
+        const std::optional<std::size_t> placed = places ? text.PlaceGlyphsAhead(Engine::GlyphAtlas::Drawn::Next) : std::nullopt;
+        if (!placed) {
+            glyphs = Glyphs::Left;
+        }
+        return WorkOfPlacingAGlyph * placed.value_or(0);
+    }
+
+    const Engine::Canvas& view;
+    std::span<Engine::SceneObject* const> opening;
+    Glyphs glyphs;
+    std::vector<Place> places; ///< From the object it began in down to the one it is in.
+};
 
 /// A text that is not laid out yet is laid out first, as a part of its own, so that a frame does not both shape a paragraph
 /// and fill it, nor shape a text whose glyphs the atlas does not hold yet, which is not filled ahead, beside others.
@@ -138,13 +179,20 @@ Task<> VtxView::BuildOverFrames() {
 
 void VtxView::PrepareToDraw(std::span<Engine::SceneObject* const> opening, bool quiet) {
     using Glyphs = DrawPreparation::Glyphs;
-    DrawPreparation(*Engine::CanvasOn(Owner()), opening, quiet ? Glyphs::Written : Glyphs::OfTextsLaidOutAlready).Within(Owner());
+    DrawPreparation(*Engine::CanvasOn(Owner()), opening, quiet ? Glyphs::Written : Glyphs::OfTextsLaidOutAlready, Owner()).All();
+}
+
+IPromise<> VtxView::PrepareToDrawOverFrames() {
+    DrawPreparation preparation(*Engine::CanvasOn(Owner()), {}, DrawPreparation::Glyphs::Written, Owner());
+    while (!preparation.Go(CoveredWorkAFrame)) {
+        co_await WaitForNextFrame();
+    }
 }
 
 void VtxView::PreparePartToDraw(Engine::SceneObject& hiddenPart) {
     const std::array<Engine::SceneObject*, 1> opening{&hiddenPart};
     // Others may well draw new glyphs before the part is shown.
-    DrawPreparation(*Engine::CanvasOn(Owner()), opening, DrawPreparation::Glyphs::Left).Within(hiddenPart);
+    DrawPreparation(*Engine::CanvasOn(Owner()), opening, DrawPreparation::Glyphs::Left, hiddenPart).All();
 }
 
 Task<> VtxView::BuildThenPrepareToDraw(bool writingGlyphs) {

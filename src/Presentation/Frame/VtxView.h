@@ -46,6 +46,9 @@ public:
     /// before, or in any case in a frame that makes nothing else (`quiet`): a view that prepares as it is built does it again
     /// in the frame after its controls are made.
     void PrepareToDraw(std::span<Engine::SceneObject* const> opening = {}, bool quiet = false);
+    /// The same in frames that make nothing else, as under a cover, and a share of it in each, this frame's first: what is
+    /// made ready in one is drawn as it was made, or made again as it is drawn. Never ends when the view goes first.
+    IPromise<> PrepareToDrawOverFrames();
     /// The same for one hidden part of a view that is shown, such as a page that the player may turn to: rather than look
     /// again at all that is drawn already.
     void PreparePartToDraw(Engine::SceneObject& hiddenPart);

@@ -182,6 +182,24 @@ class FilledView final : public ViewOf<FilledModel> {
     Ref<Label> opening;
 };
 
+struct CrowdedModel {};
+
+/// More rows of text than a frame under a cover makes ready, then one whose glyphs the atlas lacks.
+class CrowdedView final : public ViewOf<CrowdedModel> {
+public:
+    static constexpr int Rows = 240;
+
+private:
+    void Build() override {
+        for (int row = 0; row < Rows; ++row) {
+            Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(0, -3.0f * row).Size(200, 40)},
+                           .Text = Text::Debug("A line of text")});
+        }
+        Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(0, -760).Size(200, 40), .Name = "unseen"},
+                       .Text = Text::Debug("Jumbo quiz")});
+    }
+};
+
 struct EntranceModel {};
 
 /// A popup whose entrance shows its parts later: a shown label, then many hidden panels and two hidden labels, one of
@@ -268,6 +286,7 @@ class StagedScreen final : public ScreenOf<StagedView> {};
 class LabelledScreen final : public ScreenOf<LabelledView> {};
 class FilledScreen final : public ScreenOf<FilledView> {};
 class EntranceScreen final : public ScreenOf<EntranceView> {};
+class CrowdedScreen final : public ScreenOf<CrowdedView> {};
 
 const ScreenRegistration<PageScreen> PageRegistration;
 const ScreenRegistration<DialogScreen> DialogRegistration;
@@ -275,6 +294,7 @@ const ScreenRegistration<StagedScreen> StagedRegistration;
 const ScreenRegistration<LabelledScreen> LabelledRegistration;
 const ScreenRegistration<FilledScreen> FilledRegistration;
 const ScreenRegistration<EntranceScreen> EntranceRegistration;
+const ScreenRegistration<CrowdedScreen> CrowdedRegistration;
 const ScreenRegistration<ScreenOf<ShapingView>> ShapingRegistration;
 const ScreenRegistration<ScreenOf<TurnsView>> TurnsRegistration;
 
@@ -686,6 +706,36 @@ TEST_F(ScreenStack, AViewFillsTheMeshesOfWhatItOpensOnBeforeItFirstDrawsAndDraws
     EXPECT_EQ(text("opening")->Filling(), filled);
     EXPECT_FALSE(text("opening")->MeshIsStale());
     EXPECT_FALSE(text("opening")->CurrentMesh().Indices.empty());
+}
+
+TEST_F(ScreenStack, UnderTheCoverAScreenIsMadeReadyToDrawAShareAFrameAndItsFirstFrameDrawsItAsMade) {
+    // Its glyphs have been drawn, as only then may a text be filled ahead.
+    Label::Create(
+        {.Control = {.Parent = screens->Top(), .Layout = TopLeft().Size(200, 40)}, .Text = Text::Debug("A line of text")});
+    Step();
+
+    const auto transition = screens->TransitionTo(CrowdedModel{});
+    const auto unseen = [this] { return Find<Label>("unseen")->TextComponent(); };
+    std::vector<int> readying; // meshes filled in each frame between its build and its arrival
+    std::uint64_t written = 0;
+    for (int frame = 0; frame < 120 && Stack() != std::vector<std::string>{"CrowdedScreen"}; ++frame) {
+        if (Find("unseen") && Stack().empty()) {
+            readying.push_back(runtime.LastFrame().MeshesRebuilt);
+            written = Engine::GlyphAtlas::Shared().FirstPage()->Changes();
+        }
+        Step();
+    }
+    ASSERT_THAT(Stack(), ElementsAre("CrowdedScreen"));
+    EXPECT_GT(std::ranges::count_if(readying, [](int filled) { return filled > 0; }), 1) << "not all in one frame";
+    EXPECT_LT(std::ranges::max(readying), CrowdedView::Rows);
+
+    // The frame that it arrives in draws it as made: the glyphs that the last text lacked were written ahead, where drawing
+    // puts them, though in a later frame than the first text's filling.
+    EXPECT_EQ(runtime.LastFrame().MeshesRebuilt, 1) << "only the text of glyphs new to the atlas";
+    EXPECT_FALSE(unseen()->MeshIsStale());
+    EXPECT_EQ(Engine::GlyphAtlas::Shared().FirstPage()->Changes(), written) << "drawing it wrote no glyph";
+    RunFor(0.5f);
+    EXPECT_TRUE(transition.IsCompleted());
 }
 
 TEST_F(ScreenStack, AnEntranceFillsItsHiddenPartsAFewAFrameSoThatShowingThemMakesOnlyWhatTheAtlasLacks) {
