@@ -71,7 +71,7 @@ Ref<AudioClip> AudioClip::Load(std::string_view resourcePath) {
     const auto clip = Make<AudioClip>(std::string(resourcePath.substr(resourcePath.rfind('/') + 1)), *format);
     clip->file = std::move(file);
     // A short sound is decoded meanwhile, so that the frame in which it first plays does not do it. The decoding thread
-    // hands it to the mixer only if one is open by then: else that frame would copy it into the mixer's buffer itself.
+    // hands it to the mixer, once the one that is opening has opened, so that that frame need not copy it into a buffer.
     if (!clip->IsStreamed()) {
         if (Runtime::Exists()) {
             Runtime::Current().Audio().Open();

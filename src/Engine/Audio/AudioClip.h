@@ -12,8 +12,8 @@
 
 namespace Quandrel::Engine {
 
-/// A sound. A short one is decoded on the decoding thread once loaded, and handed to the mixer there when one is open, and
-/// kept until its last reference goes; a long one is streamed.
+/// A sound. A short one is decoded on the decoding thread once loaded, and handed to the mixer there when one is open or
+/// opening, and kept until its last reference goes; a long one is streamed.
 class AudioClip final : public Object {
 public:
     /// The resource at a path without its extension, such as "Audio/Tap"; null when it is missing or damaged.
@@ -38,7 +38,8 @@ private:
     /// The device's buffer with the whole of this sound.
     unsigned BufferOn(AudioDevice& target);
 
-    /// What the decoding thread makes of a short sound: the mixer's buffer of it when a mixer was open, else its samples.
+    /// What the decoding thread makes of a short sound: the mixer's buffer of it when a mixer was open or opening, else its
+    /// samples.
     struct Decoded {
         SoundSamples Samples;
         std::optional<AudioDevice::MadeBuffer> Buffer;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 
@@ -23,8 +24,10 @@ constexpr int LoopbackChannels = 2;
 /// The mixer that other threads may make buffers on, which closing waits for.
 struct SharedMixer {
     std::mutex Guard;
-    std::uint64_t Serial = 0; ///< None is open while 0.
+    std::condition_variable Settled; ///< Told as each opening ends.
+    std::uint64_t Serial = 0;        ///< None is open while 0.
     std::uint64_t LastSerial = 0;
+    int Openings = 0; ///< Under way on their threads.
 };
 
 SharedMixer& TheSharedMixer() {
@@ -32,18 +35,31 @@ SharedMixer& TheSharedMixer() {
     return open;
 }
 
+/// The serial of the mixer that has opened, which other threads may now make buffers on; 0 for one that failed to.
+std::uint64_t EndOpening(bool opened) {
+    SharedMixer& open = TheSharedMixer();
+    const std::lock_guard lock(open.Guard);
+    --open.Openings;
+    if (opened) {
+        open.Serial = ++open.LastSerial;
+    }
+    open.Settled.notify_all();
+    return opened ? open.Serial : 0;
+}
+
 } // namespace
 
-AudioDevice::AudioDevice(bool headless)
-    : opening(std::async(std::launch::async, &AudioDevice::OpenMixer, !headless)), wantsSoundCard(!headless) {}
+AudioDevice::AudioDevice(bool headless) : wantsSoundCard(!headless) {
+    {
+        SharedMixer& open = TheSharedMixer();
+        const std::lock_guard lock(open.Guard);
+        ++open.Openings;
+    }
+    opening = std::async(std::launch::async, &AudioDevice::OpenShared, wantsSoundCard);
+}
 
 AudioDevice::~AudioDevice() {
     Settle();
-    if (serial != 0) {
-        SharedMixer& open = TheSharedMixer();
-        const std::lock_guard lock(open.Guard);
-        open.Serial = 0;
-    }
     if (opening.valid()) {
         try {
             TakeOver(opening.get());
@@ -51,11 +67,19 @@ AudioDevice::~AudioDevice() {
             return; // there was no mixer to close
         }
     }
-    if (device != nullptr) {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context);
-        alcCloseDevice(device);
+    if (device == nullptr) {
+        return; // its opening failed when it was taken over
     }
+    {
+        SharedMixer& open = TheSharedMixer();
+        const std::lock_guard lock(open.Guard);
+        if (open.Serial == serial) {
+            open.Serial = 0;
+        }
+    }
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
 }
 
 bool AudioDevice::Open() {
@@ -70,14 +94,23 @@ bool AudioDevice::Open() {
     if (wantsSoundCard && !hasSoundCard) {
         Console::Write(Console::Kind::Warning, "There is no sound device; the game runs silent.");
     }
-    alcMakeContextCurrent(context);
-    alDistanceModel(AL_NONE); // sources work out their own roll-off
-
-    SharedMixer& open = TheSharedMixer();
-    const std::lock_guard lock(open.Guard);
-    serial = ++open.LastSerial;
-    open.Serial = serial;
     return true;
+}
+
+AudioDevice::Opened AudioDevice::OpenShared(bool wantsSoundCard) {
+    Opened opened;
+    try {
+        opened = OpenMixer(wantsSoundCard);
+        alcMakeContextCurrent(opened.Context);
+        alDistanceModel(AL_NONE); // sources work out their own roll-off
+    } catch (...) {
+        EndOpening(false);
+        throw;
+    }
+    // Shared as soon as it is open, so that the decoding thread makes the buffers of the short sounds loaded meanwhile,
+    // rather than leaving each to the frame that first plays it once the main thread has taken the mixer over.
+    opened.Serial = EndOpening(true);
+    return opened;
 }
 
 AudioDevice::Opened AudioDevice::OpenMixer(bool wantsSoundCard) {
@@ -123,6 +156,7 @@ void AudioDevice::TakeOver(Opened opened) {
     device = opened.Device;
     context = opened.Context;
     hasSoundCard = opened.HasSoundCard;
+    serial = opened.Serial;
 }
 
 unsigned AudioDevice::CreateBuffer(const SoundFormat& format, const SoundSamples& samples) {
@@ -135,7 +169,9 @@ unsigned AudioDevice::CreateBuffer(const SoundFormat& format, const SoundSamples
 std::optional<AudioDevice::MadeBuffer> AudioDevice::CreateBufferMeanwhile(const SoundFormat& format,
                                                                           const SoundSamples& samples) {
     SharedMixer& open = TheSharedMixer();
-    const std::lock_guard lock(open.Guard);
+    std::unique_lock lock(open.Guard);
+    // Nothing can play before the mixer has opened, so waiting for it delays no sound.
+    open.Settled.wait(lock, [&open] { return open.Serial != 0 || open.Openings == 0; });
     if (open.Serial == 0) {
         return std::nullopt;
     }

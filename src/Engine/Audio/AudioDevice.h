@@ -41,8 +41,9 @@ public:
         unsigned Buffer = 0;
         std::uint64_t Mixer = 0;
     };
-    /// On any thread: a buffer of the mixer open now, if one is. It is the caller's to delete, through `DeleteMeanwhile`
-    /// unless it has been taken on the main thread, or the mixer's to free when it closes first.
+    /// On any thread: a buffer of the mixer open now, if one is, or else of the one being opened, which it waits for. It is
+    /// the caller's to delete, through `DeleteMeanwhile` unless it has been taken on the main thread, or the mixer's to free
+    /// when it closes first.
     static std::optional<MadeBuffer> CreateBufferMeanwhile(const SoundFormat& format, const SoundSamples& samples);
     /// On any thread; nothing when its mixer has closed.
     static void DeleteMeanwhile(const MadeBuffer& made);
@@ -69,8 +70,11 @@ private:
         ALCdevice_struct* Device = nullptr;
         ALCcontext_struct* Context = nullptr;
         bool HasSoundCard = false;
+        std::uint64_t Serial = 0;
     };
 
+    /// On the opening thread: the mixer, made current and shared with the other threads as soon as it is open.
+    static Opened OpenShared(bool wantsSoundCard);
     static Opened OpenMixer(bool wantsSoundCard);
     static Opened TryUse(ALCdevice_struct* opened, const int* attributes);
     void TakeOver(Opened opened);
