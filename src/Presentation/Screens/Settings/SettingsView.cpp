@@ -39,7 +39,7 @@ Task<> SettingsView::BuildOverFrames() {
 }
 
 Task<> SettingsView::OnOpen(bool /*animate*/) {
-    ReadyLaterPages();
+    laterPagesReadied = ReadyLaterPages();
     return Task<>::CompletedTask();
 }
 
@@ -126,11 +126,17 @@ void SettingsView::SwitchTo(SettingsPage page) {
     curContent->Disable();
     curContent = Made(page);
     curContent->Enable();
-    if (page == SettingsPage::Legal && model->ShowAdsConsentButton) {
-        // A part of the ad settings' dialog a frame, so that neither the press on its button nor the tap, in whose frame
-        // the dialog comes, has to make it.
-        ReadyOverFrames(FramesBeforeShaping, {presenter, &SettingsPresenter::ReadyAdSettings});
+    const bool readyingAdSettings = adSettingsReadied && adSettingsReadied.IsPending();
+    if (page == SettingsPage::Legal && model->ShowAdsConsentButton && !readyingAdSettings) {
+        adSettingsReadied = ReadyAdSettings(); // one part a frame however often the page is shown meanwhile
     }
+}
+
+IPromise<> SettingsView::ReadyAdSettings() {
+    if (laterPagesReadied) {
+        co_await laterPagesReadied;
+    }
+    co_await ReadyOverFrames(FramesBeforeShaping, {presenter, &SettingsPresenter::ReadyAdSettings});
 }
 
 void SettingsView::ShowSignedInWith(AuthProvider provider) {

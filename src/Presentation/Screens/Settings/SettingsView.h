@@ -4,6 +4,7 @@
 #include "Presentation/Screens/Settings/AccountContent_NotSignedIn.h"
 #include "Presentation/Screens/Settings/SettingsModel.h"
 #include "Presentation/Screens/Settings/SettingsPage.h"
+#include "Quandrel.Core/Lifetime/Held.h"
 
 namespace Quandrel::Games::Vtx::Screens::Settings {
 
@@ -37,6 +38,9 @@ private:
     IPromise<> ReadyLaterPages();
     /// Whether a part was left to make.
     bool MakeNextPagePart();
+    /// A part of the ad settings' dialog a frame, so that neither the press on its button nor the tap, in whose frame the
+    /// dialog comes, has to make it; once the later pages are ready, so that no frame makes a part of both.
+    IPromise<> ReadyAdSettings();
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;
@@ -60,6 +64,8 @@ private:
     Ref<LegalContent> legalContent;
     Ref<SettingsContent> mainContent;
     Ref<SettingsContent> curContent;
+    Held<IPromise<>> laterPagesReadied{this};
+    Held<IPromise<>> adSettingsReadied{this};
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Settings
