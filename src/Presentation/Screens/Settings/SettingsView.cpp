@@ -1,5 +1,6 @@
 #include "Presentation/Screens/Settings/SettingsView.h"
 
+#include "Engine/Scene/Scene.h"
 #include "Presentation/Atlases/Settings.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
 #include "Presentation/Controls/Panels/PopupChrome.h"
@@ -47,18 +48,29 @@ IPromise<> SettingsView::ReadyLaterPages() {
     co_await WaitForFrames(FramesBeforeShaping);
     for (const SettingsPage page : LaterPages) {
         for (const Label::CreateArgs& label : SubSettingsContent::FrameLabels(page)) {
-            co_await ShapeTextOverFrames(label);
+            co_await ShapeTextOverFrames(label, {this, &SettingsView::NextQuietFrame});
         }
     }
     // A sign-in makes it on the account page.
-    co_await ShapeTextOverFrames(AccountContent_NotSignedIn::DisconnectLabel());
+    co_await ShapeTextOverFrames(AccountContent_NotSignedIn::DisconnectLabel(), {this, &SettingsView::NextQuietFrame});
 
     co_await ReadyOverFrames(1, {this, &SettingsView::MakeNextPagePart});
     co_await FillHiddenMeshes(Ref(&pages->Owner()), /*placingGlyphs=*/false);
 }
 
 bool SettingsView::MakeNextPagePart() {
-    return std::ranges::any_of(LaterPages, [this](SettingsPage page) { return PageOf(page)->MakeNextPart(*model); });
+    return !IsQuietFrame() ||
+           std::ranges::any_of(LaterPages, [this](SettingsPage page) { return PageOf(page)->MakeNextPart(*model); });
+}
+
+IPromise<> SettingsView::NextQuietFrame() {
+    do {
+        co_await WaitForNextFrame();
+    } while (!IsQuietFrame());
+}
+
+bool SettingsView::IsQuietFrame() const {
+    return pageChangedInFrame != Engine::Scene::Current().FrameCount();
 }
 
 void SettingsView::CreateHeader() {
@@ -122,7 +134,13 @@ Ref<SettingsContent> SettingsView::PageOf(SettingsPage page) {
     std::unreachable();
 }
 
+void SettingsView::Prepare(SettingsPage page) {
+    pageChangedInFrame = Engine::Scene::Current().FrameCount();
+    Made(page);
+}
+
 void SettingsView::SwitchTo(SettingsPage page) {
+    pageChangedInFrame = Engine::Scene::Current().FrameCount();
     curContent->Disable();
     curContent = Made(page);
     curContent->Enable();
@@ -136,7 +154,11 @@ IPromise<> SettingsView::ReadyAdSettings() {
     if (laterPagesReadied) {
         co_await laterPagesReadied;
     }
-    co_await ReadyOverFrames(FramesBeforeShaping, {presenter, &SettingsPresenter::ReadyAdSettings});
+    co_await ReadyOverFrames(FramesBeforeShaping, {this, &SettingsView::ReadyNextAdSettingsPart});
+}
+
+bool SettingsView::ReadyNextAdSettingsPart() {
+    return !IsQuietFrame() || presenter->ReadyAdSettings();
 }
 
 void SettingsView::ShowSignedInWith(AuthProvider provider) {

@@ -6,6 +6,8 @@
 #include "Presentation/Screens/Settings/SettingsPage.h"
 #include "Quandrel.Core/Lifetime/Held.h"
 
+#include <cstdint>
+
 namespace Quandrel::Games::Vtx::Screens::Settings {
 
 class SettingsPresenter;
@@ -19,7 +21,7 @@ class LegalContent;
 class SettingsView final : public PopupViewOf<SettingsModel, SettingsPresenter> {
 public:
     void SwitchTo(SettingsPage page);
-    void Prepare(SettingsPage page) { Made(page); }
+    void Prepare(SettingsPage page);
 
     void SignInSucceeded(AuthProvider provider) { ShowSignedInWith(provider); }
     void DisconnectSucceeded() { ShowSignedInWith(AuthProvider::None); }
@@ -36,11 +38,17 @@ private:
     /// a part of a page each, so that the press on a page's button does not have to make it, and then their meshes, so that
     /// the tap that shows a page has less to draw for the first time.
     IPromise<> ReadyLaterPages();
-    /// Whether a part was left to make.
+    /// Whether a part was left to make; one is, in a frame that is not quiet.
     bool MakeNextPagePart();
+    /// Never the frame of a press on a page's button, which makes what is left of the page, nor of the tap that shows it
+    /// and draws it for the first time.
+    IPromise<> NextQuietFrame();
+    bool IsQuietFrame() const;
     /// A part of the ad settings' dialog a frame, so that neither the press on its button nor the tap, in whose frame the
     /// dialog comes, has to make it; once the later pages are ready, so that no frame makes a part of both.
     IPromise<> ReadyAdSettings();
+    /// Whether a part was left to make; one is, in a frame that is not quiet.
+    bool ReadyNextAdSettingsPart();
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;
@@ -66,6 +74,7 @@ private:
     Ref<SettingsContent> curContent;
     Held<IPromise<>> laterPagesReadied{this};
     Held<IPromise<>> adSettingsReadied{this};
+    std::int64_t pageChangedInFrame = -1;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Settings
