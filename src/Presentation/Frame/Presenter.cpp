@@ -35,6 +35,8 @@ Ref<ScreenManager> PresenterBase::ScreenManager() const {
 void PresenterBase::Try(const Action& action, const TryOptions& options) {
     try {
         action();
+    } catch (const InsufficientFundsException& shortfall) {
+        HandleShortfall(shortfall, options);
     } catch (...) {
         HandleException(std::current_exception(), options);
     }
@@ -50,16 +52,23 @@ Task<> PresenterBase::RunAction(Callback<Task<>(const Ref<IScope>&)> action, Try
         co_await action(scope);
     } catch (const OperationCanceledException&) {
         options.OnTaskCanceled ? options.OnTaskCanceled() : HandleException(std::current_exception(), options);
+    } catch (const InsufficientFundsException& shortfall) {
+        HandleShortfall(shortfall, options);
     } catch (...) {
         HandleException(std::current_exception(), options);
     }
 }
 
+void PresenterBase::HandleShortfall(const InsufficientFundsException& shortfall, const TryOptions& options) {
+    if (options.OnInsufficientFunds) {
+        options.OnInsufficientFunds(shortfall);
+    } else {
+        HandleException(std::current_exception(), options);
+    }
+}
+
 void PresenterBase::HandleException(const std::exception_ptr& exception, const TryOptions& options) {
-    const auto* insufficientFunds = ExceptionAs<InsufficientFundsException>(exception);
-    if (insufficientFunds && options.OnInsufficientFunds) {
-        options.OnInsufficientFunds(*insufficientFunds);
-    } else if (options.OnError) {
+    if (options.OnError) {
         options.OnError(exception);
     } else {
         QdLog::Error("Unhandled error in Presenter.Try. Restarting app.",

@@ -121,6 +121,8 @@ private:
     Task<> ReplaceTopScreen(ModelFactory createModel, Action onClose);
     Task<> WatchNavigation(Task<> navigation, std::string operation, std::string destination);
 
+    /// Within the handler that caught the shortfall as itself, rather than rethrown to learn its type.
+    void HandleShortfall(const InsufficientFundsException& shortfall, const TryOptions& options);
     void HandleException(const std::exception_ptr& exception, const TryOptions& options);
 
     /// Logs the exception that is being handled.

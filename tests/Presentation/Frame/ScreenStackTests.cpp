@@ -23,7 +23,9 @@ namespace Quandrel::Games::Vtx {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::IsEmpty;
 
 class PageView;
@@ -996,24 +998,42 @@ TEST_F(ScreenStack, AFailedNavigationEndsInAnErrorBoxThatCanBeReached) {
 
 TEST_F(ScreenStack, AFailureGoesToTheHandlerThatFitsIt) {
     std::vector<std::string> heard;
-    const TryOptions all{.OnInsufficientFunds = [&] { heard.push_back("funds"); },
+    const TryOptions all{.OnInsufficientFunds =
+                             [&](const InsufficientFundsException& shortfall) {
+                                 heard.push_back("funds " + std::to_string(shortfall.Available.Amount) + " of " +
+                                                 std::to_string(shortfall.Cost.Amount));
+                             },
                          .OnError = [&] { heard.push_back("error"); },
                          .OnTaskCanceled = [&] { heard.push_back("cancelled"); }};
-    const auto overspend = [] { throw InsufficientFundsException("Too dear.", HardCcy(5), HardCcy(1)); };
+    const InsufficientFundsException shortfall("Too dear.", HardCcy(5), HardCcy(1));
+    const auto overspend = [&] { throw shortfall; };
+    const auto overspendLater = [&](const Ref<IScope>&) { return Task<>::FromException(shortfall); };
+    const auto fail = [] { throw QdInvalidOperationException("Not now."); };
+    const auto failLater = [](const Ref<IScope>&) { return Task<>::FromException(QdInvalidOperationException("Not now.")); };
 
     Page().Try(overspend, all);
     Page().Try(overspend, {.OnError = all.OnError});
+    Page().Try(fail, all);
+    Page().TryAsync(overspendLater, all);
+    Page().TryAsync(overspendLater, {.OnError = all.OnError});
+    Page().TryAsync(failLater, all);
     Page().TryAsync(&Task<>::FromCanceled, all);
     Page().TryAsync(&Task<>::FromCanceled, {.OnError = all.OnError});
     Settle();
-    EXPECT_THAT(heard, ElementsAre("funds", "error", "cancelled", "error"));
+    EXPECT_THAT(heard, ElementsAre("funds 1 of 5", "error", "error", "funds 1 of 5", "error", "error", "cancelled", "error"));
     EXPECT_THAT(log.Messages(), IsEmpty());
 
-    Page().Try(overspend);
+    for (const auto& [unhandled, restart] : {std::pair(Action(overspend), 1), std::pair(Action(fail), 2)}) {
+        Page().Try(unhandled);
+        Settle();
+        TapOutside();
+        EXPECT_EQ(restarts, restart);
+    }
+    Page().TryAsync(overspendLater);
     Settle();
     TapOutside();
-    EXPECT_THAT(log.Messages(), ElementsAre("Unhandled error in Presenter.Try. Restarting app."));
-    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(restarts, 3);
+    EXPECT_THAT(log.Messages(), Each(Eq("Unhandled error in Presenter.Try. Restarting app.")));
 }
 
 TEST_F(ScreenStack, AnActionsScopeLastsAsLongAsTheAction) {
