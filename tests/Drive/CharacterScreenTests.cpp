@@ -236,6 +236,53 @@ TEST_F(CharacterScreensTest, TheSkinsPageMakesItsTopOutOfSightOnceTheInspectorIs
     EXPECT_TRUE(Runs(game, "wait 1; clean"));
 }
 
+TEST_F(CharacterScreensTest, TheSkinsPageMakesItsTopAPartAFrameOutOfSightAndTheRestOnTheTurn) {
+    stage.LoadProfile("late-game");
+    const auto model = stage.BuildModel<CharacterInspectorModelBuilder>(CharacterId::Marva, false);
+    Ref<Screen> screen;
+    Ref<Engine::SceneObject> page;
+    const auto open = [&] {
+        if (screen) {
+            screen->Close();
+        }
+        screen = stage.Open(model);
+        stage.Settle();
+        const Ref<Engine::SceneObject> stats = VisibleControlsNamed("stats").at(0).Object;
+        page = *std::ranges::find(stats->Parent()->Children(), "skins", &Engine::SceneObject::Name);
+    };
+    const auto made = [&] { return ToArrayOf(page->Children(), [](const auto& child) { return child->Name(); }); };
+    const auto turn = [&] { game.Tap(VisibleControlsNamed("skinsTab").at(0).Rect.Center()); };
+
+    open();
+    turn();
+    const auto whole = made();
+    ASSERT_GT(whole.size(), 3u);
+
+    // Out of sight, a part in each of several frames, and the same in the end as the top made on the turn.
+    open();
+    std::vector<std::size_t> counts{made().size()};
+    for (int frame = 0; frame < 120 && counts.back() < whole.size(); ++frame) {
+        game.Step();
+        if (made().size() != counts.back()) {
+            counts.push_back(made().size());
+        }
+    }
+    EXPECT_EQ(counts.front(), 0u);
+    EXPECT_GT(counts.size(), 3u);
+    EXPECT_EQ(made(), whole);
+    EXPECT_FALSE(page->IsActive());
+
+    // Turned to halfway, the rest at once.
+    open();
+    while (made().empty()) {
+        game.Step();
+    }
+    ASSERT_LT(made().size(), whole.size());
+    turn();
+    EXPECT_EQ(made(), whole);
+    EXPECT_TRUE(Runs(game, "see From the collection; wait 1; clean"));
+}
+
 TEST_F(CharacterScreensTest, ACalloutIsMadeOutOfSightOnceTheInspectorIsOpenAndEachTapShowsThatOne) {
     stage.LoadProfile("mid-game");
     stage.Open(stage.BuildModel<CharacterInspectorModelBuilder>(CharacterId::Marva, false));

@@ -7,6 +7,7 @@
 #include "Presentation/Screens/CharacterInspector/CharacterInspectorPresenter.h"
 
 #include <utility>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 
@@ -147,11 +148,19 @@ IPromise<> CharacterInspectorView::ShapeTextsAhead() {
         co_await NextQuietFrame();
         Label::PrepareText(label);
     }
-    // Then the skins page's top, out of sight, and in the next frame the meshes that the turn to the page would fill.
-    co_await NextQuietFrame();
-    if (skinsTab->BuildTopAhead()) {
+    // Then the skins page's top, out of sight, a part a frame, and in the frame after each the meshes of it that the turn to
+    // the page would fill.
+    for (std::vector<Ref<Engine::SceneObject>> made, last;; last = std::move(made)) {
         co_await NextQuietFrame();
-        PreparePartToDraw(skinsTab->Owner());
+        for (const Ref<Engine::SceneObject>& part : last) {
+            if (part->IsActive() && !part->IsActiveInHierarchy()) { // what the page, still hidden, would show
+                PreparePartToDraw(*part);
+            }
+        }
+        made = skinsTab->BuildTopPartAhead();
+        if (made.empty()) {
+            break;
+        }
     }
     // Then each callout, hidden, and its texts laid out in the frame after it.
     for (std::size_t index = 0; index < statsTab->CalloutCount(); ++index) {

@@ -12,6 +12,7 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 
@@ -30,6 +31,13 @@ constexpr std::size_t StarsAPart = 6;
 
 } // namespace
 
+// In the order of their drawing, and ahead a part in each quiet frame: all of the top in one came to 123 K instructions, in a
+// frame that draws the stats page besides.
+const std::array<void (CharacterInspector_Skins_TabContent::*)(), 6> CharacterInspector_Skins_TabContent::TopParts = {
+    &CharacterInspector_Skins_TabContent::BuildBackground, &CharacterInspector_Skins_TabContent::BuildCharacter,
+    &CharacterInspector_Skins_TabContent::BuildName,       &CharacterInspector_Skins_TabContent::BuildLogo,
+    &CharacterInspector_Skins_TabContent::BuildSubtitle,   &CharacterInspector_Skins_TabContent::BuildStrip};
+
 Ref<CharacterInspector_Skins_TabContent>
 CharacterInspector_Skins_TabContent::Create(const CreateArgs& args, std::shared_ptr<const CharacterInspectorModel> model) {
     auto tab = Control::Create<CharacterInspector_Skins_TabContent>(args.Control);
@@ -40,9 +48,7 @@ CharacterInspector_Skins_TabContent::Create(const CreateArgs& args, std::shared_
 }
 
 void CharacterInspector_Skins_TabContent::Build() {
-    if (!isBuilt) {
-        BuildTop();
-    }
+    BuildTop();
     BuildSkinAreas(*model, model->Skins.size());
 }
 
@@ -62,15 +68,21 @@ Task<> CharacterInspector_Skins_TabContent::BuildSkinsOverFrames() {
 }
 
 void CharacterInspector_Skins_TabContent::BuildTop() {
-    isBuilt = true;
+    while (BuildTopPart()) {
+    }
+}
+
+bool CharacterInspector_Skins_TabContent::BuildTopPart() {
+    if (builtTopParts == TopParts.size()) {
+        return false;
+    }
+    (this->*TopParts[builtTopParts++])();
+    return true;
+}
+
+void CharacterInspector_Skins_TabContent::BuildBackground() {
     CreateBackground({.Material = material}, atlas.Content_Background_Skins(), -212);
     BuildStars();
-    Create_Character(model->CharacterId, model->SkinId);
-    BuildName(*model);
-    auto [foundIn, subtitle1, subtitle2] = TopLabels();
-    BuildLogo(model->SkinId, std::move(foundIn));
-    BuildSubtitle(std::move(subtitle1), std::move(subtitle2));
-    BuildStrip(*model);
 }
 
 void CharacterInspector_Skins_TabContent::BuildStars() {
@@ -81,7 +93,11 @@ void CharacterInspector_Skins_TabContent::BuildStars() {
          .Texture = commonMat->MainTexture()});
 }
 
-void CharacterInspector_Skins_TabContent::BuildName(const CharacterInspectorModel& model) {
+void CharacterInspector_Skins_TabContent::BuildCharacter() {
+    Create_Character(model->CharacterId, model->SkinId);
+}
+
+void CharacterInspector_Skins_TabContent::BuildName() {
     const float y = Select(-20.0f, {.jp = -14, .ko = -13});
     const float width = Select(144.0f, {.de = 160});
 
@@ -90,7 +106,7 @@ void CharacterInspector_Skins_TabContent::BuildName(const CharacterInspectorMode
                                .Name = "name_halftone"},
                    .Material = commonMat,
                    .Sprite = atlas.Halftone_SkinName()});
-    Label::CreateArgs name = TopNameLabel(model.SkinId, model.CharacterId);
+    Label::CreateArgs name = TopNameLabel(model->SkinId, model->CharacterId);
     name.Control = {.Parent = this, .Layout = TopRight().Pivot_TopCenter().Offset(CaptionX, y).Width(width), .Name = "name"};
     nameLabel = Label::Create(name);
 }
@@ -145,7 +161,8 @@ std::array<Label::CreateArgs, 3> CharacterInspector_Skins_TabContent::TopLabels(
               .VerticalAlignment = VerticalTextAlignment::Baseline}}};
 }
 
-void CharacterInspector_Skins_TabContent::BuildLogo(SkinId skinId, Label::CreateArgs foundIn) {
+void CharacterInspector_Skins_TabContent::BuildLogo() {
+    Label::CreateArgs foundIn = TopLabels()[0];
     foundIn.Control = {
         .Parent = this, .Layout = TopRight().Pivot_TopCenter().Offset(CaptionX, -76).Width(130), .Name = "lblFoundIn"};
     Label::Create(foundIn);
@@ -154,10 +171,11 @@ void CharacterInspector_Skins_TabContent::BuildLogo(SkinId skinId, Label::Create
     logo = Image::Create(
         {.Control = {.Parent = this, .Layout = TopRight().Pivot_MiddleCenter().Offset(CaptionX, -151), .Name = "logo"},
          .Material = commonMat,
-         .Sprite = atlas.GetSkinLogo(skinId)});
+         .Sprite = atlas.GetSkinLogo(model->SkinId)});
 }
 
-void CharacterInspector_Skins_TabContent::BuildSubtitle(Label::CreateArgs line1, Label::CreateArgs line2) {
+void CharacterInspector_Skins_TabContent::BuildSubtitle() {
+    auto [_, line1, line2] = TopLabels();
     const Engine::Vector2 halftoneOffset = Select(Engine::Vector2(-11, -257.5f), {.ko = Engine::Vector2(-3, -263)});
 
     line1.Control = {.Parent = this, .Layout = TopCenter().Offset(-6, -233).Width(210), .Name = "subtitle1"};
@@ -172,10 +190,10 @@ void CharacterInspector_Skins_TabContent::BuildSubtitle(Label::CreateArgs line1,
     Label::Create(line2);
 }
 
-void CharacterInspector_Skins_TabContent::BuildStrip(const CharacterInspectorModel& model) {
+void CharacterInspector_Skins_TabContent::BuildStrip() {
     scrollView = QdScrollViewHorizontal::Create(
         {.Control = {.Parent = this, .Layout = TopLeft().Offset(2, -292).Size(351, 270), .Name = "scrollView"},
-         .ContentWidth = 2 * StripMargin + AreaPitch * static_cast<float>(model.Skins.size()) - AreaGap});
+         .ContentWidth = 2 * StripMargin + AreaPitch * static_cast<float>(model->Skins.size()) - AreaGap});
 }
 
 void CharacterInspector_Skins_TabContent::BuildSkinAreas(const CharacterInspectorModel& model, std::size_t count) {
@@ -234,19 +252,20 @@ Text CharacterInspector_Skins_TabContent::GetCharacterNameText(SkinId skinId, Ch
     return Make<VtxTextFormatter>()->Format(BreakSkinName(Texts().Get(T::meta_characters_skins(skinId, characterId))));
 }
 
-bool CharacterInspector_Skins_TabContent::BuildTopAhead() {
-    if (isBuilt) {
-        return false;
+std::vector<Ref<Engine::SceneObject>> CharacterInspector_Skins_TabContent::BuildTopPartAhead() {
+    const std::vector<Ref<Engine::SceneObject>>& parts = Owner().Children();
+    const auto before = std::ssize(parts);
+    if (isStripBegun || !BuildTopPart()) {
+        return {};
     }
-    BuildTop();
-    return true;
+    return {parts.begin() + before, parts.end()};
 }
 
 void CharacterInspector_Skins_TabContent::Focus() {
     if (std::exchange(isStripBegun, true)) {
         Build();
     } else {
-        BuildTopAhead();
+        BuildTop();
         BuildSkinsOverFrames().SurfaceErrors();
     }
     BounceCharacter(0.35f);
@@ -255,7 +274,7 @@ void CharacterInspector_Skins_TabContent::Focus() {
 }
 
 void CharacterInspector_Skins_TabContent::UpdateSkin(CharacterId characterId, SkinId skinId) {
-    if (!isBuilt) {
+    if (builtTopParts == 0) {
         return; // built with the skin that the model then has
     }
     Build(); // so that the strip's selection is the one that it is told of

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Quandrel::Games {
 class QdScrollViewHorizontal;
@@ -21,8 +22,8 @@ class QdScrollViewHorizontal;
 namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 
 /// The second page: the name and logo of the skin that is worn, over a strip of all the character's skins. Opening the
-/// inspector builds one page: this one's top is made out of sight in a quiet frame once the inspector is open, or as the player
-/// turns to it if that comes first, and the skins of the strip one in each frame after that turn.
+/// inspector builds one page: this one's top is made out of sight a part in each quiet frame once the inspector is open, or the
+/// rest of it as the player turns to it if that comes first, and the skins of the strip one in each frame after that turn.
 class CharacterInspector_Skins_TabContent final : public CharacterInspector_TabContent {
 public:
     /// The model is the view's, which the presenter keeps up to date.
@@ -41,9 +42,9 @@ public:
     /// Whether the page, in sight, is still making its strip over frames, which are then busy.
     bool IsMakingStrip() const { return makingStrip && Owner().IsActiveInHierarchy(); }
 
-    /// Makes the page's top while it is out of sight, unless it is made already: false then. The turn to the page made it
-    /// amid the drawing of all of it.
-    bool BuildTopAhead();
+    /// Makes the next part of the page's top while the page has not been shown, and gives what it made: none once there is
+    /// none to make then. The turn to the page made it amid the drawing of all of it.
+    std::vector<Ref<Engine::SceneObject>> BuildTopPartAhead();
 
     void Focus() override;
     void UpdateSkin(CharacterId characterId, SkinId skinId) override;
@@ -54,21 +55,27 @@ private:
     /// The worn skin's name at the top, but for its place.
     static Label::CreateArgs TopNameLabel(SkinId skinId, CharacterId characterId);
 
+    static const std::array<void (CharacterInspector_Skins_TabContent::*)(), 6> TopParts;
+
     /// What is still missing, at once.
     void Build();
     void BuildTop();
+    /// False when the top is whole.
+    bool BuildTopPart();
     Task<> BuildSkinsOverFrames();
+    void BuildBackground();
     void BuildStars();
-    void BuildName(const CharacterInspectorModel& model);
-    void BuildLogo(SkinId skinId, Label::CreateArgs foundIn);
-    void BuildSubtitle(Label::CreateArgs line1, Label::CreateArgs line2);
-    void BuildStrip(const CharacterInspectorModel& model);
+    void BuildCharacter();
+    void BuildName();
+    void BuildLogo();
+    void BuildSubtitle();
+    void BuildStrip();
     void BuildSkinAreas(const CharacterInspectorModel& model, std::size_t count);
 
     Ref<QdMaterial> material;
     Held<Ref<CharacterInspectorPresenter>> presenter{this};
     std::shared_ptr<const CharacterInspectorModel> model;
-    bool isBuilt = false; ///< At least its top.
+    std::size_t builtTopParts = 0;
     bool isStripBegun = false;
     std::size_t builtSkins = 0;
     bool makingStrip = false;
