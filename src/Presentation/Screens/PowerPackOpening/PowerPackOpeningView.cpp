@@ -28,7 +28,7 @@ const IPowerPackOpeningSprites& PackSprites(PowerPackType type) {
 template <class TStage>
 void PowerPackOpeningView::AddStage(const Ref<TStage>& stage, IPromise<> (TStage::*start)()) {
     stage->Complete().Add(this, {this, &PowerPackOpeningView::StartNextStage});
-    stages.push_back({stage, [stage, start] { (stage.Get()->*start)(); }});
+    stages.push_back({stage, [stage, start] { return (stage.Get()->*start)(); }});
 }
 
 Task<> PowerPackOpeningView::BuildOverFrames() {
@@ -66,16 +66,23 @@ Task<> PowerPackOpeningView::BuildOverFrames() {
 
     const auto summary = YourRewards::Create({.Control = hidden, .CommonMat = commonMat}, model->YourRewards);
     summary->Complete().Add(this, {presenter, &PowerPackOpeningPresenter::NextRequested});
-    stages.push_back({summary, [summary] { summary->Animate(); }});
+    stages.push_back({summary, [summary] { return summary->Animate(); }});
 
-    stages.front().Start();
+    entrance = stages.front().Start();
 }
 
 Task<> PowerPackOpeningView::OnOpen(bool) {
     BackgroundAudioPlayer().Stop(1.5f);
-    // The stages after the tearing, hidden until the taps reach them, and the title that the entrance shows.
-    FillHiddenMeshes();
+    FillStagesAhead();
     return Task<>::CompletedTask();
+}
+
+IPromise<> PowerPackOpeningView::FillStagesAhead() {
+    co_await FillHiddenMeshes(Ref(&stages.front().Control->Owner()));
+    if (const IPromise<> swungIn = entrance.Take()) {
+        co_await swungIn;
+    }
+    co_await FillHiddenMeshes({}, /*placingGlyphs=*/false);
 }
 
 void PowerPackOpeningView::StartNextStage() {

@@ -14,7 +14,7 @@ class PowerPackOpeningView final : public ViewOf<PowerPackOpeningModel, PowerPac
 private:
     struct Stage {
         Ref<Games::Control> Control;
-        Action Start;
+        Callback<IPromise<>()> Start; ///< Settled once its animation has played.
     };
 
     /// Over three frames or four.
@@ -25,8 +25,14 @@ private:
     void AddStage(const Ref<TStage>& stage, IPromise<> (TStage::*start)());
 
     void StartNextStage();
+    /// Over the frames after the opening, a few meshes a frame: those of the tearing's title and tears first, and those of
+    /// the stages after it, hidden until the taps reach them, only once the pack has swung in, in the frames that wait for
+    /// the tap rather than beside the entrance's own. Their texts' new glyphs are left to their drawing: written ahead for
+    /// all the stages in turn, they were all taken back, at some cost, by the first glyph that a stage drew out of that order.
+    IPromise<> FillStagesAhead();
 
     std::deque<Stage> stages; ///< The one on show, and those to come.
+    Held<IPromise<>> entrance{this};
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::PowerPackOpening
