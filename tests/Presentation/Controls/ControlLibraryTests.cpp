@@ -585,6 +585,52 @@ TEST_F(ControlLibrary, ABadgePutBackToTheAvatarItShowedBeforeFindsItsPictureStil
     EXPECT_TRUE(shark->IsDisposed());
 }
 
+TEST_F(ControlLibrary, ACardRedrawnToThePreparedModelShowsThePortraitAndBadgeMadeBeforehand) {
+    const CharacterCardModel brody{
+        .Id = CharacterId::Brody, .Power = {.Level = 2, .Max = 20, .Progress = 5}, .Rarity = CharacterRarity::Epic};
+    const auto card = CharacterCard::Create(
+        {.Control = corner, .CommonMat = material, .Sprites = &Atlases::CharacterUpgraded::Instance}, {.Id = CharacterId::Coach});
+    const Ref<Control> shownPortrait = Find("characterImage");
+    const Ref<Control> shownBadge = Find("RarityBadge");
+    const int portraitIndex = shownPortrait->SiblingIndex();
+    const int badgeIndex = shownBadge->SiblingIndex();
+
+    card->PrepareRedraw(brody);
+    RunFor(0.1f);
+    const Ref<Control> portrait = Find("characterImage");
+    const Ref<Control> badge = Find("RarityBadge");
+    ASSERT_NE(portrait, shownPortrait);
+    ASSERT_NE(badge, shownBadge);
+    EXPECT_FALSE(portrait->Enabled());
+    EXPECT_FALSE(badge->Enabled());
+
+    card->Redraw(brody);
+    Step();
+    EXPECT_EQ(Find("characterImage"), portrait);
+    EXPECT_EQ(Find("RarityBadge"), badge);
+    EXPECT_TRUE(portrait->Enabled() && badge->Enabled());
+    EXPECT_TRUE(shownPortrait->IsDisposed() && shownBadge->IsDisposed());
+    // Drawn where the parts that they replace were.
+    EXPECT_EQ(portrait->SiblingIndex(), portraitIndex);
+    EXPECT_EQ(badge->SiblingIndex(), badgeIndex);
+    EXPECT_EQ(portrait->AnchoredPosX(), -38);
+    EXPECT_EQ(TextOf("progress"), "5/20");
+
+    // Prepared for another character, they are let go, and the redraw makes its own; a badge of the card's own rarity is
+    // neither made ahead nor replaced.
+    card->PrepareRedraw({.Id = CharacterId::Nana, .Rarity = CharacterRarity::Epic});
+    RunFor(0.1f);
+    const Ref<Control> unused = Find("characterImage");
+    EXPECT_EQ(Find("RarityBadge"), badge);
+    card->Redraw({.Id = CharacterId::Jiyu, .Rarity = CharacterRarity::Epic});
+    Step();
+    EXPECT_TRUE(unused->IsDisposed());
+    EXPECT_EQ(Find("characterImage")->AnchoredPosX(), -11.5f);
+    EXPECT_EQ(Find("characterImage")->SiblingIndex(), portraitIndex);
+    EXPECT_EQ(Find("RarityBadge"), badge);
+    EXPECT_FALSE(badge->IsDisposed());
+}
+
 TEST_F(ControlLibrary, TheBadgeRowHoldsOnlyWhatThePlayerHas) {
     const auto hiddenParent = ControlContainer::Create({.Parent = view, .Enabled = false});
     const auto row = BadgesHorizonalLayout::Create(

@@ -28,6 +28,22 @@ void Replace(Ref<Part>& part, const Ref<Part>& replacement) {
     std::exchange(part, replacement)->Dispose();
 }
 
+/// A part made hidden ahead, shown, if there is one.
+template <class Part>
+Ref<Part> Shown(Ref<Part> part) {
+    if (part) {
+        part->Enable();
+    }
+    return part;
+}
+
+template <class Part>
+void LetGo(const Ref<Part>& part) {
+    if (part) {
+        part->Dispose();
+    }
+}
+
 } // namespace
 
 CharacterCardPlacement CharacterCardPlacement::For(CharacterId id) {
@@ -92,17 +108,21 @@ void CharacterCard::CreateLabels(const CharacterCardModel& model) {
                        .Width = 200});
 }
 
-Ref<Image> CharacterCard::CreatePortrait(CharacterId id) {
+Ref<Image> CharacterCard::CreatePortrait(CharacterId id, bool enabled) {
     const auto place = CharacterCardPlacement::For(id).Portrait;
-    return Image::Create(
-        {.Control = {.Parent = this, .Layout = TopLeft().Pivot_BottomLeft().Offset(place.x, place.y), .Name = "characterImage"},
-         .Material = commonMat,
-         .Sprite = sprites->Character(id)});
+    return Image::Create({.Control = {.Parent = this,
+                                      .Enabled = enabled,
+                                      .Layout = TopLeft().Pivot_BottomLeft().Offset(place.x, place.y),
+                                      .Name = "characterImage"},
+                          .Material = commonMat,
+                          .Sprite = sprites->Character(id)});
 }
 
-Ref<RarityBadge> CharacterCard::CreateRarityBadge(CharacterRarity rarity) {
-    return RarityBadge::Create(
-        {.Control = {.Parent = this, .Layout = TopLeft().Offset(-12, 12)}, .Material = commonMat, .Sprites = sprites}, rarity);
+Ref<RarityBadge> CharacterCard::CreateRarityBadge(CharacterRarity rarity, bool enabled) {
+    return RarityBadge::Create({.Control = {.Parent = this, .Enabled = enabled, .Layout = TopLeft().Offset(-12, 12)},
+                                .Material = commonMat,
+                                .Sprites = sprites},
+                               rarity);
 }
 
 Ref<SpeechBubble> CharacterCard::CreateSpeechBubble(const CharacterCardModel& model, bool enabled) {
@@ -126,33 +146,47 @@ Ref<SpeechBubble> CharacterCard::CreateSpeechBubble(const CharacterCardModel& mo
          .Title = Texts().Format("screens.powerPackOpening.characterCardReveal.banter.title", name)});
 }
 
-void CharacterCard::PrepareRedraw(const CharacterCardModel& model) {
-    if (const std::optional<PreparedBubble> unused = std::exchange(prepared, std::nullopt)) {
-        unused->Bubble->Dispose();
-    }
-    if (Ref<SpeechBubble> bubble = CreateSpeechBubble(model, false)) {
-        prepared = PreparedBubble{.Speaker = model.Id, .Banter = *model.Banter, .Bubble = std::move(bubble)};
-    }
+IPromise<> CharacterCard::PrepareRedraw(CharacterCardModel model) {
+    LetGoPrepared();
+    prepared = Prepared{.Id = model.Id,
+                        .Portrait = CreatePortrait(model.Id, false),
+                        .Rarity = model.Rarity,
+                        .Badge = model.Rarity != rarity ? CreateRarityBadge(model.Rarity, false) : nullptr,
+                        .Banter = model.Banter,
+                        .Bubble = CreateSpeechBubble(model, false)};
+
+    co_await WaitForNextFrame();
+    nameLabel->PrepareText(Texts().Get(T::meta_characters_names(model.Id)));
+    characterTypeLabel->PrepareText(Texts().Get(model.TypeT9nId()));
+    powerMeter->PrepareRedraw(model.Power);
 }
 
-Ref<SpeechBubble> CharacterCard::TakeSpeechBubble(const CharacterCardModel& model) {
-    std::optional<PreparedBubble> made = std::exchange(prepared, std::nullopt);
-    if (made && model.Banter && made->Speaker == model.Id && made->Banter == *model.Banter) {
-        made->Bubble->Enable();
-        return made->Bubble;
+std::optional<CharacterCard::Prepared> CharacterCard::TakePrepared(const CharacterCardModel& model) {
+    if (prepared && prepared->Id == model.Id && prepared->Banter == model.Banter) {
+        return std::exchange(prepared, std::nullopt);
     }
-    if (made) {
-        made->Bubble->Dispose();
+    LetGoPrepared();
+    return std::nullopt;
+}
+
+void CharacterCard::LetGoPrepared() {
+    if (const std::optional<Prepared> unused = std::exchange(prepared, std::nullopt)) {
+        LetGo(unused->Portrait);
+        LetGo(unused->Badge);
+        LetGo(unused->Bubble);
     }
-    return CreateSpeechBubble(model, true);
 }
 
 void CharacterCard::Redraw(const CharacterCardModel& model) {
+    std::optional<Prepared> made = TakePrepared(model);
     characterTypeLabel->SetText(Texts().Get(model.TypeT9nId()));
     nameLabel->SetText(Texts().Get(T::meta_characters_names(model.Id)));
-    Replace(characterImage, CreatePortrait(model.Id));
+    Replace(characterImage, made ? Shown(made->Portrait) : CreatePortrait(model.Id));
+    const Ref<RarityBadge> preparedBadge = made && made->Rarity == model.Rarity ? made->Badge : nullptr;
     if (std::exchange(rarity, model.Rarity) != model.Rarity) {
-        Replace(rarityBadge, CreateRarityBadge(model.Rarity));
+        Replace(rarityBadge, preparedBadge ? Shown(preparedBadge) : CreateRarityBadge(model.Rarity));
+    } else {
+        LetGo(preparedBadge);
     }
     RarityHexagons::Recolor(*hexagonMaterial, model.Rarity);
     powerMeter->Redraw(model.Power);
@@ -160,7 +194,7 @@ void CharacterCard::Redraw(const CharacterCardModel& model) {
     if (speechBubble) {
         speechBubble->Dispose();
     }
-    speechBubble = TakeSpeechBubble(model);
+    speechBubble = made ? Shown(made->Bubble) : CreateSpeechBubble(model, true);
 }
 
 void CharacterCard::ShowSpeechBubble(bool show) {

@@ -43,9 +43,10 @@ public:
 
     /// Shows another character, or another state, on the same card.
     void Redraw(const CharacterCardModel& model);
-    /// Makes, hidden, the speech bubble of the model that the next `Redraw` is expected to show, so that the redraw, which
-    /// comes with a tap, has only to show it. A redraw to another model makes its own.
-    void PrepareRedraw(const CharacterCardModel& model);
+    /// Makes, hidden, the portrait, the rarity badge and the speech bubble of the model that the next `Redraw` is expected
+    /// to show, and shapes its texts in the next frame, so that the redraw, which comes with a tap, has only to show them. A
+    /// redraw to another model makes its own.
+    IPromise<> PrepareRedraw(CharacterCardModel model);
 
     void UpdatePowerPoints(const PowerModel& update) { powerMeter->Redraw(update); }
     IPromise<> UpdatePowerLevel(const PowerModel& powerLevel) { return powerMeter->UpdatePowerLevel(powerLevel); }
@@ -63,20 +64,25 @@ public:
     void AnimateSpeechBubble();
 
 private:
-    struct PreparedBubble {
-        CharacterId Speaker{};
-        Text Banter;
+    /// What `PrepareRedraw` made, hidden, for a model.
+    struct Prepared {
+        CharacterId Id{};
+        Ref<Image> Portrait;
+        CharacterRarity Rarity{};
+        Ref<RarityBadge> Badge; ///< Unless the card had the model's rarity already.
+        std::optional<Text> Banter;
         Ref<SpeechBubble> Bubble;
     };
 
     void Build(const CreateArgs& args, const CharacterCardModel& model);
     void CreatePicture(const char* name, Engine::Vector2 offset, const Sprite& sprite);
     void CreateLabels(const CharacterCardModel& model);
-    Ref<Image> CreatePortrait(CharacterId id);
-    Ref<RarityBadge> CreateRarityBadge(CharacterRarity rarity);
+    Ref<Image> CreatePortrait(CharacterId id, bool enabled = true);
+    Ref<RarityBadge> CreateRarityBadge(CharacterRarity rarity, bool enabled = true);
     Ref<SpeechBubble> CreateSpeechBubble(const CharacterCardModel& model, bool enabled);
-    /// The prepared bubble if it is the model's, shown; otherwise a new one.
-    Ref<SpeechBubble> TakeSpeechBubble(const CharacterCardModel& model);
+    /// What was prepared for the model, if anything; what was prepared for another is let go.
+    std::optional<Prepared> TakePrepared(const CharacterCardModel& model);
+    void LetGoPrepared();
 
     Ref<Image> characterImage;
     Ref<Label> characterTypeLabel;
@@ -87,7 +93,7 @@ private:
     Ref<RarityBadge> rarityBadge;
     CharacterRarity rarity{}; ///< The badge's.
     Ref<SpeechBubble> speechBubble;
-    std::optional<PreparedBubble> prepared;
+    std::optional<Prepared> prepared;
     const ICharacterCardSprites* sprites = nullptr;
 };
 

@@ -100,6 +100,11 @@ void PowerMeter::Redraw(const PowerModel& model) {
     }
 }
 
+void PowerMeter::PrepareRedraw(const PowerModel& model) const {
+    levelLabel->PrepareText(Text(model.Level));
+    progressLabel->PrepareText(model.ProgressText());
+}
+
 IPromise<> PowerMeter::DepletePowerPointsToZero() {
     if (curModel.Progress == 0) {
         co_return;

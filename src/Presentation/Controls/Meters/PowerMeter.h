@@ -27,6 +27,8 @@ public:
 
     /// At once, without animation.
     void Redraw(const PowerModel& model);
+    /// Shapes the texts that a redraw to the model will show: for a quiet frame before the one that shows them.
+    void PrepareRedraw(const PowerModel& model) const;
 
     IPromise<> DepletePowerPointsToZero();
 

@@ -197,8 +197,17 @@ IPromise<> CharacterCardReveal::Animate_Points(CharacterRewardModel reward) {
     touchEnabled = true;
     // While the player looks, rather than in the frame of the tap that shows the next character.
     if (!model.IsComplete()) {
-        characterCard->PrepareRedraw(model.Peek().CharacterCard);
+        PrepareNextReveal();
     }
+}
+
+IPromise<> CharacterCardReveal::PrepareNextReveal() {
+    const CharacterRewardModel& next = model.Peek();
+    const Text count = GetFormattedOccurrencesText(next.Occurrences);
+    const Text progress = GetFormattedRewardsProgressText(model.CurRewardNumber + 1, model.NumRewards());
+    co_await characterCard->PrepareRedraw(next.CharacterCard);
+    rewardCountLabel->PrepareText(count);
+    rewardsProgressLabel->PrepareText(progress);
 }
 
 IPromise<> CharacterCardReveal::Animate_WinStreakBadge() {

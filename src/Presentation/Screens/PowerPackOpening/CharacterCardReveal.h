@@ -41,6 +41,8 @@ private:
     IPromise<> Animate_CharacterCard(bool canUpgrade);
     IPromise<> Animate_Progress();
     IPromise<> Animate_Points(CharacterRewardModel reward);
+    /// Makes ahead, hidden, what the tap that shows the next character shows, and shapes its texts, over two frames.
+    IPromise<> PrepareNextReveal();
     IPromise<> Animate_WinStreakBadge();
     IPromise<> Animate_Rewards(std::vector<PowerModel> updates, PointKind kind);
     void RaiseBonusLabel(Engine::Vector2 from);
