@@ -10,7 +10,6 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -66,12 +65,15 @@ void ApplyPragma(Shader& shader, const Words& words) {
     }
 }
 
+bool IsPartOfName(char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_';
+}
+
 /// Whether the source names this identifier, not merely as part of a longer one.
 bool Names(std::string_view source, std::string_view identifier) {
-    const auto isPartOfName = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_'; };
     for (std::size_t at = source.find(identifier); at != std::string_view::npos; at = source.find(identifier, at + 1)) {
         const std::size_t end = at + identifier.size();
-        if ((at == 0 || !isPartOfName(source[at - 1])) && (end == source.size() || !isPartOfName(source[end]))) {
+        if ((at == 0 || !IsPartOfName(source[at - 1])) && (end == source.size() || !IsPartOfName(source[end]))) {
             return true;
         }
     }
@@ -170,10 +172,41 @@ std::optional<Shader> LoadPlainVariant(const std::string& name) {
     return shader;
 }
 
-/// Whether the text has the body of `Shade()`, and not only its declaration, as the engine's prelude has.
-bool DefinesShade(const std::string& text) {
-    static const std::regex definition(R"(\bvec4\s+Shade\s*\(\s*\)\s*\{)");
-    return std::regex_search(text, definition);
+constexpr std::string_view Spaces = " \t\n\v\f\r";
+
+/// Whether the text, from its start, has each of the marks in turn, with or without spaces before each.
+bool StartsWithMarks(std::string_view text, std::string_view marks) {
+    for (const char mark : marks) {
+        text.remove_prefix(std::min(text.find_first_not_of(Spaces), text.size()));
+        if (!text.starts_with(mark)) {
+            return false;
+        }
+        text.remove_prefix(1);
+    }
+    return true;
+}
+
+/// Whether the text ends with this word, spaced from it, and not merely with the end of a longer one.
+bool EndsWithSpacedWord(std::string_view text, std::string_view word) {
+    const std::size_t wordEnd = text.find_last_not_of(Spaces) + 1;
+    if (wordEnd == 0 || wordEnd == text.size()) {
+        return false;
+    }
+    text = text.substr(0, wordEnd);
+    return text.ends_with(word) && (text.size() == word.size() || !IsPartOfName(text[text.size() - word.size() - 1]));
+}
+
+/// Whether the text has the body of `Shade()`, and not only its declaration, as the engine's prelude has. A scan rather than
+/// a pattern: the loading screen lists every shader file in one frame, and matching a pattern through each cost more than
+/// reading them.
+bool DefinesShade(std::string_view text) {
+    constexpr std::string_view Name = "Shade";
+    for (std::size_t at = text.find(Name); at != std::string_view::npos; at = text.find(Name, at + 1)) {
+        if (EndsWithSpacedWord(text.substr(0, at), "vec4") && StartsWithMarks(text.substr(at + Name.size()), "(){")) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<Shader> Load(const std::string& name) {

@@ -41,11 +41,13 @@ TEST_F(ShaderPreparationTest, TheResourcesDeclareEachShaderFileAndThePlainVarian
     resources.Add("Shaders/Custom/OnTwoLines.glsl", "vec4 Shade()\n{\n    return vec4(1.0);\n}\n");
     resources.Add("Shaders/Custom/Notes.txt", "vec4 Shade() {}");
     resources.Add("Shaders/Declaration.glsl", "vec4 Shade();\n");
+    resources.Add("Shaders/Spaced.glsl", "vec4\tShade ( )\n\n{ return vec4(1.0); }\n");
+    resources.Add("Shaders/LongerNames.glsl", "vec4 Shaded() { return vec4(1.0); }\nivec4 Shade() { return ivec4(1); }\n");
 
     const std::vector<std::string> names = Shader::Declared();
-    EXPECT_THAT(names, testing::IsSupersetOf({"Listed", "Custom/OnTwoLines", "Custom/Circle", "Engine/Text", "AlphaSelfIllum",
-                                              "VertexColored_MultFAlpha"}));
-    for (const char* part : {"Plain", "Engine/Prelude", "Engine/Vertex", "Declaration", "Custom/Notes"}) {
+    EXPECT_THAT(names, testing::IsSupersetOf({"Listed", "Custom/OnTwoLines", "Spaced", "Custom/Circle", "Engine/Text",
+                                              "AlphaSelfIllum", "VertexColored_MultFAlpha"}));
+    for (const char* part : {"Plain", "Engine/Prelude", "Engine/Vertex", "Declaration", "LongerNames", "Custom/Notes"}) {
         EXPECT_THAT(names, Not(Contains(part)));
     }
     EXPECT_TRUE(std::ranges::is_sorted(names));
