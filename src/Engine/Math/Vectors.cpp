@@ -57,6 +57,10 @@ Vector3 ToEuler(Quaternion rotation) {
     return {pitch, ToPositiveDegrees(std::atan2(forward.x, forward.z)), ToPositiveDegrees(std::atan2(right.y, up.y))};
 }
 
+Vector3 WithEulerZ(Quaternion rotation, float z) {
+    return {rotation.x == 0 && rotation.y == 0 ? Vector2(0) : Vector2(ToEuler(rotation)), z};
+}
+
 Quaternion LookRotation(Vector3 forward) {
     const float pitch = std::atan2(-forward.y, std::hypot(forward.x, forward.z));
     const float yaw = std::atan2(forward.x, forward.z);

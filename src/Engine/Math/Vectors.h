@@ -21,6 +21,10 @@ Quaternion FromEuler(Vector3 degrees);
 /// The inverse of `FromEuler`, each angle in [0, 360).
 Vector3 ToEuler(Quaternion rotation);
 
+/// The angles of `rotation` about x and y, as `ToEuler` gives them, beside `z`. A turn about z alone, as a control's is, has
+/// none about the others, and they are not worked out: reading them back would cost an arc tangent a frame of a spin.
+Vector3 WithEulerZ(Quaternion rotation, float z);
+
 /// The rotation that turns +z towards `forward` and keeps +y as upright as it can; none for a zero vector.
 Quaternion LookRotation(Vector3 forward);
 

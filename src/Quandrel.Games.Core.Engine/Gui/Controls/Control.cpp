@@ -117,7 +117,7 @@ Ref<View> Control::TryGetView() const {
 }
 
 void Control::SetLocalRotEulerZ(float degrees) {
-    Transform().SetLocalEuler({Vector2(Transform().LocalEuler()), degrees});
+    Transform().SetLocalEuler(Engine::WithEulerZ(Transform().LocalRotation(), degrees));
 }
 
 Vector2 Control::ScreenPos() const {

@@ -55,10 +55,7 @@ struct RotateTrack {
     float Start() const { return Target->WorldEuler().z; }
     float End() const { return Relative ? Target->WorldEuler().z + Goal : Goal; }
     void Update(const TweenStep<float>& step) const {
-        // A turn about z alone, as a control's is, has no tilt to keep: reading it back would cost an arc tangent a frame.
-        const Engine::Quaternion world = Target->WorldRotation();
-        const Vector2 tilt = world.x == 0 && world.y == 0 ? Vector2(0) : Vector2(Engine::ToEuler(world));
-        Target->SetWorldEuler({tilt, step.Value});
+        Target->SetWorldEuler(Engine::WithEulerZ(Target->WorldRotation(), step.Value));
     }
 };
 
