@@ -66,9 +66,14 @@ bool HasMuchToLose(const UserProfile& profile) {
 std::vector<HomeScreenAnnouncement> AppRequestsHomeScreenAnnouncements::Execute(bool hasNegativeSentiment) {
     using enum HomeScreenAnnouncement;
 
+    // Taken once for all the rules rather than by each: every announcement is asked about each time home is built.
+    const Ref<UserProfile> profile = Profile();
+    const Ref<IQdLogger> logger = Logger();
+
     std::vector<HomeScreenAnnouncement> due;
     const auto addFirstDue = [&](std::initializer_list<HomeScreenAnnouncement> rivals) {
-        const auto first = std::ranges::find_if(rivals, [&](auto rival) { return IsDue(rival, hasNegativeSentiment); });
+        const auto first =
+            std::ranges::find_if(rivals, [&](auto rival) { return IsDue(rival, *profile, logger, hasNegativeSentiment); });
         if (first != rivals.end()) {
             due.push_back(*first);
         }
@@ -83,17 +88,18 @@ std::vector<HomeScreenAnnouncement> AppRequestsHomeScreenAnnouncements::Execute(
     return due;
 }
 
-bool AppRequestsHomeScreenAnnouncements::IsDue(HomeScreenAnnouncement announcement, bool hasNegativeSentiment) const {
+bool AppRequestsHomeScreenAnnouncements::IsDue(HomeScreenAnnouncement announcement, const UserProfile& profile,
+                                               const Ref<IQdLogger>& logger, bool hasNegativeSentiment) const {
     // Every announcement is asked about each time the home screen is built, so the failure's text is made only on failure.
     const auto failure = [&] {
         return fmt::format("Unable to AppRequestsHomeScreenAnnouncements.ShouldShow_{}.", EnumName(announcement));
     };
-    return TryOrLog(Logger(), failure, [&] { return ShouldShow(announcement, hasNegativeSentiment); });
+    return TryOrLog(logger, failure, [&] { return ShouldShow(announcement, profile, logger, hasNegativeSentiment); });
 }
 
-bool AppRequestsHomeScreenAnnouncements::ShouldShow(HomeScreenAnnouncement announcement, bool hasNegativeSentiment) const {
-    const auto profile = Profile();
-    const UserHistory& history = profile->History();
+bool AppRequestsHomeScreenAnnouncements::ShouldShow(HomeScreenAnnouncement announcement, const UserProfile& profile,
+                                                    const Ref<IQdLogger>& logger, bool hasNegativeSentiment) const {
+    const UserHistory& history = profile.History();
 
     switch (announcement) {
         using enum HomeScreenAnnouncement;
@@ -102,38 +108,39 @@ bool AppRequestsHomeScreenAnnouncements::ShouldShow(HomeScreenAnnouncement annou
     case Event_WelcomePartyReminder:
         return !history.ShownWelcomePartyEventReminder() && Use<AppRequestsWelcomePartyStatus>()->Execute().IsReadyToCollect;
     case Event_WelcomeParty: return !history.ShownWelcomePartyEvent() && Use<AppRequestsWelcomePartyStatus>()->Execute().IsActive;
-    case Event_SkinEvent: return HasUnseenSkinEvent(*profile);
-    case Event_WinStreak: return HasUnseenWinStreakEvent(*profile);
-    case InAppReview: return ShouldShow_InAppReview(hasNegativeSentiment);
+    case Event_SkinEvent: return HasUnseenSkinEvent(profile);
+    case Event_WinStreak: return HasUnseenWinStreakEvent(profile);
+    case InAppReview: return ShouldShow_InAppReview(profile, logger, hasNegativeSentiment);
     case PowerPackShopUnlocked:
-        return Use<CanUserPurchasePowerPacks>()->Execute() && !profile->PurchaseHistory().HasPurchasedPowerPack() &&
+        return Use<CanUserPurchasePowerPacks>()->Execute() && !profile.PurchaseHistory().HasPurchasedPowerPack() &&
                !history.ShownPowerPackShopUnlockedHsa();
-    case GlobalOffer: return HasUnseenGlobalOffer(*profile);
-    case LocalOffer_WelcomeOffer: return HasUnseenLocalOffer(*profile, SpecialPacks::Welcome);
-    case LocalOffer_StarPack: return HasUnseenLocalOffer(*profile, SpecialPacks::StarPack);
+    case GlobalOffer: return HasUnseenGlobalOffer(profile);
+    case LocalOffer_WelcomeOffer: return HasUnseenLocalOffer(profile, SpecialPacks::Welcome);
+    case LocalOffer_StarPack: return HasUnseenLocalOffer(profile, SpecialPacks::StarPack);
     case VipConversion_SeasonStart:
-        return profile->SeasonTier().Number >= MinTierForVipPitch && !profile->IsVip() &&
-               IsUnseenThisSeason(*profile, VipConversionType::Standard);
+        return profile.SeasonTier().Number >= MinTierForVipPitch && !profile.IsVip() &&
+               IsUnseenThisSeason(profile, VipConversionType::Standard);
     case VipConversion_MaxTier:
-        return IsUnseenThisSeason(*profile, VipConversionType::MaxTier) && Use<VipConversionStatus>()->IsConvertible_MaxTier();
+        return IsUnseenThisSeason(profile, VipConversionType::MaxTier) && Use<VipConversionStatus>()->IsConvertible_MaxTier();
     case VipConversion_FinalDay:
-        return IsUnseenThisSeason(*profile, VipConversionType::FinalDay) && Use<VipConversionStatus>()->IsConvertible_FinalDay();
+        return IsUnseenThisSeason(profile, VipConversionType::FinalDay) && Use<VipConversionStatus>()->IsConvertible_FinalDay();
     case SignInReminder:
-        return !Resolve<IAuthenticator>()->IsRegistered() && !history.LastSignInReminderHsa() && HasMuchToLose(*profile);
+        return !Resolve<IAuthenticator>()->IsRegistered() && !history.LastSignInReminderHsa() && HasMuchToLose(profile);
     case None: break;
     }
     return false;
 }
 
-bool AppRequestsHomeScreenAnnouncements::ShouldShow_InAppReview(bool hasNegativeSentiment) const {
+bool AppRequestsHomeScreenAnnouncements::ShouldShow_InAppReview(const UserProfile& profile, const Ref<IQdLogger>& logger,
+                                                                bool hasNegativeSentiment) const {
     const auto review = Config()->InAppReview();
-    const auto lastShown = Profile()->History().LastInAppReviewRequest();
+    const auto lastShown = profile.History().LastInAppReviewRequest();
     const bool notShownRecently = !lastShown || UtcClock::Now() - *lastShown >= TimeBetweenReviewRequests;
-    const bool levelHighEnough = Profile()->Level().Number >= review.MinLevel;
+    const bool levelHighEnough = profile.Level().Number >= review.MinLevel;
     const bool shouldShow = review.Enabled && !hasNegativeSentiment && notShownRecently && levelHighEnough;
 
     // Asked each time the home screen is built, and written only to a log that takes debug lines.
-    Logger()->Log(LogSeverity::Debug, "Evaluating ShouldShow_InAppReview", [&] {
+    logger->Log(LogSeverity::Debug, "Evaluating ShouldShow_InAppReview", [&] {
         return Args{Arg::Bool("should_show", shouldShow),
                     Arg::Bool("enabled", review.Enabled),
                     Arg::Bool("has_negative_sentiment", hasNegativeSentiment),

@@ -22,9 +22,11 @@ public:
 
 private:
     /// A rule that fails is logged and counts as not due.
-    bool IsDue(HomeScreenAnnouncement announcement, bool hasNegativeSentiment) const;
-    bool ShouldShow(HomeScreenAnnouncement announcement, bool hasNegativeSentiment) const;
-    bool ShouldShow_InAppReview(bool hasNegativeSentiment) const;
+    bool IsDue(HomeScreenAnnouncement announcement, const UserProfile& profile, const Ref<IQdLogger>& logger,
+               bool hasNegativeSentiment) const;
+    bool ShouldShow(HomeScreenAnnouncement announcement, const UserProfile& profile, const Ref<IQdLogger>& logger,
+                    bool hasNegativeSentiment) const;
+    bool ShouldShow_InAppReview(const UserProfile& profile, const Ref<IQdLogger>& logger, bool hasNegativeSentiment) const;
 };
 
 } // namespace Quandrel::Games::Vtx
