@@ -33,8 +33,11 @@ bool AdRule::RegulatorAllows(AdPlacement placement) const {
 }
 
 bool CanUserWatchAdForSoftCcy::Execute() {
+    return Execute(Config()->FreeSoftCcyAd());
+}
+
+bool CanUserWatchAdForSoftCcy::Execute(const IFreeSoftCcyAdConfig& ad) const {
     // A reward set to nothing would only be refused once the player had sat through the advert.
-    const auto ad = Config()->FreeSoftCcyAd();
     return RegulatorAllows(Placement) && ad.Enabled && ad.Reward > SoftCcy::Zero;
 }
 

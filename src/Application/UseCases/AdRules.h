@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Application/Config/VtxConfig.h"
 #include "Application/UseCases/UseCaseBase.h"
 #include "Core/Ids.h"
 #include "Domain.Static/Models/AdPlacement.h"
@@ -21,6 +22,8 @@ public:
 
     using AdRule::AdRule;
     bool Execute();
+    /// With the advert's settings as the caller has read them already.
+    bool Execute(const IFreeSoftCcyAdConfig& ad) const;
 };
 
 class CanUserWatchAdForTokenDoublers : public AdRule {

@@ -104,7 +104,9 @@ void UserRejectsWatchingRewardAdForPerformanceBonus::Execute(int p1Score, int p2
 }
 
 FreeCoinsSummary AppRequestsFreeCoinsSummary::Execute() {
-    return {Use<CanUserWatchAdForSoftCcy>()->Execute(), Config()->FreeSoftCcyAd().Reward};
+    // Read once for both: each read of a remote value looks it up and parses it again.
+    const IFreeSoftCcyAdConfig ad = Config()->FreeSoftCcyAd();
+    return {Use<CanUserWatchAdForSoftCcy>()->Execute(ad), ad.Reward};
 }
 
 } // namespace Quandrel::Games::Vtx
