@@ -25,25 +25,32 @@ using PlatformTest = PhoneTest;
 /// A remote source that hands the reader its values as raw text, which nothing has checked on the way.
 class RawRemoteValues final : public Infrastructure::IRemoteConfigSdk {
 public:
-    explicit RawRemoteValues(std::map<std::string, std::string> values) : values(std::move(values)) {}
+    explicit RawRemoteValues(std::map<std::string, std::string> values) : Values(std::move(values)) {}
 
     Task<> SetDefaultsAsync(std::map<std::string, RemoteConfigData::Value>) override { return Task<>::CompletedTask(); }
     Task<> FetchAsync() override { return Task<>::CompletedTask(); }
     Task<> ActivateAsync() override { return Task<>::CompletedTask(); }
-    std::string GetValue(const std::string& name) const override { return values.at(name); }
+    std::string GetValue(const std::string& name) const override {
+        ++Lookups;
+        return Values.at(name);
+    }
     void OnConfigUpdate(Callback<void(const Update&)>) override {}
 
-private:
-    std::map<std::string, std::string> values;
+    std::map<std::string, std::string> Values; ///< What an activation makes active.
+    mutable int Lookups = 0;
 };
 
 /// The remote configuration's reader, started on such a source.
-Ref<Infrastructure::RemoteConfigService> ReaderOf(Testing::MainLoop& loop, std::map<std::string, std::string> values) {
+Ref<Infrastructure::RemoteConfigService> ReaderOf(Testing::MainLoop& loop, Ref<RawRemoteValues> source) {
     const auto reader = Make<Infrastructure::RemoteConfigService>();
-    const Task<> start = reader->InitAsync(Make<RawRemoteValues>(std::move(values)));
+    const Task<> start = reader->InitAsync(std::move(source));
     loop.Run(QdTime::Ms(50));
     EXPECT_TRUE(start.IsCompleted());
     return reader;
+}
+
+Ref<Infrastructure::RemoteConfigService> ReaderOf(Testing::MainLoop& loop, std::map<std::string, std::string> values) {
+    return ReaderOf(loop, Make<RawRemoteValues>(std::move(values)));
 }
 
 TEST_F(PlatformTest, TheGameStartsWithoutAnErrorAndEveryRemoteDefaultReads) {
@@ -153,6 +160,29 @@ TEST_F(PlatformTest, AChangeOnTheServerIsAnnouncedAndReadAfterTheNextActivation)
     activate();
     EXPECT_EQ(remote->tokens_max(), 99);
     EXPECT_THAT(log.Messages(), ElementsAre("The remote configuration's update listener reported an error."));
+}
+
+TEST_F(PlatformTest, AValueIsLookedUpOnceUntilTheNextActivationAndOneThatFailsEachTime) {
+    const auto source = Make<RawRemoteValues>(std::map<std::string, std::string>{{"tokens_max", "99"}, {"tokens_per_win", "x"}});
+    const auto reader = ReaderOf(loop, source);
+    const auto remote = Make<RemoteConfigData>(reader);
+
+    EXPECT_EQ(remote->tokens_max(), 99);
+    EXPECT_EQ(remote->tokens_max(), 99);
+    EXPECT_EQ(source->Lookups, 1);
+
+    source->Values["tokens_max"] = "80";
+    const Task<> update = reader->UpdateAsync();
+    loop.Run(QdTime::Ms(50));
+    ASSERT_TRUE(update.IsCompleted());
+    EXPECT_EQ(remote->tokens_max(), 80);
+    EXPECT_EQ(source->Lookups, 2);
+
+    const Testing::LogCapture log;
+    remote->tokens_per_win();
+    remote->tokens_per_win();
+    EXPECT_THAT(log.Messages(LogSeverity::Error), testing::SizeIs(2));
+    EXPECT_EQ(source->Lookups, 4);
 }
 
 TEST_F(PlatformTest, ARemoteNumberBelowZeroIsRefusedForItsDefault) {

@@ -73,6 +73,7 @@ void LogUpdate(const IRemoteConfigSdk::Update& update) {
 Task<> RemoteConfigService::InitAsync(Ref<IRemoteConfigSdk> sdk) {
     remoteConfig = std::move(sdk);
     co_await remoteConfig->SetDefaultsAsync(RemoteConfigData::DefaultValues());
+    Forget();
 
     const std::vector<Task<>> race{remoteConfig->FetchAsync(), Task<>::Delay(FetchTimeout)};
     co_await Task<>::WhenAny(race);
@@ -88,12 +89,30 @@ Task<> RemoteConfigService::Activate(std::string caller) {
         QdLog::Error(fmt::format("Unable to activate the remote configuration's changes in {}.", caller),
                      std::current_exception());
     }
+    Forget(); // also after a failure, which may have activated a part
 }
 
+void RemoteConfigService::Forget() {
+    const std::lock_guard lock(keptMutex);
+    kept.clear();
+}
+
+// A value that fails to read is not kept, so that each read of it logs its error again.
 template <class T>
 T RemoteConfigService::Read(const std::string& name, std::string_view kind, T defaultValue, auto parse) const {
+    {
+        const std::lock_guard lock(keptMutex);
+        if (const auto found = kept.find(name); found != kept.end() && found->second.Kind == kind) {
+            if (const T* value = std::get_if<T>(&found->second.Value)) {
+                return *value;
+            }
+        }
+    }
     try {
-        return parse(remoteConfig->GetValue(name));
+        T value = parse(remoteConfig->GetValue(name));
+        const std::lock_guard lock(keptMutex);
+        kept.insert_or_assign(name, Kept{kind, value});
+        return value;
     } catch (...) {
         QdLog::Error(ParseError(name, kind), std::current_exception());
         return defaultValue;

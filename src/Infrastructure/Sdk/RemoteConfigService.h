@@ -2,13 +2,19 @@
 
 #include "Application/Config/RemoteConfigData.h"
 #include "Infrastructure/Sdk/CloudSdk.h"
+#include "Quandrel.Core/Text/StringHash.h"
 
+#include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 
 /// Fetches the remote configuration and reads its values. Until it has started, every read logs an error and gives the default.
+/// A value read is kept as read until the next activation, which alone changes what the source gives.
 class RemoteConfigService final : public IRemoteConfigDataAccessor {
 public:
     /// Waits seven seconds at most for the fetch; values that come later are read after the next activation.
@@ -30,13 +36,25 @@ public:
     std::vector<std::string> GetStringArray(const std::string& name, const std::string& defaultValue) const override;
 
 private:
+    using ReadValue = std::variant<bool, int, float, TimeSpan, std::string, std::optional<std::string>, std::vector<std::string>>;
+
+    /// A value as one kind of read made it, since it is the kind and not only the type that says how its text was taken.
+    struct Kept {
+        std::string_view Kind;
+        ReadValue Value;
+    };
+
     Task<> Activate(std::string caller);
+    void Forget();
 
     template <class T>
     T Read(const std::string& name, std::string_view kind, T defaultValue, auto parse) const;
     TimeSpan ReadSpan(const std::string& name, std::string_view kind, int defaultValue, TimeSpan (*fromUnits)(double)) const;
 
     Ref<IRemoteConfigSdk> remoteConfig;
+    /// Rules read the same few values at every call, and each read of the source looks its text up and parses it.
+    mutable std::mutex keptMutex;
+    mutable StringMap<Kept> kept;
 };
 
 } // namespace Quandrel::Games::Vtx::Infrastructure
