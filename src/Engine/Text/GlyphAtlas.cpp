@@ -75,6 +75,7 @@ void GlyphAtlas::TakeBackAhead(std::deque<Ahead>::const_iterator first) {
     if (first == ahead.end()) {
         return;
     }
+    ++takeBacks;
     // Those on a page that one of them began are let go of with it.
     const Ref<Texture> kept = pages[first->Before.Pages - 1];
     std::vector<std::uint8_t> clear;
@@ -90,6 +91,24 @@ void GlyphAtlas::TakeBackAhead(std::deque<Ahead>::const_iterator first) {
     shelf = first->Before;
     pages.resize(shelf.Pages);
     ahead.erase(first, ahead.cend());
+}
+
+void GlyphAtlas::AddAsDrawn(const TextLayout& text) {
+    for (const PlacedGlyph& glyph : text.Glyphs) {
+        if (glyph.Glyph.Shape.HasInk()) {
+            Find(*glyph.Glyph.Font, glyph.Glyph.Shape.Id);
+        }
+    }
+}
+
+const GlyphAtlas::Entry* GlyphAtlas::Standing(const Font& font, GlyphId glyph) const {
+    const auto found = std::ranges::find(fonts, &font, &FontEntries::Of);
+    if (const Entry* const known = found != fonts.end() ? found->Known(glyph) : nullptr) {
+        return known;
+    }
+    const auto placed =
+        std::ranges::find_if(ahead, [&font, glyph](const Ahead& each) { return each.Of == &font && each.Glyph == glyph; });
+    return placed != ahead.end() ? &placed->Placed : nullptr;
 }
 
 bool GlyphAtlas::Holds(const Font& font, GlyphId glyph) const {

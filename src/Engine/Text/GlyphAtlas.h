@@ -66,6 +66,15 @@ public:
     /// The same in the order in which a layout draws them, which shortening a text can change.
     std::size_t PlaceAhead(const TextLayout& text, Drawn when = Drawn::Later);
 
+    /// Adds the glyphs of a text that the atlas lacks as drawing it does, in the order in which filling its quads asks for
+    /// them: for a text filled ahead where its glyphs stand, as it is drawn.
+    void AddAsDrawn(const TextLayout& text);
+    /// Where a glyph stands, added or placed ahead, without adding it; none if it is neither.
+    const Entry* Standing(const Font& font, GlyphId glyph) const;
+    /// How many times glyphs placed ahead have been taken back: while it stays the same, every glyph placed ahead stands
+    /// where it was placed, added since or not.
+    std::uint64_t TakeBacks() const { return takeBacks; }
+
 private:
     /// Where the next glyph goes: glyphs stand side by side on shelves, which are stacked from the bottom of the last page.
     struct Shelf {
@@ -120,6 +129,7 @@ private:
     std::size_t lastFont = 0; ///< Where the font last asked about is: a label asks about one font for all its glyphs.
     Shelf shelf;
     std::deque<Ahead> ahead; ///< In the order placed, which is the order in which they are to be drawn.
+    std::uint64_t takeBacks = 0;
 };
 
 } // namespace Quandrel::Engine

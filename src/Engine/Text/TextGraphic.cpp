@@ -42,6 +42,7 @@ TextSettings& TextGraphic::EditSettings() {
 
 TextEffects& TextGraphic::EditEffects() {
     InvalidateMesh();
+    filledAhead.reset();
     return effects;
 }
 
@@ -80,6 +81,24 @@ std::optional<std::size_t> TextGraphic::PlaceGlyphsAhead(GlyphAtlas::Drawn when)
     return GlyphAtlas::Shared().PlaceAhead(Layout(), when);
 }
 
+std::size_t TextGraphic::FillWhereGlyphsStand() {
+    if (!MeshIsStale() || Space() != DrawSpace::Canvas || keepsPaints || ReportsOverflow() ||
+        (filledAhead && IsAsFilled(*filledAhead))) {
+        return 0;
+    }
+    const GlyphAtlas& atlas = GlyphAtlas::Shared();
+    const bool stand = std::ranges::all_of(Layout().Glyphs, [&atlas](const PlacedGlyph& glyph) {
+        return !glyph.Glyph.Shape.HasInk() || atlas.Standing(*glyph.Glyph.Font, glyph.Glyph.Shape.Id);
+    });
+    if (!stand) {
+        return 0;
+    }
+    FilledAhead ahead{.Of = layout, .Tint = Tint(), .TakeBacks = atlas.TakeBacks()};
+    AddTextQuads(ahead.Filled, *layout, effects, Tint(), UnitsPerPoint(), &ahead.Paints, GlyphsFrom::Standing);
+    filledAhead = std::move(ahead);
+    return filledAhead->Filled.Vertices.size();
+}
+
 Bounds TextGraphic::InkBounds() {
     return ToBounds(Layout().Ink(effects.OuterEdge()));
 }
@@ -89,11 +108,34 @@ Bounds TextGraphic::TextBounds() {
 }
 
 void TextGraphic::FillMesh(Mesh& mesh) {
+    if (std::optional<FilledAhead> ahead = std::exchange(filledAhead, std::nullopt); ahead && IsAsFilled(*ahead)) {
+        GlyphAtlas::Shared().AddAsDrawn(*ahead->Of);
+        // Unless they stand elsewhere now, taken back as it drew one of its own before those placed ahead of it.
+        if (ahead->TakeBacks == GlyphAtlas::Shared().TakeBacks()) {
+            TakeFilledAhead(mesh, std::move(*ahead));
+            return;
+        }
+    }
     AddTextQuads(mesh, Layout(), effects, Tint(), UnitsPerPoint(), keepsPaints ? &paints : nullptr);
 
     if (ReportsOverflow()) {
         ContentReport::AddOverflow(Owner().Path() + ": " + text);
     }
+}
+
+void TextGraphic::TakeFilledAhead(Mesh& mesh, FilledAhead&& ahead) {
+    mesh = std::move(ahead.Filled);
+    // It keeps its paints from then on, as one that has changed colour once does.
+    if (ahead.Tint != Tint()) {
+        RecolourTextQuads(mesh.Vertices, ahead.Paints, Tint());
+        paints = std::move(ahead.Paints);
+        keepsPaints = true;
+    }
+}
+
+bool TextGraphic::IsAsFilled(const FilledAhead& ahead) {
+    return ahead.Of.get() == &Layout() && ahead.TakeBacks == GlyphAtlas::Shared().TakeBacks() && !keepsPaints &&
+           !ReportsOverflow() && Space() == DrawSpace::Canvas;
 }
 
 bool TextGraphic::RecolourMesh(Mesh& mesh) {
@@ -128,6 +170,7 @@ bool TextGraphic::ReportsOverflow() {
 
 void TextGraphic::OnRectangleChanged() {
     layout.reset();
+    filledAhead.reset();
     InvalidateMesh();
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/Text/TextMesh.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,16 +57,34 @@ public:
 
     /// Writes the glyphs of the text that the atlas lacks where they stand if this text is the next to draw new ones
     /// (`GlyphAtlas::PlaceAhead`), so that the frame that first draws it only lays out their quads: for a quiet frame before it,
-    /// as the text is not filled ahead until they are drawn. Gives how many it wrote, or none when it would go into the
+    /// as `FillAhead` does not fill it until they are drawn. Gives how many it wrote, or none when it would go into the
     /// content report and adds its glyphs as it is drawn: it is filled only then, as it may never be shown.
     std::optional<std::size_t> PlaceGlyphsAhead(GlyphAtlas::Drawn when = GlyphAtlas::Drawn::Later);
+    /// Then, in a quiet frame before the first that draws the text: fills its mesh where its glyphs stand, placed ahead or
+    /// not, and keeps it aside, as the text is still to be filled as it is drawn. If they stand there still then, and the
+    /// text is as it was but for its tint, drawing it adds its glyphs, as filling it would, and takes that mesh, recoloured
+    /// if need be. Gives how many vertices it filled: none for a text filled already, with a glyph that stands nowhere, or
+    /// that would go into the content report.
+    std::size_t FillWhereGlyphsStand();
 
     /// The glyphs with their outline, and the lines from ascender to descender; the zero box without any.
     Bounds InkBounds();
     Bounds TextBounds();
 
 private:
+    /// A mesh filled where the text's glyphs stood, for the drawing that takes it.
+    struct FilledAhead {
+        Mesh Filled;
+        std::vector<TextPaint> Paints; ///< For a text that changes colour before it is drawn, as one that fades in does.
+        std::shared_ptr<const TextLayout> Of;
+        Color Tint;
+        std::uint64_t TakeBacks = 0; ///< The atlas's, as it was filled.
+    };
+
     void FillMesh(Mesh& mesh) override;
+    /// Whether the text would be filled as it was ahead, but for its tint.
+    bool IsAsFilled(const FilledAhead& ahead);
+    void TakeFilledAhead(Mesh& mesh, FilledAhead&& ahead);
     bool RecolourMesh(Mesh& mesh) override;
     /// Lays the text out, and fills it only with glyphs that the atlas holds already: it takes them in the order in which
     /// texts are first drawn. Nor does a text that would go into the content report fill ahead, as it may never be shown.
@@ -89,6 +108,7 @@ private:
     std::vector<TextPaint> paints; ///< Of the mesh's vertices, as it was last filled, once it keeps them.
     bool keepsPaints = false;
     bool reportsOverflow = true;
+    std::optional<FilledAhead> filledAhead;
 };
 
 } // namespace Quandrel::Engine

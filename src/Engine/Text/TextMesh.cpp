@@ -83,9 +83,10 @@ struct Coat {
 /// done: a quad is made in place from its two corners, without a vertex made elsewhere and copied, or the mesh grown for it.
 class QuadWriter {
 public:
-    QuadWriter(Mesh& mesh, const TextEffects& effects, std::size_t mostQuads, float scale)
+    QuadWriter(Mesh& mesh, const TextEffects& effects, std::size_t mostQuads, float scale, GlyphsFrom from)
         : mesh(mesh),
           atlas(GlyphAtlas::Shared()),
+          from(from),
           page(atlas.FirstPage().Get()),
           bite(std::max(-effects.FaceEdge(), 0.0f)),
           scale(scale),
@@ -107,7 +108,7 @@ public:
             return;
         }
 
-        const GlyphAtlas::Entry& entry = atlas.Find(*glyph.Glyph.Font, shape.Id);
+        const GlyphAtlas::Entry& entry = EntryOf(glyph.Glyph);
         const float growth = GrowthOf(glyph.Glyph);
         const float outer = std::min(coat.Outer + growth, FurthestEdge - coat.Softness / 2);
         const float reach = outer + coat.Softness / 2 + SmoothingRoom;
@@ -186,8 +187,14 @@ private:
         return bold + (glyph.Font->HasFineStrokes() ? bite : 0);
     }
 
+    const GlyphAtlas::Entry& EntryOf(const TextGlyph& glyph) const {
+        return from == GlyphsFrom::Standing ? *atlas.Standing(*glyph.Font, glyph.Shape.Id)
+                                            : atlas.Find(*glyph.Font, glyph.Shape.Id);
+    }
+
     Mesh& mesh;
     GlyphAtlas& atlas;
+    GlyphsFrom from;
     const Texture* page;
     float bite; ///< In ems.
     float scale;
@@ -223,10 +230,10 @@ struct QuadPlan {
 } // namespace
 
 void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effects, Color color, float scale,
-                  std::vector<TextPaint>* paints) {
+                  std::vector<TextPaint>* paints, GlyphsFrom from) {
     const std::size_t coats = 1 + (effects.Underlay ? 1 : 0) + (effects.OutlineThickness() > 0 ? 1 : 0);
     const QuadPlan plan(layout, coats);
-    QuadWriter writer(mesh, effects, plan.MostQuads, scale);
+    QuadWriter writer(mesh, effects, plan.MostQuads, scale, from);
     PaintNotes notes(paints);
     const auto paint = [&](const Coat& coat) {
         for (const PlacedGlyph& glyph : layout.Glyphs) {

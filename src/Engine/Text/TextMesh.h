@@ -5,6 +5,7 @@
 #include "Engine/Text/TextLayout.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -18,12 +19,18 @@ struct TextPaint {
     std::optional<Color> Own;
 };
 
+/// Where the quads of a text find its glyphs in the atlas.
+enum class GlyphsFrom : std::uint8_t {
+    Drawing,  ///< adding those that the atlas lacks, as drawing the text does
+    Standing, ///< where they stand, added or placed ahead (`GlyphAtlas::Standing`), adding none: each must stand there
+};
+
 /// Appends the quads that the text shader draws: all shadows, then all outlines, then all faces, so that a letter's outline
 /// never covers its neighbour. The alpha of `color` fades all of it; its other channels yield to colour tags. The layout's
 /// points are `scale` units each. With `paints`, it also says there where the colours of the quads come from, so that a
 /// change of `color` alone can be made to them as they are.
 void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effects, Color color, float scale = 1,
-                  std::vector<TextPaint>* paints = nullptr);
+                  std::vector<TextPaint>* paints = nullptr, GlyphsFrom from = GlyphsFrom::Drawing);
 
 /// Gives the quads that `AddTextQuads` appended, from their first vertex on, the colours that it would give them in `color`,
 /// to the bit, and changes nothing else.

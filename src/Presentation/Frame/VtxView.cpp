@@ -146,11 +146,24 @@ std::size_t ShapeOrLayOut(Engine::Graphic& graphic) {
     return WorkOfLayingOutAGlyph * text.Layout().Glyphs.size();
 }
 
-/// A text that is not filled ahead for want of glyphs has them placed ahead in the atlas, if `placingGlyphs`.
-std::size_t FillOrPlaceGlyphs(Engine::Graphic& graphic, bool placingGlyphs) {
+/// What a step of filling a graphic ahead came to, and whether the graphic is done with.
+struct FillingStep {
+    std::size_t Work = 0;
+    bool IsDone = true;
+};
+
+/// A text that is not filled ahead for want of glyphs has them placed ahead in the atlas first, if `placingGlyphs` and
+/// `mayPlace`, as a part of its own; then it is filled where they stand.
+FillingStep FillOrPlaceGlyphs(Engine::Graphic& graphic, bool placingGlyphs, bool mayPlace) {
     const std::size_t filled = graphic.FillAhead();
     auto* const text = placingGlyphs ? dynamic_cast<Engine::TextGraphic*>(&graphic) : nullptr;
-    return text && graphic.MeshIsStale() ? WorkOfPlacingAGlyph * text->PlaceGlyphsAhead().value_or(0) : filled;
+    if (!text || !graphic.MeshIsStale()) {
+        return {.Work = filled};
+    }
+    if (const std::size_t placed = mayPlace ? text->PlaceGlyphsAhead().value_or(0) : 0; placed > 0) {
+        return {.Work = WorkOfPlacingAGlyph * placed, .IsDone = false};
+    }
+    return {.Work = text->FillWhereGlyphsStand()};
 }
 
 /// All but those within `left` (if any).
@@ -209,6 +222,8 @@ IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part, bool placing
         GatherHiddenGraphics(*last, !last->IsActiveInHierarchy(), hidden);
     }
 
+    // Of the graphic whose glyphs are placed: a glyph drawn meanwhile may take them back, and they are not placed again.
+    std::optional<std::size_t> placedFor;
     for (std::size_t next = 0; next < hidden.size();) {
         // A part shown meanwhile is filled as it is drawn.
         for (std::size_t work = 0; next < hidden.size() && work < HiddenWorkAFrame;) {
@@ -217,8 +232,11 @@ IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part, bool placing
                 ++next;
             } else if (LaysOutFirst(*graphic)) {
                 work += WorkOfAGraphic + ShapeOrLayOut(*graphic); // and filled once there is room
+            } else if (const FillingStep step = FillOrPlaceGlyphs(*graphic, placingGlyphs, placedFor != next); !step.IsDone) {
+                work += WorkOfAGraphic + step.Work; // and filled once there is room
+                placedFor = next;
             } else {
-                work += WorkOfAGraphic + FillOrPlaceGlyphs(*graphic, placingGlyphs);
+                work += WorkOfAGraphic + step.Work;
                 ++next;
             }
         }

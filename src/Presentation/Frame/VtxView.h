@@ -61,10 +61,11 @@ protected:
     Task<> BuildThenPrepareToDraw(bool writingGlyphs = false);
     /// From `OnOpen`, for a view whose parts stay hidden until its entrance shows them: over the frames after this one, a
     /// few a frame, lays out and fills the meshes of the parts hidden now, so that the frame that shows a part only places
-    /// it rather than making all of it at once. Within `part` alone, if one is given. Without `placingGlyphs`, a text whose
-    /// glyphs the atlas lacks is left to be filled as it is drawn: for parts that may not be the next shown, as glyphs placed
-    /// ahead are all taken back, at some cost, once another new glyph is drawn first. Hence `last`, a hidden part that the
-    /// entrance shows after those that are drawn after it, goes after all the others.
+    /// it rather than making all of it at once. Within `part` alone, if one is given. A text whose glyphs the atlas lacks has
+    /// them placed ahead, and is then filled where they stand. Without `placingGlyphs`, it is left to be filled as it is drawn:
+    /// for parts that may not be the next shown, as glyphs placed ahead are all taken back, at some cost, once another new glyph
+    /// is drawn first. Hence `last`, a hidden part that the entrance shows after those that are drawn after it, goes after all
+    /// the others.
     IPromise<> FillHiddenMeshes(Ref<Engine::SceneObject> part = {}, bool placingGlyphs = true,
                                 Ref<Engine::SceneObject> last = {});
     /// From `OnOpen`: once `framesBefore` frames have passed, a part of what a tap on the view may ask for in each frame,

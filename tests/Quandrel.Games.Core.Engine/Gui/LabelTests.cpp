@@ -378,6 +378,57 @@ TEST_F(LabelTest, ShapingAheadShapesInTurnTheRunsOfTheTextThatALabelMadeAlikeSho
     EXPECT_EQ(Label::ShapeRunsAhead(args, {.Next = 19, .IsDone = true}, 1).Next, 19U);
 }
 
+TEST_F(LabelTest, ATextFilledWhereItsGlyphsStandIsDrawnAsFillingItThenWouldAndAddsThem) {
+    /// What happens between filling the text ahead and drawing it.
+    enum class Meanwhile { Nothing, AnotherGlyphIsDrawn, ItsTintChanges };
+    struct Case {
+        const char* Name;
+        const char* Words; ///< Of this case alone, so that the atlas lacks some of their glyphs.
+        Meanwhile Then;
+        bool OutOfTurn = false; ///< The glyphs of another text, drawn later, are placed ahead before its own.
+    };
+    const Engine::Font* jost = Engine::Font::Load("Fonts/Jost-SemiBold SDF");
+    Engine::GlyphAtlas& atlas = Engine::GlyphAtlas::Shared();
+    for (const Case& each : {Case{"as they stand", "Quartz fjord", Meanwhile::Nothing},
+                             Case{"taken back", "Vexing jumbo", Meanwhile::AnotherGlyphIsDrawn},
+                             Case{"faded in", "Black wyvern", Meanwhile::ItsTintChanges},
+                             Case{"drawn out of turn", "Hyped Sam", Meanwhile::Nothing, true}}) {
+        SCOPED_TRACE(each.Name);
+        const auto make = [&](const char* words) {
+            return Label::Create({.Control = {.Parent = view, .Enabled = false}, .Text = words, .FontSize = 40})->TextComponent();
+        };
+        if (each.OutOfTurn) {
+            ASSERT_GT(make("Pixel 8")->PlaceGlyphsAhead().value_or(0), 0U);
+        }
+        const Ref<Engine::TextGraphic> ahead = make(each.Words);
+        const Ref<Engine::TextGraphic> twin = make(each.Words);
+        ASSERT_GT(ahead->PlaceGlyphsAhead().value_or(0), 0U);
+        EXPECT_GT(ahead->FillWhereGlyphsStand(), 0U);
+        EXPECT_TRUE(ahead->MeshIsStale()) << "it is still to be drawn";
+        const Engine::TextGlyph& first = ahead->Layout().Glyphs.at(0).Glyph;
+        EXPECT_FALSE(atlas.Holds(*first.Font, first.Shape.Id)) << "nothing is added ahead";
+        if (each.Then == Meanwhile::AnotherGlyphIsDrawn) {
+            atlas.Find(*jost, jost->Face().Shape(U"K").at(0).Id);
+        }
+        if (each.Then == Meanwhile::ItsTintChanges) {
+            for (const Ref<Engine::TextGraphic>& text : {ahead, twin}) {
+                text->SetTint({1, 1, 1, 0.25f});
+            }
+        }
+
+        const Engine::Mesh drawn = ahead->CurrentMesh();
+        EXPECT_TRUE(atlas.Holds(*first.Font, first.Shape.Id)) << "added as it is drawn";
+        const Engine::Mesh& filled = twin->CurrentMesh();
+        ASSERT_EQ(drawn.Vertices.size(), filled.Vertices.size());
+        for (std::size_t i = 0; i < drawn.Vertices.size(); ++i) {
+            EXPECT_EQ(drawn.Vertices[i].Uv, filled.Vertices[i].Uv) << "vertex " << i;
+            EXPECT_EQ(drawn.Vertices[i].Position, filled.Vertices[i].Position) << "vertex " << i;
+            EXPECT_EQ(drawn.Vertices[i].Tint, filled.Vertices[i].Tint) << "vertex " << i;
+        }
+        EXPECT_EQ(drawn.Indices, filled.Indices);
+    }
+}
+
 TEST_F(LabelTest, ATextPreparedForALabelIsTheOneItShowsOnceSet) {
     struct Shouting final : ITextFormatter {
         Text Format(const Text& text) override { return text.ToUpper(); }
