@@ -19,6 +19,9 @@ Material::Material(const Engine::Shader* shader, std::string name) : name(std::m
 
 void Material::NoteChange() {
     version = versions.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (isWatched.load(std::memory_order_relaxed)) {
+        watchedChanges.fetch_add(1, std::memory_order_relaxed);
+    }
     const TextureSlot* const main = FindTexture(PropertyId::MainTexture());
     mainTexture = main ? main->Texture.Get() : nullptr;
     isInvisible = shader && shader->FadesWithAlpha && GetFloat(AlphaId) <= 0;

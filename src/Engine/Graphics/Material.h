@@ -76,6 +76,11 @@ public:
     std::uint64_t Version() const { return version; }
     /// The last version that any material took on, or was made with. The draw list asks it of nearly every mesh.
     static std::uint64_t LastVersion() { return versions.load(std::memory_order_relaxed); }
+    /// From now on its changes count among `WatchedChanges`: the draw list watches those that a canvas draws with, and takes
+    /// an untouched part of a canvas as it was while none of them changes, whatever the world's materials do.
+    void Watch() { isWatched.store(true, std::memory_order_relaxed); }
+    /// How many changes the watched materials have had.
+    static std::uint64_t WatchedChanges() { return watchedChanges.load(std::memory_order_relaxed); }
 
     /// Adds all that it draws with: its shader, its values, and its textures with their changes.
     void AddTo(Fingerprint& fingerprint) const;
@@ -97,6 +102,7 @@ private:
 
     /// Materials may be made and set while pictures load beside the frame.
     static inline std::atomic<std::uint64_t> versions = 0;
+    static inline std::atomic<std::uint64_t> watchedChanges = 0;
 
     std::string name;
     const Engine::Shader* shader;
@@ -106,6 +112,7 @@ private:
     std::uint64_t version = 0;
     Texture* mainTexture = nullptr;
     bool isInvisible = false;
+    std::atomic<bool> isWatched = false;
 };
 
 } // namespace Quandrel::Engine

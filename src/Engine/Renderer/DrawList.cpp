@@ -135,10 +135,11 @@ void DrawList::Build(const Camera* only) {
     room.BeginFrame();
     written[++builds % written.size()] = {};
     joinsKept = true;
-    // No material made or changed since the last build began: each mesh that the last walks met draws with the material
-    // that it did, as it was.
-    const std::uint64_t materials = Material::LastVersion();
-    materialsAsLast = materials == std::exchange(materialsAtStart, materials);
+    materialsAtStart = Material::LastVersion();
+    // No material that a canvas draws with changed since the last build began: each mesh that the last walks met draws with
+    // the material that it did, as it was, for a mesh drawn with another has touched its object.
+    const std::uint64_t watched = Material::WatchedChanges();
+    materialsAsLast = watched == std::exchange(watchedAtStart, watched);
     // What the last frame's walks found is kept beside the memory of this frame's.
     lastEra = std::exchange(era, SceneObject::BeginTouches());
     std::swap(visits, lastVisits);
@@ -186,6 +187,7 @@ void DrawList::Clear() {
     meshesMoved = 0;
     runsSearched = 0;
     objectsWalked = 0;
+    meshesAsked = 0;
     stepsTaken = false;
 }
 
@@ -441,6 +443,7 @@ bool DrawList::LookAsLast(std::size_t first, std::size_t count) {
     for (std::size_t i = first; i < first + count; ++i) {
         std::uint8_t& looks = looksAsLast[i];
         if (looks == 0) {
+            ++meshesAsked;
             const Seen& mesh = lastSeen[i];
             const Material& material = *MaterialOf(*mesh.Graphic);
             const bool same =
@@ -458,7 +461,8 @@ void DrawList::AddCanvasGraphic(Graphic& graphic, const std::optional<Rect>& cli
     if (!Prepare(graphic)) {
         // One that its material leaves out comes into sight by a change to the material, which touches no object.
         if (const Mesh& mesh = graphic.CurrentMesh(); !mesh.Indices.empty()) {
-            const Material& material = *MaterialOf(graphic);
+            Material& material = *MaterialOf(graphic);
+            material.Watch();
             seen.push_back({.Graphic = &graphic, .Material = &material, .MaterialVersion = material.Version()});
         }
         return;
@@ -494,6 +498,10 @@ void DrawList::AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const 
 
     const Ref<Material>& material = MaterialOf(graphic);
     const bool onCanvas = passes.back().Space == DrawSpace::Canvas;
+    // Before its version is taken, so that any later change is counted.
+    if (onCanvas) {
+        material->Watch();
+    }
     const bool overrun = !onCanvas && graphic.UvsOverrun();
     const std::span<const std::uint32_t> indices(mesh.Indices);
     const std::size_t firstKept = kept.size();

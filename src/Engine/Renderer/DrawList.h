@@ -81,6 +81,9 @@ public:
     int RunsSearched() const { return runsSearched; }
     /// The objects of the canvases walked over, rather than taken with all below them as the last frame found them.
     int ObjectsWalked() const { return objectsWalked; }
+    /// The meshes of objects untouched since the last frame that were asked whether they still draw with the material that
+    /// they did, as it was.
+    int MeshesAsked() const { return meshesAsked; }
 
 private:
     void TakeSteps() const;
@@ -261,7 +264,8 @@ private:
     /// The runs so far joined the batches of the last frame's runs in their places, and no material changed meanwhile.
     bool joinsKept = false;
     std::uint64_t materialsAtStart = 0; ///< The last version of any material, as the list began.
-    bool materialsAsLast = false;       ///< No material has been made or changed since the last build began.
+    std::uint64_t watchedAtStart = 0;   ///< The changes of the watched materials, as the last build began.
+    bool materialsAsLast = false;       ///< No material that a canvas draws with has changed since the last build began.
     /// While the joins are kept, the areas of the current pass's runs that moved, where they were and where they are: in a
     /// batch, only these differ from the last frame's.
     struct Moved {
@@ -297,6 +301,7 @@ private:
     int meshesMoved = 0;
     int runsSearched = 0;
     int objectsWalked = 0;
+    int meshesAsked = 0;
     // Taken from the finished list when first asked for; the memory is kept for the next frame.
     mutable std::vector<std::uint64_t> steps;
     mutable std::vector<std::uint64_t> looks;

@@ -1,3 +1,5 @@
+#include "Engine/Graphics/MeshGraphic.h"
+#include "Engine/Graphics/Primitives.h"
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Renderer/DrawList.h"
 #include "Engine/Renderer/Renderer.h"
@@ -625,6 +627,43 @@ TEST_F(CanvasDrawingTest, AListBuiltAgainWalksOnlyWhatChangedAndHoldsWhatAListBu
     for (const auto& [step, change, walked] : steps) {
         change();
         ExpectLikeANewList(kept, step);
+        EXPECT_EQ(kept.ObjectsWalked(), walked) << step;
+    }
+}
+
+// A shadow that fades in the world in every frame leaves the canvas over it taken as it was, its meshes not asked again,
+// until a material that the canvas draws with changes.
+TEST_F(CanvasDrawingTest, AMaterialChangedInTheWorldLeavesAnUntouchedCanvasAsItWas) {
+    const auto panel = AddObject({0, 0, 200, 200});
+    const auto shown = AddQuad({10, 10, 40, 40}, ColorMaterial(Red), panel.Get());
+    AddQuad({60, 10, 40, 40}, ColorMaterial(Green), panel.Get());
+    const auto shadow = ColorMaterial(Blue);
+    CreatePrimitive(PrimitiveShape::Quad)->GetComponent<MeshGraphic>()->SetDrawMaterial(shadow);
+    DrawList kept;
+    ExpectLikeANewList(kept, "at first");
+
+    const struct {
+        std::string Step;
+        std::function<void()> Change;
+        int Asked;
+        int Walked; ///< Of the four objects, the root canvas's and three below it.
+    } steps[] = {
+        {"unchanged", [] {}, 0, 0},
+        {"with the world's material faded", [&] { shadow->SetFloat("_Alpha", 0.5f); }, 0, 0},
+        {"with a new material", [] { ColorMaterial(Green)->SetFloat("_Alpha", 0.5f); }, 0, 0},
+        {"with the canvas's material faded", [&] { shown->DrawMaterial()->SetFloat("_Alpha", 0.5f); }, 2, 3},
+        {"and both",
+         [&] {
+             shadow->SetFloat("_Alpha", 1);
+             shown->DrawMaterial()->SetFloat("_Alpha", 1);
+         },
+         2, 3},
+        {"unchanged since", [] {}, 0, 0},
+    };
+    for (const auto& [step, change, asked, walked] : steps) {
+        change();
+        ExpectLikeANewList(kept, step);
+        EXPECT_EQ(kept.MeshesAsked(), asked) << step;
         EXPECT_EQ(kept.ObjectsWalked(), walked) << step;
     }
 }
