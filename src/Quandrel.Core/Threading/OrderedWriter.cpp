@@ -1,33 +1,33 @@
 #include "Quandrel.Core/Threading/OrderedWriter.h"
 
 #include "Quandrel.Core/Logging/QdLog.h"
-#include "Quandrel.Core/Security/CryptoThreadState.h"
-#include "Quandrel.Core/Threading/KeptThreads.h"
+#include "Quandrel.Core/Threading/WorkerThread.h"
 
 #include <exception>
 #include <utility>
 
 namespace Quandrel {
 
-OrderedWriter::OrderedWriter(std::string name) : name(std::move(name)) {}
+OrderedWriter::OrderedWriter(const std::string& threadName)
+    : thread([this, name = threadName](const std::stop_token& stop) {
+          WorkerThread::Begin(name);
+          Work(stop);
+      }) {}
 
 OrderedWriter::~OrderedWriter() {
     Flush();
     if (isHandOverDue) {
         handOver.Complete();
     }
-    std::unique_lock lock(mutex);
-    changed.wait(lock, [this] { return !isWorking; });
+    thread.request_stop();
+    thread.join();
 }
 
 void OrderedWriter::Post(std::function<void()> job) {
-    std::unique_lock lock(mutex);
+    const std::lock_guard lock(mutex);
     Push(std::move(job));
     held = 0;
-    if (TakesUpWork()) {
-        lock.unlock();
-        HandToKeptThread();
-    }
+    changed.notify_all();
 }
 
 void OrderedWriter::PostAfterFrame(std::function<void()> job) {
@@ -50,21 +50,16 @@ void OrderedWriter::PostAfterFrame(std::function<void()> job) {
 }
 
 void OrderedWriter::HandOver() {
-    std::unique_lock lock(mutex);
-    held = 0;
-    if (TakesUpWork()) {
-        lock.unlock();
-        HandToKeptThread();
+    const std::lock_guard lock(mutex);
+    if (std::exchange(held, 0) > 0) {
+        changed.notify_all();
     }
 }
 
 void OrderedWriter::Flush() {
     std::unique_lock lock(mutex);
-    held = 0;
-    if (TakesUpWork()) {
-        lock.unlock();
-        HandToKeptThread();
-        lock.lock();
+    if (std::exchange(held, 0) > 0) {
+        changed.notify_all();
     }
     changed.wait(lock, [this] { return !busy; });
 }
@@ -76,28 +71,16 @@ void OrderedWriter::Push(std::function<void()> job) {
     }
 }
 
-bool OrderedWriter::TakesUpWork() {
-    return jobs.size() > held && !std::exchange(isWorking, true);
-}
-
-void OrderedWriter::HandToKeptThread() {
-    KeptThreads::Run([this] {
-        Work();
-        // Jobs such as a store's encrypt, on a thread that outlives them; the writer may be gone by now.
-        ReleaseCryptoThreadState();
-    });
-}
-
-void OrderedWriter::Work() {
+void OrderedWriter::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (jobs.size() > held) {
+    while (changed.wait(lock, stop, [this] { return jobs.size() > held; })) {
         std::function<void()> job = std::move(jobs.front());
         jobs.pop_front();
         lock.unlock();
         try {
             job();
         } catch (...) {
-            QdLog::Error("Unable to finish a job of the ordered writer " + name + ".", std::current_exception());
+            QdLog::Error("Unable to finish a job of the ordered writer.", std::current_exception());
         }
         job = nullptr; // what it holds goes outside the lock, and before the writer counts as idle
         lock.lock();
@@ -106,9 +89,6 @@ void OrderedWriter::Work() {
             changed.notify_all();
         }
     }
-    // The last that the kept thread does with the writer, which may go as soon as the lock is let go.
-    isWorking = false;
-    changed.notify_all();
 }
 
 } // namespace Quandrel

@@ -10,20 +10,19 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace Quandrel {
 
-/// Runs jobs out of the posting thread's way, one at a time and in the order they were posted, so that writing to the disk
-/// costs the posting thread no frame. A job that throws is logged and the next one runs. The jobs run on a kept thread
-/// while there are any, rather than on one of the writer's own: the game makes a writer for each of its stores as it
-/// starts, and starting a thread for each cost those frames more than the rest of their work.
+/// Runs jobs on a thread of its own, one at a time and in the order they were posted, so that writing to the disk costs the
+/// posting thread no frame. A job that throws is logged and the next one runs.
 class OrderedWriter {
 public:
-    explicit OrderedWriter(std::string name);
+    explicit OrderedWriter(const std::string& threadName);
     OrderedWriter(const OrderedWriter&) = delete;
     OrderedWriter& operator=(const OrderedWriter&) = delete;
 
-    /// Runs every job that was posted, and waits for the kept thread to let go of the writer.
+    /// Runs every job that was posted, then ends the thread.
     ~OrderedWriter();
 
     /// Returns at once. The jobs put off to the frame's end begin first.
@@ -41,23 +40,18 @@ public:
     void Flush();
 
 private:
-    /// Runs the jobs that may begin, until there are none.
-    void Work();
+    void Work(const std::stop_token& stop);
     /// Under the lock.
     void Push(std::function<void()> job);
-    /// Under the lock: whether jobs may begin that no kept thread is running, which the caller hands to one outside it.
-    bool TakesUpWork();
-    void HandToKeptThread();
 
-    std::string name;
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable_any changed;
     std::deque<std::function<void()>> jobs;
     std::size_t held = 0;                ///< Of the last jobs, those that wait for the frame's end.
     std::optional<OutstandingWork> busy; ///< While a job waits or runs.
-    bool isWorking = false;              ///< While a kept thread runs the jobs.
     bool isHandOverDue = false;          ///< On the main thread, with the token that withdraws it.
     CompleteToken handOver;
+    std::jthread thread;
 };
 
 } // namespace Quandrel

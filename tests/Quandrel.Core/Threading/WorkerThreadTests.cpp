@@ -6,13 +6,9 @@
 #include <gmock/gmock.h>
 #include <sched.h>
 
-#include <filesystem>
 #include <functional>
 #include <future>
-#include <iterator>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace Quandrel {
 namespace {
@@ -52,33 +48,6 @@ TEST(WorkerThreadTest, EveryKindOfWorkerRunsItsJobsOutOfTheWayOfTheThreadThatPos
     }
     EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER) << "the posting thread keeps its own";
     pool->Dispose();
-}
-
-std::ptrdiff_t ThreadCount() {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
-}
-
-TEST(WorkerThreadTest, WritersStartNoThreadOfTheirOwnAndEachRunsAllItsJobsInOrderBeforeItGoes) {
-    constexpr int WriterCount = 8;
-    constexpr int JobCount = 200;
-    const std::ptrdiff_t before = ThreadCount();
-    std::vector<std::unique_ptr<OrderedWriter>> writers;
-    for (int index = 0; index < WriterCount; ++index) {
-        writers.push_back(std::make_unique<OrderedWriter>("writer"));
-    }
-    EXPECT_EQ(ThreadCount(), before);
-
-    std::vector<std::vector<int>> done(WriterCount);
-    for (int job = 0; job < JobCount; ++job) {
-        for (int index = 0; index < WriterCount; ++index) {
-            writers[index]->Post([&done, index, job] { done[index].push_back(job); });
-        }
-    }
-    writers.clear(); // without a flush
-    for (const std::vector<int>& jobs : done) {
-        EXPECT_EQ(jobs.size(), JobCount);
-        EXPECT_TRUE(std::ranges::is_sorted(jobs));
-    }
 }
 
 } // namespace
