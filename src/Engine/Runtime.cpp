@@ -41,6 +41,8 @@ constexpr int ObjectsOfAClosedScreen = 32;
 struct FrameWork {
     int MeshesFilled = 0;
     int ObjectsDestroyed = 0;
+    /// Ended by earlier frames, whose components and children this one let go of.
+    std::size_t ObjectsLetGo = 0;
     /// Into world space, by this frame and by the one before it.
     int MeshesMoved = 0;
     int MeshesMovedBefore = 0;
@@ -59,10 +61,15 @@ bool IsHeavy(const FrameWork& work) {
 /// that what a frame frees, and so how many frames anything that waits for the freeing lasts, is the same however fast or
 /// busy the machine is. The costliest frames that the screens have free nothing, and what they let go is freed over the
 /// frames after them; but never two frames in a row, or a screen that fills many meshes, or destroys many objects, in every
-/// frame would hold the one before it for as long as it shows.
+/// frame would hold the one before it for as long as it shows. Letting go of an ended object costs about as much as freeing
+/// one, so what the frame let go of counts against the room: the first frames of a screen, which let go of the one before
+/// it and make their own hidden parts ready, free half as much, and the frames after them the rest.
 std::size_t FreeingBudget(const FrameWork& work, bool lastFramePutItOff) {
     constexpr std::size_t FreedPerFrame = 64;
-    return IsHeavy(work) && !lastFramePutItOff ? 0 : FreedPerFrame;
+    if (IsHeavy(work) && !lastFramePutItOff) {
+        return 0;
+    }
+    return FreedPerFrame - std::min(work.ObjectsLetGo, FreedPerFrame / 2);
 }
 
 /// How many ended objects a frame lets go of, once what could reach them has ended with the frame that destroyed them: a
@@ -184,10 +191,11 @@ void Runtime::Step(float deltaTime) {
     // A view may fill its meshes while it is hidden, ahead of the frame that first draws them: those count as much.
     const std::uint64_t fillingsBefore = Graphic::Fillings();
     const std::uint64_t finishingsBefore = SceneObject::Finishings();
-    RunPhases(deltaTime);
+    const std::size_t letGo = RunPhases(deltaTime);
     drawList->Build();
     const FrameWork work{.MeshesFilled = static_cast<int>(Graphic::Fillings() - fillingsBefore),
                          .ObjectsDestroyed = static_cast<int>(SceneObject::Finishings() - finishingsBefore),
+                         .ObjectsLetGo = letGo,
                          .MeshesMoved = drawList->MeshesMoved(),
                          .MeshesMovedBefore = lastFrame.MeshesMoved};
     const std::size_t freeing = FreeingBudget(work, freeingPutOff);
@@ -219,7 +227,7 @@ void Runtime::Step(float deltaTime) {
     audio.Advance(deltaTime);
 }
 
-void Runtime::RunPhases(float deltaTime) {
+std::size_t Runtime::RunPhases(float deltaTime) {
     // Whatever lets go of a closed screen, a tap's handler, a finished tween, a routine, a task's continuation or the
     // destruction of its objects, may hold the last reference to its presenter and views: the screen is freed over the
     // frames after this one, within their budget, rather than all in the frame that let it go.
@@ -234,7 +242,7 @@ void Runtime::RunPhases(float deltaTime) {
     scene.RunPhase(FramePhase::Frame, deltaTime);
     scene.RunRoutines();
     scene.RunPhase(FramePhase::LateFrame, deltaTime);
-    scene.FinishDestruction(LetGoPerFrame);
+    return scene.FinishDestruction(LetGoPerFrame);
 }
 
 void Runtime::NoteRest(float undrawnSeconds) {

@@ -112,8 +112,9 @@ public:
     void CaptureInto(Texture& target);
 
 private:
-    /// A frame's work up to drawing: input, fixed steps, posted work, the passes, routines and destruction.
-    void RunPhases(float deltaTime);
+    /// A frame's work up to drawing: input, fixed steps, posted work, the passes, routines and destruction. Gives how many
+    /// ended objects it let go of.
+    std::size_t RunPhases(float deltaTime);
     void RunFixedSteps(float deltaTime);
     void PollWindow();
     void FinishFrame(float deltaTime);

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -98,6 +99,26 @@ TEST_F(RuntimeTest, WhatAFrameFreesIsTheSameHoweverLongTheFrameTakes) {
     ASSERT_GT(quick.size(), 2U);
     EXPECT_EQ(quick.back(), 0U);
     EXPECT_EQ(FreeingOfAScreen(std::chrono::milliseconds(1)), quick);
+}
+
+TEST_F(RuntimeTest, FramesThatLetGoOfATornDownScreenFreeOnlyWhatRoomTheLettingGoLeaves) {
+    const Weak<SceneObject> screen = AddQuads(1000);
+    Step();
+    screen.Lock()->Destroy();
+    Step(); // ends it, and lets go of none of it
+
+    // Each quad lets go of more than itself, so there is always more to free than the room.
+    std::vector<std::int64_t> freed;
+    for (int frame = 0; frame < 200 && (freed.size() < 2 || PostponedFreesLeft() > 0); ++frame) {
+        const std::int64_t live = Object::LiveCount();
+        Step();
+        freed.push_back(live - Object::LiveCount());
+    }
+    ASSERT_GT(freed.size(), 20U);
+    EXPECT_EQ(PostponedFreesLeft(), 0U);
+    // While the quads are let go of, 32 a frame, the frames free as many; once they all are, the rest goes faster.
+    EXPECT_EQ(*std::ranges::max_element(freed.begin(), freed.begin() + 20), 32);
+    EXPECT_EQ(*std::ranges::max_element(freed), 64);
 }
 
 TEST_F(RuntimeTest, AFrameThatFillsANewScreensMeshesFreesNoneOfTheOneThatItReplaced) {

@@ -51,7 +51,7 @@ void Scene::RunPhase(FramePhase phase, float phaseDeltaTime) {
     }
 }
 
-void Scene::FinishDestruction(std::size_t mostLetGo) {
+std::size_t Scene::FinishDestruction(std::size_t mostLetGo) {
     // Ending an object costs about as much as letting go of one, so those ended count against the room: the frame that ends
     // a screen lets go of none of it. But never two frames in a row, or a screen that ends many objects in every frame would
     // hold all that it ended for as long as it shows.
@@ -87,6 +87,7 @@ void Scene::FinishDestruction(std::size_t mostLetGo) {
         Object::Drain();
     } while (!doomedComponents.empty() || !doomedObjects.empty() || (hasRoom() && !ended.empty()));
     letGoPutOff = letGo == 0 && !ended.empty();
+    return letGo;
 }
 
 void Scene::Clear() {

@@ -37,8 +37,8 @@ public:
     /// listened to or held, their scopes, handlers and routines, lets go of them. Then lets go of the components and children
     /// of objects that have ended, in this frame or earlier ones, as many as `mostLetGo` less those that it ended, unless
     /// the frame before let go of none for what it ended: a torn-down screen is thousands of them, which the frames after its
-    /// own share.
-    void FinishDestruction(std::size_t mostLetGo = std::numeric_limits<std::size_t>::max());
+    /// own share. Gives how many it let go of.
+    std::size_t FinishDestruction(std::size_t mostLetGo = std::numeric_limits<std::size_t>::max());
     /// Destroys every object at once.
     void Clear();
 
