@@ -22,6 +22,9 @@ constexpr std::size_t MovedAreasKept = 16;
 /// How many batches of a pass may begin with another look than in the last frame before it no longer keeps the last frame's
 /// joins.
 constexpr std::size_t RestyledKept = 16;
+/// Up to how many visits of a subtree taken as the last frame found it are copied one by one: the subtrees that a walk
+/// takes beside the few that moved are mostly a control or two, for which inserting a range costs more than the copies.
+constexpr std::size_t VisitsCopiedOneByOne = 8;
 
 /// Room for the vertices of a busy screen with a popup over it, and their indices, a quad's six for its four. A buffer that
 /// outgrows its room moves all it holds into a larger one, and the first frame of each larger screen would pay for that,
@@ -400,8 +403,14 @@ bool DrawList::TakeAsLastVisit(const Visit& last, const std::optional<Rect>& cli
         return false;
     }
 
-    visits.insert(visits.end(), lastVisits.begin() + static_cast<std::ptrdiff_t>(cursor.Visit),
-                  lastVisits.begin() + static_cast<std::ptrdiff_t>(cursor.Visit + last.Visits));
+    const std::span<const Visit> below = std::span(lastVisits).subspan(cursor.Visit, last.Visits);
+    if (below.size() > VisitsCopiedOneByOne) {
+        visits.insert(visits.end(), below.begin(), below.end());
+    } else {
+        for (const Visit& visit : below) {
+            visits.push_back(visit);
+        }
+    }
     std::size_t run = cursor.Run;
     for (const Seen& mesh : std::span(lastSeen).subspan(cursor.Mesh, last.Meshes)) {
         seen.push_back(mesh);
