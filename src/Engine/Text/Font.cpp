@@ -9,9 +9,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -157,6 +159,7 @@ void Font::FinishPreparing() {
 Font::Font(std::filesystem::path folder, FontDescription description)
     : folder(std::move(folder)),
       description(std::move(description)),
+      identity(std::hash<std::string>{}((this->folder / Name()).string())),
       face(Resources::PathOf((this->folder / Name()).string() + ".ttf"), SamplesPerEm()) {}
 
 const Font& Font::FontFor(char32_t character) const {

@@ -4,6 +4,7 @@
 #include "Engine/Text/Typeface.h"
 #include "Quandrel.Core/Async/Task.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -46,6 +47,8 @@ public:
     Font(std::filesystem::path folder, FontDescription description);
 
     const std::string& Name() const { return description.Name; }
+    /// A hash of the font's place among the resources: the same in every run, as its address is not.
+    std::size_t Identity() const { return identity; }
     const Typeface& Face() const { return face; }
     float LineHeight() const { return description.LineHeight; }
     bool HasFineStrokes() const { return description.HasFineStrokes; }
@@ -70,6 +73,7 @@ private:
 
     std::filesystem::path folder; ///< Within the resources.
     FontDescription description;
+    std::size_t identity;
     Typeface face;
     /// The file's table, read when the first glyph is drawn. The fields stay in the mapped file, and each is read from there
     /// when its glyph is first drawn.

@@ -42,7 +42,7 @@ GlyphAtlas::Entry GlyphAtlas::WriteNext(const Font& font, GlyphId glyph) {
 }
 
 std::size_t GlyphAtlas::PlaceAhead(const ShapedText& text, Drawn when) {
-    return std::ranges::count_if(text, [this, when](const TextGlyph& glyph) { return PlaceAhead(glyph, when); });
+    return std::ranges::count_if(text.Glyphs, [this, when](const TextGlyph& glyph) { return PlaceAhead(glyph, when); });
 }
 
 std::size_t GlyphAtlas::PlaceAhead(const TextLayout& text, Drawn when) {

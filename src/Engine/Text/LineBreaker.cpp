@@ -6,7 +6,7 @@
 
 namespace Quandrel::Engine {
 
-std::vector<BrokenLine> LineBreaker::Break(const ShapedText& glyphs, float width, bool cutWords) const {
+std::vector<BrokenLine> LineBreaker::Break(std::span<const TextGlyph> glyphs, float width, bool cutWords) const {
     std::vector<BrokenLine> lines;
     std::size_t next = 0;
     do {
@@ -16,7 +16,7 @@ std::vector<BrokenLine> LineBreaker::Break(const ShapedText& glyphs, float width
             --line.End;
         }
 
-        const auto content = std::span(glyphs).subspan(line.Begin, line.End - line.Begin);
+        const auto content = glyphs.subspan(line.Begin, line.End - line.Begin);
         line.Width = WidthOf(content);
         line.Size = content.empty() ? fontSize : 0;
         for (const TextGlyph& glyph : content) {
@@ -34,7 +34,7 @@ std::vector<BrokenLine> LineBreaker::Break(const ShapedText& glyphs, float width
     return lines;
 }
 
-BrokenLine LineBreaker::FillLine(const ShapedText& glyphs, std::size_t begin, float width, bool cutWords) const {
+BrokenLine LineBreaker::FillLine(std::span<const TextGlyph> glyphs, std::size_t begin, float width, bool cutWords) const {
     std::size_t lastBreak = begin;
     float pen = 0;
     for (std::size_t index = begin; index < glyphs.size(); ++index) {

@@ -29,7 +29,7 @@ public:
     LineBreaker(const TextSettings& settings, float fontSize) : settings(settings), fontSize(fontSize) {}
 
     /// At least one line. A word wider than `width` is cut if `cutWords`, else it sticks out.
-    std::vector<BrokenLine> Break(const ShapedText& glyphs, float width, bool cutWords) const;
+    std::vector<BrokenLine> Break(std::span<const TextGlyph> glyphs, float width, bool cutWords) const;
 
     /// The widest line, and from the first line's ascender to the last one's descender.
     Vector2 Extent(std::span<const BrokenLine> lines) const;
@@ -63,7 +63,7 @@ private:
     static constexpr float BoldExtraAdvance = 0.035f; ///< Ems: makes room for the thicker strokes.
 
     /// The line that starts at `begin`, with `End` at the start of the next one.
-    BrokenLine FillLine(const ShapedText& glyphs, std::size_t begin, float width, bool cutWords) const;
+    BrokenLine FillLine(std::span<const TextGlyph> glyphs, std::size_t begin, float width, bool cutWords) const;
 
     const TextSettings& settings;
     float fontSize;

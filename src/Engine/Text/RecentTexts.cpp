@@ -7,7 +7,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -27,8 +26,8 @@ std::size_t Mixed(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9E3779B97F4A7C15u + (seed << 6) + (seed >> 2));
 }
 
-/// Every bit of a hash moved into the low ones, which choose the set: the glyphs' address, which the later kinds start from,
-/// differs from one text's to the next only in bits above those, as blocks of one size are taken one after another.
+/// Every bit of a hash moved into the low ones, which choose the set. A set is chosen by what a text is, never by where it
+/// lies, so that one run of the game finds and gives up the same texts as another.
 std::size_t Spread(std::size_t hash) {
     std::uint64_t bits = hash;
     bits = (bits ^ (bits >> 33U)) * 0xFF51AFD7ED558CCDU;
@@ -164,9 +163,7 @@ void RecentTexts::MakeSlotsMeanwhile() {
 }
 
 RecentTexts::Shaped RecentTexts::Shape(std::string_view text, const TextSettings& settings) {
-    std::size_t hash = std::hash<std::string_view>{}(text);
-    hash = Mixed(hash, std::hash<const Font*>{}(settings.Font));
-    hash = Mixed(hash, static_cast<std::size_t>(settings.Style));
+    const std::size_t hash = ShapingHash(text, settings);
     const Place<ShapedSlot> place = SlotFor<ShapedSlot>(
         hash, [&](const ShapedSlot& kept) { return kept.Text == text && ShapesAlike(kept.Settings, settings); });
     if (place.Found) {
@@ -183,7 +180,7 @@ RecentTexts::Shaped RecentTexts::Shape(std::string_view text, const TextSettings
 }
 
 RecentTexts::LaidOut RecentTexts::LayOut(const Shaped& glyphs, const TextSettings& settings, const Rect& rectangle) {
-    std::size_t hash = std::hash<const ShapedText*>{}(glyphs.get());
+    std::size_t hash = glyphs->Source;
     hash = Mixed(hash, Bits(rectangle.width));
     hash = Mixed(hash, Bits(rectangle.height));
     hash = Mixed(hash, Bits(settings.FontSize));
@@ -206,7 +203,7 @@ RecentTexts::LaidOut RecentTexts::LayOut(const Shaped& glyphs, const TextSetting
 }
 
 Vector2 RecentTexts::Measure(const Shaped& glyphs, const TextSettings& settings, float width) {
-    std::size_t hash = std::hash<const ShapedText*>{}(glyphs.get());
+    std::size_t hash = glyphs->Source;
     hash = Mixed(hash, Bits(width));
     hash = Mixed(hash, Bits(settings.FontSize));
     const Place<MeasuredSlot> place = SlotFor<MeasuredSlot>(hash, [&](const MeasuredSlot& kept) {

@@ -3,10 +3,14 @@
 #include "Engine/Text/Font.h"
 #include "Engine/Text/Unicode.h"
 
+#include <boost/container_hash/hash.hpp>
+
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Quandrel::Engine {
 
@@ -22,7 +26,8 @@ char32_t Printable(char32_t code) {
 }
 
 /// `codes` are what the font is shown of the run's characters.
-void AppendRun(ShapedText& glyphs, const Font& font, std::span<const StyledCharacter> run, std::u32string_view codes) {
+void AppendRun(std::vector<TextGlyph>& glyphs, const Font& font, std::span<const StyledCharacter> run,
+               std::u32string_view codes) {
     for (const ShapedGlyph& shape : font.Face().Shape(codes)) {
         const StyledCharacter& character = run[shape.Character];
         glyphs.push_back(
@@ -30,7 +35,7 @@ void AppendRun(ShapedText& glyphs, const Font& font, std::span<const StyledChara
     }
 }
 
-void MarkLineBreaks(ShapedText& glyphs) {
+void MarkLineBreaks(std::vector<TextGlyph>& glyphs) {
     std::u32string codes;
     codes.reserve(glyphs.size());
     for (const TextGlyph& glyph : glyphs) {
@@ -85,7 +90,8 @@ ShapedText ShapeText(std::string_view text, const TextSettings& settings) {
     }
 
     const Runs runs(text, settings);
-    ShapedText glyphs;
+    ShapedText shaped{.Source = ShapingHash(text, settings)};
+    std::vector<TextGlyph>& glyphs = shaped.Glyphs;
     glyphs.reserve(runs.Size());
     runs.Visit([&glyphs](const Font& font, std::span<const StyledCharacter> run, std::u32string_view codes) {
         AppendRun(glyphs, font, run, codes);
@@ -95,7 +101,7 @@ ShapedText ShapeText(std::string_view text, const TextSettings& settings) {
     if (settings.WordWrapping) {
         MarkLineBreaks(glyphs);
     }
-    return glyphs;
+    return shaped;
 }
 
 ShapingAhead ShapeRunsAhead(std::string_view text, const TextSettings& settings, ShapingAhead at, std::size_t characters) {
@@ -114,6 +120,13 @@ ShapingAhead ShapeRunsAhead(std::string_view text, const TextSettings& settings,
         return end < at.Next + characters;
     });
     return {.Next = begin, .IsDone = begin == runs.Size()};
+}
+
+std::size_t ShapingHash(std::string_view text, const TextSettings& settings) {
+    std::size_t hash = std::hash<std::string_view>{}(text);
+    boost::hash_combine(hash, settings.Font ? settings.Font->Identity() : 0);
+    boost::hash_combine(hash, std::to_underlying(settings.Style));
+    return hash;
 }
 
 bool ShapesAlike(const TextSettings& a, const TextSettings& b) {

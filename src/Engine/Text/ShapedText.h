@@ -20,10 +20,19 @@ struct TextGlyph {
     bool IsLineFeed() const { return Character.Code == U'\n'; }
 };
 
-using ShapedText = std::vector<TextGlyph>;
+/// A text's glyphs, in the order of its characters.
+struct ShapedText {
+    std::vector<TextGlyph> Glyphs;
+    /// What they were shaped from, as `ShapingHash` gives it: the same for the same text in every run, as their address is
+    /// not, so that what is kept by it is found and given up alike each time.
+    std::size_t Source = 0;
+};
 
 /// Turns a text into glyphs, each from the first font that has it. Empty without a font.
 ShapedText ShapeText(std::string_view text, const TextSettings& settings);
+
+/// A hash of a text's characters and of what in its settings shapes it, its font told by the font's name.
+std::size_t ShapingHash(std::string_view text, const TextSettings& settings);
 
 /// How far shaping a text ahead has got.
 struct ShapingAhead {

@@ -41,7 +41,7 @@ std::size_t MaxLines(const TextSettings& settings) {
 /// of halving by asking about each size in turn.
 class SizeSearch {
 public:
-    SizeSearch(const ShapedText& glyphs, const TextSettings& settings, Vector2 limit)
+    SizeSearch(std::span<const TextGlyph> glyphs, const TextSettings& settings, Vector2 limit)
         : glyphs(glyphs), settings(settings), limit(limit) {}
 
     float Run() && {
@@ -103,7 +103,7 @@ private:
         return fits;
     }
 
-    const ShapedText& glyphs;
+    std::span<const TextGlyph> glyphs;
     const TextSettings& settings;
     Vector2 limit;
     float fitting = 0;                                      ///< Every size up to this one fits.
@@ -127,7 +127,7 @@ TextBox InkOf(std::span<const PlacedGlyph> glyphs, float growth) {
 /// Sets one text into its area, line by line.
 class Typesetter {
 public:
-    Typesetter(const ShapedText& glyphs, const TextSettings& settings, const TextBox& area)
+    Typesetter(std::span<const TextGlyph> glyphs, const TextSettings& settings, const TextBox& area)
         : glyphs(glyphs),
           settings(settings),
           area(area),
@@ -170,10 +170,10 @@ private:
 
     /// Drops glyphs from the end until the line fits, with its ellipsis if it gets one. The pen is followed once along
     /// the line, so that a long line costs no more than its length.
-    void Shorten(ShapedText& line) {
+    void Shorten(std::vector<TextGlyph>& line) {
         layout.IsTruncated = true;
         const bool marks = settings.OverflowMode == TextOverflowMode::Ellipsis && !line.empty();
-        ShapedText dots = marks ? ShapeText("…", settings) : ShapedText();
+        std::vector<TextGlyph> dots = marks ? ShapeText("…", settings).Glyphs : std::vector<TextGlyph>();
 
         std::vector<float> pens{0};
         pens.reserve(line.size() + 1);
@@ -200,8 +200,8 @@ private:
     }
 
     void PlaceLine(const BrokenLine& line, bool endsEarly) {
-        std::span<const TextGlyph> shown = std::span(glyphs).subspan(line.Begin, line.End - line.Begin);
-        ShapedText shortened;
+        std::span<const TextGlyph> shown = glyphs.subspan(line.Begin, line.End - line.Begin);
+        std::vector<TextGlyph> shortened;
         const bool isTooWide = line.Width > limit.x + LineBreaker::Tolerance;
         if (Cuts() && (isTooWide || endsEarly)) {
             shortened.assign(shown.begin(), shown.end());
@@ -242,7 +242,7 @@ private:
             codes.push_back(glyph.Character.Code);
         }
 
-        const auto rest = std::span(glyphs).subspan(line.End);
+        const auto rest = glyphs.subspan(line.End);
         const std::span blanks(rest.begin(), std::ranges::find_if_not(rest, &TextGlyph::IsSpace));
         const int first = line.Begin < glyphs.size() ? glyphs[line.Begin].Character.SourceIndex : 0;
         return {.FirstCharacter = first,
@@ -306,7 +306,7 @@ private:
         layout.Bounds.Max.y += distance;
     }
 
-    const ShapedText& glyphs;
+    std::span<const TextGlyph> glyphs;
     const TextSettings& settings;
     TextBox area;
     Vector2 limit;
@@ -343,7 +343,7 @@ Vector2 MeasureText(const ShapedText& glyphs, const TextSettings& settings, floa
     const Vector2 margin = MarginSize(settings.Margin);
     const LineBreaker breaker(settings, LargestSize(settings));
     std::vector<BrokenLine> lines =
-        breaker.Break(glyphs, width > 0 ? LimitOf(width - margin.x) : Unlimited, !settings.AutoSizing);
+        breaker.Break(glyphs.Glyphs, width > 0 ? LimitOf(width - margin.x) : Unlimited, !settings.AutoSizing);
     lines.resize(std::min(lines.size(), MaxLines(settings)));
     return breaker.Extent(lines) + margin;
 }
@@ -356,7 +356,7 @@ TextLayout LayOutText(const ShapedText& glyphs, const TextSettings& settings, co
     const TextMargin& margin = settings.Margin;
     const TextBox area{.Min = rectangle.Min() + Vector2(margin.Left, margin.Bottom),
                        .Max = rectangle.Max() - Vector2(margin.Right, margin.Top)};
-    return Typesetter(glyphs, settings, area).Run();
+    return Typesetter(glyphs.Glyphs, settings, area).Run();
 }
 
 } // namespace Quandrel::Engine

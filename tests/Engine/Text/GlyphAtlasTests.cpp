@@ -68,7 +68,7 @@ TEST(GlyphAtlasTest, EachGlyphOfEachFontHasAnEntryOfItsOwnThatStaysWhereItIs) {
 ShapedText TextOf(const std::vector<Glyph>& glyphs) {
     ShapedText text;
     for (const auto& [font, id] : glyphs) {
-        text.push_back({.Font = font, .Shape = {.Id = id, .InkMin = {0, 0}, .InkMax = {1, 1}}});
+        text.Glyphs.push_back({.Font = font, .Shape = {.Id = id, .InkMin = {0, 0}, .InkMax = {1, 1}}});
     }
     return text;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,38 @@ TEST(ShapedTextTest, ShapingAheadShapesTheRunsInTurnThatShapingTheWholeTextThenF
     const ShapingAhead whole = ShapeRunsAhead(Text, settings, {}, ends.back());
     EXPECT_TRUE(whole.IsDone);
     EXPECT_EQ(whole.Next, ends.back());
-    EXPECT_EQ(ShapeText(Text, settings).size(), ends.back());
+    EXPECT_EQ(ShapeText(Text, settings).Glyphs.size(), ends.back());
+}
+
+TEST(ShapedTextTest, GlyphsTellWhatTheyWereShapedFromAndNotWhereTheyLie) {
+    const TextSettings settings{.Font = Font::Load("Fonts/Saira-Black SDF"), .FontSize = 20};
+    const Font* const other = Font::Load("Fonts/Jost-SemiBold SDF");
+    ASSERT_NE(settings.Font, nullptr);
+    ASSERT_NE(other, nullptr);
+    const std::size_t source = ShapeText("Rally", settings).Source;
+    EXPECT_EQ(source, ShapingHash("Rally", settings));
+
+    struct Case {
+        std::string_view Name;
+        std::string_view Text;
+        TextSettings Settings;
+        bool IsSame;
+    };
+    const auto with = [&settings](auto change) {
+        TextSettings changed = settings;
+        change(changed);
+        return changed;
+    };
+    const std::vector<Case> cases{
+        {"shaped again", "Rally", settings, true},
+        {"at another size", "Rally", with([](TextSettings& s) { s.FontSize = 31; }), true},
+        {"another text", "Rallies", settings, false},
+        {"another font", "Rally", with([other](TextSettings& s) { s.Font = other; }), false},
+        {"another style", "Rally", with([](TextSettings& s) { s.Style = FontStyleFlags::UpperCase; }), false},
+    };
+    for (const Case& shown : cases) {
+        EXPECT_EQ(ShapeText(shown.Text, shown.Settings).Source == source, shown.IsSame) << shown.Name;
+    }
 }
 
 } // namespace
