@@ -2,6 +2,8 @@
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
 #include "Engine/Graphics/Graphic.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Text/TextGraphic.h"
 #include "Game/Physics/SimulationStep.h"
 #include "Presentation/Game/MatchDebugFactory.h"
 #include "Presentation/Game/MatchModel.h"
@@ -9,11 +11,40 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
 #include <vector>
 
 namespace Quandrel::Games::Vtx::Drive {
 
 namespace {
+
+const Engine::SceneObject* FindObject(const Engine::SceneObject& object, std::string_view name) {
+    if (object.Name() == name) {
+        return &object;
+    }
+    for (const Ref<Engine::SceneObject>& child : object.Children()) {
+        if (const Engine::SceneObject* found = FindObject(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const Engine::SceneObject* FindObject(std::string_view name) {
+    for (const Ref<Engine::SceneObject>& root : Engine::Scene::Current().Roots()) {
+        if (const Engine::SceneObject* found = FindObject(*root, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// As the player who has played the tutorial asks for one: the camera then moves to the table.
+void OpenMatch(HeadlessGame& game) {
+    Stage stage(game);
+    stage.LoadProfile("onboarded");
+    stage.Open(stage.BuildModel<MatchModelBuilder>(stage.Use<UserRequestsMatch>()->Execute()));
+}
 
 class ServeCounter final : public Game::IMatchDiagnostics {
 public:
@@ -82,9 +113,7 @@ TEST(MatchScreen, TheSameTapsPlayTheSameMatchWhateverFrameItBeginsIn) {
 
 TEST(MatchScreen, TheScorersPartsAreFilledDuringTheCamerasMoveSoThatItsEntranceOnlyPlacesThem) {
     HeadlessGame game({});
-    Stage stage(game);
-    stage.LoadProfile("onboarded");
-    stage.Open(stage.BuildModel<MatchModelBuilder>(stage.Use<UserRequestsMatch>()->Execute()));
+    OpenMatch(game);
     ASSERT_TRUE(Runs(game, "wait 1.6"));
 
     // The scorer comes in some 1.7 s after the match opens. Only the texts whose glyphs are new to the game are filled
@@ -92,6 +121,21 @@ TEST(MatchScreen, TheScorersPartsAreFilledDuringTheCamerasMoveSoThatItsEntranceO
     const std::uint64_t before = Engine::Graphic::Fillings();
     ASSERT_TRUE(Runs(game, "wait 0.2"));
     EXPECT_LT(Engine::Graphic::Fillings() - before, 16U);
+}
+
+TEST(MatchScreen, TheOpponentsNameIsLaidOutBeforeTheFirstWipeBringsTheOpponentIn) {
+    HeadlessGame game({});
+    OpenMatch(game);
+    ASSERT_TRUE(Runs(game, "wait 3"));
+
+    // The umpire's first message is still on the screen: the opponent comes in as its wipe covers the screen.
+    const Engine::SceneObject* name = FindObject("lblPlayer2Name");
+    ASSERT_NE(name, nullptr);
+    ASSERT_FALSE(name->IsActiveInHierarchy());
+    ASSERT_EQ(name->GraphicCount(), 1U);
+    const auto* text = dynamic_cast<const Engine::TextGraphic*>(&name->GraphicAt(0));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->IsLaidOut());
 }
 
 } // namespace

@@ -206,6 +206,9 @@ IPromise<> MatchView::ShapeTextsAhead() {
         texts[shaped].Label->PrepareText(texts[shaped].Text);
     }
     co_await FillHiddenMeshes(Ref(&scorer->Owner()));
+    // The opponent comes in under the first umpire's wipe, in the frame that starts the first point: its name is laid out
+    // here, though, being of the world, it is filled only as it is drawn.
+    co_await FillHiddenMeshes(Ref(&scene.Opponent->Owner()), false);
 }
 
 /// The counts of both players' healthy shots, those needed soonest first, then the remarks on shots, which player 2's caption
