@@ -353,6 +353,20 @@ TEST_F(MatchHud, AWipingMessageLetsPlayGoOnOnceTheScreenIsCovered) {
     EXPECT_THAT(Stack(), IsEmpty());
 }
 
+// Waiting beside the screen, it is left out of the frames' drawing until it sweeps in.
+TEST_F(MatchHud, AWipeIsSwitchedOnOnlyAsItSweepsIn) {
+    const Task<> wiped = Make<UmpireMessageFactory>(screens)->Create(view, {.Title = "Point", .Wipe = true});
+    RunFor(1);
+    ASSERT_NE(Find("Wipe"), nullptr);
+    EXPECT_FALSE(Find("Wipe")->Enabled());
+
+    for (int frame = 0; frame < 120 && !wiped.IsCompleted(); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(wiped.IsCompletedSuccessfully());
+    EXPECT_TRUE(Find("Wipe")->Enabled());
+}
+
 TEST_F(MatchHud, TheTextsOfAMessageShapedAheadAreTheOnesItsLinesShow) {
     const UmpireMessageModel model{
         .Message1 = "Ready to serve the first point", .Message2 = "Second", .PlayerName = "Player <b>One</b>", .Title = "Title"};

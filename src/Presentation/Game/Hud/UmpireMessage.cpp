@@ -142,6 +142,7 @@ void UmpireMessage::CreateWipe(Engine::Color color, const Ref<IControlContainer>
     const Engine::Vector2 screen = DeviceScreen::Instance()->ScreenSizeScaled;
     wipe =
         Panel::Create({.Control = {.Parent = parent,
+                                   .Enabled = false,
                                    .Layout = BottomLeft().Offset(-screen.x, -SafeAreaMarginBotScaled()).Size(screen.x, screen.y),
                                    .Name = "Wipe",
                                    .SiblingIndex = 0},
@@ -273,7 +274,12 @@ IPromise<> UmpireMessage::AnimateOutHalftone() {
 }
 
 IPromise<> UmpireMessage::AnimateInWipe() {
-    return wipe ? wipe->MoveTo(0.13f, {.x = 0}) : Promise<>::Resolved();
+    if (!wipe) {
+        return Promise<>::Resolved();
+    }
+    // Beside the screen until now, it was left out of every frame's drawing.
+    wipe->Enable();
+    return wipe->MoveTo(0.13f, {.x = 0});
 }
 
 IPromise<> UmpireMessage::AnimateOutWipe(float delay) {

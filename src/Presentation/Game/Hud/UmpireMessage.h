@@ -51,7 +51,7 @@ protected:
 
     Ref<QdAudioEmitter2D> sfxAnimateIn;
     Ref<UmpireMessageHalftone> imgHalfTone;
-    Ref<Panel> wipe; ///< Null unless the model asks for one.
+    Ref<Panel> wipe; ///< Null unless the model asks for one; switched off until it sweeps in.
     Held<Action> onWiped{this};
 
 private:
