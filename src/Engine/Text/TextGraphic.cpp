@@ -26,11 +26,16 @@ Material& TextGraphic::EditMaterial() {
 }
 
 void TextGraphic::SetText(std::string value) {
-    if (value != text) {
-        text = std::move(value);
-        shaped.reset();
-        shapingAhead = {};
-        OnRectangleChanged();
+    if (value == text) {
+        return;
+    }
+    std::optional<FilledFor> next = std::exchange(filledForNext, std::nullopt);
+    text = std::move(value);
+    shaped.reset();
+    shapingAhead = {};
+    OnRectangleChanged();
+    if (next && next->Text == text) {
+        filledAhead = std::move(next->Ahead);
     }
 }
 
@@ -43,6 +48,7 @@ TextSettings& TextGraphic::EditSettings() {
 TextEffects& TextGraphic::EditEffects() {
     InvalidateMesh();
     filledAhead.reset();
+    filledForNext.reset();
     return effects;
 }
 
@@ -86,17 +92,39 @@ std::size_t TextGraphic::FillWhereGlyphsStand() {
         (filledAhead && IsAsFilled(*filledAhead))) {
         return 0;
     }
+    Layout();
+    filledAhead = FillWhereStanding(layout);
+    return filledAhead ? filledAhead->Filled.Vertices.size() : 0;
+}
+
+std::size_t TextGraphic::FillAheadFor(std::string_view value, const TextSettings& with, bool reportingOverflow) {
+    filledForNext.reset();
+    if (value == text || Space() != DrawSpace::Canvas || keepsPaints) {
+        return 0;
+    }
+    std::shared_ptr<const TextLayout> laidOut = PrepareText(value, with);
+    if (ReportsOverflow(*laidOut, with, reportingOverflow)) {
+        return 0;
+    }
+    std::optional<FilledAhead> ahead = FillWhereStanding(std::move(laidOut));
+    if (!ahead) {
+        return 0;
+    }
+    filledForNext = FilledFor{.Text = std::string(value), .Ahead = std::move(*ahead)};
+    return filledForNext->Ahead.Filled.Vertices.size();
+}
+
+std::optional<TextGraphic::FilledAhead> TextGraphic::FillWhereStanding(std::shared_ptr<const TextLayout> laidOut) {
     const GlyphAtlas& atlas = GlyphAtlas::Shared();
-    const bool stand = std::ranges::all_of(Layout().Glyphs, [&atlas](const PlacedGlyph& glyph) {
+    const bool stand = std::ranges::all_of(laidOut->Glyphs, [&atlas](const PlacedGlyph& glyph) {
         return !glyph.Glyph.Shape.HasInk() || atlas.Standing(*glyph.Glyph.Font, glyph.Glyph.Shape.Id);
     });
     if (!stand) {
-        return 0;
+        return std::nullopt;
     }
-    FilledAhead ahead{.Of = layout, .Tint = Tint(), .TakeBacks = atlas.TakeBacks()};
-    AddTextQuads(ahead.Filled, *layout, effects, Tint(), UnitsPerPoint(), &ahead.Paints, GlyphsFrom::Standing);
-    filledAhead = std::move(ahead);
-    return filledAhead->Filled.Vertices.size();
+    FilledAhead ahead{.Of = std::move(laidOut), .Tint = Tint(), .TakeBacks = atlas.TakeBacks()};
+    AddTextQuads(ahead.Filled, *ahead.Of, effects, Tint(), UnitsPerPoint(), &ahead.Paints, GlyphsFrom::Standing);
+    return ahead;
 }
 
 Bounds TextGraphic::InkBounds() {
@@ -164,13 +192,17 @@ bool TextGraphic::CanFillAhead() {
 }
 
 bool TextGraphic::ReportsOverflow() {
-    return reportsOverflow && settings.OverflowMode != TextOverflowMode::Overflow &&
-           (Layout().IsTruncated || Layout().IsOverflowing);
+    return ReportsOverflow(Layout(), settings, reportsOverflow);
+}
+
+bool TextGraphic::ReportsOverflow(const TextLayout& laidOut, const TextSettings& with, bool reporting) {
+    return reporting && with.OverflowMode != TextOverflowMode::Overflow && (laidOut.IsTruncated || laidOut.IsOverflowing);
 }
 
 void TextGraphic::OnRectangleChanged() {
     layout.reset();
     filledAhead.reset();
+    filledForNext.reset();
     InvalidateMesh();
 }
 

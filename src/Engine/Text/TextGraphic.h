@@ -66,6 +66,12 @@ public:
     /// if need be. Gives how many vertices it filled: none for a text filled already, with a glyph that stands nowhere, or
     /// that would go into the content report.
     std::size_t FillWhereGlyphsStand();
+    /// Likewise for a text that the graphic is to show in place of its own, in a quiet frame before the one that sets it: lays
+    /// it out as `PrepareText` does and fills its mesh where its glyphs stand, and keeps it aside until the text changes. Once
+    /// it is set to that text, drawing it takes that mesh as it would one filled for a hidden text. Gives how many vertices
+    /// it filled: none for the text that it shows, nor for one with a glyph that stands nowhere, or that would go into the
+    /// content report with `reportingOverflow`, or for a graphic whose mesh keeps its paints, which is filled anew.
+    std::size_t FillAheadFor(std::string_view value, const TextSettings& with, bool reportingOverflow);
 
     /// The glyphs with their outline, and the lines from ascender to descender; the zero box without any.
     Bounds InkBounds();
@@ -80,6 +86,14 @@ private:
         Color Tint;
         std::uint64_t TakeBacks = 0; ///< The atlas's, as it was filled.
     };
+    /// What `FillAheadFor` filled, and for which text.
+    struct FilledFor {
+        std::string Text;
+        FilledAhead Ahead;
+    };
+
+    /// Fills a mesh of the layout where its glyphs stand, unless one of them stands nowhere.
+    std::optional<FilledAhead> FillWhereStanding(std::shared_ptr<const TextLayout> laidOut);
 
     void FillMesh(Mesh& mesh) override;
     /// Whether the text would be filled as it was ahead, but for its tint.
@@ -93,6 +107,7 @@ private:
 
     /// Whether filling the mesh puts the text into the content report: it is cut short, and not meant to overflow.
     bool ReportsOverflow();
+    static bool ReportsOverflow(const TextLayout& laidOut, const TextSettings& with, bool reporting);
     const std::shared_ptr<const ShapedText>& Shaped();
     float UnitsPerPoint() const;
     Bounds ToBounds(const TextBox& box) const;
@@ -109,6 +124,7 @@ private:
     bool keepsPaints = false;
     bool reportsOverflow = true;
     std::optional<FilledAhead> filledAhead;
+    std::optional<FilledFor> filledForNext;
 };
 
 } // namespace Quandrel::Engine

@@ -24,6 +24,17 @@ using testing::IsEmpty;
 
 class LabelTest : public GuiTest {
 protected:
+    /// A mesh taken as it was filled ahead and one filled as it is drawn, to the bit.
+    static void ExpectSameMesh(const Engine::Mesh& drawn, const Engine::Mesh& filled) {
+        ASSERT_EQ(drawn.Vertices.size(), filled.Vertices.size());
+        for (std::size_t i = 0; i < drawn.Vertices.size(); ++i) {
+            EXPECT_EQ(drawn.Vertices[i].Uv, filled.Vertices[i].Uv) << "vertex " << i;
+            EXPECT_EQ(drawn.Vertices[i].Position, filled.Vertices[i].Position) << "vertex " << i;
+            EXPECT_EQ(drawn.Vertices[i].Tint, filled.Vertices[i].Tint) << "vertex " << i;
+        }
+        EXPECT_EQ(drawn.Indices, filled.Indices);
+    }
+
     /// The colours met on the way down a column of pixels, leaving out the blends between them.
     std::vector<Color> BandsDown(int x) {
         const Engine::Bitmap picture = Capture();
@@ -418,14 +429,55 @@ TEST_F(LabelTest, ATextFilledWhereItsGlyphsStandIsDrawnAsFillingItThenWouldAndAd
 
         const Engine::Mesh drawn = ahead->CurrentMesh();
         EXPECT_TRUE(atlas.Holds(*first.Font, first.Shape.Id)) << "added as it is drawn";
-        const Engine::Mesh& filled = twin->CurrentMesh();
-        ASSERT_EQ(drawn.Vertices.size(), filled.Vertices.size());
-        for (std::size_t i = 0; i < drawn.Vertices.size(); ++i) {
-            EXPECT_EQ(drawn.Vertices[i].Uv, filled.Vertices[i].Uv) << "vertex " << i;
-            EXPECT_EQ(drawn.Vertices[i].Position, filled.Vertices[i].Position) << "vertex " << i;
-            EXPECT_EQ(drawn.Vertices[i].Tint, filled.Vertices[i].Tint) << "vertex " << i;
+        ExpectSameMesh(drawn, twin->CurrentMesh());
+    }
+}
+
+TEST_F(LabelTest, ATextFilledAheadForALabelIsDrawnOnceSetAsFillingItThenWould) {
+    /// What happens between filling the next text ahead and drawing the label.
+    enum class Meanwhile { Nothing, ItFades, ItIsResized, AnotherTextIsSet, ItsEffectsChange };
+    struct Case {
+        const char* Name;
+        Meanwhile Then;
+        bool FillsAhead = true;
+        const char* Next = "Top spin ace";
+        bool Held = true;          ///< Whether the atlas holds the glyphs of the next text.
+        std::size_t Overflows = 0; ///< Reported as it is drawn, of the label and its twin.
+    };
+    for (const Case& each :
+         {Case{"as it was", Meanwhile::Nothing}, Case{"faded", Meanwhile::ItFades}, Case{"resized", Meanwhile::ItIsResized},
+          Case{"set otherwise", Meanwhile::AnotherTextIsSet}, Case{"outlined", Meanwhile::ItsEffectsChange},
+          Case{"the text it shows", Meanwhile::Nothing, false, "Ace"},
+          Case{"a glyph the atlas lacks", Meanwhile::Nothing, false, "Top spin \u00e6ce", false},
+          Case{"cut short", Meanwhile::Nothing, false, "Top spin ace, backhand flick and smash", true, 2}}) {
+        SCOPED_TRACE(each.Name);
+        const auto make = [&](const char* name) {
+            return Label::Create({.Control = {.Parent = view, .Name = name}, .Text = "Ace", .FontSize = 40, .Width = 300});
+        };
+        const Ref<Label> ahead = make("ahead");
+        const Ref<Label> twin = make("twin");
+        for (const Ref<Label>& label : {ahead, twin}) {
+            label->ForceMeshUpdate();
         }
-        EXPECT_EQ(drawn.Indices, filled.Indices);
+        // Drawn once elsewhere, so that the atlas holds the glyphs that it should.
+        if (each.Held) {
+            Label::Create({.Control = {.Parent = view}, .Text = each.Next, .FontSize = 40})->ForceMeshUpdate();
+        }
+
+        EXPECT_EQ(ahead->FillAheadFor(each.Next) > 0, each.FillsAhead);
+        for (const Ref<Label>& label : {ahead, twin}) {
+            if (each.Then == Meanwhile::ItFades) {
+                label->SetAlpha(0.25f);
+            } else if (each.Then == Meanwhile::ItIsResized) {
+                label->SetWidth(360);
+            } else if (each.Then == Meanwhile::ItsEffectsChange) {
+                label->SetOutlineThickness(4);
+            }
+            label->SetText(each.Then == Meanwhile::AnotherTextIsSet ? "Backspin" : each.Next);
+        }
+
+        ExpectSameMesh(ahead->TextComponent()->CurrentMesh(), twin->TextComponent()->CurrentMesh());
+        EXPECT_EQ(Engine::ContentReport::Take().Overflows.size(), each.Overflows);
     }
 }
 

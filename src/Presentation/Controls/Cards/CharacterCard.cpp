@@ -155,10 +155,18 @@ IPromise<> CharacterCard::PrepareRedraw(CharacterCardModel model) {
                         .Banter = model.Banter,
                         .Bubble = CreateSpeechBubble(model, false)};
 
+    const Text name = Texts().Get(T::meta_characters_names(model.Id));
+    const Text type = Texts().Get(model.TypeT9nId());
+
     co_await WaitForNextFrame();
-    nameLabel->PrepareText(Texts().Get(T::meta_characters_names(model.Id)));
-    characterTypeLabel->PrepareText(Texts().Get(model.TypeT9nId()));
+    nameLabel->PrepareText(name);
+    characterTypeLabel->PrepareText(type);
     powerMeter->PrepareRedraw(model.Power);
+
+    co_await WaitForNextFrame();
+    nameLabel->FillAheadFor(name);
+    characterTypeLabel->FillAheadFor(type);
+    powerMeter->FillRedrawAhead(model.Power);
 }
 
 std::optional<CharacterCard::Prepared> CharacterCard::TakePrepared(const CharacterCardModel& model) {

@@ -44,8 +44,8 @@ public:
     /// Shows another character, or another state, on the same card.
     void Redraw(const CharacterCardModel& model);
     /// Makes, hidden, the portrait, the rarity badge and the speech bubble of the model that the next `Redraw` is expected
-    /// to show, and shapes its texts in the next frame, so that the redraw, which comes with a tap, has only to show them. A
-    /// redraw to another model makes its own.
+    /// to show, shapes its texts in the next frame and fills their meshes in the one after, so that the redraw, which comes
+    /// with a tap, has only to show them. A redraw to another model makes its own.
     IPromise<> PrepareRedraw(CharacterCardModel model);
 
     void UpdatePowerPoints(const PowerModel& update) { powerMeter->Redraw(update); }

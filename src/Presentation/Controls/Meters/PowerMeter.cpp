@@ -105,6 +105,11 @@ void PowerMeter::PrepareRedraw(const PowerModel& model) const {
     progressLabel->PrepareText(model.ProgressText());
 }
 
+void PowerMeter::FillRedrawAhead(const PowerModel& model) {
+    levelLabel->FillAheadFor(Text(model.Level));
+    progressLabel->FillAheadFor(model.ProgressText());
+}
+
 IPromise<> PowerMeter::DepletePowerPointsToZero() {
     if (curModel.Progress == 0) {
         co_return;

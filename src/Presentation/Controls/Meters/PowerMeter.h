@@ -29,6 +29,8 @@ public:
     void Redraw(const PowerModel& model);
     /// Shapes the texts that a redraw to the model will show: for a quiet frame before the one that shows them.
     void PrepareRedraw(const PowerModel& model) const;
+    /// Then fills their meshes, for another quiet frame.
+    void FillRedrawAhead(const PowerModel& model);
 
     IPromise<> DepletePowerPointsToZero();
 

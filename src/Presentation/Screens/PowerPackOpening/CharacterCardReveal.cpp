@@ -205,9 +205,15 @@ IPromise<> CharacterCardReveal::PrepareNextReveal() {
     const CharacterRewardModel& next = model.Peek();
     const Text count = GetFormattedOccurrencesText(next.Occurrences);
     const Text progress = GetFormattedRewardsProgressText(model.CurRewardNumber + 1, model.NumRewards());
-    co_await characterCard->PrepareRedraw(next.CharacterCard);
+    const IPromise<> card = characterCard->PrepareRedraw(next.CharacterCard);
+    co_await WaitForNextFrame();
+    // Beside the card's shaping, as the frame after fills the card's texts.
     rewardCountLabel->PrepareText(count);
     rewardsProgressLabel->PrepareText(progress);
+    co_await card;
+    co_await WaitForNextFrame();
+    rewardCountLabel->FillAheadFor(count);
+    rewardsProgressLabel->FillAheadFor(progress);
 }
 
 IPromise<> CharacterCardReveal::Animate_WinStreakBadge() {

@@ -41,7 +41,8 @@ private:
     IPromise<> Animate_CharacterCard(bool canUpgrade);
     IPromise<> Animate_Progress();
     IPromise<> Animate_Points(CharacterRewardModel reward);
-    /// Makes ahead, hidden, what the tap that shows the next character shows, and shapes its texts, over two frames.
+    /// Makes ahead, hidden, what the tap that shows the next character shows, shapes its texts and fills their meshes, over
+    /// four frames.
     IPromise<> PrepareNextReveal();
     IPromise<> Animate_WinStreakBadge();
     IPromise<> Animate_Rewards(std::vector<PowerModel> updates, PointKind kind);

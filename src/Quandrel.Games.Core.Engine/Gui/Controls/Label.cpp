@@ -204,6 +204,12 @@ std::shared_ptr<const Engine::ShapedText> Label::PrepareText(const Games::Text& 
     return ShapeAsShown(value, graphic->Settings());
 }
 
+std::size_t Label::FillAheadFor(const Games::Text& value) {
+    Engine::TextSettings settings = graphic->Settings();
+    settings.Language = std::string(LanguageOf(value));
+    return graphic->FillAheadFor(value.ToString(), settings, !value.IsDebug());
+}
+
 Engine::Color Label::Color() const {
     return graphic->Tint();
 }

@@ -99,6 +99,9 @@ public:
     /// Shapes a text as this label would show it after `SetText`, as `PrepareText` does for a label yet to be made: for a
     /// quiet frame before the one that shows it. It gives the glyphs that the label will share.
     std::shared_ptr<const Engine::ShapedText> PrepareText(const Games::Text& value) const;
+    /// Then lays it out and fills its mesh where its glyphs stand (`Engine::TextGraphic::FillAheadFor`), so that drawing the
+    /// label after `SetText` to it only takes that mesh. Gives how many vertices it filled.
+    std::size_t FillAheadFor(const Games::Text& value);
 
     float Alpha() const override { return Color().a; }
     void SetAlpha(float alpha) override { SetColor(Color().WithAlpha(alpha)); }
