@@ -7,6 +7,7 @@
 #include "Quandrel.Core/Lifetime/Object.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
+#include <functional>
 #include <optional>
 
 namespace Quandrel::Games::Vtx {
@@ -33,6 +34,9 @@ public:
 class IHistoricLeaderboardsStorage : public virtual Object {
 public:
     virtual void Save(HistoricLeaderboards historic) = 0;
+    /// As Save, with the boards made where the store writes: for a store that writes in the background, off the calling
+    /// thread, so `make` holds only values of its own.
+    virtual void SaveFrom(std::function<HistoricLeaderboards()> make) = 0;
     virtual std::optional<HistoricLeaderboards> TryLoad() = 0;
 };
 

@@ -34,30 +34,51 @@ Task<Result<CombinedLeaderboards>> LeaderboardStorage::LoadInterna(GetLeaderboar
     }
 
     CombinedLeaderboards combined{.Historics = storage->TryLoad(), .Snapshots = std::move(fetched.Value())};
-    storage->Save(CreateHistoricLeaderboards(combined.Snapshots));
+    // Keyed by player, the positions take a few tenths of a millisecond to put in order: the writer does it, rather than
+    // the frame that the boards come in.
+    storage->SaveFrom(HistoricLeaderboardsOf(combined.Snapshots));
     co_return std::move(combined);
 }
 
-HistoricLeaderboards LeaderboardStorage::CreateHistoricLeaderboards(const LeaderboardSnapshots& snapshots) const {
-    HistoricLeaderboards historic;
+std::function<HistoricLeaderboards()> LeaderboardStorage::HistoricLeaderboardsOf(const LeaderboardSnapshots& snapshots) const {
+    std::optional<Places> allTime;
     if (snapshots.AllTime) {
-        historic.AllTime = PositionsOf(*snapshots.AllTime);
+        allTime = PlacesOf(*snapshots.AllTime);
     }
+    std::optional<std::pair<Places, int>> competition;
     if (snapshots.Competition) {
-        historic.Competition = {PositionsOf(*snapshots.Competition), snapshots.Competition->Id};
+        competition.emplace(PlacesOf(*snapshots.Competition), snapshots.Competition->Id);
     }
-    return historic;
+    return [allTime = std::move(allTime), competition = std::move(competition)] {
+        HistoricLeaderboards historic;
+        if (allTime) {
+            historic.AllTime = BoardOf(*allTime);
+        }
+        if (competition) {
+            historic.Competition = {BoardOf(competition->first), competition->second};
+        }
+        return historic;
+    };
 }
 
-HistoricLeaderboard LeaderboardStorage::PositionsOf(const Leaderboard& board) const {
-    HistoricLeaderboard positions;
+LeaderboardStorage::Places LeaderboardStorage::PlacesOf(const Leaderboard& board) const {
+    Places places;
+    places.Entries.reserve(board.Entries.size());
     for (const LeaderboardEntry& row : board.Entries) {
-        positions.Entries.try_emplace(row.UserId, row.UserId, row.Position);
+        places.Entries.push_back({row.UserId, row.Position});
     }
 
     const bool hasOwnRow = board.User.IsLocalUser;
-    positions.User = {hasOwnRow ? board.User.UserId : authenticationStatusProvider->UserId(), board.User.Position};
-    return positions;
+    places.User = {hasOwnRow ? board.User.UserId : authenticationStatusProvider->UserId(), board.User.Position};
+    return places;
+}
+
+HistoricLeaderboard LeaderboardStorage::BoardOf(const Places& places) {
+    HistoricLeaderboard board{.User = places.User};
+    for (const HistoricLeaderboard::Entry& entry : places.Entries) {
+        board.Entries.try_emplace(entry.UserId, entry);
+    }
+    return board;
 }
 
 } // namespace Quandrel::Games::Vtx::Infrastructure::GameService

@@ -4,6 +4,9 @@
 #include "Infrastructure/ResultCache.h"
 #include "Quandrel.Games.Core/Security/Authentication.h"
 
+#include <functional>
+#include <vector>
+
 namespace Quandrel::Games::Vtx::Infrastructure::GameService {
 
 /// Fetches the leaderboards, keeps them for a short while, and pairs them with the positions that the player saw last.
@@ -16,8 +19,16 @@ public:
 
 private:
     Task<Result<CombinedLeaderboards>> LoadInterna(GetLeaderboardsRequest request);
-    HistoricLeaderboards CreateHistoricLeaderboards(const LeaderboardSnapshots& snapshots) const;
-    HistoricLeaderboard PositionsOf(const Leaderboard& board) const;
+    /// A board's players and their positions, in its order.
+    struct Places {
+        std::vector<HistoricLeaderboard::Entry> Entries;
+        HistoricLeaderboard::Entry User;
+    };
+
+    /// Makes the positions to remember out of copies of the boards' players, so on any thread.
+    std::function<HistoricLeaderboards()> HistoricLeaderboardsOf(const LeaderboardSnapshots& snapshots) const;
+    Places PlacesOf(const Leaderboard& board) const;
+    static HistoricLeaderboard BoardOf(const Places& places);
 
     Ref<IGameService> gameService;
     Ref<IHistoricLeaderboardsStorage> storage;

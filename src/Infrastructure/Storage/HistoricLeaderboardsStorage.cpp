@@ -4,6 +4,8 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
 
@@ -57,8 +59,25 @@ HistoricLeaderboard ToBoard(const LeaderboardDto& dto) {
     return board;
 }
 
+/// With a competition's board, for between competitions there is none to remember, which must not cost the all-time board
+/// its history.
+std::shared_ptr<const HistoricLeaderboards> Completed(HistoricLeaderboards historic) {
+    if (!historic.AllTime) {
+        throw QdInvalidOperationException("There is no all-time board to save.");
+    }
+    if (!historic.Competition) {
+        historic.Competition.emplace();
+    }
+    return std::make_shared<const HistoricLeaderboards>(std::move(historic));
+}
+
 bool IsKeyedByUserId(const HistoricLeaderboard& board) {
     return std::ranges::all_of(board.Entries, [](const auto& pair) { return pair.first == pair.second.UserId; });
+}
+
+/// Boards keyed by their own players' ids read back just as they are, so the next load need not parse the text.
+std::shared_ptr<const HistoricLeaderboards> KeptToReadBack(const std::shared_ptr<const HistoricLeaderboards>& saved) {
+    return IsKeyedByUserId(*saved->AllTime) && IsKeyedByUserId(*saved->Competition) ? saved : nullptr;
 }
 
 /// Of boards that both hold a value.
@@ -77,30 +96,43 @@ HistoricLeaderboards ToHistoric(const HistoricLeaderboardsDto& dto) {
 
 void HistoricLeaderboardsStorage::Save(HistoricLeaderboards historic) {
     try {
-        if (!historic.AllTime) {
-            throw QdInvalidOperationException("There is no all-time board to save.");
-        }
-        // Between competitions there is none to remember, which must not cost the all-time board its history.
-        if (!historic.Competition) {
-            historic.Competition.emplace();
-        }
-        const auto saved = std::make_shared<const HistoricLeaderboards>(std::move(historic));
+        const auto saved = Completed(std::move(historic));
         remembered.reset();
+        making = {};
         localStore->SetFrom(KEY, [saved] { return SerializeJson(ToDto(*saved)); });
-        // Boards keyed by their own players' ids read back just as they are, so the next load need not parse the text.
-        if (IsKeyedByUserId(*saved->AllTime) && IsKeyedByUserId(*saved->Competition)) {
-            remembered = saved;
-        }
+        remembered = KeptToReadBack(saved);
     } catch (const std::exception&) {
         QdLog::Error("Unable to save HistoricLeaderboards", std::current_exception());
     }
 }
 
+void HistoricLeaderboardsStorage::SaveFrom(std::function<HistoricLeaderboards()> make) {
+    const auto made = std::make_shared<std::promise<Kept>>();
+    remembered.reset();
+    making = made->get_future().share();
+    localStore->SetFrom(KEY, [make = std::move(make), made] {
+        Kept saved;
+        try {
+            saved = Completed(make());
+        } catch (...) {
+            made->set_value(nullptr);
+            throw;
+        }
+        made->set_value(KeptToReadBack(saved));
+        return SerializeJson(ToDto(*saved));
+    });
+}
+
 std::optional<HistoricLeaderboards> HistoricLeaderboardsStorage::TryLoad() {
     try {
-        if (remembered && localStore->Has(KEY)) {
+        // Boards that the writer is still making are read back from the text that it will write.
+        if (making.valid() && making.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            remembered = std::exchange(making, {}).get();
+        }
+        if (!making.valid() && remembered && localStore->Has(KEY)) {
             return *remembered;
         }
+        making = {};
         remembered.reset();
 
         const auto text = localStore->TryGet(KEY);

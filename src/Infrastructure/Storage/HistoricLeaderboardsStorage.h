@@ -3,6 +3,8 @@
 #include "Application/Storage/StarLeagueStorage.h"
 #include "Quandrel.Core/IO/ILocalStore.h"
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -10,8 +12,8 @@ namespace Quandrel::Games::Vtx::Infrastructure {
 
 /// Keeps the leaderboards as they were last seen, so that the next look can show who has moved. Failures are only logged.
 /// It is the only writer of its entry, so what it last wrote or read stays in memory and later loads skip the decrypting and
-/// parsing; an entry deleted from the store, as when the device's data is wiped, is read again. The text is made where the
-/// store writes, which for a store that writes in the background is off the calling thread.
+/// parsing; an entry deleted from the store, as when the device's data is wiped, is read again. The text, and the boards given
+/// by a maker, are made where the store writes, which for a store that writes in the background is off the calling thread.
 class HistoricLeaderboardsStorage final : public IHistoricLeaderboardsStorage {
 public:
     static constexpr auto KEY = "HistoricLeaderboards";
@@ -19,11 +21,15 @@ public:
     explicit HistoricLeaderboardsStorage(Ref<ILocalStore> localStore) : localStore(std::move(localStore)) {}
 
     void Save(HistoricLeaderboards historic) override;
+    void SaveFrom(std::function<HistoricLeaderboards()> make) override;
     std::optional<HistoricLeaderboards> TryLoad() override;
 
 private:
+    using Kept = std::shared_ptr<const HistoricLeaderboards>;
+
     Ref<ILocalStore> localStore;
-    std::shared_ptr<const HistoricLeaderboards> remembered; ///< Shared with the writer, so never changed.
+    Kept remembered;                 ///< Shared with the writer, so never changed.
+    std::shared_future<Kept> making; ///< What the writer will remember, until it is taken up.
 };
 
 } // namespace Quandrel::Games::Vtx::Infrastructure

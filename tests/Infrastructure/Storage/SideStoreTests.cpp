@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace Quandrel::Games::Vtx::Infrastructure {
 namespace {
 
@@ -51,6 +53,31 @@ TEST(HistoricLeaderboardsStore, WritesTheSameTextInTheBackgroundAndKeepsItWhenTh
     Make<HistoricLeaderboardsStorage>(store)->Save(Make<HistoricLeaderboardsStorage>(memory)->TryLoad().value());
     store->WriteInBackground(false);
     EXPECT_EQ(open()->Get(HistoricLeaderboardsStorage::KEY), text);
+}
+
+TEST(HistoricLeaderboardsStore, MakesTheBoardsOfAMakerOnTheWritersThreadAndReadsThemBackAtOnce) {
+    const Testing::TemporaryFolder folder;
+    const auto store = Make<EncryptedLocalStore>("device", Make<FileLocalStore>(folder.Path()));
+    store->WriteInBackground(true);
+    const auto storage = Make<HistoricLeaderboardsStorage>(store);
+    std::thread::id madeOn;
+    storage->SaveFrom([&madeOn] {
+        madeOn = std::this_thread::get_id();
+        HistoricLeaderboard allTime{.User = {"me", 4}};
+        allTime.Entries.try_emplace("x", "x", 1);
+        return HistoricLeaderboards{.AllTime = allTime};
+    });
+
+    // As soon as they are handed over, and once they have been made.
+    for (const char* when : {"at once", "later"}) {
+        const HistoricLeaderboards loaded = storage->TryLoad().value();
+        EXPECT_EQ(loaded.AllTime.value().Entries.at("x").Position, 1) << when;
+        EXPECT_EQ(loaded.Competition.value().CompetitionId, 0) << when;
+    }
+    storage->SaveFrom([] { return HistoricLeaderboards{}; });
+    EXPECT_EQ(storage->TryLoad().value().AllTime->User.Position, 4) << "boards that cannot be saved keep the last ones";
+    store->WriteInBackground(false);
+    EXPECT_NE(madeOn, std::this_thread::get_id());
 }
 
 TEST(HistoricLeaderboardsStore, ReadsBackWhatItSavedUntilTheDeviceIsWiped) {

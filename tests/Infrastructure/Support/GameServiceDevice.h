@@ -57,6 +57,7 @@ public:
 class MemoryHistoricLeaderboards final : public IHistoricLeaderboardsStorage {
 public:
     void Save(HistoricLeaderboards historic) override { stored = std::move(historic); }
+    void SaveFrom(std::function<HistoricLeaderboards()> make) override { stored = make(); }
     std::optional<HistoricLeaderboards> TryLoad() override { return stored; }
 
 private:
