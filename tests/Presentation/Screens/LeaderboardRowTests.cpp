@@ -89,6 +89,15 @@ protected:
              .Material = QdMaterial::Create(view, ShaderStore::AlphaSelfIllum(), Catalogues::TextureLibrary().Leaderboards())});
     }
 
+    /// Built so far, the player's own among them.
+    static int RowsOf(const Engine::SceneObject& object) {
+        int rows = object.Name().starts_with("entry") || object.Name() == "userEntry" ? 1 : 0;
+        for (const Ref<Engine::SceneObject>& child : object.Children()) {
+            rows += RowsOf(*child);
+        }
+        return rows;
+    }
+
     Ref<LeaderboardRowMaterials> materials = Make<LeaderboardRowMaterials>(
         Ref<IScope>(view), QdMaterial::Create(view, ShaderStore::AlphaSelfIllum(), Catalogues::TextureLibrary().Leaderboards()));
 };
@@ -221,6 +230,34 @@ TEST_F(LeaderboardRow, AListReadiesThePlayersAboveItUpToTheTopAsItsOpeningScroll
     ASSERT_TRUE(hasEnded);
     EXPECT_GT(Engine::ContentReport::MissingReports(), reportsBefore);
     content->Dispose();
+    Step();
+}
+
+TEST_F(LeaderboardRow, AListOutOfSightBuildsItsRowsOneAFrameOnceTheListInSightHasBuiltAllOfItsOwn) {
+    const auto inSight = CreateList();
+    const auto outOfSight = CreateList();
+    inSight->SetOtherList(outOfSight);
+    outOfSight->SetOtherList(inSight);
+    outOfSight->Disable();
+    const auto players = PlayersDownFromAnUnshapeableTop();
+    outOfSight->Bind(players);
+    inSight->Bind(players);
+    ASSERT_EQ(RowsOf(outOfSight->Owner()), 0);
+
+    // A frame that built a row of each would cost as much as two.
+    int shown = RowsOf(inSight->Owner());
+    int hidden = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        const int shownNow = RowsOf(inSight->Owner());
+        const int hiddenNow = RowsOf(outOfSight->Owner());
+        EXPECT_LE(shownNow - shown + hiddenNow - hidden, 1) << "frame " << frame;
+        shown = shownNow;
+        hidden = hiddenNow;
+    }
+    EXPECT_EQ(hidden, shown) << "both lists have all their rows";
+    inSight->Dispose();
+    outOfSight->Dispose();
     Step();
 }
 

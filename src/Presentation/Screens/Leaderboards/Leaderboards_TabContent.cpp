@@ -163,15 +163,25 @@ void Leaderboards_TabContent::BuildAllRows() {
 }
 
 Task<> Leaderboards_TabContent::BuildRowsOverFrames() {
+    isBuildingRows = true;
     do {
         co_await Task<>::Yield();
-    } while (!IsDisposed() && BuildNextRow());
+    } while (!IsDisposed() && (WaitsForListInSight() || BuildNextRow()));
+    isBuildingRows = false;
     // A list out of sight waits for the player to turn to it, rather than looks in every frame whether it is shown.
     if (Owner().IsActiveInHierarchy()) {
         co_await PrepareTextsOverFrames();
     } else {
         preparesWhenFocused = true;
     }
+}
+
+bool Leaderboards_TabContent::WaitsForListInSight() const {
+    if (Owner().IsActiveInHierarchy()) {
+        return false;
+    }
+    const Ref<Leaderboards_TabContent> other = otherList.Lock();
+    return other && other->Owner().IsActiveInHierarchy() && other->IsBuildingRows();
 }
 
 Task<> Leaderboards_TabContent::PrepareTextsOverFrames() {

@@ -21,8 +21,8 @@ class LeaderboardEntry;
 class LeaderboardRowMaterials;
 
 /// One scrolling list over the local player's pinned row. It has only as many rows as cover its window. A list that is bound
-/// in sight builds the rows in its window and the player's own at once; the rest, and all the rows of a list bound out of
-/// sight, come in the frames after, a row in each, or all that are left when the player turns to it or scrolls.
+/// in sight builds the rows in its window and the player's own at once; the rest, and then all the rows of a list bound out
+/// of sight, come in the frames after, a row in each, or all that are left when the player turns to it or scrolls.
 class Leaderboards_TabContent final : public VtxControl, public ITabbedContent {
 public:
     static constexpr float RowHeight = 76;
@@ -77,6 +77,8 @@ private:
     void BuildShownRows();
     void BuildAllRows();
     Task<> BuildRowsOverFrames();
+    /// Out of sight while the list in sight still builds its rows: a frame that built a row of each would cost as much as two.
+    bool WaitsForListInSight() const;
     /// Fills the meshes of the other list's rows, and then prepares the players near the window, the nearest first, and the
     /// rest above it, so that rows that a fling or the scroll to the top brings into view need only fill their meshes.
     Task<> PrepareTextsOverFrames();
@@ -96,8 +98,8 @@ private:
     /// Of the first row still to build, from the top of the window down.
     std::optional<int> NextRowIndex() const;
     bool IsPoolFull() const { return builtRows == poolSize; }
-    /// Bound, and some of its rows still to build.
-    bool IsBuildingRows() const { return model && !(IsPoolFull() && userEntry); }
+    /// Bound, and some of its rows still to build or its last built in this frame, after which the other list may start.
+    bool IsBuildingRows() const { return isBuildingRows; }
     Ref<LeaderboardEntry> CreateRow(const ControlArgs& control, const LeaderboardEntryModel& entry, bool highlightLocalUser);
     void UpdateRows(bool force);
     /// In sight, and in a view that takes touches: not while a popup is over it, or its screen comes or goes.
@@ -112,7 +114,8 @@ private:
     Ref<QdMaterial> commonMat;
     Ref<LeaderboardRowMaterials> rowMaterials;
     int builtRows = 0;
-    bool hasMoved = false;          ///< Since the frame before.
+    bool hasMoved = false; ///< Since the frame before.
+    bool isBuildingRows = false;
     std::vector<PooledRow> entries; ///< By slot: the entry of index i is shown by slot i modulo the pool's size.
     Event<std::string> entryTapped{this};
     Ref<Control> footer;
