@@ -34,9 +34,14 @@ Task<Result<CombinedLeaderboards>> LeaderboardStorage::LoadInterna(GetLeaderboar
     }
 
     CombinedLeaderboards combined{.Historics = storage->TryLoad(), .Snapshots = std::move(fetched.Value())};
-    // Keyed by player, the positions take a few tenths of a millisecond to put in order: the writer does it, rather than
-    // the frame that the boards come in.
-    storage->SaveFrom(HistoricLeaderboardsOf(combined.Snapshots));
+    if (combined.Snapshots.AllTime) {
+        // Keyed by player, the positions take a few tenths of a millisecond to put in order: the writer does it, rather than
+        // the frame that the boards come in.
+        storage->SaveFrom(HistoricLeaderboardsOf(combined.Snapshots));
+    } else {
+        // Refused as it comes, so that it never takes the place of the boards that are still to be written.
+        storage->Save({});
+    }
     co_return std::move(combined);
 }
 

@@ -4,6 +4,7 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <utility>
 
@@ -108,19 +109,30 @@ void HistoricLeaderboardsStorage::Save(HistoricLeaderboards historic) {
 
 void HistoricLeaderboardsStorage::SaveFrom(std::function<HistoricLeaderboards()> make) {
     const auto made = std::make_shared<std::promise<Kept>>();
+    const auto logged = std::make_shared<std::atomic<bool>>(false);
     remembered.reset();
     making = made->get_future().share();
-    localStore->SetFrom(KEY, [make = std::move(make), made] {
-        Kept saved;
-        try {
-            saved = Completed(make());
-        } catch (...) {
-            made->set_value(nullptr);
-            throw;
+    try {
+        localStore->SetFrom(KEY, [make = std::move(make), made, logged] {
+            try {
+                const Kept saved = Completed(make());
+                std::string text = SerializeJson(ToDto(*saved));
+                made->set_value(KeptToReadBack(saved));
+                return text;
+            } catch (const std::exception&) {
+                // Nothing is written, and the next load reads back what was.
+                made->set_value(nullptr);
+                QdLog::Error("Unable to save HistoricLeaderboards", std::current_exception());
+                logged->store(true);
+                throw;
+            }
+        });
+    } catch (const std::exception&) {
+        // From a store that writes at once: a failure to make the boards, logged already, or to store them.
+        if (!logged->load()) {
+            QdLog::Error("Unable to save HistoricLeaderboards", std::current_exception());
         }
-        made->set_value(KeptToReadBack(saved));
-        return SerializeJson(ToDto(*saved));
-    });
+    }
 }
 
 std::optional<HistoricLeaderboards> HistoricLeaderboardsStorage::TryLoad() {

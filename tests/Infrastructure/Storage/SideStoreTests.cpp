@@ -5,12 +5,14 @@
 #include "Infrastructure/Storage/NotificationStore.h"
 #include "Infrastructure/Support/StorageWorld.h"
 #include "Quandrel.Core/IO/QdFile.h"
+#include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Core/Support/MemoryLocalStore.h"
 #include "Quandrel.Core/Support/TemporaryFolder.h"
 #include "Quandrel.Games.Core/Stores/EncryptedLocalStore.h"
 #include "Quandrel.Games.Core/Stores/FileLocalStore.h"
 #include "Quandrel.Games.Core/Stores/ScopedStoreFactory.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -74,10 +76,27 @@ TEST(HistoricLeaderboardsStore, MakesTheBoardsOfAMakerOnTheWritersThreadAndReads
         EXPECT_EQ(loaded.AllTime.value().Entries.at("x").Position, 1) << when;
         EXPECT_EQ(loaded.Competition.value().CompetitionId, 0) << when;
     }
-    storage->SaveFrom([] { return HistoricLeaderboards{}; });
-    EXPECT_EQ(storage->TryLoad().value().AllTime->User.Position, 4) << "boards that cannot be saved keep the last ones";
     store->WriteInBackground(false);
     EXPECT_NE(madeOn, std::this_thread::get_id());
+}
+
+TEST(HistoricLeaderboardsStore, BoardsOfAMakerThatCannotBeSavedAreLoggedAndKeepTheLastOnesWhereverTheStoreWrites) {
+    const Testing::TemporaryFolder folder;
+    for (const bool inBackground : {true, false}) {
+        const auto store = Make<EncryptedLocalStore>("device", Make<FileLocalStore>(folder.Path()));
+        store->WriteInBackground(inBackground);
+        const auto storage = Make<HistoricLeaderboardsStorage>(store);
+        storage->Save(HistoricLeaderboards{.AllTime = HistoricLeaderboard{.User = {"me", 4}}});
+        store->Flush();
+
+        const Testing::LogCapture log;
+        storage->SaveFrom([] { return HistoricLeaderboards{}; });
+        EXPECT_EQ(storage->TryLoad().value().AllTime->User.Position, 4) << inBackground;
+        store->WriteInBackground(false);
+        EXPECT_THAT(log.Messages(LogSeverity::Error),
+                    testing::Contains(testing::HasSubstr("Unable to save HistoricLeaderboards")))
+            << inBackground;
+    }
 }
 
 TEST(HistoricLeaderboardsStore, ReadsBackWhatItSavedUntilTheDeviceIsWiped) {
