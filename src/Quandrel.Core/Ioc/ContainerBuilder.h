@@ -51,7 +51,9 @@ public:
         Module{std::forward<Arguments>(arguments)...}.Load(*this);
     }
 
-    Ref<Container> Build() const { return Make<Container>(services, nullptr, "root"); }
+    /// Hands the registrations over to the container, leaving the builder empty: copying them, a few hundred at the game's
+    /// start, cost that frame more than registering them.
+    Ref<Container> Build() { return Make<Container>(std::exchange(services, {}), nullptr, "root"); }
 
 private:
     friend Container;
