@@ -31,6 +31,12 @@ void Check(bool condition, fmt::format_string<Args...> message, Args&&... args) 
     }
 }
 
+/// A slot's rows where they lie: the checks that the table's load makes ask for each slot's rows several times, and copying
+/// them each time was the most of the load.
+auto InSlot(std::span<const Challenge_Daily> rows, int slot) {
+    return rows | std::views::filter([slot](const Challenge_Daily& row) { return row.Slot == slot; });
+}
+
 } // namespace
 
 ChallengeRepo_Daily::ChallengeRepo_Daily(std::span<const Challenge_Daily> rows) : Repo(rows) {
@@ -66,14 +72,14 @@ void ChallengeRepo_Daily::CheckSlots() const {
         Check(IsSlot(row.Slot), "Uncrecognised Slot: {}", row.Slot);
     }
     for (const int slot : Slots) {
-        Check(!GetForSlot(slot).empty(), "Slot {} has no Challenges.", slot);
+        Check(!std::ranges::empty(InSlot(All(), slot)), "Slot {} has no Challenges.", slot);
     }
     for (const int slot : Slots) {
-        const bool hasOpenRow = std::ranges::any_of(GetForSlot(slot), &Challenge_Daily::RequiresNothing);
+        const bool hasOpenRow = std::ranges::any_of(InSlot(All(), slot), &Challenge_Daily::RequiresNothing);
         Check(hasOpenRow, "Slot {} has no Challenges completable by anyone.", slot);
     }
     for (const int slot : Slots) {
-        const auto ftueCount = std::ranges::count_if(GetForSlot(slot), &Challenge_Daily::IsFtue);
+        const auto ftueCount = std::ranges::count_if(InSlot(All(), slot), &Challenge_Daily::IsFtue);
         Check(ftueCount == 1, "Slot {} should have exactly one FTUE Challenge (has {}).", slot, ftueCount);
     }
 }
@@ -87,7 +93,7 @@ void ChallengeRepo_Daily::CheckKeys() const {
 
 void ChallengeRepo_Daily::CheckTargets() const {
     for (const int slot : Slots) {
-        for (const auto& row : GetForSlot(slot)) {
+        for (const auto& row : InSlot(All(), slot)) {
             const auto count = std::ssize(row.LeagueTargets);
             Check(count >= 1 && count <= Consts::NumLeagues, "Challenge '{}' has incorrect number of League Targets: {}.", row.Id,
                   count);
@@ -96,9 +102,11 @@ void ChallengeRepo_Daily::CheckTargets() const {
 }
 
 void ChallengeRepo_Daily::CheckCharacterSlot() const {
-    const auto rows = GetForSlot(2);
-    Check(rows.size() == 1, "Slot 2 should only have 'win_match_as' Challenge (has {} Challenges).", rows.size());
-    Check(rows[0].Id == ChallengeId::win_match_as, "Slot 2 should only have 'win_match_as' Challenge buy has '{}'.", rows[0].Id);
+    auto rows = InSlot(All(), 2);
+    const auto count = std::ranges::distance(rows);
+    Check(count == 1, "Slot 2 should only have 'win_match_as' Challenge (has {} Challenges).", count);
+    Check(rows.front().Id == ChallengeId::win_match_as, "Slot 2 should only have 'win_match_as' Challenge buy has '{}'.",
+          rows.front().Id);
 }
 
 } // namespace Quandrel::Games::Vtx
