@@ -27,7 +27,7 @@ class RawRemoteValues final : public Infrastructure::IRemoteConfigSdk {
 public:
     explicit RawRemoteValues(std::map<std::string, std::string> values) : Values(std::move(values)) {}
 
-    Task<> SetDefaultsAsync(std::map<std::string, RemoteConfigData::Value>) override { return Task<>::CompletedTask(); }
+    Task<> SetDefaultsAsync(const std::map<std::string, RemoteConfigData::Value>&) override { return Task<>::CompletedTask(); }
     Task<> FetchAsync() override { return Task<>::CompletedTask(); }
     Task<> ActivateAsync() override { return Task<>::CompletedTask(); }
     std::string GetValue(const std::string& name) const override {

@@ -67,7 +67,7 @@ class StandInRemoteConfig final : public Infrastructure::IRemoteConfigSdk {
 public:
     explicit StandInRemoteConfig(Ref<GameSettings> settings) : settings(std::move(settings)) {}
 
-    Task<> SetDefaultsAsync(std::map<std::string, RemoteConfigData::Value> values) override {
+    Task<> SetDefaultsAsync(const std::map<std::string, RemoteConfigData::Value>& values) override {
         for (const auto& [name, value] : values) {
             defaults[name] = TextOf(value);
         }

@@ -25,7 +25,9 @@ public:
         std::optional<std::vector<std::string>> UpdatedKeys;
     };
 
-    virtual Task<> SetDefaultsAsync(std::map<std::string, RemoteConfigData::Value> defaults) = 0;
+    /// The defaults are the game's own table, which outlives every call: taken by value, the table was copied whole in a
+    /// frame of the start.
+    virtual Task<> SetDefaultsAsync(const std::map<std::string, RemoteConfigData::Value>& defaults) = 0;
     virtual Task<> FetchAsync() = 0;
 
     /// Makes the values of the latest completed fetch the ones that are read.

@@ -27,7 +27,7 @@ class RemoteValuesOf final : public IRemoteConfigSdk {
 public:
     explicit RemoteValuesOf(Ref<GameSettings> settings) : settings(std::move(settings)) {}
 
-    Task<> SetDefaultsAsync(std::map<std::string, RemoteConfigData::Value>) override { return Task<>::CompletedTask(); }
+    Task<> SetDefaultsAsync(const std::map<std::string, RemoteConfigData::Value>&) override { return Task<>::CompletedTask(); }
     Task<> FetchAsync() override { return Task<>::CompletedTask(); }
     Task<> ActivateAsync() override { return Task<>::CompletedTask(); }
     std::string GetValue(const std::string& name) const override {
