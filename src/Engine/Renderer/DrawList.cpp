@@ -137,7 +137,6 @@ void DrawList::Build(const Camera* only) {
     Clear();
     room.BeginFrame();
     written[++builds % written.size()] = {};
-    joinsKept = true;
     materialsAtStart = Material::LastVersion();
     // No material that a canvas draws with changed since the last build began: each mesh that the last walks met draws with
     // the material that it did, as it was, for a mesh drawn with another has touched its object.
@@ -171,10 +170,13 @@ void DrawList::Build(const Camera* only) {
             }
         }
     }
+    EndPass();
+    // The runs of a pass that this frame left out no longer say what their batches hold.
+    for (std::size_t pass = passes.size(); pass < passesKept.size(); ++pass) {
+        passesKept[pass].Runs.clear();
+    }
     GatherIndices();
     geometry.Vertices.resize(room.EndFrame());
-    // What an earlier frame left beyond this one's no longer says what the buffers hold.
-    runs.resize(runCount);
 }
 
 void DrawList::Clear() {
@@ -279,6 +281,7 @@ bool DrawList::ShowsTime() const {
 }
 
 void DrawList::AddPass(DrawSpace space, const Matrix4x4& viewProjection, std::optional<Color> clearColor) {
+    EndPass();
     movedAreas.clear();
     restyled.clear();
     std::vector<Batch> batches;
@@ -287,6 +290,26 @@ void DrawList::AddPass(DrawSpace space, const Matrix4x4& viewProjection, std::op
         spareBatches.pop_back();
     }
     passes.push_back({space, viewProjection, clearColor, std::move(batches)});
+    if (passesKept.size() < passes.size()) {
+        passesKept.resize(passes.size());
+    }
+    PassKept& last = passesKept[passes.size() - 1];
+    gathered = std::move(last.Batches);
+    runs = std::move(last.Runs);
+    batchCount = 0;
+    runCount = 0;
+    joinsKept = true;
+}
+
+void DrawList::EndPass() {
+    if (passes.empty()) {
+        return;
+    }
+    // What the last frame left beyond this one's runs no longer says what the buffers hold.
+    runs.resize(runCount);
+    PassKept& into = passesKept[passes.size() - 1];
+    into.Batches = std::move(gathered);
+    into.Runs = std::move(runs);
 }
 
 void DrawList::AddWorld(const Camera& camera, const std::vector<Graphic*>& graphics) {
@@ -590,21 +613,19 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
     const bool areaMoved = movedOrRestyled && last->Joins.AreaDiffers(added.Joins);
     const bool lookChanged = movedOrRestyled && last->Joins.LookDiffers(added.Joins);
     std::vector<Batch>& batches = passes.back().Batches;
-    const std::size_t chosen = joinsKept
-                                   ? ChooseBatch(*last, isLikeLast, joinsAsLast || movedOrRestyled, added, material, texture)
-                                   : SearchBatch(added, material, texture);
-    if (chosen == batches.size()) {
+    const std::size_t batch = joinsKept ? ChooseBatch(*last, isLikeLast, joinsAsLast || movedOrRestyled, added, material, texture)
+                                        : SearchBatch(added, material, texture);
+    if (batch == batches.size()) {
         // Beginning the batch that it began in the last frame, with another look, it leaves the others' joins as they were
         // but where they meet this batch; its material must not begin or end blurring what is behind it.
         if (lookChanged && joinsKept) {
-            const bool wasBarrier = gathered[batchCount].IsBarrier;
+            const bool wasBarrier = gathered[batch].IsBarrier;
             joinsKept = restyled.size() < RestyledKept && wasBarrier == ReadsBehind(*material);
-            restyled.push_back(batchCount);
+            restyled.push_back(batch);
         }
         OpenBatch(material, texture, added.Joins);
     }
 
-    const std::size_t batch = batchCount - batches.size() + chosen;
     Gathered& into = gathered[batch];
     const bool hasArea = (added.Joins.Flags & HasArea) != 0;
     // The batch's areas then differ from the last frame's only where the run was and is, unless they grow together.
@@ -663,9 +684,7 @@ bool DrawList::TakeAsLast(const Run& last, const Run& added, std::size_t count, 
     // All that `ChooseBatch` and the writing of the indices would find of a run like the last frame's, in an order in which
     // the cheapest tests come first; anything else takes the whole way. The run that began a batch in the last frame begins
     // it again.
-    const std::size_t passStart = batchCount - passes.back().Batches.size();
-    if (last.Batch < passStart || last.Batch > batchCount || !last.HoldsAsMuch(added) ||
-        Material::LastVersion() != materialsAtStart) {
+    if (last.Batch > batchCount || !last.HoldsAsMuch(added) || Material::LastVersion() != materialsAtStart) {
         return false;
     }
     const bool opens = last.Batch == batchCount;
@@ -708,14 +727,13 @@ std::size_t DrawList::ChooseBatch(const Run& last, bool isLikeLast, bool mayKeep
                                   Texture* texture) {
     // The choice depends on the run and on the batches of its pass: their materials, textures and clips, and what their
     // runs cover.
-    const std::size_t passStart = batchCount - passes.back().Batches.size();
-    joinsKept = mayKeep && last.Batch >= passStart && last.Batch <= batchCount && Material::LastVersion() == materialsAtStart;
+    joinsKept = mayKeep && last.Batch <= batchCount && Material::LastVersion() == materialsAtStart;
     if (joinsKept && isLikeLast && ((added.Joins.Flags & HasArea) == 0 || !TouchesMoved(added.Joins.Area, FirstSearched(last)))) {
-        return last.Batch - passStart;
+        return last.Batch;
     }
 
     const std::size_t chosen = SearchBatch(added, material, texture);
-    joinsKept = joinsKept && chosen == last.Batch - passStart;
+    joinsKept = joinsKept && chosen == last.Batch;
     return chosen;
 }
 
@@ -723,7 +741,6 @@ bool DrawList::EachRestyledAgrees(const Run& last, const Ref<Material>& material
     // The search for a batch to join goes from the last batch back: in the last frame the batches after the one that the
     // run joined turned it away, and so did all those that it went through before it began one of its own.
     const std::vector<Batch>& batches = passes.back().Batches;
-    const std::size_t passStart = batchCount - batches.size();
     if (ReadsBehind(*material)) {
         return true;
     }
@@ -731,7 +748,7 @@ bool DrawList::EachRestyledAgrees(const Run& last, const Ref<Material>& material
     const std::optional<Rect> clip = joins.ClipIfAny();
     return std::ranges::all_of(restyled, [&](std::size_t batch) {
         return (!began && batch < last.Batch) ||
-               Takes(batches[batch - passStart], *material, texture, clip, joins.UvsOverrun()) == (batch == last.Batch);
+               Takes(batches[batch], *material, texture, clip, joins.UvsOverrun()) == (batch == last.Batch);
     });
 }
 
@@ -750,7 +767,6 @@ DrawList::Batch* DrawList::JoinableBatch(const Ref<Material>& material, Texture*
     }
 
     std::vector<Batch>& batches = passes.back().Batches;
-    const std::size_t passStart = batchCount - batches.size();
     const auto covers = [&](const Gathered& batch) {
         return batch.IsBarrier || std::ranges::any_of(batch.Areas, [&](const Rect& drawn) { return drawn.Overlaps(*area); });
     };
@@ -759,7 +775,7 @@ DrawList::Batch* DrawList::JoinableBatch(const Ref<Material>& material, Texture*
             return &batches[i];
         }
         // In the world, drawing keeps its order.
-        if (!area || i + LookBack < batches.size() || covers(gathered[passStart + i])) {
+        if (!area || i + LookBack < batches.size() || covers(gathered[i])) {
             return nullptr;
         }
     }
@@ -776,11 +792,12 @@ void DrawList::GatherIndices() {
     // A batch that holds the same indices as in the last frame, where they were then, finds them there still: the batches
     // before it end where they did, and none writes beyond its own.
     std::vector<std::uint32_t>& all = geometry.Indices;
-    std::size_t next = 0;
     std::size_t count = 0;
-    for (Pass& pass : passes) {
-        for (Batch& batch : pass.Batches) {
-            Gathered& indices = gathered[next++];
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        const std::span<Gathered> ofPass(passesKept[pass].Batches);
+        std::size_t next = 0;
+        for (Batch& batch : passes[pass].Batches) {
+            Gathered& indices = ofPass[next++];
             batch.FirstIndex = count;
             batch.IndexCount = indices.IndexCount;
             const bool isInPlace = !indices.IsRewritten && indices.GatheredAt == count &&

@@ -90,8 +90,11 @@ private:
     static void AddLook(Fingerprint& fingerprint, const Pass& pass);
     static void AddLook(Fingerprint& fingerprint, const Batch& batch);
 
-    /// Its list of batches, empty, is one that an earlier frame gave back, so that it keeps its memory.
+    /// Its list of batches, empty, is one that an earlier frame gave back, so that it keeps its memory. It takes up what the
+    /// last frame's pass in its place kept of its batches and runs, after putting away the pass before it.
     void AddPass(DrawSpace space, const Matrix4x4& viewProjection, std::optional<Color> clearColor);
+    /// Puts away what the current pass keeps for the next frame, if there is one.
+    void EndPass();
     void AddWorld(const Camera& camera, const std::vector<Graphic*>& graphics);
     void AddCanvas(const Canvas& canvas);
     void AddCanvasTree(const SceneObject& object, const std::optional<Rect>& clip);
@@ -138,7 +141,7 @@ private:
         std::uint64_t IndexCount = 0;
         std::uint64_t FirstVertex = 0;
         std::uint64_t Start = 0; ///< Where its indices are among the batch's.
-        std::size_t Batch = 0;   ///< Among all passes' batches.
+        std::size_t Batch = 0;   ///< Among its pass's batches.
         /// Whether it holds the same indices, wherever they are.
         bool HoldsAsMuch(const Run& other) const;
     };
@@ -167,7 +170,7 @@ private:
         std::uint32_t Runs = 0;
         bool IsDrawn = false;
     };
-    /// A run as it went to `AddIndices`, with the texture that it draws with and its place among the frame's runs.
+    /// A run as it went to `AddIndices`, with the texture that it draws with and its place among its pass's runs.
     struct Kept {
         Run Added;
         Texture* MainTexture = nullptr;
@@ -225,7 +228,7 @@ private:
     /// Puts every batch's indices together in the order of drawing, where they are not there already.
     void GatherIndices();
 
-    /// What a batch holds while the list is being built, by the batch's place among all passes.
+    /// What a batch holds while the list is being built, by the batch's place in its pass.
     struct Gathered {
         std::vector<std::uint32_t> Indices; ///< The first `IndexCount` of them.
         std::size_t IndexCount = 0;
@@ -255,13 +258,22 @@ private:
     /// What the last builds wrote, each in its place by its number.
     std::array<Written, 8> written{};
     Rect canvasArea;
-    std::vector<Gathered> gathered; ///< Kept from frame to frame for their memory; `batchCount` of them are in use.
+    /// What a pass keeps of its batches and runs from frame to frame, by the pass's place among the passes, so that a pass
+    /// whose runs change, as the world's do when a shadow comes and goes, leaves the others' to be taken as they were.
+    struct PassKept {
+        std::vector<Gathered> Batches; ///< For their memory; as many as the pass has batches are in use.
+        std::vector<Run> Runs;         ///< As `runs` left them.
+    };
+    std::vector<PassKept> passesKept; ///< The current pass's are taken out while it is built.
+    /// The current pass's, taken out of `passesKept`; `batchCount` of them are in use.
+    std::vector<Gathered> gathered;
     std::size_t batchCount = 0;
-    /// In the order they were added; from the last frame beyond `runCount`. While the runs are added as in the last frame,
-    /// they join the same batches, and the indices of those that hold the same are where they were.
+    /// The current pass's, in the order they were added; from the last frame beyond `runCount`. While the runs are added as
+    /// in the last frame, they join the same batches, and the indices of those that hold the same are where they were.
     std::vector<Run> runs;
     std::size_t runCount = 0;
-    /// The runs so far joined the batches of the last frame's runs in their places, and no material changed meanwhile.
+    /// The current pass's runs so far joined the batches of the last frame's runs in their places, and no material changed
+    /// meanwhile.
     bool joinsKept = false;
     std::uint64_t materialsAtStart = 0; ///< The last version of any material, as the list began.
     std::uint64_t watchedAtStart = 0;   ///< The changes of the watched materials, as the last build began.
@@ -275,9 +287,9 @@ private:
     std::vector<Moved> movedAreas;
     Vector2 movedMin{0, 0}; ///< The corners around all the moved areas, if any.
     Vector2 movedMax{0, 0};
-    /// While the joins are kept, the batches of the current pass, by their places among all passes, that a run begins as in
-    /// the last frame but drawing with another material, texture or clip, as a fading image does: only these may take or
-    /// turn away the runs after them otherwise than they did then.
+    /// While the joins are kept, the batches of the current pass, by their places in it, that a run begins as in the last
+    /// frame but drawing with another material, texture or clip, as a fading image does: only these may take or turn away the
+    /// runs after them otherwise than they did then.
     std::vector<std::size_t> restyled;
     /// This frame's walks over the canvases and the last frame's, in the order of the walks; the last frame's canvas areas by
     /// pass.

@@ -668,6 +668,53 @@ TEST_F(CanvasDrawingTest, AMaterialChangedInTheWorldLeavesAnUntouchedCanvasAsItW
     }
 }
 
+// A world that gains or loses a draw call, as it does when the ball's shadow comes and goes, leaves the canvases over it
+// taken as they were, and so does a canvas for those drawn after it: each pass keeps its own runs and batches.
+TEST_F(CanvasDrawingTest, APassThatGainsOrLosesADrawCallLeavesTheOthersJoinsAsTheyWere) {
+    const auto camera = SceneObject::Create("camera")->AddComponent<Camera>();
+    camera->LayerMask = Layers::MaskOf(0);
+    CreatePrimitive(PrimitiveShape::Quad)->GetComponent<MeshGraphic>()->SetDrawMaterial(ColorMaterial(Blue));
+    const auto shadow = CreatePrimitive(PrimitiveShape::Quad);
+    shadow->GetComponent<MeshGraphic>()->SetDrawMaterial(ColorMaterial(Green));
+    for (int i = 0; i < 4; ++i) {
+        AddQuad({static_cast<float>(i) * 30, 0, 20, 20}, ColorMaterial(i % 2 == 0 ? Red : Green));
+    }
+    const auto popup = SceneObject::Create("Popup");
+    popup->SetLayer(root->Layer());
+    popup->AddComponent<Canvas>()->FitTo(*guiCamera, 844);
+    AddQuad({0, 100, 20, 20}, ColorMaterial(Blue), popup.Get());
+    AddQuad({30, 100, 20, 20}, ColorMaterial(Red), popup.Get());
+    DrawList kept;
+    ExpectLikeANewList(kept, "at first");
+    ASSERT_EQ(kept.Passes().size(), 4U);
+
+    Ref<Graphic> added;
+    const struct {
+        std::string Step;
+        std::function<void()> Change;
+        int Searched; ///< Of the world's two meshes and the canvases' six, and the one added, those whose draw call was looked
+                      ///< for.
+    } steps[] = {
+        {"unchanged", [] {}, 0},
+        {"with the shadow hidden", [&] { shadow->SetActive(false); }, 0},
+        {"and shown again", [&] { shadow->SetActive(true); }, 1},
+        {"with one more on the first canvas", [&] { added = AddQuad({200, 0, 20, 20}, ColorMaterial(Blue)); }, 1},
+        {"and it hidden", [&] { added->Owner().SetActive(false); }, 0},
+        {"with the shadow hidden as it is shown",
+         [&] {
+             shadow->SetActive(false);
+             added->Owner().SetActive(true);
+         },
+         1},
+        {"unchanged since", [] {}, 0},
+    };
+    for (const auto& [step, change, searched] : steps) {
+        change();
+        ExpectLikeANewList(kept, step);
+        EXPECT_EQ(kept.RunsSearched(), searched) << step;
+    }
+}
+
 // Groups nested in groups that move, hide, clip, come and go while most stay as they were.
 TEST_F(CanvasDrawingTest, AListBuiltAgainFrameAfterFrameAsGroupsChangeHoldsWhatAListBuiltAnewDoes) {
     const std::vector<Ref<Material>> materials = {ColorMaterial(Red), ColorMaterial(Green), ColorMaterial(Red)};
