@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <semaphore>
@@ -280,6 +281,33 @@ TEST_F(FailingProfileWriter, ANewerRecordOrAFlushStartsTheDelayAnewAndADiscardEn
     saver.Discard();
     loop.RunAfterWork(QdTime::Ms(200));
     EXPECT_THAT(Attempts(), ElementsAre(QdTime::Ms(0), QdTime::Ms(30), QdTime::Ms(80), QdTime::Ms(100), QdTime::Ms(150)));
+}
+
+TEST(ProfileWriter, AFlushWhileAnAttemptIsUnderWayWaitsForOneThatBeginsAfterIt) {
+    const Testing::MainLoop loop;
+    std::binary_semaphore entered{0};
+    std::binary_semaphore released{0};
+    std::atomic<bool> isDiskFull = true;
+    int attempts = 0;
+    WorkerThreadSaver saver{[&](const UserProfileDto&) {
+                                const bool isFull = isDiskFull;
+                                if (attempts++ == 0) {
+                                    entered.release();
+                                    released.acquire();
+                                }
+                                if (isFull) {
+                                    throw std::runtime_error("The disk is full.");
+                                }
+                            },
+                            QdLog::Null()};
+    saver.Save(RecordWithCoins(1));
+    entered.acquire();
+    isDiskFull = false;
+    const std::jthread releasing([&released] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        released.release();
+    });
+    EXPECT_FALSE(saver.Flush()) << "the attempt under way began before the disk was freed, and the one after it wrote the record";
 }
 
 TEST(ProfileWriter, LosesNoProfileWhenItIsKilled) {

@@ -52,14 +52,17 @@ bool WorkerThreadSaver::WithdrawHeldAttempt() {
 Ref<UserProfileDto> WorkerThreadSaver::Flush() {
     HandOverAttempt();
     std::unique_lock lock(mutex);
-    const bool isAttempted = pendingDto && !busy && thread.joinable();
+    // An attempt under way may have begun before what the caller changed, such as the disk freed: one more follows it, which
+    // finds nothing to do if that one succeeded.
+    const bool wasIdle = !busy;
+    const bool isAttempted = pendingDto && thread.joinable();
     if (isAttempted) {
         RequestAttempt();
     }
     changed.wait(lock, [this] { return !busy; });
     Ref<UserProfileDto> unwritten = pendingDto;
     lock.unlock();
-    if (isAttempted && unwritten) {
+    if (isAttempted && wasIdle && unwritten) {
         ScheduleRetry();
     }
     return unwritten;
