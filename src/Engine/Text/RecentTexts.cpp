@@ -69,7 +69,9 @@ struct FromGlyphsSlot {
     Result Kept{};
 };
 
-using LaidOutSlot = FromGlyphsSlot<Rect, RecentTexts::LaidOut>;
+/// A slot's layout, changed only while the slot alone holds it.
+using KeptLayout = std::shared_ptr<TextLayout>;
+using LaidOutSlot = FromGlyphsSlot<Rect, KeptLayout>;
 using MeasuredSlot = FromGlyphsSlot<float, Vector2>;
 
 template <typename Slot>
@@ -153,6 +155,15 @@ auto KeptUnlessReported(const Place<Slot>& place, const Work& work, const Keep& 
     return made;
 }
 
+/// Lays a text out anew in the storage of the layout that its slot gives up, when nothing else holds that one any longer.
+KeptLayout LaidOutInPlaceOf(KeptLayout given, const ShapedText& glyphs, const TextSettings& settings, const Rect& rectangle) {
+    if (given.use_count() != 1) {
+        return std::make_shared<TextLayout>(LayOutText(glyphs, settings, rectangle));
+    }
+    *given = LayOutText(glyphs, settings, rectangle, std::move(*given));
+    return given;
+}
+
 } // namespace
 
 void RecentTexts::MakeSlotsMeanwhile() {
@@ -193,8 +204,8 @@ RecentTexts::LaidOut RecentTexts::LayOut(const Shaped& glyphs, const TextSetting
 
     // A line cut short may take an ellipsis that no font has.
     return KeptUnlessReported(
-        place, [&] { return std::make_shared<const TextLayout>(LayOutText(*glyphs, settings, rectangle)); },
-        [&](LaidOutSlot& kept, const LaidOut& made) {
+        place, [&] { return LaidOutInPlaceOf(std::move(place.Held.Kept), *glyphs, settings, rectangle); },
+        [&](LaidOutSlot& kept, const KeptLayout& made) {
             kept.Glyphs = glyphs;
             kept.Settings = settings;
             kept.Within = rectangle;

@@ -124,15 +124,23 @@ TextBox InkOf(std::span<const PlacedGlyph> glyphs, float growth) {
     return ink;
 }
 
+/// A layout of nothing at `fontSize`, in the storage of `given`.
+TextLayout EmptiedAt(float fontSize, TextLayout given) {
+    TextLayout layout{.FontSize = fontSize, .Glyphs = std::move(given.Glyphs), .Lines = std::move(given.Lines)};
+    layout.Glyphs.clear();
+    layout.Lines.clear();
+    return layout;
+}
+
 /// Sets one text into its area, line by line.
 class Typesetter {
 public:
-    Typesetter(std::span<const TextGlyph> glyphs, const TextSettings& settings, const TextBox& area)
+    Typesetter(std::span<const TextGlyph> glyphs, const TextSettings& settings, const TextBox& area, TextLayout given)
         : glyphs(glyphs),
           settings(settings),
           area(area),
           limit(LimitOf(area.Size().x), LimitOf(area.Size().y)),
-          layout{.FontSize = SizeSearch(glyphs, settings, limit).Run()},
+          layout(EmptiedAt(SizeSearch(glyphs, settings, limit).Run(), std::move(given))),
           breaker(settings, layout.FontSize) {}
 
     TextLayout Run() && {
@@ -348,7 +356,7 @@ Vector2 MeasureText(const ShapedText& glyphs, const TextSettings& settings, floa
     return breaker.Extent(lines) + margin;
 }
 
-TextLayout LayOutText(const ShapedText& glyphs, const TextSettings& settings, const Rect& rectangle) {
+TextLayout LayOutText(const ShapedText& glyphs, const TextSettings& settings, const Rect& rectangle, TextLayout given) {
     if (!settings.Font) {
         return {};
     }
@@ -356,7 +364,7 @@ TextLayout LayOutText(const ShapedText& glyphs, const TextSettings& settings, co
     const TextMargin& margin = settings.Margin;
     const TextBox area{.Min = rectangle.Min() + Vector2(margin.Left, margin.Bottom),
                        .Max = rectangle.Max() - Vector2(margin.Right, margin.Top)};
-    return Typesetter(glyphs.Glyphs, settings, area).Run();
+    return Typesetter(glyphs.Glyphs, settings, area, std::move(given)).Run();
 }
 
 } // namespace Quandrel::Engine

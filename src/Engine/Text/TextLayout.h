@@ -70,7 +70,9 @@ struct TextLayout {
 /// An empty text is as high as one line.
 Vector2 MeasureText(const ShapedText& glyphs, const TextSettings& settings, float width);
 
-/// A side of `rectangle` that has no length sets no limit. The first line is always shown.
-TextLayout LayOutText(const ShapedText& glyphs, const TextSettings& settings, const Rect& rectangle);
+/// A side of `rectangle` that has no length sets no limit. The first line is always shown. The layout takes the storage of
+/// `given`, one no longer wanted, for its glyphs and lines: a long text's glyphs take kilobytes, and allocating them anew
+/// each time may set the heap tidying up.
+TextLayout LayOutText(const ShapedText& glyphs, const TextSettings& settings, const Rect& rectangle, TextLayout given = {});
 
 } // namespace Quandrel::Engine

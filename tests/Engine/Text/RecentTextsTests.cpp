@@ -111,6 +111,41 @@ TEST(RecentTextsTest, TheLabelsOfAScreenShownAgainAfterTextsShownOnceAreMostlySt
     EXPECT_GE(shared, 240); // a text takes one of a few slots of its hash, so some may have given way
 }
 
+TEST(RecentTextsTest, ATextLaidOutInTheStorageOfAnotherIsLaidOutAsItWouldBeAnew) {
+    Showing given;
+    given.Text = "A long rally of top spin and back spin that will not fit in two lines";
+    given.Settings.WordWrapping = true;
+    given.Settings.MaxLines = 2;
+    given.Settings.OverflowMode = TextOverflowMode::Ellipsis;
+    TextLayout storage = LayOutText(ShapeText(given.Text, given.Settings), given.Settings, given.Rectangle);
+    ASSERT_TRUE(storage.IsTruncated);
+    const PlacedGlyph* const room = storage.Glyphs.data();
+
+    const Showing showing;
+    const ShapedText glyphs = ShapeText(showing.Text, showing.Settings);
+    const TextLayout laidOut = LayOutText(glyphs, showing.Settings, showing.Rectangle, std::move(storage));
+    EXPECT_EQ(Described(laidOut), Described(LayOutText(glyphs, showing.Settings, showing.Rectangle)));
+    EXPECT_EQ(laidOut.Glyphs.data(), room);
+}
+
+TEST(RecentTextsTest, ALayoutThatASlotGivesUpLendsItsStorageToTheNextUnlessItIsStillHeld) {
+    const Showing showing;
+    const auto laidOut = [&showing](const std::string& text) {
+        return RecentTexts::LayOut(RecentTexts::Shape(text, showing.Settings), showing.Settings, showing.Rectangle);
+    };
+    const std::string rally = "Rally of top spin, back spin and side spin number ";
+    const RecentTexts::LaidOut held = laidOut(rally + "0");
+    const std::string before = Described(*held);
+    // Enough texts for every slot to give way, each let go of at once.
+    for (int i = 1; i <= 2 * static_cast<int>(RecentTexts::Slots); ++i) {
+        laidOut(rally + std::to_string(i));
+    }
+
+    const RecentTexts::LaidOut score = laidOut("11:9");
+    EXPECT_GT(score->Glyphs.capacity(), rally.size());
+    EXPECT_EQ(Described(*held), before);
+}
+
 TEST(RecentTextsTest, ATextThatLacksAGlyphIsReportedEachTimeItIsShaped) {
     const Showing showing;
     for (int time = 0; time < 2; ++time) {
