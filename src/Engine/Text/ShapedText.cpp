@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,7 +50,20 @@ void MarkLineBreaks(std::vector<TextGlyph>& glyphs) {
     }
 }
 
-/// The text's characters, in the runs that are each shaped as one: of one font and one size.
+/// A run of one font and one size that is longer than this is shaped in pieces, so that a paragraph can be shaped a piece a
+/// frame ahead of its showing. A piece ends only after a blank or a full stop, where the next begins with a letter in the
+/// script that the piece is written in: neither the shaper's kerning nor the script that it finds for a piece reaches across
+/// such a break, so each glyph comes out as it would in the run shaped whole.
+constexpr std::size_t ShortestPiece = 32;
+
+/// After which characters a piece may end.
+bool EndsPhrase(char32_t code) {
+    constexpr char32_t ideographicComma = U'\u3001';
+    constexpr char32_t ideographicFullStop = U'\u3002';
+    return Unicode::IsWhiteSpace(code) || code == ideographicComma || code == ideographicFullStop;
+}
+
+/// The text's characters, in the runs that are each shaped as one: of one font and one size, and short of a paragraph.
 class Runs {
 public:
     Runs(std::string_view text, const TextSettings& settings)
@@ -68,7 +82,8 @@ public:
             const Font* font = fontAt(begin);
             do {
                 ++end;
-            } while (end < characters.size() && fontAt(end) == font && characters[end].Size == characters[begin].Size);
+            } while (end < characters.size() && fontAt(end) == font && characters[end].Size == characters[begin].Size &&
+                     !EndsPiece(begin, end));
             if (!each(*font, std::span(characters).subspan(begin, end - begin),
                       std::u32string_view(codes).substr(begin, end - begin))) {
                 return;
@@ -77,6 +92,25 @@ public:
     }
 
 private:
+    /// Whether the piece that begins at `begin` may end before `end`.
+    bool EndsPiece(std::size_t begin, std::size_t end) const {
+        if (end - begin < ShortestPiece || !EndsPhrase(characters[end - 1].Code)) {
+            return false;
+        }
+        const std::optional<int> next = Unicode::ScriptOf(characters[end].Code);
+        return next && next == ScriptOfPiece(begin, end);
+    }
+
+    /// The script of its first letter, as the shaper takes it.
+    std::optional<int> ScriptOfPiece(std::size_t begin, std::size_t end) const {
+        for (std::size_t index = begin; index < end; ++index) {
+            if (const std::optional<int> script = Unicode::ScriptOf(characters[index].Code)) {
+                return script;
+            }
+        }
+        return std::nullopt;
+    }
+
     std::vector<StyledCharacter> characters;
     std::u32string codes; ///< What the font is shown of each character.
     const Font& mainFont; ///< With its fallbacks.

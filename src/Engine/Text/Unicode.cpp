@@ -218,6 +218,15 @@ std::u32string ToLower(char32_t character, const std::string& language) {
     return MapCase(character, language, false);
 }
 
+std::optional<int> ScriptOf(char32_t character) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(character), &status);
+    if (U_FAILURE(status) || script == USCRIPT_COMMON || script == USCRIPT_INHERITED || script == USCRIPT_UNKNOWN) {
+        return std::nullopt;
+    }
+    return script;
+}
+
 bool IsWhiteSpace(char32_t character) {
     // The plain blanks are the tab, the line feed and the three controls that follow them, and the space.
     if (IsPlain(character)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ std::u32string ToUpper(char32_t character, const std::string& language);
 std::u32string ToLower(char32_t character, const std::string& language);
 
 bool IsWhiteSpace(char32_t character);
+
+/// The script that a character is written in (a code of ICU's `UScriptCode`), none for those that several share: figures,
+/// punctuation, blanks and marks.
+std::optional<int> ScriptOf(char32_t character);
 
 /// Control and formatting characters, which need no glyph.
 bool IsInvisible(char32_t character);

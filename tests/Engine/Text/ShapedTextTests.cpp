@@ -1,5 +1,6 @@
 #include "Engine/Text/Font.h"
 #include "Engine/Text/ShapedText.h"
+#include "Engine/Text/Unicode.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,45 @@ TEST(ShapedTextTest, GlyphsTellWhatTheyWereShapedFromAndNotWhereTheyLie) {
     };
     for (const Case& shown : cases) {
         EXPECT_EQ(ShapeText(shown.Text, shown.Settings).Source == source, shown.IsSame) << shown.Name;
+    }
+}
+
+TEST(ShapedTextTest, ALongRunIsShapedAheadAPieceAStepAndGivesTheGlyphsOfTheRunShapedWhole) {
+    const TextSettings settings{.Font = Font::Load("Fonts/Saira-Black SDF"), .FontSize = 20, .WordWrapping = true};
+    ASSERT_NE(settings.Font, nullptr);
+    // Each is one run, of one font, written for this test alone; the first has pairs that kern at the blanks between them,
+    // the second none but its commas and full stops.
+    std::u32string japanese;
+    for (int sentence = 0; sentence < 8; ++sentence) {
+        japanese += U"\u30D4\u30F3\u30DD\u30F3\u306E\u738B\u69D8\u3001\u30DC\u30FC\u30EB\u3092\u6253\u3064\u3002";
+    }
+    const std::vector<std::u32string_view> paragraphs{
+        U"Yawning Tyra AVAILs Lt. Wolfe To play 1999 Volleys, Tyro V. Yves, Ay Ty AW! Lo Ta Ye Vo Wa Ky PA To", japanese};
+
+    for (const std::u32string_view paragraph : paragraphs) {
+        const std::string text = Unicode::Encode(paragraph);
+        const Typeface& face = settings.Font->FontFor(paragraph.front()).Face();
+
+        // A frame's share of characters comes to a piece at a time, and no step goes over the whole paragraph.
+        std::size_t steps = 0;
+        for (ShapingAhead at; !at.IsDone; ++steps) {
+            const std::size_t from = at.Next;
+            at = ShapeRunsAhead(text, settings, at, 24);
+            ASSERT_LT(at.Next - from, paragraph.size()) << text;
+        }
+        EXPECT_GE(steps, 3U) << text;
+
+        ASSERT_FALSE(face.HasShaped(paragraph)) << "shaped whole by another test: " << text;
+        const std::vector<TextGlyph> pieces = ShapeText(text, settings).Glyphs;
+        const std::vector<ShapedGlyph> whole = face.Shape(paragraph);
+        ASSERT_EQ(pieces.size(), whole.size()) << text;
+        for (std::size_t index = 0; index < whole.size(); ++index) {
+            SCOPED_TRACE(testing::Message() << text << " at " << index);
+            EXPECT_EQ(pieces[index].Shape.Id, whole[index].Id);
+            EXPECT_EQ(pieces[index].Shape.Advance, whole[index].Advance);
+            EXPECT_EQ(pieces[index].Shape.Offset, whole[index].Offset);
+            EXPECT_EQ(pieces[index].Character.Code, paragraph[whole[index].Character]);
+        }
     }
 }
 
