@@ -71,6 +71,10 @@ std::size_t TextGraphic::ShapeAhead(std::size_t characters) {
     if (shaped && ShapesAlike(settings, shapedWith)) {
         return 0;
     }
+    // Once its runs are shaped, it is put together in a frame of its own, before the one that lays it out.
+    if (shapingAhead.IsDone) {
+        return Shaped()->Glyphs.size();
+    }
     const std::size_t from = shapingAhead.Next;
     shapingAhead = ShapeRunsAhead(text, settings, shapingAhead, characters);
     return shapingAhead.Next - from;

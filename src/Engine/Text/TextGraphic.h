@@ -47,8 +47,8 @@ public:
     bool IsLaidOut() const { return layout != nullptr; }
 
     /// Shapes the next runs of the text, about `characters` of them, for a quiet frame before it is laid out: a long text is
-    /// shaped over a few such frames, each run whole (`ShapeRunsAhead`). Gives how many characters it came to, none once the
-    /// text is shaped.
+    /// shaped over a few such frames, each run whole (`ShapeRunsAhead`), and put together from them in the one after. Gives
+    /// how many characters it came to, none once the text is shaped.
     std::size_t ShapeAhead(std::size_t characters);
 
     /// Shapes a text and lays it out in the rectangle as the graphic would show it with those settings, among the recent

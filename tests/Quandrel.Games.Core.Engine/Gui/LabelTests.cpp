@@ -389,6 +389,28 @@ TEST_F(LabelTest, ShapingAheadShapesInTurnTheRunsOfTheTextThatALabelMadeAlikeSho
     EXPECT_EQ(Label::ShapeRunsAhead(args, {.Next = 19, .IsDone = true}, 1).Next, 19U);
 }
 
+TEST_F(LabelTest, ATextShapedAheadIsPutTogetherInAStepOfItsOwnSoThatLayingItOutShapesNothing) {
+    // No font has the last character, and a text that lacks one is reported each time that it is shaped: the reports count
+    // the shapings.
+    const auto label = Label::Create({.Control = At(0, 0, 200, 400),
+                                      .Text = "Gusty crosswinds bend every lob that Marlow tosses over the net \U0010FFFD",
+                                      .WordWrapping = true});
+    const Ref<Engine::TextGraphic> text = label->TextComponent();
+    ASSERT_FALSE(text->IsLaidOut());
+
+    std::vector<std::size_t> steps;
+    while (const std::size_t step = text->ShapeAhead(24)) {
+        steps.push_back(step);
+        ASSERT_LE(steps.size(), 10U);
+    }
+    EXPECT_GE(steps.size(), 3U) << "a piece at a time, then put together";
+    EXPECT_FALSE(text->IsLaidOut());
+
+    const std::size_t before = Engine::ContentReport::MissingReports();
+    EXPECT_FALSE(text->Layout().Glyphs.empty());
+    EXPECT_EQ(Engine::ContentReport::MissingReports(), before) << "laid out from what was shaped ahead";
+}
+
 TEST_F(LabelTest, ATextFilledWhereItsGlyphsStandIsDrawnAsFillingItThenWouldAndAddsThem) {
     /// What happens between filling the text ahead and drawing it.
     enum class Meanwhile { Nothing, AnotherGlyphIsDrawn, ItsTintChanges };
