@@ -4,6 +4,7 @@
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
 #include "Presentation/Controls/Backgrounds/BackgroundHoops.h"
 #include "Presentation/Controls/Backgrounds/HexagonBackground.h"
+#include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Controls/Effects/SparkleScatter.h"
 #include "Presentation/Controls/Messages/SpeechBubble.h"
 #include "Presentation/Controls/Titles/SeasonTitle.h"
@@ -12,6 +13,7 @@
 #include "Quandrel.Core/Text/Strings.h"
 
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::SeasonAnnouncement {
@@ -69,6 +71,10 @@ float AddParagraph(const Ref<Control>& body, std::string name, float y, const Te
 } // namespace
 
 void SeasonAnnouncementView::Build() {
+    // Loaded here rather than by the entrance that starts it, whose frame draws all of the view for the first time.
+    for (const auto& clip : {AudioClipLibrary().Music_Main1(), AudioClipLibrary().Music_Main2()}) {
+        Retained(clip, this);
+    }
     commonMat = CreateMaterial(TextureLibrary().SeasonAnnouncement(), ShaderStore::AlphaSelfIllum());
     BuildHeader();
 
