@@ -18,8 +18,6 @@ namespace Quandrel::Games::Vtx {
 
 namespace {
 
-constexpr AvatarId FreeGift = AvatarId::Hand_Green;
-
 bool Awards(const Season& season, AvatarId avatarId) {
     const auto isAvatar = [=](const ISeasonTierReward& reward) {
         const auto* avatar = std::get_if<SeasonTierReward_Avatar>(&reward);
@@ -73,7 +71,7 @@ FreeGiftStatusSummary AppRequestsFreeGiftStatus::Execute() {
         const auto gift = Config()->FreeGift();
         const auto profile = Profile();
         return FreeGiftStatusSummary{gift.Enabled && profile->Level().Number >= gift.MinLevel &&
-                                     !profile->Inventory().HasAvatar(FreeGift)};
+                                     !profile->Inventory().HasAvatar(UserProfile::FreeGift)};
     });
 }
 
@@ -83,7 +81,7 @@ void UserCollectsFreeGift::Execute() {
         if (Use<AppRequestsFreeGiftStatus>()->Execute().IsAvailable) {
             profile->CollectFreeGift();
         }
-        profile->SelectAvatar(FreeGift);
+        profile->SelectAvatar(UserProfile::FreeGift);
         profile->Save();
     });
 }

@@ -93,10 +93,9 @@ CollectSeasonRewardSummary_PowerPack UserProfile::CollectSeasonTierReward_PowerP
 }
 
 void UserProfile::CollectFreeGift() {
-    constexpr AvatarId Gift = AvatarId::Hand_Green;
-    if (!inventory.TryAddAvatar(Gift)) {
+    if (!inventory.TryAddAvatar(FreeGift)) {
         QdLog::Warning("Unable to collect free gift. The avatar is already in the user's inventory.",
-                       {Arg::Enum("avatar", Gift)});
+                       {Arg::Enum("avatar", FreeGift)});
     }
 }
 

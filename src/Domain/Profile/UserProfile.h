@@ -203,6 +203,8 @@ public:
     CollectSeasonRewardSummary_PowerPack CollectSeasonTierReward_PowerPack(int tier, SeasonRewardKind kind);
 
     // Gifts; an amount must be positive.
+    /// The avatar that the free gift hands over.
+    static constexpr AvatarId FreeGift = AvatarId::Hand_Green;
     void CollectFreeGift();
 
     /// False when the character is not owned or already has the skin.

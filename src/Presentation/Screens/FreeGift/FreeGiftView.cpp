@@ -1,5 +1,6 @@
 #include "Presentation/Screens/FreeGift/FreeGiftView.h"
 
+#include "Domain/Profile/UserProfile.h"
 #include "Presentation/Atlases/FreeGift.h"
 #include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Controls/Rewards/AvatarFlight.h"
@@ -126,6 +127,9 @@ Task<> FreeGiftView::OnOpen(bool /*animate*/) {
     co_await Wait(0.2f);
     PopHandIn();
     co_await SlideTitleIn();
+    // The tray shows the gift's picture as soon as it is collected: loaded here, where the entrance has little else to
+    // do, rather than in the frame of the tap.
+    giftPicture = TextureLibrary().Avatar(UserProfile::FreeGift);
 
     co_await Wait(0.2f);
     text1->Enable();

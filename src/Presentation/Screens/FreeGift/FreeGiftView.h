@@ -30,6 +30,7 @@ private:
     IPromise<> FadeButtonIn();
 
     Ref<QdMaterial> commonMat;
+    Ref<QdTexture> giftPicture; ///< Kept loaded for the tray.
     Ref<Button> button;
     Ref<Image> glow;
     Ref<Image> imgAvatar; ///< The hand that flies.
