@@ -153,10 +153,12 @@ IPromise<> CharacterCard::PrepareRedraw(CharacterCardModel model) {
                         .Rarity = model.Rarity,
                         .Badge = model.Rarity != rarity ? CreateRarityBadge(model.Rarity, false) : nullptr,
                         .Banter = model.Banter,
-                        .Bubble = CreateSpeechBubble(model, false)};
+                        .Bubble = CreateSpeechBubble(model, false),
+                        .Name = Texts().Get(T::meta_characters_names(model.Id)),
+                        .Type = Texts().Get(model.TypeT9nId())};
 
-    const Text name = Texts().Get(T::meta_characters_names(model.Id));
-    const Text type = Texts().Get(model.TypeT9nId());
+    const Text name = prepared->Name;
+    const Text type = prepared->Type;
 
     co_await WaitForNextFrame();
     nameLabel->PrepareText(name);
@@ -187,8 +189,8 @@ void CharacterCard::LetGoPrepared() {
 
 void CharacterCard::Redraw(const CharacterCardModel& model) {
     std::optional<Prepared> made = TakePrepared(model);
-    characterTypeLabel->SetText(Texts().Get(model.TypeT9nId()));
-    nameLabel->SetText(Texts().Get(T::meta_characters_names(model.Id)));
+    characterTypeLabel->SetText(made ? std::move(made->Type) : Texts().Get(model.TypeT9nId()));
+    nameLabel->SetText(made ? std::move(made->Name) : Texts().Get(T::meta_characters_names(model.Id)));
     Replace(characterImage, made ? Shown(made->Portrait) : CreatePortrait(model.Id));
     const Ref<RarityBadge> preparedBadge = made && made->Rarity == model.Rarity ? made->Badge : nullptr;
     if (std::exchange(rarity, model.Rarity) != model.Rarity) {

@@ -72,6 +72,8 @@ private:
         Ref<RarityBadge> Badge; ///< Unless the card had the model's rarity already.
         std::optional<Text> Banter;
         Ref<SpeechBubble> Bubble;
+        Text Name;
+        Text Type;
     };
 
     void Build(const CreateArgs& args, const CharacterCardModel& model);

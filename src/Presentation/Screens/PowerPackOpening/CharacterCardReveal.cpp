@@ -146,11 +146,14 @@ void CharacterCardReveal::OnProceeded() {
 
 IPromise<> CharacterCardReveal::Animate_FurtherCharacterCardReveals() {
     const CharacterRewardModel reward = model.Take();
+    const std::optional<CounterTexts> prepared = std::exchange(nextTexts, std::nullopt);
+    CounterTexts texts =
+        prepared && prepared->RewardNumber == model.CurRewardNumber ? *prepared : CounterTextsFor(model.CurRewardNumber);
 
     characterCard->Redraw(reward.CharacterCard);
     rewardCountLabel->SetEnabled(reward.Occurrences > 1);
-    rewardCountLabel->SetText(GetFormattedOccurrencesText(reward.Occurrences));
-    rewardsProgressLabel->SetText(GetFormattedRewardsProgressText(model.CurRewardNumber, model.NumRewards()));
+    rewardCountLabel->SetText(std::move(texts.Count));
+    rewardsProgressLabel->SetText(std::move(texts.Progress));
 
     co_await Animate_CharacterCard(reward.CharacterCard.Power.IsLevelComplete());
     co_await Wait(0.1f);
@@ -202,18 +205,23 @@ IPromise<> CharacterCardReveal::Animate_Points(CharacterRewardModel reward) {
 }
 
 IPromise<> CharacterCardReveal::PrepareNextReveal() {
-    const CharacterRewardModel& next = model.Peek();
-    const Text count = GetFormattedOccurrencesText(next.Occurrences);
-    const Text progress = GetFormattedRewardsProgressText(model.CurRewardNumber + 1, model.NumRewards());
-    const IPromise<> card = characterCard->PrepareRedraw(next.CharacterCard);
+    nextTexts = CounterTextsFor(model.CurRewardNumber + 1);
+    const CounterTexts texts = *nextTexts;
+    const IPromise<> card = characterCard->PrepareRedraw(model.Peek().CharacterCard);
     co_await WaitForNextFrame();
     // Beside the card's shaping, as the frame after fills the card's texts.
-    rewardCountLabel->PrepareText(count);
-    rewardsProgressLabel->PrepareText(progress);
+    rewardCountLabel->PrepareText(texts.Count);
+    rewardsProgressLabel->PrepareText(texts.Progress);
     co_await card;
     co_await WaitForNextFrame();
-    rewardCountLabel->FillAheadFor(count);
-    rewardsProgressLabel->FillAheadFor(progress);
+    rewardCountLabel->FillAheadFor(texts.Count);
+    rewardsProgressLabel->FillAheadFor(texts.Progress);
+}
+
+CharacterCardReveal::CounterTexts CharacterCardReveal::CounterTextsFor(int rewardNumber) const {
+    return {.RewardNumber = rewardNumber,
+            .Count = GetFormattedOccurrencesText(model.Rewards.at(rewardNumber - 1).Occurrences),
+            .Progress = GetFormattedRewardsProgressText(rewardNumber, model.NumRewards())};
 }
 
 IPromise<> CharacterCardReveal::Animate_WinStreakBadge() {

@@ -8,6 +8,7 @@
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Image.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
 
+#include <optional>
 #include <vector>
 
 namespace Quandrel::Games::Vtx::Screens::PowerPackOpening {
@@ -31,6 +32,13 @@ public:
 private:
     enum class PointKind { Standard, WinStreak };
 
+    /// What the counters beside the card show for a reward.
+    struct CounterTexts {
+        int RewardNumber = 0; ///< Counted from 1.
+        Text Count;
+        Text Progress;
+    };
+
     void Build(const Ref<QdMaterial>& commonMat);
     void CreateCard(const Ref<QdMaterial>& commonMat);
     void CreateProgress(const Ref<QdMaterial>& commonMat);
@@ -49,8 +57,11 @@ private:
     void RaiseBonusLabel(Engine::Vector2 from);
     void ShowPower(const PowerModel& update);
     void PlayThud(float pitch);
+    CounterTexts CounterTextsFor(int rewardNumber) const;
 
     CharacterCardRevealModel model;
+    /// Those of the next reward, made as it is prepared.
+    std::optional<CounterTexts> nextTexts;
     Event<> complete{this};
 
     Ref<CharacterCard> characterCard;
