@@ -55,10 +55,11 @@ public:
 
     /// How long `Animate` takes.
     float FlockTime(const FlockFlight& flight) const;
+    /// How many images `Animate` flies.
+    int CountOf(const FlockFlight& flight) const;
 
 private:
     void Build(const CreateArgs& args);
-    int CountOf(const FlockFlight& flight) const;
     /// The pool's image at that place, made first if it has not flown yet.
     Image& ImageAt(int index);
     IPromise<> Fly(int index, FlockFlight flight);

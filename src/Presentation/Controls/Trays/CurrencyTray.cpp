@@ -20,6 +20,10 @@ CurrencyTray::CreateArgs InRow(CurrencyTray::CreateArgs args, const char* name, 
     return args;
 }
 
+Text ValueText(int amount) {
+    return Format("{0:N0}", amount);
+}
+
 } // namespace
 
 CurrencyTray::CreateArgs CurrencyTray::CreateArgs::ForFirmCcy(float offsetY) const {
@@ -73,7 +77,7 @@ void CurrencyTray::Build(const CreateArgs& args) {
 
 void CurrencyTray::SetValue(int amount) {
     if (std::exchange(value, amount) != amount) {
-        label->SetText(Format("{0:N0}", amount));
+        label->SetText(ValueText(amount));
     }
 }
 
@@ -90,16 +94,38 @@ Engine::Vector2 CurrencyTray::GetClusterPosInSpaceOf(const Engine::Transform& ta
 }
 
 IPromise<> CurrencyTray::Receive(Ref<Flocker> flocker, FlockFlight flight, UpdatedField<int> balance) {
+    const int landings = flocker->CountOf(flight);
+    // As the flocker reports the share that has landed.
+    const auto valueAt = [balance](float progress) {
+        return RoundToInt(balance.OldValue + static_cast<double>(balance.Delta() * progress));
+    };
+    const auto valueAfter = [valueAt, landings](int landed) { return valueAt(static_cast<float>(landed) / landings); };
+
     flight.TargetPos = GetClusterPosInSpaceOf(flocker->Transform());
-    flight.OnProgress = [tray = Ref<CurrencyTray>(this), balance](float progress) {
+    flight.OnProgress = [tray = Ref<CurrencyTray>(this), valueAt, valueAfter, landings, landed = 0](float progress) mutable {
         Fire_CurrencyReward(HapticGenerator());
-        tray->SetValue(RoundToInt(balance.OldValue + static_cast<double>(balance.Delta() * progress)));
+        tray->SetValue(valueAt(progress));
+        if (++landed < landings) {
+            tray->PrepareValue(valueAfter(landed + 1));
+        }
     };
 
+    if (landings > 0) {
+        PrepareValue(valueAfter(1));
+    }
     Pulse();
     co_await flocker->Animate(std::move(flight));
     SetValue(balance.NewValue);
     StopPulsing();
+}
+
+IPromise<> CurrencyTray::PrepareValue(int amount) {
+    const Text text = ValueText(amount);
+    co_await WaitForNextFrame();
+    label->PrepareText(text);
+    // Apart from the shaping, and from the frame after it, in which a flock launches its next image as often as not.
+    co_await WaitForFrames(2);
+    label->FillAheadFor(text);
 }
 
 void CurrencyTray::DisableTouchInput() {

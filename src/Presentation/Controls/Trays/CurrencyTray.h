@@ -56,6 +56,9 @@ public:
 
 private:
     void Build(const CreateArgs& args);
+    /// Shapes the text of a value that the next landing is to show in the frame after this one, and fills the label's mesh
+    /// for it two frames later, between two landings, rather than in the frame of the landing.
+    IPromise<> PrepareValue(int amount);
 
     Ref<Image> cluster;
     Ref<Label> label;
