@@ -23,6 +23,8 @@ const IPowerPackOpeningSprites& PackSprites(PowerPackType type) {
     }
 }
 
+constexpr int FramesBeforePuttingAway = 10;
+
 } // namespace
 
 template <class TStage>
@@ -86,11 +88,18 @@ IPromise<> PowerPackOpeningView::FillStagesAhead() {
 }
 
 void PowerPackOpeningView::StartNextStage() {
-    stages.front().Control->Dispose();
+    PutAway(stages.front().Control);
     stages.pop_front();
 
     stages.front().Control->Enable();
     stages.front().Start();
+}
+
+IPromise<> PowerPackOpeningView::PutAway(Ref<Games::Control> stage) {
+    stage->Disable();
+    // Past the first frames of the next stage, which bring its first parts in.
+    co_await WaitForFrames(FramesBeforePuttingAway);
+    stage->Dispose();
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::PowerPackOpening

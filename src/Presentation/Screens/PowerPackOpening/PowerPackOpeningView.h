@@ -25,6 +25,9 @@ private:
     void AddStage(const Ref<TStage>& stage, IPromise<> (TStage::*start)());
 
     void StartNextStage();
+    /// Hides a stage that has played at once, and lets go of it in a quieter frame than that of the tap that ends it, in which
+    /// the next stage starts.
+    IPromise<> PutAway(Ref<Games::Control> stage);
     /// Over the frames after the opening, a few meshes a frame: those of the tearing's title and tears first, and those of
     /// the stages after it, hidden until the taps reach them, only once the pack has swung in, in the frames that wait for
     /// the tap rather than beside the entrance's own. Their texts' new glyphs are left to their drawing: written ahead for
