@@ -67,33 +67,40 @@ std::vector<std::optional<int>> Placeholders(std::string_view text) {
     return found;
 }
 
-/// What every text that an anchored pattern matches begins with: the plain characters after its leading "^", up to the
-/// first one with a meaning of its own, less one that a quantifier makes optional. Empty for a pattern that may match
-/// anywhere or offers alternatives, which only a look at every id can answer.
-std::string AnchoredLead(std::string_view pattern) {
+/// What every id that an anchored pattern matches begins with.
+struct Lead {
+    std::string Characters;
+    bool IsWholePattern = false; ///< Then every id that begins with them matches, and no match need be tried.
+};
+
+/// The plain characters after an anchored pattern's leading "^", up to the first one with a meaning of its own, less one
+/// that a quantifier makes optional. None for a pattern that may match anywhere or offers alternatives, which only a look
+/// at every id can answer.
+Lead AnchoredLead(std::string_view pattern) {
     constexpr std::string_view Special = "^$.[]()?*+{}|\\";
     constexpr std::string_view Optional = "?*{";
     if (!pattern.starts_with('^') || pattern.contains('|')) {
         return {};
     }
 
-    std::string lead;
+    Lead lead;
     for (std::size_t at = 1; at < pattern.size(); ++at) {
         char character = pattern[at];
         if (character == '\\') {
             // An escaped letter or digit is a class or a reference, any other escaped character stands for itself.
             if (at + 1 == pattern.size() || std::isalnum(static_cast<unsigned char>(pattern[at + 1])) != 0) {
-                break;
+                return lead;
             }
             character = pattern[++at];
         } else if (Special.contains(character)) {
-            break;
+            return lead;
         }
         if (at + 1 < pattern.size() && Optional.contains(pattern[at + 1])) {
-            break;
+            return lead;
         }
-        lead += character;
+        lead.Characters += character;
     }
+    lead.IsWholePattern = true;
     return lead;
 }
 
@@ -162,11 +169,12 @@ const std::vector<const Text*>& TextProvider::Matching(const Dictionary& diction
     }
 
     // The ids are in order, so those that begin with the lead are together, and nothing else can match.
-    const std::string lead = AnchoredLead(idPattern);
-    const Regex pattern(idPattern);
+    const Lead lead = AnchoredLead(idPattern);
+    const std::optional<Regex> pattern = lead.IsWholePattern ? std::nullopt : std::optional<Regex>(idPattern);
     std::vector<const Text*> matches;
-    for (auto entry = dictionary.lower_bound(lead); entry != dictionary.end() && entry->first.starts_with(lead); ++entry) {
-        if (pattern.IsMatch(entry->first)) {
+    for (auto entry = dictionary.lower_bound(lead.Characters);
+         entry != dictionary.end() && entry->first.starts_with(lead.Characters); ++entry) {
+        if (!pattern || pattern->IsMatch(entry->first)) {
             matches.push_back(&entry->second);
         }
     }
@@ -191,8 +199,10 @@ Text TextProvider::GetRandom(std::string_view idPattern) const {
 }
 
 std::vector<Text> TextProvider::GetAll(std::string_view idPattern) const {
+    const std::vector<const Text*>& matches = Matching(*currentDic, idPattern);
     std::vector<Text> texts;
-    for (const Text* text : Matching(*currentDic, idPattern)) {
+    texts.reserve(matches.size());
+    for (const Text* text : matches) {
         texts.push_back(*text);
     }
     return texts;

@@ -42,7 +42,7 @@ public:
 
     /// The text of a random id that the regular expression matches. The second form leaves US English out. A pattern
     /// anchored with "^" that begins with plain characters is sought only among the ids that begin with them, rather than
-    /// through all of them.
+    /// through all of them, and one that is nothing more takes them all without trying a match.
     Text GetRandom(std::string_view idPattern) const;
     std::optional<Text> TryGetRandom(std::string_view idPattern) const;
     /// The texts of every id that the regular expression matches in the current language, in the order of their ids; an

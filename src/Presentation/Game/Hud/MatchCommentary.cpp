@@ -197,8 +197,10 @@ IPromise<> MatchCommentary::Jiggle() {
 }
 
 std::vector<TextAhead> MatchCommentary::RemarksAhead() const {
+    std::vector<Text> texts = Texts().GetAll(R"(^match\.commentary\.)");
     std::vector<TextAhead> remarks;
-    for (Text& text : Texts().GetAll(R"(^match\.commentary\.)")) {
+    remarks.reserve(texts.size());
+    for (Text& text : texts) {
         remarks.push_back({label, std::move(text)});
     }
     return remarks;
