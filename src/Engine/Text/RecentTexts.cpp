@@ -71,7 +71,7 @@ struct FromGlyphsSlot {
 
 /// A slot's layout, changed only while the slot alone holds it.
 using KeptLayout = std::shared_ptr<TextLayout>;
-using LaidOutSlot = FromGlyphsSlot<Rect, KeptLayout>;
+using LaidOutSlot = FromGlyphsSlot<TextBox, KeptLayout>;
 using MeasuredSlot = FromGlyphsSlot<float, Vector2>;
 
 template <typename Slot>
@@ -80,6 +80,12 @@ struct Place {
     Tag& Told;
     bool Found;
 };
+
+/// Whether glyphs laid out by one and by the other in the same area come to the same layout.
+bool LaysOutAlike(const TextSettings& kept, TextSettings settings) {
+    settings.Margin = kept.Margin;
+    return kept == settings;
+}
 
 /// The slots of one kind and their tags, a set's tags side by side.
 template <typename Slot>
@@ -191,12 +197,15 @@ RecentTexts::Shaped RecentTexts::Shape(std::string_view text, const TextSettings
 }
 
 RecentTexts::LaidOut RecentTexts::LayOut(const Shaped& glyphs, const TextSettings& settings, const Rect& rectangle) {
+    // Told by its area rather than by its rectangle and margin: a label cropped close to its text moves its margins out as
+    // far as its sides come in, and its text stays where it was laid out.
+    const TextBox area = TextArea(rectangle, settings.Margin);
     std::size_t hash = glyphs->Source;
-    hash = Mixed(hash, Bits(rectangle.width));
-    hash = Mixed(hash, Bits(rectangle.height));
+    hash = Mixed(hash, Bits(area.Size().x));
+    hash = Mixed(hash, Bits(area.Size().y));
     hash = Mixed(hash, Bits(settings.FontSize));
     const Place<LaidOutSlot> place = SlotFor<LaidOutSlot>(hash, [&](const LaidOutSlot& kept) {
-        return IsSeen(kept.Glyphs, glyphs) && kept.Within == rectangle && kept.Settings == settings;
+        return IsSeen(kept.Glyphs, glyphs) && kept.Within == area && LaysOutAlike(kept.Settings, settings);
     });
     if (place.Found) {
         return place.Held.Kept;
@@ -208,7 +217,7 @@ RecentTexts::LaidOut RecentTexts::LayOut(const Shaped& glyphs, const TextSetting
         [&](LaidOutSlot& kept, const KeptLayout& made) {
             kept.Glyphs = glyphs;
             kept.Settings = settings;
-            kept.Within = rectangle;
+            kept.Within = area;
             kept.Kept = made;
         });
 }

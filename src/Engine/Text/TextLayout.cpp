@@ -356,15 +356,17 @@ Vector2 MeasureText(const ShapedText& glyphs, const TextSettings& settings, floa
     return breaker.Extent(lines) + margin;
 }
 
+TextBox TextArea(const Rect& rectangle, const TextMargin& margin) {
+    return {.Min = rectangle.Min() + Vector2(margin.Left, margin.Bottom),
+            .Max = rectangle.Max() - Vector2(margin.Right, margin.Top)};
+}
+
 TextLayout LayOutText(const ShapedText& glyphs, const TextSettings& settings, const Rect& rectangle, TextLayout given) {
     if (!settings.Font) {
         return {};
     }
 
-    const TextMargin& margin = settings.Margin;
-    const TextBox area{.Min = rectangle.Min() + Vector2(margin.Left, margin.Bottom),
-                       .Max = rectangle.Max() - Vector2(margin.Right, margin.Top)};
-    return Typesetter(glyphs.Glyphs, settings, area, std::move(given)).Run();
+    return Typesetter(glyphs.Glyphs, settings, TextArea(rectangle, settings.Margin), std::move(given)).Run();
 }
 
 } // namespace Quandrel::Engine

@@ -18,6 +18,8 @@ struct TextBox {
     bool IsEmpty() const { return Min.x > Max.x; }
     Vector2 Center() const { return (Min + Max) / 2.0f; }
     Vector2 Size() const { return Max - Min; }
+
+    bool operator==(const TextBox&) const = default;
 };
 
 /// A glyph with its size and place.
@@ -69,6 +71,10 @@ struct TextLayout {
 /// The rectangle that holds a text at its largest size, margins included. It wraps at `width` when that is positive.
 /// An empty text is as high as one line.
 Vector2 MeasureText(const ShapedText& glyphs, const TextSettings& settings, float width);
+
+/// The part of `rectangle` within the margin, which is all that a layout takes from either: a text laid out in the same
+/// area, by settings that differ in no more than their margins, is laid out alike.
+TextBox TextArea(const Rect& rectangle, const TextMargin& margin);
 
 /// A side of `rectangle` that has no length sets no limit. The first line is always shown. The layout takes the storage of
 /// `given`, one no longer wanted, for its glyphs and lines: a long text's glyphs take kilobytes, and allocating them anew

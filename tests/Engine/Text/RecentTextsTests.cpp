@@ -88,6 +88,26 @@ TEST(RecentTextsTest, ATextShownAgainIsSharedAndAnyChangeIsLaidOutAsItWouldBeAne
     }
 }
 
+TEST(RecentTextsTest, ATextInTheSameAreaOfAnotherRectangleSharesItsLayout) {
+    Showing wide;
+    wide.Settings.AutoSizing = true;
+    wide.Settings.Alignment = TextAlignment::MiddleCenter;
+    const RecentTexts::Shaped glyphs = RecentTexts::Shape(wide.Text, wide.Settings);
+    const RecentTexts::LaidOut shown = RecentTexts::LayOut(glyphs, wide.Settings, wide.Rectangle);
+
+    // Cropped close: the sides come in as far as the margins go out.
+    Showing cropped = wide;
+    cropped.Rectangle = {-60, -10, 120, 20};
+    cropped.Settings.Margin = {.Left = -40, .Top = -20, .Right = -40, .Bottom = -20};
+    const RecentTexts::LaidOut again = RecentTexts::LayOut(glyphs, cropped.Settings, cropped.Rectangle);
+    EXPECT_EQ(again, shown);
+    EXPECT_EQ(Described(*again), Described(LayOutText(*glyphs, cropped.Settings, cropped.Rectangle)));
+
+    Showing moved = cropped;
+    moved.Settings.Margin.Left = -39;
+    EXPECT_NE(RecentTexts::LayOut(glyphs, moved.Settings, moved.Rectangle), shown);
+}
+
 TEST(RecentTextsTest, TheLabelsOfAScreenShownAgainAfterTextsShownOnceAreMostlyStillShared) {
     const Showing showing;
     const auto shape = [&showing](const std::string& text) { return RecentTexts::Shape(text, showing.Settings); };
