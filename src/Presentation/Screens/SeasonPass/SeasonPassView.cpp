@@ -64,19 +64,22 @@ Task<> SeasonPassView::BuildOverFrames() {
     // The list of tiers is the most to make: a few of its rows in each frame, no more than one of the other parts, then the
     // rest of it. What moves from the moment that it is made, the heads of the list's columns and the page that the view
     // opens on, is made four frames before the footer, whatever the number of tiers, so that it has always moved as far
-    // when the screen shows.
+    // when the screen shows. The rows are shared evenly among the frames that make them, as many as eight rows a frame
+    // would take, two of them after the heads.
     const std::size_t rowCount = model->Rewards.Rows.size();
-    const std::size_t rowsAfterHeads = std::min(rowCount, 2 * RowsAFrame);
+    const std::size_t rowsBeforeHeads = rowCount - std::min(rowCount, 2 * RowsAFrame);
+    const std::size_t framesBeforeHeads = (rowsBeforeHeads + RowsAFrame - 1) / RowsAFrame;
+    const std::size_t rowsAFrame = (rowCount + framesBeforeHeads + 1) / (framesBeforeHeads + 2);
     rewardContent->StartRebuild(model->Rewards, 0);
-    for (std::size_t built = 0; built < rowCount - rowsAfterHeads; built += RowsAFrame) {
+    for (std::size_t frame = 1; frame <= framesBeforeHeads; ++frame) {
         co_await NextBuildFrame();
-        rewardContent->BuildRows(model->Rewards, std::min(built + RowsAFrame, rowCount - rowsAfterHeads));
+        rewardContent->BuildRows(model->Rewards, std::min(frame * rowsAFrame, rowCount));
     }
     co_await NextBuildFrame();
     rewardContent->BuildHeads(model->Rewards.IsVip);
     OpenOnTab();
     co_await NextBuildFrame();
-    rewardContent->BuildRows(model->Rewards, rowCount - rowsAfterHeads + RowsAFrame);
+    rewardContent->BuildRows(model->Rewards, std::min((framesBeforeHeads + 1) * rowsAFrame, rowCount));
     co_await NextBuildFrame();
     rewardContent->BuildRows(model->Rewards, rowCount);
     co_await NextBuildFrame();
