@@ -20,7 +20,6 @@ public:
     }
 
     IPromise<> AnimateIn() override {
-        Prepare();
         sfxAnimateIn->Play();
         AnimateInHalftone(false);
         co_await AnimateInControls(true);

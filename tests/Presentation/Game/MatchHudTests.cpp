@@ -367,6 +367,32 @@ TEST_F(MatchHud, AWipeIsSwitchedOnOnlyAsItSweepsIn) {
     EXPECT_TRUE(Find("Wipe")->Enabled());
 }
 
+// The frame that shows a message finds its meshes filled, in the frame that made it, with its lines where they stand. The
+// first message writes the glyphs that the second finds in the atlas, as a match's messages find those of the ones before.
+TEST_F(MatchHud, AMessageIsReadyToDrawBeforeTheFrameThatShowsIt) {
+    const UmpireMessageModel point{.DisplayScore = true,
+                                   .Message1 = "Match point",
+                                   .Message2 = "What a rally",
+                                   .P1Score = 5,
+                                   .P2Score = 3,
+                                   .PointWinner = 1};
+    const auto factory = Make<UmpireMessageFactory>(screens);
+    for (int message = 0; message < 2; ++message) {
+        const Task<> shown = factory->Create(view, point);
+        ASSERT_THAT(Stack(), IsEmpty());
+
+        const std::uint64_t filled = Engine::Graphic::Fillings();
+        Step();
+        ASSERT_THAT(Stack(), ElementsAre("UmpireMessageScreen"));
+        if (message == 1) {
+            EXPECT_EQ(Engine::Graphic::Fillings(), filled);
+        }
+        EXPECT_LT(Find("lblLine0")->ScreenBounds().Max().x, 0);
+        RunFor(3);
+        ASSERT_TRUE(shown.IsCompletedSuccessfully());
+    }
+}
+
 TEST_F(MatchHud, TheTextsOfAMessageShapedAheadAreTheOnesItsLinesShow) {
     const UmpireMessageModel model{
         .Message1 = "Ready to serve the first point", .Message2 = "Second", .PlayerName = "Player <b>One</b>", .Title = "Title"};

@@ -136,6 +136,7 @@ void UmpireMessage::Build(const CreateArgs& args, const Model& model) {
     Stack(score ? -score->Bounds().Extents.y : 0, &Part::Overlap);
 
     imgHalfTone = UmpireMessageHalftone::CreateBehind(this, size.y, material);
+    Prepare();
 }
 
 void UmpireMessage::CreateWipe(Engine::Color color, const Ref<IControlContainer>& parent) {
@@ -207,7 +208,6 @@ Engine::Bounds UmpireMessage::Bounds() const {
 }
 
 IPromise<> UmpireMessage::AnimateIn() {
-    Prepare();
     sfxAnimateIn->Play();
     AnimateInHalftone(true);
     co_await AnimateInControls(true);

@@ -37,8 +37,8 @@ public:
 
 protected:
     // The steps from which a derived message composes its own sequence.
+    /// Makes the message as its entrance will find it, with the lines off to the left and the band folded.
     void Build(const CreateArgs& args, const Model& model);
-    void Prepare();
     void AnimateInHalftone(bool withDrift);
     IPromise<> AnimateInControls(bool withDrift);
     /// Plays `sound`, loaded in a quiet frame before, as the lines leave.
@@ -73,6 +73,8 @@ private:
     int CreateMessage1(const Text& message);
     void AddLine(const Ref<Control>& line, float measuredOverlap, float overlap);
     void Stack(float top, float Part::* overlap);
+    /// Stands each line off to the left of where it will stop, which it keeps as its target, and folds the band.
+    void Prepare();
     IPromise<> SlideIn(AnimatedControl line, float delay, bool withDrift);
 
     std::vector<Part> parts; ///< From top to bottom, as are the lines.

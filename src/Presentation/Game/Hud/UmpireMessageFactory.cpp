@@ -12,7 +12,11 @@ constexpr float ShortestDelayToPrepareIn = 0.1f;
 
 class UmpireMessageView final : public ViewOf<UmpireMessageModel> {
 public:
-    void Build() override { message = UmpireMessage::Create({.Parent = this}, *model); }
+    void Build() override {
+        message = UmpireMessage::Create({.Parent = this}, *model);
+        // The screen is pushed in the next frame, which starts the entrance and draws the message for the first time.
+        PrepareToDraw();
+    }
 
     IPromise<> Open() {
         SetInteractive(false);
