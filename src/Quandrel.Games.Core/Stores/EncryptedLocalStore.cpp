@@ -24,7 +24,10 @@ void LogFailure(const std::string& encryptedName) {
 const std::string& EncryptedLocalStore::GetEncryptedName(const std::string& name) {
     std::string& encryptedName = encryptedNames[name];
     if (encryptedName.empty()) {
-        encryptedName = HmacSha256Helpers::GetHexHash(cryptoKey, name);
+        if (!nameHashing) {
+            nameHashing.emplace(ToUTF8Bytes(cryptoKey));
+        }
+        encryptedName = nameHashing->HexHash(name);
     }
     return encryptedName;
 }

@@ -2,6 +2,7 @@
 
 #include "Quandrel.Core/IO/ILocalStore.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
+#include "Quandrel.Core/Security/HmacSha256.h"
 #include "Quandrel.Core/Threading/OrderedWriter.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -107,6 +109,8 @@ private:
 
     std::string cryptoKey;
     Ref<ILocalStore> inner;
+    /// Keyed as the first name is hashed, on the calling thread, which hashes every name but those read ahead.
+    std::optional<HmacSha256> nameHashing;
     std::unordered_map<std::string, std::string> encryptedNames;
     std::unordered_map<std::string, std::shared_future<ReadAheadEntry>> readAhead; ///< By name.
 

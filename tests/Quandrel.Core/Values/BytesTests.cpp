@@ -1,6 +1,8 @@
 #include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/IO/Streams.h"
 #include "Quandrel.Core/Security/AesEncryptor.h"
+#include "Quandrel.Core/Security/HmacSha256.h"
+#include "Quandrel.Core/Security/HmacSha256Helpers.h"
 #include "Quandrel.Core/Support/Shell.h"
 #include "Quandrel.Core/Support/TemporaryFolder.h"
 #include "Quandrel.Core/Text/FormatException.h"
@@ -34,6 +36,29 @@ TEST(Aes, RefusesEmptyAndTruncatedInput) {
     const Bytes blob = Encryptor.Encrypt("key", ToUTF8Bytes(Secret));
     for (std::size_t length = 1; length < blob.size(); ++length) {
         EXPECT_THROW(Encryptor.Decrypt("key", ByteView(blob).first(length)), CryptographicException) << length;
+    }
+}
+
+TEST(Hmac, AKeptKeyHashesEveryTextAsAKeyTakenAnewDoes) {
+    struct Case {
+        std::string Key;
+        std::string Text;
+        std::string Hash;
+    };
+    // Two of the published test cases of HMAC-SHA256, and the empty key, which the library takes only as a key of its own.
+    const std::vector<Case> cases{
+        {std::string(20, '\x0b'), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {"Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {"", "", "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad"},
+    };
+    for (const Case& one : cases) {
+        const HmacSha256 hashing(ToUTF8Bytes(one.Key));
+        // Again, and after another text: each hash starts from the key alone.
+        for (const std::string_view text :
+             {std::string_view(one.Text), std::string_view("another"), std::string_view(one.Text)}) {
+            EXPECT_EQ(hashing.HexHash(text), HmacSha256Helpers::GetHexHash(one.Key, text)) << text;
+        }
+        EXPECT_EQ(hashing.HexHash(one.Text), one.Hash) << one.Text;
     }
 }
 
