@@ -383,6 +383,9 @@ TEST_F(Saving, ADeletionThatFailsLeavesTheProfileSavingAndCanBeTriedAgain) {
     EndFrame();
 
     EXPECT_ANY_THROW(game->Resolve<IDeleteUserProfileDto>()->Execute());
+    // Outside a frame, what the deletion gives back is tried again at once: that attempt ends before the disk is freed,
+    // rather than write into the gap that freeing it leaves and be overwritten by the file put back.
+    game->Resolve<FsUserProfileDtoStore>()->Flush();
     fs::remove_all(file.Path());
     fs::rename(away, file.Path());
     EndFrame();
