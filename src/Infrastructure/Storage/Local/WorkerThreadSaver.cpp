@@ -13,7 +13,10 @@ WorkerThreadSaver::WorkerThreadSaver(Write write, Ref<IQdLogger> logger, TimeSpa
       }) {}
 
 void WorkerThreadSaver::Save(Ref<UserProfileDto> dto) {
-    logger->Debug(Format("*** Save requested. {0}", dto->AppVersion()));
+    // The line is made only when it is written, since a save runs in the frame that changes the profile.
+    if (logger->Takes(LogSeverity::Debug)) {
+        logger->Debug(Format("*** Save requested. {0}", dto->AppVersion()));
+    }
     if (!thread.joinable()) {
         pendingDto = Save_OnWorkerThread(*dto) ? nullptr : dto;
         return;
