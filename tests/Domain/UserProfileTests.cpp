@@ -77,6 +77,33 @@ TEST_F(UserProfileTest, AReloadedProfileIsTheSameCleanAndSilent) {
     EXPECT_THAT(saves, IsEmpty());
 }
 
+TEST_F(UserProfileTest, AStateSharesTheListsThatHaveNotChangedSinceTheLastAndKeepsWhatItWasMadeWith) {
+    const auto& achievements = *Resolve<AchievementRepo>();
+    const auto buyGems = [&] { Profile->PurchaseGemPack(Resolve<GemPackRepo>()->Item(GemPackType::GP02), std::nullopt); };
+    Profile->CompleteAchievement(achievements.Item("phoenix"));
+    buyGems();
+    const UserProfileState first = Profile->State();
+
+    Profile->ReceiveCcySoft(SoftCcy(1), "gift");
+    const UserProfileState unchanged = Profile->State();
+    EXPECT_TRUE(unchanged.Achievements.Shares(first.Achievements));
+    EXPECT_TRUE(unchanged.Purchases.Shares(first.Purchases));
+
+    Profile->CompleteAchievement(achievements.Item("hit_1k_balls"));
+    buyGems();
+    const UserProfileState changed = Profile->State();
+    EXPECT_FALSE(changed.Achievements.Shares(first.Achievements));
+    EXPECT_FALSE(changed.Purchases.Shares(first.Purchases));
+    EXPECT_EQ(*changed.Achievements, Profile->Achievements());
+    EXPECT_EQ(*changed.Purchases, Profile->PurchaseHistory().Purchases());
+    EXPECT_THAT(*first.Achievements, ElementsAre(achievements.Item("phoenix")));
+    EXPECT_EQ(first.Purchases->size(), 1U);
+
+    Profile->ResetAchievements();
+    EXPECT_THAT(*Profile->State().Achievements, IsEmpty());
+    EXPECT_EQ(changed.Achievements->size(), 2U);
+}
+
 TEST_F(UserProfileTest, AStoredStateThatNamesWhatDoesNotExistIsRefused) {
     const std::function<void(UserProfileState&)> damages[] = {
         [](auto& state) { state.Inventory.SelectedCharacter = CharacterId::Cho; },

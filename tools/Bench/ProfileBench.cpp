@@ -17,12 +17,12 @@ void PlayForAYear(StorageWorld& world) {
     world.Reload([](UserProfileState& state) {
         state.Achievements = ToArray(AchievementData::All());
         state.Inventory.Avatars = ToArrayOf(AvatarData::All(), &Avatar::Id);
-        state.Purchases.assign(300, {.Price = Decimal::From(4.99),
-                                     .PriceCcy = ProductPriceCcy::Fiat,
-                                     .PriceCcyCode = "GBP",
-                                     .ProductId = "spz_gp02_a",
-                                     .ProductType = ProductType::GemPack,
-                                     .Timestamp = state.CreateTime});
+        state.Purchases = std::vector<Purchase>(300, {.Price = Decimal::From(4.99),
+                                                      .PriceCcy = ProductPriceCcy::Fiat,
+                                                      .PriceCcyCode = "GBP",
+                                                      .ProductId = "spz_gp02_a",
+                                                      .ProductType = ProductType::GemPack,
+                                                      .Timestamp = state.CreateTime});
         state.Season.History.clear();
         for (int season = 1; season <= 11; ++season) {
             state.Season.History.push_back({.SeasonNum = season, .TierReached = 30, .StartDate = state.CreateTime});

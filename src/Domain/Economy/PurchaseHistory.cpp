@@ -26,7 +26,7 @@ std::pair<ProductPriceCcy, const char*> PriceCcyAndCode(CurrencyType type) {
 
 } // namespace
 
-PurchaseHistory::PurchaseHistory(Ref<IInAppProductRepo> productRepo, std::vector<Purchase> purchases)
+PurchaseHistory::PurchaseHistory(Ref<IInAppProductRepo> productRepo, Frozen<std::vector<Purchase>> purchases)
     : productRepo(std::move(productRepo)), purchases(std::move(purchases)) {}
 
 bool PurchaseHistory::HasPurchasedPowerPack() const {
@@ -34,7 +34,7 @@ bool PurchaseHistory::HasPurchasedPowerPack() const {
 }
 
 bool PurchaseHistory::IsSpender() const {
-    return std::ranges::any_of(purchases, &Purchase::IsSpend);
+    return std::ranges::any_of(*purchases, &Purchase::IsSpend);
 }
 
 bool PurchaseHistory::IsVipEver() const {
@@ -43,7 +43,7 @@ bool PurchaseHistory::IsVipEver() const {
 
 std::optional<DateTime> PurchaseHistory::LastPurchaseTime() const {
     std::optional<DateTime> latest;
-    for (const Purchase& purchase : purchases) {
+    for (const Purchase& purchase : *purchases) {
         if (purchase.IsSpend() && latest < purchase.Timestamp) {
             latest = purchase.Timestamp;
         }
@@ -53,7 +53,7 @@ std::optional<DateTime> PurchaseHistory::LastPurchaseTime() const {
 
 float PurchaseHistory::TotalSpend() const {
     double total = 0;
-    for (const Purchase& purchase : purchases) {
+    for (const Purchase& purchase : *purchases) {
         if (const InAppProduct* product = purchase.IsSpend() ? productRepo->TryGet(purchase.ProductId) : nullptr) {
             total += product->DollarValue;
         }
@@ -63,7 +63,7 @@ float PurchaseHistory::TotalSpend() const {
 
 void PurchaseHistory::Add(ProductType type, std::string productId, ICurrency price) {
     const auto [ccy, code] = PriceCcyAndCode(price.Type);
-    purchases.push_back({
+    Append({
         .Price = Decimal(price.Amount),
         .PriceCcy = ccy,
         .PriceCcyCode = code,
@@ -76,7 +76,7 @@ void PurchaseHistory::Add(ProductType type, std::string productId, ICurrency pri
 bool PurchaseHistory::AddStorePurchase(ProductType type, std::string productId, const std::optional<Money>& price,
                                        std::optional<std::string> comment) {
     const bool isKnown = productRepo->TryGet(productId) != nullptr;
-    purchases.push_back({
+    Append({
         .Price = price ? price->Value : Decimal(),
         .PriceCcy = ProductPriceCcy::Fiat,
         .PriceCcyCode = price && !price->CcyCode.empty() ? price->CcyCode : "unk",
@@ -88,8 +88,12 @@ bool PurchaseHistory::AddStorePurchase(ProductType type, std::string productId, 
     return isKnown;
 }
 
+void PurchaseHistory::Append(Purchase purchase) {
+    purchases = purchases.With([&](std::vector<Purchase>& all) { all.push_back(std::move(purchase)); });
+}
+
 bool PurchaseHistory::Contains(ProductType type) const {
-    return Lookup::Find(purchases, &Purchase::ProductType, type) != nullptr;
+    return Lookup::Find(*purchases, &Purchase::ProductType, type) != nullptr;
 }
 
 } // namespace Quandrel::Games::Vtx

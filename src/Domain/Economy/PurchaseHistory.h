@@ -2,6 +2,7 @@
 
 #include "Core/Currency.h"
 #include "Domain.Static/Repos/InAppProductRepo.h"
+#include "Quandrel.Core/Lifetime/Frozen.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 #include "Quandrel.Core/Math/Decimal.h"
 #include "Quandrel.Core/Time/DateTime.h"
@@ -54,10 +55,12 @@ struct Purchase {
 /// It has no change flag: each purchase also changes something that has one.
 class PurchaseHistory {
 public:
-    PurchaseHistory(Ref<IInAppProductRepo> productRepo, std::vector<Purchase> purchases);
+    PurchaseHistory(Ref<IInAppProductRepo> productRepo, Frozen<std::vector<Purchase>> purchases);
 
-    const std::vector<Purchase>& Purchases() const { return purchases; }
-    int Count() const { return static_cast<int>(purchases.size()); }
+    const std::vector<Purchase>& Purchases() const { return *purchases; }
+    /// The purchases as they are now, sharing what the last state did when none has been added since.
+    const Frozen<std::vector<Purchase>>& State() const { return purchases; }
+    int Count() const { return static_cast<int>(purchases->size()); }
     bool HasPurchasedPowerPack() const;
     bool IsSpender() const;
     bool IsVipEver() const;
@@ -77,10 +80,12 @@ public:
                           std::optional<std::string> comment = std::nullopt);
 
 private:
+    /// A new list, so that the states made before keep theirs.
+    void Append(Purchase purchase);
     bool Contains(ProductType type) const;
 
     Ref<IInAppProductRepo> productRepo;
-    std::vector<Purchase> purchases;
+    Frozen<std::vector<Purchase>> purchases;
 };
 
 using IReadonlyPurchaseHistory = PurchaseHistory;

@@ -42,13 +42,13 @@ CollectChallengeRewardSummary UserProfile::CollectChallengeReward_Season(std::st
 void UserProfile::CompleteAchievement(const Achievement& achievement) {
     if (!HasAchievement(achievement.Id)) {
         Dirty();
-        achievements.push_back(achievement);
+        achievements = achievements.With([&](std::vector<Achievement>& all) { all.push_back(achievement); });
     }
 }
 
 void UserProfile::ResetAchievements() {
     Dirty();
-    achievements.clear();
+    achievements = {};
 }
 
 CollectSeasonRewardSummary_PowerPack UserProfile::CollectSeasonBonusReward() {

@@ -49,7 +49,7 @@ UserProfileState UserProfile::State() const {
         .LegendStatus = legendStatus,
         .NextDayResetTime = nextDayTimer.ResetTime,
         .Offers = offers.State(),
-        .Purchases = purchaseHistory.Purchases(),
+        .Purchases = purchaseHistory.State(),
         .RestrictedProducts = purchaseGovenor.Restricted(),
         .Season = season.State(),
         .SkinEvent = skinEvent.State(),
@@ -85,7 +85,7 @@ int UserProfile::GameDaysSinceInstall() const {
 }
 
 bool UserProfile::HasAchievement(std::string_view id) const {
-    return Lookup::Find(achievements, &Achievement::Id, id) != nullptr;
+    return Lookup::Find(*achievements, &Achievement::Id, id) != nullptr;
 }
 
 const Level& UserProfile::Level() const {

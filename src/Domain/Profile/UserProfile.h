@@ -49,6 +49,7 @@
 #include "Domain/Summaries/PurchaseSummaries.h"
 #include "Domain/Summaries/RewardSummaries.h"
 #include "Domain/Summaries/SessionSummaries.h"
+#include "Quandrel.Core/Lifetime/Frozen.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 #include "Quandrel.Core/Time/DateTime.h"
 #include "Quandrel.Core/Time/TimeSpan.h"
@@ -87,7 +88,7 @@ public:
     const UserHistory& History() const { return history; }
     UserHistory& History() { return history; }
     const MatchStatsState& Stats() const { return stats.State(); }
-    const std::vector<Achievement>& Achievements() const { return achievements; }
+    const std::vector<Achievement>& Achievements() const { return *achievements; }
     bool HasAchievement(std::string_view id) const;
 
     // Progression.
@@ -251,7 +252,7 @@ private:
 
     Ref<ProfileServices> services;
 
-    std::vector<Achievement> achievements;
+    Frozen<std::vector<Achievement>> achievements;
     std::string baseName;
     std::optional<std::string> customName;
     DateTime createTime;

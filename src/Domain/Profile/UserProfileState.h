@@ -14,6 +14,7 @@
 #include "Domain/History/UserHistory.h"
 #include "Domain/Inventory/Inventory.h"
 #include "Domain/Seasons/UserSeason.h"
+#include "Quandrel.Core/Lifetime/Frozen.h"
 #include "Quandrel.Core/Time/Clock.h"
 #include "Quandrel.Core/Time/DateTime.h"
 
@@ -25,7 +26,7 @@ namespace Quandrel::Games::Vtx {
 
 /// Everything of a profile that outlives the run, as plain data: what is saved, and what a profile is built from.
 struct UserProfileState {
-    std::vector<Achievement> Achievements; ///< Completed ones, in order of completion.
+    Frozen<std::vector<Achievement>> Achievements; ///< Completed ones, in order of completion.
     AdRevenueState AdRevenueHistory;
     std::string BaseName;
     DailyChallengesState Challenges_Daily;
@@ -36,7 +37,7 @@ struct UserProfileState {
     int LegendStatus = 0;
     DateTime NextDayResetTime = UtcClock::MinValue();
     OffersState Offers;
-    std::vector<Purchase> Purchases;
+    Frozen<std::vector<Purchase>> Purchases;
     std::vector<std::string> RestrictedProducts;
     UserSeasonState Season;
     SkinEventState SkinEvent;

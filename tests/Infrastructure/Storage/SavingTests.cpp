@@ -70,7 +70,7 @@ TEST_F(Saving, AProfileLoadsWithoutItsExtras) {
         "Offers": null, "PurchaseHistory": null, "SkinEvent": null, "WelcomeParty": null, "WinStreakEvent": {"Active": {"Shield": null}}})")
             ->State();
 
-    EXPECT_EQ(state.Achievements.size(), 1U);
+    EXPECT_EQ(state.Achievements->size(), 1U);
     EXPECT_THAT(state.Inventory.Avatars, ElementsAre(AvatarId{}));
     EXPECT_TRUE(state.WelcomeParty.HasCompleted);
     EXPECT_EQ(state.WinStreakEvent, WinStreakEventState());

@@ -178,7 +178,7 @@ WinStreakActiveEventDto MapWinStreak(const WinStreakActiveEvent& event) {
 ProfileSections ToSections(const UserProfileState& state, QdVersion appVersion) {
     const SpendProfilerState& spending = state.SpendProfiler;
     return {.Achievements =
-                ToArrayOf(state.Achievements, [](const Achievement& achievement) { return std::string(achievement.Key); }),
+                ToArrayOf(*state.Achievements, [](const Achievement& achievement) { return std::string(achievement.Key); }),
             .AdRevenueHistory = AdRevenueHistoryDto{state.AdRevenueHistory.Count, state.AdRevenueHistory.TotalRevenueInUsd},
             .AppVersion = appVersion,
             .Challenges = ChallengesDto{ToArrayOf(state.Challenges_Daily.Actives, MapChallenge), state.Challenges_Daily.Pools},
@@ -191,7 +191,7 @@ ProfileSections ToSections(const UserProfileState& state, QdVersion appVersion) 
             .Offers = MapOffers(state.Offers),
             .NextDayResetTime = state.NextDayResetTime,
             .PurchaseGovenor = PurchaseGovenorDto{state.RestrictedProducts},
-            .PurchaseHistory = PurchaseHistoryDto{ToArrayOf(state.Purchases, MapPurchase)},
+            .PurchaseHistory = PurchaseHistoryDto{ToArrayOf(*state.Purchases, MapPurchase)},
             .Season = MapSeason(state.Season),
             .SkinEvent = MapSkinEvent(state.SkinEvent),
             .SpendProfiler = SpendProfilerDto{spending.MatchesCompleted, spending.Score, Number(spending.SpendProfile)},
