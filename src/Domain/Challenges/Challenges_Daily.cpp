@@ -53,9 +53,7 @@ CharacterId Challenges_Daily::GetCharacterInMostNeedOfTrophies(std::span<const I
 }
 
 DailyChallengesState Challenges_Daily::State() const {
-    DailyChallengesState state{.Actives = actives};
-    std::ranges::transform(pools, std::back_inserter(state.Pools), &ChallengePool::Keys);
-    return state;
+    return {.Actives = actives, .Pools = ToArrayOf(pools, &ChallengePool::Keys)};
 }
 
 std::vector<ActiveChallenge> Challenges_Daily::BonusesPendingCollection() const {

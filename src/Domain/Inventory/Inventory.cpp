@@ -4,6 +4,7 @@
 #include "Domain/DomainExceptions.h"
 #include "Domain/DomainMessages.h"
 #include "Domain/Inventory/CharacterTrophyRebalancer.h"
+#include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Text/Enum.h"
 #include "Quandrel.Core/Time/Clock.h"
@@ -36,16 +37,15 @@ Inventory::Inventory(Ref<IMessageBus> messageBus, CharacterTables tables, const 
 }
 
 InventoryState Inventory::State() const {
-    InventoryState state{
+    return {
         .AdBlock = adBlock,
         .Avatars = avatars,
         .BestTrophyCount = bestTrophyCount,
+        .Characters = ToArrayOf(characters, &InventoryCharacter::State),
         .SeasonBadges = seasonBadges,
         .SelectedAvatar = selectedAvatar,
         .SelectedCharacter = selectedCharacter,
     };
-    std::ranges::transform(characters, std::back_inserter(state.Characters), &InventoryCharacter::State);
-    return state;
 }
 
 const InventoryCharacter& Inventory::GetCharacterById(CharacterId id) const {
