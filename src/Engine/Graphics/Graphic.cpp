@@ -56,6 +56,7 @@ const Mesh& Graphic::UpdatedMesh() {
     }
 
     filledWhole = false;
+    filledBounds.reset();
     mesh.Clear();
     Console::Guard([this] {
         FillMesh(mesh);
@@ -67,7 +68,7 @@ const Mesh& Graphic::UpdatedMesh() {
         filledWhole = false;
     }
 
-    meshBounds = mesh.Bounds();
+    meshBounds = filledWhole && filledBounds ? *filledBounds : mesh.Bounds();
     uvsOverrun.reset();
     filling = ++fillings;
     return mesh;
@@ -131,7 +132,9 @@ std::size_t Graphic::FillAhead() {
     if (!meshIsStale || space != DrawSpace::Canvas || !CanFillAhead()) {
         return 0;
     }
-    return UpdatedMesh().Vertices.size();
+    const std::size_t filled = UpdatedMesh().Vertices.size();
+    MakeRoomToPlace(filled);
+    return filled;
 }
 
 bool Graphic::UvsOverrun() {

@@ -74,8 +74,8 @@ public:
     static std::uint64_t Fillings() { return fillings; }
     const Bounds& MeshBounds();
     /// Fills a stale mesh of the canvas now, rather than as it is next drawn, when filling it now makes the same mesh and
-    /// changes nothing else: for a part that is hidden until an animation shows it. Gives how many vertices it filled, or
-    /// recoloured.
+    /// changes nothing else: for a part that is hidden until an animation shows it. It gives the moved positions their room
+    /// too, so that the frame that first draws it does not allocate them. Gives how many vertices it filled, or recoloured.
     std::size_t FillAhead();
     /// Whether the mesh reaches beyond its texture, which must then repeat; asked once for each filling.
     bool UvsOverrun();
@@ -109,6 +109,12 @@ protected:
     virtual bool RecolourMesh(Mesh& /*mesh*/) { return false; }
     /// Whether `FillMesh`, called now, would fill what it would when the graphic is drawn, and do nothing more.
     virtual bool CanFillAhead() { return true; }
+    /// For a mesh filled ahead and kept aside until it is drawn: gives the moved positions room for its vertices now,
+    /// rather than in the frame that first places them.
+    void MakeRoomToPlace(std::size_t vertices) { placed.reserve(vertices); }
+    /// From `FillMesh`, which may know the bounds of what it fills, worked out as it was filled ahead: they are then not
+    /// worked out again from its vertices.
+    void FilledWithin(const Bounds& bounds) { filledBounds = bounds; }
 
     void OnRectangleChanged() override { InvalidateMesh(); }
 
@@ -129,7 +135,8 @@ private:
     Ref<Material> material;
     Mesh mesh;
     Bounds meshBounds;
-    std::optional<bool> uvsOverrun; ///< None until asked about this filling.
+    std::optional<Bounds> filledBounds; ///< What `FillMesh` said of the mesh that it filled, if anything.
+    std::optional<bool> uvsOverrun;     ///< None until asked about this filling.
     std::uint64_t filling = 0;
     /// Only the positions, which are all that placing changes: the rest of a vertex is read from the mesh, so that a graphic
     /// keeps a quarter of its vertices' bytes again rather than all of them, and placing writes only those.

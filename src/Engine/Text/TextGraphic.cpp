@@ -128,6 +128,8 @@ std::optional<TextGraphic::FilledAhead> TextGraphic::FillWhereStanding(std::shar
     }
     FilledAhead ahead{.Of = std::move(laidOut), .Tint = Tint(), .TakeBacks = atlas.TakeBacks()};
     AddTextQuads(ahead.Filled, *ahead.Of, effects, Tint(), UnitsPerPoint(), &ahead.Paints, GlyphsFrom::Standing);
+    ahead.FilledWithin = ahead.Filled.Bounds();
+    MakeRoomToPlace(ahead.Filled.Vertices.size());
     return ahead;
 }
 
@@ -157,6 +159,7 @@ void TextGraphic::FillMesh(Mesh& mesh) {
 
 void TextGraphic::TakeFilledAhead(Mesh& mesh, FilledAhead&& ahead) {
     mesh = std::move(ahead.Filled);
+    FilledWithin(ahead.FilledWithin);
     // It keeps its paints from then on, as one that has changed colour once does.
     if (ahead.Tint != Tint()) {
         RecolourTextQuads(mesh.Vertices, ahead.Paints, Tint());

@@ -81,6 +81,7 @@ private:
     /// A mesh filled where the text's glyphs stood, for the drawing that takes it.
     struct FilledAhead {
         Mesh Filled;
+        Bounds FilledWithin;           ///< Of `Filled`, worked out with it.
         std::vector<TextPaint> Paints; ///< For a text that changes colour before it is drawn, as one that fades in does.
         std::shared_ptr<const TextLayout> Of;
         Color Tint;
