@@ -544,7 +544,7 @@ void DrawList::AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const 
                         .IndexCount = end - start,
                         .FirstVertex = firstVertex};
         const std::size_t place = runCount;
-        AddIndices(indices.subspan(start, end - start), material, texture, added);
+        AddIndices(indices.subspan(start, end - start), material, texture, added, placedNew);
         if (onCanvas && runCount != place) {
             kept.push_back({added, texture, place});
         }
@@ -574,6 +574,7 @@ std::size_t DrawList::PlaceVertices(const Graphic& graphic, const Graphic::Place
     if (!taken.Held) {
         WriteVertices(taken.First, placed);
     }
+    placedNew = taken.IsNew;
     return taken.First;
 }
 
@@ -596,8 +597,8 @@ void DrawList::WriteVertices(std::size_t first, const Graphic::Placed& placed) {
 }
 
 void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture,
-                          const Run& added) {
-    if (indices.empty()) {
+                          const Run& added, bool isNew) {
+    if (indices.empty() || (isNew && InsertRun(indices, material, texture, added))) [[unlikely]] {
         return;
     }
 
@@ -630,12 +631,8 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
     const bool hasArea = (added.Joins.Flags & HasArea) != 0;
     // The batch's areas then differ from the last frame's only where the run was and is, unless they grow together.
     if (areaMoved && joinsKept && into.Areas.size() + 1 < AreasKept && movedAreas.size() < MovedAreasKept) {
-        for (const Rect& moved : {last->Joins.Area, added.Joins.Area}) {
-            const Vector2 max(moved.x + moved.width, moved.y + moved.height);
-            movedMin = movedAreas.empty() ? moved.Min() : glm::min(movedMin, moved.Min());
-            movedMax = movedAreas.empty() ? max : glm::max(movedMax, max);
-            movedAreas.push_back({moved, batch});
-        }
+        AddMoved(last->Joins.Area, batch);
+        AddMoved(added.Joins.Area, batch);
     } else if (areaMoved) {
         joinsKept = false;
     }
@@ -645,15 +642,7 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
     const std::size_t start = std::exchange(into.IndexCount, into.IndexCount + indices.size());
     const bool isInPlace = last && last->Batch == batch && last->Start == start && last->HoldsAsMuch(added);
     if (!isInPlace) {
-        // The vector only grows, so that a frame like the last writes over the indices in place rather than first zeroing
-        // them.
-        if (into.Indices.size() < into.IndexCount) {
-            into.Indices.resize(into.IndexCount);
-        }
-        std::ranges::transform(
-            indices, into.Indices.begin() + static_cast<std::ptrdiff_t>(start),
-            [firstVertex = added.FirstVertex](std::uint32_t index) { return static_cast<std::uint32_t>(firstVertex) + index; });
-        into.IsRewritten = true;
+        WriteIndices(into, start, indices, added.FirstVertex);
     }
     if (!isInPlace || !isLikeLast) {
         Run& run = last ? *last : runs.emplace_back();
@@ -666,6 +655,63 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
     if (hasArea) {
         AddArea(into, added.Joins.Area);
     }
+}
+
+void DrawList::WriteIndices(Gathered& into, std::size_t start, std::span<const std::uint32_t> indices,
+                            std::uint64_t firstVertex) {
+    // The vector only grows, so that a frame like the last writes over the indices in place rather than first zeroing them.
+    if (into.Indices.size() < into.IndexCount) {
+        into.Indices.resize(into.IndexCount);
+    }
+    std::ranges::transform(indices, into.Indices.begin() + static_cast<std::ptrdiff_t>(start),
+                           [firstVertex](std::uint32_t index) { return static_cast<std::uint32_t>(firstVertex) + index; });
+    into.IsRewritten = true;
+}
+
+bool DrawList::InsertRun(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture,
+                         const Run& added) {
+    // A picture that comes into sight, as one that slides in over the edge of the canvas, is drawn between the runs that
+    // the last frame had, which then still join as they did, one place on. On a canvas alone, where order is kept by areas.
+    const bool hasArea = (added.Joins.Flags & HasArea) != 0;
+    if (!joinsKept || runCount >= runs.size() || !hasArea || ReadsBehind(*material) || movedAreas.size() >= MovedAreasKept ||
+        Material::LastVersion() != materialsAtStart) {
+        return false;
+    }
+    const std::size_t batch = SearchBatch(added, material, texture);
+    const bool opens = batch == batchCount;
+    if (opens ? restyled.size() >= RestyledKept : gathered[batch].Areas.size() + 1 >= AreasKept) {
+        return false;
+    }
+
+    if (opens) {
+        // The last frame's batches from here on are one place on, with their indices, as are the runs that joined them.
+        if (batchCount < gathered.size()) {
+            gathered.insert(gathered.begin() + static_cast<std::ptrdiff_t>(batchCount), Gathered{});
+            for (Run& later : std::span(runs).subspan(runCount)) {
+                later.Batch += later.Batch >= batchCount ? 1 : 0;
+            }
+        }
+        restyled.push_back(batch);
+        OpenBatch(material, texture, added.Joins);
+    }
+    AddMoved(added.Joins.Area, batch);
+
+    Gathered& into = gathered[batch];
+    const std::size_t start = std::exchange(into.IndexCount, into.IndexCount + indices.size());
+    WriteIndices(into, start, indices, added.FirstVertex);
+    Run& run = *runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(runCount), added);
+    run.Start = start;
+    run.Batch = batch;
+    ++runCount;
+    AddArea(into, added.Joins.Area);
+    return true;
+}
+
+void DrawList::AddMoved(const Rect& area, std::size_t batch) {
+    const Vector2 max(area.x + area.width, area.y + area.height);
+    movedMin = movedAreas.empty() ? area.Min() : glm::min(movedMin, area.Min());
+    movedMax = movedAreas.empty() ? max : glm::max(movedMax, max);
+    movedAreas.push_back({area, batch});
 }
 
 void DrawList::OpenBatch(const Ref<Material>& material, Texture* texture, const Joining& joins) {

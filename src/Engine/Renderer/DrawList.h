@@ -190,8 +190,15 @@ private:
     /// Whether the last frame's meshes from `first` on, `count` of them, of objects untouched since, are still drawn with the
     /// materials that they were.
     bool LookAsLast(std::size_t first, std::size_t count);
-    /// `added` is filled in but for where it goes.
-    void AddIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture, const Run& added);
+    /// `added` is filled in but for where it goes; `isNew` when its mesh had no room in the last frame.
+    void AddIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture, const Run& added,
+                    bool isNew = false);
+    /// Adds a run of a mesh that the last frame did not draw while the joins are kept, before the last frame's run in its place,
+    /// which with those after it makes room for it: the batch that it begins or grows is followed as one that began with another
+    /// look and an area that moved. False, having changed nothing, when the joins could not be kept so.
+    bool InsertRun(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture, const Run& added);
+    /// Follows an area of a batch of the current pass that differs from the last frame's.
+    void AddMoved(const Rect& area, std::size_t batch);
     /// Takes a run that joins as the last frame's run in its place did, holding the same indices, where they are still, and
     /// nothing moved over its area: it then only counts. False, having changed nothing, when it is not such a run.
     bool TakeAsLast(const Run& last, const Run& added, std::size_t count, const Ref<Material>& material, Texture* texture);
@@ -240,6 +247,9 @@ private:
     };
     /// Keeps apart the first areas of a batch's runs, and grows the last one around the rest.
     static void AddArea(Gathered& into, const Rect& area);
+    /// Writes a run's indices at `start` among the batch's, which counts them already.
+    static void WriteIndices(Gathered& into, std::size_t start, std::span<const std::uint32_t> indices,
+                             std::uint64_t firstVertex);
 
     /// A world graphic's place in the order of drawing: translucent or not, sorting order, render queue and signed distance,
     /// then its place among the world's graphics, so that no two are equal.
@@ -309,6 +319,7 @@ private:
     std::uint32_t era = 0;
     std::uint32_t lastEra = 0;
     bool canvasAsLast = false; ///< The current canvas covers what it did in the last frame.
+    bool placedNew = false;    ///< The mesh last placed had no room in the last frame.
     int meshesRebuilt = 0;
     int meshesMoved = 0;
     int runsSearched = 0;

@@ -63,7 +63,7 @@ VertexRoom::Taken VertexRoom::TakeOutOfOrder(const void* owner, std::uint64_t pl
     }
     slots.push_back({owner, placement, room});
     held += room.Count;
-    return {room.First, isHeld};
+    return {room.First, isHeld, kept == nullptr};
 }
 
 std::size_t VertexRoom::EndFrame() {

@@ -26,7 +26,8 @@ public:
     /// Where a mesh's vertices go.
     struct Taken {
         std::size_t First = 0;
-        bool Held = false; ///< They are there already.
+        bool Held = false;  ///< They are there already.
+        bool IsNew = false; ///< The owner's mesh had no room in the last frame.
     };
     /// Where the `count` vertices of the owner's mesh go in this frame, in the order of drawing; held when they were last
     /// written there by `placement`, a number that only these vertices have.

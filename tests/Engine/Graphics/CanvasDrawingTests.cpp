@@ -715,6 +715,46 @@ TEST_F(CanvasDrawingTest, APassThatGainsOrLosesADrawCallLeavesTheOthersJoinsAsTh
     }
 }
 
+TEST_F(CanvasDrawingTest, AMeshThatComesIntoSightBeforeOthersLeavesTheirJoinsAsTheyWere) {
+    // Shown one at a time, each drawn after the first of a row and before the rest: one that begins a draw call of its own,
+    // one that joins the first's, one over the row that keeps some of it from joining earlier draw calls, and one whose
+    // draw call the row's last mesh then joins.
+    const auto yellow = ColorMaterial(Color{1, 1, 0});
+    const auto addToRow = [&](int i) {
+        AddQuad({static_cast<float>(i) * 30, 0, 20, 20}, ColorMaterial(i % 2 == 0 ? Red : Green));
+    };
+    addToRow(0);
+    const std::vector<Ref<Graphic>> shown = {AddQuad({0, 50, 20, 20}, ColorMaterial(Blue)),
+                                             AddQuad({300, 50, 20, 20}, ColorMaterial(Red)),
+                                             AddQuad({0, 5, 100, 10}, ColorMaterial(Green)), AddQuad({300, 80, 20, 20}, yellow)};
+    for (const Ref<Graphic>& graphic : shown) {
+        graphic->Owner().SetActive(false);
+    }
+    for (int i = 1; i < 8; ++i) {
+        addToRow(i);
+    }
+    AddQuad({400, 0, 20, 20}, yellow);
+    DrawList kept;
+    ExpectLikeANewList(kept, "at first");
+
+    const struct {
+        std::string Step;
+        int Searched; ///< Of the meshes drawn, those whose draw call was looked for; -1 where it is no matter.
+    } steps[] = {{"one in a draw call of its own", 1},
+                 {"one that joins an earlier one's draw call", 1},
+                 {"one over later ones", -1},
+                 {"one whose draw call takes a later one", -1}};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->Owner().SetActive(true);
+        ExpectLikeANewList(kept, steps[i].Step);
+        if (steps[i].Searched >= 0) {
+            EXPECT_EQ(kept.RunsSearched(), steps[i].Searched) << steps[i].Step;
+        }
+        shown[i]->Owner().SetActive(false);
+        ExpectLikeANewList(kept, steps[i].Step + ", hidden again");
+    }
+}
+
 // Groups nested in groups that move, hide, clip, come and go while most stay as they were.
 TEST_F(CanvasDrawingTest, AListBuiltAgainFrameAfterFrameAsGroupsChangeHoldsWhatAListBuiltAnewDoes) {
     const std::vector<Ref<Material>> materials = {ColorMaterial(Red), ColorMaterial(Green), ColorMaterial(Red)};
