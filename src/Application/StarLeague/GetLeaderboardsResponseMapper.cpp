@@ -6,7 +6,6 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Quandrel::Games::Vtx {
 
@@ -31,13 +30,14 @@ GetLeaderboardsResponseMapper::GetLeaderboardsResponseMapper(const UserProfile& 
           .LastMatch = profile.History().TimeLastMatchPlayed(),
       } {}
 
-GetLeaderboardsResponse GetLeaderboardsResponseMapper::Map(CombinedLeaderboards combined) const {
-    auto& snapshots = combined.Snapshots;
-    const HistoricLeaderboards historics = std::move(combined.Historics).value_or(HistoricLeaderboards{});
+GetLeaderboardsResponse GetLeaderboardsResponseMapper::Map(const CombinedLeaderboards& combined) const {
+    const LeaderboardSnapshots& snapshots = combined.Snapshots;
+    const HistoricLeaderboards none;
+    const HistoricLeaderboards& historics = combined.Historics ? *combined.Historics : none;
     GetLeaderboardsResponse response{.CompetitionStatus = snapshots.CompetitionStatus};
 
     if (snapshots.AllTime) {
-        response.AllTime = std::move(*snapshots.AllTime);
+        response.AllTime = *snapshots.AllTime;
     } else {
         QdLog::Error("Leaderboards: AllTime snapshot is null.");
     }
@@ -46,7 +46,7 @@ GetLeaderboardsResponse GetLeaderboardsResponseMapper::Map(CombinedLeaderboards 
     const bool isRemembered =
         snapshots.Competition && historics.Competition && historics.Competition->CompetitionId == snapshots.Competition->Id;
     if (snapshots.Competition) {
-        response.Competition = std::move(*snapshots.Competition);
+        response.Competition = *snapshots.Competition;
     } else {
         QdLog::Error("Leaderboards: Competition snapshot is null.");
         response.Competition.IsUnavailable = true;

@@ -23,8 +23,8 @@ class GetLeaderboardsResponseMapper {
 public:
     GetLeaderboardsResponseMapper(const UserProfile& profile, const std::string& userId, const StarLeagueProfile& starLeague);
 
-    /// Takes the boards over rather than copying them.
-    GetLeaderboardsResponse Map(CombinedLeaderboards combined) const;
+    /// Copies the fresh boards, which the response changes, and reads the positions before where they are.
+    GetLeaderboardsResponse Map(const CombinedLeaderboards& combined) const;
 
 private:
     void Complete(Leaderboard& board, const HistoricLeaderboard* historic) const;

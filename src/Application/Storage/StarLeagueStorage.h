@@ -8,6 +8,7 @@
 #include "Quandrel.Core/Lifetime/Ref.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Quandrel::Games::Vtx {
@@ -28,7 +29,8 @@ struct CombinedLeaderboards {
 
 class ILeaderboardStorage : public virtual Object {
 public:
-    virtual Task<Result<CombinedLeaderboards>> Load(GetLeaderboardsRequest request) = 0;
+    /// Shared and read-only, as the boards may be kept for the next call.
+    virtual Task<Result<std::shared_ptr<const CombinedLeaderboards>>> Load(GetLeaderboardsRequest request) = 0;
 };
 
 class IHistoricLeaderboardsStorage : public virtual Object {

@@ -97,8 +97,8 @@ Task<Result<GetLeaderboardsResponse>> GetLeaderboards::Execute(int limit) {
                               {Arg::String("code", loaded.Error().Code), Arg::String("message", loaded.Error().Message)});
         } else if (IsLive(league)) {
             const GetLeaderboardsResponseMapper mapper(*Profile(), Resolve<IAuthenticator>()->UserId(), league->Profile());
-            const int liveCompetitionId = loaded.Value().Snapshots.LiveCompetitionId;
-            GetLeaderboardsResponse boards = mapper.Map(std::move(loaded.Value()));
+            const int liveCompetitionId = loaded.Value()->Snapshots.LiveCompetitionId;
+            GetLeaderboardsResponse boards = mapper.Map(*loaded.Value());
             Update(*league, liveCompetitionId, boards);
             co_return boards;
         }

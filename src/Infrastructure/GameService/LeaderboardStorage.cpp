@@ -21,7 +21,7 @@ LeaderboardStorage::LeaderboardStorage(Ref<IGameService> gameService, Ref<IHisto
       leaderboardsCache(std::move(leaderboardsCache)),
       authenticationStatusProvider(std::move(authenticationStatusProvider)) {}
 
-Task<Result<CombinedLeaderboards>> LeaderboardStorage::Load(GetLeaderboardsRequest request) {
+Task<Result<std::shared_ptr<const CombinedLeaderboards>>> LeaderboardStorage::Load(GetLeaderboardsRequest request) {
     const std::string key = FormatInvariant("{0}_comp:{1}", "LeaderboardStorage", request.CompetitionId);
     return leaderboardsCache->GetOrExecute<CombinedLeaderboards>(
         key, SuccessLifetime, Bind(this, &LeaderboardStorage::LoadInterna, request), FailureLifetime);

@@ -15,7 +15,7 @@ public:
     LeaderboardStorage(Ref<IGameService> gameService, Ref<IHistoricLeaderboardsStorage> storage,
                        Ref<ResultCache> leaderboardsCache, Ref<IAuthenticationStatusProvider> authenticationStatusProvider);
 
-    Task<Result<CombinedLeaderboards>> Load(GetLeaderboardsRequest request) override;
+    Task<Result<std::shared_ptr<const CombinedLeaderboards>>> Load(GetLeaderboardsRequest request) override;
 
 private:
     Task<Result<CombinedLeaderboards>> LoadInterna(GetLeaderboardsRequest request);

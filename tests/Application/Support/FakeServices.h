@@ -69,8 +69,8 @@ public:
         return Answer(Boards(request));
     }
 
-    Task<Result<CombinedLeaderboards>> Load(GetLeaderboardsRequest request) override {
-        return Answer(CombinedLeaderboards{.Snapshots = Boards(request)});
+    Task<Result<std::shared_ptr<const CombinedLeaderboards>>> Load(GetLeaderboardsRequest request) override {
+        return Answer(std::make_shared<const CombinedLeaderboards>(CombinedLeaderboards{.Snapshots = Boards(request)}));
     }
 
 private:

@@ -87,7 +87,7 @@ protected:
         return task.Result();
     }
 
-    Result<CombinedLeaderboards> Load(std::optional<int> competitionId, int limit = 200) {
+    Result<std::shared_ptr<const CombinedLeaderboards>> Load(std::optional<int> competitionId, int limit = 200) {
         return Await(device.Services->Resolve<ILeaderboardStorage>()->Load({competitionId, limit}));
     }
 
@@ -289,7 +289,7 @@ TEST_F(GameServiceClientTest, ATimeWithAnOffsetKeepsItsInstantInAnyZone) {
         "allTime":{"entries":[{"socialProfile":{"starLeague":{},
             "lastMatch":"2030-01-13T19:00:00-05:00","playerSince":"2030-01-14T00:00:00+00:00"}}]}})")};
 
-    const LeaderboardSnapshots boards = Load(1).Value().Snapshots;
+    const LeaderboardSnapshots boards = Load(1).Value()->Snapshots;
     const SocialProfile& player = boards.AllTime->Entries.at(0).SocialProfile;
     const DateTime midnight = DateTime::Utc(2030, 1, 14);
     EXPECT_EQ(boards.CompetitionStatus.value().LiveEndAt, midnight);
@@ -301,12 +301,12 @@ TEST_F(GameServiceClientTest, ATimeWithAnOffsetKeepsItsInstantInAnyZone) {
 TEST_F(GameServiceClientTest, BoardsAreKeptForTwoMinutesByCompetitionAndThenBecomeHistory) {
     server->Replies = {Boards()};
 
-    EXPECT_FALSE(Load(12).Value().Historics);
+    EXPECT_FALSE(Load(12).Value()->Historics);
     loop.Run(QdTime::Secs(119));
-    EXPECT_FALSE(Load(12, 1).Value().Historics);
+    EXPECT_FALSE(Load(12, 1).Value()->Historics);
     EXPECT_EQ(server->Requests.size(), 1U);
 
-    const HistoricLeaderboard before = Load(12).Value().Historics.value().AllTime.value();
+    const HistoricLeaderboard before = Load(12).Value()->Historics.value().AllTime.value();
     EXPECT_EQ(before.Entries.at("b").Position, 2);
     EXPECT_EQ(before.User.UserId, "me");
     EXPECT_FALSE(before.User.Position);
@@ -324,10 +324,10 @@ TEST_F(GameServiceClientTest, AFailedLoadIsKeptForSixSecondsAndOnlyAReportedMatc
     EXPECT_TRUE(Load(1).IsSuccess());
 
     ASSERT_TRUE(Complete().IsFailure());
-    EXPECT_FALSE(Load(1).Value().Historics);
+    EXPECT_FALSE(Load(1).Value()->Historics);
 
     ASSERT_TRUE(Complete().IsSuccess());
-    EXPECT_TRUE(Load(1).Value().Historics);
+    EXPECT_TRUE(Load(1).Value()->Historics);
 }
 
 TEST(SeasonBadgesBitMaskTest, HoldsSeasonsTwoToThirtyOne) {
