@@ -6,6 +6,8 @@
 #include "Presentation/Gui.h"
 #include "Quandrel.Core/Text/Regex.h"
 
+#include <utility>
+
 namespace Quandrel::Games::Vtx {
 
 namespace {
@@ -76,19 +78,42 @@ std::vector<Label::CreateArgs> TutorialCoach::SpeechLabels(const std::string& t9
     return SpeechBubble::Labels(BubbleArgs({}, t9nId));
 }
 
-IPromise<> TutorialCoach::Says(std::string t9nId, Exit exit) {
-    const auto bubble = SpeechBubble::Create(BubbleArgs(
+Ref<SpeechBubble> TutorialCoach::MakeBubbleAhead(const std::string& t9nId) {
+    if (bubbleAhead) {
+        bubbleAhead->Bubble->Dispose();
+    }
+    return bubbleAhead.emplace(t9nId, MakeBubble(t9nId)).Bubble;
+}
+
+Ref<SpeechBubble> TutorialCoach::MakeBubble(const std::string& t9nId) {
+    return SpeechBubble::Create(BubbleArgs(
         {.Parent = this, .Enabled = false, .Layout = BottomLeft().Offset(168, 63).Width(170), .Name = "speechBubble"}, t9nId));
+}
+
+Ref<SpeechBubble> TutorialCoach::TakeBubble(const std::string& t9nId) {
+    const std::optional<BubbleAhead> ahead = std::exchange(bubbleAhead, std::nullopt);
+    if (ahead && ahead->T9nId == t9nId) {
+        return ahead->Bubble;
+    }
+    if (ahead) {
+        ahead->Bubble->Dispose();
+    }
+    return MakeBubble(t9nId);
+}
+
+IPromise<> TutorialCoach::Says(std::string t9nId, Exit exit) {
+    const auto bubble = TakeBubble(t9nId);
 
     co_await MoveFigure(0, 0, {.Easing = Ease::OutQuad});
     bubble->Enable();
-    bubble->AnimateIn();
+    bubble->AnimateIn().Then(Bind(this, &TutorialCoach::BubbleIn));
     speaking = true;
     if (speechIn && speechIn->IsPending()) {
         speechIn->Resolve();
     }
     co_await AwaitTap();
     speaking = false;
+    beingRead = false;
 
     if (exit == Exit::Hide) {
         MoveFigure(-coachCircle->Height(), -coachImage->Height());
@@ -129,6 +154,20 @@ IPromise<> TutorialCoach::Speaking() {
         speechIn.emplace();
     }
     return speechIn->Outcome();
+}
+
+void TutorialCoach::BubbleIn() {
+    beingRead = speaking;
+    if (beingRead && bubbleIn && bubbleIn->IsPending()) {
+        bubbleIn->Resolve();
+    }
+}
+
+IPromise<> TutorialCoach::BeingRead() {
+    if (!bubbleIn || !bubbleIn->IsPending()) {
+        bubbleIn.emplace();
+    }
+    return bubbleIn->Outcome();
 }
 
 bool TutorialCoach::Continue() {

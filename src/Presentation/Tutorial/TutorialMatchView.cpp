@@ -138,10 +138,24 @@ IPromise<> TutorialMatchView::ShapeSpeechesAhead() {
         for (const Label::CreateArgs& label : labels) {
             co_await ShapeTextOverFrames(label, {this, &TutorialMatchView::NextReadingFrame});
         }
+        if (line != "reminder") {
+            co_await MakeSpeechBubbleAhead(StageTextId(stage, line));
+        }
     }
 }
 
-/// Never the frame that brings a speech in, which makes its bubble.
+/// In the frame after the bubble of the speech before it has popped in, once that one's bubble, made ahead, has been taken,
+/// and its meshes in the frames after that, while the player reads: the frame that asks for a speech, often a tap's or a
+/// point's end, and the one that shows it then only show its bubble.
+IPromise<> TutorialMatchView::MakeSpeechBubbleAhead(std::string t9nId) {
+    while (coach->HasBubbleAhead() || !coach->IsBeingRead()) {
+        co_await coach->BeingRead();
+    }
+    co_await WaitForNextFrame();
+    FillHiddenMeshes(Ref(&coach->MakeBubbleAhead(t9nId)->Owner()), false);
+}
+
+/// Never the frame that brings a speech in, which shows its bubble.
 IPromise<> TutorialMatchView::NextReadingFrame() {
     co_await WaitForNextFrame();
     while (!coach->IsSpeaking()) {

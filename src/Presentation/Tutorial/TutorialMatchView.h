@@ -69,6 +69,7 @@ private:
     IPromise<> CoachSays_Intro();
     IPromise<> ShapeSpeechesAhead();
     IPromise<> NextReadingFrame();
+    IPromise<> MakeSpeechBubbleAhead(std::string t9nId);
     std::vector<Label::CreateArgs> LabelsOf(int stage, std::string_view line) const;
     InfoPanel::CreateArgs ReminderArgs(int stage) const;
     IPromise<> CoachSays_Outro(std::string t9nId, Ref<Image> diagram);
