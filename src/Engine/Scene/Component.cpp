@@ -69,7 +69,7 @@ void Component::ListenTo(FramePhase phase) {
 void Component::RefreshRunning() {
     const bool runs = switchedOn && !destroyed && owner && owner->IsActiveInHierarchy();
     if (std::exchange(running, runs) != runs) {
-        if (owner) {
+        if (owner && Draws()) {
             owner->Touch();
         }
         Console::Guard([&] { runs ? OnStartRunning() : OnStopRunning(); });

@@ -136,6 +136,9 @@ private:
         std::vector<std::ptrdiff_t> offsets;
     };
 
+    /// Whether what its object draws depends on it, as it does on a graphic or a canvas: a change to any other component,
+    /// such as a tween that animates the object, leaves the walks of the draw list what they found.
+    bool Draws() { return AsGraphic() != nullptr || AsCanvas() != nullptr; }
     void RefreshRunning();
     void RunPhase(FramePhase phase, float deltaTime);
     /// Runs `OnDestroy`, once: what others could reach the component by ends with it.

@@ -134,7 +134,9 @@ void SceneObject::Attach(Component& component, Component::Kind& kind) {
         components.reserve(4);
     }
     components.emplace_back(&component);
-    Touch();
+    if (component.Draws()) {
+        Touch();
+    }
     if (Graphic* const graphic = component.AsGraphic(); graphic && firstGraphic) {
         if (!moreGraphics) {
             moreGraphics = std::make_unique<std::vector<Graphic*>>();
@@ -154,7 +156,7 @@ void SceneObject::Attach(Component& component, Component::Kind& kind) {
 
 void SceneObject::Detach(Component& component) {
     // An object whose components are finishing lets them all go at once when they have.
-    if (!finishingComponents && std::erase(components, &component) > 0) {
+    if (!finishingComponents && std::erase(components, &component) > 0 && component.Draws()) {
         Touch();
         if (const Graphic* const graphic = component.AsGraphic()) {
             ForgetGraphic(*graphic);

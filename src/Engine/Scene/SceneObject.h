@@ -86,7 +86,7 @@ public:
     /// one again begins an era first, and asks `IsUntouchedSince` its number.
     static std::uint32_t BeginTouches() { return ++touches; }
     /// Whether nothing that changes what the object or one below it draws (their place, size, activity, children,
-    /// components and meshes) has changed since the era began.
+    /// graphics, canvases and meshes) has changed since the era began.
     bool IsUntouchedSince(std::uint32_t era) const { return touched < era; }
     /// Marks the object and its ancestors as touched in the current era. An object touched in it has ancestors touched in
     /// it, so that this stops at the first.

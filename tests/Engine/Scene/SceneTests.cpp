@@ -257,6 +257,36 @@ TEST_F(SceneTest, KeepsItsGraphicsInTheOrderOfItsComponentsAsTheyComeAndGo) {
     EXPECT_THAT(graphicsOf(*object), ElementsAre(fifth.Get()));
 }
 
+TEST_F(SceneTest, AComponentThatDrawsNothingComesAndGoesWithoutTouchingItsObjectAndAGraphicTouchesItAndItsAncestors) {
+    const auto child = SceneObject::Create("child", object.Get());
+    Ref<Tag> tag;
+    Ref<QuadGraphic> graphic;
+    const std::tuple<const char*, std::function<void()>, bool> changes[] = {
+        {"a tag added", [&] { tag = child->AddComponent<Tag>("tag"); }, false},
+        {"the tag switched off", [&] { tag->SetSwitchedOn(false); }, false},
+        {"the tag destroyed",
+         [&] {
+             tag->Destroy();
+             Frame();
+         },
+         false},
+        {"a graphic added", [&] { graphic = child->AddComponent<QuadGraphic>(nullptr); }, true},
+        {"the graphic switched off", [&] { graphic->SetSwitchedOn(false); }, true},
+        {"the graphic destroyed",
+         [&] {
+             graphic->Destroy();
+             Frame();
+         },
+         true},
+    };
+    for (const auto& [change, make, touches] : changes) {
+        const std::uint32_t era = SceneObject::BeginTouches();
+        make();
+        EXPECT_EQ(child->IsUntouchedSince(era), !touches) << change;
+        EXPECT_EQ(object->IsUntouchedSince(era), !touches) << change << ", seen from above";
+    }
+}
+
 TEST_F(SceneTest, FindsEachComponentByAnyOfItsTypesAsADynamicCastWould) {
     const Ref<SceneObject> other = SceneObject::Create("other");
     const Ref<Tag> tag = object->AddComponent<Tag>("tag");
