@@ -6,6 +6,7 @@
 #include "Engine/Text/TextMesh.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Quandrel::Engine {
@@ -47,6 +48,7 @@ TextSettings& TextGraphic::EditSettings() {
 
 TextEffects& TextGraphic::EditEffects() {
     InvalidateMesh();
+    fillingAhead.reset();
     filledAhead.reset();
     filledForNext.reset();
     return effects;
@@ -91,14 +93,40 @@ std::optional<std::size_t> TextGraphic::PlaceGlyphsAhead(GlyphAtlas::Drawn when)
     return GlyphAtlas::Shared().PlaceAhead(Layout(), when);
 }
 
-std::size_t TextGraphic::FillWhereGlyphsStand() {
+std::size_t TextGraphic::FillWhereGlyphsStand(std::size_t quads) {
     if (!MeshIsStale() || Space() != DrawSpace::Canvas || keepsPaints || ReportsOverflow() ||
         (filledAhead && IsAsFilled(*filledAhead))) {
         return 0;
     }
     Layout();
-    filledAhead = FillWhereStanding(layout);
-    return filledAhead ? filledAhead->Filled.Vertices.size() : 0;
+    // Where its glyphs stood as it began, they stand no longer.
+    if (fillingAhead && fillingAhead->TakeBacks != GlyphAtlas::Shared().TakeBacks()) {
+        fillingAhead.reset();
+    }
+    if (!fillingAhead) {
+        filledAhead.reset();
+        fillingAhead = BeginFillingAhead(layout);
+    }
+    const std::size_t filled = fillingAhead->Quads.Fill(quads);
+    if (fillingAhead->Quads.StandsNowhere()) {
+        fillingAhead.reset();
+        return 0;
+    }
+    if (fillingAhead->Quads.IsWhole()) {
+        filledAhead = Filled(*std::exchange(fillingAhead, std::nullopt));
+    }
+    return filled;
+}
+
+std::size_t TextGraphic::FillAheadAShare(std::size_t quads) {
+    if (!fillingAhead && Layout().Glyphs.size() * TextCoats(effects) <= quads) {
+        return FillAhead();
+    }
+    if (!fillingAhead && !CanFillAhead()) {
+        return 0;
+    }
+    const std::size_t filled = FillWhereGlyphsStand(quads);
+    return fillingAhead ? filled : filled + FillAhead();
 }
 
 std::size_t TextGraphic::FillAheadFor(std::string_view value, const TextSettings& with, bool reportingOverflow) {
@@ -110,24 +138,27 @@ std::size_t TextGraphic::FillAheadFor(std::string_view value, const TextSettings
     if (ReportsOverflow(*laidOut, with, reportingOverflow)) {
         return 0;
     }
-    std::optional<FilledAhead> ahead = FillWhereStanding(std::move(laidOut));
-    if (!ahead) {
+    FillingAhead filling = BeginFillingAhead(std::move(laidOut));
+    filling.Quads.Fill(std::numeric_limits<std::size_t>::max());
+    if (filling.Quads.StandsNowhere()) {
         return 0;
     }
-    filledForNext = FilledFor{.Text = std::string(value), .Ahead = std::move(*ahead)};
+    filledForNext = FilledFor{.Text = std::string(value), .Ahead = Filled(std::move(filling))};
     return filledForNext->Ahead.Filled.Vertices.size();
 }
 
-std::optional<TextGraphic::FilledAhead> TextGraphic::FillWhereStanding(std::shared_ptr<const TextLayout> laidOut) {
-    const GlyphAtlas& atlas = GlyphAtlas::Shared();
-    const bool stand = std::ranges::all_of(laidOut->Glyphs, [&atlas](const PlacedGlyph& glyph) {
-        return !glyph.Glyph.Shape.HasInk() || atlas.Standing(*glyph.Glyph.Font, glyph.Glyph.Shape.Id);
-    });
-    if (!stand) {
-        return std::nullopt;
-    }
-    FilledAhead ahead{.Of = std::move(laidOut), .Tint = Tint(), .TakeBacks = atlas.TakeBacks()};
-    AddTextQuads(ahead.Filled, *ahead.Of, effects, Tint(), UnitsPerPoint(), &ahead.Paints, GlyphsFrom::Standing);
+TextGraphic::FillingAhead TextGraphic::BeginFillingAhead(std::shared_ptr<const TextLayout> laidOut) const {
+    return {.Quads = TextQuadFilling(std::move(laidOut), effects, Tint(), UnitsPerPoint()),
+            .Tint = Tint(),
+            .TakeBacks = GlyphAtlas::Shared().TakeBacks()};
+}
+
+TextGraphic::FilledAhead TextGraphic::Filled(FillingAhead&& filling) {
+    FilledAhead ahead{.Filled = std::move(filling.Quads.Filled()),
+                      .Paints = std::move(filling.Quads.Paints()),
+                      .Of = filling.Quads.Of(),
+                      .Tint = filling.Tint,
+                      .TakeBacks = filling.TakeBacks};
     ahead.FilledWithin = ahead.Filled.Bounds();
     MakeRoomToPlace(ahead.Filled.Vertices.size());
     return ahead;
@@ -142,6 +173,8 @@ Bounds TextGraphic::TextBounds() {
 }
 
 void TextGraphic::FillMesh(Mesh& mesh) {
+    // What is drawn now is filled now.
+    fillingAhead.reset();
     if (std::optional<FilledAhead> ahead = std::exchange(filledAhead, std::nullopt); ahead && IsAsFilled(*ahead)) {
         GlyphAtlas::Shared().AddAsDrawn(*ahead->Of);
         // Unless they stand elsewhere now, taken back as it drew one of its own before those placed ahead of it.
@@ -208,6 +241,7 @@ bool TextGraphic::ReportsOverflow(const TextLayout& laidOut, const TextSettings&
 
 void TextGraphic::OnRectangleChanged() {
     layout.reset();
+    fillingAhead.reset();
     filledAhead.reset();
     filledForNext.reset();
     InvalidateMesh();

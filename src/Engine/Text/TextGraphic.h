@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,9 +64,18 @@ public:
     /// Then, in a quiet frame before the first that draws the text: fills its mesh where its glyphs stand, placed ahead or
     /// not, and keeps it aside, as the text is still to be filled as it is drawn. If they stand there still then, and the
     /// text is as it was but for its tint, drawing it adds its glyphs, as filling it would, and takes that mesh, recoloured
-    /// if need be. Gives how many vertices it filled: none for a text filled already, with a glyph that stands nowhere, or
-    /// that would go into the content report.
-    std::size_t FillWhereGlyphsStand();
+    /// if need be. It fills `quads` of its quads at a time, going on from where it stopped (`TextQuadFilling`), and keeps
+    /// the mesh only once whole: a long text is filled over a few quiet frames, asked again in each until it gives none.
+    /// Gives how many vertices it filled: none for a text filled already, with a glyph that stands nowhere, or that would
+    /// go into the content report.
+    std::size_t FillWhereGlyphsStand(std::size_t quads = std::numeric_limits<std::size_t>::max());
+    /// Whether `FillWhereGlyphsStand` has begun a mesh that is not whole yet.
+    bool IsFillingAhead() const { return fillingAhead.has_value(); }
+    /// `FillAhead` a share at a time, for a long text whose glyphs the atlas holds: fills `quads` of its quads where they
+    /// stand, as `FillWhereGlyphsStand` does, or goes on with what that began, and once they are all filled takes the mesh
+    /// as `FillAhead` does. A text of fewer is filled at once. Gives how many vertices it filled, and took; none once the
+    /// mesh is filled, or when it cannot be filled ahead.
+    std::size_t FillAheadAShare(std::size_t quads);
     /// Likewise for a text that the graphic is to show in place of its own, in a quiet frame before the one that sets it: lays
     /// it out as `PrepareText` does and fills its mesh where its glyphs stand, and keeps it aside until the text changes. Once
     /// it is set to that text, drawing it takes that mesh as it would one filled for a hidden text. Gives how many vertices
@@ -93,8 +103,17 @@ private:
         FilledAhead Ahead;
     };
 
-    /// Fills a mesh of the layout where its glyphs stand, unless one of them stands nowhere.
-    std::optional<FilledAhead> FillWhereStanding(std::shared_ptr<const TextLayout> laidOut);
+    /// A mesh being filled where the text's glyphs stood as it began.
+    struct FillingAhead {
+        TextQuadFilling Quads;
+        Color Tint;
+        std::uint64_t TakeBacks = 0;
+    };
+
+    /// Begins filling a mesh of the layout where its glyphs stand.
+    FillingAhead BeginFillingAhead(std::shared_ptr<const TextLayout> laidOut) const;
+    /// Once its quads are all filled: their bounds worked out with them, and room made to place them.
+    FilledAhead Filled(FillingAhead&& filling);
 
     void FillMesh(Mesh& mesh) override;
     /// Whether the text would be filled as it was ahead, but for its tint.
@@ -124,6 +143,7 @@ private:
     std::vector<TextPaint> paints; ///< Of the mesh's vertices, as it was last filled, once it keeps them.
     bool keepsPaints = false;
     bool reportsOverflow = true;
+    std::optional<FillingAhead> fillingAhead; ///< Until it is whole, when it becomes `filledAhead`.
     std::optional<FilledAhead> filledAhead;
     std::optional<FilledFor> filledForNext;
 };

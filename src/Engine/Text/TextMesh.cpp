@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -83,32 +85,54 @@ struct Coat {
 /// done: a quad is made in place from its two corners, without a vertex made elsewhere and copied, or the mesh grown for it.
 class QuadWriter {
 public:
-    QuadWriter(Mesh& mesh, const TextEffects& effects, std::size_t mostQuads, float scale, GlyphsFrom from)
+    /// With `standing`, which has an entry for each glyph of the layout, each glyph's entry is where it stands, kept there
+    /// as it is first looked up; without, the atlas's, which adds those that it lacks.
+    QuadWriter(Mesh& mesh, const TextEffects& effects, std::size_t mostQuads, float scale,
+               std::vector<GlyphAtlas::Entry>* standing)
         : mesh(mesh),
           atlas(GlyphAtlas::Shared()),
-          from(from),
+          standing(standing),
           page(atlas.FirstPage().Get()),
           bite(std::max(-effects.FaceEdge(), 0.0f)),
           scale(scale),
           firstVertex(mesh.Vertices.size()),
           firstIndex(mesh.Indices.size()) {
-        mesh.Vertices.resize(firstVertex + 4 * mostQuads);
-        mesh.Indices.resize(firstIndex + 6 * mostQuads);
+        mesh.Vertices.reserve(firstVertex + 4 * mostQuads);
+        mesh.Indices.reserve(firstIndex + 6 * mostQuads);
     }
     QuadWriter(const QuadWriter&) = delete;
     QuadWriter& operator=(const QuadWriter&) = delete;
-    ~QuadWriter() {
+
+    /// Makes room for the first `quads` quads in all, if it has less, within what it set aside: a text filled a share at a
+    /// time takes it a share at a time.
+    void MakeRoom(std::size_t quads) {
+        if (mesh.Vertices.size() < firstVertex + 4 * quads) {
+            mesh.Vertices.resize(firstVertex + 4 * quads);
+            mesh.Indices.resize(firstIndex + 6 * quads);
+        }
+    }
+    /// Gives back the room that it did not need.
+    void Finish() {
         mesh.Vertices.resize(firstVertex + 4 * quads);
         mesh.Indices.resize(firstIndex + 6 * quads);
     }
 
-    void AddGlyph(const PlacedGlyph& glyph, const Coat& coat) {
+    /// Whether a glyph looked up where it stands stood nowhere, which leaves the quads unfinished.
+    bool StandsNowhere() const { return standsNowhere; }
+
+    /// The glyph at `index` of the layout.
+    void AddGlyph(const PlacedGlyph& glyph, std::size_t index, const Coat& coat) {
         const ShapedGlyph& shape = glyph.Glyph.Shape;
         if (!shape.HasInk()) {
             return;
         }
 
-        const GlyphAtlas::Entry& entry = EntryOf(glyph.Glyph);
+        const GlyphAtlas::Entry* const found = EntryOf(glyph.Glyph, index);
+        if (!found) {
+            standsNowhere = true;
+            return;
+        }
+        const GlyphAtlas::Entry& entry = *found;
         const float growth = GrowthOf(glyph.Glyph);
         const float outer = std::min(coat.Outer + growth, FurthestEdge - coat.Softness / 2);
         const float reach = outer + coat.Softness / 2 + SmoothingRoom;
@@ -181,26 +205,37 @@ private:
         return mesh.Vertices.data() + first;
     }
 
+    const GlyphAtlas::Entry* EntryOf(const TextGlyph& glyph, std::size_t index) const {
+        if (!standing) {
+            return &atlas.Find(*glyph.Font, glyph.Shape.Id);
+        }
+        GlyphAtlas::Entry& kept = (*standing)[index];
+        if (!kept.Page) {
+            const GlyphAtlas::Entry* const entry = atlas.Standing(*glyph.Font, glyph.Shape.Id);
+            if (!entry) {
+                return nullptr;
+            }
+            kept = *entry;
+        }
+        return &kept;
+    }
+
     /// Fine strokes get back what the effects take from their face, so their outline lies wholly outside them.
     float GrowthOf(const TextGlyph& glyph) const {
         const float bold = HasFlag(glyph.Character.Style, FontStyleFlags::Bold) ? BoldGrowth : 0;
         return bold + (glyph.Font->HasFineStrokes() ? bite : 0);
     }
 
-    const GlyphAtlas::Entry& EntryOf(const TextGlyph& glyph) const {
-        return from == GlyphsFrom::Standing ? *atlas.Standing(*glyph.Font, glyph.Shape.Id)
-                                            : atlas.Find(*glyph.Font, glyph.Shape.Id);
-    }
-
     Mesh& mesh;
     GlyphAtlas& atlas;
-    GlyphsFrom from;
+    std::vector<GlyphAtlas::Entry>* standing;
     const Texture* page;
     float bite; ///< In ems.
     float scale;
     std::size_t firstVertex;
     std::size_t firstIndex;
     std::size_t quads = 0;
+    bool standsNowhere = false;
 };
 
 constexpr auto BandStyles = std::to_underlying(FontStyleFlags::Highlight) | std::to_underlying(FontStyleFlags::Underline) |
@@ -227,49 +262,172 @@ struct QuadPlan {
     }
 };
 
+/// Writes a text's quads in order, over the glyphs once for each coat, and goes on from where it stopped: the highlights,
+/// the shadows, the outlines, then each face with its bars.
+class QuadSteps {
+public:
+    QuadSteps(Mesh& mesh, const TextLayout& layout, const TextEffects& effects, Color color, float scale,
+              std::vector<TextPaint>* paints, std::vector<GlyphAtlas::Entry>* standing)
+        : layout(layout),
+          color(color),
+          plan(layout, TextCoats(effects)),
+          writer(mesh, effects, plan.MostQuads, scale, standing),
+          notes(paints),
+          faceEdge(effects.FaceEdge()) {
+        if (const auto& underlay = effects.Underlay) {
+            underlayCoat = {.Color = Faded(underlay->Color, color.a),
+                            .Outer = effects.OuterEdge() + underlay->Dilate * TextEffects::EmsPerUnit,
+                            .Softness = std::max(underlay->Softness, 0.0f) * TextEffects::EmsPerUnit,
+                            .Offset =
+                                glm::clamp(Vector2(underlay->OffsetX, underlay->OffsetY), -1.0f, 1.0f) * TextEffects::EmsPerUnit};
+            underlayColor = underlay->Color;
+        }
+        if (effects.OutlineThickness() > 0) {
+            outlineCoat = {.Color = Faded(effects.Outline->Color, color.a), .Outer = effects.OuterEdge(), .Inner = faceEdge};
+            outlineColor = effects.Outline->Color;
+        }
+        if (!plan.HasBands) {
+            EndPass();
+        }
+        SkipEnded();
+    }
+    QuadSteps(const QuadSteps&) = delete;
+    QuadSteps& operator=(const QuadSteps&) = delete;
+
+    /// Writes the next `quads` quads, or all that are left, unless a glyph stands nowhere. Gives how many it wrote.
+    std::size_t Go(std::size_t quads) {
+        const std::size_t before = writer.Quads();
+        // A face with both bars is three quads.
+        writer.MakeRoom(std::min(plan.MostQuads, before + std::min(quads, plan.MostQuads) + 2));
+        while (pass != Pass::Done && !writer.StandsNowhere() && writer.Quads() - before < quads) {
+            Step(next, layout.Glyphs[next]);
+            ++next;
+            SkipEnded();
+        }
+        return writer.Quads() - before;
+    }
+
+    bool IsDone() const { return pass == Pass::Done; }
+    bool StandsNowhere() const { return writer.StandsNowhere(); }
+
+private:
+    enum class Pass : std::uint8_t { Highlights, Underlays, Outlines, Faces, Done };
+
+    void Step(std::size_t index, const PlacedGlyph& glyph) {
+        switch (pass) {
+        case Pass::Highlights:
+            writer.AddBand(glyph, FontStyleFlags::Highlight, HighlightBand, Faded(HighlightColor, color.a));
+            break;
+        case Pass::Underlays: writer.AddGlyph(glyph, index, *underlayCoat); break;
+        case Pass::Outlines: writer.AddGlyph(glyph, index, *outlineCoat); break;
+        case Pass::Faces: {
+            const std::optional<Color>& tagged = glyph.Glyph.Character.Color;
+            const Color face = PaintedIn(tagged, color);
+            writer.AddGlyph(glyph, index, {.Color = face, .Outer = faceEdge});
+            if (plan.HasBands && IsBanded(glyph)) {
+                writer.AddBand(glyph, FontStyleFlags::Underline, UnderlineBand, face);
+                writer.AddBand(glyph, FontStyleFlags::Strikethrough, StrikethroughBand, face);
+            }
+            notes.Note(writer.Quads(), tagged);
+            break;
+        }
+        case Pass::Done: break;
+        }
+    }
+
+    /// Past the passes that have gone over every glyph, and those that the text does not paint.
+    void SkipEnded() {
+        while (pass != Pass::Done && next == layout.Glyphs.size()) {
+            EndPass();
+        }
+    }
+
+    /// Notes where the pass's colour came from, and goes on to the next that the text paints.
+    void EndPass() {
+        switch (pass) {
+        case Pass::Highlights: notes.Note(writer.Quads(), HighlightColor); break;
+        case Pass::Underlays: notes.Note(writer.Quads(), underlayColor); break;
+        case Pass::Outlines: notes.Note(writer.Quads(), outlineColor); break;
+        case Pass::Faces: writer.Finish(); break;
+        case Pass::Done: return;
+        }
+        next = 0;
+        pass = static_cast<Pass>(std::to_underlying(pass) + 1);
+        if ((pass == Pass::Underlays && !underlayCoat) || (pass == Pass::Outlines && !outlineCoat)) {
+            EndPass();
+        }
+    }
+
+    const TextLayout& layout;
+    Color color;
+    QuadPlan plan;
+    QuadWriter writer;
+    PaintNotes notes;
+    float faceEdge;
+    std::optional<Coat> underlayCoat;
+    std::optional<Coat> outlineCoat;
+    std::optional<Color> underlayColor;
+    std::optional<Color> outlineColor;
+    Pass pass = Pass::Highlights;
+    std::size_t next = 0; ///< The glyph of the pass to write next.
+};
+
 } // namespace
 
+std::size_t TextCoats(const TextEffects& effects) {
+    return 1 + (effects.Underlay ? 1 : 0) + (effects.OutlineThickness() > 0 ? 1 : 0);
+}
+
 void AddTextQuads(Mesh& mesh, const TextLayout& layout, const TextEffects& effects, Color color, float scale,
-                  std::vector<TextPaint>* paints, GlyphsFrom from) {
-    const std::size_t coats = 1 + (effects.Underlay ? 1 : 0) + (effects.OutlineThickness() > 0 ? 1 : 0);
-    const QuadPlan plan(layout, coats);
-    QuadWriter writer(mesh, effects, plan.MostQuads, scale, from);
-    PaintNotes notes(paints);
-    const auto paint = [&](const Coat& coat) {
-        for (const PlacedGlyph& glyph : layout.Glyphs) {
-            writer.AddGlyph(glyph, coat);
-        }
-    };
+                  std::vector<TextPaint>* paints) {
+    QuadSteps(mesh, layout, effects, color, scale, paints, nullptr).Go(std::numeric_limits<std::size_t>::max());
+}
 
-    if (plan.HasBands) {
-        for (const PlacedGlyph& glyph : layout.Glyphs) {
-            writer.AddBand(glyph, FontStyleFlags::Highlight, HighlightBand, Faded(HighlightColor, color.a));
-        }
-        notes.Note(writer.Quads(), HighlightColor);
-    }
-    if (const auto& underlay = effects.Underlay) {
-        paint({.Color = Faded(underlay->Color, color.a),
-               .Outer = effects.OuterEdge() + underlay->Dilate * TextEffects::EmsPerUnit,
-               .Softness = std::max(underlay->Softness, 0.0f) * TextEffects::EmsPerUnit,
-               .Offset = glm::clamp(Vector2(underlay->OffsetX, underlay->OffsetY), -1.0f, 1.0f) * TextEffects::EmsPerUnit});
-        notes.Note(writer.Quads(), underlay->Color);
-    }
-    if (effects.OutlineThickness() > 0) {
-        paint({.Color = Faded(effects.Outline->Color, color.a), .Outer = effects.OuterEdge(), .Inner = effects.FaceEdge()});
-        notes.Note(writer.Quads(), effects.Outline->Color);
-    }
+class TextQuadFilling::Steps {
+public:
+    Steps(std::shared_ptr<const TextLayout> layout, const TextEffects& effects, Color color, float scale)
+        : layout(std::move(layout)),
+          effects(effects),
+          standing(this->layout->Glyphs.size()),
+          steps(filled, *this->layout, this->effects, color, scale, &paints, &standing) {}
 
-    const float faceEdge = effects.FaceEdge();
-    for (const PlacedGlyph& glyph : layout.Glyphs) {
-        const std::optional<Color>& tagged = glyph.Glyph.Character.Color;
-        const Color face = PaintedIn(tagged, color);
-        writer.AddGlyph(glyph, {.Color = face, .Outer = faceEdge});
-        if (plan.HasBands && IsBanded(glyph)) {
-            writer.AddBand(glyph, FontStyleFlags::Underline, UnderlineBand, face);
-            writer.AddBand(glyph, FontStyleFlags::Strikethrough, StrikethroughBand, face);
-        }
-        notes.Note(writer.Quads(), tagged);
-    }
+    std::shared_ptr<const TextLayout> layout;
+    TextEffects effects;
+    std::vector<GlyphAtlas::Entry> standing; ///< Of each glyph of the layout, once looked up.
+    Mesh filled;
+    std::vector<TextPaint> paints;
+    QuadSteps steps;
+};
+
+TextQuadFilling::TextQuadFilling(std::shared_ptr<const TextLayout> layout, const TextEffects& effects, Color color, float scale)
+    : steps(std::make_unique<Steps>(std::move(layout), effects, color, scale)) {}
+
+TextQuadFilling::TextQuadFilling(TextQuadFilling&&) noexcept = default;
+TextQuadFilling& TextQuadFilling::operator=(TextQuadFilling&&) noexcept = default;
+TextQuadFilling::~TextQuadFilling() = default;
+
+std::size_t TextQuadFilling::Fill(std::size_t quads) {
+    return 4 * steps->steps.Go(quads);
+}
+
+bool TextQuadFilling::IsWhole() const {
+    return steps->steps.IsDone();
+}
+
+bool TextQuadFilling::StandsNowhere() const {
+    return steps->steps.StandsNowhere();
+}
+
+const std::shared_ptr<const TextLayout>& TextQuadFilling::Of() const {
+    return steps->layout;
+}
+
+Mesh& TextQuadFilling::Filled() {
+    return steps->filled;
+}
+
+std::vector<TextPaint>& TextQuadFilling::Paints() {
+    return steps->paints;
 }
 
 void RecolourTextQuads(std::span<Vertex> vertices, std::span<const TextPaint> paints, Color color) {

@@ -34,6 +34,8 @@ constexpr std::size_t WorkOfPlacingAGlyph = 16;
 constexpr std::size_t CoveredWorkAFrame = 8192;
 /// A few words, of a text shaped ahead over frames.
 constexpr std::size_t CharactersShapedAFrame = HiddenWorkAFrame / WorkOfLayingOutAGlyph;
+/// About a line's quads, of a text filled ahead over frames.
+constexpr std::size_t QuadsFilledAFrame = 64;
 
 /// As the canvas above the view walks it to draw it: an inactive object draws nothing below it, nor does one whose own canvas
 /// is switched off, but for the view's, which is switched on as the view is shown. An object of `opening` is drawn though
@@ -154,16 +156,22 @@ struct FillingStep {
 
 /// A text that is not filled ahead for want of glyphs has them placed ahead in the atlas first, if `placingGlyphs` and
 /// `mayPlace`, as a part of its own; then it is filled where they stand.
+/// A long text is filled a share a frame, and takes its mesh once whole.
 FillingStep FillOrPlaceGlyphs(Engine::Graphic& graphic, bool placingGlyphs, bool mayPlace) {
-    const std::size_t filled = graphic.FillAhead();
-    auto* const text = placingGlyphs ? dynamic_cast<Engine::TextGraphic*>(&graphic) : nullptr;
-    if (!text || !graphic.MeshIsStale()) {
-        return {.Work = filled};
+    auto* const text = dynamic_cast<Engine::TextGraphic*>(&graphic);
+    if (!text) {
+        return {.Work = graphic.FillAhead()};
+    }
+    if (const std::size_t filled = text->FillAheadAShare(QuadsFilledAFrame); filled > 0 || !text->MeshIsStale()) {
+        return {.Work = filled, .IsDone = !text->MeshIsStale()};
+    }
+    if (!placingGlyphs) {
+        return {};
     }
     if (const std::size_t placed = mayPlace ? text->PlaceGlyphsAhead().value_or(0) : 0; placed > 0) {
         return {.Work = WorkOfPlacingAGlyph * placed, .IsDone = false};
     }
-    return {.Work = text->FillWhereGlyphsStand()};
+    return {.Work = text->FillWhereGlyphsStand(QuadsFilledAFrame), .IsDone = !text->IsFillingAhead()};
 }
 
 /// All but those within `left` (if any).

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <tuple>
 
@@ -242,6 +243,30 @@ private:
     }
 };
 
+struct LongTextModel {};
+
+/// A popup whose entrance shows a long text later, of glyphs that a label shown first draws.
+class LongTextView final : public ViewOf<LongTextModel> {
+public:
+    static inline const std::string Words = "held glyphs held glyphs held glyphs held glyphs held glyphs held glyphs "
+                                            "held glyphs held glyphs held glyphs held glyphs held glyphs held glyphs";
+
+private:
+    void Build() override {
+        Label::Create({.Control = {.Parent = this, .Layout = TopLeft().Size(200, 40), .Name = "shown"},
+                       .Text = Text::Debug("Held glyphs")});
+        Label::Create(
+            {.Control = {.Parent = this, .Enabled = false, .Layout = TopLeft().Offset(0, -60).Size(380, 600), .Name = "long"},
+             .Text = Text::Debug(Words),
+             .WordWrapping = true});
+    }
+
+    Task<> OnOpen(bool) override {
+        FillHiddenMeshes();
+        return Task<>::CompletedTask();
+    }
+};
+
 struct TurnsModel {};
 
 /// An entrance that shows its hidden texts, of glyphs that nothing else draws, in another order than they are drawn in:
@@ -298,6 +323,7 @@ const ScreenRegistration<FilledScreen> FilledRegistration;
 const ScreenRegistration<EntranceScreen> EntranceRegistration;
 const ScreenRegistration<CrowdedScreen> CrowdedRegistration;
 const ScreenRegistration<ScreenOf<ShapingView>> ShapingRegistration;
+const ScreenRegistration<ScreenOf<LongTextView>> LongTextRegistration;
 const ScreenRegistration<ScreenOf<TurnsView>> TurnsRegistration;
 
 struct ModelWithoutScreen {};
@@ -804,6 +830,32 @@ TEST_F(ScreenStack, AnEntranceLaysOutEachHiddenTextInAFrameOfItsOwnAndFillsItInA
         EXPECT_LE(laidOutNow, 1) << "in frame " << frame;
     }
     EXPECT_FALSE(std::ranges::any_of(lines, &Engine::Graphic::MeshIsStale)) << "all filled ahead in the end";
+}
+
+TEST_F(ScreenStack, AnEntranceFillsALongHiddenTextAShareAFrameIntoTheMeshThatFillingItAtOnceMakes) {
+    const auto creation = screens->Create(LongTextModel{});
+    Settle();
+    ASSERT_TRUE(creation.IsCompleted());
+    creation.Result()->Open(false).SurfaceErrors();
+
+    const Ref<Engine::TextGraphic> text = Find<Label>("long")->TextComponent();
+    for (int frame = 0; frame < 60 && !text->IsLaidOut(); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(text->IsLaidOut());
+    int frames = 0;
+    for (; frames < 60 && text->MeshIsStale(); ++frames) {
+        Step();
+    }
+    EXPECT_GE(frames, 2) << "not all in one frame";
+    ASSERT_FALSE(text->MeshIsStale()) << "all filled ahead in the end";
+
+    Engine::Mesh atOnce;
+    Engine::AddTextQuads(atOnce, text->Layout(), text->Effects(), text->Tint());
+    const Engine::Mesh& filled = text->CurrentMesh();
+    ASSERT_EQ(filled.Vertices.size(), atOnce.Vertices.size());
+    EXPECT_EQ(std::memcmp(filled.Vertices.data(), atOnce.Vertices.data(), atOnce.Vertices.size() * sizeof(Engine::Vertex)), 0);
+    EXPECT_EQ(filled.Indices, atOnce.Indices);
 }
 
 TEST_F(ScreenStack, APartThatAnEntranceShowsLastHasItsGlyphsWrittenAheadAfterThoseOfTheOthers) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -419,13 +420,16 @@ TEST_F(LabelTest, ATextFilledWhereItsGlyphsStandIsDrawnAsFillingItThenWouldAndAd
         const char* Words; ///< Of this case alone, so that the atlas lacks some of their glyphs.
         Meanwhile Then;
         bool OutOfTurn = false; ///< The glyphs of another text, drawn later, are placed ahead before its own.
+        std::size_t Share = std::numeric_limits<std::size_t>::max(); ///< The quads filled at a time.
     };
     const Engine::Font* jost = Engine::Font::Load("Fonts/Jost-SemiBold SDF");
     Engine::GlyphAtlas& atlas = Engine::GlyphAtlas::Shared();
     for (const Case& each : {Case{"as they stand", "Quartz fjord", Meanwhile::Nothing},
                              Case{"taken back", "Vexing jumbo", Meanwhile::AnotherGlyphIsDrawn},
                              Case{"faded in", "Black wyvern", Meanwhile::ItsTintChanges},
-                             Case{"drawn out of turn", "Hyped Sam", Meanwhile::Nothing, true}}) {
+                             Case{"drawn out of turn", "Hyped Sam", Meanwhile::Nothing, true},
+                             Case{"a share at a time", "Mighty UFO dives", Meanwhile::Nothing, false, 4},
+                             Case{"a share at a time, faded in", "Plucky gnomes", Meanwhile::ItsTintChanges, false, 4}}) {
         SCOPED_TRACE(each.Name);
         const auto make = [&](const char* words) {
             return Label::Create({.Control = {.Parent = view, .Enabled = false}, .Text = words, .FontSize = 40})->TextComponent();
@@ -436,8 +440,14 @@ TEST_F(LabelTest, ATextFilledWhereItsGlyphsStandIsDrawnAsFillingItThenWouldAndAd
         const Ref<Engine::TextGraphic> ahead = make(each.Words);
         const Ref<Engine::TextGraphic> twin = make(each.Words);
         ASSERT_GT(ahead->PlaceGlyphsAhead().value_or(0), 0U);
-        EXPECT_GT(ahead->FillWhereGlyphsStand(), 0U);
-        EXPECT_TRUE(ahead->MeshIsStale()) << "it is still to be drawn";
+        std::size_t shares = 0;
+        while (ahead->FillWhereGlyphsStand(each.Share) > 0) {
+            ++shares;
+            ASSERT_LE(shares, 20U);
+            EXPECT_TRUE(ahead->MeshIsStale()) << "it is still to be drawn";
+        }
+        EXPECT_FALSE(ahead->IsFillingAhead());
+        EXPECT_EQ(shares > 1, each.Share < 8) << "a long text goes a share at a time";
         const Engine::TextGlyph& first = ahead->Layout().Glyphs.at(0).Glyph;
         EXPECT_FALSE(atlas.Holds(*first.Font, first.Shape.Id)) << "nothing is added ahead";
         if (each.Then == Meanwhile::AnotherGlyphIsDrawn) {
