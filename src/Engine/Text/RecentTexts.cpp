@@ -179,7 +179,7 @@ void RecentTexts::MakeSlotsMeanwhile() {
     }
 }
 
-RecentTexts::Shaped RecentTexts::Shape(std::string_view text, const TextSettings& settings) {
+RecentTexts::Shaped RecentTexts::Shape(std::string_view text, const TextSettings& settings, const TextRuns* runs) {
     const std::size_t hash = ShapingHash(text, settings);
     const Place<ShapedSlot> place = SlotFor<ShapedSlot>(
         hash, [&](const ShapedSlot& kept) { return kept.Text == text && ShapesAlike(kept.Settings, settings); });
@@ -188,7 +188,7 @@ RecentTexts::Shaped RecentTexts::Shape(std::string_view text, const TextSettings
     }
 
     return KeptUnlessReported(
-        place, [&] { return std::make_shared<const ShapedText>(ShapeText(text, settings)); },
+        place, [&] { return std::make_shared<const ShapedText>(ShapeText(text, settings, runs)); },
         [&](ShapedSlot& kept, const Shaped& made) {
             kept.Text = text;
             kept.Settings = settings;

@@ -29,9 +29,9 @@ public:
     using Shaped = std::shared_ptr<const ShapedText>;
     using LaidOut = std::shared_ptr<const TextLayout>;
 
-    /// As `ShapeText` gives it. A text that has reported something missing is shaped anew each time, so that it is reported
-    /// again wherever it is shown.
-    static Shaped Shape(std::string_view text, const TextSettings& settings);
+    /// As `ShapeText` gives it, from the runs made ahead if given. A text that has reported something missing is shaped anew
+    /// each time, so that it is reported again wherever it is shown.
+    static Shaped Shape(std::string_view text, const TextSettings& settings, const TextRuns* runs = nullptr);
 
     /// As `LayOutText` gives it, for glyphs that came from `Shape`.
     static LaidOut LayOut(const Shaped& glyphs, const TextSettings& settings, const Rect& rectangle);

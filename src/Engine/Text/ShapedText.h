@@ -4,10 +4,13 @@
 #include "Engine/Text/Typeface.h"
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 namespace Quandrel::Engine {
+
+class TextRuns;
 
 /// A glyph of a text, before it has a size or a place.
 struct TextGlyph {
@@ -28,8 +31,9 @@ struct ShapedText {
     std::size_t Source = 0;
 };
 
-/// Turns a text into glyphs, each from the first font that has it. Empty without a font.
-ShapedText ShapeText(std::string_view text, const TextSettings& settings);
+/// Turns a text into glyphs, each from the first font that has it. Empty without a font. With `runs`, those of this text in
+/// these settings as shaping it ahead made them (`ShapingAhead::Runs`), rather than its characters read again.
+ShapedText ShapeText(std::string_view text, const TextSettings& settings, const TextRuns* runs = nullptr);
 
 /// A hash of a text's characters and of what in its settings shapes it, its font told by the font's name.
 std::size_t ShapingHash(std::string_view text, const TextSettings& settings);
@@ -38,6 +42,8 @@ std::size_t ShapingHash(std::string_view text, const TextSettings& settings);
 struct ShapingAhead {
     std::size_t Next = 0; ///< The first character of the runs that it has not come to yet.
     bool IsDone = false;
+    /// The text's runs, made at its first step and kept for the others: the same text in the same settings goes on with them.
+    std::shared_ptr<const TextRuns> Runs;
 };
 
 /// Shapes ahead the runs that `ShapeText` would shape the text in, from where it got `at`, until it has gone over

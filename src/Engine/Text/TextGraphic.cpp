@@ -249,7 +249,9 @@ void TextGraphic::OnRectangleChanged() {
 
 const std::shared_ptr<const ShapedText>& TextGraphic::Shaped() {
     if (!shaped || !ShapesAlike(settings, shapedWith)) {
-        shaped = RecentTexts::Shape(text, settings);
+        // Put together from the runs that shaping it ahead made, which are then done with.
+        shaped = RecentTexts::Shape(text, settings, shapingAhead.Runs.get());
+        shapingAhead.Runs.reset();
         shapedWith = settings;
     }
     return shaped;
