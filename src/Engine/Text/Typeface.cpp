@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Engine {
@@ -159,6 +160,9 @@ bool Typeface::HasCharacter(char32_t character) const {
 }
 
 std::vector<ShapedGlyph> Typeface::Shape(std::u32string_view run) const {
+    if (std::optional<std::vector<ShapedGlyph>> composed = figures.Compose(run)) {
+        return std::move(*composed);
+    }
     if (const auto found = shapedRuns.Find(run)) {
         return {found->begin(), found->end()};
     }
@@ -171,6 +175,7 @@ void Typeface::Prepare() const {
     shapedRuns.SetAside();
     // Shaped and not kept: the tables that a shaping reads are read once, for every run after it.
     ShapeAnew(U"A");
+    figures.Learn([this](std::u32string_view run) { return ShapeAnew(run); });
 }
 
 std::set<GlyphId> Typeface::FormsOf(std::u32string_view characters) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Text/FigureRuns.h"
 #include "Engine/Text/GlyphBlocks.h"
 #include "Engine/Text/GlyphField.h"
 #include "Engine/Text/ShapedRunCache.h"
@@ -35,7 +36,8 @@ public:
     bool HasCharacter(char32_t character) const;
 
     /// Applies kerning but no ligatures, which character spacing would leave standing out. A run shaped before is given
-    /// as it was then, since a screen lays out the same texts each time it is built.
+    /// as it was then, since a screen lays out the same texts each time it is built; a count, once the typeface is prepared,
+    /// is put together from its figures (`FigureRuns`).
     std::vector<ShapedGlyph> Shape(std::u32string_view run) const;
     /// Whether `Shape` has the run as it was shaped before.
     bool HasShaped(std::u32string_view run) const { return shapedRuns.Find(run).has_value(); }
@@ -45,7 +47,8 @@ public:
     /// font may draw a character differently in each script, such as the figures of a name among Latin letters.
     std::set<GlyphId> FormsOf(std::u32string_view characters) const;
 
-    /// Sets up now what the first shaped run would: the shaper's tables and the room for shaped runs. A millisecond or two.
+    /// Sets up now what the first shaped run would: the shaper's tables and the room for shaped runs; and learns how it sets
+    /// figures. A millisecond or two.
     void Prepare() const;
 
     /// Takes a few milliseconds; empty for a glyph that draws nothing.
@@ -66,6 +69,7 @@ private:
 
     std::unique_ptr<Handles> handles;
     mutable ShapedRunCache shapedRuns;
+    mutable FigureRuns figures;
     mutable GlyphBlocks<std::optional<Ink>> inks;
     /// Whether it has each of the first characters, which every text asks about: 0 until asked, then 1 or 2.
     mutable std::array<std::uint8_t, 128> hasPlainCharacter{};
