@@ -30,6 +30,11 @@ protected:
         return AddObject(area, parent)->AddComponent<QuadGraphic>(material);
     }
 
+    /// The one at `place` in a row of small quads along the top, red and green in turn, each with a material of its own.
+    Ref<Graphic> AddToRow(int place) {
+        return AddQuad({static_cast<float>(place) * 30, 0, 20, 20}, ColorMaterial(place % 2 == 0 ? Red : Green));
+    }
+
     static Ref<Material> Textured(const Ref<Texture>& texture, std::string_view shader = "AlphaSelfIllum") {
         const auto material = Make<Material>(Shader::Find(shader));
         material->SetMainTexture(texture);
@@ -677,7 +682,7 @@ TEST_F(CanvasDrawingTest, APassThatGainsOrLosesADrawCallLeavesTheOthersJoinsAsTh
     const auto shadow = CreatePrimitive(PrimitiveShape::Quad);
     shadow->GetComponent<MeshGraphic>()->SetDrawMaterial(ColorMaterial(Green));
     for (int i = 0; i < 4; ++i) {
-        AddQuad({static_cast<float>(i) * 30, 0, 20, 20}, ColorMaterial(i % 2 == 0 ? Red : Green));
+        AddToRow(i);
     }
     const auto popup = SceneObject::Create("Popup");
     popup->SetLayer(root->Layer());
@@ -689,12 +694,8 @@ TEST_F(CanvasDrawingTest, APassThatGainsOrLosesADrawCallLeavesTheOthersJoinsAsTh
     ASSERT_EQ(kept.Passes().size(), 4U);
 
     Ref<Graphic> added;
-    const struct {
-        std::string Step;
-        std::function<void()> Change;
-        int Searched; ///< Of the world's two meshes and the canvases' six, and the one added, those whose draw call was looked
-                      ///< for.
-    } steps[] = {
+    // Of the world's two meshes and the canvases' six, and the one added, those whose draw call was looked for.
+    const SearchingStep steps[] = {
         {"unchanged", [] {}, 0},
         {"with the shadow hidden", [&] { shadow->SetActive(false); }, 0},
         {"and shown again", [&] { shadow->SetActive(true); }, 1},
@@ -708,11 +709,7 @@ TEST_F(CanvasDrawingTest, APassThatGainsOrLosesADrawCallLeavesTheOthersJoinsAsTh
          1},
         {"unchanged since", [] {}, 0},
     };
-    for (const auto& [step, change, searched] : steps) {
-        change();
-        ExpectLikeANewList(kept, step);
-        EXPECT_EQ(kept.RunsSearched(), searched) << step;
-    }
+    ExpectStepsLikeANewList(kept, steps);
 }
 
 TEST_F(CanvasDrawingTest, AMeshThatComesIntoSightBeforeOthersLeavesTheirJoinsAsTheyWere) {
@@ -720,10 +717,7 @@ TEST_F(CanvasDrawingTest, AMeshThatComesIntoSightBeforeOthersLeavesTheirJoinsAsT
     // one that joins the first's, one over the row that keeps some of it from joining earlier draw calls, and one whose
     // draw call the row's last mesh then joins.
     const auto yellow = ColorMaterial(Color{1, 1, 0});
-    const auto addToRow = [&](int i) {
-        AddQuad({static_cast<float>(i) * 30, 0, 20, 20}, ColorMaterial(i % 2 == 0 ? Red : Green));
-    };
-    addToRow(0);
+    AddToRow(0);
     const std::vector<Ref<Graphic>> shown = {AddQuad({0, 50, 20, 20}, ColorMaterial(Blue)),
                                              AddQuad({300, 50, 20, 20}, ColorMaterial(Red)),
                                              AddQuad({0, 5, 100, 10}, ColorMaterial(Green)), AddQuad({300, 80, 20, 20}, yellow)};
@@ -731,28 +725,27 @@ TEST_F(CanvasDrawingTest, AMeshThatComesIntoSightBeforeOthersLeavesTheirJoinsAsT
         graphic->Owner().SetActive(false);
     }
     for (int i = 1; i < 8; ++i) {
-        addToRow(i);
+        AddToRow(i);
     }
     AddQuad({400, 0, 20, 20}, yellow);
     DrawList kept;
     ExpectLikeANewList(kept, "at first");
 
-    const struct {
-        std::string Step;
-        int Searched; ///< Of the meshes drawn, those whose draw call was looked for; -1 where it is no matter.
-    } steps[] = {{"one in a draw call of its own", 1},
-                 {"one that joins an earlier one's draw call", 1},
-                 {"one over later ones", -1},
-                 {"one whose draw call takes a later one", -1}};
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        shown[i]->Owner().SetActive(true);
-        ExpectLikeANewList(kept, steps[i].Step);
-        if (steps[i].Searched >= 0) {
-            EXPECT_EQ(kept.RunsSearched(), steps[i].Searched) << steps[i].Step;
-        }
-        shown[i]->Owner().SetActive(false);
-        ExpectLikeANewList(kept, steps[i].Step + ", hidden again");
-    }
+    const auto setShown = [&shown](std::size_t which, bool active) {
+        return [&shown, which, active] { shown[which]->Owner().SetActive(active); };
+    };
+    // Of the meshes drawn, those whose draw call was looked for, where that matters.
+    const SearchingStep steps[] = {
+        {"one in a draw call of its own", setShown(0, true), 1},
+        {"one in a draw call of its own, hidden again", setShown(0, false), std::nullopt},
+        {"one that joins an earlier one's draw call", setShown(1, true), 1},
+        {"one that joins an earlier one's draw call, hidden again", setShown(1, false), std::nullopt},
+        {"one over later ones", setShown(2, true), std::nullopt},
+        {"one over later ones, hidden again", setShown(2, false), std::nullopt},
+        {"one whose draw call takes a later one", setShown(3, true), std::nullopt},
+        {"one whose draw call takes a later one, hidden again", setShown(3, false), std::nullopt},
+    };
+    ExpectStepsLikeANewList(kept, steps);
 }
 
 // Groups nested in groups that move, hide, clip, come and go while most stay as they were.
@@ -814,11 +807,8 @@ TEST_F(CanvasDrawingTest, AMeshThatBeginsADrawCallWithAnotherLookLeavesTheOthers
 
     const auto shade = [&](std::string_view shader) { return [&first, shader] { first->SetShader(Shader::Find(shader)); }; };
     const auto fade = [&](float alpha) { return [&first, alpha] { first->SetFloat("_Alpha", alpha); }; };
-    const struct {
-        std::string Step;
-        std::function<void()> Change;
-        std::optional<int> Searched; ///< Of the four meshes, those whose draw call was looked for.
-    } steps[] = {
+    // Of the four meshes, those whose draw call was looked for.
+    const SearchingStep steps[] = {
         {"unchanged", [] {}, 0},
         {"fading, so that the last red one no longer joins it", fade(0.8f), std::nullopt},
         {"fading on", fade(0.6f), 1},
@@ -843,13 +833,7 @@ TEST_F(CanvasDrawingTest, AMeshThatBeginsADrawCallWithAnotherLookLeavesTheOthers
         {"blurring what is behind it", shade("Custom/GaussianBlur"), std::nullopt},
         {"no longer blurring", shade("ColorConstant_MultFAlpha"), std::nullopt},
     };
-    for (const auto& [step, change, searched] : steps) {
-        change();
-        ExpectLikeANewList(kept, step);
-        if (searched) {
-            EXPECT_EQ(kept.RunsSearched(), *searched) << step;
-        }
-    }
+    ExpectStepsLikeANewList(kept, steps);
 }
 
 // A mesh that moves, as a pulsing glow does, leaves the joins of those over it as they were where the search for their draw
@@ -867,11 +851,8 @@ TEST_F(CanvasDrawingTest, AMeshThatMovesUnderOnesThatJoinLaterDrawCallsLeavesThe
     const auto moveBy = [&glow](Vector2 by) {
         return [&glow, by] { glow->Transform().SetAnchoredPosition(glow->Transform().AnchoredPosition() + by); };
     };
-    const struct {
-        std::string Step;
-        std::function<void()> Change;
-        int Searched; ///< Of the four meshes, those whose draw call was looked for.
-    } steps[] = {
+    // Of the four meshes, those whose draw call was looked for.
+    const SearchingStep steps[] = {
         {"unchanged", [] {}, 0},
         {"moved under both", moveBy({1, -1}), 2},
         {"moved back", moveBy({-1, 1}), 2},
@@ -879,11 +860,7 @@ TEST_F(CanvasDrawingTest, AMeshThatMovesUnderOnesThatJoinLaterDrawCallsLeavesThe
         {"moved on, under the green one alone", moveBy({0, 1}), 1},
         {"unchanged since", [] {}, 0},
     };
-    for (const auto& [step, change, searched] : steps) {
-        change();
-        ExpectLikeANewList(kept, step);
-        EXPECT_EQ(kept.RunsSearched(), searched) << step;
-    }
+    ExpectStepsLikeANewList(kept, steps);
 }
 
 TEST_F(CanvasDrawingTest, ARendererGivenOnlyWhatAKeptListWroteDrawsWhatItDrawsFromAListBuiltAnew) {

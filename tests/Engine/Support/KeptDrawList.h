@@ -8,6 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -51,6 +54,24 @@ inline void ExpectLikeANewList(DrawList& kept, const std::string& step) {
         const auto [freshMaterial, freshTexture, freshFirst, freshCount] = freshBatches[i];
         EXPECT_TRUE(keptMaterial->DrawsLike(*freshMaterial)) << "batch " << i;
         EXPECT_EQ(std::tie(keptTexture, keptFirst, keptCount), std::tie(freshTexture, freshFirst, freshCount)) << "batch " << i;
+    }
+}
+
+/// A change to what is drawn, and how many of the meshes then drawn have their draw call looked for, where that matters.
+struct SearchingStep {
+    std::string Step;
+    std::function<void()> Change;
+    std::optional<int> Searched;
+};
+
+/// Makes each change in turn: the kept list must then draw what a list built anew does, looking for as many draw calls.
+inline void ExpectStepsLikeANewList(DrawList& kept, std::span<const SearchingStep> steps) {
+    for (const auto& [step, change, searched] : steps) {
+        change();
+        ExpectLikeANewList(kept, step);
+        if (searched) {
+            EXPECT_EQ(kept.RunsSearched(), *searched) << step;
+        }
     }
 }
 
