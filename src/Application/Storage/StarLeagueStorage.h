@@ -23,7 +23,8 @@ public:
 
 /// Fresh boards, with the positions remembered from the fetch before.
 struct CombinedLeaderboards {
-    std::optional<HistoricLeaderboards> Historics;
+    /// Shared with the store that keeps them, so read-only.
+    std::shared_ptr<const HistoricLeaderboards> Historics;
     LeaderboardSnapshots Snapshots;
 };
 
@@ -39,7 +40,8 @@ public:
     /// As Save, with the boards made where the store writes: for a store that writes in the background, off the calling
     /// thread, so `make` holds only values of its own.
     virtual void SaveFrom(std::function<HistoricLeaderboards()> make) = 0;
-    virtual std::optional<HistoricLeaderboards> TryLoad() = 0;
+    /// What it keeps, shared and read-only rather than copied for each look; null when nothing can be read.
+    virtual std::shared_ptr<const HistoricLeaderboards> TryLoad() = 0;
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -135,14 +135,14 @@ void HistoricLeaderboardsStorage::SaveFrom(std::function<HistoricLeaderboards()>
     }
 }
 
-std::optional<HistoricLeaderboards> HistoricLeaderboardsStorage::TryLoad() {
+std::shared_ptr<const HistoricLeaderboards> HistoricLeaderboardsStorage::TryLoad() {
     try {
         // Boards that the writer is still making are read back from the text that it will write.
         if (making.valid() && making.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             remembered = std::exchange(making, {}).get();
         }
         if (!making.valid() && remembered && localStore->Has(KEY)) {
-            return *remembered;
+            return remembered;
         }
         making = {};
         remembered.reset();
@@ -150,7 +150,7 @@ std::optional<HistoricLeaderboards> HistoricLeaderboardsStorage::TryLoad() {
         const auto text = localStore->TryGet(KEY);
         if (!text) {
             QdLog::Info("Unable to load HistoricLeaderboards. Data not found.");
-            return std::nullopt;
+            return nullptr;
         }
 
         const auto dto = DeserializeJson<std::optional<HistoricLeaderboardsDto>>(*text);
@@ -159,10 +159,10 @@ std::optional<HistoricLeaderboards> HistoricLeaderboardsStorage::TryLoad() {
         }
 
         remembered = std::make_shared<const HistoricLeaderboards>(ToHistoric(*dto));
-        return *remembered;
+        return remembered;
     } catch (const std::exception&) {
         QdLog::Error("Unable to load HistoricLeaderboards", std::current_exception());
-        return std::nullopt;
+        return nullptr;
     }
 }
 

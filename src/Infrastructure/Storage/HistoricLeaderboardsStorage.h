@@ -22,7 +22,7 @@ public:
 
     void Save(HistoricLeaderboards historic) override;
     void SaveFrom(std::function<HistoricLeaderboards()> make) override;
-    std::optional<HistoricLeaderboards> TryLoad() override;
+    std::shared_ptr<const HistoricLeaderboards> TryLoad() override;
 
 private:
     using Kept = std::shared_ptr<const HistoricLeaderboards>;

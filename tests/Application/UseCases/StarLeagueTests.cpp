@@ -132,8 +132,9 @@ TEST_F(StarLeagueTest, BoardsShowMovesAndThePlayersOwnCard) {
     const LeaderboardEntry me{.Position = 2, .UserId = "me"};
     const Leaderboard board{{{.Position = 1, .UserId = "new"}, me, {.Position = 3, .UserId = "rival"}}, me};
     const HistoricLeaderboard before{{{"rival", {"rival", 1}}}, {"me", 2}};
-    const CombinedLeaderboards fetched{HistoricLeaderboards{before, {{before, 6}}},
-                                       {.AllTime = board, .Competition = LeaderboardCompetition{board, 7, false, {}, {}}}};
+    const CombinedLeaderboards fetched{
+        std::make_shared<const HistoricLeaderboards>(before, HistoricCompetitionLeaderboard{before, 6}),
+        {.AllTime = board, .Competition = LeaderboardCompetition{board, 7, false, {}, {}}}};
 
     const auto mapped = GetLeaderboardsResponseMapper(*Profile(), "me", {}).Map(fetched);
     const auto moves = [](const Leaderboard& shown) {

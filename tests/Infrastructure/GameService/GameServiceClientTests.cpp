@@ -306,7 +306,7 @@ TEST_F(GameServiceClientTest, BoardsAreKeptForTwoMinutesByCompetitionAndThenBeco
     EXPECT_FALSE(Load(12, 1).Value()->Historics);
     EXPECT_EQ(server->Requests.size(), 1U);
 
-    const HistoricLeaderboard before = Load(12).Value()->Historics.value().AllTime.value();
+    const HistoricLeaderboard before = Load(12).Value()->Historics->AllTime.value();
     EXPECT_EQ(before.Entries.at("b").Position, 2);
     EXPECT_EQ(before.User.UserId, "me");
     EXPECT_FALSE(before.User.Position);

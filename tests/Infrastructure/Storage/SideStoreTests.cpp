@@ -27,14 +27,14 @@ TEST(HistoricLeaderboardsStore, KeepsItsShortFormAndRefusesBrokenBoards) {
     EXPECT_FALSE(Make<HistoricLeaderboardsStorage>(store)->TryLoad());
 
     store->Set("HistoricLeaderboards", text);
-    const HistoricLeaderboards loaded = Make<HistoricLeaderboardsStorage>(store)->TryLoad().value();
+    const HistoricLeaderboards loaded = *Make<HistoricLeaderboardsStorage>(store)->TryLoad();
     store->DeleteAll();
     const auto storage = Make<HistoricLeaderboardsStorage>(store);
     storage->Save(loaded);
     EXPECT_EQ(store->Get("HistoricLeaderboards"), text);
 
     storage->Save({.AllTime = HistoricLeaderboard{.User = {"me", 5}}});
-    EXPECT_EQ(storage->TryLoad().value().AllTime->User.Position, 5) << "no competition was running";
+    EXPECT_EQ(storage->TryLoad()->AllTime->User.Position, 5) << "no competition was running";
 
     for (const char* broken : {"null", "{", R"({"a":{"u":{}}})", R"({"a":{"e":[{"u":"x"},{"u":"x"}],"u":{}},"c":{"u":{}}})"}) {
         store->Set("HistoricLeaderboards", broken);
@@ -52,7 +52,7 @@ TEST(HistoricLeaderboardsStore, WritesTheSameTextInTheBackgroundAndKeepsItWhenTh
     // As on a pause or at the end, when the store stops writing in the background.
     const auto store = open();
     store->WriteInBackground(true);
-    Make<HistoricLeaderboardsStorage>(store)->Save(Make<HistoricLeaderboardsStorage>(memory)->TryLoad().value());
+    Make<HistoricLeaderboardsStorage>(store)->Save(*Make<HistoricLeaderboardsStorage>(memory)->TryLoad());
     store->WriteInBackground(false);
     EXPECT_EQ(open()->Get(HistoricLeaderboardsStorage::KEY), text);
 }
@@ -72,7 +72,7 @@ TEST(HistoricLeaderboardsStore, MakesTheBoardsOfAMakerOnTheWritersThreadAndReads
 
     // As soon as they are handed over, and once they have been made.
     for (const char* when : {"at once", "later"}) {
-        const HistoricLeaderboards loaded = storage->TryLoad().value();
+        const HistoricLeaderboards loaded = *storage->TryLoad();
         EXPECT_EQ(loaded.AllTime.value().Entries.at("x").Position, 1) << when;
         EXPECT_EQ(loaded.Competition.value().CompetitionId, 0) << when;
     }
@@ -91,7 +91,7 @@ TEST(HistoricLeaderboardsStore, BoardsOfAMakerThatCannotBeSavedAreLoggedAndKeepT
 
         const Testing::LogCapture log;
         storage->SaveFrom([] { return HistoricLeaderboards{}; });
-        EXPECT_EQ(storage->TryLoad().value().AllTime->User.Position, 4) << inBackground;
+        EXPECT_EQ(storage->TryLoad()->AllTime->User.Position, 4) << inBackground;
         store->WriteInBackground(false);
         EXPECT_THAT(log.Messages(LogSeverity::Error),
                     testing::Contains(testing::HasSubstr("Unable to save HistoricLeaderboards")))
@@ -111,7 +111,7 @@ TEST(HistoricLeaderboardsStore, ReadsBackWhatItSavedUntilTheDeviceIsWiped) {
          {HistoricLeaderboards{allTime, competition}, HistoricLeaderboards{allTime, std::nullopt}}) {
         storage->Save(saved);
         for (const auto& reader : {storage, Make<HistoricLeaderboardsStorage>(store)}) {
-            const HistoricLeaderboards read = reader->TryLoad().value();
+            const HistoricLeaderboards read = *reader->TryLoad();
             const auto& board = read.AllTime.value();
             ASSERT_EQ(board.Entries.size(), 2U);
             EXPECT_EQ(board.Entries.at("x").Position, 1);
@@ -123,7 +123,8 @@ TEST(HistoricLeaderboardsStore, ReadsBackWhatItSavedUntilTheDeviceIsWiped) {
     }
 
     storage->Save({});
-    EXPECT_EQ(storage->TryLoad().value().Competition->CompetitionId, 0) << "a board that cannot be saved keeps the last one";
+    EXPECT_EQ(storage->TryLoad()->Competition->CompetitionId, 0) << "a board that cannot be saved keeps the last one";
+    EXPECT_EQ(storage->TryLoad(), storage->TryLoad()) << "each look shares what it keeps";
 
     HistoricLeaderboard misfiled = allTime;
     misfiled.Entries.try_emplace("z", "x", 2);

@@ -12,6 +12,7 @@
 #include "Quandrel.Games.Core/Stores/ScopedStoreFactory.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -56,12 +57,16 @@ public:
 
 class MemoryHistoricLeaderboards final : public IHistoricLeaderboardsStorage {
 public:
-    void Save(HistoricLeaderboards historic) override { stored = std::move(historic); }
-    void SaveFrom(std::function<HistoricLeaderboards()> make) override { stored = make(); }
-    std::optional<HistoricLeaderboards> TryLoad() override { return stored; }
+    void Save(HistoricLeaderboards historic) override {
+        stored = std::make_shared<const HistoricLeaderboards>(std::move(historic));
+    }
+    void SaveFrom(std::function<HistoricLeaderboards()> make) override {
+        stored = std::make_shared<const HistoricLeaderboards>(make());
+    }
+    std::shared_ptr<const HistoricLeaderboards> TryLoad() override { return stored; }
 
 private:
-    std::optional<HistoricLeaderboards> stored;
+    std::shared_ptr<const HistoricLeaderboards> stored;
 };
 
 /// One installation's game-service client, wired as in the game, over a given transport.
