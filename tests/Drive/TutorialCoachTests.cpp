@@ -79,6 +79,19 @@ TEST(TutorialCoachTest, TheNextSpeechsBubbleIsMadeAndFilledWhileThePlayerReadsTh
     EXPECT_EQ(AwaitSpeech(game, welcome), ahead[0]);
 }
 
+TEST(TutorialCoachTest, TheWelcomesBubbleIsMadeAndFilledInTheQuietFramesBeforeItShows) {
+    HeadlessGame game({});
+    ASSERT_TRUE(Runs(game, "await TutorialMatchScreen"));
+    game.RunUntil([] { return !SpeechBubbles().empty(); }, 20);
+    const std::vector<const Engine::SceneObject*> made = SpeechBubbles();
+    ASSERT_EQ(made.size(), 1U);
+    ASSERT_TRUE(Runs(game, "wait 0.5"));
+
+    EXPECT_FALSE(made[0]->IsActiveInHierarchy());
+    EXPECT_THAT(StaleParts(*made[0]), testing::IsSubsetOf({"text"}));
+    EXPECT_EQ(AwaitSpeech(game, nullptr), made[0]);
+}
+
 } // namespace
 
 } // namespace Quandrel::Games::Vtx::Drive

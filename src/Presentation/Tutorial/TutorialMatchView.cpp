@@ -24,6 +24,7 @@ const auto& Atlas = Atlases::Tutorial::Instance;
 
 constexpr float ArrowTilt = 13;
 constexpr float PauseAfterSpeech = 0.2f;
+constexpr std::string_view IntroTextId = "onboarding.tutorial.intro";
 
 /// "onboarding.tutorial.stage2.intro"
 std::string StageTextId(int stage, std::string_view line) {
@@ -155,6 +156,19 @@ IPromise<> TutorialMatchView::MakeSpeechBubbleAhead(std::string t9nId) {
     FillHiddenMeshes(Ref(&coach->MakeBubbleAhead(t9nId)->Owner()), false);
 }
 
+/// The first speech has none before it to be read beside: its text is shaped, and its bubble made and filled, in the quiet
+/// frames once the match's start has been announced, and the frame that shows it then only shows its bubble.
+IPromise<> TutorialMatchView::MakeIntroBubbleAhead() {
+    const std::string t9nId(IntroTextId);
+    for (const Label::CreateArgs& label : TutorialCoach::SpeechLabels(t9nId)) {
+        co_await ShapeTextOverFrames(label);
+    }
+    co_await WaitForNextFrame();
+    if (!coach->IsSpeaking()) {
+        FillHiddenMeshes(Ref(&coach->MakeBubbleAhead(t9nId)->Owner()), false);
+    }
+}
+
 /// Never the frame that brings a speech in, which shows its bubble.
 IPromise<> TutorialMatchView::NextReadingFrame() {
     co_await WaitForNextFrame();
@@ -183,7 +197,8 @@ IPromise<> TutorialMatchView::PromptToSignIn() {
 
 IPromise<> TutorialMatchView::CoachSays_Intro() {
     co_await Wait(1.4f);
-    co_await CoachSays_Outro("onboarding.tutorial.intro", CreateDiagram(Atlas.Diagram_Intro()));
+    MakeIntroBubbleAhead();
+    co_await CoachSays_Outro(std::string(IntroTextId), CreateDiagram(Atlas.Diagram_Intro()));
     if (signInPrompt) {
         signInPrompt->Disable();
     }

@@ -67,6 +67,7 @@ private:
     void BuildSignInPrompt();
 
     IPromise<> CoachSays_Intro();
+    IPromise<> MakeIntroBubbleAhead();
     IPromise<> ShapeSpeechesAhead();
     IPromise<> NextReadingFrame();
     IPromise<> MakeSpeechBubbleAhead(std::string t9nId);
