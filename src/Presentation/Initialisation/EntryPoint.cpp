@@ -85,6 +85,7 @@ Task<> EntryPoint::RunStages() {
     STATIC_TYPES::Init(*context);
     co_await Task<>::Yield();
     STATIC_TYPES::InitControls(*context);
+    co_await Task<>::Yield();
     co_await SERVICES::Init(*context);
     context->Resolve<IDebugInit>()->Init(*context);
 }
