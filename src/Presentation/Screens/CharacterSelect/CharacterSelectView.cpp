@@ -21,6 +21,8 @@ const auto& atlas = Atlases::CharacterSelect::Instance;
 
 constexpr float HalftoneTileHeight = 54;
 constexpr float RowHeight = 170;
+/// After the first: an owned card costs about a sixth of a frame under the wipe.
+constexpr std::size_t CardsAFrame = 3;
 
 /// Two columns, filled row by row.
 Layout CardLayout(int index) {
@@ -35,18 +37,23 @@ Task<> CharacterSelectView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().CharacterSelect(), ShaderStore::AlphaSelfIllum());
 
     // The cards are the most to make. The first one made costs several times any other, as its code and pictures are met
-    // for the first time, so the first frame, which makes the rest of the screen too, makes only that one, and the second
-    // the others. What moves on them starts in the second for all of them, which makes them as far into their movements
-    // when the screen opens as when it was made in one frame.
+    // for the first time, so the first frame, which makes the rest of the screen too, makes only that one, and the frames
+    // after it the others, a few in each. What moves on them starts in the last for all of them, which makes them as far
+    // into their movements when the screen opens as when it was made in one frame.
     BuildContent();
     BuildHeader();
     BuildTrays();
     BuildFooter();
     CharacterSelectPanel::CreateArgs cards = CardArgs();
-    const std::size_t inFirstFrame = std::min<std::size_t>(1, model->Characters.size());
-    BuildCards(cards, 0, inFirstFrame);
-    co_await NextBuildFrame();
-    BuildCards(cards, inFirstFrame, model->Characters.size());
+    const std::size_t count = model->Characters.size();
+    std::size_t built = std::min<std::size_t>(1, count);
+    BuildCards(cards, 0, built);
+    do {
+        co_await NextBuildFrame();
+        const std::size_t end = std::min(built + CardsAFrame, count);
+        BuildCards(cards, built, end);
+        built = end;
+    } while (built < count);
     for (const CharacterSelectPanelModel& character : model->Characters) {
         charPanels.at(character.CharacterId)->StartMoving();
     }
