@@ -187,7 +187,7 @@ Task<> MatchView::OnOpen(bool) {
 // The course of the match
 
 Task<> MatchView::AnimateToTable() {
-    ShapeTextsAhead();
+    ReadyAheadOfPlay();
     BackgroundAudioPlayer().Play_Arena(model->ArenaId);
     scene.Viewpoint->MoveTo(2.5f, {0, Game::Consts::CameraEyeHeight, -3}, Ease::InOutQuad);
     co_await Wait(1.7f); // the umpire begins while the camera settles
@@ -195,8 +195,9 @@ Task<> MatchView::AnimateToTable() {
 
 /// The camera's move to the table draws little else, and no shot is struck before it ends: shaping a few texts in each of
 /// its frames spares the frames of the shots that first show them, and filling the scorer's parts after them spares the
-/// frame of its entrance.
-IPromise<> MatchView::ShapeTextsAhead() {
+/// frame of its entrance; and readying the spotlight's shaders, in a frame of their own, spares the frame that first darkens
+/// the arena, for a pause of the tutorial, a pickup or the boost mode.
+IPromise<> MatchView::ReadyAheadOfPlay() {
     co_await WaitForFrames(FramesBeforeShaping);
     const std::vector<TextAhead> texts = TextsAhead();
     for (std::size_t shaped = 0; shaped < texts.size(); ++shaped) {
@@ -209,6 +210,8 @@ IPromise<> MatchView::ShapeTextsAhead() {
     // The opponent comes in under the first umpire's wipe, in the frame that starts the first point: its name is laid out
     // here, though, being of the world, it is filled only as it is drawn.
     co_await FillHiddenMeshes(Ref(&scene.Opponent->Owner()), false);
+    co_await WaitForNextFrame();
+    scene.Arena->ReadySpotlight();
 }
 
 /// The counts of both players' healthy shots, those needed soonest first, then the remarks on shots, which player 2's caption

@@ -132,7 +132,7 @@ private:
     void BuildCelebration();
     void BuildNotifications();
 
-    IPromise<> ShapeTextsAhead();
+    IPromise<> ReadyAheadOfPlay();
     std::vector<TextAhead> TextsAhead() const;
     Task<> ToServe(QdVector3 ballPos);
     Task<> AnnouncePoint(PointOutcome outcome);

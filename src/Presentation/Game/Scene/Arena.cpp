@@ -48,6 +48,12 @@ Arena::Arena(const Ref<IScope>& scope, const Ref<IPropContainer>& parent, ArenaI
     net = Net::Create({{.Name = "Net", .Parent = parent, .WorldPos = {0, 0.836f, 0}}, arenaId});
 }
 
+void Arena::ReadySpotlight() const {
+    // A shader's file is read as the shader is first found.
+    ShaderStore::SelfIllum_MultF();
+    ShaderStore::Custom_TableFocus();
+}
+
 IPromise<> Arena::Lighting_Darken(float delay, float time) {
     const Spotlight spotlight = SpotlightOf(arenaId);
 

@@ -18,6 +18,9 @@ public:
     /// Reports the backdrop's brightness, which the sky above it has to follow.
     IEvent<float>& LightingChanged() { return lightingChanged; }
 
+    /// Reads the shaders that the spotlight puts the arena's materials in, which would otherwise be read in the frame that
+    /// first darkens it.
+    void ReadySpotlight() const;
     IPromise<> Lighting_Darken(float delay, float time);
     IPromise<> Lighting_Restore(float delay, float time);
 
