@@ -29,6 +29,13 @@ bool MayTouchNet(const BallPosition& from, const BallPosition& to) {
     return OverlapsNet(from) || OverlapsNet(to) || fellPast || (staysLow && (jumpsAcross(from, to) || jumpsAcross(to, from)));
 }
 
+/// Whether the ball is so far inside the barrier that its distance from the table's centre, at most the sum of its distances
+/// along x and z, need not be worked out: the ball is there for nearly every step of a flight.
+bool IsWellInsideBarrier(const BallPosition& ball) {
+    constexpr float Reach = BarrierInnerRadius * 0.95f;
+    return std::abs(ball.Center().x) + std::abs(ball.Center().z) <= Reach;
+}
+
 bool IsWithinTable(const BallPosition& ball) {
     return std::abs(ball.Center().x) <= Consts::TableRight && std::abs(ball.Center().z) <= Consts::TableFar;
 }
@@ -196,7 +203,7 @@ void Simulation::ResolveBounds(const Move& move, SimulationEvents& events) {
         GoOutOfBounds(events);
         return;
     }
-    if (ball.Position.DistanceFromOrigin() <= BarrierInnerRadius) {
+    if (IsWellInsideBarrier(ball.Position) || ball.Position.DistanceFromOrigin() <= BarrierInnerRadius) {
         return;
     }
     MeetBarrier(move, events);
