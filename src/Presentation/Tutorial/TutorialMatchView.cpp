@@ -165,7 +165,8 @@ IPromise<> TutorialMatchView::MakeIntroBubbleAhead() {
     }
     co_await WaitForNextFrame();
     if (!coach->IsSpeaking()) {
-        FillHiddenMeshes(Ref(&coach->MakeBubbleAhead(t9nId)->Owner()), false);
+        // No text is drawn before it: its glyphs are placed ahead too.
+        FillHiddenMeshes(Ref(&coach->MakeBubbleAhead(t9nId)->Owner()));
     }
 }
 
