@@ -216,6 +216,14 @@ int DrawList::DrawCalls() const {
     return static_cast<int>(count);
 }
 
+std::size_t DrawList::BatchesKept() const {
+    std::size_t count = 0;
+    for (const PassKept& pass : passesKept) {
+        count += pass.Batches.size();
+    }
+    return count;
+}
+
 std::uint64_t DrawList::Hash() const {
     // The last step's fingerprint takes in all the steps, so that no vertex is hashed twice in a frame.
     const std::vector<std::uint64_t>& all = Steps();
@@ -295,6 +303,7 @@ void DrawList::AddPass(DrawSpace space, const Matrix4x4& viewProjection, std::op
     }
     PassKept& last = passesKept[passes.size() - 1];
     gathered = std::move(last.Batches);
+    lastBatchesEnd = last.BatchCount;
     runs = std::move(last.Runs);
     batchCount = 0;
     runCount = 0;
@@ -309,6 +318,7 @@ void DrawList::EndPass() {
     runs.resize(runCount);
     PassKept& into = passesKept[passes.size() - 1];
     into.Batches = std::move(gathered);
+    into.BatchCount = batchCount;
     into.Runs = std::move(runs);
 }
 
@@ -685,8 +695,8 @@ bool DrawList::InsertRun(std::span<const std::uint32_t> indices, const Ref<Mater
 
     if (opens) {
         // The last frame's batches from here on are one place on, with their indices, as are the runs that joined them.
-        if (batchCount < gathered.size()) {
-            gathered.insert(gathered.begin() + static_cast<std::ptrdiff_t>(batchCount), Gathered{});
+        if (batchCount < lastBatchesEnd) {
+            MakeRoomForBatch();
             for (Run& later : std::span(runs).subspan(runCount)) {
                 later.Batch += later.Batch >= batchCount ? 1 : 0;
             }
@@ -705,6 +715,19 @@ bool DrawList::InsertRun(std::span<const std::uint32_t> indices, const Ref<Mater
     ++runCount;
     AddArea(into, added.Joins.Area);
     return true;
+}
+
+void DrawList::MakeRoomForBatch() {
+    // A spare batch, if there is one, takes the place, so that the batches kept for their memory do not grow with each
+    // picture that comes into sight, nor do the spare ones move with the last frame's.
+    const auto at = gathered.begin() + static_cast<std::ptrdiff_t>(batchCount);
+    const auto end = gathered.begin() + static_cast<std::ptrdiff_t>(lastBatchesEnd);
+    if (end == gathered.end()) {
+        gathered.insert(at, Gathered{});
+    } else {
+        std::rotate(at, end, end + 1);
+    }
+    ++lastBatchesEnd;
 }
 
 void DrawList::AddMoved(const Rect& area, std::size_t batch) {

@@ -84,6 +84,8 @@ public:
     /// The meshes of objects untouched since the last frame that were asked whether they still draw with the material that
     /// they did, as it was.
     int MeshesAsked() const { return meshesAsked; }
+    /// The batches of all passes whose memory is kept for the next frame, those in use and those spare.
+    std::size_t BatchesKept() const;
 
 private:
     void TakeSteps() const;
@@ -197,6 +199,8 @@ private:
     /// which with those after it makes room for it: the batch that it begins or grows is followed as one that began with another
     /// look and an area that moved. False, having changed nothing, when the joins could not be kept so.
     bool InsertRun(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture, const Run& added);
+    /// Moves the last frame's batches still to be met one place on, for a batch that the current one begins before them.
+    void MakeRoomForBatch();
     /// Follows an area of a batch of the current pass that differs from the last frame's.
     void AddMoved(const Rect& area, std::size_t batch);
     /// Takes a run that joins as the last frame's run in its place did, holding the same indices, where they are still, and
@@ -271,13 +275,16 @@ private:
     /// What a pass keeps of its batches and runs from frame to frame, by the pass's place among the passes, so that a pass
     /// whose runs change, as the world's do when a shadow comes and goes, leaves the others' to be taken as they were.
     struct PassKept {
-        std::vector<Gathered> Batches; ///< For their memory; as many as the pass has batches are in use.
-        std::vector<Run> Runs;         ///< As `runs` left them.
+        std::vector<Gathered> Batches; ///< For their memory; the first `BatchCount` are the pass's, the rest spare.
+        std::size_t BatchCount = 0;
+        std::vector<Run> Runs; ///< As `runs` left them.
     };
     std::vector<PassKept> passesKept; ///< The current pass's are taken out while it is built.
     /// The current pass's, taken out of `passesKept`; `batchCount` of them are in use.
     std::vector<Gathered> gathered;
     std::size_t batchCount = 0;
+    /// Where the last frame's batches that are still to be met end among `gathered`; spare ones follow them.
+    std::size_t lastBatchesEnd = 0;
     /// The current pass's, in the order they were added; from the last frame beyond `runCount`. While the runs are added as
     /// in the last frame, they join the same batches, and the indices of those that hold the same are where they were.
     std::vector<Run> runs;

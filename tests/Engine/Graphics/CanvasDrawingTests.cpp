@@ -748,6 +748,26 @@ TEST_F(CanvasDrawingTest, AMeshThatComesIntoSightBeforeOthersLeavesTheirJoinsAsT
     ExpectStepsLikeANewList(kept, steps);
 }
 
+// As a strawberry that rises in over the edge of home and sinks out again, over and over.
+TEST_F(CanvasDrawingTest, AMeshThatComesIntoSightAgainAndAgainKeepsNoMoreBatchesThanTheFirstTime) {
+    AddToRow(0);
+    const Ref<Graphic> rising = AddQuad({0, 50, 20, 20}, ColorMaterial(Blue));
+    for (int i = 1; i < 8; ++i) {
+        AddToRow(i);
+    }
+    DrawList kept;
+    ExpectLikeANewList(kept, "at first");
+    std::optional<std::size_t> keptAfterFirst;
+    for (int time = 0; time < 6; ++time) {
+        for (const bool shown : {false, true}) {
+            rising->Owner().SetActive(shown);
+            ExpectLikeANewList(kept, std::to_string(time) + (shown ? " shown" : " hidden"));
+        }
+        EXPECT_EQ(kept.BatchesKept(), keptAfterFirst.value_or(kept.BatchesKept())) << time;
+        keptAfterFirst = kept.BatchesKept();
+    }
+}
+
 // Groups nested in groups that move, hide, clip, come and go while most stay as they were.
 TEST_F(CanvasDrawingTest, AListBuiltAgainFrameAfterFrameAsGroupsChangeHoldsWhatAListBuiltAnewDoes) {
     const std::vector<Ref<Material>> materials = {ColorMaterial(Red), ColorMaterial(Green), ColorMaterial(Red)};
