@@ -20,6 +20,7 @@
 #include <array>
 #include <map>
 #include <random>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ protected:
         stage.LoadProfile("onboarded");
         stage.Open(stage.BuildModel<Screens::CharacterUnlocked::CharacterUnlockedModelBuilder>(CharacterId::Brody, std::nullopt));
         game.RunFor(7);
+    }
+
+    /// Marva's inspector for the late-game player, who has several of her skins; gives its model.
+    CharacterInspectorModel OpenMarvasInspector() {
+        stage.LoadProfile("late-game");
+        auto model = stage.BuildModel<CharacterInspectorModelBuilder>(CharacterId::Marva, false);
+        stage.Open(model);
+        stage.Settle();
+        return model;
     }
 
     HeadlessGame game = HeadlessGame({});
@@ -283,6 +293,45 @@ TEST_F(CharacterScreensTest, TheSkinsPageMakesItsTopAPartAFrameOutOfSightAndTheR
     EXPECT_TRUE(Runs(game, "see From the collection; wait 1; clean"));
 }
 
+/// The skins of the strip on the inspector's skins page, made or not, in the order of the page's tree.
+std::vector<Ref<Engine::SceneObject>> SkinAreasOf(const Engine::SceneObject& inspectorPage) {
+    std::vector<Ref<Engine::SceneObject>> areas;
+    const auto visit = [&](const auto& self, const Engine::SceneObject& object) -> void {
+        for (const Ref<Engine::SceneObject>& child : object.Children()) {
+            child->Name().starts_with("area_") ? areas.push_back(child) : self(self, *child);
+        }
+    };
+    visit(visit, inspectorPage);
+    return areas;
+}
+
+Ref<Engine::SceneObject> SkinsPage() {
+    const Ref<Engine::SceneObject> stats = VisibleControlsNamed("stats").at(0).Object;
+    return *std::ranges::find(stats->Parent()->Children(), "skins", &Engine::SceneObject::Name);
+}
+
+TEST_F(CharacterScreensTest, TheStripIsMadeOutOfSightAfterTheTopAndTheTurnShowsItASkinAFrameInOrder) {
+    const auto model = OpenMarvasInspector();
+    ASSERT_GT(model.Skins.size(), 1u);
+    const Ref<Engine::SceneObject> page = SkinsPage();
+
+    game.RunFor(4);
+    const std::vector<Ref<Engine::SceneObject>> madeAhead = SkinAreasOf(*page);
+    ASSERT_EQ(madeAhead.size(), model.Skins.size());
+    EXPECT_TRUE(std::ranges::none_of(madeAhead, &Engine::SceneObject::IsActive));
+
+    // None in the frame of the turn, then one more in each frame, as when the turn makes them.
+    const auto shown = [&] { return static_cast<std::size_t>(std::ranges::count_if(madeAhead, &Engine::SceneObject::IsActive)); };
+    game.Tap(VisibleControlsNamed("skinsTab").at(0).Rect.Center());
+    for (std::size_t frame = 0; frame <= model.Skins.size(); ++frame) {
+        EXPECT_EQ(shown(), frame);
+        EXPECT_TRUE(std::ranges::all_of(madeAhead | std::views::take(frame), &Engine::SceneObject::IsActive));
+        game.Step();
+    }
+    EXPECT_EQ(SkinAreasOf(*page), madeAhead);
+    EXPECT_TRUE(Runs(game, "wait 1; clean"));
+}
+
 TEST_F(CharacterScreensTest, ACalloutIsMadeOutOfSightOnceTheInspectorIsOpenAndEachTapShowsThatOne) {
     stage.LoadProfile("mid-game");
     stage.Open(stage.BuildModel<CharacterInspectorModelBuilder>(CharacterId::Marva, false));
@@ -312,7 +361,7 @@ TEST_F(CharacterScreensTest, ACalloutIsMadeOutOfSightOnceTheInspectorIsOpenAndEa
     EXPECT_TRUE(Runs(game, "clean"));
 }
 
-TEST_F(CharacterScreensTest, AnUpgradeDropsTheCalloutsMadeAheadUnderTheWipe) {
+TEST_F(CharacterScreensTest, AnUpgradeDropsTheCalloutsAndSkinsMadeAheadUnderTheWipe) {
     stage.LoadProfile("mid-game");
     stage.EditProfile([](UserProfileState& state) {
         state.Wallet.Soft = SoftCcy(5000);
@@ -320,27 +369,30 @@ TEST_F(CharacterScreensTest, AnUpgradeDropsTheCalloutsMadeAheadUnderTheWipe) {
     });
     stage.Open(stage.BuildModel<CharacterInspectorModelBuilder>(CharacterId::Marva, false));
     stage.Settle();
-    game.RunFor(2);
+    game.RunFor(4);
     const Ref<Engine::SceneObject> rank = VisibleControlsNamed("rank").at(0).Object;
     const auto hasPanel = [&] {
         return std::ranges::find(rank->Children(), "infoPanel", &Engine::SceneObject::Name) != rank->Children().end();
     };
+    const Ref<Engine::SceneObject> skins = SkinsPage();
     ASSERT_TRUE(hasPanel());
+    ASSERT_FALSE(SkinAreasOf(*skins).empty());
 
     // Rather than with the rest of the inspector, in the frames of the celebration.
     ASSERT_TRUE(Runs(game, "tap footer/button"));
-    game.RunFor(0.2);
+    for (int frame = 0;
+         frame < 60 && game.TopScreen() == "CharacterInspectorScreen" && (hasPanel() || !SkinAreasOf(*skins).empty()); ++frame) {
+        game.Step();
+    }
     EXPECT_EQ(game.TopScreen(), "CharacterInspectorScreen");
     EXPECT_FALSE(hasPanel());
+    EXPECT_THAT(SkinAreasOf(*skins), testing::IsEmpty());
     EXPECT_TRUE(Runs(game, "await CharacterUpgradedScreen"));
 }
 
 TEST_F(CharacterScreensTest, TheSkinsPageShowsTheNamesThatItShapesAhead) {
-    stage.LoadProfile("late-game");
-    const auto model = stage.BuildModel<CharacterInspectorModelBuilder>(CharacterId::Marva, false);
+    const auto model = OpenMarvasInspector();
     ASSERT_GT(model.Skins.size(), 1u);
-    stage.Open(model);
-    stage.Settle();
     game.Tap(VisibleControlsNamed("skinsTab").at(0).Rect.Center());
     game.RunFor(1);
 

@@ -24,8 +24,14 @@ Text SkinName(CharacterId characterId, SkinId skinId) {
 } // namespace
 
 Ref<CharacterInspectorSkinArea> CharacterInspectorSkinArea::Create(const CreateArgs& args) {
+    auto area = CreateCard(args);
+    area->BuildRest(args);
+    return area;
+}
+
+Ref<CharacterInspectorSkinArea> CharacterInspectorSkinArea::CreateCard(const CreateArgs& args) {
     auto area = Control::Create<CharacterInspectorSkinArea>(args.Control);
-    area->Build(args);
+    area->BuildCard(args);
     return area;
 }
 
@@ -33,22 +39,24 @@ Label::CreateArgs CharacterInspectorSkinArea::NameLabel(CharacterId characterId,
     return CharacterSkinCard::NameLabel({.CharacterName = SkinName(characterId, skinId)});
 }
 
-void CharacterInspectorSkinArea::Build(const CreateArgs& args) {
+void CharacterInspectorSkinArea::BuildCard(const CreateArgs& args) {
     const SkinId skinId = args.Skin.Id;
     SetSizeDelta(Size);
 
-    const auto card =
-        CharacterSkinCard::Create({.Control = {.Parent = this, .Layout = TopLeft(), .Name = "card", .ScaleF = 0.9f},
-                                   .CharacterId = args.CharacterId,
-                                   .CharacterName = SkinName(args.CharacterId, skinId),
-                                   .CharacterTexture = TextureLibrary().Character_FullBody(args.CharacterId, skinId),
-                                   .Material = args.Material,
-                                   .SkinId = skinId,
-                                   .Sprites = &atlas});
+    card = CharacterSkinCard::Create({.Control = {.Parent = this, .Layout = TopLeft(), .Name = "card", .ScaleF = 0.9f},
+                                      .CharacterId = args.CharacterId,
+                                      .CharacterName = SkinName(args.CharacterId, skinId),
+                                      .CharacterTexture = TextureLibrary().Character_FullBody(args.CharacterId, skinId),
+                                      .Material = args.Material,
+                                      .SkinId = skinId,
+                                      .Sprites = &atlas});
     selected = CreateSelectedLasso(
         {.Parent = this, .Enabled = args.IsSelected, .Layout = TopCenter().Offset(0, -185.5f), .Name = "selected"},
         args.Material);
+}
 
+void CharacterInspectorSkinArea::BuildRest(const CreateArgs& args) {
+    const SkinId skinId = args.Skin.Id;
     selectButton = Button::Create(
         {.Control = {.Parent = this, .Enabled = !args.IsSelected && !args.Skin.Price, .Layout = ButtonLayout(), .Name = "button"},
          .Material = args.Material,
@@ -57,11 +65,11 @@ void CharacterInspectorSkinArea::Build(const CreateArgs& args) {
     selectButton->Tapped().Add(this, Bind(args.Presenter, &CharacterInspectorPresenter::SelectSkinRequested, skinId));
 
     if (args.Skin.Price) {
-        BuildPrice(args, card);
+        BuildPrice(args);
     }
 }
 
-void CharacterInspectorSkinArea::BuildPrice(const CreateArgs& args, const Ref<Control>& card) {
+void CharacterInspectorSkinArea::BuildPrice(const CreateArgs& args) {
     SkinPriceButton::CreateArgs price{.Control = {.Parent = this, .Layout = ButtonLayout(), .Name = "button"},
                                       .Material = args.Material,
                                       .Price = *args.Skin.Price,

@@ -27,6 +27,11 @@ public:
     static constexpr Engine::Vector2 Size{134, 201};
 
     static Ref<CharacterInspectorSkinArea> Create(const CreateArgs& args);
+    /// The card alone, and the word "selected", for an area made a part a frame out of sight: `BuildRest` adds the buttons
+    /// and the price.
+    static Ref<CharacterInspectorSkinArea> CreateCard(const CreateArgs& args);
+    void BuildRest(const CreateArgs& args);
+    bool IsWhole() const { return selectButton != nullptr; }
     /// The label of the name on the card of a character's skin, for shaping it ahead of the area.
     static Label::CreateArgs NameLabel(CharacterId characterId, SkinId skinId);
 
@@ -35,9 +40,10 @@ public:
     void Deselect();
 
 private:
-    void Build(const CreateArgs& args);
-    void BuildPrice(const CreateArgs& args, const Ref<Control>& card);
+    void BuildCard(const CreateArgs& args);
+    void BuildPrice(const CreateArgs& args);
 
+    Ref<Control> card;
     Ref<Control> purchaseButton;
     Ref<Control> ribbon;
     Ref<Control> selectButton;

@@ -170,6 +170,21 @@ IPromise<> CharacterInspectorView::ShapeTextsAhead() {
             PreparePartToDraw(callout->Owner());
         }
     }
+    // Then the skins of the page's strip, each hidden, a part a frame, and in the frame after it is whole the meshes that
+    // showing it would fill.
+    for (;;) {
+        co_await NextAnsweredFrame();
+        const auto made = isLeaving ? std::nullopt : skinsTab->BuildSkinPartAhead();
+        if (!made) {
+            break;
+        }
+        if (const Ref<CharacterInspectorSkinArea>& whole = *made) {
+            co_await NextAnsweredFrame();
+            if (!whole->Owner().IsActive()) {
+                PreparePartToDraw(whole->Owner());
+            }
+        }
+    }
 }
 
 IPromise<> CharacterInspectorView::NextAnsweredFrame() {
@@ -208,7 +223,18 @@ void CharacterInspectorView::ClearCoachmarks() {
 }
 
 void CharacterInspectorView::DropWhatTapsWouldShow() {
+    isLeaving = true;
     statsTab->DropCalloutsMadeAhead();
+    DropSkinsMadeAhead();
+}
+
+IPromise<> CharacterInspectorView::DropSkinsMadeAhead() {
+    // From the second frame after this one, which makes the next screen's model, beside the callouts: one after the other
+    // outlasted the wipe. Here, as the page is hidden.
+    co_await WaitForNextFrame();
+    do {
+        co_await WaitForNextFrame();
+    } while (skinsTab->DropSkinAreaMadeAhead());
 }
 
 void CharacterInspectorView::DisableTouchInput() {

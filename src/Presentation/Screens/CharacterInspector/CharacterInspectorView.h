@@ -36,18 +36,21 @@ private:
 
     Task<> OnOpen(bool animate) override;
     /// In the frames after the inspector has opened, which have little to do: a text a frame of what taps show later, then
-    /// the skins page's top, then the callouts.
+    /// the skins page's top, then the callouts, then the skins of the page's strip.
     IPromise<> ShapeTextsAhead();
     /// The next frame without a callout or the making of the skins page's strip.
     IPromise<> NextQuietFrame();
     /// The next of those that takes touches: not one of a tap that waits for its answer.
     IPromise<> NextAnsweredFrame();
+    /// Those of the skins page's strip, one a frame.
+    IPromise<> DropSkinsMadeAhead();
 
     Ref<QdMaterial> commonMat;
     Ref<Spotlight> highlightTask;
     Ref<CharacterInspector_Skins_TabContent> skinsTab;
     Ref<TabHeader> skinsTabHeader;
     Ref<CharacterInspector_Stats_TabContent> statsTab;
+    bool isLeaving = false; ///< for the upgrade, so nothing more is made ahead
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::CharacterInspector

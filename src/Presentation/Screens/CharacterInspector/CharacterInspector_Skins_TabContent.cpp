@@ -49,15 +49,20 @@ CharacterInspector_Skins_TabContent::Create(const CreateArgs& args, std::shared_
 
 void CharacterInspector_Skins_TabContent::Build() {
     BuildTop();
-    BuildSkinAreas(*model, model->Skins.size());
+    while (ShowNextSkinAreaMadeAhead()) {
+    }
+    BuildSkinAreas(model->Skins.size());
 }
 
 Task<> CharacterInspector_Skins_TabContent::BuildSkinsOverFrames() {
     makingStrip = true;
-    // A page that the player has left waits until it is shown again, when `Focus` makes the rest at once.
-    while (builtSkins < model->Skins.size()) {
+    // A page that the player has left waits until it is shown again, when `Focus` makes the rest at once. A skin made ahead
+    // is shown in the frame that would have made it.
+    while (builtSkins < model->Skins.size() || !skinsMadeAhead.empty()) {
         co_await WaitForNextFrame();
-        BuildSkinAreas(*model, SkinsAPart);
+        if (!ShowNextSkinAreaMadeAhead()) {
+            BuildSkinAreas(SkinsAPart);
+        }
     }
     // Ready for a purchase, whose frame has much else to make; a few stars a frame, as all of them were as much to make as
     // three skins.
@@ -196,24 +201,78 @@ void CharacterInspector_Skins_TabContent::BuildStrip() {
          .ContentWidth = 2 * StripMargin + AreaPitch * static_cast<float>(model->Skins.size()) - AreaGap});
 }
 
-void CharacterInspector_Skins_TabContent::BuildSkinAreas(const CharacterInspectorModel& model, std::size_t count) {
-    for (const std::size_t end = std::min(builtSkins + count, model.Skins.size()); builtSkins < end; ++builtSkins) {
-        const CharacterInspectorModel::Skin& skin = model.Skins[builtSkins];
-        const float x = StripMargin + AreaPitch * static_cast<float>(builtSkins);
-        const bool isSelected = skin.Id == model.SkinId;
+CharacterInspectorSkinArea::CreateArgs CharacterInspector_Skins_TabContent::SkinAreaArgs(std::size_t index) const {
+    const CharacterInspectorModel::Skin& skin = model->Skins.at(index);
+    const float x = StripMargin + AreaPitch * static_cast<float>(index);
+    return {.Control = {.Parent = scrollView->Content(),
+                        .Layout = TopLeft().Offset(x, -14),
+                        .Name = Format("area_{0}", EnumName(skin.Id))},
+            .CharacterId = model->CharacterId,
+            .IsSelected = skin.Id == model->SkinId,
+            .Material = commonMat,
+            .Presenter = presenter,
+            .Skin = skin};
+}
 
-        skinAreas[skin.Id] = CharacterInspectorSkinArea::Create({.Control = {.Parent = scrollView->Content(),
-                                                                             .Layout = TopLeft().Offset(x, -14),
-                                                                             .Name = Format("area_{0}", EnumName(skin.Id))},
-                                                                 .CharacterId = model.CharacterId,
-                                                                 .IsSelected = isSelected,
-                                                                 .Material = commonMat,
-                                                                 .Presenter = presenter,
-                                                                 .Skin = skin});
-        if (isSelected) {
-            selectedArea = skinAreas[skin.Id];
-        }
+void CharacterInspector_Skins_TabContent::BuildSkinAreas(std::size_t count) {
+    for (const std::size_t end = std::min(builtSkins + count, model->Skins.size()); builtSkins < end; ++builtSkins) {
+        Keep(CharacterInspectorSkinArea::Create(SkinAreaArgs(builtSkins)), builtSkins);
     }
+}
+
+void CharacterInspector_Skins_TabContent::Keep(const Ref<CharacterInspectorSkinArea>& area, std::size_t index) {
+    const SkinId skinId = model->Skins.at(index).Id;
+    skinAreas[skinId] = area;
+    if (skinId == model->SkinId) {
+        selectedArea = area;
+    }
+}
+
+std::optional<Ref<CharacterInspectorSkinArea>> CharacterInspector_Skins_TabContent::BuildSkinPartAhead() {
+    if (isStripBegun || builtTopParts < TopParts.size()) {
+        return std::nullopt;
+    }
+    if (!skinsMadeAhead.empty() && !skinsMadeAhead.back()->IsWhole()) {
+        skinsMadeAhead.back()->BuildRest(SkinAreaArgs(builtSkins - 1));
+        return skinsMadeAhead.back();
+    }
+    if (builtSkins == model->Skins.size()) {
+        return std::nullopt;
+    }
+    CharacterInspectorSkinArea::CreateArgs args = SkinAreaArgs(builtSkins);
+    args.Control.Enabled = false;
+    skinsMadeAhead.push_back(CharacterInspectorSkinArea::CreateCard(args));
+    Keep(skinsMadeAhead.back(), builtSkins++);
+    return Ref<CharacterInspectorSkinArea>();
+}
+
+bool CharacterInspector_Skins_TabContent::DropSkinAreaMadeAhead() {
+    if (skinsMadeAhead.empty()) {
+        return false;
+    }
+    // The last made, so that those left are the first of the strip, as `BuildSkinAreas` would go on from them.
+    const Ref<CharacterInspectorSkinArea> area = std::move(skinsMadeAhead.back());
+    skinsMadeAhead.pop_back();
+    --builtSkins;
+    std::erase_if(skinAreas, [&](const auto& entry) { return entry.second == area; });
+    if (selectedArea == area) {
+        selectedArea = nullptr;
+    }
+    area->Dispose();
+    return true;
+}
+
+bool CharacterInspector_Skins_TabContent::ShowNextSkinAreaMadeAhead() {
+    if (skinsMadeAhead.empty()) {
+        return false;
+    }
+    const Ref<CharacterInspectorSkinArea> next = skinsMadeAhead.front();
+    if (!next->IsWhole()) {
+        next->BuildRest(SkinAreaArgs(builtSkins - skinsMadeAhead.size()));
+    }
+    next->Enable();
+    skinsMadeAhead.pop_front();
+    return true;
 }
 
 Text CharacterInspector_Skins_TabContent::BreakSkinName(const Text& name) {

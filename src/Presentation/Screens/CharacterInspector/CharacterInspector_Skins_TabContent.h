@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,7 +24,8 @@ namespace Quandrel::Games::Vtx::Screens::CharacterInspector {
 
 /// The second page: the name and logo of the skin that is worn, over a strip of all the character's skins. Opening the
 /// inspector builds one page: this one's top is made out of sight a part in each quiet frame once the inspector is open, or the
-/// rest of it as the player turns to it if that comes first, and the skins of the strip one in each frame after that turn.
+/// rest of it as the player turns to it if that comes first, and the skins of the strip one in each frame after that turn:
+/// those made out of sight after the top are shown then, and the others made.
 class CharacterInspector_Skins_TabContent final : public CharacterInspector_TabContent {
 public:
     /// The model is the view's, which the presenter keeps up to date.
@@ -45,6 +47,12 @@ public:
     /// Makes the next part of the page's top while the page has not been shown, and gives what it made: none once there is
     /// none to make then. The turn to the page made it amid the drawing of all of it.
     std::vector<Ref<Engine::SceneObject>> BuildTopPartAhead();
+    /// Then a part of the strip's next skin, hidden until the turn to the page shows it in the frame that would have made it:
+    /// its card, then the rest, when it gives the skin made whole. None once there is none to make then. Making a skin beside
+    /// drawing all of it was twice a frame that does either.
+    std::optional<Ref<CharacterInspectorSkinArea>> BuildSkinPartAhead();
+    /// The last of those made ahead and not yet shown, for a page that will not be shown: whether there was one.
+    bool DropSkinAreaMadeAhead();
 
     void Focus() override;
     void UpdateSkin(CharacterId characterId, SkinId skinId) override;
@@ -70,7 +78,12 @@ private:
     void BuildLogo();
     void BuildSubtitle();
     void BuildStrip();
-    void BuildSkinAreas(const CharacterInspectorModel& model, std::size_t count);
+    CharacterInspectorSkinArea::CreateArgs SkinAreaArgs(std::size_t index) const;
+    /// The next `count` skins of the strip.
+    void BuildSkinAreas(std::size_t count);
+    void Keep(const Ref<CharacterInspectorSkinArea>& area, std::size_t index);
+    /// Whether one was left to show.
+    bool ShowNextSkinAreaMadeAhead();
 
     Ref<QdMaterial> material;
     Held<Ref<CharacterInspectorPresenter>> presenter{this};
@@ -86,6 +99,7 @@ private:
     Ref<QdScrollViewHorizontal> scrollView;
     Ref<CharacterInspectorSkinArea> selectedArea;
     std::map<SkinId, Ref<CharacterInspectorSkinArea>> skinAreas;
+    std::deque<Ref<CharacterInspectorSkinArea>> skinsMadeAhead; ///< In the strip's order.
     Ref<Stars> stars;
 };
 
