@@ -146,7 +146,7 @@ TEST_F(InventoryTest, CountsAtTheirLimitStayThere) {
     constexpr int Max = std::numeric_limits<int>::max();
     OwnEveryCharacter(Max);
     Reload([](UserProfileState& state) {
-        for (InventoryCharacterState& character : state.Inventory.Characters) {
+        for (InventoryCharacterState& character : state.Inventory.Characters.Edit()) {
             character.MatchesPlayed = character.PowerPointsCount = Max;
         }
     });

@@ -223,7 +223,7 @@ TEST_F(SeasonTest, FaultySeasonChallengesAreReplacedBySafeOnes) {
     EXPECT_THAT(ids, ElementsAre("later", "win_match_as", "hit_chop_serve", "earn_boost", "win_point_pro_shot", "beyond"));
     EXPECT_EQ(verified[1].RequiredCharId, CharacterId::Jiyu);
 
-    Reload([](UserProfileState& state) { state.Season.Challenges.clear(); });
+    Reload([](UserProfileState& state) { state.Season.Challenges.Edit().clear(); });
     EXPECT_THAT(Profile->Challenges_Season().Actives(), SizeIs(6));
 }
 

@@ -29,6 +29,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -104,14 +105,57 @@ TEST_F(UserProfileTest, AStateSharesTheListsThatHaveNotChangedSinceTheLastAndKee
     EXPECT_EQ(changed.Achievements->size(), 2U);
 }
 
+TEST_F(UserProfileTest, AStateSharesTheCharactersChallengesAndPastSeasonsUntilAChangeToThemWhichTheOneBeforeDoesNotSee) {
+    Profile->StartNewSession();
+    const std::string daily = Profile->Challenges_Daily().Actives().at(0).Id;
+    const std::string seasonal = Profile->Challenges_Season().Actives().at(0).Id;
+    // Of the characters, the daily and the season challenges, and the past seasons: whether the two share each list, and
+    // whether the earlier one still holds what it did.
+    const auto compare = [](const UserProfileState& before, const UserProfileState& after) {
+        return std::array{
+            std::pair(after.Inventory.Characters.Shares(before.Inventory.Characters),
+                      *after.Inventory.Characters == *before.Inventory.Characters),
+            std::pair(after.Challenges_Daily.Actives.Shares(before.Challenges_Daily.Actives),
+                      *after.Challenges_Daily.Actives == *before.Challenges_Daily.Actives),
+            std::pair(after.Season.Challenges.Shares(before.Season.Challenges),
+                      *after.Season.Challenges == *before.Season.Challenges),
+            std::pair(after.Season.History.Shares(before.Season.History), *after.Season.History == *before.Season.History),
+        };
+    };
+    using Outcome = std::optional<std::pair<bool, bool>>;
+    const Outcome kept = std::pair(true, true);
+    const Outcome changed = std::pair(false, false);
+    const Outcome any; // A match changes the lists that it changes.
+    const struct {
+        const char* Name;
+        std::function<void()> Change;
+        std::array<Outcome, 4> Lists;
+    } cases[] = {
+        {"coins", [&] { Profile->ReceiveCcySoft(SoftCcy(1), "gift"); }, {kept, kept, kept, kept}},
+        {"trophies", [&] { Profile->ReceiveTrophies(CharacterId::Marva, 11); }, {changed, kept, kept, kept}},
+        {"skin", [&] { Profile->PurchaseSkin(CharacterId::Marva, SkinId::Party, FirmCcy(0)); }, {changed, kept, kept, kept}},
+        {"daily", [&] { Profile->TryUpdateChallengeProgress_Daily(daily, 1); }, {kept, changed, kept, kept}},
+        {"season", [&] { Profile->TryUpdateChallengeProgress_Season(seasonal, 1); }, {kept, kept, changed, kept}},
+        {"match", [&] { Win(120); }, {changed, any, any, changed}},
+    };
+    for (const auto& test : cases) {
+        const UserProfileState before = Profile->State();
+        test.Change();
+        const auto lists = compare(before, Profile->State());
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            EXPECT_TRUE(!test.Lists[i] || lists[i] == *test.Lists[i]) << test.Name << " " << i;
+        }
+    }
+}
+
 TEST_F(UserProfileTest, AStoredStateThatNamesWhatDoesNotExistIsRefused) {
     const std::function<void(UserProfileState&)> damages[] = {
         [](auto& state) { state.Inventory.SelectedCharacter = CharacterId::Cho; },
-        [](auto& state) { state.Inventory.Characters.push_back({.Id = CharacterId::Coach}); },
-        [](auto& state) { state.Inventory.Characters[0].PowerLevel = 14; },
+        [](auto& state) { state.Inventory.Characters.Edit().push_back({.Id = CharacterId::Coach}); },
+        [](auto& state) { state.Inventory.Characters.Edit()[0].PowerLevel = 14; },
         [](auto& state) { state.Season.Number = 99; },
         [](auto& state) { state.Season.PendingTierRewards.push_back({.Tier = 13}); },
-        [](auto& state) { state.Season.History.push_back({.SeasonNum = 1}); },
+        [](auto& state) { state.Season.History.Edit().push_back({.SeasonNum = 1}); },
     };
     for (const auto& damage : damages) {
         EXPECT_ANY_THROW(Reload(damage)) << &damage - damages;
@@ -159,8 +203,8 @@ TEST_F(UserProfileTest, ARefusedOperationThrowsAndChangesNothing) {
     Profile->UnlockChallenge_Daily(challenges[4].Id);
     Reload([](UserProfileState& state) {
         state.Wallet = {};
-        state.Inventory.Characters.push_back({.Id = CharacterId::Brody, .PowerPointsCount = 10});
-        state.Inventory.Characters.push_back({.Id = CharacterId::Nana, .PowerLevel = 13, .PowerPointsCount = 999});
+        state.Inventory.Characters.Edit().push_back({.Id = CharacterId::Brody, .PowerPointsCount = 10});
+        state.Inventory.Characters.Edit().push_back({.Id = CharacterId::Nana, .PowerLevel = 13, .PowerPointsCount = 999});
     });
     const UserProfileState before = Profile->State();
     const auto& saves = Record<SaveUserProfileRequested>();
@@ -270,7 +314,7 @@ TEST_F(UserProfileTest, EveryAchievementHasARuleThatFollowsTheProfile) {
     Reload([](UserProfileState& state) {
         state.Stats = {.BallsHit = 1250, .PerfectMatches = 1};
         state.Season.Number = 3;
-        state.Inventory.Characters.push_back({.Id = CharacterId::Jiyu, .TrophyCount = 425});
+        state.Inventory.Characters.Edit().push_back({.Id = CharacterId::Jiyu, .TrophyCount = 425});
     });
     Profile->CompleteAchievement(Resolve<AchievementRepo>()->Item("phoenix"));
     const auto calculator = Resolve<AchievementCalculator>();

@@ -365,7 +365,7 @@ TEST_F(CharacterScreensTest, AnUpgradeDropsTheCalloutsAndSkinsMadeAheadUnderTheW
     stage.LoadProfile("mid-game");
     stage.EditProfile([](UserProfileState& state) {
         state.Wallet.Soft = SoftCcy(5000);
-        state.Inventory.Characters.at(0) = {.Id = CharacterId::Marva, .PowerLevel = 2, .PowerPointsCount = 30};
+        state.Inventory.Characters.Edit().at(0) = {.Id = CharacterId::Marva, .PowerLevel = 2, .PowerPointsCount = 30};
     });
     stage.Open(stage.BuildModel<CharacterInspectorModelBuilder>(CharacterId::Marva, false));
     stage.Settle();

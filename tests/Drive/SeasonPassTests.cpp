@@ -116,7 +116,7 @@ TEST_F(SeasonPassTest, TheCountdownKeepsWholeDaysAndEndsInALastChance) {
 TEST_F(SeasonPassTest, AnUnlockedChallengeReturnsToItsPlaceAndOneTooDearStaysLocked) {
     stage.EditProfile([](UserProfileState& state) {
         state.Wallet.Hard = HardCcy(8);
-        for (ActiveChallenge& challenge : state.Challenges_Daily.Actives) {
+        for (ActiveChallenge& challenge : state.Challenges_Daily.Actives.Edit()) {
             challenge.Count = 0;
             challenge.Status = ChallengeStatus::InProgress;
         }

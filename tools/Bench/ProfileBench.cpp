@@ -23,9 +23,9 @@ void PlayForAYear(StorageWorld& world) {
                                                       .ProductId = "spz_gp02_a",
                                                       .ProductType = ProductType::GemPack,
                                                       .Timestamp = state.CreateTime});
-        state.Season.History.clear();
+        state.Season.History.Edit().clear();
         for (int season = 1; season <= 11; ++season) {
-            state.Season.History.push_back({.SeasonNum = season, .TierReached = 30, .StartDate = state.CreateTime});
+            state.Season.History.Edit().push_back({.SeasonNum = season, .TierReached = 30, .StartDate = state.CreateTime});
             state.Inventory.SeasonBadges.push_back({season});
         }
     });

@@ -2,6 +2,7 @@
 
 #include "Domain/Challenges/ActiveChallenge.h"
 #include "Domain/ModelBase.h"
+#include "Quandrel.Core/Lifetime/Frozen.h"
 
 #include <optional>
 #include <string_view>
@@ -13,7 +14,9 @@ namespace Quandrel::Games::Vtx {
 /// What the daily and the season challenges have in common: challenges in slot order that progress and pay out.
 class ChallengeSet : public ModelBase {
 public:
-    const std::vector<ActiveChallenge>& Actives() const { return actives; }
+    const std::vector<ActiveChallenge>& Actives() const { return *actives; }
+    /// The challenges as they are now, sharing what the last state did when none has changed since.
+    const Frozen<std::vector<ActiveChallenge>>& State() const { return actives; }
     std::vector<ActiveChallenge> AllPendingCollection() const;
     std::vector<ActiveChallenge> Unfinished() const;
 
@@ -28,11 +31,12 @@ public:
     ActiveChallenge CollectReward(std::string_view challengeId);
 
 protected:
-    explicit ChallengeSet(std::vector<ActiveChallenge> actives) : actives(std::move(actives)) {}
+    explicit ChallengeSet(Frozen<std::vector<ActiveChallenge>> actives) : actives(std::move(actives)) {}
 
     std::size_t IndexOf(std::string_view challengeId) const;
 
-    std::vector<ActiveChallenge> actives;
+    /// Changed through `Edit`, so that the states made before keep theirs.
+    Frozen<std::vector<ActiveChallenge>> actives;
 };
 
 using IChallenges = ChallengeSet;

@@ -53,7 +53,7 @@ CharacterId Challenges_Daily::GetCharacterInMostNeedOfTrophies(std::span<const I
 }
 
 DailyChallengesState Challenges_Daily::State() const {
-    return {.Actives = actives, .Pools = ToArrayOf(pools, &ChallengePool::Keys)};
+    return {.Actives = ChallengeSet::State(), .Pools = ToArrayOf(pools, &ChallengePool::Keys)};
 }
 
 std::vector<ActiveChallenge> Challenges_Daily::BonusesPendingCollection() const {
@@ -61,7 +61,7 @@ std::vector<ActiveChallenge> Challenges_Daily::BonusesPendingCollection() const 
 }
 
 const ActiveChallenge& Challenges_Daily::GetWithRequiredChar() const {
-    return actives.at(CharacterSlot - 1);
+    return actives->at(CharacterSlot - 1);
 }
 
 CharacterId Challenges_Daily::GetRequiredChar() const {
@@ -73,8 +73,9 @@ void Challenges_Daily::StartNewDay(const ChallengeDraw& draw, bool isVip, bool c
 
     // Slots 2 and 3 have one challenge each, so there is nothing to avoid it with.
     const ChallengeDraw anyChallenge{.LeagueNum = draw.LeagueNum, .Characters = draw.Characters};
-    actives = {DrawFrom(1, draw), DrawFrom(2, anyChallenge), DrawFrom(3, anyChallenge), DrawFrom(4, draw), DrawFrom(5, draw)};
-    actives[CharacterSlot - 1].RequiredCharId = GetCharacterInMostNeedOfTrophies(draw.Characters);
+    actives = std::vector{DrawFrom(1, draw), DrawFrom(2, anyChallenge), DrawFrom(3, anyChallenge), DrawFrom(4, draw),
+                          DrawFrom(5, draw)};
+    actives.Edit()[CharacterSlot - 1].RequiredCharId = GetCharacterInMostNeedOfTrophies(draw.Characters);
 
     if (isVip) {
         AddVipChallenge(draw);
@@ -96,11 +97,12 @@ void Challenges_Daily::SeasonVipExpired(bool canWatchRewardAd) {
 }
 
 ActiveChallenge Challenges_Daily::Unlock(std::string_view challengeId) {
-    ActiveChallenge& challenge = actives[IndexOf(challengeId)];
-    if (std::exchange(challenge.IsLocked, false)) {
+    const std::size_t index = IndexOf(challengeId);
+    if ((*actives)[index].IsLocked) {
         Dirty();
+        actives.Edit()[index].IsLocked = false;
     }
-    return challenge;
+    return (*actives)[index];
 }
 
 void Challenges_Daily::AddPool(std::string keys) {
@@ -126,19 +128,19 @@ ActiveChallenge Challenges_Daily::DrawFrom(int slot, const ChallengeDraw& draw) 
 
 void Challenges_Daily::AddVipChallenge(ChallengeDraw draw) {
     TryOrLog("Unable to add VIP challenge to Challenges_Daily.", [&] {
-        draw.IdsToAvoid.push_back(actives.at(VipPoolSlot - 1).Id);
+        draw.IdsToAvoid.push_back(actives->at(VipPoolSlot - 1).Id);
 
         ActiveChallenge challenge = DrawFrom(VipPoolSlot, draw);
         challenge.Slot = ExtraSlot;
         challenge.Type = ChallengeType::Vip;
         challenge.IsLocked = false;
         challenge.Cost.reset();
-        actives.push_back(std::move(challenge));
+        actives.Edit().push_back(std::move(challenge));
     });
 }
 
 void Challenges_Daily::AddWatchRewardAdsChallenge() {
-    actives.push_back({
+    actives.Edit().push_back({
         .Id = ChallengeId::watch_reward_ads,
         .Slot = ExtraSlot,
         .Type = ChallengeType::RewardAd,
@@ -150,7 +152,9 @@ void Challenges_Daily::AddWatchRewardAdsChallenge() {
 
 void Challenges_Daily::ClearExtraSlot() {
     Dirty();
-    actives.resize(std::min<std::size_t>(actives.size(), Consts::NumChallengeSlots));
+    if (std::ssize(*actives) > Consts::NumChallengeSlots) {
+        actives.Edit().resize(Consts::NumChallengeSlots);
+    }
 }
 
 } // namespace Quandrel::Games::Vtx

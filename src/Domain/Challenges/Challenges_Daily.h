@@ -7,6 +7,7 @@
 #include "Domain/Challenges/ChallengePool.h"
 #include "Domain/Challenges/ChallengeSet.h"
 #include "Domain/Inventory/InventoryCharacter.h"
+#include "Quandrel.Core/Lifetime/Frozen.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
 #include <optional>
@@ -18,7 +19,7 @@
 namespace Quandrel::Games::Vtx {
 
 struct DailyChallengesState {
-    std::vector<ActiveChallenge> Actives;
+    Frozen<std::vector<ActiveChallenge>> Actives;
     std::vector<std::string> Pools; ///< The keys of each slot's pool, from slot 1.
 
     bool operator==(const DailyChallengesState&) const = default;

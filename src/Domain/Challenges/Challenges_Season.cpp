@@ -6,7 +6,7 @@
 
 namespace Quandrel::Games::Vtx {
 
-Challenges_Season::Challenges_Season(Ref<IActiveChallengeFactory_Season> factory, std::vector<ActiveChallenge> actives)
+Challenges_Season::Challenges_Season(Ref<IActiveChallengeFactory_Season> factory, Frozen<std::vector<ActiveChallenge>> actives)
     : ChallengeSet(std::move(actives)), factory(std::move(factory)) {
     if (Actives().empty()) {
         QdLog::Error("Unable to Challenges_Season.Actives. No ActiveChallenge found. Creating defaults.");

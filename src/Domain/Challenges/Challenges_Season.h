@@ -13,7 +13,7 @@ namespace Quandrel::Games::Vtx {
 class Challenges_Season : public ChallengeSet {
 public:
     /// Without `actives` it falls back to those of the first season.
-    Challenges_Season(Ref<IActiveChallengeFactory_Season> factory, std::vector<ActiveChallenge> actives);
+    Challenges_Season(Ref<IActiveChallengeFactory_Season> factory, Frozen<std::vector<ActiveChallenge>> actives);
 
     void StartNewSeason(int seasonNum, int leagueNum);
 

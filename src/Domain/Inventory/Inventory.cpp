@@ -30,18 +30,21 @@ Inventory::Inventory(Ref<IMessageBus> messageBus, CharacterTables tables, const 
       adBlock(state.AdBlock),
       bestTrophyCount(state.BestTrophyCount),
       selectedAvatar(state.SelectedAvatar) {
-    for (const InventoryCharacterState& character : state.Characters) {
+    for (const InventoryCharacterState& character : *state.Characters) {
         characters.emplace_back(this->tables, character);
     }
     selectedCharacter = GetCharacterById(state.SelectedCharacter).Id();
 }
 
 InventoryState Inventory::State() const {
+    if (!characterStates) {
+        characterStates = ToArrayOf(characters, &InventoryCharacter::State);
+    }
     return {
         .AdBlock = adBlock,
         .Avatars = avatars,
         .BestTrophyCount = bestTrophyCount,
-        .Characters = ToArrayOf(characters, &InventoryCharacter::State),
+        .Characters = *characterStates,
         .SeasonBadges = seasonBadges,
         .SelectedAvatar = selectedAvatar,
         .SelectedCharacter = selectedCharacter,
@@ -95,7 +98,7 @@ const InventoryCharacter& Inventory::SelectCharacter(CharacterId id, std::option
         return GetSelectedCharacter();
     }
 
-    if (!TryGetCharacter(id)) {
+    if (!TryGetCharacterById(id)) {
         QdLog::Warning(fmt::format("Unable to find selected character '{}' in the inventory.", EnumName(id)));
         id = characters.front().Id();
     }
@@ -141,13 +144,13 @@ CharacterUpgradeSummary Inventory::UpgradeCharacter(CharacterId id) {
 }
 
 const InventoryCharacter* Inventory::TryAddCharacter(CharacterId id) {
-    if (TryGetCharacter(id)) {
+    if (TryGetCharacterById(id)) {
         return nullptr;
     }
 
-    characters.push_back(InventoryCharacter::CreateForUnlock(tables, id));
+    ChangingCharacters().push_back(InventoryCharacter::CreateForUnlock(tables, id));
     messageBus->Broadcast(CharacterAddedToInventory{id});
-    return TryGetCharacter(id);
+    return TryGetCharacterById(id);
 }
 
 std::optional<CharReceivesTrophiesSummary> Inventory::TryAddTrophies(CharacterId id, int trophyDelta) {
@@ -163,7 +166,7 @@ std::optional<CharReceivesTrophiesSummary> Inventory::TryAddTrophies(CharacterId
 }
 
 bool Inventory::RebalanceTrophiesTo(int maxTrophies) {
-    return CharacterTrophyRebalancer::Rebalance(characters, maxTrophies);
+    return CharacterTrophyRebalancer::Rebalance(ChangingCharacters(), maxTrophies);
 }
 
 bool Inventory::TryAddAvatar(AvatarId avatar) {
@@ -217,11 +220,12 @@ bool Inventory::TryAddAdBlock(AdBlockType targetType, DateTime startTime) {
 }
 
 InventoryCharacter& Inventory::GetCharacter(CharacterId id) {
+    ChangingCharacters();
     return const_cast<InventoryCharacter&>(GetCharacterById(id));
 }
 
 InventoryCharacter* Inventory::TryGetCharacter(CharacterId id) {
-    return Lookup::Find(characters, &InventoryCharacter::Id, id);
+    return Lookup::Find(ChangingCharacters(), &InventoryCharacter::Id, id);
 }
 
 InventoryCharacter* Inventory::FindCharacterOrWarn(CharacterId id) {
@@ -230,6 +234,11 @@ InventoryCharacter* Inventory::FindCharacterOrWarn(CharacterId id) {
         QdLog::Warning(fmt::format("Unable to find Character with ID: {}", EnumName(id)));
     }
     return character;
+}
+
+std::vector<InventoryCharacter>& Inventory::ChangingCharacters() {
+    characterStates.reset();
+    return characters;
 }
 
 } // namespace Quandrel::Games::Vtx

@@ -10,6 +10,7 @@
 #include "Domain/Inventory/InventoryCharacter.h"
 #include "Domain/Inventory/PowerPackRewards.h"
 #include "Domain/ModelBase.h"
+#include "Quandrel.Core/Lifetime/Frozen.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 #include "Quandrel.Core/Time/DateTime.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
@@ -44,7 +45,7 @@ struct InventoryState {
     std::optional<InventoryAdBlock> AdBlock;
     std::vector<AvatarId> Avatars;
     int BestTrophyCount = 0;
-    std::vector<InventoryCharacterState> Characters;
+    Frozen<std::vector<InventoryCharacterState>> Characters;
     std::vector<InventorySeasonBadge> SeasonBadges;
     AvatarId SelectedAvatar{};
     CharacterId SelectedCharacter{};
@@ -115,11 +116,15 @@ private:
     InventoryCharacter& GetCharacter(CharacterId id);
     InventoryCharacter* TryGetCharacter(CharacterId id);
     InventoryCharacter* FindCharacterOrWarn(CharacterId id);
+    /// The characters, for a change to them, after which the next state lists them anew.
+    std::vector<InventoryCharacter>& ChangingCharacters();
 
     Ref<IMessageBus> messageBus;
     CharacterTables tables;
     std::vector<AvatarId> avatars;
     std::vector<InventoryCharacter> characters;
+    /// The characters' states as the last state listed them, shared with it until a character may have changed.
+    mutable std::optional<Frozen<std::vector<InventoryCharacterState>>> characterStates;
     std::vector<InventorySeasonBadge> seasonBadges;
     mutable std::optional<InventoryAdBlock> adBlock; ///< Dropped by the first look after its end.
     int bestTrophyCount;

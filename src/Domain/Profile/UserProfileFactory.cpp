@@ -50,7 +50,7 @@ UserProfileState UserProfileFactory::InitialState() const {
         .Inventory =
             {
                 .Avatars = {Consts::DefaultAvatar},
-                .Characters = {characters.front().State()},
+                .Characters = std::vector{characters.front().State()},
                 .SelectedAvatar = Consts::DefaultAvatar,
                 .SelectedCharacter = Consts::FirstChar,
             },
@@ -66,7 +66,7 @@ UserSeasonState UserProfileFactory::InitialSeason(const UserProfileConfig& confi
     return {
         .Number = number,
         .Challenges = services->SeasonChallengeFactory->Create(number, FirstLeague),
-        .History = {{.SeasonNum = number, .TokenCount = config.InitialTokenCount}},
+        .History = std::vector<SeasonHistoryEntry>{{.SeasonNum = number, .TokenCount = config.InitialTokenCount}},
         .PendingTierRewards = {PendingSeasonTierReward::CreateFree(1)},
         .TokenDoublerCount = config.InitialTokenDoublers,
         .Tokens = {.Available = config.TokensMax, .Count = config.InitialTokenCount},

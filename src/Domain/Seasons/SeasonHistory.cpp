@@ -11,9 +11,9 @@
 
 namespace Quandrel::Games::Vtx {
 
-SeasonHistory::SeasonHistory(std::vector<SeasonHistoryEntry> entries) : entries(std::move(entries)) {
-    for (const SeasonHistoryEntry& entry : this->entries) {
-        if (std::ranges::count(this->entries, entry.SeasonNum, &SeasonHistoryEntry::SeasonNum) > 1) {
+SeasonHistory::SeasonHistory(Frozen<std::vector<SeasonHistoryEntry>> entries) : entries(std::move(entries)) {
+    for (const SeasonHistoryEntry& entry : *this->entries) {
+        if (std::ranges::count(*this->entries, entry.SeasonNum, &SeasonHistoryEntry::SeasonNum) > 1) {
             throw std::invalid_argument(
                 fmt::format("SeasonHistory has more than one entry for Season number: {}.", entry.SeasonNum));
         }
@@ -21,15 +21,16 @@ SeasonHistory::SeasonHistory(std::vector<SeasonHistoryEntry> entries) : entries(
 }
 
 bool SeasonHistory::WasVip(int seasonNum) const {
-    const SeasonHistoryEntry* entry = Lookup::Find(entries, &SeasonHistoryEntry::SeasonNum, seasonNum);
+    const SeasonHistoryEntry* entry = Lookup::Find(*entries, &SeasonHistoryEntry::SeasonNum, seasonNum);
     return entry && entry->DayVipPurchased;
 }
 
 void SeasonHistory::Update(const Season& season, int tokenCount, const SeasonTier& tier, std::optional<DateTime> startDate,
                            TimeSpan elapsed) {
-    SeasonHistoryEntry* entry = Lookup::Find(entries, &SeasonHistoryEntry::SeasonNum, season.Number);
+    std::vector<SeasonHistoryEntry>& all = entries.Edit();
+    SeasonHistoryEntry* entry = Lookup::Find(all, &SeasonHistoryEntry::SeasonNum, season.Number);
     if (!entry) {
-        entry = &entries.emplace_back(SeasonHistoryEntry{.SeasonNum = season.Number});
+        entry = &all.emplace_back(SeasonHistoryEntry{.SeasonNum = season.Number});
     }
 
     entry->TierReached = tier.Number;
@@ -43,7 +44,7 @@ void SeasonHistory::Update(const Season& season, int tokenCount, const SeasonTie
 }
 
 void SeasonHistory::PurchasedVipStatus(const Season& season, TimeSpan elapsed) {
-    if (SeasonHistoryEntry* entry = Lookup::Find(entries, &SeasonHistoryEntry::SeasonNum, season.Number)) {
+    if (SeasonHistoryEntry* entry = Lookup::Find(entries.Edit(), &SeasonHistoryEntry::SeasonNum, season.Number)) {
         entry->DayVipPurchased = elapsed.Days();
     } else {
         QdLog::Warning(fmt::format("SeasonHistory does not contain an entry for Season number: {}. Ignoring.", season.Number));

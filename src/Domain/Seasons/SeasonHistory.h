@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Domain.Static/Models/Season.h"
+#include "Quandrel.Core/Lifetime/Frozen.h"
 #include "Quandrel.Core/Time/DateTime.h"
 #include "Quandrel.Core/Time/TimeSpan.h"
 
@@ -24,9 +25,11 @@ struct SeasonHistoryEntry {
 class SeasonHistory {
 public:
     /// Throws when two entries are for the same season.
-    explicit SeasonHistory(std::vector<SeasonHistoryEntry> entries);
+    explicit SeasonHistory(Frozen<std::vector<SeasonHistoryEntry>> entries);
 
-    const std::vector<SeasonHistoryEntry>& Entries() const { return entries; }
+    const std::vector<SeasonHistoryEntry>& Entries() const { return *entries; }
+    /// The entries as they are now, sharing what the last state did when none has changed since.
+    const Frozen<std::vector<SeasonHistoryEntry>>& State() const { return entries; }
     bool WasVip(int seasonNum) const;
 
     void Update(const Season& season, int tokenCount, const SeasonTier& tier, std::optional<DateTime> startDate,
@@ -34,7 +37,7 @@ public:
     void PurchasedVipStatus(const Season& season, TimeSpan elapsed);
 
 private:
-    std::vector<SeasonHistoryEntry> entries;
+    Frozen<std::vector<SeasonHistoryEntry>> entries; ///< Changed through `Edit`, so that the states made before keep theirs.
 };
 
 } // namespace Quandrel::Games::Vtx

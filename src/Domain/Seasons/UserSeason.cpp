@@ -45,8 +45,8 @@ UserSeason::UserSeason(const ProfileServices& services, const UserSeasonState& s
 UserSeasonState UserSeason::State() const {
     return {
         .Number = season.Number,
-        .Challenges = challenges.Actives(),
-        .History = history.Entries(),
+        .Challenges = challenges.State(),
+        .History = history.State(),
         .IsVip = isVip,
         .LastCollectedBonusTier = pendingBonusRewards.LastCollected(),
         .PendingTierRewards = pendingTierRewards.All(),

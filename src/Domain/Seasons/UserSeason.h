@@ -24,8 +24,8 @@ namespace Quandrel::Games::Vtx {
 
 struct UserSeasonState {
     int Number = 1;
-    std::vector<ActiveChallenge> Challenges;
-    std::vector<SeasonHistoryEntry> History;
+    Frozen<std::vector<ActiveChallenge>> Challenges;
+    Frozen<std::vector<SeasonHistoryEntry>> History;
     bool IsVip = false;
     int LastCollectedBonusTier = 0;
     std::vector<PendingSeasonTierReward> PendingTierRewards;

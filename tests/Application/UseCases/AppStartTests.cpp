@@ -92,7 +92,7 @@ TEST_F(AppStartTest, AnnouncementsComeInOrderAndOnlyOnce) {
         return Get<AppRequestsHomeScreenAnnouncements>()->Execute(hasNegativeSentiment);
     };
     remote->Values["freeGift_enabled"] = true;
-    Edit([](auto& state) { state.Inventory.Characters[0].TrophyCount = 50; });
+    Edit([](auto& state) { state.Inventory.Characters.Edit()[0].TrophyCount = 50; });
     Win();
 
     EXPECT_THAT(due(), ElementsAre(FreeGift_FirstStarLeague, Event_WelcomeParty, InAppReview));

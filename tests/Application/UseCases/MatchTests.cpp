@@ -54,7 +54,7 @@ TEST_F(MatchUseCaseTest, RecentResultsEaseOrHardenTheOpponent) {
     // 420 trophies are rank 29, whose opponents have power levels 10 to 13, and the second level of the Pros.
     const auto opponentAfter = [&](int losses, int whitewashes, bool playedToday) {
         Edit([&](auto& state) {
-            state.Inventory.Characters[0].TrophyCount = 420;
+            state.Inventory.Characters.Edit()[0].TrophyCount = 420;
             state.Stats = {.LossStreak = losses, .UnchallengedStreak = whitewashes, .Won = 1};
             state.History.TimeLastMatchPlayed = UtcClock::Now().AddDays(playedToday ? 0 : -1);
         });
@@ -92,7 +92,7 @@ TEST_F(MatchUseCaseTest, ABotRatingConfiguredPastItsRangeIsHeldToIt) {
     for (const Case& test : cases) {
         remote->Values = test.values;
         Edit([&](auto& state) {
-            state.Inventory.Characters[0].TrophyCount = test.trophies;
+            state.Inventory.Characters.Edit()[0].TrophyCount = test.trophies;
             state.Stats = {.Won = test.wins};
         });
         EXPECT_EQ(Get<UserRequestsMatch>()->Execute().P2.Rating, test.rating) << test.values.begin()->first;
@@ -176,7 +176,7 @@ TEST_F(MatchUseCaseTest, TheTrophyBonusNeedsAWinOrACloseDefeat) {
     };
     EXPECT_FALSE(isOffered(7, 0)) << "below level 5";
 
-    Edit([](auto& state) { state.Inventory.Characters[0].TrophyCount = 421; });
+    Edit([](auto& state) { state.Inventory.Characters.Edit()[0].TrophyCount = 421; });
     for (const auto& [p1Score, p2Score] : {std::pair(3, 7), {4, 9}, {5, 11}, {11, 13}}) {
         EXPECT_TRUE(isOffered(p1Score, p2Score));
         EXPECT_FALSE(isOffered(p1Score - 1, p2Score));
@@ -198,12 +198,12 @@ TEST_F(MatchUseCaseTest, CountersAtTheirLimitStayThereThroughWinsAndLosses) {
             *counter = Max;
         }
         state.Wallet = {FirmCcy(Max), HardCcy(Max), SoftCcy(Max)};
-        state.Inventory.Characters[0].MatchesPlayed = Max;
-        state.Inventory.Characters[0].PowerPointsCount = Max;
+        state.Inventory.Characters.Edit()[0].MatchesPlayed = Max;
+        state.Inventory.Characters.Edit()[0].PowerPointsCount = Max;
         state.Season.Tokens.Count = Max;
         state.History.DaysPlayed = Max;
         state.History.TimeLastMatchPlayed = UtcClock::Now().AddDays(-1);
-        for (ActiveChallenge& challenge : state.Challenges_Daily.Actives) {
+        for (ActiveChallenge& challenge : state.Challenges_Daily.Actives.Edit()) {
             challenge.Count = Max - 1;
             challenge.Target = Max;
         }
@@ -216,13 +216,13 @@ TEST_F(MatchUseCaseTest, CountersAtTheirLimitStayThereThroughWinsAndLosses) {
     const auto after = [&] { return Profile()->State(); };
     for (const int counter :
          {after().Stats.Played, after().Stats.Won, after().Stats.BallsHit, after().Stats.PointsWon, after().Stats.WinStreak,
-          after().Stats.UnchallengedStreak, after().Wallet.Soft.Amount, after().Inventory.Characters[0].MatchesPlayed,
+          after().Stats.UnchallengedStreak, after().Wallet.Soft.Amount, after().Inventory.Characters->at(0).MatchesPlayed,
           after().Season.Tokens.Count, after().History.DaysPlayed}) {
         EXPECT_EQ(counter, Max);
     }
-    EXPECT_THAT(after().Challenges_Daily.Actives,
+    EXPECT_THAT(*after().Challenges_Daily.Actives,
                 Contains(AllOf(Field(&ActiveChallenge::Id, challenge), Field(&ActiveChallenge::Count, Max))));
-    EXPECT_THAT(after().Challenges_Daily.Actives, Each(Field(&ActiveChallenge::Count, testing::Ge(Max - 1))));
+    EXPECT_THAT(*after().Challenges_Daily.Actives, Each(Field(&ActiveChallenge::Count, testing::Ge(Max - 1))));
 
     Edit([](UserProfileState& state) { state.Stats.LossStreak = state.Stats.Abandoned = Max; });
     Lose();

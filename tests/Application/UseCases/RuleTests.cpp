@@ -69,7 +69,7 @@ TEST_F(RuleTest, AFailedQueryIsLoggedWithItsUseCaseAndAnswersNo) {
 
 TEST_F(RuleTest, PackOddsComeFromRawWeightsEvenForAMaxedCharacter) {
     Edit([](auto& state) {
-        state.Inventory.Characters = {
+        state.Inventory.Characters = std::vector<InventoryCharacterState>{
             {.Id = CharacterId::Marva, .PowerPointsCount = 260}, {.Id = CharacterId::Brody}, {.Id = CharacterId::Jatt}};
     });
 

@@ -56,8 +56,8 @@ ActiveSkinEvent CompletedTennisEvent() {
 TEST_F(ShopUseCaseTest, APlayerWhoIsTooPoorIsRefusedAndReported) {
     Edit([](auto& state) {
         state.Wallet = {};
-        state.Inventory.Characters[0].TrophyCount = 100;
-        state.Inventory.Characters[0].PowerPointsCount = 10;
+        state.Inventory.Characters.Edit()[0].TrophyCount = 100;
+        state.Inventory.Characters.Edit()[0].PowerPointsCount = 10;
         state.Season.Number = 2;
     });
     const std::function<void()> purchases[] = {
@@ -126,8 +126,8 @@ TEST_F(ShopUseCaseTest, AnEventMakesItsOwnSkinCheaper) {
 
 TEST_F(ShopUseCaseTest, AnEventIsNotUsedUpOnACharacterThatCannotTakeItsSkin) {
     Edit([](auto& state) {
-        state.Inventory.Characters[0].SkinIds = {SkinId::Default, SkinId::Party, SkinId::Tennis};
-        state.Inventory.Characters.push_back({.Id = CharacterId::Brody});
+        state.Inventory.Characters.Edit()[0].SkinIds = {SkinId::Default, SkinId::Party, SkinId::Tennis};
+        state.Inventory.Characters.Edit().push_back({.Id = CharacterId::Brody});
         state.SkinEvent.Active = CompletedTennisEvent();
         state.WelcomeParty.Active = {.EndTime = DateTime::MaxValue, .Status = WelcomePartyEventStatus::ReadyToCollect};
     });
@@ -168,7 +168,7 @@ TEST_F(ShopUseCaseTest, AnAdvertPaysOnlyWhenWatchedToItsEnd) {
 }
 
 TEST_F(ShopUseCaseTest, EveryOtherAdvertGrantsItsRewardOnlyWhenWatched) {
-    Edit([](auto& state) { state.Inventory.Characters[0].TrophyCount = 400; });
+    Edit([](auto& state) { state.Inventory.Characters.Edit()[0].TrophyCount = 400; });
     const auto expectGrantedOnlyWhenWatched = [&](const auto& watch, const auto& isGranted) {
         ads->RewardAd = Task<>::FromException(UserCancelledRewardAdException());
         ExpectRefused<UserCancelledRewardAdException>([&] { Await(watch()); });
@@ -189,7 +189,7 @@ TEST_F(ShopUseCaseTest, EveryOtherAdvertGrantsItsRewardOnlyWhenWatched) {
         [](const UserProfileState& saved) { return saved.WinStreakEvent.Active.value().Shield.EndTime > UtcClock::Now(); });
     expectGrantedOnlyWhenWatched(
         [&] { return Get<UserRequestsToWatchRewardAdForPerformanceBonus>()->Execute(CharacterId::Marva, 7, 0, {}); },
-        [](const UserProfileState& saved) { return saved.Inventory.Characters[0].TrophyCount == 404; });
+        [](const UserProfileState& saved) { return saved.Inventory.Characters->at(0).TrophyCount == 404; });
 }
 
 TEST_F(ShopUseCaseTest, TheTopUpIsOfferedBeforeAMatchOnceAGameDay) {

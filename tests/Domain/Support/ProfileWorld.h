@@ -85,9 +85,9 @@ public:
     /// Gives the player every character, each with this many trophies.
     void OwnEveryCharacter(int trophiesEach = 0) {
         Reload([&](UserProfileState& state) {
-            state.Inventory.Characters.clear();
+            state.Inventory.Characters.Edit().clear();
             for (const Character& character : *Resolve<CharacterRepo>()) {
-                state.Inventory.Characters.push_back({.Id = character.Id, .TrophyCount = trophiesEach});
+                state.Inventory.Characters.Edit().push_back({.Id = character.Id, .TrophyCount = trophiesEach});
             }
         });
     }

@@ -60,7 +60,7 @@ MatchResultsModel FinishMatch(Stage& stage, Outcome outcome) {
 void LevelUpAt(Stage& stage, int trophies) {
     stage.LoadProfile("onboarded");
     stage.EditProfile([trophies](UserProfileState& state) {
-        auto& characters = state.Inventory.Characters;
+        auto& characters = state.Inventory.Characters.Edit();
         characters.at(0).TrophyCount = trophies / 2;
         characters.at(1).TrophyCount = trophies - trophies / 2 - 1;
         state.Inventory.BestTrophyCount = trophies - 1;

@@ -19,10 +19,10 @@ void LoadPlayer(Stage& stage, int coins, int credits, int powerLevel = 2) {
     stage.EditProfile([=](UserProfileState& state) {
         state.Wallet.Soft = SoftCcy(coins);
         state.Wallet.Firm = FirmCcy(credits);
-        state.Inventory.Characters.at(0) = {.Id = CharacterId::Marva,
-                                            .PowerLevel = powerLevel,
-                                            .PowerPointsCount = 30,
-                                            .TrophyCount = state.Inventory.Characters.at(0).TrophyCount};
+        state.Inventory.Characters.Edit().at(0) = {.Id = CharacterId::Marva,
+                                                   .PowerLevel = powerLevel,
+                                                   .PowerPointsCount = 30,
+                                                   .TrophyCount = state.Inventory.Characters->at(0).TrophyCount};
     });
 }
 
@@ -70,7 +70,7 @@ void OpenRosterForNewPlayer(Stage& stage) {
     stage.EditProfile([](UserProfileState& state) {
         state.Wallet.Soft = SoftCcy(Coins);
         state.History.ForcedCharacterSelect = false;
-        state.Inventory.Characters.at(0).PowerLevel = 1;
+        state.Inventory.Characters.Edit().at(0).PowerLevel = 1;
         state.Inventory.SelectedCharacter = CharacterId::Marva;
     });
     OpenRoster(stage);

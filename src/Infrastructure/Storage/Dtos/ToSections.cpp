@@ -68,7 +68,7 @@ InventoryDto MapInventory(const InventoryState& inventory) {
     return {.AdBlock = inventory.AdBlock.transform(mapAdBlock),
             .Avatars = ToArrayOf(inventory.Avatars, Number),
             .BestTrophyCount = inventory.BestTrophyCount,
-            .Characters = ToArrayOf(inventory.Characters, MapCharacter),
+            .Characters = ToArrayOf(*inventory.Characters, MapCharacter),
             .SeasonBadges = ToArrayOf(inventory.SeasonBadges, mapBadge),
             .SelectedAvatar = Number(inventory.SelectedAvatar),
             .SelectedCharacter = Number(inventory.SelectedCharacter)};
@@ -107,8 +107,8 @@ SeasonDto MapSeason(const UserSeasonState& season) {
     const auto mapReward = [](PendingSeasonTierReward reward) {
         return PendingSeasonTierRewardDto{Number(reward.Kind), reward.Tier};
     };
-    return {.Challenges = ToArrayOf(season.Challenges, MapChallenge),
-            .History = ToArrayOf(season.History, MapPastSeason),
+    return {.Challenges = ToArrayOf(*season.Challenges, MapChallenge),
+            .History = ToArrayOf(*season.History, MapPastSeason),
             .IsVip = season.IsVip,
             .Number = season.Number,
             .PendingBonusRewards = PendingSeasonBonusRewardsDto{season.LastCollectedBonusTier},
@@ -181,7 +181,7 @@ ProfileSections ToSections(const UserProfileState& state, QdVersion appVersion) 
                 ToArrayOf(*state.Achievements, [](const Achievement& achievement) { return std::string(achievement.Key); }),
             .AdRevenueHistory = AdRevenueHistoryDto{state.AdRevenueHistory.Count, state.AdRevenueHistory.TotalRevenueInUsd},
             .AppVersion = appVersion,
-            .Challenges = ChallengesDto{ToArrayOf(state.Challenges_Daily.Actives, MapChallenge), state.Challenges_Daily.Pools},
+            .Challenges = ChallengesDto{ToArrayOf(*state.Challenges_Daily.Actives, MapChallenge), state.Challenges_Daily.Pools},
             .CreateTime = state.CreateTime,
             .BaseName = state.BaseName,
             .CustomName = state.CustomName,
