@@ -89,7 +89,7 @@ bool PurchaseHistory::AddStorePurchase(ProductType type, std::string productId, 
 }
 
 void PurchaseHistory::Append(Purchase purchase) {
-    purchases = purchases.With([&](std::vector<Purchase>& all) { all.push_back(std::move(purchase)); });
+    purchases.Edit().push_back(std::move(purchase));
 }
 
 bool PurchaseHistory::Contains(ProductType type) const {

@@ -80,7 +80,7 @@ public:
                           std::optional<std::string> comment = std::nullopt);
 
 private:
-    /// A new list, so that the states made before keep theirs.
+    /// Through `Edit`, so that the states made before keep theirs.
     void Append(Purchase purchase);
     bool Contains(ProductType type) const;
 

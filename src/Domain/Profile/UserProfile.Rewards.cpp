@@ -42,7 +42,7 @@ CollectChallengeRewardSummary UserProfile::CollectChallengeReward_Season(std::st
 void UserProfile::CompleteAchievement(const Achievement& achievement) {
     if (!HasAchievement(achievement.Id)) {
         Dirty();
-        achievements = achievements.With([&](std::vector<Achievement>& all) { all.push_back(achievement); });
+        achievements.Edit().push_back(achievement);
     }
 }
 

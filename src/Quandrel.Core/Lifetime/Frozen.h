@@ -1,14 +1,13 @@
 #pragma once
 
-#include <concepts>
+#include <atomic>
 #include <memory>
 #include <utility>
 
 namespace Quandrel {
 
-/// A value that never changes once made, so that its copies share it: copying one costs a count, not its contents, and a
-/// copy may be read on another thread while the original is replaced. To change it, make a new one, or edit it, which
-/// leaves the copies that share it as they were.
+/// A value that its copies share until one of them is edited: copying one costs a count, not its contents, and a copy may be
+/// read on another thread while the original is edited or replaced, since an edit of a shared value works on a copy of it.
 template <class T>
 class Frozen {
 public:
@@ -18,19 +17,15 @@ public:
     const T& operator*() const { return value ? *value : Empty(); }
     const T* operator->() const { return &**this; }
 
-    /// A copy of the value, changed.
-    template <std::invocable<T&> Change>
-    Frozen With(Change&& change) const {
-        T changed = **this;
-        std::forward<Change>(change)(changed);
-        return Frozen(std::move(changed));
-    }
-
     /// The value to change in place, copied first if another holds it too: a copy taken earlier keeps what it had, and
-    /// the value that nobody else holds is changed without a copy. The reference holds until this is copied.
+    /// the value that nobody else holds is changed without a copy. The reference holds until this is replaced, or edited
+    /// again once copied.
     T& Edit() {
         if (!value || value.use_count() > 1) {
             value = std::make_shared<T>(**this);
+        } else {
+            // The last reads of a copy let go of on another thread come before the change.
+            std::atomic_thread_fence(std::memory_order_acquire);
         }
         return *value;
     }
