@@ -87,6 +87,8 @@ void RewardAnimation::BuildTrophy() {
 }
 
 void RewardAnimation::BuildRankMeter() {
+    // Both meters play it as they count, and would otherwise load it again in the first frame of each count.
+    Retained(AudioClipLibrary().Common_MeterFill(), this);
     rankMeter = RankMeter::Create({.Control = {.Parent = this, .Layout = StandingAt(91), .Name = "rankMeter", .ScaleF = 1.44f},
                                    .Material = material,
                                    .ShowMeter = true,

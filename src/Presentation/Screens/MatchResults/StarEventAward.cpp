@@ -25,6 +25,10 @@ Ref<StarEventAward> StarEventAward::Create(const CreateArgs& args) {
 void StarEventAward::Build(const CreateArgs& args) {
     playAudio = args.PlayAudio;
     aclGlow = Retained(AudioClipLibrary().MatchResults_Glow(), this);
+    if (playAudio) {
+        // Else loaded in the frame that starts the count.
+        aclCount = Retained(AudioClipLibrary().Common_MeterFill(), this);
+    }
 
     const auto createImage = [&](const char* name, const Sprite& sprite, Engine::Vector2 offset, float scale) {
         return Image::Create({.Control = {.Parent = this, .Layout = MiddleCenter().Offset(offset), .Name = name, .ScaleF = scale},
@@ -95,7 +99,7 @@ IPromise<> StarEventAward::Bounce(Look look) {
 IPromise<> StarEventAward::Count(int starsEarned) {
     Ref<IQdAudioEmitter2D> sfxCount = NullAudioEmitter2D::Instance();
     if (playAudio) {
-        sfxCount = AddAudioEmitter(AudioClipLibrary().Common_MeterFill(), {}, true);
+        sfxCount = AddAudioEmitter(aclCount, {}, true);
     }
 
     co_await Wait(0.4f);

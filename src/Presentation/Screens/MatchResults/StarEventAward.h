@@ -39,6 +39,7 @@ private:
     IPromise<> Count(int starsEarned);
     void ShowCount(int count);
 
+    Ref<QdAudioClip> aclCount; ///< Only with the audio.
     Ref<QdAudioClip> aclGlow;
     Ref<Image> backStar;
     Ref<Image> frontStar;
