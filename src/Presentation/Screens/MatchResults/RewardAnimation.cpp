@@ -12,6 +12,8 @@
 #include "Quandrel.Core/Values/Overloaded.h"
 
 #include <array>
+#include <optional>
+#include <variant>
 
 namespace Quandrel::Games::Vtx::Screens::MatchResults {
 
@@ -32,6 +34,19 @@ Layout StandingAt(float y) {
 
 CurrencyTray::CreateArgs TrayArgs(RewardAnimation* parent, const Ref<QdMaterial>& material) {
     return {.Control = {.Parent = parent, .Enabled = false}, .Material = material, .Sprites = &atlas};
+}
+
+Text CcyRewardText(int reward) {
+    return Format("+{0:N0}", reward);
+}
+
+/// The coins, credits or gems that a level brings; none for a character or a pack.
+std::optional<int> CcyOf(const ILevelUpRewardModel& reward) {
+    return std::visit(Overloaded{[](const CoinsLevelUpRewardModel& coins) { return std::optional(coins.Value); },
+                                 [](const CreditsLevelUpRewardModel& credits) { return std::optional(credits.Value); },
+                                 [](const GemsLevelUpRewardModel& gems) { return std::optional(gems.Value); },
+                                 [](const auto&) { return std::optional<int>(); }},
+                      reward);
 }
 
 } // namespace
@@ -209,6 +224,7 @@ IPromise<> RewardAnimation::UpdateRankMeter() {
     if (model.RankUpReward < 1) {
         return rankMeter->UpdateProgress(model.Rank.NewValue);
     }
+    PrepareCcyReward(model.RankUpReward);
     return rankMeter->UpdateProgress_RankUp(model.Rank.NewValue, [self = Ref(this)] {
         return self->RewardCcy(self->coins, *self->rankMeter, self->model.RankUpReward);
     });
@@ -217,6 +233,9 @@ IPromise<> RewardAnimation::UpdateRankMeter() {
 IPromise<> RewardAnimation::UpdateLevelMeter() {
     if (!model.LevelUpReward) {
         return levelMeter->UpdateProgress(model.Level.NewValue);
+    }
+    if (const auto reward = CcyOf(*model.LevelUpReward)) {
+        PrepareCcyReward(*reward);
     }
     return levelMeter->UpdateProgress_LevelUp(model.Level.NewValue, Bind(this, &RewardAnimation::RewardLevelUp));
 }
@@ -248,6 +267,15 @@ IPromise<> RewardAnimation::RewardLevelCcy(Purse purse, int reward) {
     }
 }
 
+IPromise<> RewardAnimation::PrepareCcyReward(int reward) {
+    // In the frames in which the meter counts up to it, rather than in the frame that shows it.
+    const Text text = CcyRewardText(reward);
+    co_await WaitForNextFrame();
+    ccyRewardLabel->PrepareText(text);
+    co_await WaitForNextFrame();
+    ccyRewardLabel->FillAheadFor(text);
+}
+
 IPromise<> RewardAnimation::RewardCcy(const Purse& purse, const TrophyMeter& source, int reward) {
     HapticGenerator().Prepare();
     for (const auto& tray : {coins.Tray, credits.Tray, gems.Tray}) {
@@ -256,7 +284,7 @@ IPromise<> RewardAnimation::RewardCcy(const Purse& purse, const TrophyMeter& sou
 
     ccyRewardLabel->Enable();
     ccyRewardLabel->SetAlpha(0);
-    ccyRewardLabel->SetText(Format("+{0:N0}", reward));
+    ccyRewardLabel->SetText(CcyRewardText(reward));
     ccyRewardLabel->SetAnchoredPos(CcyLabelStart);
     ccyRewardLabel->MoveBy(1.2f, {30, 90}, {.Easing = Ease::InOutQuad});
     ccyRewardLabel->FadeTo(0.4f, 1, {.DestroySameKind = false});

@@ -75,6 +75,8 @@ private:
     IPromise<> UpdateLevelMeter();
     IPromise<> RewardLevelUp();
     IPromise<> RewardLevelCcy(Purse purse, int reward);
+    /// Fills the label of a reward in coins, credits or gems ahead of the frame that shows it.
+    IPromise<> PrepareCcyReward(int reward);
     IPromise<> RewardCcy(const Purse& purse, const TrophyMeter& source, int reward);
 
     Ref<Image> background;
