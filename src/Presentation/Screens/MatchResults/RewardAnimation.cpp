@@ -1,5 +1,7 @@
 #include "Presentation/Screens/MatchResults/RewardAnimation.h"
 
+#include "Engine/Graphics/Graphic.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Presentation/Atlases/MatchResults.h"
 #include "Presentation/Bases/PresentationExceptions.h"
 #include "Presentation/Controls/ControlSupport.h"
@@ -13,7 +15,9 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Screens::MatchResults {
 
@@ -47,6 +51,19 @@ std::optional<int> CcyOf(const ILevelUpRewardModel& reward) {
                                  [](const GemsLevelUpRewardModel& gems) { return std::optional(gems.Value); },
                                  [](const auto&) { return std::optional<int>(); }},
                       reward);
+}
+
+/// Switches off the graphics of the object and of all below it that draw and take no touch, and adds them to `hidden`.
+void HideDrawing(const Engine::SceneObject& object, std::vector<Ref<Engine::Graphic>>& hidden) {
+    for (std::size_t i = 0; i < object.GraphicCount(); ++i) {
+        if (Engine::Graphic& graphic = object.GraphicAt(i); graphic.IsSwitchedOn() && !graphic.IsPointerTarget()) {
+            graphic.SetSwitchedOn(false);
+            hidden.emplace_back(&graphic);
+        }
+    }
+    for (const Ref<Engine::SceneObject>& child : object.Children()) {
+        HideDrawing(*child, hidden);
+    }
 }
 
 } // namespace
@@ -173,6 +190,7 @@ IPromise<> RewardAnimation::Animate() {
         BuildNextPart();
     }
     co_await fadedIn;
+    HideWhatLiesBelow();
 
     co_await SlideIn(rankMeter, 0.4f);
     co_await trophy->AnimateIn();
@@ -188,7 +206,23 @@ IPromise<> RewardAnimation::Animate() {
 
     co_await trophy->CloseLid();
     co_await trophy->AnimateOut();
+    ShowWhatLiesBelow();
     co_await background->FadeTo(0.3f, 0);
+}
+
+void RewardAnimation::HideWhatLiesBelow() {
+    for (const Ref<Engine::SceneObject>& sibling : Owner().Parent()->Children()) {
+        if (sibling.Get() == &Owner()) {
+            return;
+        }
+        HideDrawing(*sibling, hiddenBelow);
+    }
+}
+
+void RewardAnimation::ShowWhatLiesBelow() {
+    for (const Ref<Engine::Graphic>& graphic : std::exchange(hiddenBelow, {})) {
+        graphic->SetSwitchedOn(true);
+    }
 }
 
 IPromise<> RewardAnimation::SlideIn(const Ref<Control>& meter, float time) {

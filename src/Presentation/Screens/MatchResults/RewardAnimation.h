@@ -8,6 +8,11 @@
 
 #include <cstddef>
 #include <span>
+#include <vector>
+
+namespace Quandrel::Engine {
+class Graphic;
+} // namespace Quandrel::Engine
 
 namespace Quandrel::Games {
 class Image;
@@ -68,6 +73,10 @@ private:
     void BuildFlockers();
     Ref<Flocker> CreateFlocker(const char* name, const Sprite& sprite, CurrencyType currency);
 
+    /// While the backdrop covers the screen, the siblings made before it, under it, draw nothing, and their animations run
+    /// on as they would. A hand-over to another screen leaves them so, under its wipe.
+    void HideWhatLiesBelow();
+    void ShowWhatLiesBelow();
     IPromise<> SlideIn(const Ref<Control>& meter, float time);
     IPromise<> RewardTrophies(Ref<Control> meter, Callback<IPromise<>()> doResultantReward);
     IPromise<> ThrowTrophyLabel();
@@ -80,6 +89,7 @@ private:
     IPromise<> RewardCcy(const Purse& purse, const TrophyMeter& source, int reward);
 
     Ref<Image> background;
+    std::vector<Ref<Engine::Graphic>> hiddenBelow;
     Ref<Label> ccyRewardLabel;
     Ref<QdMaterial> material;
     std::size_t partsBuilt = 0;

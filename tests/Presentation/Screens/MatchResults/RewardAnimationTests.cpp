@@ -47,6 +47,28 @@ TEST_F(RewardAnimationTest, OnePlayedAsItIsMadeMakesItsPartsWhileItsBackdropFade
     EXPECT_GT(whole.size(), 10u);
 }
 
+TEST_F(RewardAnimationTest, WhatLiesBelowDrawsNothingWhileTheBackdropCoversTheScreenAndAnimatesOnAsItWould) {
+    const auto below = Label::Create({.Control = {.Parent = view, .Name = "below"}, .Text = "Winner!"});
+    below->MoveTo(20, {.x = 200});
+    const auto animation = Create(false);
+    const auto drawing = [&] { return below->Owner().GraphicAt(0).IsRunning(); };
+
+    const IPromise<> played = animation->Animate();
+    RunFor(0.2f);
+    EXPECT_TRUE(drawing()) << "as the backdrop fades in";
+    RunFor(0.4f);
+    EXPECT_FALSE(drawing());
+    const float x = below->AnchoredPosX();
+    RunFor(1);
+    EXPECT_GT(below->AnchoredPosX(), x);
+
+    for (int frame = 0; frame < 60 * 20 && played.IsPending(); ++frame) {
+        Step();
+    }
+    EXPECT_FALSE(played.IsPending());
+    EXPECT_TRUE(drawing());
+}
+
 } // namespace
 
 } // namespace Quandrel::Games::Vtx::Screens::MatchResults
