@@ -109,10 +109,10 @@ struct TwoCards final : CardTest {
 struct ReadiedCard final : CardTest {
     void TestBody() override {}
 
-    static constexpr int AllFrames = 7;
+    static constexpr int AllFrames = 8;
 
     std::vector<Engine::Bitmap> Run(int framesReadied) {
-        // As many frames either way: two to make it, one for each of its four texts, and one that finds nothing left. A card
+        // As many frames either way: three to make it, one for each of its four texts, and one that finds nothing left. A card
         // shown before it is whole is finished as it is shown.
         const bool readied = framesReadied > 0;
         for (int frame = 0; frame < AllFrames; ++frame) {
@@ -175,8 +175,8 @@ TEST_F(CardTest, ItsTextsAreShapedAheadAFewAtATimeWithoutMakingIt) {
 
 TEST(CardsReadied, LookAsTheyWouldMadeAsTheyAreAskedFor) {
     const std::vector<Engine::Bitmap> madeAsAsked = ReadiedCard().Run(0);
-    // Half made, made, and made with its texts laid out.
-    for (const int framesReadied : {1, 2, ReadiedCard::AllFrames}) {
+    // Its sheet made, its picture too, made, and made with its texts laid out.
+    for (const int framesReadied : {1, 2, 3, ReadiedCard::AllFrames}) {
         EXPECT_TRUE(SamePictures(ReadiedCard().Run(framesReadied), madeAsAsked)) << framesReadied;
     }
 }

@@ -39,7 +39,7 @@ public:
     /// True when the card ran to its end, false when it was closed before. `closesEarly` plays a player who does that.
     Task<bool> Show(CardContent content, bool closesEarly = false);
     /// Readies the next part of the card that `Show` would show next with this content, for a frame before the one that shows
-    /// it: the one that asks for it, or quiet ones before that. First its making, in two parts (or at once, `makingWhole`,
+    /// it: the one that asks for it, or quiet ones before that. First its making, in three parts (or at once, `makingWhole`,
     /// for the frame that asks for it), then the laying out of its texts, one at a time. False once none is left, and while a
     /// card is shown, over which the next is made as it is asked for. A card made so and not shown is freed after
     /// `KeptFor`, as one that ended is.

@@ -107,7 +107,8 @@ Ref<StandInCard> StandInCard::Made() {
 bool StandInCard::MakeNextPart() {
     switch (partsMade) {
     case 0: AddSheet(); break;
-    case 1: AddFooter(); break;
+    case 1: AddPicture(); break;
+    case 2: AddFooter(); break;
     default: return false;
     }
     ++partsMade;
@@ -197,8 +198,6 @@ void StandInCard::AddSheet() {
                                  {.Color = White, .Radius = 16, .Lip = 7, .Gloss = 0.22f});
     bannerMaterial = banner->Material();
     title = AddLabel(0, banner);
-
-    AddPicture(sheet);
 }
 
 void StandInCard::AddFooter() {
@@ -207,7 +206,7 @@ void StandInCard::AddFooter() {
     AddCloseButton(sheet);
 }
 
-void StandInCard::AddPicture(const Ref<Control>& sheet) {
+void StandInCard::AddPicture() {
     const auto picture = AddPlate(sheet, {.Layout = TopCenter().Offset(0, -70).Size(290, 228), .Name = "picture"},
                                   {.Color = White, .Radius = 14, .Rays = 0.2f});
     pictureMaterial = picture->Material();

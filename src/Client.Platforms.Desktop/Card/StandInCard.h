@@ -51,10 +51,11 @@ public:
 private:
     /// Built, with neither content nor a parent.
     static Ref<StandInCard> Made();
-    /// Its parts: the backdrop and the sheet with its banner and picture, then the note, the time bar and the close button.
+    /// Its parts: the backdrop and the sheet with its banner, then the picture on the sheet, then the note, the time bar and
+    /// the close button.
     void AddSheet();
+    void AddPicture();
     void AddFooter();
-    void AddPicture(const Ref<Control>& sheet);
     void AddTimeBar(const Ref<Control>& sheet);
     void AddCloseButton(const Ref<Control>& sheet);
     /// The content, and the animations from their start.
