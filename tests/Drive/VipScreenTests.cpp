@@ -90,7 +90,7 @@ TEST_F(VipScreenTest, AVipIsSoldNeitherASecondPassNorAnAdBlock) {
 
 TEST_F(VipScreenTest, TheStoresCardIsMadeWhileTheOfferIsReadAndWaitsDisabledUntilThePassIsBought) {
     stage.Open(stage.BuildModel<VipConversionModelBuilder>(VipConversionType::Standard));
-    ASSERT_TRUE(Runs(game, "await VipConversionScreen; wait 0.2"));
+    ASSERT_TRUE(Runs(game, "await VipConversionScreen; wait 0.6"));
     const std::vector<Ref<Engine::SceneObject>> readied = StoreCards();
     ASSERT_EQ(readied.size(), 1U);
     EXPECT_FALSE(readied[0]->IsActive()) << "a card readied neither shows nor takes touches";

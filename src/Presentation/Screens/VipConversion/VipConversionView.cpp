@@ -15,8 +15,10 @@ namespace {
 
 const auto& atlas = Atlases::VipConversion::Instance;
 
-/// Those of the popup's arrival have more to draw; the player may buy the pass within a third of a second of it.
-constexpr int FramesBeforeReadying = 4;
+/// Half a second: in those after the popup's arrival, the screen under it may still be moving, as the season pass's list
+/// does as it scrolls to its tier, and all that is drawn is drawn again. A tap on the button before the purchase is ready
+/// makes what is left of it in the frame of the tap.
+constexpr int FramesBeforeReadying = 30;
 
 } // namespace
 
