@@ -79,6 +79,7 @@ std::size_t TextGraphic::ShapeAhead(std::size_t characters) {
     }
     const std::size_t from = shapingAhead.Next;
     shapingAhead = ShapeRunsAhead(text, settings, shapingAhead, characters);
+    lastStepWentOn = from > 0;
     return shapingAhead.Next - from;
 }
 

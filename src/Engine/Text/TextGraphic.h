@@ -51,6 +51,9 @@ public:
     /// shaped over a few such frames, each run whole (`ShapeRunsAhead`), and put together from them in the one after. Gives
     /// how many characters it came to, none once the text is shaped.
     std::size_t ShapeAhead(std::size_t characters);
+    /// Whether the text was shaped ahead in more than one step, its last runs are shaped, and it is yet to be put together:
+    /// which reads it whole again, so is worth a frame of its own.
+    bool AwaitsPuttingTogether() const { return shapingAhead.IsDone && shapingAhead.Runs && lastStepWentOn; }
 
     /// Shapes a text and lays it out in the rectangle as the graphic would show it with those settings, among the recent
     /// texts, so that the frame that gives it them finds it laid out: for a quiet frame before a busy one. It changes nothing.
@@ -137,8 +140,9 @@ private:
     TextEffects effects;
     // Shared with the other graphics that show the same text alike.
     std::shared_ptr<const ShapedText> shaped;
-    TextSettings shapedWith;   ///< The settings of the last shaping; a change of size or place alone needs none again.
-    ShapingAhead shapingAhead; ///< Of the text in the present settings.
+    TextSettings shapedWith;     ///< The settings of the last shaping; a change of size or place alone needs none again.
+    ShapingAhead shapingAhead;   ///< Of the text in the present settings.
+    bool lastStepWentOn = false; ///< The last step of shaping ahead began where an earlier one had stopped.
     std::shared_ptr<const TextLayout> layout;
     std::vector<TextPaint> paints; ///< Of the mesh's vertices, as it was last filled, once it keeps them.
     bool keepsPaints = false;

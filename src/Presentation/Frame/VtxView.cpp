@@ -139,11 +139,12 @@ bool LaysOutFirst(Engine::Graphic& graphic) {
     return text && !text->IsLaidOut();
 }
 
-/// A long text is shaped over the frames before it is laid out, a few runs a frame.
+/// A long text is shaped over the frames before it is laid out, a few runs a frame, and put together in the frame after its
+/// last runs.
 std::size_t ShapeOrLayOut(Engine::Graphic& graphic) {
     auto& text = static_cast<Engine::TextGraphic&>(graphic);
     if (const std::size_t shaped = text.ShapeAhead(CharactersShapedAFrame); shaped > 0) {
-        return WorkOfLayingOutAGlyph * shaped;
+        return text.AwaitsPuttingTogether() ? HiddenWorkAFrame : WorkOfLayingOutAGlyph * shaped;
     }
     return WorkOfLayingOutAGlyph * text.Layout().Glyphs.size();
 }

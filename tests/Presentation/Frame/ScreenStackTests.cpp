@@ -245,11 +245,11 @@ private:
 
 struct LongTextModel {};
 
-/// A popup whose entrance shows a long text later, of glyphs that a label shown first draws.
+/// A popup whose entrance shows a long text later, of glyphs that a label shown first draws. Its last run is a short word.
 class LongTextView final : public ViewOf<LongTextModel> {
 public:
     static inline const std::string Words = "held glyphs held glyphs held glyphs held glyphs held glyphs held glyphs "
-                                            "held glyphs held glyphs held glyphs held glyphs held glyphs held glyphs";
+                                            "held glyphs held glyphs held glyphs held glyphs held glyphs held glyphs held";
 
 private:
     void Build() override {
@@ -347,6 +347,15 @@ protected:
             ++parts;
         }
         return parts;
+    }
+
+    /// Opens the popup of a long hidden text, which it then makes ready over frames.
+    Ref<Engine::TextGraphic> OpenLongText() {
+        const auto creation = screens->Create(LongTextModel{});
+        Settle();
+        EXPECT_TRUE(creation.IsCompleted());
+        creation.Result()->Open(false).SurfaceErrors();
+        return Find<Label>("long")->TextComponent();
     }
 
     Weak<PagePresenter> presenter;
@@ -833,12 +842,7 @@ TEST_F(ScreenStack, AnEntranceLaysOutEachHiddenTextInAFrameOfItsOwnAndFillsItInA
 }
 
 TEST_F(ScreenStack, AnEntranceFillsALongHiddenTextAShareAFrameIntoTheMeshThatFillingItAtOnceMakes) {
-    const auto creation = screens->Create(LongTextModel{});
-    Settle();
-    ASSERT_TRUE(creation.IsCompleted());
-    creation.Result()->Open(false).SurfaceErrors();
-
-    const Ref<Engine::TextGraphic> text = Find<Label>("long")->TextComponent();
+    const Ref<Engine::TextGraphic> text = OpenLongText();
     for (int frame = 0; frame < 60 && !text->IsLaidOut(); ++frame) {
         Step();
     }
@@ -856,6 +860,17 @@ TEST_F(ScreenStack, AnEntranceFillsALongHiddenTextAShareAFrameIntoTheMeshThatFil
     ASSERT_EQ(filled.Vertices.size(), atOnce.Vertices.size());
     EXPECT_EQ(std::memcmp(filled.Vertices.data(), atOnce.Vertices.data(), atOnce.Vertices.size() * sizeof(Engine::Vertex)), 0);
     EXPECT_EQ(filled.Indices, atOnce.Indices);
+}
+
+TEST_F(ScreenStack, AnEntranceShapesALongHiddenTextOverFramesAndPutsItTogetherInAFrameAfterItsLastRuns) {
+    const Ref<Engine::TextGraphic> text = OpenLongText();
+    int framesAwaiting = 0;
+    for (int frame = 0; frame < 60 && !text->IsLaidOut(); ++frame) {
+        Step();
+        framesAwaiting += text->AwaitsPuttingTogether() ? 1 : 0;
+    }
+    ASSERT_TRUE(text->IsLaidOut());
+    EXPECT_EQ(framesAwaiting, 1) << "the frame that shapes the last runs leaves putting the text together to the next";
 }
 
 TEST_F(ScreenStack, APartThatAnEntranceShowsLastHasItsGlyphsWrittenAheadAfterThoseOfTheOthers) {
