@@ -46,14 +46,17 @@ struct FrameWork {
     /// Into world space, by this frame and by the one before it.
     int MeshesMoved = 0;
     int MeshesMovedBefore = 0;
+    /// As it is told: a new screen's first frame on top, say, whose meshes earlier frames filled and placed.
+    bool BringsAScreenIn = false;
 };
 
 /// A frame that fills a new screen's meshes or tears a screen down, or that moves many meshes into world space after a
-/// frame that kept nearly all of its own, as the first frame that draws a screen whose meshes were filled ahead does. A
-/// list that scrolls moves as many in every frame, and only its first is such a frame.
+/// frame that kept nearly all of its own, as the first frame that draws a screen whose meshes were filled ahead does, or
+/// that brings a screen in. A list that scrolls moves as many in every frame, and only its first is such a frame.
 bool IsHeavy(const FrameWork& work) {
     const bool bringsMeshesIntoView = work.MeshesMoved > MeshesOfANewScreen && work.MeshesMovedBefore <= MeshesOfANewScreen;
-    return work.MeshesFilled > MeshesOfANewScreen || work.ObjectsDestroyed > ObjectsOfAClosedScreen || bringsMeshesIntoView;
+    return work.MeshesFilled > MeshesOfANewScreen || work.ObjectsDestroyed > ObjectsOfAClosedScreen || bringsMeshesIntoView ||
+           work.BringsAScreenIn;
 }
 
 /// How many of the objects that it and earlier frames tore down a frame may free, a closed scene being thousands of them:
@@ -197,7 +200,8 @@ void Runtime::Step(float deltaTime) {
                          .ObjectsDestroyed = static_cast<int>(SceneObject::Finishings() - finishingsBefore),
                          .ObjectsLetGo = letGo,
                          .MeshesMoved = drawList->MeshesMoved(),
-                         .MeshesMovedBefore = lastFrame.MeshesMoved};
+                         .MeshesMovedBefore = lastFrame.MeshesMoved,
+                         .BringsAScreenIn = std::exchange(bringsAScreenIn, false)};
     const std::size_t freeing = FreeingBudget(work, freeingPutOff);
     freeingPutOff = freeing == 0;
     FreePostponed(freeing);

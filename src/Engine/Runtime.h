@@ -69,6 +69,9 @@ public:
     AudioDevice& Audio() { return audio; }
 
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+    /// Tells that this frame is among the costliest of a screen though its work does not show it, as the one that brings the
+    /// screen in is: it frees nothing of what earlier frames tore down, as such frames do.
+    void PutOffFreeing() { bringsAScreenIn = true; }
     /// How many refreshes of the display a frame stays for, at least.
     void SetVSyncCount(int count);
     void SetFixedStep(double seconds) { fixedStep = seconds; }
@@ -155,7 +158,8 @@ private:
     int targetFrameRate = 60;
     double fixedStep = 0.01;
     double unsteppedTime = 0;
-    bool freeingPutOff = false; ///< The last frame freed nothing of what earlier frames tore down.
+    bool freeingPutOff = false;   ///< The last frame freed nothing of what earlier frames tore down.
+    bool bringsAScreenIn = false; ///< This frame does, as `PutOffFreeing` says.
     bool paused = false;
     bool quitRequested = false;
 };

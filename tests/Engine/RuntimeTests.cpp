@@ -228,6 +228,28 @@ TEST_F(RuntimeTest, TheFirstFrameThatDrawsAScreenFilledAheadFreesNoneOfTheOneTha
     EXPECT_LT(Object::LiveCount(), live);
 }
 
+TEST_F(RuntimeTest, AFrameToldThatItBringsAScreenInFreesNoneOfTheOneBeforeButTheFrameAfterItDoes) {
+    const Weak<SceneObject> old = AddQuads(1000);
+    Step();
+    old.Lock()->Destroy();
+    // Until all of it is let go of, and a frame frees as much as it may.
+    for (std::size_t before = 0; before < PostponedFreesLeft() + 64;) {
+        before = PostponedFreesLeft();
+        Step();
+    }
+    ASSERT_GT(PostponedFreesLeft(), 2 * 64U);
+
+    std::vector<std::size_t> left{PostponedFreesLeft()};
+    for (int frame = 0; frame < 3; ++frame) {
+        runtime.PutOffFreeing(); // as in every frame of a screen that keeps bringing others in
+        Step();
+        left.push_back(PostponedFreesLeft());
+    }
+    EXPECT_EQ(left[1], left[0]) << "the frame that brings a screen in frees nothing";
+    EXPECT_LT(left[2], left[1]) << "nor does it hold back the freeing two frames in a row";
+    EXPECT_EQ(left[3], left[2]);
+}
+
 TEST_F(RuntimeTest, OfFramesInARowThatEachDrawManyMeshesAnewOnlyTheFirstHoldsBackTheFreeing) {
     // Rows that hold a few components each, as a screen's do: more to free than the frames after let go of.
     const Weak<SceneObject> old = AddQuads(200);

@@ -1,6 +1,7 @@
 #include "Presentation/Frame/ScreenManager.h"
 
 #include "Application/IAnalytics.h"
+#include "Engine/Runtime.h"
 #include "Presentation/Frame/FreezeFrame.h"
 #include "Presentation/Frame/ScreenRegistry.h"
 #include "Presentation/Frame/ScreenWipe.h"
@@ -142,6 +143,8 @@ Task<Ref<Screen>> ScreenManager::Build(ScreenModel model, std::optional<int> sib
 }
 
 void ScreenManager::Push(const Ref<Screen>& screen) {
+    // The frame that brings a screen in is among its costliest, and leaves the freeing of the screen before to the next.
+    Engine::Runtime::Current().PutOffFreeing();
     screens.push_back(screen);
     screen->Closed().Add(screen, [self = Ref(this), closed = Weak(screen)] { self->OnClosed(closed.Lock()); });
     screenPushed.Invoke(screen);
