@@ -29,6 +29,8 @@ struct PhysicalLens {
 /// Screen points are pixels and viewport points fractions, both from the bottom left; their z is the depth before the camera.
 class Camera final : public Component {
 public:
+    Camera* AsCamera() override { return this; }
+
     std::variant<PerspectiveLens, OrthographicLens, PhysicalLens> Lens;
     float NearPlane = 0.3f;
     float FarPlane = 1000;

@@ -21,6 +21,7 @@ Canvas* Canvas::RootOf(const SceneObject& object) {
 void Canvas::FitTo(Engine::Camera& fitted, float height) {
     const Vector2 pixels = PixelRect().Size();
     camera = &fitted;
+    SceneObject::Rearrange();
     scaleFactor = pixels.y / height;
 
     fitted.Lens = OrthographicLens{.HalfHeight = height / 2};

@@ -39,6 +39,7 @@ public:
     void SetSpace(DrawSpace value) {
         space = value;
         TouchOwner();
+        SceneObject::Rearrange();
     }
 
     /// Among translucent graphics of the world, a higher order is drawn later whatever the queue.

@@ -55,7 +55,7 @@ void Gather(const SceneObject& object, Stage& stage) {
         }
         if (Graphic* const graphic = component->AsGraphic(); graphic && graphic->Space() == DrawSpace::World) {
             stage.WorldGraphics.push_back(graphic);
-        } else if (auto* const camera = component->As<Camera>()) {
+        } else if (Camera* const camera = component->AsCamera()) {
             stage.Cameras.push_back(camera);
         }
     }
@@ -64,9 +64,33 @@ void Gather(const SceneObject& object, Stage& stage) {
     }
 }
 
+/// The cameras' orders decide the order of drawing, and a camera's order is a field that nothing watches.
+template <typename Visit>
+void VisitOrders(const Stage& stage, const Visit& visit) {
+    for (const Camera* camera : stage.Cameras) {
+        visit(camera->Order);
+    }
+    for (const Canvas* canvas : stage.RootCanvases) {
+        visit(canvas->Camera()->Order);
+    }
+}
+
+bool HoldsStill(const Stage& stage) {
+    if (stage.Arrangement != SceneObject::Arrangement()) {
+        return false;
+    }
+    auto noted = stage.Orders.begin();
+    bool same = true;
+    VisitOrders(stage, [&](int order) { same = same && *noted++ == order; });
+    return same;
+}
+
 } // namespace
 
 Stage Stage::Survey(Stage room) {
+    if (HoldsStill(room)) {
+        return room;
+    }
     Stage stage = std::move(room);
     stage.Cameras.clear();
     stage.RootCanvases.clear();
@@ -77,7 +101,14 @@ Stage Stage::Survey(Stage room) {
 
     SortFewStably(stage.Cameras, [](const Camera* camera) { return camera->Order; });
     SortByCamera(stage.RootCanvases);
+    stage.Arrangement = SceneObject::Arrangement();
+    stage.Orders.clear();
+    VisitOrders(stage, [&](int order) { stage.Orders.push_back(order); });
     return stage;
+}
+
+Stage Stage::Survey() {
+    return Survey(Stage{});
 }
 
 std::vector<Canvas*> Stage::RootCanvasesNow() {

@@ -30,6 +30,10 @@ void Component::Destroy() {
     }
 
     Scene::Current().doomedComponents.emplace_back(this);
+    // A canvas that was switched off stops hiding what lies below it from the survey of the stage.
+    if (owner && IsStaged()) {
+        SceneObject::Rearrange();
+    }
     StopAllRoutines();
     RefreshRunning();
 }
@@ -71,6 +75,9 @@ void Component::RefreshRunning() {
     if (std::exchange(running, runs) != runs) {
         if (owner && Draws()) {
             owner->Touch();
+        }
+        if (owner && IsStaged()) {
+            SceneObject::Rearrange();
         }
         Console::Guard([&] { runs ? OnStartRunning() : OnStopRunning(); });
     }

@@ -10,6 +10,7 @@
 
 namespace Quandrel::Engine {
 
+class Camera;
 class Canvas;
 class Graphic;
 class SceneObject;
@@ -75,6 +76,7 @@ public:
     // The renderer and the hit test ask these of every component in every frame.
     virtual Graphic* AsGraphic() { return nullptr; }
     virtual Canvas* AsCanvas() { return nullptr; }
+    virtual Camera* AsCamera() { return nullptr; }
 
 protected:
     Component();
@@ -139,6 +141,9 @@ private:
     /// Whether what its object draws depends on it, as it does on a graphic or a canvas: a change to any other component,
     /// such as a tween that animates the object, leaves the walks of the draw list what they found.
     bool Draws() { return AsGraphic() != nullptr || AsCanvas() != nullptr; }
+    /// Whether a survey of the stage looks for it: a graphic, a canvas or a camera. Only these rearrange the scene as they
+    /// come, go, or start or stop running.
+    bool IsStaged() { return Draws() || AsCamera() != nullptr; }
     void RefreshRunning();
     void RunPhase(FramePhase phase, float deltaTime);
     /// Runs `OnDestroy`, once: what others could reach the component by ends with it.

@@ -18,6 +18,8 @@ Scene::Scene() {
         throw std::logic_error("Unable to start a second engine runtime.");
     }
     current = this;
+    // What was surveyed of another scene holds nothing of this one.
+    SceneObject::Rearrange();
 }
 
 Scene::~Scene() {

@@ -30,6 +30,7 @@ void Prefetch(const std::vector<Ref<T>>& objects) {
 Ref<SceneObject> SceneObject::Create(std::string name, SceneObject* parent) {
     Ref<SceneObject> object = Make<SceneObject>(std::move(name));
     Scene::Current().roots.push_back(object);
+    Rearrange();
     object->SetParent(parent);
     return object;
 }
@@ -77,6 +78,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlace) {
         parent->Touch();
     }
     Touch();
+    Rearrange();
 
     if (pose) {
         transform.SetPose(*pose);
@@ -107,6 +109,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     std::erase(siblings, self);
     siblings.insert(index >= 0 && index < std::ssize(siblings) ? siblings.begin() + index : siblings.end(), self);
+    Rearrange();
 }
 
 void SceneObject::Destroy() {
@@ -137,6 +140,9 @@ void SceneObject::Attach(Component& component, Component::Kind& kind) {
     if (component.Draws()) {
         Touch();
     }
+    if (component.IsStaged()) {
+        Rearrange();
+    }
     if (Graphic* const graphic = component.AsGraphic(); graphic && firstGraphic) {
         if (!moreGraphics) {
             moreGraphics = std::make_unique<std::vector<Graphic*>>();
@@ -156,7 +162,13 @@ void SceneObject::Attach(Component& component, Component::Kind& kind) {
 
 void SceneObject::Detach(Component& component) {
     // An object whose components are finishing lets them all go at once when they have.
-    if (!finishingComponents && std::erase(components, &component) > 0 && component.Draws()) {
+    if (finishingComponents || std::erase(components, &component) == 0) {
+        return;
+    }
+    if (component.IsStaged()) {
+        Rearrange();
+    }
+    if (component.Draws()) {
         Touch();
         if (const Graphic* const graphic = component.AsGraphic()) {
             ForgetGraphic(*graphic);
@@ -184,6 +196,7 @@ void SceneObject::RefreshActivity() {
         return;
     }
     Touch();
+    Rearrange();
 
     for (std::size_t i = 0; i < components.size(); ++i) {
         if (!activeInHierarchy) {
@@ -226,6 +239,7 @@ void SceneObject::Leave() {
     if (parent) {
         parent->Touch();
     }
+    Rearrange();
     std::erase_if(Siblings(), [this](const Ref<SceneObject>& sibling) { return sibling.Get() == this; });
     parent = nullptr;
 }

@@ -96,6 +96,12 @@ public:
         }
     }
 
+    /// Counts the rearrangements of the scene: an object that comes, goes, moves among the objects or is shown or hidden, and
+    /// a graphic, canvas or camera that comes, goes, starts or stops running, or changes where it is drawn. What a survey of
+    /// the stage found holds while the count stays where it was.
+    static std::uint64_t Arrangement() { return arrangement; }
+    static void Rearrange() { ++arrangement; }
+
     template <std::derived_from<Component> T, typename... Args>
     Ref<T> AddComponent(Args&&... args) {
         Ref<T> component = Make<T>(std::forward<Args>(args)...);
@@ -167,6 +173,7 @@ private:
 
     static inline std::uint32_t touches = 1; ///< The current era; main thread only, as the scene is.
     static inline std::uint64_t finishings = 0;
+    static inline std::uint64_t arrangement = 1; ///< From one, so that a stage that was never surveyed is behind it.
 
     // What teardown reads lies in the room the base leaves at its end, beside the object's header.
     bool destroyed = false;
