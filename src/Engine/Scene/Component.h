@@ -139,11 +139,11 @@ private:
     };
 
     /// Whether what its object draws depends on it, as it does on a graphic or a canvas: a change to any other component,
-    /// such as a tween that animates the object, leaves the walks of the draw list what they found.
-    bool Draws() { return AsGraphic() != nullptr || AsCanvas() != nullptr; }
+    /// such as a tween that animates the object, leaves the walks of the draw list what they found. Known once attached.
+    bool Draws() const { return draws; }
     /// Whether a survey of the stage looks for it: a graphic, a canvas or a camera. Only these rearrange the scene as they
-    /// come, go, or start or stop running.
-    bool IsStaged() { return Draws() || AsCamera() != nullptr; }
+    /// come, go, or start or stop running. Known once attached.
+    bool IsStaged() const { return staged; }
     void RefreshRunning();
     void RunPhase(FramePhase phase, float deltaTime);
     /// Runs `OnDestroy`, once: what others could reach the component by ends with it.
@@ -160,6 +160,10 @@ private:
     bool ended = false;
     bool finished = false;
     bool hasStartedRoutines = false;
+    // Set when it is attached, once it is whole, so that a component that comes, goes, or starts or stops running is not
+    // asked them again through its virtual functions.
+    bool draws : 1 = false;
+    bool staged : 1 = false;
 };
 
 } // namespace Quandrel::Engine

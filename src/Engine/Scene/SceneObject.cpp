@@ -137,13 +137,17 @@ void SceneObject::Attach(Component& component, Component::Kind& kind) {
         components.reserve(4);
     }
     components.emplace_back(&component);
+    Graphic* const graphic = component.AsGraphic();
+    Canvas* const canvas = component.AsCanvas();
+    component.draws = graphic != nullptr || canvas != nullptr;
+    component.staged = component.draws || component.AsCamera() != nullptr;
     if (component.Draws()) {
         Touch();
     }
     if (component.IsStaged()) {
         Rearrange();
     }
-    if (Graphic* const graphic = component.AsGraphic(); graphic && firstGraphic) {
+    if (graphic && firstGraphic) {
         if (!moreGraphics) {
             moreGraphics = std::make_unique<std::vector<Graphic*>>();
         }
@@ -151,7 +155,7 @@ void SceneObject::Attach(Component& component, Component::Kind& kind) {
     } else if (graphic) {
         firstGraphic = graphic;
     }
-    canvasCount += component.AsCanvas() ? 1 : 0;
+    canvasCount += canvas ? 1 : 0;
     component.OnAttach();
     component.RefreshRunning();
 

@@ -18,7 +18,7 @@ void DestroyTweensWhere(const Engine::SceneObject& object, const auto& isDoomed)
 
 } // namespace
 
-TweenBehaviour::TweenBehaviour(float time, TweenOptions settings) : options(std::move(settings)), time(time) {
+TweenBehaviour::TweenBehaviour(float time, TweenOptions&& settings) : options(std::move(settings)), time(time) {
     if (options.Kind.empty()) {
         options.Kind = TweenKind::None;
     }

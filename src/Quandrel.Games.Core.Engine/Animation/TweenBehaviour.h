@@ -22,7 +22,8 @@ public:
     static void DestroyOfKind(const Engine::SceneObject& object, std::string_view kind);
 
 protected:
-    TweenBehaviour(float time, TweenOptions options);
+    /// The options are taken over, so that those that come down from a call to start a tween are moved once, into place.
+    TweenBehaviour(float time, TweenOptions&& options);
 
     virtual void OnTweenStart() = 0;
     virtual void OnTweenUpdate(int updateCount, float elapsed, float valueNorm) = 0;
@@ -58,7 +59,7 @@ private:
 template <class T, class Track = TweenTrack<T>>
 class ValueTweenBehaviour final : public TweenBehaviour {
 public:
-    ValueTweenBehaviour(float time, Track track, TweenOptions options = {})
+    ValueTweenBehaviour(float time, Track track, TweenOptions&& options = {})
         : TweenBehaviour(time, std::move(options)), blend(std::move(track)) {}
 
     /// Starts one, of `kind` unless the options name another. On completion it calls `disable` if the options ask for that,
@@ -84,7 +85,7 @@ public:
 
 private:
     template <class Disable>
-    static void Add(Engine::SceneObject& object, std::string_view kind, float time, Track track, TweenOptions options,
+    static void Add(Engine::SceneObject& object, std::string_view kind, float time, Track track, TweenOptions&& options,
                     const Disable& disable, std::optional<Promise<>> promise) {
         if (options.Kind.empty()) {
             options.Kind = kind;

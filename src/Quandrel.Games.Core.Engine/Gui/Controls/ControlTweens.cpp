@@ -17,8 +17,9 @@ void ApplyPivot(Control& control, const TweenOptions& options) {
     }
 }
 
+// The options go down to the tween's own `Run` by reference, rather than be moved again at each step.
 template <class T, class Track = TweenTrack<T>>
-IPromise<> Run(Control& control, std::string_view kind, float time, Track track, TweenOptions options) {
+IPromise<> Run(Control& control, std::string_view kind, float time, Track track, TweenOptions&& options) {
     return ValueTweenBehaviour<T, Track>::Run(control.Owner(), kind, time, std::move(track), std::move(options),
                                               [&control] { control.Disable(); });
 }
@@ -59,11 +60,11 @@ struct RotateTrack {
     }
 };
 
-IPromise<> Move(Control& control, float time, MoveTrack track, TweenOptions options) {
+IPromise<> Move(Control& control, float time, MoveTrack track, TweenOptions&& options) {
     return Run<Vector2>(control, TweenKind::Move, time, track, std::move(options));
 }
 
-IPromise<> Rotate(Control& control, float time, float end, bool relative, TweenOptions options) {
+IPromise<> Rotate(Control& control, float time, float end, bool relative, TweenOptions&& options) {
     ApplyPivot(control, options);
     return Run<float>(control, TweenKind::Rotate, time, RotateTrack{&control.Transform(), end, relative}, std::move(options));
 }
