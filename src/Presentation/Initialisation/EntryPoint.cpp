@@ -58,6 +58,9 @@ Task<> EntryPoint::RunStages() {
 
     context->PlatformSdk = Desktop::CreateStandInSdk(settings);
     const Task<> sdkReady = context->PlatformSdk->InitAsync();
+    // Registering the loggers is as much work as making the container, which is made in the next frame. The language's
+    // texts start to be read in that frame too, not one later, so that they are read by the time the controls take them.
+    co_await Task<>::Yield();
 
     // What needs no platform services is made while they start, over two frames; meanwhile, on other threads, the
     // cryptography sets itself up for the stored settings, the texts are read and the room for the texts shown lately is made.
@@ -70,7 +73,6 @@ Task<> EntryPoint::RunStages() {
     for (const Ref<IReadAheadAtLaunch>& entry : context->IocLifetimeScope->ResolveAll<IReadAheadAtLaunch>()) {
         entry->ReadAhead();
     }
-    co_await Task<>::Yield();
     const auto locales = context->Resolve<ILocaleManager>();
     if (context->Launch.Language) {
         locales->SetCurrent(*context->Launch.Language);
