@@ -24,6 +24,8 @@ Ref<StarEventAward> StarEventAward::Create(const CreateArgs& args) {
 
 void StarEventAward::Build(const CreateArgs& args) {
     playAudio = args.PlayAudio;
+    // The figures alone change as it counts.
+    countPattern = Format("+ <color {0}>{{0}}</color>", ToHex(VtxColors::TextYellow, true));
     aclGlow = Retained(AudioClipLibrary().MatchResults_Glow(), this);
     if (playAudio) {
         // Else loaded in the frame that starts the count.
@@ -121,7 +123,7 @@ IPromise<> StarEventAward::Count(int starsEarned) {
 
 void StarEventAward::ShowCount(int count) {
     shownCount = count;
-    value->SetText(Format("+ <color {0}>{1}</color>", ToHex(VtxColors::TextYellow, true), count));
+    value->SetText(Format(countPattern, count));
 }
 
 IPromise<> StarEventAward::NoConnection() {

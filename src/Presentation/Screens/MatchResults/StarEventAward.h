@@ -2,6 +2,8 @@
 
 #include "Presentation/Bases/VtxControl.h"
 
+#include <string>
+
 namespace Quandrel::Games {
 class Image;
 class Label;
@@ -42,6 +44,7 @@ private:
     Ref<QdAudioClip> aclCount; ///< Only with the audio.
     Ref<QdAudioClip> aclGlow;
     Ref<Image> backStar;
+    std::string countPattern; ///< The count's markup, made once, with a placeholder for the count.
     Ref<Image> frontStar;
     Ref<Image> glow;
     Ref<Image> noConnection;
