@@ -76,6 +76,14 @@ TEST_F(MessageBoxTest, ABoxIsMadeOverFramesAndShownOnlyWhole) {
     EXPECT_FALSE(Find("btnOne"));
     EXPECT_FALSE(Find("footer"));
     EXPECT_THAT(Stack(), IsEmpty());
+    // So are the header's and the buttons' short texts, so that the frame that makes the buttons and fills the meshes of all
+    // of it only lays them out.
+    const auto shapedIn = [](const LabelStyle& style, std::u32string_view run) {
+        return Label::Create({.Text = "Ace", .QdStyle = style})->Font()->FontFor(U'A').Face().HasShaped(run);
+    };
+    EXPECT_TRUE(shapedIn(VtxLabelStyles::DisplayXSItalic(), U"DELETE ACCOUNT")) << "the header";
+    EXPECT_TRUE(shapedIn(VtxLabelStyles::DisplayXS(), U"DELETE")) << "the right-hand button";
+    EXPECT_TRUE(shapedIn(VtxLabelStyles::DisplayXS(), U"CANCEL")) << "the left-hand button";
     // The glyphs that its texts lack are written into the atlas before the frame that shows it.
     std::uint64_t writtenBefore = 0;
     for (int frame = 0; frame < 5 && Stack().empty(); ++frame) {

@@ -74,22 +74,27 @@ void Button::Build(const CreateArgs& args) {
     }
 }
 
-void Button::CreateLabel(const LabelCreateArgs& args) {
-    const Layout layout = args.Layout.value_or(StretchMiddle().Rect(args.Layout_Left, 3, args.Layout_Right, 40));
+Label::CreateArgs Button::LabelArgs(const LabelCreateArgs& args) {
     auto face = args.Face;
     face.Dilate = face.Dilate.value_or(0) + OutlineRoom;
+    return {.Control = {.Layout = args.Layout.value_or(StretchMiddle().Rect(args.Layout_Left, 3, args.Layout_Right, 40)),
+                        .Name = "text"},
+            .Text = args.Text,
+            .QdStyle = args.QdStyle,
+            .Alpha = args.Alpha,
+            .Color = args.Color,
+            .Face = face,
+            .HorizontalAlignment = args.HorizontalAlignment,
+            .LineSpacing = args.LineSpacing,
+            .Outline = {OutlineColor, 3},
+            .VerticalAlignment = args.VerticalAlignment,
+            .WordWrapping = args.WordWrapping};
+}
 
-    label = Label::Create({.Control = {.Parent = this, .Layout = layout, .Name = "text"},
-                           .Text = args.Text,
-                           .QdStyle = args.QdStyle,
-                           .Alpha = args.Alpha,
-                           .Color = args.Color,
-                           .Face = face,
-                           .HorizontalAlignment = args.HorizontalAlignment,
-                           .LineSpacing = args.LineSpacing,
-                           .Outline = {OutlineColor, 3},
-                           .VerticalAlignment = args.VerticalAlignment,
-                           .WordWrapping = args.WordWrapping});
+void Button::CreateLabel(const LabelCreateArgs& args) {
+    Label::CreateArgs labelArgs = LabelArgs(args);
+    labelArgs.Control.Parent = this;
+    label = Label::Create(labelArgs);
 }
 
 void Button::SetAlpha(float value) {

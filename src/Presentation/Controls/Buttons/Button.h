@@ -58,6 +58,8 @@ public:
     /// As `DisplayXXS`, with the font's own line spacing unless `options` sets one.
     static LabelCreateArgs CreateText_DisplayXXS(Text text, LabelCreateArgs options = {});
     static LabelCreateArgs CreateText_DisplayM(Text text, bool wordWrapping = true);
+    /// The label that a button makes of its text, for a view that shapes the text ahead (`Label::PrepareText`).
+    static Label::CreateArgs LabelArgs(const LabelCreateArgs& args);
 
     float Alpha() const override { return alpha; }
     void SetAlpha(float value) override;

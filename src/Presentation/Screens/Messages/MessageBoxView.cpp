@@ -5,6 +5,7 @@
 #include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Games.Core.Engine/Rendering/UvBuilder.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,13 @@ Sprite ButtonIconOf(CurrencyType currency) {
     }
 }
 
+ButtonLabelArgs ButtonTextArgs(const ButtonModel& button) {
+    const Layout layout = button.Currency ? Layout(MiddleCenter().Offset(0, 3)) : StretchMiddle().Rect(7, 3, 12, 31);
+    LabelStyle style = VtxLabelStyles::DisplayXS();
+    style.CharacterSpacing = 0;
+    return Button::DisplayM({.Text = button.Text, .QdStyle = style, .Layout = layout, .WordWrapping = false});
+}
+
 std::vector<Engine::Vector2> QuadUVs() {
     const auto corners = UvBuilder::Quad();
     return {corners.begin(), corners.end()};
@@ -66,11 +74,11 @@ Task<> MessageBoxView::BuildOverFrames() {
     // A box often opens on a tap, whose frame has the handler's work to do too (a refused purchase throws, and the box is
     // told of it as the throw is handled), so the box makes nothing in it: the header goes in the next frame, with the first
     // text's shaping. Shaping the texts is the most of the rest, so each text has a frame of its own, and the frame after
-    // lays them out, finding them shaped. The buttons and the panel's end, which go below them, wait for the frame after
-    // that, which also fills the meshes of all of it, laying out the buttons' texts, and writes the glyphs that its texts
-    // lack into the atlas: that frame has the least to make, and the one that shows the box would otherwise write them amid
-    // drawing it all. What the box readies for what follows it goes in the frames that shape its texts and the one that lays
-    // them out.
+    // lays them out, finding them shaped, and shapes the buttons' texts. The buttons and the panel's end, which go below
+    // them, wait for the frame after that, which also fills the meshes of all of it, laying out the buttons' texts, and
+    // writes the glyphs that its texts lack into the atlas: that frame has the least to make, and the one that shows the box
+    // would otherwise write them amid drawing it all. What the box readies for what follows it goes in the frames that shape its
+    // texts and the one that lays them out.
     co_await NextBuildFrame();
     commonMat = CreateMaterial(TextureLibrary().Popups());
     BuildPopup({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 500}, .CreateContainers = false});
@@ -84,6 +92,7 @@ Task<> MessageBoxView::BuildOverFrames() {
     }
     co_await NextBuildFrame();
     CreateContent(CreateContentContainer());
+    PrepareButtonTexts();
     ReadyNextAhead();
     co_await NextBuildFrame();
     CreateRest();
@@ -103,14 +112,9 @@ void MessageBoxView::CreateHeader() {
     Image::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(icon.Position), .Name = "icon"},
                    .Material = commonMat,
                    .Sprite = icon.Sprite});
-    Label::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(96, -6).Size(212, 61), .Name = "lblHeader"},
-                   .Text = model->Content.Header,
-                   .QdStyle = VtxLabelStyles::DisplayXSItalic(),
-                   .CharacterSpacing = -3,
-                   .Face = {1},
-                   .Outline = {VtxColors::StrokeDkGrey, 3.7f},
-                   .VerticalAlignment = VerticalTextAlignment::Middle,
-                   .WordWrapping = true});
+    const Label::CreateArgs text = HeaderTextArgs();
+    Label::Create(text);
+    Label::PrepareText(text);
 
     if (model->ShowCloseButton) {
         ImageButton::Create(
@@ -137,6 +141,25 @@ void MessageBoxView::CreateRest() {
 
     const float bottom = contentArea->AnchoredPosY() - contentArea->Height();
     SetHeight(CreateFooter(bottom)->Height() - bottom);
+}
+
+Label::CreateArgs MessageBoxView::HeaderTextArgs() const {
+    return {.Control = {.Parent = header, .Layout = TopLeft().Offset(96, -6).Size(212, 61), .Name = "lblHeader"},
+            .Text = model->Content.Header,
+            .QdStyle = VtxLabelStyles::DisplayXSItalic(),
+            .CharacterSpacing = -3,
+            .Face = {1},
+            .Outline = {VtxColors::StrokeDkGrey, 3.7f},
+            .VerticalAlignment = VerticalTextAlignment::Middle,
+            .WordWrapping = true};
+}
+
+void MessageBoxView::PrepareButtonTexts() const {
+    for (const std::optional<ButtonModel>* button : {&model->Button1, &model->Button2}) {
+        if (*button) {
+            Label::PrepareText(Button::LabelArgs(ButtonTextArgs(**button)));
+        }
+    }
 }
 
 Label::CreateArgs MessageBoxView::TitleArgs(float y) const {
@@ -196,15 +219,11 @@ float MessageBoxView::CreateButtons(float y) {
 
 void MessageBoxView::CreateButton(std::string name, Engine::Vector2 position, const ButtonModel& button,
                                   MessageBoxResult choice) {
-    const Layout textLayout = button.Currency ? Layout(MiddleCenter().Offset(0, 3)) : StretchMiddle().Rect(7, 3, 12, 31);
-    LabelStyle style = VtxLabelStyles::DisplayXS();
-    style.CharacterSpacing = 0;
-
     const auto control = Button::Create(
         {.Control = {.Parent = contentArea, .Layout = TopCenter().Pivot_MiddleCenter().Offset(position), .Name = std::move(name)},
          .Material = commonMat,
          .Sprites = button.Color == ButtonColor::Red ? atlas.Button_Red() : atlas.Button_Blue(),
-         .Text = Button::DisplayM({.Text = button.Text, .QdStyle = style, .Layout = textLayout, .WordWrapping = false}),
+         .Text = ButtonTextArgs(button),
          .Width = ButtonWidth});
     control->Tapped().Add(this, [this, choice] { Interact(choice); });
 

@@ -29,6 +29,10 @@ private:
     /// The next part of the model's `ReadyAhead`, if any is left.
     void ReadyNextAhead();
 
+    /// The header's text and the buttons' are short, and shaped in the frames that make the header and the texts: the frame
+    /// that makes the buttons fills the meshes of all of it, and would otherwise shape them as it lays them out.
+    Label::CreateArgs HeaderTextArgs() const;
+    void PrepareButtonTexts() const;
     /// The texts that `CreateTexts` will make, to shape in the frames before it.
     std::vector<Label::CreateArgs> TextsArgs() const;
     Label::CreateArgs TitleArgs(float y) const;
