@@ -55,6 +55,7 @@ float SpatialSettings::PitchAt(float recedingSpeed) const {
 
 void AudioSource::SetClip(Ref<AudioClip> value) {
     Stop();
+    ReleaseVoice(); // it holds the clip's buffer
     clip = std::move(value);
 }
 
@@ -83,7 +84,7 @@ float AudioSource::Time() const {
     }
 
     float seconds = 0;
-    if (voice) {
+    if (sounds) {
         alGetSourcef(*voice, AL_SEC_OFFSET, &seconds);
     }
     return seconds;
@@ -102,11 +103,13 @@ void AudioSource::Play(float delay) {
 
 void AudioSource::Stop() {
     MixingThread::Await();
-    if (voice) {
-        alDeleteSources(1, &*voice);
+    if (stream) {
+        ReleaseVoice(); // before the stream, whose buffers it holds
+        stream.reset();
+    } else if (sounds) {
+        alSourceStop(*voice);
     }
-    voice.reset();
-    stream.reset();
+    sounds = false;
     delayLeft.reset();
     lastDistance.reset();
     recedingSpeed = 0;
@@ -116,20 +119,20 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
     paused = true;
     MixingThread::Await();
-    if (voice) {
+    if (sounds) {
         alSourcePause(*voice);
     }
 }
 
 void AudioSource::UnPause() {
     MixingThread::Await();
-    if (std::exchange(paused, false) && voice && !HasVoiceEnded()) {
+    if (std::exchange(paused, false) && sounds && !HasVoiceEnded()) {
         alSourcePlay(*voice);
     }
 }
 
 bool AudioSource::IsPlaying() const {
-    return !paused && (delayLeft || (voice && !HasVoiceEnded()));
+    return !paused && (delayLeft || (sounds && !HasVoiceEnded()));
 }
 
 void AudioSource::OnFrame(float deltaTime) {
@@ -145,12 +148,18 @@ void AudioSource::OnFrame(float deltaTime) {
     if (delayLeft) {
         *delayLeft -= deltaTime;
         TryStart();
-    } else if (voice && HasVoiceEnded()) {
+    } else if (sounds && HasVoiceEnded()) {
+        sounds = false;
         Stop();
-    } else if (spatial.Blend > 0) {
+    } else if (sounds && spatial.Blend > 0) {
         TrackMovement(deltaTime);
         ApplyToVoice();
     }
+}
+
+void AudioSource::OnStopRunning() {
+    Stop();
+    ReleaseVoice();
 }
 
 void AudioSource::TryStart() {
@@ -164,22 +173,49 @@ void AudioSource::TryStart() {
     delayLeft.reset();
 
     MixingThread::Await();
+    if (!ReadyVoice(device)) {
+        return; // every voice is busy, and one more would not be heard
+    }
+
+    sounds = true;
+    if (clip->IsStreamed()) {
+        stream.emplace(*voice, clip->file, clip->format, device.WaitsForWork());
+        ApplyToVoice(); // the stream starts the voice once it has something to play
+        return;
+    }
+    ApplyToVoice();
+    alSourcePlay(*voice);
+}
+
+bool AudioSource::ReadyVoice(AudioDevice& device) {
+    if (voice && voiceDevice.Lock().Get() == &device) {
+        return true;
+    }
+
+    voice.reset(); // one of a mixer that has closed went with it
+    applied.reset();
     ALuint generated = 0;
     alGetError();
     alGenSources(1, &generated);
     if (alGetError() != AL_NO_ERROR) {
-        return; // every voice is busy, and one more would not be heard
+        return false;
     }
 
     voice = generated;
-    if (clip->IsStreamed()) {
-        stream.emplace(generated, clip->file, clip->format, device.WaitsForWork());
-        ApplyToVoice(); // the stream starts the voice once it has something to play
-        return;
+    voiceDevice = &device;
+    if (!clip->IsStreamed()) {
+        alSourcei(generated, AL_BUFFER, static_cast<ALint>(clip->BufferOn(device)));
     }
-    alSourcei(generated, AL_BUFFER, static_cast<ALint>(clip->BufferOn(device)));
-    ApplyToVoice();
-    alSourcePlay(generated);
+    return true;
+}
+
+void AudioSource::ReleaseVoice() {
+    MixingThread::Await();
+    if (voice && !voiceDevice.IsExpired()) {
+        alDeleteSources(1, &*voice);
+    }
+    voice.reset();
+    applied.reset();
 }
 
 void AudioSource::TrackMovement(float deltaTime) {
@@ -205,17 +241,30 @@ bool AudioSource::HasVoiceEnded() const {
     return state == AL_STOPPED;
 }
 
-void AudioSource::ApplyToVoice() const {
-    if (!voice) {
-        return;
+void AudioSource::ApplyToVoice() {
+    if (!sounds) {
+        return; // the next start tells the voice
     }
 
     MixingThread::Await();
     const Placement placement = PlacementOf(Transform(), spatial);
-    alSourcef(*voice, AL_GAIN, std::clamp(volume, 0.0f, 1.0f) * placement.Gain);
-    alSourcef(*voice, AL_PITCH, std::max(pitch * spatial.PitchAt(recedingSpeed), MinPitch));
-    alSourcei(*voice, AL_LOOPING, loop && !stream ? AL_TRUE : AL_FALSE);
-    alSource3f(*voice, AL_POSITION, placement.Pan, 0, -std::sqrt(1 - placement.Pan * placement.Pan));
+    const Applied now{.Gain = std::clamp(volume, 0.0f, 1.0f) * placement.Gain,
+                      .Pitch = std::max(pitch * spatial.PitchAt(recedingSpeed), MinPitch),
+                      .Looping = loop && !stream,
+                      .Pan = placement.Pan};
+    const std::optional<Applied> before = std::exchange(applied, now);
+    if (!before || before->Gain != now.Gain) {
+        alSourcef(*voice, AL_GAIN, now.Gain);
+    }
+    if (!before || before->Pitch != now.Pitch) {
+        alSourcef(*voice, AL_PITCH, now.Pitch);
+    }
+    if (!before || before->Looping != now.Looping) {
+        alSourcei(*voice, AL_LOOPING, now.Looping ? AL_TRUE : AL_FALSE);
+    }
+    if (!before || before->Pan != now.Pan) {
+        alSource3f(*voice, AL_POSITION, now.Pan, 0, -std::sqrt(1 - now.Pan * now.Pan));
+    }
 }
 
 } // namespace Quandrel::Engine

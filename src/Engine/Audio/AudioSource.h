@@ -27,8 +27,9 @@ struct SpatialSettings {
     float PitchAt(float recedingSpeed) const;
 };
 
-/// Plays one clip at a time from its object's place. It holds a voice of the mixer only while it sounds, and stops with its
-/// object.
+/// Plays one clip at a time from its object's place, and stops with its object. A short clip keeps the voice of the mixer that
+/// it first played on until the clip changes or the object stops, so that playing it again only starts that voice again; a
+/// long one holds its voice only while it sounds.
 class AudioSource final : public Component {
 public:
     const Ref<AudioClip>& Clip() const { return clip; }
@@ -58,17 +59,31 @@ public:
 
 private:
     void OnFrame(float deltaTime) override;
-    void OnStopRunning() override { Stop(); }
+    void OnStopRunning() override;
+
+    /// What the voice was last told, so that only a change is told again.
+    struct Applied {
+        float Gain;
+        float Pitch;
+        bool Looping;
+        float Pan;
+    };
 
     void TryStart();
+    /// Makes a voice for the clip, or takes the one that it kept; false when every voice is busy.
+    bool ReadyVoice(AudioDevice& device);
+    void ReleaseVoice();
     void TrackMovement(float deltaTime);
     bool HasVoiceEnded() const;
-    void ApplyToVoice() const;
+    void ApplyToVoice();
 
     Ref<AudioClip> clip;
     SpatialSettings spatial;
     std::optional<float> delayLeft; ///< Set while it waits for its time.
     std::optional<unsigned> voice;
+    Weak<AudioDevice> voiceDevice;     ///< Whose mixer made the voice; its voices go with it.
+    std::optional<Applied> applied;    ///< To the voice.
+    bool sounds = false;               ///< The voice was started, and has not been seen to end or been stopped.
     std::optional<float> lastDistance; ///< From the listener, in the frame before.
     float recedingSpeed = 0;
     std::optional<AudioStream> stream; ///< Feeds the voice, when the clip is a long one.
