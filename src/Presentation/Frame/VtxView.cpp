@@ -217,6 +217,15 @@ void VtxView::PreparePartToDraw(Engine::SceneObject& hiddenPart) {
     DrawPreparation(*Engine::CanvasOn(Owner()), opening, DrawPreparation::Glyphs::Left, hiddenPart).All();
 }
 
+std::size_t VtxView::PrepareChildrenToDraw(std::size_t first, std::size_t end) {
+    const Engine::Canvas& canvas = *Engine::CanvasOn(Owner());
+    for (std::size_t i = first; i < std::min(end, Owner().Children().size()); ++i) {
+        const Ref<Engine::SceneObject> part = Owner().Children()[i];
+        DrawPreparation(canvas, {}, DrawPreparation::Glyphs::Left, *part).All();
+    }
+    return Owner().Children().size();
+}
+
 Task<> VtxView::BuildThenPrepareToDraw(bool writingGlyphs) {
     Build();
     co_await NextBuildFrame();

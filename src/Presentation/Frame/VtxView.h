@@ -7,6 +7,8 @@
 #include "Quandrel.Games.Core.Engine/Gui/Controls/View.h"
 #include "Quandrel.Games.Core.Engine/Rendering/QdMaterial.h"
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -56,6 +58,11 @@ public:
 protected:
     /// Within `BuildOverFrames`: the rest goes on in the next frame. When the view goes first, it never goes on.
     IPromise<> NextBuildFrame() { return WaitForNextFrame(); }
+    /// Within `BuildOverFrames`, beside making the next part: makes the view's children from the one of index `first` on,
+    /// and before `end`, ready to draw as `PrepareToDraw` does, so that no frame makes ready all of the view. Their glyphs are
+    /// left to be written as the view is made ready under its cover, as the screens before still draw meanwhile. Gives the
+    /// count of the children, where those of the parts made next begin.
+    std::size_t PrepareChildrenToDraw(std::size_t first, std::size_t end = std::numeric_limits<std::size_t>::max());
     /// For a view that makes its controls in one frame and has many graphics: `Build` in this frame, `PrepareToDraw` in the
     /// next, which makes nothing else: with `writingGlyphs` it also writes there the glyphs that the texts lack into the atlas.
     Task<> BuildThenPrepareToDraw(bool writingGlyphs = false);

@@ -22,6 +22,8 @@
 #include "Presentation/Screens/Home/WelcomePartyPanel.h"
 #include "Presentation/Screens/Home/WinStreakPanel.h"
 
+#include <cstddef>
+
 namespace Quandrel::Games::Vtx::Screens::Home {
 
 namespace {
@@ -36,23 +38,30 @@ Task<> HomeView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().Home(), ShaderStore::AlphaSelfIllum());
     const float challengesHeight = CoachsChallenges::FullHeight - SafeAreaMarginBotScaled();
 
+    // Each frame after the first also makes ready to draw what the one before made, as the first frame that shows the screen
+    // would draw every one of its graphics anew: the challenges in the last frame, which makes little, as they take about as
+    // long as a part to make, and the top row and the columns under the cover, with the glyphs.
     BuildBackground();
     co_await NextBuildFrame();
+    std::size_t made = PrepareChildrenToDraw(0);
     BuildSeasonPassTray();
     co_await NextBuildFrame();
+    made = PrepareChildrenToDraw(made);
     BuildPlayArea(challengesHeight - 2);
     co_await NextBuildFrame();
+    const std::size_t challenges = PrepareChildrenToDraw(made);
     BuildChallenges();
+    const std::size_t spotlight = Owner().Children().size();
     BuildSpotlight(challengesHeight + 108);
     co_await NextBuildFrame();
+    PrepareChildrenToDraw(spotlight);
     BuildTopRow();
     BuildLeftColumn();
     BuildSettingsButton();
     BuildRightColumn();
     co_await NextBuildFrame();
     BuildRewarders();
-    // The last part makes little, and the first frame that shows the screen draws every one of its graphics anew.
-    PrepareToDraw();
+    PrepareChildrenToDraw(challenges, spotlight);
 }
 
 void HomeView::OnTap(const Ref<Control>& control, Action request) {
