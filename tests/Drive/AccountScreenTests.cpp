@@ -5,6 +5,10 @@
 #include "Drive/ControlTree.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
+#include "Engine/Text/Font.h"
+#include "Engine/Text/Typeface.h"
+#include "Presentation/Frame/ScreenManager.h"
+#include "Presentation/Gui.h"
 #include "Presentation/Screens/Account_Found/Account_FoundModel.h"
 #include "Presentation/Screens/AvatarConversion/AvatarConversionModel.h"
 #include "Presentation/Screens/AvatarSelect/AvatarSelectModel.h"
@@ -62,6 +66,23 @@ TEST_F(AccountScreenTest, OnlyARunningSignInVetoesARestart) {
 
     ASSERT_TRUE(Runs(game, "await LoadingScreen"));
     EXPECT_EQ(RestartVetoSource(), "");
+}
+
+/// Whether a text of that style has shaped the run, in the case that the style shows.
+bool ShapedIn(const LabelStyle& style, std::u32string_view run) {
+    return Label::Create({.Text = "Ace", .QdStyle = style})->Font()->FontFor(U'A').Face().HasShaped(run);
+}
+
+TEST_F(AccountScreenTest, ASignInShapesItsBackupBoxsTextsWhileItWaitsForTheAccountSoThatTheBoxFindsThemShaped) {
+    stage.Open(stage.BuildModel<Screens::SignInReminder::SignInReminderModelBuilder>());
+    ASSERT_TRUE(Runs(game, "tap google; await Account_SignInScreen"));
+    const auto screens = game.Resolve<ScreenManager>();
+    ASSERT_TRUE(game.RunUntil([&] { return screens->IsCreating(); }, 5)) << "the box is asked for";
+
+    EXPECT_TRUE(ShapedIn(VtxLabelStyles::DisplayXSItalic(), U"BACKING UP")) << "the header";
+    EXPECT_TRUE(ShapedIn(VtxLabelStyles::HeadingL(), U"PUTTING YOUR PROGRESS SOMEWHERE ")) << "the body";
+    EXPECT_TRUE(ShapedIn(VtxLabelStyles::HeadingL(), U"SAFE.")) << "the body's end";
+    EXPECT_TRUE(Runs(game, "await MessageBoxScreen; await LoadingScreen; clean"));
 }
 
 TEST_F(AccountScreenTest, AProfileFromANewerGameCannotBeTaken) {

@@ -32,6 +32,9 @@ struct Content {
     Text Title;
     Text Body;
     MessageBox::Icon Icon = MessageBox::Icon::Paddle;
+
+    bool HasTitle() const { return !Title.IsNullOrWhitespace(); }
+    bool HasBody() const { return !Body.IsNullOrWhitespace(); }
 };
 
 struct AskOptions {

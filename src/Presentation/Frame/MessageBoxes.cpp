@@ -66,7 +66,7 @@ void AskToDelete(const std::string& id, const Action& onDelete, const Action& on
 } // namespace
 
 Task<CompleteToken> Account_BackingUpUserProfile() {
-    return Wait(Untitled("messages.account.backingUpUserProfile", Icon::Cog), true);
+    return Wait(Account_BackingUpUserProfile_Content(), true);
 }
 
 Task<CompleteToken> Account_Deleting() {
@@ -90,6 +90,10 @@ Task<CompleteToken> PointOfSale_ContactingStore(MessageBox::Icon icon, Callback<
                  .Body = Get(T::messages_pointOfSale_contactingStore_body(IsApple())),
                  .Icon = icon},
                 true, std::move(readyAhead));
+}
+
+Content Account_BackingUpUserProfile_Content() {
+    return Untitled("messages.account.backingUpUserProfile", Icon::Cog);
 }
 
 Task<> Account_BackingUpUserProfile_Failed() {

@@ -15,6 +15,9 @@ Task<CompleteToken> Ads_Loading(MessageBox::Icon icon);
 /// It readies what the store shows next in its build frames (`MessageBox::Wait`).
 Task<CompleteToken> PointOfSale_ContactingStore(MessageBox::Icon icon, Callback<bool()> readyAhead);
 
+/// What the wait of a sign-in's first backup says, for a view that shapes its texts before it may show it.
+MessageBox::Content Account_BackingUpUserProfile_Content();
+
 // Notices whose task ends when the player leaves the box, in whichever way.
 
 Task<> Account_BackingUpUserProfile_Failed();

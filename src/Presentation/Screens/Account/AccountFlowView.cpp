@@ -1,9 +1,12 @@
 #include "Presentation/Screens/Account/AccountFlowView.h"
 
+#include "Presentation/Screens/Messages/MessageBoxView.h"
+
 namespace Quandrel::Games::Vtx::Screens::Account {
 
 Task<> AccountFlowView::ShowProgressMessageBox(WaitingBox open, TimeSpan minimumTime) {
     if (!progressToken) {
+        boxAsked = true;
         const CompleteToken token = co_await open();
         progressToken = ProgressToken{token, Task<>::Delay(minimumTime)};
     }
@@ -20,8 +23,24 @@ Task<> AccountFlowView::HideProgressMessageBox() {
 }
 
 Task<> AccountFlowView::ShowNotice(Notice open) {
+    boxAsked = true;
     co_await HideProgressMessageBox();
     co_await open();
+}
+
+IPromise<> AccountFlowView::ShapeTextsOfBoxes(std::vector<MessageBox::Content> boxes) {
+    for (const MessageBox::Content& box : boxes) {
+        for (const Label::CreateArgs& text : Messages::MessageBoxView::TextsOf(box)) {
+            co_await ShapeTextOverFrames(text, {this, &AccountFlowView::NextFrameBeforeABox});
+        }
+    }
+}
+
+IPromise<> AccountFlowView::NextFrameBeforeABox() {
+    if (boxAsked) {
+        return Promise<>(); // nothing settles it, so the shaping ends here
+    }
+    return WaitForNextFrame();
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::Account

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Presentation/Frame/MessageBox.h"
 #include "Presentation/Frame/VtxView.h"
 #include "Quandrel.Core/Time/TimeSpan.h"
 
 #include <optional>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Screens::Account {
 
@@ -18,8 +20,15 @@ protected:
     Task<> HideProgressMessageBox();
     /// Ends when the player dismisses the notice, which opens once any waiting box has gone.
     Task<> ShowNotice(Notice open);
+    /// From `OnOpen`: shapes the texts of the boxes that the flow may show, a few words a frame, in the frames before it asks
+    /// for one, which only wait for an answer, so that the box finds them shaped as it is built. None once a box is asked
+    /// for, as it is built in the frames after.
+    IPromise<> ShapeTextsOfBoxes(std::vector<MessageBox::Content> boxes);
 
 private:
+    /// The next frame, which never comes once a box has been asked for.
+    IPromise<> NextFrameBeforeABox();
+
     struct ProgressToken {
         CompleteToken Token;
         Task<> DelayTask;
@@ -28,6 +37,7 @@ private:
     void Build() override {}
 
     Held<std::optional<ProgressToken>> progressToken{this};
+    bool boxAsked = false;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Account

@@ -15,6 +15,14 @@ public:
     Task<> BackupFailedAsync() { return ShowNotice(&MessageBoxes::Account_BackingUpUserProfile_Failed); }
     Task<> BackupStartedAsync() { return ShowProgressMessageBox(&MessageBoxes::Account_BackingUpUserProfile); }
     Task<> BackupSucceededAsync() { return HideProgressMessageBox(); }
+
+private:
+    /// The sign-in's answer may come a few frames after the screen opens, which leaves room for one box's texts: those of
+    /// the first backup, which an account without a profile of its own starts with.
+    Task<> OnOpen(bool /*animate*/) override {
+        ShapeTextsOfBoxes({MessageBoxes::Account_BackingUpUserProfile_Content()});
+        return Task<>::CompletedTask();
+    }
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Account_SignIn

@@ -38,8 +38,8 @@ struct MessageBoxModel {
     /// Called at most once. It answers whether the box closes; one that stays takes no more touches.
     Callback<bool(MessageBoxResult)> OnInteraction;
 
-    bool HasTitle() const { return !Content.Title.IsNullOrWhitespace(); }
-    bool HasBody() const { return !Content.Body.IsNullOrWhitespace(); }
+    bool HasTitle() const { return Content.HasTitle(); }
+    bool HasBody() const { return Content.HasBody(); }
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Messages

@@ -83,7 +83,7 @@ Task<> MessageBoxView::BuildOverFrames() {
     commonMat = CreateMaterial(TextureLibrary().Popups());
     BuildPopup({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 500}, .CreateContainers = false});
     CreateHeader();
-    for (bool first = true; const Label::CreateArgs& text : TextsArgs()) {
+    for (bool first = true; const Label::CreateArgs& text : PanelTextsOf(model->Content)) {
         if (!std::exchange(first, false)) {
             co_await NextBuildFrame();
         }
@@ -112,7 +112,7 @@ void MessageBoxView::CreateHeader() {
     Image::Create({.Control = {.Parent = header, .Layout = TopLeft().Offset(icon.Position), .Name = "icon"},
                    .Material = commonMat,
                    .Sprite = icon.Sprite});
-    const Label::CreateArgs text = HeaderTextArgs();
+    const Label::CreateArgs text = HeaderTextArgs(model->Content, header);
     Label::Create(text);
     Label::PrepareText(text);
 
@@ -143,9 +143,9 @@ void MessageBoxView::CreateRest() {
     SetHeight(CreateFooter(bottom)->Height() - bottom);
 }
 
-Label::CreateArgs MessageBoxView::HeaderTextArgs() const {
-    return {.Control = {.Parent = header, .Layout = TopLeft().Offset(96, -6).Size(212, 61), .Name = "lblHeader"},
-            .Text = model->Content.Header,
+Label::CreateArgs MessageBoxView::HeaderTextArgs(const MessageBox::Content& content, Ref<IControlContainer> parent) {
+    return {.Control = {.Parent = std::move(parent), .Layout = TopLeft().Offset(96, -6).Size(212, 61), .Name = "lblHeader"},
+            .Text = content.Header,
             .QdStyle = VtxLabelStyles::DisplayXSItalic(),
             .CharacterSpacing = -3,
             .Face = {1},
@@ -162,9 +162,9 @@ void MessageBoxView::PrepareButtonTexts() const {
     }
 }
 
-Label::CreateArgs MessageBoxView::TitleArgs(float y) const {
-    return {.Control = {.Parent = contentArea, .Layout = TopCenter().Offset(0, y).Width(TextWidth), .Name = "lblTitle"},
-            .Text = model->Content.Title,
+Label::CreateArgs MessageBoxView::TitleArgs(const MessageBox::Content& content, float y, Ref<IControlContainer> parent) {
+    return {.Control = {.Parent = std::move(parent), .Layout = TopCenter().Offset(0, y).Width(TextWidth), .Name = "lblTitle"},
+            .Text = content.Title,
             .QdStyle = VtxLabelStyles::HeadingXXL(),
             .Alignment = TextAlignment::TopCenter,
             .LineSpacing = 10,
@@ -172,9 +172,9 @@ Label::CreateArgs MessageBoxView::TitleArgs(float y) const {
             .WordWrapping = true};
 }
 
-Label::CreateArgs MessageBoxView::BodyArgs(float y) const {
-    return {.Control = {.Parent = contentArea, .Layout = TopCenter().Offset(0, y).Width(TextWidth), .Name = "lblBody"},
-            .Text = model->Content.Body,
+Label::CreateArgs MessageBoxView::BodyArgs(const MessageBox::Content& content, float y, Ref<IControlContainer> parent) {
+    return {.Control = {.Parent = std::move(parent), .Layout = TopCenter().Offset(0, y).Width(TextWidth), .Name = "lblBody"},
+            .Text = content.Body,
             .QdStyle = VtxLabelStyles::HeadingL(),
             .Alignment = TextAlignment::TopCenter,
             .Color = QdColor::FromHex("B3B3B3"),
@@ -182,24 +182,30 @@ Label::CreateArgs MessageBoxView::BodyArgs(float y) const {
             .WordWrapping = true};
 }
 
-std::vector<Label::CreateArgs> MessageBoxView::TextsArgs() const {
+std::vector<Label::CreateArgs> MessageBoxView::PanelTextsOf(const MessageBox::Content& content) {
     std::vector<Label::CreateArgs> texts;
-    if (model->HasTitle()) {
-        texts.push_back(TitleArgs(0));
+    if (content.HasTitle()) {
+        texts.push_back(TitleArgs(content, 0));
     }
-    if (model->HasBody()) {
-        texts.push_back(BodyArgs(0));
+    if (content.HasBody()) {
+        texts.push_back(BodyArgs(content, 0));
     }
+    return texts;
+}
+
+std::vector<Label::CreateArgs> MessageBoxView::TextsOf(const MessageBox::Content& content) {
+    std::vector<Label::CreateArgs> texts = PanelTextsOf(content);
+    texts.insert(texts.begin(), HeaderTextArgs(content));
     return texts;
 }
 
 float MessageBoxView::CreateTexts(float y) {
     if (model->HasTitle()) {
-        y -= HeightOf(Label::Create(TitleArgs(y)));
+        y -= HeightOf(Label::Create(TitleArgs(model->Content, y, contentArea)));
     }
     if (model->HasBody()) {
         y -= model->HasTitle() ? 11 : 0;
-        y -= HeightOf(Label::Create(BodyArgs(y)));
+        y -= HeightOf(Label::Create(BodyArgs(model->Content, y, contentArea)));
     }
     return y;
 }

@@ -19,6 +19,10 @@ public:
     /// Reports the player's choice; only the first counts.
     void Interact(MessageBoxResult choice);
 
+    /// The texts that a box of this content shapes as it is built, header first, for a view that may ask for such a box to
+    /// shape them in its quiet frames before (`VtxView::ShapeTextOverFrames`): the box then finds them shaped.
+    static std::vector<Label::CreateArgs> TextsOf(const MessageBox::Content& content);
+
 private:
     Task<> BuildOverFrames() override;
     void CreateHeader() override;
@@ -31,12 +35,12 @@ private:
 
     /// The header's text and the buttons' are short, and shaped in the frames that make the header and the texts: the frame
     /// that makes the buttons fills the meshes of all of it, and would otherwise shape them as it lays them out.
-    Label::CreateArgs HeaderTextArgs() const;
+    static Label::CreateArgs HeaderTextArgs(const MessageBox::Content& content, Ref<IControlContainer> parent = {});
     void PrepareButtonTexts() const;
     /// The texts that `CreateTexts` will make, to shape in the frames before it.
-    std::vector<Label::CreateArgs> TextsArgs() const;
-    Label::CreateArgs TitleArgs(float y) const;
-    Label::CreateArgs BodyArgs(float y) const;
+    static std::vector<Label::CreateArgs> PanelTextsOf(const MessageBox::Content& content);
+    static Label::CreateArgs TitleArgs(const MessageBox::Content& content, float y, Ref<IControlContainer> parent = {});
+    static Label::CreateArgs BodyArgs(const MessageBox::Content& content, float y, Ref<IControlContainer> parent = {});
     /// Each takes the y at which it starts within the panel and gives the y at which it ends.
     float CreateTexts(float y);
     float CreateButtons(float y);
