@@ -85,6 +85,15 @@ TEST_F(AccountScreenTest, ASignInShapesItsBackupBoxsTextsWhileItWaitsForTheAccou
     EXPECT_TRUE(Runs(game, "await MessageBoxScreen; await LoadingScreen; clean"));
 }
 
+TEST_F(AccountScreenTest, TheProfileShapesTheBackupsTextsWhileItStandsOpenSoThatASignInsEndFindsThemShaped) {
+    stage.Open(stage.BuildModel<Screens::Profile::ProfileModelBuilder>());
+    ASSERT_TRUE(Runs(game, "wait 1"));
+
+    EXPECT_TRUE(ShapedIn(VtxLabelStyles::HeadingLItalic(), U"PROGRESS BACKED UP")) << "the caption";
+    EXPECT_TRUE(ShapedIn(VtxLabelStyles::DisplayXXS(), U"JUST NOW")) << "the age";
+    EXPECT_TRUE(Runs(game, "tap google; await MessageBoxScreen; await ProfileScreen; see Just now; clean"));
+}
+
 TEST_F(AccountScreenTest, AProfileFromANewerGameCannotBeTaken) {
     std::string answers;
     const auto answer = [&answers](const char* word) { return Action([&answers, word] { answers += word; }); };

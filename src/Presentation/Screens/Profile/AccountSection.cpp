@@ -55,25 +55,32 @@ void AccountSection::ShowBackup(TimeSpan age) {
     backupContainer = Image::Create({.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -425), .Name = "backup"},
                                      .Material = commonMat,
                                      .Sprite = atlas.Profile_AcctBackup()});
-    const auto caption = Label::Create(
-        {.Control = {.Parent = backupContainer, .Layout = BottomCenter().Pivot_TopCenter().Width(90), .Name = "accountBackedUp"},
-         .Text = Texts().Get("screens.profile.accountBackedUp"),
-         .QdStyle = VtxLabelStyles::HeadingLItalic(),
-         .CharacterSpacing = -1.5f,
-         .Face = {0.5f},
-         .HorizontalAlignment = HorizontalTextAlignment::Center,
-         .Outline = {VtxColors::StrokeBlack, 2.5f},
-         .VerticalAlignment = VerticalTextAlignment::Top,
-         .WordWrapping = true});
-    Label::Create({.Control = {.Parent = caption, .Layout = BottomCenter().Pivot_TopCenter().Offset(0, 9), .Name = "time"},
-                   .Text = DescribeAge(age),
-                   .QdStyle = VtxLabelStyles::DisplayXXS(),
-                   .CharacterSpacing = -1.5f,
-                   .Color = VtxColors::TextYellow,
-                   .Face = {1},
-                   .HorizontalAlignment = HorizontalTextAlignment::Center,
-                   .Outline = {VtxColors::StrokeBlack, 2.3f},
-                   .VerticalAlignment = VerticalTextAlignment::Top});
+    std::vector<Label::CreateArgs> labels = BackupLabels(age);
+    labels[0].Control.Parent = backupContainer;
+    const auto caption = Label::Create(labels[0]);
+    labels[1].Control.Parent = caption;
+    Label::Create(labels[1]);
+}
+
+std::vector<Label::CreateArgs> AccountSection::BackupLabels(TimeSpan age) {
+    return {{.Control = {.Layout = BottomCenter().Pivot_TopCenter().Width(90), .Name = "accountBackedUp"},
+             .Text = Texts().Get("screens.profile.accountBackedUp"),
+             .QdStyle = VtxLabelStyles::HeadingLItalic(),
+             .CharacterSpacing = -1.5f,
+             .Face = {0.5f},
+             .HorizontalAlignment = HorizontalTextAlignment::Center,
+             .Outline = {VtxColors::StrokeBlack, 2.5f},
+             .VerticalAlignment = VerticalTextAlignment::Top,
+             .WordWrapping = true},
+            {.Control = {.Layout = BottomCenter().Pivot_TopCenter().Offset(0, 9), .Name = "time"},
+             .Text = DescribeAge(age),
+             .QdStyle = VtxLabelStyles::DisplayXXS(),
+             .CharacterSpacing = -1.5f,
+             .Color = VtxColors::TextYellow,
+             .Face = {1},
+             .HorizontalAlignment = HorizontalTextAlignment::Center,
+             .Outline = {VtxColors::StrokeBlack, 2.3f},
+             .VerticalAlignment = VerticalTextAlignment::Top}};
 }
 
 void AccountSection::ShowReauthenticationRequired(AuthProvider provider) {

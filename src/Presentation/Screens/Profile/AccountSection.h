@@ -5,6 +5,8 @@
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
 #include "Quandrel.Games.Core.Engine/Rendering/QdMaterial.h"
 
+#include <vector>
+
 namespace Quandrel::Games::Vtx::Screens::Profile {
 
 /// The foot of the profile: either the sign-in buttons, or the age of the last backup.
@@ -20,6 +22,8 @@ public:
     static Ref<AccountSection> Create(const CreateArgs& args, const ProfileModel& model);
 
     void ShowBackup(TimeSpan age);
+    /// The texts that `ShowBackup` shows, for a view that shapes them in its quiet frames before a sign-in shows them.
+    static std::vector<Label::CreateArgs> BackupLabels(TimeSpan age);
     /// Warns, and offers only the account's own provider.
     void ShowReauthenticationRequired(AuthProvider provider);
 

@@ -21,6 +21,8 @@ namespace {
 const auto& atlas = Atlases::Profile::Instance;
 
 constexpr float MaxNameWidth = 235;
+/// A quarter of a second: those of the popup's arrival have more to draw.
+constexpr int FramesBeforeShaping = 15;
 
 } // namespace
 
@@ -55,6 +57,20 @@ Task<> ProfileView::BuildOverFrames() {
     co_await BuildPopupOverFrames({.Size = {atlas.PopUp_TopBar().Size().x, 664}});
     co_await NextBuildFrame();
     PrepareToDraw();
+}
+
+Task<> ProfileView::OnOpen(bool /*animate*/) {
+    if (model->ShowSignIn()) {
+        ShapeBackupAhead();
+    }
+    return Task<>::CompletedTask();
+}
+
+IPromise<> ProfileView::ShapeBackupAhead() {
+    co_await WaitForFrames(FramesBeforeShaping);
+    for (const Label::CreateArgs& label : AccountSection::BackupLabels(TimeSpan::Zero)) {
+        co_await ShapeTextOverFrames(label);
+    }
 }
 
 void ProfileView::CreateHeader() {

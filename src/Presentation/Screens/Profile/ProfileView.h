@@ -23,6 +23,9 @@ public:
 
 private:
     Task<> BuildOverFrames() override;
+    Task<> OnOpen(bool animate) override;
+    /// In the quiet frames after the popup has opened, so that the frame in which a sign-in ends does not shape them.
+    IPromise<> ShapeBackupAhead();
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
     void CreateContent(const Ref<Control>& parent) override;
