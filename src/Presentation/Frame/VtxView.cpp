@@ -273,12 +273,13 @@ IPromise<> VtxView::ReadyOverFrames(int framesBefore, Callback<bool()> readyNext
 
 IPromise<> VtxView::ShapeTextOverFrames(Label::CreateArgs label, Callback<IPromise<>()> nextFrame) {
     const auto next = [&] { return nextFrame ? nextFrame() : WaitForNextFrame(); };
-    for (Engine::ShapingAhead at; !at.IsDone;) {
+    Engine::ShapingAhead at;
+    while (!at.IsDone) {
         co_await next();
         at = Label::ShapeRunsAhead(label, at, CharactersShapedAFrame);
     }
     co_await next();
-    Label::PrepareText(label);
+    Label::PrepareText(label, std::nullopt, at.Runs.get());
 }
 
 void VtxView::PauseBackgroundMusic(std::optional<float> fadeTime) {

@@ -97,10 +97,11 @@ Ref<Label> Label::Create(const CreateArgs& args) {
     return label;
 }
 
-Label::PreparedText Label::PrepareText(const CreateArgs& args, const std::optional<Engine::Rect>& rectangle) {
+Label::PreparedText Label::PrepareText(const CreateArgs& args, const std::optional<Engine::Rect>& rectangle,
+                                       const Engine::TextRuns* runs) {
     const Games::Text text = sharedFormatter->Format(args.Text);
     Engine::TextSettings settings = SettingsFor(args, text);
-    PreparedText prepared{.Glyphs = Engine::RecentTexts::Shape(text.ToString(), settings)};
+    PreparedText prepared{.Glyphs = Engine::RecentTexts::Shape(text.ToString(), settings, runs)};
     if (rectangle) {
         // As sizing the label leaves them.
         if (!args.Control.LayoutOrDefault().Anchor.IsStretched()) {

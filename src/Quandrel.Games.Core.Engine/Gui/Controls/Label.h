@@ -84,8 +84,10 @@ public:
     /// Shapes the text that a label made with these arguments would show, so that making one soon after, or laying out one
     /// made already, finds it shaped among the recent texts: for a quiet frame before a busy one. Given a rectangle, it also
     /// lays the text out as such a label of that rectangle would, so that a label there whose text is changed to it finds it
-    /// laid out too. It makes nothing.
-    static PreparedText PrepareText(const CreateArgs& args, const std::optional<Engine::Rect>& rectangle = std::nullopt);
+    /// laid out too. Given the runs that shaping it ahead read it into (`ShapingAhead::Runs`), it puts it together from them
+    /// rather than reading the text again. It makes nothing.
+    static PreparedText PrepareText(const CreateArgs& args, const std::optional<Engine::Rect>& rectangle = std::nullopt,
+                                    const Engine::TextRuns* runs = nullptr);
     /// Shapes the next runs of the text that a label made with these arguments would show, from where it got `at`, about
     /// `characters` of them (`Engine::ShapeRunsAhead`): a long text is shaped over a few quiet frames, each run whole, before
     /// `PrepareText` or the label's making puts it together.
