@@ -3,12 +3,38 @@
 #include "Quandrel.Core/Lifetime/Callback.h"
 
 #include <coroutine>
+#include <exception>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 /// What the coroutines that return promises and those that return tasks have in common.
 namespace Quandrel::Detail {
+
+/// Owns a suspended coroutine until it is resumed or handed on: a frame that is neither is destroyed unresumed.
+class SuspendedFrame {
+public:
+    explicit SuspendedFrame(std::coroutine_handle<> coroutine) : coroutine(coroutine) {}
+    SuspendedFrame(SuspendedFrame&& other) noexcept : coroutine(std::exchange(other.coroutine, nullptr)) {}
+
+    ~SuspendedFrame() {
+        if (coroutine) {
+            coroutine.destroy();
+        }
+    }
+
+    void operator()() {
+        if (coroutine) {
+            std::exchange(coroutine, nullptr).resume();
+        }
+    }
+
+    /// The frame, for the caller to end.
+    std::coroutine_handle<> Release() { return std::exchange(coroutine, nullptr); }
+
+private:
+    std::coroutine_handle<> coroutine;
+};
 
 /// An action that resumes the coroutine. When its last copy goes without having run, the frame is destroyed unresumed.
 Action Resumption(std::coroutine_handle<> coroutine);
@@ -36,6 +62,18 @@ public:
 
     auto get_return_object() const { return source.Outcome(); }
     void unhandled_exception() { source.Fail(std::current_exception()); }
+
+    /// Ends the coroutine, suspended in an await, with the exception, as one thrown there and not caught would, without
+    /// throwing it: the frame goes, and then the outcome is announced.
+    template <class Promise>
+    static void EndWith(std::coroutine_handle<Promise> coroutine, std::exception_ptr exception) {
+        CoroutineBase& frame = coroutine.promise();
+        Source source = std::move(frame.source);
+        const Ref<const Object> self = std::move(frame.self); // until the outcome is announced, as at the final suspend
+        coroutine.destroy();
+        source.Fail(std::move(exception));
+        source.Announce();
+    }
 
 protected:
     Ref<const Object> self;

@@ -26,6 +26,9 @@ template <class T>
 class PromiseAwaiter;
 
 template <class T>
+class PassingOnAwaiter;
+
+template <class T>
 IPromise<T> AsPromise(const IPromise<T>&);
 
 template <class R>
@@ -97,6 +100,10 @@ public:
     Task<U> ToTaskWithResult(U result) const;
 
     Detail::PromiseAwaiter<T> operator co_await() const { return Detail::PromiseAwaiter<T>(state); }
+
+    /// Awaited like the promise, but its rejection ends the awaiting coroutine as an exception thrown there and not caught
+    /// would, without throwing it again: for the awaits of a chain that hands a rejection up rather than handle it.
+    Detail::PassingOnAwaiter<T> PassingOnRejection() const { return Detail::PassingOnAwaiter<T>(state); }
 
 private:
     using State = Detail::TypedPromiseState<T>;
@@ -190,6 +197,7 @@ public:
     /// A frame that waits for a promise and holds the right to settle it could never be abandoned.
     /// Await a local with `co_await std::move(promise)`, a field with `co_await promise.Outcome()`.
     void operator co_await() const& = delete;
+    void PassingOnRejection() const = delete;
 
     Detail::PromiseAwaiter<T> operator co_await() && {
         const Detail::SettleRight givenUp = std::move(right);
@@ -434,6 +442,32 @@ public:
         }
         return static_cast<T>(*state->Value);
     }
+
+private:
+    Ref<TypedPromiseState<T>> state;
+};
+
+template <class T>
+class PassingOnAwaiter {
+public:
+    explicit PassingOnAwaiter(Ref<TypedPromiseState<T>> state) : state(std::move(state)) {}
+
+    bool await_ready() const { return state->State() == PromiseStates::Fulfilled; }
+
+    template <class Awaiting>
+    void await_suspend(std::coroutine_handle<Awaiting> coroutine) const {
+        // A promise rejected already ends the frame, and this awaiter in it, before the call returns.
+        const Ref<TypedPromiseState<T>> awaited = state;
+        awaited->AddHandler([frame = SuspendedFrame(coroutine)](PromiseState& settled) mutable {
+            if (settled.State() == PromiseStates::Fulfilled) {
+                frame();
+            } else {
+                Awaiting::EndWith(std::coroutine_handle<Awaiting>::from_address(frame.Release().address()), settled.Exception());
+            }
+        });
+    }
+
+    T await_resume() const { return static_cast<T>(*state->Value); }
 
 private:
     Ref<TypedPromiseState<T>> state;

@@ -11,6 +11,22 @@ namespace {
 
 using testing::ElementsAre;
 
+class Aborted final : public QdException {
+public:
+    Aborted() : QdException("aborted") {}
+};
+
+/// Notes, as it goes, whether a throw is unwinding it.
+class Unwinding {
+public:
+    explicit Unwinding(std::string& trace) : trace(trace) {}
+    Unwinding(const Unwinding&) = delete;
+    ~Unwinding() { trace += std::uncaught_exceptions() > 0 ? "[thrown]" : "[ended]"; }
+
+private:
+    std::string& trace;
+};
+
 class Animation final : public QdBase {
 public:
     explicit Animation(std::string& trace) : trace(trace) {}
@@ -31,6 +47,21 @@ public:
         OnTap = [tapped] { tapped.Resolve(); };
         co_await std::move(tapped);
         trace += "tapped";
+    }
+
+    IPromise<int> HandOn(IPromise<int> step, bool passingOn) {
+        const Unwinding unwinding(trace);
+        const int value = passingOn ? co_await step.PassingOnRejection() : co_await step;
+        trace += 'v';
+        co_return value;
+    }
+
+    IPromise<> Handle(IPromise<int> chain) {
+        try {
+            co_await chain;
+        } catch (const Aborted&) {
+            trace += "(aborted)";
+        }
     }
 
     Held<Action> OnTap{this};
@@ -149,6 +180,34 @@ TEST_F(PromiseTest, ACoroutineKeepsItsObjectAndCleansUpBeforeItsWaitersRun) {
     EXPECT_EQ(Make<Animation>(trace)->Play(Promise<>::Rejected(failure), second).RejectedException(), failure);
 }
 
+TEST_F(PromiseTest, ARejectionPassedOnEndsEachLinkWithoutAThrowAndReachesTheSameHandlersInTheSameOrder) {
+    for (const auto& [passingOn, expected] :
+         {std::pair(false, "[thrown][thrown](aborted)oi"), {true, "[ended][ended](aborted)oi"}}) {
+        trace.clear();
+        {
+            const Promise<int> leaf;
+            const auto animation = Make<Animation>(trace);
+            const auto inner = animation->HandOn(leaf, passingOn);
+            const auto outer = animation->HandOn(inner, passingOn);
+            animation->Handle(outer);
+            outer.Then(Mark('x'), Mark('o'));
+            inner.Then(Mark('x'), Mark('i'));
+            const auto aborted = std::make_exception_ptr(Aborted());
+
+            leaf.Reject(aborted);
+
+            EXPECT_EQ(trace, expected);
+            EXPECT_EQ(outer.RejectedException(), aborted);
+        }
+        EXPECT_EQ(loop.NewObjectsAlive(), 0);
+    }
+
+    const auto animation = Make<Animation>(trace);
+    EXPECT_EQ(animation->HandOn(Promise<int>::Rejected(failure), true).RejectedException(), failure);
+    EXPECT_EQ(animation->HandOn(animation->HandOn(Promise<int>::Resolved(4), true), true).ResolvedValue(), 4);
+    EXPECT_THAT(log.Messages(), ElementsAre());
+}
+
 TEST_F(PromiseTest, AChainAndACoroutineAbandonedHalfWayRunNoFurtherAndLeaveNothing) {
     {
         const Promise<> first;
@@ -170,10 +229,11 @@ TEST_F(PromiseTest, AWaitForADisposedObjectOrAnAbandonedPromiseIsDropped) {
 
         const IPromise<> abandoned = Promise<>();
         Make<Animation>(trace)->Play(abandoned, nullptr);
+        Make<Animation>(trace)->HandOn(Promise<int>(), true);
     }
 
     EXPECT_EQ(loop.NewObjectsAlive(), 0);
-    EXPECT_EQ(trace, "[cleaned]");
+    EXPECT_EQ(trace, "[cleaned][ended]");
 }
 
 TEST_F(PromiseTest, AVeryLongChainIsDroppedWithoutOverflowingTheStack) {

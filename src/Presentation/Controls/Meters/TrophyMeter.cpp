@@ -55,7 +55,7 @@ IPromise<> TrophyMeter::Promote(Standing next, RewardCallback onReward, Action o
     glow->SetScaleF(0);
     ProgressLabel_Focus();
     co_await Progress_Animate(CountDelay, shown.Progress, shown.Max, shown.Max);
-    co_await onReward();
+    co_await onReward().PassingOnRejection();
 
     sfxGlow->Play();
     glow->ScaleTo(0.3f, GlowScale);

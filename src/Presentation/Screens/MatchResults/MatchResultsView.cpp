@@ -277,7 +277,7 @@ IPromise<> MatchResultsView::AnimateIn(float delay) {
     co_await AnimateBanners();
 
     if (rewardAnimation) {
-        co_await rewardAnimation->Animate();
+        co_await rewardAnimation->Animate().PassingOnRejection();
         rewardAnimation->Dispose();
     }
 
@@ -336,7 +336,7 @@ IPromise<> MatchResultsView::RewardPerformanceBonus(RewardsModel rewards,
 
     // The reward is known only now, and the frame of the advert's outcome would otherwise make the whole animation.
     const auto animation = CreateRewardAnimation(rewards, true);
-    co_await animation->Animate();
+    co_await animation->Animate().PassingOnRejection();
     animation->Dispose();
 
     if (challengeSummary) {

@@ -196,12 +196,12 @@ IPromise<> RewardAnimation::Animate() {
     co_await trophy->AnimateIn();
     trophy->OpenLid();
     co_await Wait(0.2f);
-    co_await RewardTrophies(rankMeter, Bind(this, &RewardAnimation::UpdateRankMeter));
+    co_await RewardTrophies(rankMeter, Bind(this, &RewardAnimation::UpdateRankMeter)).PassingOnRejection();
     co_await trophy->JiggleLid(1);
     co_await MoveOffScreenRight(rankMeter, 0.3f, {.Easing = Ease::InQuad, .DisableOnComplete = true});
 
     co_await SlideIn(levelMeter, 0.2f);
-    co_await RewardTrophies(levelMeter, Bind(this, &RewardAnimation::UpdateLevelMeter));
+    co_await RewardTrophies(levelMeter, Bind(this, &RewardAnimation::UpdateLevelMeter)).PassingOnRejection();
     MoveOffScreenRight(levelMeter, 0.3f, {.Delay = 0.2f, .Easing = Ease::InQuad, .DisableOnComplete = true});
 
     co_await trophy->CloseLid();
@@ -238,7 +238,7 @@ IPromise<> RewardAnimation::RewardTrophies(Ref<Control> meter, Callback<IPromise
 
     co_await Wait(0.35f);
     co_await meter->ScaleTo(0.2f, 1.6f);
-    co_await doResultantReward();
+    co_await doResultantReward().PassingOnRejection();
     co_await meter->ScaleTo(0.15f, initialScale);
 }
 
@@ -297,7 +297,7 @@ IPromise<> RewardAnimation::RewardLevelCcy(Purse purse, int reward) {
 
     if (model.UnlockedLeague) {
         requestLeagueUnlock(*model.UnlockedLeague);
-        co_await Aborted();
+        co_await Aborted().PassingOnRejection();
     }
 }
 
