@@ -48,6 +48,8 @@ struct FrameWork {
     int MeshesMovedBefore = 0;
     /// As it is told: a new screen's first frame on top, say, whose meshes earlier frames filled and placed.
     bool BringsAScreenIn = false;
+    /// As it is told: a screen's entrance that makes its hidden parts ready ahead of the frames that show them.
+    bool ReadiesAhead = false;
 };
 
 /// A frame that fills a new screen's meshes or tears a screen down, or that moves many meshes into world space after a
@@ -66,11 +68,16 @@ bool IsHeavy(const FrameWork& work) {
 /// frames after them; but never two frames in a row, or a screen that fills many meshes, or destroys many objects, in every
 /// frame would hold the one before it for as long as it shows. Letting go of an ended object costs about as much as freeing
 /// one, so what the frame let go of counts against the room: the first frames of a screen, which let go of the one before
-/// it and make their own hidden parts ready, free half as much, and the frames after them the rest.
+/// it and make their own hidden parts ready, free half as much, and the frames after them the rest. So do the frames that
+/// make a screen's hidden parts ready ahead, which come in a row at its entrance: the quiet ones after them, before what
+/// they made ready is shown, free the rest.
 std::size_t FreeingBudget(const FrameWork& work, bool lastFramePutItOff) {
     constexpr std::size_t FreedPerFrame = 64;
     if (IsHeavy(work) && !lastFramePutItOff) {
         return 0;
+    }
+    if (work.ReadiesAhead) {
+        return FreedPerFrame / 2;
     }
     return FreedPerFrame - std::min(work.ObjectsLetGo, FreedPerFrame / 2);
 }
@@ -201,7 +208,8 @@ void Runtime::Step(float deltaTime) {
                          .ObjectsLetGo = letGo,
                          .MeshesMoved = drawList->MeshesMoved(),
                          .MeshesMovedBefore = lastFrame.MeshesMoved,
-                         .BringsAScreenIn = std::exchange(bringsAScreenIn, false)};
+                         .BringsAScreenIn = std::exchange(bringsAScreenIn, false),
+                         .ReadiesAhead = std::exchange(readiesAhead, false)};
     const std::size_t freeing = FreeingBudget(work, freeingPutOff);
     freeingPutOff = freeing == 0;
     FreePostponed(freeing);

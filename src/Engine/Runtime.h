@@ -72,6 +72,9 @@ public:
     /// Tells that this frame is among the costliest of a screen though its work does not show it, as the one that brings the
     /// screen in is: it frees nothing of what earlier frames tore down, as such frames do.
     void PutOffFreeing() { bringsAScreenIn = true; }
+    /// Tells that this frame makes hidden parts of a screen ready ahead of the frames that show them: it frees half as much
+    /// of what earlier frames tore down, and leaves the rest to the quieter frames after it.
+    void ShareFreeing() { readiesAhead = true; }
     /// How many refreshes of the display a frame stays for, at least.
     void SetVSyncCount(int count);
     void SetFixedStep(double seconds) { fixedStep = seconds; }
@@ -160,6 +163,7 @@ private:
     double unsteppedTime = 0;
     bool freeingPutOff = false;   ///< The last frame freed nothing of what earlier frames tore down.
     bool bringsAScreenIn = false; ///< This frame does, as `PutOffFreeing` says.
+    bool readiesAhead = false;    ///< This frame makes hidden parts ready, as `ShareFreeing` says.
     bool paused = false;
     bool quitRequested = false;
 };

@@ -68,6 +68,17 @@ protected:
         return left;
     }
 
+    /// Tears down a screen of quads and steps until all of it is let go of, and a frame frees as much as it may.
+    void LeaveAScreenToFree() {
+        const Weak<SceneObject> old = AddQuads(1000);
+        Step();
+        old.Lock()->Destroy();
+        for (std::size_t before = 0; before < PostponedFreesLeft() + 64;) {
+            before = PostponedFreesLeft();
+            Step();
+        }
+    }
+
     /// An object with many children that draw nothing, so that no frame fills meshes for them.
     Ref<SceneObject> AddScreenWithNothingToDraw() {
         const Ref<SceneObject> screen = AddObject({0, 0, 390, 844});
@@ -229,14 +240,7 @@ TEST_F(RuntimeTest, TheFirstFrameThatDrawsAScreenFilledAheadFreesNoneOfTheOneTha
 }
 
 TEST_F(RuntimeTest, AFrameToldThatItBringsAScreenInFreesNoneOfTheOneBeforeButTheFrameAfterItDoes) {
-    const Weak<SceneObject> old = AddQuads(1000);
-    Step();
-    old.Lock()->Destroy();
-    // Until all of it is let go of, and a frame frees as much as it may.
-    for (std::size_t before = 0; before < PostponedFreesLeft() + 64;) {
-        before = PostponedFreesLeft();
-        Step();
-    }
+    LeaveAScreenToFree();
     ASSERT_GT(PostponedFreesLeft(), 2 * 64U);
 
     std::vector<std::size_t> left{PostponedFreesLeft()};
@@ -248,6 +252,22 @@ TEST_F(RuntimeTest, AFrameToldThatItBringsAScreenInFreesNoneOfTheOneBeforeButThe
     EXPECT_EQ(left[1], left[0]) << "the frame that brings a screen in frees nothing";
     EXPECT_LT(left[2], left[1]) << "nor does it hold back the freeing two frames in a row";
     EXPECT_EQ(left[3], left[2]);
+}
+
+TEST_F(RuntimeTest, FramesToldThatTheyReadyPartsAheadFreeHalfAsMuchOfTheScreenBeforeAsTheFramesAfterThem) {
+    LeaveAScreenToFree();
+    ASSERT_GT(PostponedFreesLeft(), 4 * 64U);
+
+    std::vector<std::size_t> freed;
+    for (const bool readiesAhead : {true, true, false}) {
+        const std::size_t before = PostponedFreesLeft();
+        if (readiesAhead) {
+            runtime.ShareFreeing();
+        }
+        Step();
+        freed.push_back(before - PostponedFreesLeft());
+    }
+    EXPECT_EQ(freed, (std::vector<std::size_t>{32, 32, 64}));
 }
 
 TEST_F(RuntimeTest, OfFramesInARowThatEachDrawManyMeshesAnewOnlyTheFirstHoldsBackTheFreeing) {

@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/Graphic.h"
 #include "Engine/Graphics/Stage.h"
+#include "Engine/Runtime.h"
 #include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/TextGraphic.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
@@ -243,6 +244,8 @@ IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part, bool placing
     // Of the graphic whose glyphs are placed: a glyph drawn meanwhile may take them back, and they are not placed again.
     std::optional<std::size_t> placedFor;
     for (std::size_t next = 0; next < hidden.size();) {
+        // The screen before is freed the more in the frames after these.
+        Engine::Runtime::Current().ShareFreeing();
         // A part shown meanwhile is filled as it is drawn.
         for (std::size_t work = 0; next < hidden.size() && work < HiddenWorkAFrame;) {
             const Ref<Engine::Graphic> graphic = hidden[next].Lock();
