@@ -13,7 +13,9 @@ namespace Quandrel::Engine {
 /// software device takes and frees megabytes of them in every frame. And it would give a pool of its own to each of the
 /// threads that decode, read and write beside the main one, up to eight a core, each keeping what it once held; two
 /// pools serve them as well. The main heap grows by a room's worth at a time, whose pages are brought in away from the
-/// frames.
+/// frames. A small block that the thread does not keep at hand is joined to the free room beside it as it is freed, in the
+/// frame that frees it, rather than set aside for a later request to sort: freed a share a frame, a closed screen's
+/// thousands of blocks were otherwise tidied all at once by the next frame that asked for a large one.
 void TuneAllocator() {
     constexpr int Kilobyte = 1 << 10;
     constexpr int Megabyte = 1 << 20;
@@ -21,6 +23,7 @@ void TuneAllocator() {
     mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
     mallopt(M_TOP_PAD, static_cast<int>(HeapRoom::Ahead));
     mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MXFAST, 0);
 }
 
 } // namespace Quandrel::Engine
