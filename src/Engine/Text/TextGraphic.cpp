@@ -4,12 +4,21 @@
 #include "Engine/Text/GlyphAtlas.h"
 #include "Engine/Text/RecentTexts.h"
 #include "Engine/Text/TextMesh.h"
+#include "Engine/Text/TextRuns.h"
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace Quandrel::Engine {
+
+namespace {
+
+/// A text longer than this many steps of shaping ahead is a paragraph.
+constexpr std::size_t StepsOfAParagraph = 4;
+
+} // namespace
 
 TextGraphic::TextGraphic(DrawSpace space) {
     SetSpace(space);
@@ -76,6 +85,12 @@ std::size_t TextGraphic::ShapeAhead(std::size_t characters) {
     // Once its runs are shaped, it is put together in a frame of its own, before the one that lays it out.
     if (shapingAhead.IsDone) {
         return Shaped()->Glyphs.size();
+    }
+    // A paragraph, which takes many steps, is read into its runs in a step of its own: reading it costs as much as
+    // shaping its first runs.
+    if (!shapingAhead.Runs && settings.Font && text.size() > StepsOfAParagraph * characters) {
+        shapingAhead.Runs = std::make_shared<const TextRuns>(text, settings);
+        return characters;
     }
     const std::size_t from = shapingAhead.Next;
     shapingAhead = ShapeRunsAhead(text, settings, shapingAhead, characters);

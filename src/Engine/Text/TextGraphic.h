@@ -48,8 +48,9 @@ public:
     bool IsLaidOut() const { return layout != nullptr; }
 
     /// Shapes the next runs of the text, about `characters` of them, for a quiet frame before it is laid out: a long text is
-    /// shaped over a few such frames, each run whole (`ShapeRunsAhead`), and put together from them in the one after. Gives
-    /// how many characters it came to, none once the text is shaped.
+    /// shaped over a few such frames, each run whole (`ShapeRunsAhead`), and put together from them in the one after; a
+    /// paragraph is read into its runs in a step before them. Gives how many characters it came to, or would have come to
+    /// had it shaped as it read, none once the text is shaped.
     std::size_t ShapeAhead(std::size_t characters);
     /// Whether the text was shaped ahead in more than one step, its last runs are shaped, and it is yet to be put together:
     /// which reads it whole again, so is worth a frame of its own.

@@ -412,6 +412,28 @@ TEST_F(LabelTest, ATextShapedAheadIsPutTogetherInAStepOfItsOwnSoThatLayingItOutS
     EXPECT_EQ(Engine::ContentReport::MissingReports(), before) << "laid out from what was shaped ahead";
 }
 
+TEST_F(LabelTest, AParagraphShapedAheadIsReadIntoItsRunsInAStepOfItsOwnAndAShortTextIsNot) {
+    // Words of this test alone, so that nothing before it shaped them.
+    const Engine::Typeface& face = Label::Create({.Text = "Ace"})->Font()->FontFor(U'Q').Face();
+    for (const bool paragraph : {true, false}) {
+        SCOPED_TRACE(paragraph ? "a paragraph" : "a short text");
+        // A run of one font is shaped in pieces that end after a blank once 32 characters long.
+        const std::string first = paragraph ? "Quivering topspin drives skim the " : "Jazzy volley";
+        std::string text = first;
+        for (int sentence = 0; paragraph && sentence < 4; ++sentence) {
+            text += "hazy baseline and curl back, ";
+        }
+        const Ref<Engine::TextGraphic> graphic = Label::Create({.Control = At(0, 0, 200, 400), .Text = text})->TextComponent();
+
+        EXPECT_EQ(graphic->ShapeAhead(24), paragraph ? 24U : text.size());
+        const std::u32string firstRun(first.begin(), first.end());
+        EXPECT_NE(face.HasShaped(firstRun), paragraph) << "its first step shapes its first run unless it only reads";
+        while (graphic->ShapeAhead(24) > 0) {
+        }
+        EXPECT_TRUE(face.HasShaped(firstRun));
+    }
+}
+
 TEST_F(LabelTest, ATextFilledWhereItsGlyphsStandIsDrawnAsFillingItThenWouldAndAddsThem) {
     /// What happens between filling the text ahead and drawing it.
     enum class Meanwhile { Nothing, AnotherGlyphIsDrawn, ItsTintChanges };
