@@ -136,13 +136,20 @@ std::size_t TextGraphic::FillWhereGlyphsStand(std::size_t quads) {
 
 std::size_t TextGraphic::FillAheadAShare(std::size_t quads) {
     if (!fillingAhead && Layout().Glyphs.size() * TextCoats(effects) <= quads) {
-        return FillAhead();
+        return FillAheadWithPaints();
     }
     if (!fillingAhead && !CanFillAhead()) {
         return 0;
     }
     const std::size_t filled = FillWhereGlyphsStand(quads);
-    return fillingAhead ? filled : filled + FillAhead();
+    return fillingAhead ? filled : filled + FillAheadWithPaints();
+}
+
+std::size_t TextGraphic::FillAheadWithPaints() {
+    fillsWithPaints = true;
+    const std::size_t filled = FillAhead();
+    fillsWithPaints = false;
+    return filled;
 }
 
 std::size_t TextGraphic::FillAheadFor(std::string_view value, const TextSettings& with, bool reportingOverflow) {
@@ -199,7 +206,8 @@ void TextGraphic::FillMesh(Mesh& mesh) {
             return;
         }
     }
-    AddTextQuads(mesh, Layout(), effects, Tint(), UnitsPerPoint(), keepsPaints ? &paints : nullptr);
+    paintsOfMesh = keepsPaints || fillsWithPaints;
+    AddTextQuads(mesh, Layout(), effects, Tint(), UnitsPerPoint(), paintsOfMesh ? &paints : nullptr);
 
     if (ReportsOverflow()) {
         ContentReport::AddOverflow(Owner().Path() + ": " + text);
@@ -209,10 +217,11 @@ void TextGraphic::FillMesh(Mesh& mesh) {
 void TextGraphic::TakeFilledAhead(Mesh& mesh, FilledAhead&& ahead) {
     mesh = std::move(ahead.Filled);
     FilledWithin(ahead.FilledWithin);
+    paints = std::move(ahead.Paints);
+    paintsOfMesh = true;
     // It keeps its paints from then on, as one that has changed colour once does.
     if (ahead.Tint != Tint()) {
-        RecolourTextQuads(mesh.Vertices, ahead.Paints, Tint());
-        paints = std::move(ahead.Paints);
+        RecolourTextQuads(mesh.Vertices, paints, Tint());
         keepsPaints = true;
     }
 }
@@ -229,8 +238,8 @@ bool TextGraphic::RecolourMesh(Mesh& mesh) {
     }
     // Most texts never change colour, and keeping the paints of every one as it is filled would cost more than it saves.
     // One that has changed it once is likely to change it in every frame for a while, as a fade does.
-    if (!keepsPaints) {
-        keepsPaints = true;
+    // A text filled with its paints ahead of its showing, which a fade often begins, is recoloured at its first change too.
+    if (!std::exchange(keepsPaints, true) && !paintsOfMesh) {
         return false;
     }
     RecolourTextQuads(mesh.Vertices, paints, Tint());

@@ -119,6 +119,8 @@ private:
     /// Once its quads are all filled: their bounds worked out with them, and room made to place them.
     FilledAhead Filled(FillingAhead&& filling);
 
+    /// `FillAhead`, keeping the paints of the mesh: a hidden part's text is often shown with a fade.
+    std::size_t FillAheadWithPaints();
     void FillMesh(Mesh& mesh) override;
     /// Whether the text would be filled as it was ahead, but for its tint.
     bool IsAsFilled(const FilledAhead& ahead);
@@ -147,6 +149,8 @@ private:
     std::shared_ptr<const TextLayout> layout;
     std::vector<TextPaint> paints; ///< Of the mesh's vertices, as it was last filled, once it keeps them.
     bool keepsPaints = false;
+    bool paintsOfMesh = false;    ///< The paints are those of the mesh as it was last filled, kept or not.
+    bool fillsWithPaints = false; ///< While it fills its mesh ahead.
     bool reportsOverflow = true;
     std::optional<FillingAhead> fillingAhead; ///< Until it is whole, when it becomes `filledAhead`.
     std::optional<FilledAhead> filledAhead;

@@ -487,6 +487,33 @@ TEST_F(LabelTest, ATextFilledWhereItsGlyphsStandIsDrawnAsFillingItThenWouldAndAd
     }
 }
 
+TEST_F(LabelTest, AHiddenTextFilledAheadIsRecolouredAsItFadesInAndDrawnAsFillingItThenWould) {
+    // Drawn once, so that the atlas holds its glyphs.
+    Label::Create({.Control = {.Parent = view}, .Text = "Drop shot", .FontSize = 40})->ForceMeshUpdate();
+    // Filled at once, and a share at a time where its glyphs stand.
+    for (const std::size_t share : {64U, 4U}) {
+        SCOPED_TRACE(share);
+        const auto make = [&] {
+            return Label::Create({.Control = {.Parent = view, .Enabled = false}, .Text = "Drop shot", .FontSize = 40})
+                ->TextComponent();
+        };
+        const Ref<Engine::TextGraphic> ahead = make();
+        const Ref<Engine::TextGraphic> twin = make();
+        for (int step = 0; ahead->FillAheadAShare(share) > 0; ++step) {
+            ASSERT_LE(step, 20);
+        }
+        ASSERT_FALSE(ahead->MeshIsStale());
+
+        for (const Ref<Engine::TextGraphic>& text : {ahead, twin}) {
+            text->SetTint({1, 1, 1, 0});
+        }
+        const std::uint64_t fillings = Engine::Graphic::Fillings();
+        const Engine::Mesh drawn = ahead->CurrentMesh();
+        EXPECT_EQ(Engine::Graphic::Fillings(), fillings) << "recoloured rather than filled anew";
+        ExpectSameMesh(drawn, twin->CurrentMesh());
+    }
+}
+
 TEST_F(LabelTest, ATextFilledAheadForALabelIsDrawnOnceSetAsFillingItThenWould) {
     /// What happens between filling the next text ahead and drawing the label.
     enum class Meanwhile { Nothing, ItFades, ItIsResized, AnotherTextIsSet, ItsEffectsChange };
