@@ -248,6 +248,17 @@ private:
         bool IsRewritten = false;   ///< Some of its indices differ from the last frame's.
         std::size_t GatheredAt = 0; ///< Where its indices were put together with the others' in the last frame.
         std::size_t GatheredCount = 0;
+        /// Member by member: making room for a batch moves each of those after it one place on, swapping it with the next,
+        /// which by moves through a third would take three moves of each vector.
+        friend void swap(Gathered& one, Gathered& other) noexcept {
+            one.Indices.swap(other.Indices);
+            std::swap(one.IndexCount, other.IndexCount);
+            one.Areas.swap(other.Areas);
+            std::swap(one.IsBarrier, other.IsBarrier);
+            std::swap(one.IsRewritten, other.IsRewritten);
+            std::swap(one.GatheredAt, other.GatheredAt);
+            std::swap(one.GatheredCount, other.GatheredCount);
+        }
     };
     /// Keeps apart the first areas of a batch's runs, and grows the last one around the rest.
     static void AddArea(Gathered& into, const Rect& area);
