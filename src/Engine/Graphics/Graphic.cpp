@@ -52,6 +52,7 @@ const Mesh& Graphic::UpdatedMesh() {
     if (std::exchange(tintAlone, false) && RecolourMesh(mesh)) {
         // Where the vertices are placed, they are there still, but not as they were.
         placement = ++placements;
+        look = ++looks;
         return mesh;
     }
 
@@ -71,6 +72,7 @@ const Mesh& Graphic::UpdatedMesh() {
     meshBounds = filledWhole && filledBounds ? *filledBounds : mesh.Bounds();
     uvsOverrun.reset();
     filling = ++fillings;
+    look = ++looks;
     return mesh;
 }
 
@@ -100,7 +102,7 @@ const Rect& Graphic::Covered() {
 Graphic::Placed Graphic::PlacedVertices() {
     // Most meshes are drawn as they were last placed.
     if (!meshIsStale && placedFilling == filling && !placedIsStale && placedBy) {
-        return {mesh.Vertices, placed, false, placement};
+        return {mesh.Vertices, placed, false, placement, look};
     }
     if (!placedBy) {
         throw std::logic_error("Unable to move the vertices of " + Owner().Path() + " before it is placed.");
@@ -108,7 +110,7 @@ Graphic::Placed Graphic::PlacedVertices() {
     Covered();
     const std::span<const Vertex> vertices(mesh.Vertices);
     if (!std::exchange(placedIsStale, false)) {
-        return {vertices, placed, false, placement};
+        return {vertices, placed, false, placement, look};
     }
 
     // A copy, which the writes to the positions cannot reach, so that it is read once rather than again for every vertex.
@@ -120,7 +122,7 @@ Graphic::Placed Graphic::PlacedVertices() {
         to[i] = toPlace(vertices[i].Position);
     }
     placement = ++placements;
-    return {vertices, placed, true, placement};
+    return {vertices, placed, true, placement, look};
 }
 
 const Bounds& Graphic::MeshBounds() {

@@ -89,6 +89,9 @@ public:
         std::span<const Vector3> Positions; ///< Theirs, moved.
         bool WereMoved = false;             ///< Rather than kept from an earlier call with the same mesh and matrix.
         std::uint64_t Placement = 0;        ///< Of all the graphics of the run, only this one has placed vertices by this number.
+        /// Of all the graphics of the run, only this one has filled or recoloured a mesh by this number: vertices written
+        /// with the same are the same but for their positions.
+        std::uint64_t Look = 0;
     };
     /// Keeps the moved positions, and moves them again only once the mesh has been filled anew or the matrix differs.
     Placed PlacedVertices(const Matrix4x4& toWorld);
@@ -132,6 +135,7 @@ private:
 
     static inline std::uint64_t fillings = 0;
     static inline std::uint64_t placements = 0;
+    static inline std::uint64_t looks = 0;
 
     Ref<Material> material;
     Mesh mesh;
@@ -147,6 +151,7 @@ private:
     Rect covered;
     bool placedIsStale = true; ///< The positions are not yet where the mesh is placed.
     std::uint64_t placement = 0;
+    std::uint64_t look = 0; ///< Of the mesh as last filled or recoloured.
     Color tint = Color::White;
     Vector4 hitPadding{0, 0, 0, 0};
     DrawSpace space = DrawSpace::Canvas;

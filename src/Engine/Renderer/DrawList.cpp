@@ -452,9 +452,9 @@ bool DrawList::TakeAsLastVisit(const Visit& last, const std::optional<Rect>& cli
         }
         // The same vertices, in the same room unless the buffer is packed anew.
         Graphic& graphic = *mesh.Graphic;
-        const VertexRoom::Taken slot = room.Take(&graphic, mesh.Placement, mesh.Vertices);
+        const VertexRoom::Taken slot = room.Take(&graphic, mesh.Placement, mesh.Look, mesh.Vertices);
         if (!slot.Held) {
-            WriteVertices(slot.First, graphic.PlacedVertices());
+            WriteVertices(slot.First, graphic.PlacedVertices(), slot.LooksHeld);
         }
         const std::span<const std::uint32_t> indices(graphic.CurrentMesh().Indices);
         const Ref<Material>& material = MaterialOf(graphic);
@@ -573,6 +573,7 @@ void DrawList::AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const 
                         .Material = material.Get(),
                         .MaterialVersion = material->Version(),
                         .Placement = placed.Placement,
+                        .Look = placed.Look,
                         .Vertices = static_cast<std::uint32_t>(placed.Vertices.size()),
                         .Runs = static_cast<std::uint32_t>(kept.size() - firstKept),
                         .IsDrawn = true});
@@ -580,19 +581,20 @@ void DrawList::AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const 
 }
 
 std::size_t DrawList::PlaceVertices(const Graphic& graphic, const Graphic::Placed& placed) {
-    const VertexRoom::Taken taken = room.Take(&graphic, placed.Placement, placed.Vertices.size());
+    const VertexRoom::Taken taken = room.Take(&graphic, placed.Placement, placed.Look, placed.Vertices.size());
     if (!taken.Held) {
-        WriteVertices(taken.First, placed);
+        WriteVertices(taken.First, placed, taken.LooksHeld);
     }
     placedNew = taken.IsNew;
     return taken.First;
 }
 
-void DrawList::WriteVertices(std::size_t first, const Graphic::Placed& placed) {
+void DrawList::WriteVertices(std::size_t first, const Graphic::Placed& placed, bool positionsAlone) {
     const std::span<const Vertex> vertices = placed.Vertices;
     const std::span<const Vector3> positions = placed.Positions;
     // Each vertex is the mesh's with its moved position, all copied as one block, which a scrolled list, moving thousands of
-    // vertices a frame, needs; those beyond the buffer's end are made first.
+    // vertices a frame, needs; those beyond the buffer's end are made first. A mesh that only moved, as those under a
+    // swelling card do, finds the rest of its vertices as they were.
     std::vector<Vertex>& buffer = geometry.Vertices;
     if (buffer.size() < first + vertices.size()) {
         buffer.resize(first + vertices.size());
@@ -600,7 +602,9 @@ void DrawList::WriteVertices(std::size_t first, const Graphic::Placed& placed) {
     Vertex* const to = buffer.data() + first;
     VertexRoom::Span& wrote = written[builds % written.size()].Vertices;
     wrote = Around(wrote, Between(first, first + vertices.size()));
-    CopyVertices(vertices, to);
+    if (!positionsAlone) {
+        CopyVertices(vertices, to);
+    }
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         to[i].Position = positions[i];
     }

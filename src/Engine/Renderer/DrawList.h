@@ -109,8 +109,8 @@ private:
     void AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const std::optional<Rect>& area = std::nullopt);
     /// Puts the vertices in the mesh's room in the buffer, unless they are there already; gives where they are.
     std::size_t PlaceVertices(const Graphic& graphic, const Graphic::Placed& placed);
-    /// Writes them in the room taken.
-    void WriteVertices(std::size_t first, const Graphic::Placed& placed);
+    /// Writes them in the room taken, or their positions alone where the rest is there already.
+    void WriteVertices(std::size_t first, const Graphic::Placed& placed, bool positionsAlone);
     /// What decides which draw call of its pass a run of a mesh's indices joins, with the runs before it in the pass. Told
     /// apart bit for bit, which is quicker than by value and as good: the same bits join the same way.
     struct Joining {
@@ -168,6 +168,7 @@ private:
         const Engine::Material* Material = nullptr;
         std::uint64_t MaterialVersion = 0;
         std::uint64_t Placement = 0;
+        std::uint64_t Look = 0;
         std::uint32_t Vertices = 0;
         std::uint32_t Runs = 0;
         bool IsDrawn = false;

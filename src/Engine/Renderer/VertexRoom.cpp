@@ -31,12 +31,12 @@ void VertexRoom::BeginFrame() {
     }
 }
 
-VertexRoom::Taken VertexRoom::TakeOutOfOrder(const void* owner, std::uint64_t placement, std::size_t count) {
+VertexRoom::Taken VertexRoom::TakeOutOfOrder(const void* owner, std::uint64_t placement, std::uint64_t look, std::size_t count) {
     if (!isOutOfOrder && taken < slots.size() && slots[taken].Owner == owner) {
         // In its place in the order, but grown out of its room.
         Slot& slot = slots[taken++];
         free.push_back(slot.Room);
-        slot = {owner, placement, {static_cast<std::uint32_t>(TakeRoom(count)), static_cast<std::uint32_t>(count)}};
+        slot = {owner, placement, {static_cast<std::uint32_t>(TakeRoom(count)), static_cast<std::uint32_t>(count)}, look};
         held += count;
         return {slot.Room.First, false};
     }
@@ -49,9 +49,11 @@ VertexRoom::Taken VertexRoom::TakeOutOfOrder(const void* owner, std::uint64_t pl
     Slot* const kept = FindKept(owner);
     Span room{0, static_cast<std::uint32_t>(count)};
     bool isHeld = false;
+    bool looksHeld = false;
     if (kept && kept->Room.Count >= count) {
         room = kept->Room;
         isHeld = kept->Placement == placement;
+        looksHeld = kept->Look == look;
     } else {
         if (kept) {
             free.push_back(kept->Room);
@@ -61,9 +63,9 @@ VertexRoom::Taken VertexRoom::TakeOutOfOrder(const void* owner, std::uint64_t pl
     if (kept) {
         kept->Owner = nullptr;
     }
-    slots.push_back({owner, placement, room});
+    slots.push_back({owner, placement, room, look});
     held += room.Count;
-    return {room.First, isHeld, kept == nullptr};
+    return {room.First, isHeld, kept == nullptr, looksHeld};
 }
 
 std::size_t VertexRoom::EndFrame() {

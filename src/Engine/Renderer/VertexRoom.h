@@ -26,33 +26,38 @@ public:
     /// Where a mesh's vertices go.
     struct Taken {
         std::size_t First = 0;
-        bool Held = false;  ///< They are there already.
-        bool IsNew = false; ///< The owner's mesh had no room in the last frame.
+        bool Held = false;      ///< They are there already.
+        bool IsNew = false;     ///< The owner's mesh had no room in the last frame.
+        bool LooksHeld = false; ///< They are there but for their positions.
     };
     /// Where the `count` vertices of the owner's mesh go in this frame, in the order of drawing; held when they were last
-    /// written there by `placement`, a number that only these vertices have.
-    Taken Take(const void* owner, std::uint64_t placement, std::size_t count) {
+    /// written there by `placement`, a number that only these vertices have, and held but for their positions when they
+    /// were last written there with `look`, which only vertices that differ in their positions alone share.
+    Taken Take(const void* owner, std::uint64_t placement, std::uint64_t look, std::size_t count) {
         // Most meshes come in the same order as in the last frame, and keep their slots where they are.
         if (!isOutOfOrder && taken < slots.size() && slots[taken].Owner == owner && slots[taken].Room.Count >= count) {
             Slot& slot = slots[taken++];
             held += slot.Room.Count;
-            return {slot.Room.First, std::exchange(slot.Placement, placement) == placement};
+            const bool isHeld = std::exchange(slot.Placement, placement) == placement;
+            return {slot.Room.First, isHeld, false, std::exchange(slot.Look, look) == look};
         }
-        return TakeOutOfOrder(owner, placement, count);
+        return TakeOutOfOrder(owner, placement, look, count);
     }
     /// Lets go of the room of the last frame's meshes that this one has not taken; gives how long the buffer must be.
     std::size_t EndFrame();
 
 private:
-    /// The room of one mesh, as much as it had when it took it, and by which placement it was last written.
+    /// The room of one mesh, as much as it had when it took it, and by which placement and with which look it was last
+    /// written.
     struct Slot {
         const void* Owner = nullptr; ///< None once a mesh of this frame has taken it, of the last frame's.
         std::uint64_t Placement = 0;
         Span Room;
+        std::uint64_t Look = 0;
     };
 
     /// For a mesh that is not where the last frame's order puts it, or has outgrown its room.
-    Taken TakeOutOfOrder(const void* owner, std::uint64_t placement, std::size_t count);
+    Taken TakeOutOfOrder(const void* owner, std::uint64_t placement, std::uint64_t look, std::size_t count);
     /// The last frame's slot of the owner that no mesh of this one has taken, if any.
     Slot* FindKept(const void* owner);
     Slot* FindKeptByOwner(const void* owner);

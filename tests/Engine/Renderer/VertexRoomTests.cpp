@@ -11,13 +11,18 @@
 namespace Quandrel::Engine {
 namespace {
 
-/// A buffer in which each vertex holds the placement that wrote it, and the meshes that take room in it.
+/// A buffer in which each vertex holds the placement that wrote it and its look, and the meshes that take room in it.
 class Buffer {
 public:
     struct Mesh {
         int Owner = 0;
         std::uint64_t Placement = 0;
         std::size_t Count = 0;
+        std::uint64_t Look = 0;
+    };
+    struct Vertex {
+        std::uint64_t Placement = 0;
+        std::uint64_t Look = 0;
     };
 
     /// Takes room for the meshes in order, writes those that are not held, and gives where each one is.
@@ -25,7 +30,7 @@ public:
         room.BeginFrame();
         std::vector<VertexRoom::Taken> taken;
         for (const Mesh& mesh : meshes) {
-            taken.push_back(room.Take(&owners.at(static_cast<std::size_t>(mesh.Owner)), mesh.Placement, mesh.Count));
+            taken.push_back(room.Take(&owners.at(static_cast<std::size_t>(mesh.Owner)), mesh.Placement, mesh.Look, mesh.Count));
             const VertexRoom::Taken& place = taken.back();
             if (place.First + mesh.Count > vertices.size()) {
                 vertices.resize(place.First + mesh.Count);
@@ -33,17 +38,24 @@ public:
             const auto first = vertices.begin() + static_cast<std::ptrdiff_t>(place.First);
             const auto end = first + static_cast<std::ptrdiff_t>(mesh.Count);
             if (place.Held) {
-                EXPECT_TRUE(std::all_of(first, end, [&](std::uint64_t vertex) { return vertex == mesh.Placement; }))
+                EXPECT_TRUE(std::all_of(first, end, [&](const Vertex& vertex) { return vertex.Placement == mesh.Placement; }))
                     << "mesh " << mesh.Owner << " is held where another wrote";
             }
-            std::fill(first, end, mesh.Placement);
+            // Held but for their positions, which the placement stands for, where they were written with the same look.
+            if (place.LooksHeld) {
+                EXPECT_TRUE(std::all_of(first, end, [&](const Vertex& vertex) { return vertex.Look == mesh.Look; }))
+                    << "mesh " << mesh.Owner << " looks held where it was written with another look";
+            } else {
+                std::fill(first, end, Vertex{.Look = mesh.Look});
+            }
+            std::for_each(first, end, [&](Vertex& vertex) { vertex.Placement = mesh.Placement; });
         }
         vertices.resize(room.EndFrame());
         // Each mesh's vertices are still its own once all are written: no two share any room.
         for (std::size_t i = 0; i < meshes.size(); ++i) {
             const auto first = vertices.begin() + static_cast<std::ptrdiff_t>(taken[i].First);
             EXPECT_TRUE(std::all_of(first, first + static_cast<std::ptrdiff_t>(meshes[i].Count),
-                                    [&](std::uint64_t vertex) { return vertex == meshes[i].Placement; }))
+                                    [&](const Vertex& vertex) { return vertex.Placement == meshes[i].Placement; }))
                 << "mesh " << meshes[i].Owner << " shares its room";
         }
         return taken;
@@ -53,7 +65,7 @@ public:
 
 private:
     std::vector<char> owners = std::vector<char>(64);
-    std::vector<std::uint64_t> vertices;
+    std::vector<Vertex> vertices;
     VertexRoom room;
 };
 
@@ -69,6 +81,14 @@ std::vector<bool> Held(const std::vector<VertexRoom::Taken>& taken) {
     std::vector<bool> held;
     for (const VertexRoom::Taken& place : taken) {
         held.push_back(place.Held);
+    }
+    return held;
+}
+
+std::vector<bool> LooksHeld(const std::vector<VertexRoom::Taken>& taken) {
+    std::vector<bool> held;
+    for (const VertexRoom::Taken& place : taken) {
+        held.push_back(place.LooksHeld);
     }
     return held;
 }
@@ -105,6 +125,22 @@ TEST(VertexRoomTest, AMeshKeepsItsPlaceWhileItFitsAndOnlyWhatChangedIsWritten) {
     // The last one gone, the buffer ends where the last one held ends.
     buffer.Frame({{3, 4, 4}, {2, 3, 4}, {4, 7, 6}});
     EXPECT_EQ(buffer.Length(), 20);
+}
+
+// A mesh that was only moved since it was last written finds all but its positions as it wrote them, where it keeps its
+// room, in the last frame's order or out of it; one filled or recoloured anew, grown out of its room, or new does not.
+TEST(VertexRoomTest, AMeshThatOnlyMovedFindsAllButItsPositionsWhereItKeepsItsRoom) {
+    Buffer buffer;
+    using testing::ElementsAre;
+    buffer.Frame({{0, 1, 4, 10}, {1, 2, 4, 20}, {2, 3, 4, 30}, {3, 4, 4, 40}});
+    // Moved, recoloured, unchanged, and grown as it was filled anew.
+    const std::vector<VertexRoom::Taken> changed = buffer.Frame({{0, 5, 4, 10}, {1, 6, 4, 21}, {2, 3, 4, 30}, {3, 7, 8, 41}});
+    EXPECT_THAT(Held(changed), ElementsAre(false, false, true, false));
+    EXPECT_THAT(LooksHeld(changed), ElementsAre(true, false, true, false));
+    // Out of the last frame's order, moved, and a new one.
+    const std::vector<VertexRoom::Taken> reordered = buffer.Frame({{3, 8, 8, 41}, {0, 9, 4, 10}, {4, 10, 4, 50}});
+    EXPECT_THAT(Held(reordered), ElementsAre(false, false, false));
+    EXPECT_THAT(LooksHeld(reordered), ElementsAre(true, true, false));
 }
 
 // A screen that closes leaves room that the next one takes up; once most of the buffer is free, the meshes are placed anew
@@ -146,8 +182,9 @@ TEST(VertexRoomTest, RoomLetGoOfIsTakenAgainAndAMostlyFreeBufferIsPlacedAnew) {
     EXPECT_THAT(Held(buffer.Frame(few)), testing::ElementsAre(true, true));
 }
 
-// Frame after frame of meshes shown, hidden, reordered, filled anew, grown and shrunk: no mesh is ever held where another
-// wrote, and no two share room (which `Buffer` checks), and the buffer stays within about twice what the meshes hold.
+// Frame after frame of meshes shown, hidden, reordered, moved, recoloured, filled anew, grown and shrunk: no mesh is ever
+// held, nor held but for its positions, where another wrote or it wrote another look, and no two share room (which
+// `Buffer` checks), and the buffer stays within about twice what the meshes hold.
 TEST(VertexRoomTest, FrameAfterFrameOfChangesNoMeshIsHeldWhereAnotherWroteAndNoneShareRoom) {
     Buffer buffer;
     std::mt19937 random(11);
@@ -155,18 +192,21 @@ TEST(VertexRoomTest, FrameAfterFrameOfChangesNoMeshIsHeldWhereAnotherWroteAndNon
     std::vector<Buffer::Mesh> meshes;
     std::vector<bool> shown;
     std::uint64_t placements = 0;
+    std::uint64_t looks = 0;
     std::size_t held = 0;
     for (int i = 0; i < 48; ++i) {
-        meshes.push_back({i, ++placements, 4 * (1 + pick(12))});
+        meshes.push_back({i, ++placements, 4 * (1 + pick(12)), ++looks});
         shown.push_back(pick(3) != 0);
     }
     for (int frame = 0; frame < 400; ++frame) {
         for (int change = 0; change < 4; ++change) {
             const std::size_t i = pick(meshes.size());
+            // Filled anew, perhaps at another size, or recoloured, takes another look; moved, only another placement.
             switch (pick(6)) {
             case 0: shown[i] = !shown[i]; break;
             case 1: std::swap(meshes[i], meshes[pick(meshes.size())]); break;
             case 2: meshes[i].Count = 4 * (1 + pick(40)); [[fallthrough]];
+            case 3: meshes[i].Look = ++looks; [[fallthrough]];
             default: meshes[i].Placement = ++placements;
             }
         }

@@ -185,6 +185,15 @@ TEST_F(LabelTest, AMeshRecolouredIsTheOneFilledAnewAndIsDrawn) {
              label->SetAlpha(0.4f);
          },
          false},
+        // The list then writes the moved positions alone where the rest of the vertices are as it last wrote them.
+        {"a move", [&] { text.Transform().SetAnchoredPosition(text.Transform().AnchoredPosition() + Engine::Vector2(7, -3)); },
+         true},
+        {"a fade as it moves",
+         [&] {
+             label->SetAlpha(0.5f);
+             text.Transform().SetAnchoredPosition(text.Transform().AnchoredPosition() + Engine::Vector2(-7, 3));
+         },
+         true},
         {"opaque again", [&] { label->SetColor(Color::White); }, true},
     };
     Engine::DrawList kept;
