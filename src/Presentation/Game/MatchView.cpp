@@ -204,7 +204,12 @@ IPromise<> MatchView::ReadyAheadOfPlay() {
         if (shaped % TextsShapedAFrame == 0) {
             co_await WaitForNextFrame();
         }
-        texts[shaped].Label->PrepareText(texts[shaped].Text);
+        const TextAhead& text = texts[shaped];
+        if (text.Ready) {
+            text.Ready();
+        } else {
+            text.Label->PrepareText(text.Text);
+        }
     }
     co_await FillHiddenMeshes(Ref(&scorer->Owner()));
     // The opponent comes in under the first umpire's wipe, in the frame that starts the first point: its name is laid out
@@ -215,7 +220,7 @@ IPromise<> MatchView::ReadyAheadOfPlay() {
 }
 
 /// The counts of both players' healthy shots, those needed soonest first, then the remarks on shots, which player 2's caption
-/// shapes as player 1's does, then the tags of the challenges that a shot may move on.
+/// lays out as player 1's does, then the tags of the challenges that a shot may move on.
 std::vector<TextAhead> MatchView::TextsAhead() const {
     const std::vector<TextAhead> p1 = scorer->HealthMeterOf(1)->CountsAhead();
     const std::vector<TextAhead> p2 = scorer->HealthMeterOf(2)->CountsAhead();

@@ -143,6 +143,33 @@ TEST_F(MatchCommentaryTest, TheRemarksShapedAheadAreTheOnesEitherCaptionShows) {
     }
 }
 
+TEST_F(MatchCommentaryTest, ARemarkIsLaidOutAlikeWhereverItIsReadiedOrShown) {
+    const auto p1 = Caption(MatchCommentary::CreateArgs::ForP1);
+    const auto p2 = Caption(MatchCommentary::CreateArgs::ForP2);
+    const std::vector<TextAhead> remarks = p1->RemarksAhead();
+    const Ref<Label> p1Label = remarks.front().Label;
+    const Ref<Label> p2Label = p2->RemarksAhead().front().Label;
+    const auto show = [](MatchCommentary& caption, const Text& remark) {
+        caption.Show({Sentiment::Positive, remark}, {}, {100, 400, 0}, false, false, false);
+    };
+
+    // Each after another remark, cropped to another size.
+    for (std::size_t i = 0; i + 1 < remarks.size(); ++i) {
+        const TextAhead& remark = remarks[i];
+        const Text& other = remarks[i + 1].Text;
+        remark.Ready();
+        const Engine::TextGraphic& readied = *p1Label->TextComponent();
+        const std::shared_ptr<const Engine::TextLayout> laidOut = readied.PrepareText(readied.Text(), readied.Settings());
+        ASSERT_EQ(laidOut.get(), &p1Label->TextInfo()) << *remark.Text.Id();
+
+        for (const auto& [caption, label] : {std::pair(p1, p1Label), std::pair(p2, p2Label)}) {
+            show(*caption, other);
+            show(*caption, remark.Text);
+            EXPECT_EQ(&label->TextInfo(), laidOut.get()) << *remark.Text.Id();
+        }
+    }
+}
+
 } // namespace
 
 } // namespace Quandrel::Games::Vtx

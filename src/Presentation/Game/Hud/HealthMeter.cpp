@@ -145,7 +145,7 @@ void HealthMeter::SetHealthyShotsRemaining(int count) {
 std::vector<TextAhead> HealthMeter::CountsAhead() const {
     std::vector<TextAhead> counts;
     for (int count = healthyShotsRemaining; count >= 1; --count) {
-        counts.push_back({lblHealthyShotsRemaining, Text(count)});
+        counts.push_back({.Label = lblHealthyShotsRemaining, .Text = Text(count)});
     }
     return counts;
 }

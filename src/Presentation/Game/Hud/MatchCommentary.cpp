@@ -14,6 +14,8 @@ namespace {
 // A caption stays above the shot buttons and below the scorer.
 constexpr float LowestY = 260;
 constexpr float TopClearance = 200;
+/// The caption's text is laid out in this, before it is cropped close.
+constexpr Vector2 CaptionArea{80, 60};
 
 /// The rectangle with its corners pushed out of true.
 class QuadRenderer final : public QdGraphic {
@@ -85,11 +87,11 @@ void MatchCommentary::Build(const CreateArgs& args) {
                            .Font = &FontType::Principal,
                            .FontSizeMax = 14,
                            .FontSizeMin = 8,
-                           .Height = 60,
+                           .Height = CaptionArea.y,
                            .LineSpacing = -9,
                            .Style = FontStyleFlags::UpperCase,
                            .Underlay = {.Color = Engine::Color::Black, .OffsetY = -0.6f},
-                           .Width = 80,
+                           .Width = CaptionArea.x,
                            .WordSpacing = -1});
 
     const Layout meterLayout = MiddleCenter().Pivot_TopCenter().Size(56, 8);
@@ -155,8 +157,8 @@ void MatchCommentary::ShowMeter(const IMeterArgs& meterArgs) {
 
 void MatchCommentary::ShowCaption(const Commentary& commentary) {
     label->SetScaleF(1);
-    label->SetText(commentary.Text);
-    label->CropClose();
+    CropTo(commentary.Text);
+    label->ForceMeshUpdate();
     label->SetLocalRotEulerZ(commentary.Sentiment == Sentiment::Positive ? 3 : 0);
 
     const bool hasMeter = curMeter != nullMeter;
@@ -164,6 +166,15 @@ void MatchCommentary::ShowCaption(const Commentary& commentary) {
     background->SetColor(ColorOf(commentary.Sentiment));
     background->SetAnchoredPos(label->AnchoredPos() - Vector2(0, hasMeter ? 2 : 0));
     background->SetSizeDelta({std::max(label->Width(), curMeter->Width()) + 4, label->Height() + (hasMeter ? 8 : 4)});
+}
+
+/// Laid out in the same area each time rather than in one that the crops before brought about, so that a remark is found
+/// laid out among the recent texts, both before the crop and after it, once it has been shown or readied.
+void MatchCommentary::CropTo(const Text& remark) {
+    label->SetSizeDelta(CaptionArea);
+    label->SetMargin({});
+    label->SetText(remark);
+    label->CropClose(false);
 }
 
 /// Left of the ball where there is room, else right of it.
@@ -196,12 +207,12 @@ IPromise<> MatchCommentary::Jiggle() {
     co_await swing(0, 0.05f, 1, 4);
 }
 
-std::vector<TextAhead> MatchCommentary::RemarksAhead() const {
+std::vector<TextAhead> MatchCommentary::RemarksAhead() {
     std::vector<Text> texts = Texts().GetAll(R"(^match\.commentary\.)");
     std::vector<TextAhead> remarks;
     remarks.reserve(texts.size());
     for (Text& text : texts) {
-        remarks.push_back({label, std::move(text)});
+        remarks.push_back({.Label = label, .Text = text, .Ready = [caption = Ref(this), text] { caption->CropTo(text); }});
     }
     return remarks;
 }

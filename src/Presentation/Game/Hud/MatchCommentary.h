@@ -54,8 +54,9 @@ public:
               bool jiggle, bool startLower);
     void Hide();
 
-    /// Every remark that the caption may show but those with a figure.
-    std::vector<TextAhead> RemarksAhead() const;
+    /// Every remark that the caption may show but those with a figure, each readied by laying it out as the caption shows it,
+    /// before and after its crop: player 2's caption finds them laid out too.
+    std::vector<TextAhead> RemarksAhead();
 
     float Alpha() const override { return alpha; }
     void SetAlpha(float value) override;
@@ -66,6 +67,7 @@ private:
     void Build(const CreateArgs& args);
     void ShowMeter(const IMeterArgs& meterArgs);
     void ShowCaption(const Commentary& commentary);
+    void CropTo(const Text& remark);
     Engine::Vector2 PositionBeside(Engine::Vector3 ballWorldPos, float width, bool startLower) const;
     void FloatAway(bool displayLonger);
     IPromise<> Jiggle();

@@ -3,6 +3,8 @@
 #include "Quandrel.Core/Lifetime/Ref.h"
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
+#include <functional>
+
 namespace Quandrel::Games {
 class Label;
 } // namespace Quandrel::Games
@@ -13,6 +15,8 @@ namespace Quandrel::Games::Vtx {
 struct TextAhead {
     Ref<Games::Label> Label;
     Games::Text Text;
+    /// What readies it, for a label that shows it otherwise than as it is set; else it is shaped (`Label::PrepareText`).
+    std::function<void()> Ready;
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -263,6 +263,10 @@ void Label::SetWordSpacing(float spacing) {
     graphic->EditSettings().WordSpacing = spacing;
 }
 
+void Label::SetMargin(const Engine::TextMargin& margin) {
+    graphic->EditSettings().Margin = margin;
+}
+
 float Label::FaceDilation() const {
     return graphic->Effects().FaceDilation / DilationScale;
 }

@@ -123,6 +123,8 @@ public:
     void SetAlignment(TextAlignment alignment);
     void SetCharacterSpacing(float spacing);
     void SetWordSpacing(float spacing);
+    /// Where the text stands within the rectangle; `CropClose` moves it out as far as the sides come in.
+    void SetMargin(const Engine::TextMargin& margin);
     void SetPivot(const Pivot& pivot) { Transform().SetPivot(pivot); }
 
     float FaceDilation() const;
