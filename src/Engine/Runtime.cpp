@@ -66,11 +66,12 @@ bool IsHeavy(const FrameWork& work) {
 /// that what a frame frees, and so how many frames anything that waits for the freeing lasts, is the same however fast or
 /// busy the machine is. The costliest frames that the screens have free nothing, and what they let go is freed over the
 /// frames after them; but never two frames in a row, or a screen that fills many meshes, or destroys many objects, in every
-/// frame would hold the one before it for as long as it shows. Letting go of an ended object costs about as much as freeing
-/// one, so what the frame let go of counts against the room: the first frames of a screen, which let go of the one before
-/// it and make their own hidden parts ready, free half as much, and the frames after them the rest. So do the frames that
-/// make a screen's hidden parts ready ahead, which come in a row at its entrance: the quiet ones after them, before what
-/// they made ready is shown, free the rest.
+/// frame would hold the one before it for as long as it shows. Ending an object, or letting go of an ended one, costs about
+/// as much as freeing one, so what the frame ended and let go of counts against the room: the frame that tears a screen down
+/// right after one that put the freeing off, and the first frames of a screen, which let go of the one before it and make
+/// their own hidden parts ready, free half as much, and the frames after them the rest. So do the frames that make a
+/// screen's hidden parts ready ahead, which come in a row at its entrance: the quiet ones after them, before what they made
+/// ready is shown, free the rest.
 std::size_t FreeingBudget(const FrameWork& work, bool lastFramePutItOff) {
     constexpr std::size_t FreedPerFrame = 64;
     if (IsHeavy(work) && !lastFramePutItOff) {
@@ -79,7 +80,8 @@ std::size_t FreeingBudget(const FrameWork& work, bool lastFramePutItOff) {
     if (work.ReadiesAhead) {
         return FreedPerFrame / 2;
     }
-    return FreedPerFrame - std::min(work.ObjectsLetGo, FreedPerFrame / 2);
+    const std::size_t spent = work.ObjectsLetGo + static_cast<std::size_t>(work.ObjectsDestroyed);
+    return FreedPerFrame - std::min(spent, FreedPerFrame / 2);
 }
 
 /// How many ended objects a frame lets go of, once what could reach them has ended with the frame that destroyed them: a

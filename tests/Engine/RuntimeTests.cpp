@@ -171,6 +171,34 @@ TEST_F(RuntimeTest, AFrameThatTearsDownAScreenFreesNoneOfIt) {
     EXPECT_EQ(PostponedFreesLeft(), 0U);
 }
 
+TEST_F(RuntimeTest, WhatAFrameEndsCountsAgainstItsRoomToFree) {
+    LeaveAScreenToFree();
+    ASSERT_GT(PostponedFreesLeft(), 2 * 64U);
+    const auto freedBy = [&](const Ref<SceneObject>& ended) {
+        ended->Destroy();
+        const std::int64_t live = Object::LiveCount();
+        Step();
+        return live - Object::LiveCount();
+    };
+
+    // A few objects, as a quiet frame ends, and lets go of in the same frame: each counts twice.
+    const Ref<SceneObject> few = AddObject({0, 0, 1, 1});
+    for (int index = 0; index < 9; ++index) {
+        AddObject({0, 0, 1, 1}, few.Get());
+    }
+    Step();
+    EXPECT_EQ(freedBy(few), 64 - 2 * 10);
+
+    // A screen torn down right after a frame that held the freeing back, as it filled a new screen's meshes: half as many.
+    const Ref<SceneObject> screen = AddScreenWithNothingToDraw();
+    AddQuads(40);
+    const std::int64_t live = Object::LiveCount();
+    Step();
+    ASSERT_GT(runtime.LastFrame().MeshesRebuilt, 32);
+    ASSERT_EQ(Object::LiveCount(), live);
+    EXPECT_EQ(freedBy(screen), 32);
+}
+
 TEST_F(RuntimeTest, OfFramesThatTearDownScreensOneAfterAnotherEveryOtherFrees) {
     std::vector<Ref<SceneObject>> screens;
     for (int index = 0; index < 3; ++index) {
