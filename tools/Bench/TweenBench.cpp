@@ -52,6 +52,13 @@ public:
         }
     }
 
+    /// What a screen's staggered entrance starts on every button: a wait that is awaited before its next step.
+    void Delay() {
+        for (const Ref<Panel>& button : buttons) {
+            button->Wait(0.2f).Then([] {});
+        }
+    }
+
     void Clear() {
         for (const Ref<Panel>& button : buttons) {
             button->Dispose();
@@ -92,6 +99,17 @@ void TweenStart(benchmark::State& state) {
     AnimateEachFrame(state, screen, ButtonCount * 3);
 }
 
+/// Starting a hundred waits, each with a step after it, and the frame in which they start.
+void WaitStart(benchmark::State& state) {
+    SwellingButtons screen;
+    screen.Build();
+    for (auto _ : state) {
+        screen.Delay();
+        screen.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * ButtonCount);
+}
+
 /// Rows that each scroll, with a prop beside them: the tweens between two given values, of a list's scroll, of a prop and of
 /// a control, as a screen or a match starts them.
 class TweenedRows : public Stage {
@@ -127,6 +145,7 @@ void RangeTweenStart(benchmark::State& state) {
 
 BENCHMARK(SwellOnTapBuild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TweenStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WaitStart)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RangeTweenStart)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -65,8 +65,8 @@ IPromise<> QdBehaviour::WaitForFrames(int frameCount) {
 }
 
 void QdBehaviour::DestroyAllWaits() {
-    for (const Engine::RoutineId routine : std::exchange(waitRoutines, {})) {
-        StopRoutine(routine);
+    for (const RunningWait& wait : std::exchange(waitRoutines, {})) {
+        StopRoutine(wait.Routine);
     }
 }
 
@@ -82,11 +82,20 @@ Engine::RoutineId QdBehaviour::StartResolving(Engine::Routine routine, Promise<>
 
 IPromise<> QdBehaviour::StartWait(Engine::Routine routine) {
     const Promise<> ended;
-    const Engine::RoutineId id = StartResolving(std::move(routine), ended);
-    waitRoutines.push_back(id);
-
-    // The routine that resolves the promise keeps this component alive.
-    return ended.Then([this, id] { std::erase(waitRoutines, id); });
+    const WaitNumber number{++lastWait};
+    // The routine that resolves the promise keeps this component alive, and forgets the wait before it resolves.
+    const Engine::RoutineId id = StartRoutine([this, number, routine = std::move(routine), ended]() mutable {
+        if (routine()) {
+            return true;
+        }
+        std::erase_if(waitRoutines, [number](const RunningWait& wait) { return wait.Number == number; });
+        ended.Resolve();
+        return false;
+    });
+    if (id != Engine::RoutineId::None && ended.IsPending()) {
+        waitRoutines.push_back({.Number = number, .Routine = id});
+    }
+    return ended.Outcome();
 }
 
 void DisposeIfNotNull(const Ref<QdBehaviour>& behaviour) {

@@ -6,6 +6,7 @@
 #include "Quandrel.Core/Lifetime/ScopeState.h"
 #include "Quandrel.Games.Core.Engine/Components/LifetimeScopeProvider.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -65,9 +66,18 @@ private:
     Engine::RoutineId StartResolving(Engine::Routine routine, Promise<> ended);
     IPromise<> StartWait(Engine::Routine routine);
 
+    /// Counts this component's waits, so that a wait's routine can tell which one it is as it ends.
+    enum class WaitNumber : std::uint64_t {};
+
+    struct RunningWait {
+        WaitNumber Number;
+        Engine::RoutineId Routine;
+    };
+
     Detail::ScopeState scope;
     Ref<Container> lifetimeScope;
-    std::vector<Engine::RoutineId> waitRoutines;
+    std::vector<RunningWait> waitRoutines;
+    std::uint64_t lastWait = 0;
 };
 
 /// Does nothing for a component that is absent or already destroyed.

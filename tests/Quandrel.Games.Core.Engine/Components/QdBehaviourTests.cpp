@@ -82,6 +82,21 @@ TEST_F(QdBehaviourTest, StoppedWaitsStayPendingAndFreeTheirHandlers) {
     EXPECT_EQ(Object::LiveCount(), before);
 }
 
+TEST_F(QdBehaviourTest, StopsTheWaitsStillRunningAfterOthersHaveEnded) {
+    const IPromise<> longest = probe->Wait(0.5f);
+    const IPromise<> shorter = probe->Wait(0.25f);
+    const IPromise<> first = probe->WaitForNextFrame();
+    const IPromise<> started = probe->WaitForFrames(0);
+    EXPECT_EQ(FramesUntil(first), 1);
+    EXPECT_EQ(FramesUntil(shorter), 1);
+
+    // A wait's handlers run once it is forgotten: stopping the others from there leaves it resolved.
+    const IPromise<> last = probe->WaitForNextFrame().Then([this] { probe->DestroyAllWaits(); });
+    EXPECT_EQ(FramesUntil(last), 1);
+    EXPECT_EQ(FramesUntil(longest), 100);
+    EXPECT_TRUE(started.IsFulfilled());
+}
+
 TEST_F(QdBehaviourTest, ChainedWaitPassesTheValueButNoRejection) {
     const IPromise<int> seven = Promise<int>::Resolved(7);
     EXPECT_EQ(PromiseExtensions::Wait(seven, probe, 0), seven);
