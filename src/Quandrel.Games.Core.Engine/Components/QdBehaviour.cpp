@@ -65,9 +65,11 @@ IPromise<> QdBehaviour::WaitForFrames(int frameCount) {
 }
 
 void QdBehaviour::DestroyAllWaits() {
-    for (const RunningWait& wait : std::exchange(waitRoutines, {})) {
+    // Stopping only marks the routines, so the list can be walked and then emptied; it keeps its room for the next waits.
+    for (const RunningWait& wait : waitRoutines) {
         StopRoutine(wait.Routine);
     }
+    waitRoutines.clear();
 }
 
 Engine::RoutineId QdBehaviour::StartResolving(Engine::Routine routine, Promise<> ended) {
