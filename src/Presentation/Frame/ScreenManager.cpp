@@ -54,6 +54,7 @@ void ScreenManager::Clear() {
     DisposeTopFirst(leaving);
     DisposeTopFirst(screens);
     DisposeTopFirst(building);
+    DisposeTopFirst(madeAhead);
 
     // Last, because a popup's close handler may just have asked for the next popup.
     DisposeTopFirst(arriving);
@@ -63,17 +64,50 @@ Task<Ref<Screen>> ScreenManager::Create(ScreenModel model, std::optional<int> si
     co_return co_await Arrive(co_await Build(model, siblingIndex));
 }
 
+Task<Ref<Screen>> ScreenManager::CreateAhead(ScreenModel model) {
+    const Ref<Screen> screen = co_await Build(model, {});
+    madeAhead.push_back(screen);
+    co_return screen;
+}
+
+Task<Ref<Screen>> ScreenManager::Push(Ref<Screen> screen) {
+    if (std::erase(madeAhead, screen) == 0) {
+        throw QdInvalidOperationException(fmt::format("{} was not made ahead, or has gone.", screen->ClassName()));
+    }
+    PlaceAsIfMadeNow(*screen);
+    co_return co_await Arrive(screen);
+}
+
+void ScreenManager::Discard(const Ref<Screen>& screen) {
+    if (std::erase(madeAhead, screen) > 0) {
+        screen->Dispose();
+    }
+}
+
+void ScreenManager::PlaceAsIfMadeNow(Screen& screen) const {
+    const int index = screen.SiblingIndex();
+    if (const Ref<ScreenWipe> wipe = LiveWipe()) {
+        const int wipeIndex = wipe->SiblingIndex();
+        if (index + 1 != wipeIndex) {
+            screen.SetSiblingIndex(index < wipeIndex ? wipeIndex - 1 : wipeIndex);
+        }
+    } else if (&screen.InstanceObject() != screen.InstanceObject().Parent()->Children().back().Get()) {
+        screen.SetAsLastSibling();
+    }
+}
+
 Task<Ref<Screen>> ScreenManager::Arrive(Ref<Screen> screen) {
     arriving.push_back(screen);
     co_await screen->WaitForNextFrame();
 
     std::erase(arriving, screen);
-    Push(screen);
+    PushNow(screen);
     co_return screen;
 }
 
 void ScreenManager::SendAllAway() {
     DisposeTopFirst(building);
+    DisposeTopFirst(madeAhead);
     MoveAllTo(leaving, arriving);
     MoveAllTo(leaving, screens);
 }
@@ -122,7 +156,7 @@ Task<Ref<Screen>> ScreenManager::Build(ScreenModel model, std::optional<int> sib
     };
     logger->Info("Creating {screenName}", named);
 
-    if (const Ref<ScreenWipe> wipe = screenWipe.Lock(); !siblingIndex && wipe && !wipe->IsDisposed()) {
+    if (const Ref<ScreenWipe> wipe = LiveWipe(); !siblingIndex && wipe) {
         siblingIndex = wipe->SiblingIndex();
     }
 
@@ -142,7 +176,7 @@ Task<Ref<Screen>> ScreenManager::Build(ScreenModel model, std::optional<int> sib
     co_return screen;
 }
 
-void ScreenManager::Push(const Ref<Screen>& screen) {
+void ScreenManager::PushNow(const Ref<Screen>& screen) {
     // The frame that brings a screen in is among its costliest, and leaves the freeing of the screen before to the next.
     Engine::Runtime::Current().PutOffFreeing();
     screens.push_back(screen);
@@ -321,9 +355,13 @@ Task<> ScreenManager::UnlessOvertaken(int replacement) const {
     return TaskCompletionSource<>().Task();
 }
 
+Ref<ScreenWipe> ScreenManager::LiveWipe() const {
+    Ref<ScreenWipe> wipe = screenWipe.Lock();
+    return wipe && !wipe->IsDisposed() ? wipe : nullptr;
+}
+
 bool ScreenManager::IsCovered() const {
-    const Ref<ScreenWipe> wipe = screenWipe.Lock();
-    return (wipe && !wipe->IsDisposed()) || (freezeFrame && freezeFrame->Enabled());
+    return LiveWipe() || (freezeFrame && freezeFrame->Enabled());
 }
 
 bool ScreenManager::IsEmpty() const {

@@ -34,6 +34,15 @@ public:
     /// never ends if the stack is cleared first.
     Task<Ref<Screen>> Create(ScreenModel model, std::optional<int> siblingIndex = {});
 
+    /// Builds the screen as `Create` does, in the quiet frames before the one that would ask for it, and keeps it off the
+    /// stack, hidden, until it is handed to `Push`. It goes with the stack, as one being built would, or by `Discard`.
+    Task<Ref<Screen>> CreateAhead(ScreenModel model);
+    /// Pushes a screen made by `CreateAhead` a frame later, in the place among the others that `Create` would give it now;
+    /// from the frame this is called in, it goes as `Create` would. The caller opens it.
+    Task<Ref<Screen>> Push(Ref<Screen> madeAhead);
+    /// Disposes a screen made by `CreateAhead` unless it has been pushed.
+    void Discard(const Ref<Screen>& madeAhead);
+
     /// Replaces the whole stack behind a still of the last frame, which stays up until the new screen is built. Of
     /// replacements of the whole stack, the later one wins: one that has yet to build its screen when another starts, or
     /// when the stack is cleared, goes no further, and its cover goes with it. Its task then never ends.
@@ -91,7 +100,11 @@ private:
     void PutAway(const Ref<ScreenWipe>& wipe);
     /// Pushes the built screen a frame later.
     Task<Ref<Screen>> Arrive(Ref<Screen> screen);
-    void Push(const Ref<Screen>& screen);
+    void PushNow(const Ref<Screen>& screen);
+    /// Moves a screen made ahead to where `Build` would put one made now: under the wipe of a transition, else over all.
+    void PlaceAsIfMadeNow(Screen& screen) const;
+    /// The wipe of the latest transition while it lasts, else null.
+    Ref<ScreenWipe> LiveWipe() const;
     void OnClosed(const Ref<Screen>& screen);
     /// No screen is on the stack, nor on its way there.
     bool IsEmpty() const;
@@ -106,10 +119,11 @@ private:
     Ref<IQdLogger> logger = QdLog::GetForType<ScreenManager>();
 
     std::vector<Ref<Screen>> screens;
-    std::vector<Ref<Screen>> building; ///< Whose views are still making their controls.
-    std::vector<Ref<Screen>> arriving; ///< Built, and waiting for their first frame.
-    std::vector<Ref<Screen>> leaving;  ///< Off the stack, until the screen that replaces them is built; the last goes first.
-    int replacements = 0;              ///< Of the whole stack, and clears: the number of the latest.
+    std::vector<Ref<Screen>> building;  ///< Whose views are still making their controls.
+    std::vector<Ref<Screen>> arriving;  ///< Built, and waiting for their first frame.
+    std::vector<Ref<Screen>> madeAhead; ///< Built, and waiting to be handed to `Push`.
+    std::vector<Ref<Screen>> leaving;   ///< Off the stack, until the screen that replaces them is built; the last goes first.
+    int replacements = 0;               ///< Of the whole stack, and clears: the number of the latest.
     Ref<FreezeFrame> freezeFrame;
     Weak<ScreenWipe> screenWipe; ///< Of the latest transition, while it lasts.
     Ref<ScreenWipe> keptWipe;    ///< Hidden, for the next transition.

@@ -393,6 +393,42 @@ TEST_F(MatchHud, AMessageIsReadyToDrawBeforeTheFrameThatShowsIt) {
     }
 }
 
+// A message asked for with a delay is made in its quiet frames, and pushed, made, the frame after the delay ends, as one
+// made then would be.
+TEST_F(MatchHud, AMessageAfterADelayIsMadeAheadAndPushedWhenItWouldBe) {
+    const auto factory = Make<UmpireMessageFactory>(screens);
+    const IPromise<> delay = view->Wait(0.7f);
+    const Task<> shown = factory->Create(view, {.Message1 = "Match point", .Message2 = "What a rally"}, 0.7f);
+    bool madeAhead = false;
+    while (delay.IsPending()) {
+        ASSERT_THAT(Stack(), IsEmpty());
+        madeAhead = madeAhead || Find("lblLine0");
+        Step();
+    }
+    EXPECT_TRUE(madeAhead);
+    ASSERT_THAT(Stack(), IsEmpty());
+    Step();
+    EXPECT_THAT(Stack(), ElementsAre("UmpireMessageScreen"));
+    RunFor(3);
+    EXPECT_TRUE(shown.IsCompletedSuccessfully());
+    EXPECT_THAT(Stack(), IsEmpty());
+}
+
+// The match may go in the delay: the message made for it goes too.
+TEST_F(MatchHud, AMessageMadeAheadGoesWithTheMatch) {
+    const auto match = Panel::Create({.Control = {.Parent = view, .Layout = Fill()}});
+    const Task<> shown = Make<UmpireMessageFactory>(screens)->Create(match, {.Title = "Point"}, 0.7f);
+    for (int frame = 0; frame < 42 && !Find("lblTitle"); ++frame) {
+        Step();
+    }
+    ASSERT_NE(Find("lblTitle"), nullptr);
+    ASSERT_THAT(Stack(), IsEmpty());
+    match->Dispose();
+    Settle();
+    EXPECT_EQ(Find("lblTitle"), nullptr);
+    EXPECT_THAT(Stack(), IsEmpty());
+}
+
 TEST_F(MatchHud, TheTextsOfAMessageShapedAheadAreTheOnesItsLinesShow) {
     const UmpireMessageModel model{
         .Message1 = "Ready to serve the first point", .Message2 = "Second", .PlayerName = "Player <b>One</b>", .Title = "Title"};

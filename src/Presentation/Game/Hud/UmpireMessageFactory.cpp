@@ -2,6 +2,9 @@
 
 #include "Presentation/Frame/ScreenOf.h"
 #include "Presentation/Game/Hud/UmpireMessage.h"
+#include "Quandrel.Core/Lifetime/Scope.h"
+
+#include <algorithm>
 
 namespace Quandrel::Games::Vtx {
 
@@ -9,6 +12,8 @@ namespace {
 
 /// Seconds: long enough that a frame of it is neither the one that asks nor the one that makes.
 constexpr float ShortestDelayToPrepareIn = 0.1f;
+/// Seconds before the end of the delay: the frames right after a point are busy with its end, the last ones quiet.
+constexpr float MadeAheadBy = 0.05f;
 
 class UmpireMessageView final : public ViewOf<UmpireMessageModel> {
 public:
@@ -51,18 +56,29 @@ Task<> UmpireMessageFactory::Create(Ref<Control> parent, UmpireMessageModel mode
 }
 
 Task<> UmpireMessageFactory::ShowMessage(Ref<Control> parent, UmpireMessageModel model, std::optional<float> delay) {
-    if (delay && *delay >= ShortestDelayToPrepareIn) {
-        // The frame that asks for a message has just ended a point, and the one that makes it lays out all its lines: their
-        // texts are shaped in a frame between.
-        const IPromise<> waited = parent->Wait(*delay);
-        co_await parent->WaitForNextFrame();
-        UmpireMessage::PrepareTexts(model);
-        co_await waited;
-    } else if (delay) {
-        co_await parent->Wait(*delay);
+    const Ref<ScreenManager> screens = screenManager.Lock();
+    if (!delay || *delay < ShortestDelayToPrepareIn) {
+        if (delay) {
+            co_await parent->Wait(*delay);
+        }
+        const Ref<Screen> screen = co_await screens->Create(std::move(model));
+        co_await screen->Open(false);
+        co_return;
     }
 
-    const Ref<Screen> screen = co_await screenManager.Lock()->Create(std::move(model));
+    // The frame that asks for a message has just ended a point, and the one that would make it lays out all its lines and
+    // fills them: their texts are shaped in a frame between, and the message is made in one of the quiet frames near the
+    // end of the delay, while the end of the rally stays in view. It is pushed, made, in the frame that would have made it.
+    const IPromise<> waited = parent->Wait(*delay);
+    co_await parent->WaitForNextFrame();
+    UmpireMessage::PrepareTexts(model);
+    co_await parent->Wait(std::max(0.0f, *delay - MadeAheadBy));
+    const Ref<Screen> made = co_await screens->CreateAhead(std::move(model));
+    const LocalScope unpushed;
+    unpushed->Join([screens, made] { screens->Discard(made); });
+    co_await waited;
+
+    const Ref<Screen> screen = co_await screens->Push(made);
     co_await screen->Open(false);
 }
 
