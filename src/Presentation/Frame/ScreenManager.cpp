@@ -65,9 +65,7 @@ Task<Ref<Screen>> ScreenManager::Create(ScreenModel model, std::optional<int> si
 }
 
 Task<Ref<Screen>> ScreenManager::CreateAhead(ScreenModel model) {
-    const Ref<Screen> screen = co_await Build(model, {});
-    madeAhead.push_back(screen);
-    co_return screen;
+    co_return co_await Build(model, {}, true);
 }
 
 Task<Ref<Screen>> ScreenManager::Push(Ref<Screen> screen) {
@@ -82,6 +80,10 @@ void ScreenManager::Discard(const Ref<Screen>& screen) {
     if (std::erase(madeAhead, screen) > 0) {
         screen->Dispose();
     }
+}
+
+bool ScreenManager::IsMadeAhead(const Screen& screen) const {
+    return std::ranges::any_of(madeAhead, [&screen](const Ref<Screen>& ahead) { return ahead.Get() == &screen; });
 }
 
 void ScreenManager::PlaceAsIfMadeNow(Screen& screen) const {
@@ -149,7 +151,7 @@ void ScreenManager::DisposeLeaving() {
     DisposeTopFirst(late);
 }
 
-Task<Ref<Screen>> ScreenManager::Build(ScreenModel model, std::optional<int> siblingIndex) {
+Task<Ref<Screen>> ScreenManager::Build(ScreenModel model, std::optional<int> siblingIndex, bool ahead) {
     const ScreenKind& kind = ScreenRegistry::Find(model.Type());
     const auto named = [&kind] {
         return Args{Arg::String("screenName", kind.ClassName), Arg::String("screenType", kind.ClassName)};
@@ -161,18 +163,22 @@ Task<Ref<Screen>> ScreenManager::Build(ScreenModel model, std::optional<int> sib
     }
 
     const Ref<Screen> screen = kind.Create({.Parent = controlContainer, .Layout = Layout::Fill(), .SiblingIndex = siblingIndex});
-    building.push_back(screen);
+    // One made ahead is not on its way to the stack until it is pushed: whoever waits for the screens to settle goes on.
+    std::vector<Ref<Screen>>& making = ahead ? madeAhead : building;
+    making.push_back(screen);
     try {
         co_await kind.Assemble(*screen, {.PropParent = propContainer, .Services = resolver.Lock()}, model);
     } catch (...) {
-        std::erase(building, screen);
+        std::erase(making, screen);
         screen->Dispose();
         Args args = named();
         args.push_back(Arg::Exception(std::current_exception()));
         logger->Error(fmt::format("Create method invocation error. '{}'.", kind.ClassName), args);
         throw QdException(fmt::format("Unable to create screen '{}'.", kind.ClassName), std::current_exception());
     }
-    std::erase(building, screen);
+    if (!ahead) {
+        std::erase(building, screen);
+    }
     co_return screen;
 }
 

@@ -42,6 +42,9 @@ public:
     Task<Ref<Screen>> Push(Ref<Screen> madeAhead);
     /// Disposes a screen made by `CreateAhead` unless it has been pushed.
     void Discard(const Ref<Screen>& madeAhead);
+    /// Of a screen that `CreateAhead` is making, or has made and not yet pushed: its view has quiet frames to spare, and
+    /// may build over more of them than one asked for now would.
+    bool IsMadeAhead(const Screen& screen) const;
 
     /// Replaces the whole stack behind a still of the last frame, which stays up until the new screen is built. Of
     /// replacements of the whole stack, the later one wins: one that has yet to build its screen when another starts, or
@@ -78,7 +81,7 @@ public:
 private:
     void OnDispose() override;
 
-    Task<Ref<Screen>> Build(ScreenModel model, std::optional<int> siblingIndex);
+    Task<Ref<Screen>> Build(ScreenModel model, std::optional<int> siblingIndex, bool ahead = false);
     /// Either replacement of the whole stack, or either transition; the model's type, as `typeid` gives it, lasts as long as
     /// the program.
     enum class ModelMade { AtOnce, UnderCover };
@@ -119,9 +122,9 @@ private:
     Ref<IQdLogger> logger = QdLog::GetForType<ScreenManager>();
 
     std::vector<Ref<Screen>> screens;
-    std::vector<Ref<Screen>> building;  ///< Whose views are still making their controls.
+    std::vector<Ref<Screen>> building;  ///< Whose views are still making their controls, but for those made ahead.
     std::vector<Ref<Screen>> arriving;  ///< Built, and waiting for their first frame.
-    std::vector<Ref<Screen>> madeAhead; ///< Built, and waiting to be handed to `Push`.
+    std::vector<Ref<Screen>> madeAhead; ///< By `CreateAhead`, from the start of their build until handed to `Push`.
     std::vector<Ref<Screen>> leaving;   ///< Off the stack, until the screen that replaces them is built; the last goes first.
     int replacements = 0;               ///< Of the whole stack, and clears: the number of the latest.
     Ref<FreezeFrame> freezeFrame;

@@ -12,6 +12,9 @@
 
 #include <array>
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace Quandrel::Games::Vtx {
 
@@ -412,6 +415,38 @@ TEST_F(MatchHud, AMessageAfterADelayIsMadeAheadAndPushedWhenItWouldBe) {
     RunFor(3);
     EXPECT_TRUE(shown.IsCompletedSuccessfully());
     EXPECT_THAT(Stack(), IsEmpty());
+}
+
+// A message made ahead is made a part a frame, and even one with every part is made, and pushed, in time.
+TEST_F(MatchHud, AMessageMadeAheadIsMadeAPartAFrame) {
+    const IPromise<> delay = view->Wait(0.7f);
+    const Task<> shown = Make<UmpireMessageFactory>(screens)->Create(view,
+                                                                     {.DisplayScore = true,
+                                                                      .Message1 = "Match point",
+                                                                      .Message2 = "What a rally",
+                                                                      .P1Score = 10,
+                                                                      .P2Score = 9,
+                                                                      .PlayerName = "Player One",
+                                                                      .PointWinner = 1,
+                                                                      .Title = "Point"},
+                                                                     0.7f);
+    const std::vector<std::string> parts{"Score", "lblPlayerName", "lblTitle", "lblLine0", "lblMessage2"};
+    std::map<std::string, int> madeIn;
+    for (int frame = 0; delay.IsPending(); ++frame) {
+        for (const std::string& part : parts) {
+            if (Find(part)) {
+                madeIn.try_emplace(part, frame);
+            }
+        }
+        Step();
+    }
+    ASSERT_EQ(madeIn.size(), parts.size());
+    std::set<int> frames;
+    for (const auto& [part, frame] : madeIn) {
+        EXPECT_TRUE(frames.insert(frame).second) << part << " is made in the frame of another part";
+    }
+    Step();
+    EXPECT_THAT(Stack(), ElementsAre("UmpireMessageScreen"));
 }
 
 // The match may go in the delay: the message made for it goes too.

@@ -91,6 +91,17 @@ Ref<UmpireMessage> UmpireMessage::Create(const CreateArgs& args, const Model& mo
     return message;
 }
 
+Task<Ref<UmpireMessage>> UmpireMessage::CreateOverFrames(CreateArgs args, Model model, Callback<IPromise<>()> nextFrame) {
+    auto message = Control::Create<UmpireMessage>(args);
+    for (bool made = false; const BuildStep step : BuildSteps) {
+        if (made) {
+            co_await nextFrame();
+        }
+        made = (*message.*step)(args, model);
+    }
+    co_return message;
+}
+
 std::vector<std::shared_ptr<const Engine::ShapedText>> UmpireMessage::PrepareTexts(const Model& model) {
     const Ref<Control> none;
     std::vector<Label::CreateArgs> shown;
@@ -118,16 +129,73 @@ std::vector<std::shared_ptr<const Engine::ShapedText>> UmpireMessage::PrepareTex
     return shaped;
 }
 
+const std::array<UmpireMessage::BuildStep, 7> UmpireMessage::BuildSteps{&UmpireMessage::CreateSoundAndWipe,
+                                                                        &UmpireMessage::CreateScore,
+                                                                        &UmpireMessage::CreatePlayerName,
+                                                                        &UmpireMessage::CreateTitle,
+                                                                        &UmpireMessage::CreateMessage1,
+                                                                        &UmpireMessage::CreateMessage2,
+                                                                        &UmpireMessage::Arrange};
+
 void UmpireMessage::Build(const CreateArgs& args, const Model& model) {
+    for (const BuildStep step : BuildSteps) {
+        (this->*step)(args, model);
+    }
+}
+
+bool UmpireMessage::CreateSoundAndWipe(const CreateArgs& args, const Model& model) {
     sfxAnimateIn = AddAudioEmitter(AudioClipLibrary().Common_HalftoneIn(), 0.15f);
-    const auto material = QdMaterial::Create(this, ShaderStore::AlphaSelfIllum_MultFAlpha(), TextureLibrary().Match());
+    material = QdMaterial::Create(this, ShaderStore::AlphaSelfIllum_MultFAlpha(), TextureLibrary().Match());
 
     if (model.Wipe) {
         CreateWipe(model.WipeColor.value_or(Engine::Color::Black), args.Parent);
         onWiped = model.OnWiped;
     }
+    return true;
+}
 
-    CreateParts(model, material);
+bool UmpireMessage::CreateScore(const CreateArgs& /*args*/, const Model& model) {
+    if (!model.DisplayScore) {
+        return false;
+    }
+    score = UmpireScore::Create({.Parent = this, .Layout = TopCenter(), .Name = "Score"},
+                                {model.P1Score, model.P2Score, model.PointWinner, model.Server}, material);
+    AddLine(score, 3, 3);
+    return true;
+}
+
+bool UmpireMessage::CreatePlayerName(const CreateArgs& /*args*/, const Model& model) {
+    if (!model.HasPlayerName()) {
+        return false;
+    }
+    AddLine(CreateCropped(PlayerNameArgs(this, model)), 3, 3);
+    return true;
+}
+
+bool UmpireMessage::CreateTitle(const CreateArgs& /*args*/, const Model& model) {
+    if (!model.HasTitle()) {
+        return false;
+    }
+    AddLine(CreateCropped(TitleArgs(this, model)), 3, 2);
+    return true;
+}
+
+bool UmpireMessage::CreateMessage1(const CreateArgs& /*args*/, const Model& model) {
+    if (model.HasMessage1()) {
+        linesOfMessage1 = CreateMessage1Lines(model.Message1);
+    }
+    return model.HasMessage1();
+}
+
+bool UmpireMessage::CreateMessage2(const CreateArgs& /*args*/, const Model& model) {
+    if (!model.HasMessage2()) {
+        return false;
+    }
+    AddLine(CreateCropped(Message2Args(this, model, linesOfMessage1)), 0, 0);
+    return true;
+}
+
+bool UmpireMessage::Arrange(const CreateArgs& /*args*/, const Model& /*model*/) {
     Stack(0, &Part::MeasuredOverlap);
     const Engine::Vector2 size = Bounds().Size();
 
@@ -137,6 +205,7 @@ void UmpireMessage::Build(const CreateArgs& args, const Model& model) {
 
     imgHalfTone = UmpireMessageHalftone::CreateBehind(this, size.y, material);
     Prepare();
+    return true;
 }
 
 void UmpireMessage::CreateWipe(Engine::Color color, const Ref<IControlContainer>& parent) {
@@ -151,27 +220,8 @@ void UmpireMessage::CreateWipe(Engine::Color color, const Ref<IControlContainer>
                        .Interactable = true});
 }
 
-void UmpireMessage::CreateParts(const Model& model, const Ref<QdMaterial>& material) {
-    if (model.DisplayScore) {
-        score = UmpireScore::Create({.Parent = this, .Layout = TopCenter(), .Name = "Score"},
-                                    {model.P1Score, model.P2Score, model.PointWinner, model.Server}, material);
-        AddLine(score, 3, 3);
-    }
-    if (model.HasPlayerName()) {
-        AddLine(CreateCropped(PlayerNameArgs(this, model)), 3, 3);
-    }
-    if (model.HasTitle()) {
-        AddLine(CreateCropped(TitleArgs(this, model)), 3, 2);
-    }
-
-    const int linesOfMessage1 = model.HasMessage1() ? CreateMessage1(model.Message1) : 0;
-    if (model.HasMessage2()) {
-        AddLine(CreateCropped(Message2Args(this, model, linesOfMessage1)), 0, 0);
-    }
-}
-
 /// Gives each line of the wrapped text a label of its own, so that they can slide in one by one. Returns their number.
-int UmpireMessage::CreateMessage1(const Text& message) {
+int UmpireMessage::CreateMessage1Lines(const Text& message) {
     const auto block = ControlContainer::Create({.Parent = this, .Layout = TopCenter(), .Name = "Message1"});
     parts.push_back({block, 0, 2});
 

@@ -3,8 +3,10 @@
 #include "Engine/Text/ShapedText.h"
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Game/Hud/UmpireMessageModel.h"
+#include "Quandrel.Core/Async/Task.h"
 #include "Quandrel.Core/Lifetime/Held.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,9 @@ public:
 
     /// A wipe goes into the message's parent, which has to fill the safe area.
     static Ref<UmpireMessage> Create(const CreateArgs& args, const Model& model);
+    /// The same a part a frame, over the frames that `nextFrame` waits for from this one on: the sound and the wipe, the
+    /// score, the name, the title, each message, and last their stacking and the band. Never ends when the message goes first.
+    static Task<Ref<UmpireMessage>> CreateOverFrames(CreateArgs args, Model model, Callback<IPromise<>()> nextFrame);
     /// Shapes the texts of the lines that `Create` will show, for a quiet frame before the one that makes the message, and
     /// gives the glyphs that they will share. It makes nothing.
     static std::vector<std::shared_ptr<const Engine::ShapedText>> PrepareTexts(const Model& model);
@@ -68,9 +73,20 @@ private:
         Engine::Vector2 TargetPos{};
     };
 
+    /// Makes a part of the message, if the model has it: whether it did.
+    using BuildStep = bool (UmpireMessage::*)(const CreateArgs& args, const Model& model);
+    /// Of `Build`, in this order: all in one frame, or those that make something one a frame.
+    static const std::array<BuildStep, 7> BuildSteps;
+    bool CreateSoundAndWipe(const CreateArgs& args, const Model& model);
+    bool CreateScore(const CreateArgs& args, const Model& model);
+    bool CreatePlayerName(const CreateArgs& args, const Model& model);
+    bool CreateTitle(const CreateArgs& args, const Model& model);
+    bool CreateMessage1(const CreateArgs& args, const Model& model);
+    bool CreateMessage2(const CreateArgs& args, const Model& model);
+    /// Stacks the parts, puts the band behind them and stands the lines where the entrance finds them.
+    bool Arrange(const CreateArgs& args, const Model& model);
     void CreateWipe(Engine::Color color, const Ref<IControlContainer>& parent);
-    void CreateParts(const Model& model, const Ref<QdMaterial>& material);
-    int CreateMessage1(const Text& message);
+    int CreateMessage1Lines(const Text& message);
     void AddLine(const Ref<Control>& line, float measuredOverlap, float overlap);
     void Stack(float top, float Part::* overlap);
     /// Stands each line off to the left of where it will stop, which it keeps as its target, and folds the band.
@@ -80,6 +96,8 @@ private:
     std::vector<Part> parts; ///< From top to bottom, as are the lines.
     std::vector<AnimatedControl> animatedControls;
     Ref<UmpireScore> score;
+    Ref<QdMaterial> material; ///< Of the score and the band.
+    int linesOfMessage1 = 0;
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -12,14 +12,28 @@ namespace {
 
 /// Seconds: long enough that a frame of it is neither the one that asks nor the one that makes.
 constexpr float ShortestDelayToPrepareIn = 0.1f;
-/// Seconds before the end of the delay: the frames right after a point are busy with its end, the last ones quiet.
-constexpr float MadeAheadBy = 0.05f;
+/// Seconds before the end of the delay: the frames right after a point are busy with its end, the last ones quiet, and
+/// enough of them for a message made ahead over frames.
+constexpr float MadeAheadBy = 0.15f;
 
 class UmpireMessageView final : public ViewOf<UmpireMessageModel> {
 public:
+    /// `ahead`: made in quiet frames before it is pushed, a part in each, rather than all in the frame before.
+    explicit UmpireMessageView(bool ahead) : ahead(ahead) {}
+
     void Build() override {
         message = UmpireMessage::Create({.Parent = this}, *model);
         // The screen is pushed in the next frame, which starts the entrance and draws the message for the first time.
+        PrepareToDraw();
+    }
+
+    Task<> BuildOverFrames() override {
+        if (!ahead) {
+            Build();
+            co_return;
+        }
+        message = co_await UmpireMessage::CreateOverFrames({.Parent = this}, *model, [this] { return NextBuildFrame(); });
+        co_await NextBuildFrame();
         PrepareToDraw();
     }
 
@@ -30,10 +44,15 @@ public:
     }
 
 private:
+    bool ahead;
     Ref<UmpireMessage> message;
 };
 
 class UmpireMessageScreen final : public ScreenOf<UmpireMessageView> {
+    Ref<UmpireMessageView> CreateView(View::CreateArgs args) override {
+        return View::Create<UmpireMessageView>(args, Resolve<ScreenManager>()->IsMadeAhead(*this));
+    }
+
     Task<> OnOpen(bool) override {
         co_await view->Open();
         Close();
