@@ -144,7 +144,10 @@ void CelebrationView::BuildFooter(const INavFooterRightSprites& sprites, Action 
 
 Task<> CelebrationView::OnOpen(bool) {
     AnimateIn(startDelay);
-    FillHiddenMeshes({}, true, shownLast);
+    // The footer comes in last of all.
+    std::vector<Ref<Engine::SceneObject>> later = shownAfterCoach;
+    later.emplace_back(&navFooter->Owner());
+    FillHiddenMeshes({}, true, std::move(later));
     return Task<>::CompletedTask();
 }
 

@@ -6,6 +6,7 @@
 #include "Quandrel.Games.Core.Engine/Texts/Text.h"
 
 #include <optional>
+#include <vector>
 
 namespace Quandrel::Games {
 class Image;
@@ -78,8 +79,9 @@ protected:
     Ref<QdMaterial> screenMat;
     float startDelay = 0.5f; ///< Seconds.
     Ref<Control> titleArea;
-    /// A hidden part that the sequence brings in after the coach, to be made ready after those before it.
-    Ref<Engine::SceneObject> shownLast;
+    /// The hidden parts that the sequence brings in after the coach, in the order in which it shows them, to be made ready
+    /// after those before them; the footer comes after all of them.
+    std::vector<Ref<Engine::SceneObject>> shownAfterCoach;
 
 private:
     IPromise<> AnimateIn(float delay);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -176,10 +177,10 @@ FillingStep FillOrPlaceGlyphs(Engine::Graphic& graphic, bool placingGlyphs, bool
     return {.Work = text->FillWhereGlyphsStand(QuadsFilledAFrame), .IsDone = !text->IsFillingAhead()};
 }
 
-/// All but those within `left` (if any).
+/// All but those within the parts `left`.
 void GatherHiddenGraphics(const Engine::SceneObject& object, bool hidden, std::vector<Weak<Engine::Graphic>>& into,
-                          const Engine::SceneObject* left = nullptr) {
-    if (&object == left) {
+                          std::span<const Ref<Engine::SceneObject>> left = {}) {
+    if (std::ranges::any_of(left, [&](const Ref<Engine::SceneObject>& part) { return part.Get() == &object; })) {
         return;
     }
     hidden = hidden || !object.IsActive();
@@ -233,12 +234,13 @@ Task<> VtxView::BuildThenPrepareToDraw(bool writingGlyphs) {
     PrepareToDraw({}, writingGlyphs);
 }
 
-IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part, bool placingGlyphs, Ref<Engine::SceneObject> last) {
+IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part, bool placingGlyphs,
+                                     std::vector<Ref<Engine::SceneObject>> later) {
     co_await WaitForNextFrame();
     std::vector<Weak<Engine::Graphic>> hidden;
-    GatherHiddenGraphics(part ? *part : Owner(), false, hidden, last.Get());
-    if (last) {
-        GatherHiddenGraphics(*last, !last->IsActiveInHierarchy(), hidden);
+    GatherHiddenGraphics(part ? *part : Owner(), false, hidden, later);
+    for (const Ref<Engine::SceneObject>& shown : later) {
+        GatherHiddenGraphics(*shown, !shown->IsActiveInHierarchy(), hidden);
     }
 
     // Of the graphic whose glyphs are placed: a glyph drawn meanwhile may take them back, and they are not placed again.

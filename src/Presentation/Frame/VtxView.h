@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace Quandrel::Games::Vtx {
 
@@ -71,10 +72,10 @@ protected:
     /// it rather than making all of it at once. Within `part` alone, if one is given. A text whose glyphs the atlas lacks has
     /// them placed ahead, and is then filled where they stand. Without `placingGlyphs`, it is left to be filled as it is drawn:
     /// for parts that may not be the next shown, as glyphs placed ahead are all taken back, at some cost, once another new glyph
-    /// is drawn first. Hence `last`, a hidden part that the entrance shows after those that are drawn after it, goes after all
-    /// the others.
+    /// is drawn first. Hence `later`, the hidden parts that the entrance shows after those that are drawn after them, go after
+    /// all the others, in the order in which they are shown.
     IPromise<> FillHiddenMeshes(Ref<Engine::SceneObject> part = {}, bool placingGlyphs = true,
-                                Ref<Engine::SceneObject> last = {});
+                                std::vector<Ref<Engine::SceneObject>> later = {});
     /// From `OnOpen`: once `framesBefore` frames have passed, a part of what a tap on the view may ask for in each frame,
     /// until `readyNext` says that none is left, so that neither the tap's frame nor the next has to make it.
     IPromise<> ReadyOverFrames(int framesBefore, Callback<bool()> readyNext);

@@ -270,11 +270,11 @@ private:
 struct TurnsModel {};
 
 /// An entrance that shows its hidden texts, of glyphs that nothing else draws, in another order than they are drawn in:
-/// the first last.
+/// the last first, then the others in their order.
 class TurnsView final : public ViewOf<TurnsModel> {
 private:
     void Build() override {
-        for (const char* text : {"Jinx", "Vow"}) {
+        for (const char* text : {"Jinx", "Gym", "Vow"}) {
             texts.push_back(
                 Label::Create({.Control = {.Parent = this, .Enabled = false, .Layout = TopLeft().Size(200, 40), .Name = text},
                                .Text = Text::Debug(text)}));
@@ -282,7 +282,7 @@ private:
     }
 
     Task<> OnOpen(bool) override {
-        FillHiddenMeshes({}, true, Ref(&texts.front()->Owner()));
+        FillHiddenMeshes({}, true, {Ref(&texts[0]->Owner()), Ref(&texts[1]->Owner())});
         return Task<>::CompletedTask();
     }
 
@@ -873,7 +873,7 @@ TEST_F(ScreenStack, AnEntranceShapesALongHiddenTextOverFramesAndPutsItTogetherIn
     EXPECT_EQ(framesAwaiting, 1) << "the frame that shapes the last runs leaves putting the text together to the next";
 }
 
-TEST_F(ScreenStack, APartThatAnEntranceShowsLastHasItsGlyphsWrittenAheadAfterThoseOfTheOthers) {
+TEST_F(ScreenStack, PartsThatAnEntranceShowsLastHaveTheirGlyphsWrittenAheadAfterThoseOfTheOthersInTheirOrder) {
     const auto creation = screens->Create(TurnsModel{});
     Settle();
     ASSERT_TRUE(creation.IsCompleted());
@@ -882,7 +882,7 @@ TEST_F(ScreenStack, APartThatAnEntranceShowsLastHasItsGlyphsWrittenAheadAfterTho
 
     const Engine::Texture& page = *Engine::GlyphAtlas::Shared().FirstPage();
     const std::uint64_t written = page.Changes();
-    for (const char* name : {"Vow", "Jinx"}) {
+    for (const char* name : {"Vow", "Jinx", "Gym"}) {
         Find(name)->Enable();
         Step();
         EXPECT_FALSE(Find<Label>(name)->TextComponent()->MeshIsStale());

@@ -43,6 +43,8 @@ Task<> CharacterUnlockedView::BuildOverFrames() {
                 .BubbleWidth = 160,
                 .BubbleMaxHeight = 120});
     BuildFooter(atlas, {presenter, &CharacterUnlockedPresenter::NextRequested});
+    // The card speaks after the coach, whose bubble is drawn after it, and the arena comes in after that.
+    shownAfterCoach = {Ref(&charSpeechBubble->Owner()), Ref(&newArena->Owner())};
 }
 
 void CharacterUnlockedView::BuildCard() {

@@ -38,7 +38,9 @@ Task<> CharacterUpgradedView::BuildOverFrames() {
                               model->CharacterCard);
     characterCard->ShowSpeechBubble(false);
     // The card speaks after the coach, whose bubble is drawn after it.
-    shownLast = characterCard->SpeechBubblePart();
+    if (const Ref<Engine::SceneObject> bubble = characterCard->SpeechBubblePart()) {
+        shownAfterCoach.push_back(bubble);
+    }
     characterCard->Disable();
     // The title and the card above, then the pro shot's, then the coach and the footer.
     co_await NextBuildFrame();
