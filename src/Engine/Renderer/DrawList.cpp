@@ -308,6 +308,7 @@ void DrawList::AddPass(DrawSpace space, const Matrix4x4& viewProjection, std::op
     batchCount = 0;
     runCount = 0;
     joinsKept = true;
+    laterLookBack.reset();
 }
 
 void DrawList::EndPass() {
@@ -693,7 +694,12 @@ bool DrawList::InsertRun(std::span<const std::uint32_t> indices, const Ref<Mater
     }
     const std::size_t batch = SearchBatch(added, material, texture);
     const bool opens = batch == batchCount;
-    if (opens ? restyled.size() >= RestyledKept : gathered[batch].Areas.size() + 1 >= AreasKept) {
+    if (opens && !laterLookBack) {
+        laterLookBack = LaterLookBack();
+    }
+    // The batches after one that it begins are one further from the earlier ones that the runs after it join, and those
+    // that it joins keep its area apart among theirs, which shifts those after it towards the one grown around the rest.
+    if (opens ? restyled.size() >= RestyledKept || *laterLookBack >= LookBack : gathered[batch].RunsAsLast >= AreasKept) {
         return false;
     }
 
@@ -707,10 +713,13 @@ bool DrawList::InsertRun(std::span<const std::uint32_t> indices, const Ref<Mater
         }
         restyled.push_back(batch);
         OpenBatch(material, texture, added.Joins);
+        ++*laterLookBack;
     }
     AddMoved(added.Joins.Area, batch);
 
     Gathered& into = gathered[batch];
+    // None of the last frame's runs joins a batch that it begins.
+    into.RunsAsLast = opens ? 1 : into.RunsAsLast + 1;
     const std::size_t start = std::exchange(into.IndexCount, into.IndexCount + indices.size());
     WriteIndices(into, start, indices, added.FirstVertex);
     Run& run = *runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(runCount), added);
@@ -719,6 +728,18 @@ bool DrawList::InsertRun(std::span<const std::uint32_t> indices, const Ref<Mater
     ++runCount;
     AddArea(into, added.Joins.Area);
     return true;
+}
+
+std::size_t DrawList::LaterLookBack() const {
+    // The batches begun as each was added, in the numbering of the batches now: those that the current pass began so far,
+    // and the last frame's that came after them.
+    std::size_t begun = batchCount;
+    std::size_t most = 0;
+    for (const Run& later : std::span(runs).subspan(runCount)) {
+        begun = std::max<std::size_t>(begun, later.Batch + 1);
+        most = std::max<std::size_t>(most, begun - 1 - later.Batch);
+    }
+    return most;
 }
 
 void DrawList::MakeRoomForBatch() {
@@ -751,6 +772,7 @@ void DrawList::OpenBatch(const Ref<Material>& material, Texture* texture, const 
     fresh.Areas.clear();
     fresh.IsBarrier = ReadsBehind(*material);
     fresh.IsRewritten = false;
+    fresh.RunsAsLast = std::exchange(fresh.Runs, 0);
 }
 
 bool DrawList::TakeAsLast(const Run& last, const Run& added, std::size_t count, const Ref<Material>& material, Texture* texture) {
@@ -789,6 +811,7 @@ bool DrawList::TouchesMoved(const Rect& area, std::size_t firstSearched) const {
 }
 
 void DrawList::AddArea(Gathered& into, const Rect& area) {
+    ++into.Runs;
     if (into.Areas.size() < AreasKept) {
         into.Areas.push_back(area);
     } else {

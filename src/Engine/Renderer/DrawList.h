@@ -200,6 +200,9 @@ private:
     /// which with those after it makes room for it: the batch that it begins or grows is followed as one that began with another
     /// look and an area that moved. False, having changed nothing, when the joins could not be kept so.
     bool InsertRun(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture, const Run& added);
+    /// The most batches that any of the last frame's runs still to be met looks back over to the one that it joins, should
+    /// they join as they did: a batch begun before them takes the batches that they join one further back.
+    std::size_t LaterLookBack() const;
     /// Moves the last frame's batches still to be met one place on, for a batch that the current one begins before them.
     void MakeRoomForBatch();
     /// Follows an area of a batch of the current pass that differs from the last frame's.
@@ -249,6 +252,11 @@ private:
         bool IsRewritten = false;   ///< Some of its indices differ from the last frame's.
         std::size_t GatheredAt = 0; ///< Where its indices were put together with the others' in the last frame.
         std::size_t GatheredCount = 0;
+        std::size_t Runs = 0; ///< Of areas, that it took in this frame, or in the last until it is begun again.
+        /// Those that it is to take should the last frame's runs still to be met join as they did: the last frame's, and those
+        /// that came into sight before them since, which leave its areas as a list built anew has them while there are no
+        /// more than it keeps apart.
+        std::size_t RunsAsLast = 0;
         /// Member by member: making room for a batch moves each of those after it one place on, swapping it with the next,
         /// which by moves through a third would take three moves of each vector.
         friend void swap(Gathered& one, Gathered& other) noexcept {
@@ -259,6 +267,8 @@ private:
             std::swap(one.IsRewritten, other.IsRewritten);
             std::swap(one.GatheredAt, other.GatheredAt);
             std::swap(one.GatheredCount, other.GatheredCount);
+            std::swap(one.Runs, other.Runs);
+            std::swap(one.RunsAsLast, other.RunsAsLast);
         }
     };
     /// Keeps apart the first areas of a batch's runs, and grows the last one around the rest.
@@ -304,6 +314,9 @@ private:
     /// The current pass's runs so far joined the batches of the last frame's runs in their places, and no material changed
     /// meanwhile.
     bool joinsKept = false;
+    /// While the joins are kept, `LaterLookBack` as the first batch that a run coming into sight began in the current pass
+    /// found it, and one more for each such batch since.
+    std::optional<std::size_t> laterLookBack;
     std::uint64_t materialsAtStart = 0; ///< The last version of any material, as the list began.
     std::uint64_t watchedAtStart = 0;   ///< The changes of the watched materials, as the last build began.
     bool materialsAsLast = false;       ///< No material that a canvas draws with has changed since the last build began.

@@ -768,6 +768,45 @@ TEST_F(CanvasDrawingTest, AMeshThatComesIntoSightAgainAndAgainKeepsNoMoreBatches
     }
 }
 
+// A draw call keeps the areas of its first runs apart and grows its last one around the rest, and a mesh looks back over so
+// many draw calls for one to join: a mesh that comes into sight among many others shifts those after it in both.
+TEST_F(CanvasDrawingTest, AMeshThatComesIntoSightAmongManyOthersLeavesTheJoinsThatAListBuiltAnewMakes) {
+    // The last green one lies between the last two reds, on none of them, and joins the first green's draw call until the
+    // red that comes into sight before them makes one area of theirs, which covers it.
+    AddQuad({300, 300, 10, 10}, ColorMaterial(Green));
+    for (int i = 0; i < 14; ++i) {
+        AddQuad({static_cast<float>(i) * 15, 0, 10, 10}, ColorMaterial(Red));
+    }
+    const Ref<Graphic> red = AddQuad({300, 0, 10, 10}, ColorMaterial(Red));
+    AddQuad({0, 100, 10, 10}, ColorMaterial(Red));
+    AddQuad({100, 200, 10, 10}, ColorMaterial(Red));
+    AddQuad({50, 150, 10, 10}, ColorMaterial(Green));
+    // The last blue one joins the first blue's draw call across as many others as it looks back over, until the yellow that
+    // comes into sight before them begins one more.
+    AddQuad({300, 400, 10, 10}, ColorMaterial(Blue));
+    const Ref<Graphic> yellow = AddQuad({300, 500, 10, 10}, ColorMaterial(Color{1, 1, 0}));
+    for (int i = 0; i < 16; ++i) {
+        AddQuad({static_cast<float>(i) * 15, 600, 10, 10}, ColorMaterial(Color{static_cast<float>(i) / 16, 0.5f, 0.25f}));
+    }
+    AddQuad({50, 700, 10, 10}, ColorMaterial(Blue));
+    for (const Ref<Graphic>& graphic : {red, yellow}) {
+        graphic->Owner().SetActive(false);
+    }
+    DrawList kept;
+    ExpectLikeANewList(kept, "at first");
+
+    const auto setShown = [](const Ref<Graphic>& graphic, bool active) {
+        return [&graphic, active] { graphic->Owner().SetActive(active); };
+    };
+    const SearchingStep steps[] = {
+        {"a red one before the last two", setShown(red, true), std::nullopt},
+        {"and hidden again", setShown(red, false), std::nullopt},
+        {"a yellow one before the others", setShown(yellow, true), std::nullopt},
+        {"and hidden again", setShown(yellow, false), std::nullopt},
+    };
+    ExpectStepsLikeANewList(kept, steps);
+}
+
 // Groups nested in groups that move, hide, clip, come and go while most stay as they were.
 TEST_F(CanvasDrawingTest, AListBuiltAgainFrameAfterFrameAsGroupsChangeHoldsWhatAListBuiltAnewDoes) {
     const std::vector<Ref<Material>> materials = {ColorMaterial(Red), ColorMaterial(Green), ColorMaterial(Red)};
