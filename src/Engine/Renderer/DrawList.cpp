@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
@@ -606,8 +607,9 @@ void DrawList::WriteVertices(std::size_t first, const Graphic::Placed& placed, b
     if (!positionsAlone) {
         CopyVertices(vertices, to);
     }
+    // As bytes, which moves each in two words rather than three floats.
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        to[i].Position = positions[i];
+        std::memcpy(static_cast<void*>(&to[i].Position), &positions[i], sizeof(Vector3));
     }
 }
 
