@@ -71,11 +71,16 @@ std::vector<std::optional<int>> Placeholders(std::string_view text) {
 struct Lead {
     std::string Characters;
     bool IsWholePattern = false; ///< Then every id that begins with them matches, and no match need be tried.
+    bool ThenDigit = false;      ///< Of a whole pattern: so long as a digit comes next, as in the numbered texts' "\.\d+".
 };
+
+bool DigitAt(std::string_view text, std::size_t at) {
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0;
+}
 
 /// The plain characters after an anchored pattern's leading "^", up to the first one with a meaning of its own, less one
 /// that a quantifier makes optional. None for a pattern that may match anywhere or offers alternatives, which only a look
-/// at every id can answer.
+/// at every id can answer. A pattern that ends in one or more digits after them needs no match either.
 Lead AnchoredLead(std::string_view pattern) {
     constexpr std::string_view Special = "^$.[]()?*+{}|\\";
     constexpr std::string_view Optional = "?*{";
@@ -86,6 +91,10 @@ Lead AnchoredLead(std::string_view pattern) {
     Lead lead;
     for (std::size_t at = 1; at < pattern.size(); ++at) {
         char character = pattern[at];
+        if (const std::string_view rest = pattern.substr(at); rest == R"(\d)" || rest == R"(\d+)") {
+            lead.IsWholePattern = lead.ThenDigit = true;
+            return lead;
+        }
         if (character == '\\') {
             // An escaped letter or digit is a class or a reference, any other escaped character stands for itself.
             if (at + 1 == pattern.size() || std::isalnum(static_cast<unsigned char>(pattern[at + 1])) != 0) {
@@ -174,7 +183,7 @@ const std::vector<const Text*>& TextProvider::Matching(const Dictionary& diction
     std::vector<const Text*> matches;
     for (auto entry = dictionary.lower_bound(lead.Characters);
          entry != dictionary.end() && entry->first.starts_with(lead.Characters); ++entry) {
-        if (!pattern || pattern->IsMatch(entry->first)) {
+        if (pattern ? pattern->IsMatch(entry->first) : !lead.ThenDigit || DigitAt(entry->first, lead.Characters.size())) {
             matches.push_back(&entry->second);
         }
     }

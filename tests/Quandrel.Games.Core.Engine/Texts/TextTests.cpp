@@ -101,6 +101,11 @@ TEST_F(TextProviderTest, AnAnchoredPatternFindsWhatASearchOfEveryIdWould) {
         EXPECT_EQ(texts->TryGetRandom(pattern).value_or(Text("none")).ToString(), text) << pattern;
     }
     EXPECT_FALSE(texts->TryGetRandom(R"(^tip\.1)"));
+
+    // Numbered texts, whose lead only a digit may follow.
+    EXPECT_THAT(texts->GetAll(R"(^a\.b\d+)"), ElementsAre("b2"));
+    EXPECT_THAT(texts->GetAll(R"(^tip\.\d)"), ElementsAre("t", "3x"));
+    EXPECT_THAT(texts->GetAll(R"(^a\.\d+)"), ElementsAre());
 }
 
 TEST_F(TextProviderTest, KeepsItsLanguageWhenAnotherCannotBeRead) {
