@@ -18,7 +18,7 @@ PowerModel PowerModelBuilder::Build(const PowerLevel& powerLevel, int powerPoint
     return {.IsMaxedOut = isMax,
             .Level = powerLevel.Number,
             .Max = isMax ? powerLevel.PowerPointsRange.Min : powerLevel.PowerPointsLength(),
-            .MaxText = textProvider->Get("meta.max"),
+            .MaxText = maxText,
             .Progress = isMax ? powerPointsCount : powerLevel.GetProgress(powerPointsCount)};
 }
 

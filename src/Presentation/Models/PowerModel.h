@@ -3,8 +3,6 @@
 #include "Quandrel.Core/Lifetime/Ref.h"
 #include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
 
-#include <utility>
-
 namespace Quandrel::Games::Vtx {
 
 struct PowerLevel;
@@ -25,12 +23,13 @@ struct PowerModel {
 /// Builds the power meter's model from the design table's level and a count of points.
 class PowerModelBuilder final : public virtual Object {
 public:
-    explicit PowerModelBuilder(Ref<ITextProvider> textProvider) : textProvider(std::move(textProvider)) {}
+    /// The highest level's text is found once, as a pack's models take one for each of its dozens of points.
+    explicit PowerModelBuilder(Ref<ITextProvider> textProvider) : maxText(textProvider->Get("meta.max")) {}
 
     PowerModel Build(const PowerLevel& powerLevel, int powerPointsCount) const;
 
 private:
-    Ref<ITextProvider> textProvider;
+    Text maxText;
 };
 
 using IPowerModelBuilder = PowerModelBuilder;

@@ -3,6 +3,8 @@
 #include "Presentation/Models/WinStreakHelper.h"
 #include "Presentation/Texts/T.h"
 
+#include <algorithm>
+
 namespace Quandrel::Games::Vtx::Screens::PowerPackOpening {
 
 PowerPackOpeningModel PowerPackOpeningModelBuilder::Build(const UserOpensPowerPackSummary& summary,
@@ -21,39 +23,44 @@ PowerPackOpeningModel PowerPackOpeningModelBuilder::Build(const UserOpensPowerPa
     gems.InitialSoftCcy = summary.SoftCcyBalance_New.Amount;
     gems.Reward = summary.HardCcyReward;
 
+    // Found once for all of the pack's cards and points, of which it gives dozens.
+    const Ref<PowerModelBuilder> powers = Resolve<PowerModelBuilder>();
     return {.CcyRevealFirm = credits,
             .CcyRevealHard = gems,
             .CcyRevealSoft = coins,
-            .CharacterCardReveals = BuildCardReveals(summary),
+            .CharacterCardReveals = BuildCardReveals(summary, *powers),
             .PowerPackType = summary.PowerPackType,
             .ReturnTarget = returnTarget,
-            .YourRewards = BuildYourRewards(summary)};
+            .YourRewards = BuildYourRewards(summary, *powers)};
 }
 
-CharacterCardRevealModel PowerPackOpeningModelBuilder::BuildCardReveals(const UserOpensPowerPackSummary& summary) const {
+CharacterCardRevealModel PowerPackOpeningModelBuilder::BuildCardReveals(const UserOpensPowerPackSummary& summary,
+                                                                        const PowerModelBuilder& powers) const {
     CharacterCardRevealModel reveals;
 
     if (const auto& streak = summary.WinStreak; streak && streak->Bonus > 0) {
         reveals.WinStreak = {.BonusPct = Resolve<WinStreakHelper>()->BonusToPct(streak->Bonus),
                              .Meter = {streak->Progress, streak->Target1, streak->Target2, streak->Target3}};
     }
+    reveals.Rewards.reserve(summary.CharacterRewards.size());
     for (const CharacterReward& reward : summary.CharacterRewards) {
-        reveals.Rewards.push_back(BuildReward(reward));
+        reveals.Rewards.push_back(BuildReward(reward, powers));
     }
     return reveals;
 }
 
-CharacterRewardModel PowerPackOpeningModelBuilder::BuildReward(const CharacterReward& reward) const {
+CharacterRewardModel PowerPackOpeningModelBuilder::BuildReward(const CharacterReward& reward,
+                                                               const PowerModelBuilder& powers) const {
     const InventoryCharacter& character = reward.Character;
-    // Found once for all of the reward's points, of which a pack gives dozens.
-    const Ref<PowerModelBuilder> powers = Resolve<PowerModelBuilder>();
-    const auto powerAt = [&](int points) { return powers->Build(character.PowerLevel(), points); };
+    const auto powerAt = [&](int points) { return powers.Build(character.PowerLevel(), points); };
     int points = character.PowerPointsCount() - reward.TotalPowerPointsReward();
-    CharacterRewardModel model{.CharacterCard = BuildCard(character, points), .Occurrences = reward.Occurrences};
+    CharacterRewardModel model{.CharacterCard = BuildCard(character, points, powers), .Occurrences = reward.Occurrences};
 
+    model.StandardUpdates.reserve(std::max(reward.StandardPowerPointsReward, 0));
     for (int i = 0; i < reward.StandardPowerPointsReward; ++i) {
         model.StandardUpdates.push_back(powerAt(++points));
     }
+    model.WinStreakUpdates.reserve(std::max(reward.WinStreakPowerPointsReward, 0));
     for (int i = 0; i < reward.WinStreakPowerPointsReward; ++i) {
         model.WinStreakUpdates.push_back(powerAt(++points));
     }
@@ -64,7 +71,8 @@ CharacterRewardModel PowerPackOpeningModelBuilder::BuildReward(const CharacterRe
     return model;
 }
 
-YourRewardsModel PowerPackOpeningModelBuilder::BuildYourRewards(const UserOpensPowerPackSummary& summary) const {
+YourRewardsModel PowerPackOpeningModelBuilder::BuildYourRewards(const UserOpensPowerPackSummary& summary,
+                                                                const PowerModelBuilder& powers) const {
     YourRewardsModel model{.CoinsBalance = summary.SoftCcyBalance_New.Amount,
                            .CreditsBalance = summary.FirmCcyBalance_New.Amount,
                            .GemsBalance = summary.HardCcyBalance_New.Amount,
@@ -72,20 +80,21 @@ YourRewardsModel PowerPackOpeningModelBuilder::BuildYourRewards(const UserOpensP
                            .NumCreditsRewarded = summary.FirmCcyReward.Amount,
                            .NumGemsRewarded = summary.HardCcyReward.Amount};
 
+    model.CharRewards.reserve(summary.CharacterRewards.size());
     for (const CharacterReward& reward : summary.CharacterRewards) {
-        model.CharRewards.push_back({.CharacterCard = BuildCard(reward.Character, reward.Character.PowerPointsCount()),
+        model.CharRewards.push_back({.CharacterCard = BuildCard(reward.Character, reward.Character.PowerPointsCount(), powers),
                                      .NumPowerPointsRewarded = reward.TotalPowerPointsReward(),
                                      .Occurrences = reward.Occurrences});
     }
     return model;
 }
 
-CharacterCardModel PowerPackOpeningModelBuilder::BuildCard(const InventoryCharacter& character, int points) const {
-    return {.Id = character.Id(), .Power = BuildPower(character, points), .Rarity = character.Rarity(), .Type = character.Type()};
-}
-
-PowerModel PowerPackOpeningModelBuilder::BuildPower(const InventoryCharacter& character, int points) const {
-    return Resolve<PowerModelBuilder>()->Build(character.PowerLevel(), points);
+CharacterCardModel PowerPackOpeningModelBuilder::BuildCard(const InventoryCharacter& character, int points,
+                                                           const PowerModelBuilder& powers) {
+    return {.Id = character.Id(),
+            .Power = powers.Build(character.PowerLevel(), points),
+            .Rarity = character.Rarity(),
+            .Type = character.Type()};
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::PowerPackOpening

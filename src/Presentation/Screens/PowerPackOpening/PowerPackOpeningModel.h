@@ -75,11 +75,10 @@ public:
     PowerPackOpeningModel Build(const UserOpensPowerPackSummary& summary, PowerPackOpeningReturnTarget returnTarget) const;
 
 private:
-    CharacterCardRevealModel BuildCardReveals(const UserOpensPowerPackSummary& summary) const;
-    CharacterRewardModel BuildReward(const CharacterReward& reward) const;
-    YourRewardsModel BuildYourRewards(const UserOpensPowerPackSummary& summary) const;
-    CharacterCardModel BuildCard(const InventoryCharacter& character, int points) const;
-    PowerModel BuildPower(const InventoryCharacter& character, int points) const;
+    CharacterCardRevealModel BuildCardReveals(const UserOpensPowerPackSummary& summary, const PowerModelBuilder& powers) const;
+    CharacterRewardModel BuildReward(const CharacterReward& reward, const PowerModelBuilder& powers) const;
+    YourRewardsModel BuildYourRewards(const UserOpensPowerPackSummary& summary, const PowerModelBuilder& powers) const;
+    static CharacterCardModel BuildCard(const InventoryCharacter& character, int points, const PowerModelBuilder& powers);
 };
 
 using IPowerPackOpeningModelBuilder = PowerPackOpeningModelBuilder;
