@@ -27,8 +27,8 @@ void ExpectSameGlyphs(const std::vector<ShapedGlyph>& actual, const std::vector<
 
 // A prepared typeface puts counts together from their figures; one that is not shapes every run whole, as before.
 TEST(FigureRunsTest, APreparedTypefaceGivesTheGlyphsOfEveryRunAsTheShaperDoes) {
-    std::vector<std::u32string> runs{U"0",    U"+1,234", U"12/50", U"99%", U"3:07", U"-7", U"1 000 000",
-                                     U"+ 47", U"7,",     U"1.5",   U"74",  U"//",   U"2A", U""};
+    std::vector<std::u32string> runs{U"0",   U"+1,234", U"12/50", U"99%", U"3:07", U"-7",    U"1 000 000", U"+ 47", U"7,",
+                                     U"1.5", U"74",     U"//",    U"2A",  U"",     U"$4.99", U"x1,300",    U"X135", U"xX"};
     for (const char32_t first : FigureRuns::Characters) {
         for (const char32_t second : FigureRuns::Characters) {
             runs.push_back({first, second, first});
@@ -60,6 +60,16 @@ TEST(FigureRunsTest, ACountIsNotKeptAmongTheShapedRunsUnlessTheFontSetsItsFigure
     for (const std::u32string_view run : {U"+1,237,5", U"Ace"}) {
         jost.Shape(run);
         EXPECT_TRUE(jost.HasShaped(run)) << run.size();
+    }
+}
+
+// A shop's prices and multiples are put together as counts are, in the shop's font.
+TEST(FigureRunsTest, APriceOrAMultipleIsPutTogetherFromItsFiguresAsACountIs) {
+    const Typeface saira(Resources::PathOf("Fonts/Saira-Black SDF.ttf"), 96);
+    saira.Prepare();
+    for (const std::u32string_view run : {U"$4.99", U"$19.99", U"x1,000", U"X135", U"x50"}) {
+        saira.Shape(run);
+        EXPECT_FALSE(saira.HasShaped(run)) << run.size();
     }
 }
 
