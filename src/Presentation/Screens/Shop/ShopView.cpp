@@ -47,21 +47,23 @@ Task<> ShopView::BuildOverFrames() {
     creditsTray = CurrencyTray::Create(tray.ForFirmCcy(), model->FirmCcy);
     gemsTray = CurrencyTray::Create(tray.ForHardCcy(), model->HardCcy);
     coinsTray = CurrencyTray::Create(tray.ForSoftCcy(), model->SoftCcy);
-    co_await NextBuildFrame();
 
     const float listTop = atlas.Header_Shop().Size().y - SafeAreaMarginTopScaled();
     // Without a margin to sink into, the footer would cover the last row's prices.
     const float listBottom = std::max(14.0f, 48 - SafeAreaMarginBotScaled());
     scrollView = QdScrollViewVertical::Create(
         {.Control = {.Parent = this, .Layout = Fill().Rect(0, listTop, 0, listBottom), .Name = "scrollView"}});
-    co_await BuildSections();
 
+    // Above the list, which is filled after them: in the first frame, which makes little, rather than beside the last
+    // sections, the costliest.
     const Layout footerLayout = StretchBottom().Rect(0, -SafeAreaMarginBotScaled(), 0, 80);
     const auto footer = NavFooterLeft::Create(
         {.Control = {.Parent = this, .Layout = footerLayout}, .LeftSprites = &atlas, .Material = commonMat});
     footer->BackRequested().Add(this, {presenter, &ShopPresenter::BackRequested});
-
     BuildRewardTargets();
+    co_await NextBuildFrame();
+
+    co_await BuildSections();
 }
 
 void ShopView::BuildBackground() {
