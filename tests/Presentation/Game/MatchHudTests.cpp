@@ -11,6 +11,7 @@
 #include "Presentation/Support/FrameTest.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -43,6 +44,17 @@ protected:
     }
 
     std::string TextOf(std::string_view label) const { return Find<Label>(label)->Text(); }
+    /// A message with every part that one can have.
+    static UmpireMessageModel EveryPart() {
+        return {.DisplayScore = true,
+                .Message1 = "Match point",
+                .Message2 = "What a rally",
+                .P1Score = 10,
+                .P2Score = 9,
+                .PlayerName = "Player One",
+                .PointWinner = 1,
+                .Title = "Point"};
+    }
     static Ref<QdTexture> Atlas() { return Catalogues::TextureLibrary().Match(); }
 };
 
@@ -420,16 +432,7 @@ TEST_F(MatchHud, AMessageAfterADelayIsMadeAheadAndPushedWhenItWouldBe) {
 // A message made ahead is made a part a frame, and even one with every part is made, and pushed, in time.
 TEST_F(MatchHud, AMessageMadeAheadIsMadeAPartAFrame) {
     const IPromise<> delay = view->Wait(0.7f);
-    const Task<> shown = Make<UmpireMessageFactory>(screens)->Create(view,
-                                                                     {.DisplayScore = true,
-                                                                      .Message1 = "Match point",
-                                                                      .Message2 = "What a rally",
-                                                                      .P1Score = 10,
-                                                                      .P2Score = 9,
-                                                                      .PlayerName = "Player One",
-                                                                      .PointWinner = 1,
-                                                                      .Title = "Point"},
-                                                                     0.7f);
+    const Task<> shown = Make<UmpireMessageFactory>(screens)->Create(view, EveryPart(), 0.7f);
     const std::vector<std::string> parts{"Score", "lblPlayerName", "lblTitle", "lblLine0", "lblMessage2"};
     std::map<std::string, int> madeIn;
     for (int frame = 0; delay.IsPending(); ++frame) {
@@ -447,6 +450,25 @@ TEST_F(MatchHud, AMessageMadeAheadIsMadeAPartAFrame) {
     }
     Step();
     EXPECT_THAT(Stack(), ElementsAre("UmpireMessageScreen"));
+}
+
+// A message with every part is made ahead in as many frames at a lower frame rate, and pushed as it would be at 60.
+TEST_F(MatchHud, AMessageMadeAheadIsPushedWhenItWouldBeAtLowerFrameRates) {
+    for (const float frameTime : {1.0f / 30, 1.0f / 20}) {
+        const IPromise<> delay = view->Wait(0.7f);
+        const Task<> shown = Make<UmpireMessageFactory>(screens)->Create(view, EveryPart(), 0.7f);
+        bool madeAhead = false;
+        while (delay.IsPending()) {
+            ASSERT_THAT(Stack(), IsEmpty()) << frameTime;
+            madeAhead = madeAhead || Find("lblMessage2");
+            Step(1, frameTime);
+        }
+        EXPECT_TRUE(madeAhead) << frameTime;
+        Step(1, frameTime);
+        EXPECT_THAT(Stack(), ElementsAre("UmpireMessageScreen")) << frameTime;
+        Step(static_cast<int>(std::lround(3 / frameTime)), frameTime);
+        EXPECT_TRUE(shown.IsCompletedSuccessfully()) << frameTime;
+    }
 }
 
 // The match may go in the delay: the message made for it goes too.

@@ -129,13 +129,14 @@ std::vector<std::shared_ptr<const Engine::ShapedText>> UmpireMessage::PrepareTex
     return shaped;
 }
 
-const std::array<UmpireMessage::BuildStep, 7> UmpireMessage::BuildSteps{&UmpireMessage::CreateSoundAndWipe,
-                                                                        &UmpireMessage::CreateScore,
-                                                                        &UmpireMessage::CreatePlayerName,
-                                                                        &UmpireMessage::CreateTitle,
-                                                                        &UmpireMessage::CreateMessage1,
-                                                                        &UmpireMessage::CreateMessage2,
-                                                                        &UmpireMessage::Arrange};
+const std::array<UmpireMessage::BuildStep, UmpireMessage::MostFramesToCreate> UmpireMessage::BuildSteps{
+    &UmpireMessage::CreateSoundAndWipe,
+    &UmpireMessage::CreateScore,
+    &UmpireMessage::CreatePlayerName,
+    &UmpireMessage::CreateTitle,
+    &UmpireMessage::CreateMessage1,
+    &UmpireMessage::CreateMessage2,
+    &UmpireMessage::Arrange};
 
 void UmpireMessage::Build(const CreateArgs& args, const Model& model) {
     for (const BuildStep step : BuildSteps) {

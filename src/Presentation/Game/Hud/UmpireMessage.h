@@ -31,6 +31,8 @@ public:
     /// The same a part a frame, over the frames that `nextFrame` waits for from this one on: the sound and the wipe, the
     /// score, the name, the title, each message, and last their stacking and the band. Never ends when the message goes first.
     static Task<Ref<UmpireMessage>> CreateOverFrames(CreateArgs args, Model model, Callback<IPromise<>()> nextFrame);
+    /// The frames that `CreateOverFrames` takes, the one it is called in among them, for a message with every part.
+    static constexpr int MostFramesToCreate = 7;
     /// Shapes the texts of the lines that `Create` will show, for a quiet frame before the one that makes the message, and
     /// gives the glyphs that they will share. It makes nothing.
     static std::vector<std::shared_ptr<const Engine::ShapedText>> PrepareTexts(const Model& model);
@@ -76,7 +78,7 @@ private:
     /// Makes a part of the message, if the model has it: whether it did.
     using BuildStep = bool (UmpireMessage::*)(const CreateArgs& args, const Model& model);
     /// Of `Build`, in this order: all in one frame, or those that make something one a frame.
-    static const std::array<BuildStep, 7> BuildSteps;
+    static const std::array<BuildStep, MostFramesToCreate> BuildSteps;
     bool CreateSoundAndWipe(const CreateArgs& args, const Model& model);
     bool CreateScore(const CreateArgs& args, const Model& model);
     bool CreatePlayerName(const CreateArgs& args, const Model& model);

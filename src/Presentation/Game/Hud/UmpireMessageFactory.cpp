@@ -1,10 +1,12 @@
 #include "Presentation/Game/Hud/UmpireMessageFactory.h"
 
+#include "Engine/Scene/Scene.h"
 #include "Presentation/Frame/ScreenOf.h"
 #include "Presentation/Game/Hud/UmpireMessage.h"
 #include "Quandrel.Core/Lifetime/Scope.h"
 
-#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace Quandrel::Games::Vtx {
 
@@ -12,9 +14,25 @@ namespace {
 
 /// Seconds: long enough that a frame of it is neither the one that asks nor the one that makes.
 constexpr float ShortestDelayToPrepareIn = 0.1f;
-/// Seconds before the end of the delay: the frames right after a point are busy with its end, the last ones quiet, and
-/// enough of them for a message made ahead over frames.
-constexpr float MadeAheadBy = 0.15f;
+/// Frames before the one that ends the delay: the frames right after a point are busy with its end, the last ones quiet,
+/// and as many of them as a message made ahead takes, a part a frame and one more to make it ready to draw.
+constexpr int MadeAheadFrames = UmpireMessage::MostFramesToCreate + 1;
+
+/// Ends in the frame from which a delay started in the same frame has no more than `frames` left, at that frame's rate, so
+/// that what is made in them is done in time at any steady frame rate.
+Engine::Routine UntilFramesLeft(float delay, int frames) {
+    // A frame that the delay reaches into only by the rounding of the time summed counts for none.
+    constexpr float Rounding = 1e-3f;
+    return [delay, frames, elapsed = 0.0f, isFirstStep = true]() mutable {
+        // As for a wait, the frame of the call never counts.
+        if (std::exchange(isFirstStep, false)) {
+            return true;
+        }
+        const float frameTime = Engine::Scene::Current().DeltaTime();
+        elapsed += frameTime;
+        return std::ceil((delay - elapsed) / frameTime - Rounding) > static_cast<float>(frames);
+    };
+}
 
 class UmpireMessageView final : public ViewOf<UmpireMessageModel> {
 public:
@@ -89,9 +107,10 @@ Task<> UmpireMessageFactory::ShowMessage(Ref<Control> parent, UmpireMessageModel
     // fills them: their texts are shaped in a frame between, and the message is made in one of the quiet frames near the
     // end of the delay, while the end of the rally stays in view. It is pushed, made, in the frame that would have made it.
     const IPromise<> waited = parent->Wait(*delay);
+    const IPromise<> madeAheadFrames = parent->StartCo(UntilFramesLeft(*delay, MadeAheadFrames));
     co_await parent->WaitForNextFrame();
     UmpireMessage::PrepareTexts(model);
-    co_await parent->Wait(std::max(0.0f, *delay - MadeAheadBy));
+    co_await madeAheadFrames;
     const Ref<Screen> made = co_await screens->CreateAhead(std::move(model));
     const LocalScope unpushed;
     unpushed->Join([screens, made] { screens->Discard(made); });
