@@ -239,12 +239,11 @@ std::vector<TextAhead> MatchView::TextsAhead() const {
 }
 
 Task<> MatchView::StartTheMatch(Game::Player server, int firstTo) {
-    co_await scorer->AnimateIn();
     co_await DisplayUmpireMessage({.Message1 = Texts().Get("match.matchIntro.toServe"),
                                    .Message2 = Texts().Format("match.matchIntro.firstTo", firstTo),
                                    .PlayerName = server.Name,
                                    .Wipe = true},
-                                  std::nullopt);
+                                  scorer->AnimateIn());
     scorer->UpdateServer(server.Number);
     scene.Opponent->Enable();
 }
@@ -373,6 +372,11 @@ Task<> MatchView::MatchComplete(const Game::Player& winner, Text titleText) {
 Task<> MatchView::DisplayUmpireMessage(UmpireMessageModel message, std::optional<float> delay) {
     message.WipeColor = VtxColors::Arena_Wipe(model->ArenaId);
     return umpireMessageFactory->Create(this, std::move(message), delay);
+}
+
+Task<> MatchView::DisplayUmpireMessage(UmpireMessageModel message, Task<> before) {
+    message.WipeColor = VtxColors::Arena_Wipe(model->ArenaId);
+    return umpireMessageFactory->CreateAfter(this, std::move(message), std::move(before));
 }
 
 void MatchView::Celebrate() {

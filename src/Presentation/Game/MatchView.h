@@ -138,6 +138,8 @@ private:
     Task<> AnnouncePoint(PointOutcome outcome);
     Task<> MatchComplete(const Game::Player& winner, Text titleText);
     Task<> DisplayUmpireMessage(UmpireMessageModel message, std::optional<float> delay);
+    /// As though asked for once `before` has ended, which the message is made ahead over.
+    Task<> DisplayUmpireMessage(UmpireMessageModel message, Task<> before);
     void Celebrate();
     void HideRallySigns();
 

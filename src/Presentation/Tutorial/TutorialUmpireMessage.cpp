@@ -62,6 +62,11 @@ Task<> TutorialUmpireMessageFactory::Create(Ref<Control> parent, UmpireMessageMo
     return released.Task();
 }
 
+Task<> TutorialUmpireMessageFactory::CreateAfter(Ref<Control> parent, UmpireMessageModel model, Task<> before) {
+    co_await before;
+    co_await Create(std::move(parent), std::move(model), {});
+}
+
 Task<> TutorialUmpireMessageFactory::Show(Ref<Control> parent, UmpireMessageModel model) {
     const auto view = View::Create({.Control = {.Parent = parent, .Name = "TutorialUmpireMessageView"}, .Visible = true});
     co_await TutorialUmpireMessage::Create({.Parent = view}, model, waitForCoach())->AnimateIn();

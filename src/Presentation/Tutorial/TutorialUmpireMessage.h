@@ -15,6 +15,7 @@ public:
 
     /// The message comes at once, whatever the delay.
     Task<> Create(Ref<Control> parent, UmpireMessageModel model, std::optional<float> delay) override;
+    Task<> CreateAfter(Ref<Control> parent, UmpireMessageModel model, Task<> before) override;
 
 private:
     Task<> Show(Ref<Control> parent, UmpireMessageModel model);

@@ -471,6 +471,23 @@ TEST_F(MatchHud, AMessageMadeAheadIsPushedWhenItWouldBeAtLowerFrameRates) {
     }
 }
 
+// A message asked for after what goes before it is made while that runs, and pushed as one asked for as it ends would be.
+TEST_F(MatchHud, AMessageAfterATaskIsMadeAheadAndPushedWhenItWouldBe) {
+    const QdTaskCompletionSource<> before(view);
+    const Task<> shown = Make<UmpireMessageFactory>(screens)->CreateAfter(view, EveryPart(), before.Task());
+    RunFor(0.5f);
+    EXPECT_NE(Find("lblMessage2"), nullptr);
+    ASSERT_THAT(Stack(), IsEmpty());
+
+    before.TrySetResult();
+    EXPECT_THAT(Stack(), IsEmpty());
+    Step();
+    EXPECT_THAT(Stack(), ElementsAre("UmpireMessageScreen"));
+    RunFor(3);
+    EXPECT_TRUE(shown.IsCompletedSuccessfully());
+    EXPECT_THAT(Stack(), IsEmpty());
+}
+
 // The match may go in the delay: the message made for it goes too.
 TEST_F(MatchHud, AMessageMadeAheadGoesWithTheMatch) {
     const auto match = Panel::Create({.Control = {.Parent = view, .Layout = Fill()}});

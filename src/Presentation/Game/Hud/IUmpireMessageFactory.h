@@ -17,6 +17,9 @@ public:
     /// Completes when the wipe covers the screen or, without one, when the message has gone; never once `parent` is disposed.
     /// The model's own `OnWiped` is replaced.
     virtual Task<> Create(Ref<Control> parent, UmpireMessageModel model, std::optional<float> delay = {}) = 0;
+    /// The same as though asked for once `before` has ended; the message may be made meanwhile, over the frames that it takes,
+    /// which have to be enough for that (about ten).
+    virtual Task<> CreateAfter(Ref<Control> parent, UmpireMessageModel model, Task<> before) = 0;
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <utility>
+#include <variant>
 
 namespace Quandrel::Games::Vtx {
 
@@ -79,20 +80,46 @@ class UmpireMessageScreen final : public ScreenOf<UmpireMessageView> {
 
 const ScreenRegistration<UmpireMessageScreen> Registration;
 
+/// Pushes a message made ahead once `due` has ended, as one asked for then would be, and opens it; one never pushed goes.
+template <class Due>
+Task<> OpenWhenDue(Ref<ScreenManager> screens, Ref<Screen> made, Due due) {
+    const LocalScope unpushed;
+    unpushed->Join([screens, made] { screens->Discard(made); });
+    co_await due;
+
+    const Ref<Screen> screen = co_await screens->Push(made);
+    co_await screen->Open(false);
+}
+
 } // namespace
 
 Task<> UmpireMessageFactory::Create(Ref<Control> parent, UmpireMessageModel model, std::optional<float> delay) {
+    return Announce(std::move(parent), std::move(model), delay);
+}
+
+Task<> UmpireMessageFactory::CreateAfter(Ref<Control> parent, UmpireMessageModel model, Task<> before) {
+    return Announce(std::move(parent), std::move(model), std::move(before));
+}
+
+Task<> UmpireMessageFactory::Announce(Ref<Control> parent, UmpireMessageModel model, When when) {
     if (!model.Wipe) {
-        return ShowMessage(parent, std::move(model), delay);
+        return ShowMessage(parent, std::move(model), std::move(when));
     }
 
     const QdTaskCompletionSource<> wiped(parent);
     model.OnWiped = [wiped] { wiped.TrySetResult(); };
-    ShowWipingMessage(parent, std::move(model), delay).SurfaceErrors();
+    ShowWipingMessage(parent, std::move(model), std::move(when)).SurfaceErrors();
     return wiped.Task();
 }
 
-Task<> UmpireMessageFactory::ShowMessage(Ref<Control> parent, UmpireMessageModel model, std::optional<float> delay) {
+Task<> UmpireMessageFactory::ShowMessage(Ref<Control> parent, UmpireMessageModel model, When when) {
+    if (Task<>* before = std::get_if<Task<>>(&when)) {
+        return ShowAfter(std::move(parent), std::move(model), std::move(*before));
+    }
+    return ShowAfterDelay(std::move(parent), std::move(model), std::get<std::optional<float>>(when));
+}
+
+Task<> UmpireMessageFactory::ShowAfterDelay(Ref<Control> parent, UmpireMessageModel model, std::optional<float> delay) {
     const Ref<ScreenManager> screens = screenManager.Lock();
     if (!delay || *delay < ShortestDelayToPrepareIn) {
         if (delay) {
@@ -111,19 +138,23 @@ Task<> UmpireMessageFactory::ShowMessage(Ref<Control> parent, UmpireMessageModel
     co_await parent->WaitForNextFrame();
     UmpireMessage::PrepareTexts(model);
     co_await madeAheadFrames;
-    const Ref<Screen> made = co_await screens->CreateAhead(std::move(model));
-    const LocalScope unpushed;
-    unpushed->Join([screens, made] { screens->Discard(made); });
-    co_await waited;
+    co_await OpenWhenDue(screens, co_await screens->CreateAhead(std::move(model)), waited);
+}
 
-    const Ref<Screen> screen = co_await screens->Push(made);
-    co_await screen->Open(false);
+Task<> UmpireMessageFactory::ShowAfter(Ref<Control> parent, UmpireMessageModel model, Task<> before) {
+    const Ref<ScreenManager> screens = screenManager.Lock();
+    // Its texts are shaped in the frame after the one that asks, and the message made from the next, while what goes
+    // before it plays.
+    co_await parent->WaitForNextFrame();
+    UmpireMessage::PrepareTexts(model);
+    co_await parent->WaitForNextFrame();
+    co_await OpenWhenDue(screens, co_await screens->CreateAhead(std::move(model)), std::move(before));
 }
 
 /// The match waits for the wipe, so it is told to go on even when the message has failed before it.
-Task<> UmpireMessageFactory::ShowWipingMessage(Ref<Control> parent, UmpireMessageModel model, std::optional<float> delay) {
+Task<> UmpireMessageFactory::ShowWipingMessage(Ref<Control> parent, UmpireMessageModel model, When when) {
     try {
-        co_await ShowMessage(parent, model, delay);
+        co_await ShowMessage(parent, model, std::move(when));
     } catch (...) {
         model.OnWiped();
         throw;
