@@ -239,11 +239,14 @@ std::vector<TextAhead> MatchView::TextsAhead() const {
 }
 
 Task<> MatchView::StartTheMatch(Game::Player server, int firstTo) {
+    const Task<> scorerIn = scorer->AnimateIn();
+    // The frame that starts the scorer's entrance is among the match's heaviest, so the message is asked for in the next.
+    co_await WaitForNextFrame();
     co_await DisplayUmpireMessage({.Message1 = Texts().Get("match.matchIntro.toServe"),
                                    .Message2 = Texts().Format("match.matchIntro.firstTo", firstTo),
                                    .PlayerName = server.Name,
                                    .Wipe = true},
-                                  scorer->AnimateIn());
+                                  scorerIn);
     scorer->UpdateServer(server.Number);
     scene.Opponent->Enable();
 }
