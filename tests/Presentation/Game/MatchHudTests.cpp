@@ -56,6 +56,16 @@ protected:
                 .Title = "Point"};
     }
     static Ref<QdTexture> Atlas() { return Catalogues::TextureLibrary().Match(); }
+
+    /// A message that is due is pushed in the next frame, plays and goes.
+    void ExpectPushedNextAndPlayed(const Task<>& shown) {
+        ASSERT_THAT(Stack(), IsEmpty());
+        Step();
+        EXPECT_THAT(Stack(), ElementsAre("UmpireMessageScreen"));
+        RunFor(3);
+        EXPECT_TRUE(shown.IsCompletedSuccessfully());
+        EXPECT_THAT(Stack(), IsEmpty());
+    }
 };
 
 TEST_F(MatchHud, TheScorerCarriesScoreAndSubtitleIntoBoostMode) {
@@ -421,12 +431,7 @@ TEST_F(MatchHud, AMessageAfterADelayIsMadeAheadAndPushedWhenItWouldBe) {
         Step();
     }
     EXPECT_TRUE(madeAhead);
-    ASSERT_THAT(Stack(), IsEmpty());
-    Step();
-    EXPECT_THAT(Stack(), ElementsAre("UmpireMessageScreen"));
-    RunFor(3);
-    EXPECT_TRUE(shown.IsCompletedSuccessfully());
-    EXPECT_THAT(Stack(), IsEmpty());
+    ExpectPushedNextAndPlayed(shown);
 }
 
 // A message made ahead is made a part a frame, and even one with every part is made, and pushed, in time.
@@ -480,12 +485,7 @@ TEST_F(MatchHud, AMessageAfterATaskIsMadeAheadAndPushedWhenItWouldBe) {
     ASSERT_THAT(Stack(), IsEmpty());
 
     before.TrySetResult();
-    EXPECT_THAT(Stack(), IsEmpty());
-    Step();
-    EXPECT_THAT(Stack(), ElementsAre("UmpireMessageScreen"));
-    RunFor(3);
-    EXPECT_TRUE(shown.IsCompletedSuccessfully());
-    EXPECT_THAT(Stack(), IsEmpty());
+    ExpectPushedNextAndPlayed(shown);
 }
 
 // The match may go in the delay: the message made for it goes too.
