@@ -81,13 +81,13 @@ void Simulation::Start(const StartArgs& args) {
     ball.Position = BallPosition(startsInTableTop ? args.Position.SetY(0.761f) : args.Position);
     ball.Velocity = args.Velocity;
     ball.Acceleration = args.Acceleration.value_or(QdVector3{});
+    ball.CommitTx(); // each step begins where the one before committed the ball
 }
 
 SimulationEvents Simulation::Step(float dt) {
     ++stepNumber;
     elapsedFixedTime += dt;
 
-    ball.BeginTx();
     Move move{.Dt = dt, .Before = ball};
     ball.Step(dt);
     move.After = ball.Position;

@@ -1,5 +1,6 @@
 #include "Game/Physics/SimulationSummaryCalculator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -8,7 +9,6 @@ namespace Quandrel::Games::Vtx::Game {
 namespace {
 
 constexpr float MaxZ = 3.5f;
-constexpr std::size_t TypicalStepCount = 192;
 
 SimulationStep Flagged(SimulationStep step, bool SimulationStep::* flag) {
     step.*flag = true;
@@ -18,11 +18,14 @@ SimulationStep Flagged(SimulationStep step, bool SimulationStep::* flag) {
 /// Gathers a flight's steps and the events among them.
 class FlightRecorder {
 public:
-    explicit FlightRecorder(const Simulation::StartArgs& args, const SimulationStep& start)
+    FlightRecorder(const Simulation::StartArgs& args, const SimulationStep& start, int maxBounces)
         : receiversSign(-Sign(args.Position.z)) {
         summary.StartPos = args.Position;
         summary.StartVel = args.Velocity;
-        summary.Steps.reserve(TypicalStepCount);
+        // Room for the longest flight, and each bounce, from the start: a serve's flight often outgrows a smaller guess, and
+        // growing moves every step recorded so far.
+        summary.Steps.reserve(Consts::MaxFlightSteps + 1);
+        summary.TableBounces.reserve(static_cast<std::size_t>(std::max(maxBounces, 0)));
         summary.Steps.push_back(start);
     }
 
@@ -114,7 +117,7 @@ private:
 SimulationSummary SimulationSummaryCalculator::Calculate(const Simulation::StartArgs& args, int maxBounces) {
     Simulation simulation;
     simulation.Start(args);
-    FlightRecorder recorder(args, simulation.CurrentStep());
+    FlightRecorder recorder(args, simulation.CurrentStep(), maxBounces);
 
     for (int i = 0; i < Consts::MaxFlightSteps; ++i) {
         const SimulationEvents events = simulation.Step(Consts::SimDt);
