@@ -160,7 +160,7 @@ TEST_F(ShotTest, ARunOfPerfectDrivesRaisesTheStatUpToItsBoostedValue) {
         EXPECT_FLOAT_EQ(ball.Quality, expected);
     }
     Return(ball, ShotMode::Attack, Late);
-    EXPECT_EQ(runs.TopspinCount(), 0);
+    EXPECT_EQ(runs.CountOf(ShotType::Drive), 0);
 }
 
 TEST_F(ShotTest, AReturnLandsOnAForcedTargetUnlessMishit) {

@@ -220,12 +220,16 @@ IPromise<> MatchView::ReadyAheadOfPlay() {
 }
 
 /// The counts of both players' healthy shots, those needed soonest first, then the remarks on shots, which player 2's caption
-/// lays out as player 1's does, then the tags of the challenges that a shot may move on.
+/// lays out as player 1's does, with the figures that the human's runs of like returns bring (the bot's would draw the
+/// readying past the camera's move), then the tags of the challenges that a shot may move on.
 std::vector<TextAhead> MatchView::TextsAhead() const {
     const std::vector<TextAhead> p1 = scorer->HealthMeterOf(1)->CountsAhead();
     const std::vector<TextAhead> p2 = scorer->HealthMeterOf(2)->CountsAhead();
+    std::vector<TextAhead> remarks = p1MatchCommentary->RemarksAhead(MiniBoostRemarksAhead());
+    std::vector<TextAhead> tags = notifications->TextsAhead();
+
     std::vector<TextAhead> texts;
-    texts.reserve(p1.size() + p2.size());
+    texts.reserve(p1.size() + p2.size() + remarks.size() + tags.size());
     for (std::size_t i = 0; i < std::max(p1.size(), p2.size()); ++i) {
         for (const std::vector<TextAhead>* side : {&p1, &p2}) {
             if (i < side->size()) {
@@ -233,9 +237,18 @@ std::vector<TextAhead> MatchView::TextsAhead() const {
             }
         }
     }
-    std::ranges::move(p1MatchCommentary->RemarksAhead(), std::back_inserter(texts));
-    std::ranges::move(notifications->TextsAhead(), std::back_inserter(texts));
+    std::ranges::move(remarks, std::back_inserter(texts));
+    std::ranges::move(tags, std::back_inserter(texts));
     return texts;
+}
+
+std::vector<std::function<Commentary()>> MatchView::MiniBoostRemarksAhead() const {
+    std::vector<std::function<Commentary()>> remarks;
+    for (const MatchCommentaryCalculator::MiniBoostReturn& run : MatchCommentaryCalculator::MiniBoostReturns(
+             model->Player1.Character, Game::MiniBoostStatsAdjuster(model->Config.MiniBoosts()))) {
+        remarks.emplace_back([run] { return run.Remark(); });
+    }
+    return remarks;
 }
 
 Task<> MatchView::StartTheMatch(Game::Player server, int firstTo) {

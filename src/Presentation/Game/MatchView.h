@@ -2,12 +2,14 @@
 
 #include "Game/Controllers/IMatchView.h"
 #include "Presentation/Frame/VtxView.h"
+#include "Presentation/Game/Hud/Commentary.h"
 #include "Presentation/Game/Hud/IUmpireMessageFactory.h"
 #include "Presentation/Game/Hud/TextAhead.h"
 #include "Presentation/Game/MatchAudio.h"
 #include "Presentation/Game/MatchModel.h"
 #include "Presentation/Game/MatchScene.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -134,6 +136,8 @@ private:
 
     IPromise<> ReadyAheadOfPlay();
     std::vector<TextAhead> TextsAhead() const;
+    /// The remarks on the figures of the human's runs of like returns, each worded in the frame that readies it.
+    std::vector<std::function<Commentary()>> MiniBoostRemarksAhead() const;
     Task<> ToServe(QdVector3 ballPos);
     Task<> AnnouncePoint(PointOutcome outcome);
     Task<> MatchComplete(const Game::Player& winner, Text titleText);

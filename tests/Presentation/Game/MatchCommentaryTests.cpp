@@ -4,7 +4,10 @@
 #include "Presentation/Game/Hud/MatchCommentaryCalculator.h"
 #include "Presentation/Support/FrameTest.h"
 
+#include <algorithm>
+#include <functional>
 #include <ranges>
+#include <span>
 
 namespace Quandrel::Games::Vtx {
 
@@ -122,8 +125,8 @@ TEST_F(MatchCommentaryTest, ACaptionKeepsOnTheScreenAndGoesByItself) {
 TEST_F(MatchCommentaryTest, TheRemarksShapedAheadAreTheOnesEitherCaptionShows) {
     const auto p1 = Caption(MatchCommentary::CreateArgs::ForP1);
     const auto p2 = Caption(MatchCommentary::CreateArgs::ForP2);
-    const std::vector<TextAhead> p1Remarks = p1->RemarksAhead();
-    const std::vector<TextAhead> p2Remarks = p2->RemarksAhead();
+    const std::vector<TextAhead> p1Remarks = p1->RemarksAhead({});
+    const std::vector<TextAhead> p2Remarks = p2->RemarksAhead({});
     ASSERT_EQ(p1Remarks.size(), p2Remarks.size());
     const auto ids = p1Remarks | std::views::transform([](const TextAhead& remark) { return *remark.Text.Id(); });
     EXPECT_THAT(std::vector(ids.begin(), ids.end()),
@@ -146,9 +149,9 @@ TEST_F(MatchCommentaryTest, TheRemarksShapedAheadAreTheOnesEitherCaptionShows) {
 TEST_F(MatchCommentaryTest, ARemarkIsLaidOutAlikeWhereverItIsReadiedOrShown) {
     const auto p1 = Caption(MatchCommentary::CreateArgs::ForP1);
     const auto p2 = Caption(MatchCommentary::CreateArgs::ForP2);
-    const std::vector<TextAhead> remarks = p1->RemarksAhead();
+    const std::vector<TextAhead> remarks = p1->RemarksAhead({});
     const Ref<Label> p1Label = remarks.front().Label;
-    const Ref<Label> p2Label = p2->RemarksAhead().front().Label;
+    const Ref<Label> p2Label = p2->RemarksAhead({}).front().Label;
     const auto show = [](MatchCommentary& caption, const Text& remark) {
         caption.Show({Sentiment::Positive, remark}, {}, {100, 400, 0}, false, false, false);
     };
@@ -166,6 +169,47 @@ TEST_F(MatchCommentaryTest, ARemarkIsLaidOutAlikeWhereverItIsReadiedOrShown) {
             show(*caption, other);
             show(*caption, remark.Text);
             EXPECT_EQ(&label->TextInfo(), laidOut.get()) << *remark.Text.Id();
+        }
+    }
+}
+
+TEST_F(MatchCommentaryTest, TheFiguresOfARunsReturnsAreReadiedAsTheCaptionShowsThem) {
+    Game::Character stats;
+    stats.Backspin = {.Current = 0.5f, .Boosted = 0.8f};
+    stats.Topspin = {.Current = 0.45f, .Boosted = 0.9f};
+    stats.SmashPower = {.Current = 0.6f, .Boosted = 0.7f};
+    const Game::MiniBoostStatsAdjuster adjuster(
+        {.ChopIncrement = 0.1f, .DriveIncrement = 0.1f, .LoopIncrement = 0.15f, .SmashIncrement = 0.2f});
+    std::vector<std::function<Commentary()>> worded;
+    for (const Calculator::MiniBoostReturn& run : Calculator::MiniBoostReturns(stats, adjuster)) {
+        worded.emplace_back([run] { return run.Remark(); });
+    }
+    const auto caption = Caption(MatchCommentary::CreateArgs::ForP1);
+    const std::vector<TextAhead> remarks = caption->RemarksAhead(worded);
+    ASSERT_GE(remarks.size(), worded.size());
+    const std::span readied(remarks.end() - static_cast<std::ptrdiff_t>(worded.size()), remarks.end());
+
+    for (const ShotType type : {ShotType::Chop, ShotType::Drive, ShotType::Loop, ShotType::Smash}) {
+        for (int count = 2; count <= 5; ++count) {
+            const Commentary said =
+                Calculator::GetForReturnP1(Return(type, Timing::Perfect,
+                                                  [&](ReturnShot& shot) {
+                                                      shot.IsMiniBoosted = true;
+                                                      shot.Quality = adjuster.Adjust(type, stats, count).value();
+                                                      shot.Meta.Stat = *Game::MiniBoostStatsAdjuster::RaisedStat(type, stats);
+                                                  }),
+                                           false, {}, false);
+            const auto ready = std::ranges::find_if(readied, [&](const TextAhead& remark) {
+                return worded[static_cast<std::size_t>(&remark - readied.data())]().Text == said.Text;
+            });
+            ASSERT_NE(ready, readied.end()) << said.Text.ToString();
+
+            ready->Ready();
+            const Ref<Label> label = ready->Label;
+            const std::shared_ptr<const Engine::TextLayout> laidOut =
+                label->TextComponent()->PrepareText(label->TextComponent()->Text(), label->TextComponent()->Settings());
+            caption->Show(said, {}, {100, 400, 0}, false, false, false);
+            EXPECT_EQ(&label->TextInfo(), laidOut.get()) << said.Text.ToString();
         }
     }
 }

@@ -14,9 +14,8 @@ public:
     void ShotSelected(const ReturnShotTiming& timing, ShotType shotType, ShotType incomingShotType);
     void PointComplete() { *this = {}; }
 
-    int ChopCount() const { return chopCount; }
-    int SmashCount() const { return smashCount; }
-    int TopspinCount() const { return topspinCount; }
+    /// The run that a return of this type goes on, its shot counted; 0 for a type without runs.
+    int CountOf(ShotType type) const;
 
 private:
     int chopCount = 0;
@@ -37,21 +36,13 @@ class MiniBoostStatsAdjuster {
 public:
     explicit MiniBoostStatsAdjuster(const MiniBoostStatsAdjusterConfig& config) : config(config) {}
 
-    std::optional<float> Adjust_Chop(const IShotStats& stats, int count) const {
-        return Adjust(stats.Backspin, count, config.ChopIncrement);
-    }
-    std::optional<float> Adjust_Drive(const IShotStats& stats, int count) const {
-        return Adjust(stats.Topspin, count, config.DriveIncrement);
-    }
-    std::optional<float> Adjust_Loop(const IShotStats& stats, int count) const {
-        return Adjust(stats.Topspin, count, config.LoopIncrement);
-    }
-    std::optional<float> Adjust_Smash(const IShotStats& stats, int count) const {
-        return Adjust(stats.SmashPower, count, config.SmashIncrement);
-    }
+    /// The stat that runs of returns of this type raise; null for a type without runs.
+    static const CharStat* RaisedStat(ShotType type, const IShotStats& stats);
+    /// The stat of the `count`th return of a run of this type; none for the first, or for a type without runs.
+    std::optional<float> Adjust(ShotType type, const IShotStats& stats, int count) const;
 
 private:
-    static std::optional<float> Adjust(const CharStat& stat, int count, float increment);
+    float IncrementOf(ShotType type) const;
 
     MiniBoostStatsAdjusterConfig config;
 };

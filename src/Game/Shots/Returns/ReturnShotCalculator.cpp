@@ -122,13 +122,7 @@ ReturnShot ReturnShotCalculator::CreateSelected(const ReturnShotRequest& request
 
 std::optional<float> ReturnShotCalculator::GetMiniBoostStat(ShotType type, const IShotStats& stats,
                                                             const MiniBoostTracker& runs) const {
-    switch (type) {
-    case ShotType::Chop: return miniBoostStatsAdjuster.Adjust_Chop(stats, runs.ChopCount());
-    case ShotType::Drive: return miniBoostStatsAdjuster.Adjust_Drive(stats, runs.TopspinCount());
-    case ShotType::Loop: return miniBoostStatsAdjuster.Adjust_Loop(stats, runs.TopspinCount());
-    case ShotType::Smash: return miniBoostStatsAdjuster.Adjust_Smash(stats, runs.SmashCount());
-    default: return std::nullopt;
-    }
+    return miniBoostStatsAdjuster.Adjust(type, stats, runs.CountOf(type));
 }
 
 } // namespace Quandrel::Games::Vtx::Game

@@ -207,12 +207,15 @@ IPromise<> MatchCommentary::Jiggle() {
     co_await swing(0, 0.05f, 1, 4);
 }
 
-std::vector<TextAhead> MatchCommentary::RemarksAhead() {
+std::vector<TextAhead> MatchCommentary::RemarksAhead(const std::vector<std::function<Commentary()>>& worded) {
     std::vector<Text> texts = Texts().GetAll(R"(^match\.commentary\.)");
     std::vector<TextAhead> remarks;
-    remarks.reserve(texts.size());
+    remarks.reserve(texts.size() + worded.size());
     for (Text& text : texts) {
         remarks.push_back({.Label = label, .Text = text, .Ready = [caption = Ref(this), text] { caption->CropTo(text); }});
+    }
+    for (const std::function<Commentary()>& word : worded) {
+        remarks.push_back({.Label = label, .Ready = [caption = Ref(this), word] { caption->CropTo(word().Text); }});
     }
     return remarks;
 }

@@ -7,6 +7,7 @@
 #include "Presentation/Game/Hud/TextAhead.h"
 #include "Presentation/Game/Scene/IPositionTransformer.h"
 
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -54,9 +55,9 @@ public:
               bool jiggle, bool startLower);
     void Hide();
 
-    /// Every remark that the caption may show but those with a figure, each readied by laying it out as the caption shows it,
-    /// before and after its crop: player 2's caption finds them laid out too.
-    std::vector<TextAhead> RemarksAhead();
+    /// Every remark of the texts, and those with a figure that `worded` words in the frame that readies each, each readied
+    /// by laying it out as the caption shows it, before and after its crop: player 2's caption finds them laid out too.
+    std::vector<TextAhead> RemarksAhead(const std::vector<std::function<Commentary()>>& worded);
 
     float Alpha() const override { return alpha; }
     void SetAlpha(float value) override;

@@ -8,6 +8,9 @@ namespace Quandrel::Games::Vtx {
 
 namespace MatchCommentaryCalculator {
 
+using Game::CharStat;
+using Game::IShotStats;
+using Game::MiniBoostStatsAdjuster;
 using Game::ReturnShot;
 using Game::ServeShot;
 using Game::Shot;
@@ -236,6 +239,24 @@ Commentary GetForMiniBoost(float actual, float current, float maxStat, ShotType 
 
     const Text title = Control::Texts().Get(titleId);
     return {Sentiment::Positive, title.CreateBasedOnThis(Format("{0}\n<voffset=-0.23em><size=75%>{1}", title, value))};
+}
+
+std::vector<MiniBoostReturn> MiniBoostReturns(const IShotStats& stats, const MiniBoostStatsAdjuster& adjuster) {
+    // A run raises its stat until the boosted value, which a longer run keeps; few points see a run longer than this.
+    constexpr int LongestRun = 5;
+
+    std::vector<MiniBoostReturn> returns;
+    for (const ShotType type : {ShotType::Chop, ShotType::Drive, ShotType::Loop, ShotType::Smash}) {
+        const CharStat& stat = *MiniBoostStatsAdjuster::RaisedStat(type, stats);
+        for (int count = 2; count <= LongestRun; ++count) {
+            const float raised = adjuster.Adjust(type, stats, count).value();
+            returns.push_back({raised, stat.Current, stat.Boosted, type});
+            if (raised >= stat.Boosted) {
+                break;
+            }
+        }
+    }
+    return returns;
 }
 
 Commentary Guidance(std::string_view id) {
