@@ -330,6 +330,41 @@ TEST_F(LabelTest, CroppingKeepsTheTextWhereItWas) {
     EXPECT_EQ(label->TextInfo().Lines.size(), 2U);
 }
 
+TEST_F(LabelTest, ALabelCroppedAgainIsCroppedAsOneCroppedOnce) {
+    // Off the middle of its rectangle, where a crop moves the text, and in it, where only the rounding may differ.
+    const Layout layouts[] = {TopCenter().Offset(3.3f, -17.7f), MiddleRight().Pivot_BottomLeft().Offset(7.1f, -3.8f),
+                              MiddleCenter().Offset(0.7f, 0)};
+    const Text texts[] = {"Top spin ace!", "Net", "Top spin ace!"};
+    for (const Layout& layout : layouts) {
+        const auto make = [&](const Text& text, Vector2 size) {
+            return Label::Create({.Control = {.Parent = view, .Layout = layout},
+                                  .Text = text,
+                                  .Alignment = TextAlignment::MiddleCenter,
+                                  .Height = size.y,
+                                  .Outline = {Color::Black, 3.3f},
+                                  .Width = size.x});
+        };
+        const auto expectCroppedAsOnce = [&](const Ref<Label>& label, const Text& text, Vector2 size) {
+            const auto once = make(text, size);
+            once->CropClose();
+            EXPECT_EQ(label->SizeDelta(), once->SizeDelta()) << text.ToString();
+            EXPECT_EQ(label->Bounds().Center, once->Bounds().Center) << text.ToString();
+        };
+
+        const auto recropped = make(texts[0], {320, 40});
+        for (const Text& text : texts) {
+            recropped->SetText(text);
+            recropped->CropClose();
+            expectCroppedAsOnce(recropped, text, {320, 40});
+        }
+        // Given a new rectangle, it is cropped from that.
+        recropped->SetSizeDelta({200, 30});
+        recropped->SetMargin({});
+        recropped->CropClose();
+        expectCroppedAsOnce(recropped, texts[0], {200, 30});
+    }
+}
+
 TEST_F(LabelTest, ReportsATextThatIsCutShort) {
     const Testing::LogCapture log;
     Label::Create({.Control = {.Parent = view}, .Text = "Just fits", .CharacterSpacing = -6.6f});

@@ -168,11 +168,10 @@ void MatchCommentary::ShowCaption(const Commentary& commentary) {
     background->SetSizeDelta({std::max(label->Width(), curMeter->Width()) + 4, label->Height() + (hasMeter ? 8 : 4)});
 }
 
-/// Laid out in the same area each time rather than in one that the crops before brought about, so that a remark is found
-/// laid out among the recent texts, both before the crop and after it, once it has been shown or readied.
+/// Laid out in the caption's whole area each time, where a crop again begins, rather than in one that the crops before
+/// brought about, so that a remark is found laid out among the recent texts, both before the crop and after it, once it
+/// has been shown or readied.
 void MatchCommentary::CropTo(const Text& remark) {
-    label->SetSizeDelta(CaptionArea);
-    label->SetMargin({});
     label->SetText(remark);
     label->CropClose(false);
 }

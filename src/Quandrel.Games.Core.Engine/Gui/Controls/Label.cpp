@@ -313,17 +313,21 @@ void Label::ForceMeshUpdate() {
 
 void Label::CropClose(bool forceMeshUpdate, bool adjustMargins) {
     try {
+        // Cropped from a crop, a text would take the place, and the rounding, of the text before it.
+        UndoLastCrop();
         const Vector2 cropped = Bounds().Size();
         if (cropped == Vector2(0, 0)) {
             return;
         }
 
-        const Vector2 inset = (SizeDelta() - cropped) / 2.0f;
+        const Vector2 size = SizeDelta();
+        const Engine::TextMargin margin = graphic->Settings().Margin;
+        const Vector2 inset = (size - cropped) / 2.0f;
         SetSizeDelta(cropped);
         if (adjustMargins) {
-            Engine::TextMargin& margin = graphic->EditSettings().Margin;
-            margin = {margin.Left - inset.x, margin.Top - inset.y, margin.Right - inset.x, margin.Bottom - inset.y};
+            SetMargin({margin.Left - inset.x, margin.Top - inset.y, margin.Right - inset.x, margin.Bottom - inset.y});
         }
+        lastCrop = Crop{.FromSize = size, .FromMargin = margin, .Size = SizeDelta(), .Margin = graphic->Settings().Margin};
         if (forceMeshUpdate) {
             ForceMeshUpdate();
         }
@@ -331,6 +335,14 @@ void Label::CropClose(bool forceMeshUpdate, bool adjustMargins) {
         QdLog::Error("Unable to CropClose the label text.",
                      {Arg::String("text", text), Arg::String("language", text.Language()), Arg::String("text id", text.Id()),
                       Arg::Exception(std::current_exception())});
+    }
+}
+
+void Label::UndoLastCrop() {
+    if (const std::optional<Crop> crop = std::exchange(lastCrop, std::nullopt);
+        crop && SizeDelta() == crop->Size && graphic->Settings().Margin == crop->Margin) {
+        SetSizeDelta(crop->FromSize);
+        SetMargin(crop->FromMargin);
     }
 }
 

@@ -144,7 +144,9 @@ public:
     /// Builds the mesh now instead of when it is drawn.
     void ForceMeshUpdate();
 
-    /// Shrinks the rectangle to the glyphs. With `adjustMargins` the text keeps the area that it was laid out in.
+    /// Shrinks the rectangle to the glyphs. With `adjustMargins` the text keeps the area that it was laid out in. A label
+    /// cropped again, its rectangle and margins as the last crop left them, is cropped from where that crop began, so that
+    /// its text, the same or another, is laid out and cropped as the first crop would have done.
     void CropClose(bool forceMeshUpdate = true, bool adjustMargins = true);
 
     /// From now on, logs a warning in every frame in which the text does not fit.
@@ -156,9 +158,20 @@ private:
     void ApplyEffects(const CreateArgs& args);
     void ChooseSize(const CreateArgs& args);
     void OnEndOfFrame() override;
+    /// Gives the label back the rectangle and margins that the last crop began from, unless they have been changed since.
+    void UndoLastCrop();
+
+    /// The rectangle's size and the margins before a crop and after it.
+    struct Crop {
+        Engine::Vector2 FromSize;
+        Engine::TextMargin FromMargin;
+        Engine::Vector2 Size;
+        Engine::TextMargin Margin;
+    };
 
     Games::Text text;
     Ref<Engine::TextGraphic> graphic;
+    std::optional<Crop> lastCrop;
 };
 
 } // namespace Quandrel::Games
