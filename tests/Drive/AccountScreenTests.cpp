@@ -298,6 +298,14 @@ TEST(SettingsPages, ThePagesAreMadeWholeAndHiddenWhileThePopupStandsOpenSoThatAP
     EXPECT_TRUE(Runs(standing, "tap languageBtn; see The game restarts in the one you pick.; clean"));
 }
 
+TEST(SettingsPages, ThePopupShapesTheWaitOfADeletionWhileItStandsOpenSoThatTheBoxFindsItShaped) {
+    HeadlessGame game({.Profile = "tests/Journeys/Profiles/mid-game.json"});
+    ASSERT_TRUE(Runs(game, "await HomeScreen; tap SettingsButton; await SettingsScreen; wait 5"));
+
+    EXPECT_TRUE(ShapedIn(VtxLabelStyles::DisplayXSItalic(), U"DELETING ACCOUNT")) << "the header";
+    EXPECT_TRUE(ShapedIn(VtxLabelStyles::HeadingL(), U"CLEARING OUT YOUR LOCKER. ONE MOMENT.")) << "the body";
+}
+
 TEST(SettingsPages, AnAccountRowMakesItsDisconnectButtonOnceItsProviderIsSignedInAndInItsPlaceAmongTheButtons) {
     HeadlessGame game({.Launch = {.Assignments = {"standin.apple=true"}}, .Profile = "tests/Journeys/Profiles/mid-game.json"});
     ASSERT_TRUE(Runs(game, "await HomeScreen; tap SettingsButton; await SettingsScreen; tap accountBtn; wait 0.5"));

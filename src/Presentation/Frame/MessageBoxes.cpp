@@ -70,7 +70,7 @@ Task<CompleteToken> Account_BackingUpUserProfile() {
 }
 
 Task<CompleteToken> Account_Deleting() {
-    return Wait(Untitled("messages.account.deleting", Icon::Cog), true);
+    return Wait(Account_Deleting_Content(), true);
 }
 
 Task<CompleteToken> Account_Disconnecting() {
@@ -94,6 +94,10 @@ Task<CompleteToken> PointOfSale_ContactingStore(MessageBox::Icon icon, Callback<
 
 Content Account_BackingUpUserProfile_Content() {
     return Untitled("messages.account.backingUpUserProfile", Icon::Cog);
+}
+
+Content Account_Deleting_Content() {
+    return Untitled("messages.account.deleting", Icon::Cog);
 }
 
 Task<> Account_BackingUpUserProfile_Failed() {

@@ -17,6 +17,8 @@ Task<CompleteToken> PointOfSale_ContactingStore(MessageBox::Icon icon, Callback<
 
 /// What the wait of a sign-in's first backup says, for a view that shapes its texts before it may show it.
 MessageBox::Content Account_BackingUpUserProfile_Content();
+/// What the wait of a deletion says, for a view that shapes its texts before it may show it.
+MessageBox::Content Account_Deleting_Content();
 
 // Notices whose task ends when the player leaves the box, in whichever way.
 

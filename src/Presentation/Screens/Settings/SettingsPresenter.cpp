@@ -94,6 +94,10 @@ bool SettingsPresenter::ReadyAdSettings() {
     return Use<AppRequestsPrepareAdsConsentDialog>()->Execute();
 }
 
+bool SettingsPresenter::IsMakingAScreen() const {
+    return ScreenManager()->IsCreating();
+}
+
 void SettingsPresenter::AdSettingsPressed() {
     while (ReadyAdSettings()) {
     }

@@ -29,6 +29,8 @@ public:
     bool ReadyAdSettings();
     /// The ad settings' button is pressed: what is left of its dialog is readied, so that the tap has only to show it.
     void AdSettingsPressed();
+    /// Whether a screen, such as a box that the popup asks a question in, is being made.
+    bool IsMakingAScreen() const;
     void PrivacyRequested();
     void SupportRequested();
     void TermsRequested() { FeatureInDevelopment(); }

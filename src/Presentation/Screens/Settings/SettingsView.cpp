@@ -4,7 +4,9 @@
 #include "Presentation/Atlases/Settings.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
 #include "Presentation/Controls/Panels/PopupChrome.h"
+#include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Screens/Messages/MessageBoxView.h"
 #include "Presentation/Screens/Settings/LanguageContent.h"
 #include "Presentation/Screens/Settings/LegalContent.h"
 #include "Presentation/Screens/Settings/MainContent.h"
@@ -56,6 +58,13 @@ IPromise<> SettingsView::ReadyLaterPages() {
 
     co_await ReadyOverFrames(1, {this, &SettingsView::MakeNextPagePart});
     co_await FillHiddenMeshes(Ref(&pages->Owner()), /*placingGlyphs=*/false);
+    ShapeDeletionWait(); // held by the frames that it waits for
+}
+
+IPromise<> SettingsView::ShapeDeletionWait() {
+    for (const Label::CreateArgs& text : Messages::MessageBoxView::TextsOf(MessageBoxes::Account_Deleting_Content())) {
+        co_await ShapeTextOverFrames(text, {this, &SettingsView::NextIdleFrame});
+    }
 }
 
 bool SettingsView::MakeNextPagePart() {
@@ -67,6 +76,12 @@ IPromise<> SettingsView::NextQuietFrame() {
     do {
         co_await WaitForNextFrame();
     } while (!IsQuietFrame());
+}
+
+IPromise<> SettingsView::NextIdleFrame() {
+    do {
+        co_await WaitForNextFrame();
+    } while (!IsQuietFrame() || (adSettingsReadied && adSettingsReadied.IsPending()) || presenter->IsMakingAScreen());
 }
 
 bool SettingsView::IsQuietFrame() const {

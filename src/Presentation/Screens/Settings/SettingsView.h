@@ -38,12 +38,18 @@ private:
     /// a part of a page each, so that the press on a page's button does not have to make it, and then their meshes, so that
     /// the tap that shows a page has less to draw for the first time.
     IPromise<> ReadyLaterPages();
+    /// After them, a few words a frame, the texts of the box that waits for a deletion, which is made in one frame once the
+    /// deletion is agreed to.
+    IPromise<> ShapeDeletionWait();
     /// Whether a part was left to make; one is, in a frame that is not quiet.
     bool MakeNextPagePart();
     /// Never the frame of a press on a page's button, which makes what is left of the page, nor of the tap that shows it
     /// and draws it for the first time.
     IPromise<> NextQuietFrame();
     bool IsQuietFrame() const;
+    /// A quiet frame in which neither the ad settings are readied nor a screen, such as the box that asks whether to delete
+    /// the account, is made.
+    IPromise<> NextIdleFrame();
     /// A part of the ad settings' dialog a frame, so that neither the press on its button nor the tap, in whose frame the
     /// dialog comes, has to make it; once the later pages are ready, so that no frame makes a part of both.
     IPromise<> ReadyAdSettings();
