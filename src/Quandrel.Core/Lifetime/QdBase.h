@@ -13,9 +13,12 @@ public:
     void Dispose() final;
 
     void AddDisposing(Action handler) final { state.AddDisposing(std::move(handler)); }
+    void AddDisposing(Hold child) final { state.AddDisposing(std::move(child)); }
     void RemoveDisposing(const Action& handler) final { state.RemoveDisposing(handler); }
+    void RemoveDisposing(const Hold& child) final { state.RemoveDisposing(child); }
     bool IsDisposed() const final { return state.IsDisposed(); }
     CompleteToken Join(Action cleanUp) final { return state.Join(*this, std::move(cleanUp)); }
+    CompleteToken Join(Hold hold) final { return state.Join(*this, std::move(hold)); }
     using IScope::Join;
 
 protected:

@@ -13,9 +13,12 @@ public:
     explicit Scope(std::string name = {});
 
     void AddDisposing(Action handler) override { state.AddDisposing(std::move(handler)); }
+    void AddDisposing(Hold child) override { state.AddDisposing(std::move(child)); }
     void RemoveDisposing(const Action& handler) override { state.RemoveDisposing(handler); }
+    void RemoveDisposing(const Hold& child) override { state.RemoveDisposing(child); }
     bool IsDisposed() const override { return state.IsDisposed(); }
     CompleteToken Join(Action cleanUp) override { return state.Join(*this, std::move(cleanUp)); }
+    CompleteToken Join(Hold hold) override { return state.Join(*this, std::move(hold)); }
     using IScope::Join;
 
     void Dispose() override;

@@ -17,14 +17,42 @@ void RemoveLast(std::vector<Action>& handlers, const Action& handler) {
     }
 }
 
+namespace {
+
+/// Removes the most recently added entry of `list` that holds one of `wanted`'s kind equal to it; what it holds is freed only
+/// once the list is whole again.
+template <class Kind, class List>
+void RemoveLastOf(List& list, const Kind& wanted) {
+    const auto found = std::find_if(list.rbegin(), list.rend(), [&wanted](const auto& entry) {
+        const Kind* const held = std::get_if<Kind>(&entry);
+        return held != nullptr && *held == wanted;
+    });
+    if (found != list.rend()) {
+        const auto removed = std::move(*found);
+        list.erase(std::next(found).base());
+    }
+}
+
+} // namespace
+
 void ScopeState::AddDisposing(Action handler) {
     if (!QdDebug::TryAssert(!isDisposed, "Subscribing to an already disposed Owner.")) {
-        disposing.push_back(std::move(handler));
+        disposing.emplace_back(std::move(handler));
+    }
+}
+
+void ScopeState::AddDisposing(Hold child) {
+    if (!QdDebug::TryAssert(!isDisposed, "Subscribing to an already disposed Owner.")) {
+        disposing.emplace_back(std::move(child));
     }
 }
 
 void ScopeState::RemoveDisposing(const Action& handler) {
-    RemoveLast(disposing, handler);
+    RemoveLastOf(disposing, handler);
+}
+
+void ScopeState::RemoveDisposing(const Hold& child) {
+    RemoveLastOf(disposing, child);
 }
 
 CompleteToken ScopeState::Join(Object& owner, Action cleanUp) {
@@ -34,7 +62,18 @@ CompleteToken ScopeState::Join(Object& owner, Action cleanUp) {
     if (!cleanUp || IsJoined(cleanUp)) {
         return CompleteToken::Null;
     }
+    return Add(owner, std::move(cleanUp));
+}
 
+CompleteToken ScopeState::Join(Object& owner, Hold hold) {
+    // Each hold counts, as each user of a resource releases it once: two on the same object are both kept.
+    if (QdDebug::TryAssert(!isDisposed, "Joining already disposed Owner.")) {
+        return CompleteToken::Null;
+    }
+    return Add(owner, std::move(hold));
+}
+
+CompleteToken ScopeState::Add(Object& owner, Ending cleanUp) {
     const std::uint64_t id = nextId++;
     // A control's scope is joined two to four times as it is made (the holds on what it shows, its handlers): room for
     // four at the first spares the growth by one and by two.
@@ -49,7 +88,10 @@ CompleteToken ScopeState::Join(Object& owner, Action cleanUp) {
 bool ScopeState::IsJoined(const Action& cleanUp) const {
     // Nearly every action is a lambda made for the join, such as the release of what a control or a service holds, so a
     // scope with many members (start-up's joins hundreds) is not searched for each of them.
-    return !cleanUp.EqualsNoOther() && std::ranges::find(members, cleanUp, &Member::CleanUp) != members.end();
+    return !cleanUp.EqualsNoOther() && std::ranges::any_of(members, [&cleanUp](const Member& member) {
+        const Action* const joined = std::get_if<Action>(&member.CleanUp);
+        return joined != nullptr && *joined == cleanUp;
+    });
 }
 
 void ScopeState::Leave(std::uint64_t id) {
@@ -69,15 +111,18 @@ void ScopeState::RaiseDisposing() {
 }
 
 void ScopeState::RaiseDisposingUnguarded() {
-    for (const Action& handler : std::exchange(disposing, {})) {
-        handler();
+    std::vector<Ending> raising;
+    raising.swap(disposing);
+    for (const Ending& handler : raising) {
+        Run(handler);
     }
 }
 
 void ScopeState::ReleaseMembers() {
-    const std::vector<Member> leaving = std::exchange(members, {});
+    std::vector<Member> leaving;
+    leaving.swap(members);
     for (auto member = leaving.rbegin(); member != leaving.rend(); ++member) {
-        RunCleanUp(member->CleanUp);
+        RunCleanUp([&member] { Run(member->CleanUp); });
     }
 }
 

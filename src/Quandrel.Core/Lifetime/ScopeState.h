@@ -2,10 +2,12 @@
 
 #include "Quandrel.Core/Lifetime/Callback.h"
 #include "Quandrel.Core/Lifetime/CompleteToken.h"
+#include "Quandrel.Core/Lifetime/Hold.h"
 
 #include <atomic>
 #include <cstdint>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace Quandrel::Detail {
@@ -17,10 +19,13 @@ public:
     bool IsDisposed() const { return isDisposed; }
 
     void AddDisposing(Action handler);
+    void AddDisposing(Hold child);
     void RemoveDisposing(const Action& handler);
+    void RemoveDisposing(const Hold& child);
 
     /// `owner` is the object that holds this state.
     CompleteToken Join(Object& owner, Action cleanUp);
+    CompleteToken Join(Object& owner, Hold hold);
 
     /// Marks the scope disposed; false when it was already.
     bool StartDisposing() { return !isDisposed.exchange(true); }
@@ -48,17 +53,24 @@ public:
     }
 
 private:
+    /// What runs as the scope ends, a handler or a joined action: a callback, or a hold that needs none.
+    using Ending = std::variant<Action, Hold>;
+
     struct Member {
         std::uint64_t Id;
-        Action CleanUp;
+        Ending CleanUp;
     };
 
+    CompleteToken Add(Object& owner, Ending cleanUp);
+    static void Run(const Ending& ending) {
+        std::visit([](const auto& run) { run(); }, ending);
+    }
     bool IsJoined(const Action& cleanUp) const;
     void Leave(std::uint64_t id);
     /// Of the exception being handled.
     static void LogCleanUpFailure();
 
-    std::vector<Action> disposing;
+    std::vector<Ending> disposing;
     std::vector<Member> members;
     std::uint64_t nextId = 0;
     std::atomic<bool> isDisposed = false;

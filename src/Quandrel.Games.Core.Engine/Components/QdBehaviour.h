@@ -18,9 +18,12 @@ public:
     static void Initialise(Ref<ILifetimeScopeProvider> lifetimeScopeProvider);
 
     void AddDisposing(Action handler) final { scope.AddDisposing(std::move(handler)); }
+    void AddDisposing(Hold child) final { scope.AddDisposing(std::move(child)); }
     void RemoveDisposing(const Action& handler) final { scope.RemoveDisposing(handler); }
+    void RemoveDisposing(const Hold& child) final { scope.RemoveDisposing(child); }
     bool IsDisposed() const final { return scope.IsDisposed(); }
     CompleteToken Join(Action cleanUp) final { return scope.Join(*this, std::move(cleanUp)); }
+    CompleteToken Join(Hold hold) final { return scope.Join(*this, std::move(hold)); }
     using IScope::Join;
 
     template <class Member>

@@ -24,7 +24,7 @@ Ref<QdMaterial> QdMaterial::Retain(const Ref<IScope>& scope) {
     if (!scope->IsDisposed()) {
         refCounter.Retain();
     }
-    scope->Join([self = Ref(this)] { self->Release(); });
+    scope->Join(Hold::Of<&QdMaterial::Release>(*this));
     return this;
 }
 

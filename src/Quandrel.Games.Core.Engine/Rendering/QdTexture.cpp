@@ -19,7 +19,7 @@ CompleteToken QdTexture::Retain(const Ref<IScope>& scope) {
     if (!scope->IsDisposed()) {
         refCounter.Retain();
     }
-    return scope->Join([self = Ref(this)] { self->Release(); });
+    return scope->Join(Hold::Of<&QdTexture::Release>(*this));
 }
 
 void QdTexture::Dispose() {

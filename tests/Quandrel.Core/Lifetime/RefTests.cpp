@@ -1,4 +1,5 @@
 #include "Quandrel.Core/Lifetime/Ref.h"
+#include "Quandrel.Core/Support/AllocatedBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,24 +9,10 @@
 #include <string>
 #include <utility>
 
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#else
-#include <malloc.h>
-#endif
-
 namespace Quandrel {
 namespace {
 
-std::size_t AllocatedBytes() {
-    // Under a sanitizer the memory comes from its own allocator, which the C library's figures do not see.
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
+using Testing::AllocatedBytes;
 
 /// Leaves its mark when it ends, and may hand out a link to itself or fail while it is made.
 template <std::size_t Bytes>

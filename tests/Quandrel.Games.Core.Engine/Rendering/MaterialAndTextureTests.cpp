@@ -1,5 +1,6 @@
 #include "Engine/Platform/Resources.h"
 #include "Engine/Support/TemporaryResources.h"
+#include "Quandrel.Core/Support/AllocatedBytes.h"
 #include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Games.Core.Engine/Rendering/DeconstructTextures.h"
 #include "Quandrel.Games.Core.Engine/Rendering/QdMaterial.h"
@@ -92,6 +93,28 @@ TEST_F(MaterialAndTextureTest, MaterialReleasesEveryTextureItWasGiven) {
     EXPECT_TRUE(std::ranges::all_of(textures, &QdTexture::IsDisposed));
     material->SetFloat(ShaderProps::Alpha, 0)->SetMainTexture(NewTexture());
     scope->Dispose();
+    EXPECT_THAT(log.Messages(), testing::IsEmpty());
+}
+
+TEST_F(MaterialAndTextureTest, AHoldOnATextureOrMaterialTakesNoRoomOfItsOwnAndEachOneIsLetGo) {
+    const auto texture = NewTexture();
+    texture->Retain(scope);
+    const auto material = QdMaterial::Create(scope, ShaderStore::AlphaSelfIllum());
+    const LocalScope user;
+    user->Join([] {}); // the room for the scope's first members
+
+    const std::size_t allocated = Testing::AllocatedBytes();
+    texture->Retain(user);
+    texture->Retain(user);
+    material->Retain(user);
+    EXPECT_EQ(Testing::AllocatedBytes(), allocated);
+
+    user->Dispose();
+    EXPECT_FALSE(texture->IsDisposed());
+    EXPECT_FALSE(material->IsDisposed());
+    scope->Dispose();
+    EXPECT_TRUE(texture->IsDisposed());
+    EXPECT_TRUE(material->IsDisposed());
     EXPECT_THAT(log.Messages(), testing::IsEmpty());
 }
 
