@@ -214,7 +214,12 @@ void Runtime::Step(float deltaTime) {
                          .ReadiesAhead = std::exchange(readiesAhead, false)};
     const std::size_t freeing = FreeingBudget(work, freeingPutOff);
     freeingPutOff = freeing == 0;
+    // What a frame frees the allocator sorts in the same frame, a share at a time, rather than all of it in a later one.
+    const bool freesSome = freeing > 0 && PostponedFreesLeft() > 0;
     FreePostponed(freeing);
+    if (freesSome) {
+        TidyFreedBlocks();
+    }
     // The device's compiler takes blocks by the megabyte and writes little of them: the heap's room, brought in under
     // them, would stay in memory for nothing.
     if (!compilerKept) {

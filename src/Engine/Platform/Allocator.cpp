@@ -4,6 +4,9 @@
 
 #include <malloc.h>
 
+#include <cstddef>
+#include <new>
+
 namespace Quandrel::Engine {
 
 /// Left to itself the allocator learns to keep freed pictures, and the process never shrinks after a screen has closed.
@@ -24,6 +27,19 @@ void TuneAllocator() {
     mallopt(M_TOP_PAD, static_cast<int>(HeapRoom::Ahead));
     mallopt(M_ARENA_MAX, 2);
     mallopt(M_MXFAST, 0);
+}
+
+/// A block freed by the thread, joined to the free room beside it, waits with the others in one list for a request that
+/// the allocator's lists of blocks by size cannot serve, which then sorts every block waiting before it chooses one:
+/// thousands of them after a screen's freeing, some tens of microseconds in whatever frame first asks. A request a little
+/// over a kilobyte, too large for the blocks that the thread keeps at hand and for the lists of small blocks, is such a
+/// one, and is given straight back with its block unwritten. Its size is an odd one, which a waiting block seldom fits
+/// exactly: one that does ends the sorting early, and the rest wait for the next frame that frees. It is asked of the
+/// global operator new itself, which the compiler keeps, where it may leave out a pair of malloc and free that nothing
+/// reads.
+void TidyFreedBlocks() {
+    constexpr std::size_t SortingRequest = 1128;
+    ::operator delete(::operator new(SortingRequest));
 }
 
 } // namespace Quandrel::Engine
