@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 namespace Quandrel::Engine {
@@ -40,8 +41,19 @@ VertexRoom::Taken VertexRoom::TakeOutOfOrder(const void* owner, std::uint64_t pl
         held += count;
         return {slot.Room.First, false};
     }
+    if (!isOutOfOrder && !HoldsNear(owner) && !HoldsLater(owner)) {
+        // A mesh that comes into sight between others, as a caption does, leaves those after it in their order.
+        const Slot slot{owner, placement, {static_cast<std::uint32_t>(TakeRoom(count)), static_cast<std::uint32_t>(count)}, look};
+        slots.insert(slots.begin() + static_cast<std::ptrdiff_t>(taken++), slot);
+        ++byOwnerFrom;
+        held += count;
+        return {slot.Room.First, false, true};
+    }
     if (!isOutOfOrder) {
         isOutOfOrder = true;
+        // The places that `HoldsLater` found, if it looked, are those of the same slots, counted from `taken` on. A wrapped
+        // difference, as some of them may have been taken since.
+        byOwnerFrom -= taken;
         lastSlots.assign(slots.begin() + static_cast<std::ptrdiff_t>(taken), slots.end());
         slots.resize(taken);
     }
@@ -125,34 +137,78 @@ VertexRoom::Slot* VertexRoom::FindKept(const void* owner) {
     return found;
 }
 
-VertexRoom::Slot* VertexRoom::FindKeptByOwner(const void* owner) {
-    // Open addressing over a table of at least twice as many places as there are slots.
-    const std::size_t bits = std::bit_width(std::max<std::size_t>(lastSlots.size(), 8)) + 1;
+namespace {
+
+/// Open addressing over a table of at least twice as many places as there are slots.
+std::size_t ByOwnerBits(std::size_t slots) {
+    return std::bit_width(std::max<std::size_t>(slots, 8)) + 1;
+}
+
+std::size_t ByOwnerHome(const void* owner, std::size_t bits) {
+    return static_cast<std::size_t>((std::bit_cast<std::uintptr_t>(owner) * 0x9E3779B97F4A7C15U) >> (64 - bits));
+}
+
+} // namespace
+
+void VertexRoom::MakeByOwner(std::span<const Slot> from, std::size_t bits) {
     const std::size_t mask = (std::size_t{1} << bits) - 1;
-    const auto home = [bits](const void* key) {
-        return static_cast<std::size_t>((std::bit_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15U) >> (64 - bits));
-    };
-    if (!std::exchange(lastByOwnerMade, true)) {
-        lastByOwner.assign(mask + 1, 0);
-        // Those already taken are left out, as they cannot be found.
-        for (std::size_t i = 0; i < lastSlots.size(); ++i) {
-            if (!lastSlots[i].Owner) {
-                continue;
-            }
-            std::size_t place = home(lastSlots[i].Owner);
-            while (lastByOwner[place] != 0) {
-                place = (place + 1) & mask;
-            }
-            lastByOwner[place] = static_cast<std::uint32_t>(i + 1);
+    lastByOwner.assign(mask + 1, 0);
+    // Those already taken are left out, as they cannot be found.
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (!from[i].Owner) {
+            continue;
         }
+        std::size_t place = ByOwnerHome(from[i].Owner, bits);
+        while (lastByOwner[place] != 0) {
+            place = (place + 1) & mask;
+        }
+        lastByOwner[place] = static_cast<std::uint32_t>(i + 1);
     }
+}
+
+VertexRoom::Slot* VertexRoom::FindKeptByOwner(const void* owner) {
+    if (!std::exchange(lastByOwnerMade, true)) {
+        byOwnerFrom = 0;
+        byOwnerCount = lastSlots.size();
+        MakeByOwner(lastSlots, ByOwnerBits(byOwnerCount));
+    }
+    const std::size_t bits = ByOwnerBits(byOwnerCount);
+    const std::size_t mask = (std::size_t{1} << bits) - 1;
     // Those taken since have no owner, which leaves the others of the same owner, drawn more than once, to be found.
-    for (std::size_t place = home(owner); lastByOwner[place] != 0; place = (place + 1) & mask) {
-        if (Slot& slot = lastSlots[lastByOwner[place] - 1]; slot.Owner == owner) {
-            return &slot;
+    for (std::size_t place = ByOwnerHome(owner, bits); lastByOwner[place] != 0; place = (place + 1) & mask) {
+        if (const std::size_t at = byOwnerFrom + lastByOwner[place] - 1; at < lastSlots.size() && lastSlots[at].Owner == owner) {
+            return &lastSlots[at];
         }
     }
     return nullptr;
+}
+
+bool VertexRoom::HoldsNear(const void* owner) const {
+    const std::size_t end = std::min(slots.size(), taken + 1 + LookedNear);
+    return std::any_of(slots.begin() + static_cast<std::ptrdiff_t>(std::min(taken + 1, end)),
+                       slots.begin() + static_cast<std::ptrdiff_t>(end),
+                       [owner](const Slot& slot) { return slot.Owner == owner; });
+}
+
+bool VertexRoom::HoldsLater(const void* owner) {
+    if (taken == slots.size()) {
+        return false;
+    }
+    // Made over the last frame's slots still to be taken, each of which a mesh put in before it since has moved one on.
+    if (!std::exchange(lastByOwnerMade, true)) {
+        byOwnerFrom = taken;
+        byOwnerCount = slots.size() - taken;
+        MakeByOwner(std::span(slots).subspan(taken), ByOwnerBits(byOwnerCount));
+    }
+    const std::size_t bits = ByOwnerBits(byOwnerCount);
+    const std::size_t mask = (std::size_t{1} << bits) - 1;
+    for (std::size_t place = ByOwnerHome(owner, bits); lastByOwner[place] != 0; place = (place + 1) & mask) {
+        if (const std::size_t at = byOwnerFrom + lastByOwner[place] - 1;
+            at >= taken && at < slots.size() && slots[at].Owner == owner) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::size_t VertexRoom::TakeRoom(std::size_t count) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,13 @@ private:
     /// The last frame's slot of the owner that no mesh of this one has taken, if any.
     Slot* FindKept(const void* owner);
     Slot* FindKeptByOwner(const void* owner);
+    /// Whether one of the few of the last frame's slots after the next one to be taken in order is the owner's, as when a mesh
+    /// before it has gone out of sight.
+    bool HoldsNear(const void* owner) const;
+    /// Whether one of the last frame's slots still to be taken in order is the owner's.
+    bool HoldsLater(const void* owner);
+    /// Fills `lastByOwner` with the places among these slots of their owners.
+    void MakeByOwner(std::span<const Slot> from, std::size_t bits);
     std::size_t TakeRoom(std::size_t count);
 
     /// This frame's, in the order taken; beyond `taken`, while the meshes come in the last frame's order, the last frame's.
@@ -77,6 +85,11 @@ private:
     /// is expected, and so large that most owners are found at the first place looked at.
     std::vector<std::uint32_t> lastByOwner;
     bool lastByOwnerMade = false;
+    /// `lastByOwner` holds the places of `byOwnerCount` slots counted from `byOwnerFrom`: while the meshes come in order,
+    /// of the last frame's still to be taken when it was made, among `slots`, where each mesh that has come into sight
+    /// between them since has moved them one on, and once out of order, among `lastSlots`.
+    std::size_t byOwnerFrom = 0;
+    std::size_t byOwnerCount = 0;
     std::vector<Span> free; ///< Room that no mesh holds, in the order of the buffer.
     std::size_t end = 0;    ///< Past the last room that is held.
     std::size_t held = 0;   ///< By this frame's meshes.
