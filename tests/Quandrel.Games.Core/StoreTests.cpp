@@ -318,6 +318,32 @@ TEST_F(BackgroundWrites, AnEntryReadAheadThroughTheCacheOrAScopeIsTakenUpUnlessI
     }
 }
 
+TEST_F(BackgroundWrites, ATextMadeThroughTheCacheOrAScopeIsMadeByTheWriterAndReadBackNew) {
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> madeByCaller = 0;
+    const auto make = [&madeByCaller, caller](std::string text) {
+        return [&madeByCaller, caller, text] {
+            madeByCaller += std::this_thread::get_id() == caller ? 1 : 0;
+            return text;
+        };
+    };
+    const auto cached = Make<CachingLocalStore>(encrypted);
+    const auto scoped = Make<ScopedLocalNameValueStoreFactory>(cached)->Create("S");
+    cached->Set("a", "old");
+    scoped->SetString("b", "old");
+    ASSERT_EQ(cached->Get("a"), "old");
+    ASSERT_EQ(scoped->GetString("b"), "old");
+
+    cached->SetFrom("a", make("new"));
+    scoped->SetStringFrom("b", make("new"));
+    EXPECT_EQ(cached->Get("a"), "new");
+    EXPECT_EQ(scoped->GetString("b"), "new");
+    EXPECT_EQ(madeByCaller, 0);
+    encrypted->Flush();
+    EXPECT_EQ(Open()->Get("a"), "new");
+    EXPECT_EQ(Open()->Get("S.b"), "new");
+}
+
 TEST_F(BackgroundWrites, NothingIsLostWhenTheStoreEndsOrGoesBackToWritingAtOnce) {
     for (int value = 0; value < 50; ++value) {
         encrypted->SetFrom(names[value % names.size()], [value] { return std::to_string(value); });

@@ -1,5 +1,6 @@
 #include "Infrastructure/Storage/NotificationStore.h"
 
+#include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Core/Json/JsonConvert.h"
 #include "Quandrel.Core/Logging/QdLog.h"
@@ -42,7 +43,7 @@ CharacterId* CharacterOf(INotification& notification) {
         notification);
 }
 
-Json Write(INotification notification) {
+Json ToStored(INotification notification) {
     const Kind& kind =
         *std::ranges::find(Kinds, notification.index(), [](const Kind& candidate) { return candidate.Blank.index(); });
     Json json = Json::Object({{TypeKey, kind.TypeName()}});
@@ -108,12 +109,21 @@ void NotificationStore::RemoveAt(int index, bool save) {
 }
 
 void NotificationStore::Save() {
+    if (!isDirty || std::exchange(isWriteHeld, true)) {
+        return;
+    }
+    // A purchase changes several characters' points in one frame, each asking for a save.
+    MainThread::AtFrameEnd([self = Ref(this)] { self->Write(); });
+}
+
+void NotificationStore::Write() {
+    isWriteHeld = false;
     if (!isDirty) {
         return;
     }
 
     try {
-        nameValueStore->SetString(StoreName, Json::Array(ToArrayOf(list, Write)).Dump());
+        nameValueStore->SetStringFrom(StoreName, [items = list] { return Json::Array(ToArrayOf(items, ToStored)).Dump(); });
         isDirty = false;
     } catch (const std::exception&) {
         QdLog::Warning("Unable to save NotificationStore", {Arg::Exception(std::current_exception())});

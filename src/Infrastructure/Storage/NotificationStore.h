@@ -19,16 +19,20 @@ public:
     void Add(const INotification& notification, bool save) override;
     void Clear(bool save) override;
     void RemoveAt(int index, bool save) override;
+    /// Writes where the frame ends, at once outside a frame: once for all the changes of the frame, as the list is by then.
+    /// Its entry gets the text then, made from a copy of the list, maybe in the background.
     void Save() override;
 
 private:
     void Load();
     bool TryAppend(const INotification& notification);
     void OnChanged(bool save);
+    void Write();
 
     Ref<ILocalNameValueStore> nameValueStore;
     std::vector<INotification> list;
     bool isDirty = false;
+    bool isWriteHeld = false; ///< Until the frame's end.
 };
 
 } // namespace Quandrel::Games::Vtx::Infrastructure

@@ -3,6 +3,7 @@
 #include "Quandrel.Core/Lifetime/Object.h"
 #include "Quandrel.Core/Time/DateTime.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,9 @@ public:
 
     virtual std::optional<std::string> GetString(const std::string& name, std::optional<std::string> fallback = std::nullopt) = 0;
     virtual void SetString(const std::string& name, const std::string& value) = 0;
+    /// Sets the text that `make` returns. A store that writes in the background may call it there, so it must touch nothing
+    /// of the calling thread's.
+    virtual void SetStringFrom(const std::string& name, std::function<std::string()> make) { SetString(name, make()); }
     virtual std::optional<std::string> TryGetString(const std::string& name) = 0;
 
     virtual TimeSpan GetTimeSpan(const std::string& name, TimeSpan fallback = {}) = 0;

@@ -1,5 +1,7 @@
 #include "Quandrel.Games.Core/Stores/CachingLocalStore.h"
 
+#include <utility>
+
 namespace Quandrel::Games {
 
 void CachingLocalStore::Delete(const std::string& name) {
@@ -26,6 +28,11 @@ bool CachingLocalStore::Has(const std::string& name) {
 void CachingLocalStore::Set(const std::string& name, const std::string& value) {
     cache[name] = value;
     inner->Set(name, value);
+}
+
+void CachingLocalStore::SetFrom(const std::string& name, std::function<std::string()> make) {
+    cache.erase(name);
+    inner->SetFrom(name, std::move(make));
 }
 
 std::optional<std::string> CachingLocalStore::TryGet(const std::string& name) {

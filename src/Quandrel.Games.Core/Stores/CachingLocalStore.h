@@ -17,6 +17,8 @@ public:
     std::optional<std::string> Get(const std::string& name) override;
     bool Has(const std::string& name) override;
     void Set(const std::string& name, const std::string& value) override;
+    /// The inner store may make the text later, and is asked for it at the next read.
+    void SetFrom(const std::string& name, std::function<std::string()> make) override;
     std::optional<std::string> TryGet(const std::string& name) override;
     void ReadAhead(const std::string& name) override;
 

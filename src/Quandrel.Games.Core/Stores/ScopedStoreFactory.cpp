@@ -88,6 +88,14 @@ public:
     void SetString(const std::string& name, const std::string& value) override { Save("string", name, value, value); }
     void SetTimeSpan(const std::string& name, TimeSpan value) override { Save("TimeSpan", name, value, value.Ticks()); }
 
+    void SetStringFrom(const std::string& name, std::function<std::string()> make) override {
+        try {
+            store->SetFrom(GetScopedName(name), std::move(make));
+        } catch (const std::exception&) {
+            LogFailure(Format("Unable to save string '{0}'.", name));
+        }
+    }
+
 private:
     int GetEnumValue(const std::string& name, int fallback) override { return LoadInt("T", name, fallback); }
     void SetEnumValue(const std::string& name, int value) override { Save("T", name, value, value); }

@@ -4,8 +4,10 @@
 #include "Infrastructure/Storage/HistoricLeaderboardsStorage.h"
 #include "Infrastructure/Storage/NotificationStore.h"
 #include "Infrastructure/Support/StorageWorld.h"
+#include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/Support/LogCapture.h"
+#include "Quandrel.Core/Support/MainLoop.h"
 #include "Quandrel.Core/Support/MemoryLocalStore.h"
 #include "Quandrel.Core/Support/TemporaryFolder.h"
 #include "Quandrel.Games.Core/Stores/EncryptedLocalStore.h"
@@ -194,11 +196,30 @@ TEST_F(StarLeagueStore, ALeagueReadAheadAsASessionStartsIsTheStoredOneOrSetAside
     EXPECT_EQ(QdFile::ReadAllBytes(folder.Path() / "recovery" / (name + ".damaged-1")), unreadable);
 }
 
+/// Counts the texts that it is given to keep.
+class CountingLocalStore final : public ILocalStore {
+public:
+    void Delete(const std::string& name) override { entries->Delete(name); }
+    void DeleteAll() override { entries->DeleteAll(); }
+    std::optional<std::string> Get(const std::string& name) override { return entries->Get(name); }
+    bool Has(const std::string& name) override { return entries->Has(name); }
+    void Set(const std::string& name, const std::string& value) override {
+        ++Writes;
+        entries->Set(name, value);
+    }
+
+    int Writes = 0;
+
+private:
+    Ref<Testing::MemoryLocalStore> entries = Make<Testing::MemoryLocalStore>();
+};
+
 class StoredNotifications : public testing::Test {
 protected:
     Ref<NotificationStore> Open() const { return Make<NotificationStore>(values); }
 
-    Ref<ILocalNameValueStore> values = Make<ScopedLocalNameValueStoreFactory>(Make<Testing::MemoryLocalStore>())->Create("S");
+    Ref<CountingLocalStore> entries = Make<CountingLocalStore>();
+    Ref<ILocalNameValueStore> values = Make<ScopedLocalNameValueStoreFactory>(entries)->Create("S");
 };
 
 TEST_F(StoredNotifications, ComeBackWithoutDuplicates) {
@@ -219,6 +240,28 @@ TEST_F(StoredNotifications, ComeBackWithoutDuplicates) {
     store->RemoveAt(0, true);
     ASSERT_EQ(Open()->Items().size(), 3U);
     EXPECT_EQ(Open()->Items().front(), INotification(CharacterIsUpgradableNotification{CharacterId::Nana}));
+}
+
+TEST_F(StoredNotifications, AreWrittenOnceWhereTheFrameThatChangedThemEnds) {
+    const Testing::MainLoop loop;
+    const auto store = Open();
+    MainThread::BeginFrame();
+    store->Add(CharacterIsUpgradableNotification{CharacterId::Nana}, true);
+    store->Add(CharacterIsUpgradableNotification{CharacterId::Rune}, true);
+    store->RemoveAt(0, true);
+    store->Add(NewCharacterNotification{CharacterId::Nana}, false);
+    EXPECT_EQ(entries->Writes, 0);
+
+    MainThread::EndFrame();
+    EXPECT_EQ(entries->Writes, 1);
+    EXPECT_EQ(Open()->Items(), store->Items()) << "as the list was where the frame ended";
+    ASSERT_EQ(store->Items().size(), 2U);
+
+    MainThread::BeginFrame();
+    store->Save();
+    store->Add(NewCharacterNotification{CharacterId::Nana}, true);
+    MainThread::EndFrame();
+    EXPECT_EQ(entries->Writes, 1) << "nothing changed";
 }
 
 TEST_F(StoredNotifications, NameOnlyTheThreeKnownTypes) {

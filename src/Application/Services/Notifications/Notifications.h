@@ -75,7 +75,7 @@ private:
 
 using INotificationList = INotificationService;
 
-/// Keeps the notifications between runs. A change is written when `save` is set, or by `Save`.
+/// Keeps the notifications between runs. A change is written when `save` is set, or by `Save`; the changes of one frame once.
 class INotificationStore : public virtual Object {
 public:
     virtual const std::vector<INotification>& Items() const = 0;
