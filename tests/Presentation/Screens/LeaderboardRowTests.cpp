@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Games::Vtx::Screens::Leaderboards {
@@ -203,7 +204,7 @@ TEST_F(LeaderboardRow, ARowBoundToAPlayerWhoseTextsItPreparedFindsThemShapedAndL
 
 TEST_F(LeaderboardRow, AListStillNearItsBottomReadiesThePlayersAboveItUpToTheTopWithinASecondAndAHalf) {
     const auto content = CreateList();
-    content->Bind(PlayersDownFromAnUnshapeableTop());
+    content->Bind(PlayersDownFromAnUnshapeableTop(), false);
     const std::size_t reportsBefore = Engine::ContentReport::MissingReports();
     // The player may scroll it to the top soon after it has come to rest.
     Step(90);
@@ -220,7 +221,7 @@ TEST_F(LeaderboardRow, AListReadiesThePlayersAboveItUpToTheTopAsItsOpeningScroll
     // The scroll moves the list in every frame and takes no touch, so the list is never still meanwhile; yet it binds only the
     // few rows between where it starts and ends.
     const auto content = CreateList();
-    content->Bind(PlayersDownFromAnUnshapeableTop());
+    content->Bind(PlayersDownFromAnUnshapeableTop(), false);
     const std::size_t reportsBefore = Engine::ContentReport::MissingReports();
     bool hasEnded = false;
     content->ScrollIntro().Then([&hasEnded] { hasEnded = true; });
@@ -240,8 +241,8 @@ TEST_F(LeaderboardRow, AListOutOfSightBuildsItsRowsOneAFrameOnceTheListInSightHa
     outOfSight->SetOtherList(inSight);
     outOfSight->Disable();
     const auto players = PlayersDownFromAnUnshapeableTop();
-    outOfSight->Bind(players);
-    inSight->Bind(players);
+    outOfSight->Bind(players, false);
+    inSight->Bind(players, false);
     ASSERT_EQ(RowsOf(outOfSight->Owner()), 0);
 
     // A frame that built a row of each would cost as much as two.
@@ -259,6 +260,26 @@ TEST_F(LeaderboardRow, AListOutOfSightBuildsItsRowsOneAFrameOnceTheListInSightHa
     inSight->Dispose();
     outOfSight->Dispose();
     Step();
+}
+
+TEST_F(LeaderboardRow, AListBoundUnderTheCoverBuildsTheRowsInSightInTheNextFrameRatherThanInTheOneThatMakesTheScreenReady) {
+    const auto bound = [this](bool underCover) {
+        const auto list = CreateList();
+        list->Bind(PlayersDownFromAnUnshapeableTop(), underCover);
+        const int inBindingFrame = RowsOf(list->Owner());
+        Step();
+        const int inNextFrame = RowsOf(list->Owner());
+        list->Dispose();
+        Step();
+        return std::pair{inBindingFrame, inNextFrame};
+    };
+
+    const auto [openBinding, openNext] = bound(false);
+    const auto [coveredBinding, coveredNext] = bound(true);
+    ASSERT_GT(openBinding, 1);
+    EXPECT_EQ(coveredBinding, 0);
+    EXPECT_EQ(coveredNext, openBinding) << "the same rows, a frame later, and no more";
+    EXPECT_EQ(openNext, openBinding + 1);
 }
 
 } // namespace

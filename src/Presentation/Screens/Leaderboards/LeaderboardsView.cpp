@@ -116,11 +116,13 @@ IPromise<> LeaderboardsView::Bind(const std::shared_ptr<const LeaderboardsDataMo
     infoArea_weekly = CreateWeeklyInfoArea(dataModel->Weekly);
     ShowSelectedInfoArea();
 
-    tabContent_AllTime->Bind({dataModel, &dataModel->AllTime});
+    // Not yet shown, the screen is under the cover that it opens under.
+    const bool underCover = !Visible();
+    tabContent_AllTime->Bind({dataModel, &dataModel->AllTime}, underCover);
     if (dataModel->Weekly.IsUnavailable) {
         CompetitionUnavailable::Create({.Control = {.Parent = tabContent_Weekly, .Layout = Fill()}, .Material = commonMat});
     } else {
-        tabContent_Weekly->Bind({dataModel, &dataModel->Weekly});
+        tabContent_Weekly->Bind({dataModel, &dataModel->Weekly}, underCover);
     }
     navFooter->Enable();
 

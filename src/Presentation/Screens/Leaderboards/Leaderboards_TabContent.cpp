@@ -89,7 +89,7 @@ void Leaderboards_TabContent::Build(const CreateArgs& args) {
                    .Color = QdColor::FromHex("303030")});
 }
 
-void Leaderboards_TabContent::Bind(std::shared_ptr<const LeaderboardModel> list) {
+void Leaderboards_TabContent::Bind(std::shared_ptr<const LeaderboardModel> list, bool underCover) {
     model = std::move(list);
     scrollView->Content()->SetHeight(static_cast<float>(RowCount()) * RowHeight + 5);
 
@@ -107,11 +107,14 @@ void Leaderboards_TabContent::Bind(std::shared_ptr<const LeaderboardModel> list)
         scrollView->ScrollTo(intro->Start);
     }
 
-    // Each row takes a few tenths of a millisecond to build, too many for one frame with the other list's and the header's.
-    if (Enabled()) {
+    // Each row takes a few tenths of a millisecond to build, too many for one frame with the other list's and the header's. Under
+    // the cover, the frame that binds is the one that makes the screen ready to draw, and the rows in sight wait for the next,
+    // which opens it: the opening scroll waits longer than that to move.
+    const bool buildsShownRows = Enabled();
+    if (buildsShownRows && !underCover) {
         BuildShownRows();
     }
-    BuildRowsOverFrames().SurfaceErrors();
+    BuildRowsOverFrames(buildsShownRows && underCover).SurfaceErrors();
 }
 
 bool Leaderboards_TabContent::BuildNextRow() {
@@ -162,8 +165,15 @@ void Leaderboards_TabContent::BuildAllRows() {
     }
 }
 
-Task<> Leaderboards_TabContent::BuildRowsOverFrames() {
+Task<> Leaderboards_TabContent::BuildRowsOverFrames(bool shownRowsFirst) {
     isBuildingRows = true;
+    if (shownRowsFirst) {
+        co_await Task<>::Yield();
+        if (IsDisposed()) {
+            co_return;
+        }
+        BuildShownRows();
+    }
     do {
         co_await Task<>::Yield();
     } while (!IsDisposed() && (WaitsForListInSight() || BuildNextRow()));

@@ -41,8 +41,8 @@ public:
     /// Raised with the user id of the row.
     IEvent<std::string>& EntryTapped() { return entryTapped; }
 
-    /// Called at most once.
-    void Bind(std::shared_ptr<const LeaderboardModel> list);
+    /// Called at most once; `underCover` while the screen is still to open.
+    void Bind(std::shared_ptr<const LeaderboardModel> list, bool underCover);
     /// Shows what has changed in the bound list.
     void Refresh();
 
@@ -76,7 +76,8 @@ private:
     /// The rows that the window shows now, and the player's own.
     void BuildShownRows();
     void BuildAllRows();
-    Task<> BuildRowsOverFrames();
+    /// First, after a frame, the rows in sight, when asked to.
+    Task<> BuildRowsOverFrames(bool shownRowsFirst);
     /// Out of sight while the list in sight still builds its rows: a frame that built a row of each would cost as much as two.
     bool WaitsForListInSight() const;
     /// Fills the meshes of the other list's rows, and then prepares the players near the window, the nearest first, and the
