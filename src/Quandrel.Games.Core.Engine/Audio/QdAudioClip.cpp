@@ -12,7 +12,7 @@ CompleteToken QdAudioClip::Retain(const Ref<IScope>& scope) {
     if (!scope->IsDisposed()) {
         refCounter.Retain();
     }
-    return scope->Join(Bind(this, &QdAudioClip::Release));
+    return scope->Join(Hold::Of<&QdAudioClip::Release>(*this));
 }
 
 void QdAudioClip::Dispose() {

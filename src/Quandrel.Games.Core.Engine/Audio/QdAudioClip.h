@@ -23,7 +23,7 @@ public:
     /// Null after disposal.
     const Ref<Engine::AudioClip>& EngineClip() const { return audioClip; }
 
-    /// Once per scope: a second hold in the same one would never be released.
+    /// Each hold counts and is let go as its scope ends, two in the same scope as well as one in each of two.
     CompleteToken Retain(const Ref<IScope>& scope);
     void Release() { refCounter.Release(); }
     void Dispose() override;

@@ -94,6 +94,26 @@ TEST_F(AudioTest, AScopeThatHasEndedTakesNoHoldOnAClip) {
     EXPECT_TRUE(clip->IsDisposed());
 }
 
+TEST_F(AudioTest, EachHoldOnAClipIsLetGoAlsoWhenOneScopeHoldsItTwice) {
+    const auto once = Tone(1);
+    const auto scope = Make<Scope>();
+    once->Retain(scope);
+    once->Retain(scope);
+    scope->Dispose();
+    EXPECT_TRUE(once->IsDisposed());
+
+    const auto shared = Tone(1);
+    const auto first = Make<Scope>();
+    const auto second = Make<Scope>();
+    for (const auto& holder : {first, first, second, second}) {
+        shared->Retain(holder);
+    }
+    first->Dispose();
+    EXPECT_FALSE(shared->IsDisposed());
+    second->Dispose();
+    EXPECT_TRUE(shared->IsDisposed());
+}
+
 TEST_F(AudioTest, AShippedClipIsHeardAndADamagedOneIsRefused) {
     player->Play(Make<AudioClipLoader>()->LoadEngineResource(ShippedClip));
     LevelAfter(1);
