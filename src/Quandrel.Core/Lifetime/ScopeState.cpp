@@ -9,31 +9,32 @@
 
 namespace Quandrel::Detail {
 
-void RemoveLast(std::vector<Action>& handlers, const Action& handler) {
-    const auto found = std::find(handlers.rbegin(), handlers.rend(), handler);
-    if (found != handlers.rend()) {
-        const Action removed = std::move(*found); // what it holds is freed only once the list is whole again
-        handlers.erase(std::next(found).base());
-    }
-}
-
 namespace {
 
-/// Removes the most recently added entry of `list` that holds one of `wanted`'s kind equal to it; what it holds is freed only
-/// once the list is whole again.
-template <class Kind, class List>
-void RemoveLastOf(List& list, const Kind& wanted) {
-    const auto found = std::find_if(list.rbegin(), list.rend(), [&wanted](const auto& entry) {
-        const Kind* const held = std::get_if<Kind>(&entry);
-        return held != nullptr && *held == wanted;
-    });
+/// Removes the most recently added entry of `list` that `matches`; what it holds is freed only once the list is whole again.
+template <class List, class Matches>
+void RemoveLastWhere(List& list, Matches matches) {
+    const auto found = std::find_if(list.rbegin(), list.rend(), matches);
     if (found != list.rend()) {
         const auto removed = std::move(*found);
         list.erase(std::next(found).base());
     }
 }
 
+/// Removes the most recently added entry of `list` that holds one of `wanted`'s kind equal to it.
+template <class Kind, class List>
+void RemoveLastOf(List& list, const Kind& wanted) {
+    RemoveLastWhere(list, [&wanted](const auto& entry) {
+        const Kind* const held = std::get_if<Kind>(&entry);
+        return held != nullptr && *held == wanted;
+    });
+}
+
 } // namespace
+
+void RemoveLast(std::vector<Action>& handlers, const Action& handler) {
+    RemoveLastWhere(handlers, [&handler](const Action& entry) { return entry == handler; });
+}
 
 void ScopeState::AddDisposing(Action handler) {
     if (!QdDebug::TryAssert(!isDisposed, "Subscribing to an already disposed Owner.")) {
