@@ -90,6 +90,23 @@ protected:
              .Material = QdMaterial::Create(view, ShaderStore::AlphaSelfIllum(), Catalogues::TextureLibrary().Leaderboards())});
     }
 
+    /// Binds the list to players down from an unshapeable top and runs its opening scroll to its end; whether the top player
+    /// was prepared meanwhile. The list goes with it.
+    bool ReadiesTheTopPlayerAsItsOpeningScrollRuns(const Ref<Leaderboards_TabContent>& list) {
+        list->Bind(PlayersDownFromAnUnshapeableTop(), false);
+        const std::size_t reportsBefore = Engine::ContentReport::MissingReports();
+        bool hasEnded = false;
+        list->ScrollIntro().Then([&hasEnded] { hasEnded = true; });
+        for (int frame = 0; frame < 120 && !hasEnded; ++frame) {
+            Step();
+        }
+        EXPECT_TRUE(hasEnded);
+        const bool hasReadied = Engine::ContentReport::MissingReports() > reportsBefore;
+        list->Dispose();
+        Step();
+        return hasReadied;
+    }
+
     /// Built so far, the player's own among them.
     static int RowsOf(const Engine::SceneObject& object) {
         int rows = object.Name().starts_with("entry") || object.Name() == "userEntry" ? 1 : 0;
@@ -220,18 +237,19 @@ TEST_F(LeaderboardRow, AListStillNearItsBottomReadiesThePlayersAboveItUpToTheTop
 TEST_F(LeaderboardRow, AListReadiesThePlayersAboveItUpToTheTopAsItsOpeningScrollBringsItDownToThePlayer) {
     // The scroll moves the list in every frame and takes no touch, so the list is never still meanwhile; yet it binds only the
     // few rows between where it starts and ends.
+    EXPECT_TRUE(ReadiesTheTopPlayerAsItsOpeningScrollRuns(CreateList()));
+}
+
+TEST_F(LeaderboardRow, AListWhoseOtherListWentBeforeBuildingItsRowsReadiesItsPlayersAsItsOpeningScrollRuns) {
+    // Its opening scroll waits for the other list to build its rows; one that went in the frame that it waited for them to come
+    // in sight builds none.
+    const auto gone = CreateList();
     const auto content = CreateList();
-    content->Bind(PlayersDownFromAnUnshapeableTop(), false);
-    const std::size_t reportsBefore = Engine::ContentReport::MissingReports();
-    bool hasEnded = false;
-    content->ScrollIntro().Then([&hasEnded] { hasEnded = true; });
-    for (int frame = 0; frame < 120 && !hasEnded; ++frame) {
-        Step();
-    }
-    ASSERT_TRUE(hasEnded);
-    EXPECT_GT(Engine::ContentReport::MissingReports(), reportsBefore);
-    content->Dispose();
-    Step();
+    content->SetOtherList(gone);
+    gone->Bind(PlayersDownFromAnUnshapeableTop(), true);
+    gone->Dispose();
+    EXPECT_TRUE(ReadiesTheTopPlayerAsItsOpeningScrollRuns(content));
+    EXPECT_EQ(RowsOf(gone->Owner()), 0);
 }
 
 TEST_F(LeaderboardRow, AListOutOfSightBuildsItsRowsOneAFrameOnceTheListInSightHasBuiltAllOfItsOwn) {

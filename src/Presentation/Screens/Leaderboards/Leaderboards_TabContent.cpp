@@ -166,17 +166,19 @@ void Leaderboards_TabContent::BuildAllRows() {
 }
 
 Task<> Leaderboards_TabContent::BuildRowsOverFrames(bool shownRowsFirst) {
+    // A list that goes meanwhile stops building, and no longer holds the other list back.
     isBuildingRows = true;
-    if (shownRowsFirst) {
+    for (bool buildsShownRows = shownRowsFirst;; buildsShownRows = false) {
         co_await Task<>::Yield();
         if (IsDisposed()) {
-            co_return;
+            break;
         }
-        BuildShownRows();
+        if (buildsShownRows) {
+            BuildShownRows();
+        } else if (!WaitsForListInSight() && !BuildNextRow()) {
+            break;
+        }
     }
-    do {
-        co_await Task<>::Yield();
-    } while (!IsDisposed() && (WaitsForListInSight() || BuildNextRow()));
     isBuildingRows = false;
     // A list out of sight waits for the player to turn to it, rather than looks in every frame whether it is shown.
     if (Owner().IsActiveInHierarchy()) {
