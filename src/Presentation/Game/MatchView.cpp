@@ -11,6 +11,7 @@
 #include "Presentation/Game/Hud/MissionNotifications.h"
 #include "Presentation/Game/Hud/P1Pickup.h"
 #include "Presentation/Game/Hud/Scorer.h"
+#include "Presentation/Game/Hud/UmpireMessage.h"
 #include "Presentation/Game/Hud/Vignette.h"
 #include "Presentation/Game/HumanPlayerMatchView.h"
 #include "Presentation/Game/MatchNotifications.h"
@@ -211,6 +212,13 @@ IPromise<> MatchView::ReadyAheadOfPlay() {
             text.Label->PrepareText(text.Text);
         }
     }
+    // The umpire's messages of a point that player 2 wins once the ball has gone out of sight are asked for in the frame
+    // that ends it and made in the next, with no quiet frame between to shape their texts in; each shapes several lines,
+    // and lays its first text out to find where it breaks, so one a frame.
+    for (const bool isMatchPoint : {false, true}) {
+        co_await WaitForNextFrame();
+        UmpireMessage::PrepareTexts(PointMessage({.Winner = 2, .IsMatchPoint = isMatchPoint}));
+    }
     co_await FillHiddenMeshes(Ref(&scorer->Owner()));
     // The opponent comes in under the first umpire's wipe, in the frame that starts the first point: its name is laid out
     // here, though, being of the world, it is filled only as it is drawn.
@@ -346,6 +354,11 @@ Task<> MatchView::AnnouncePoint(PointOutcome outcome) {
         scorer->UpdateScoreP2(outcome.Score.Player2Score, outcome.IsMatchPoint);
     }
 
+    co_await DisplayUmpireMessage(PointMessage(outcome), outcome.AnnounceAtOnce ? 0 : UmpireDelay);
+    scorer->UpdateServer(outcome.Server);
+}
+
+UmpireMessageModel MatchView::PointMessage(const PointOutcome& outcome) {
     UmpireMessageModel message{
         .DisplayScore = true,
         .Message1 = Texts().Get(outcome.Winner == 1 ? "match.pointOutcome.p1Scored" : "match.pointOutcome.p2Scored"),
@@ -359,9 +372,7 @@ Task<> MatchView::AnnouncePoint(PointOutcome outcome) {
     } else if (outcome.IsMatchPoint) {
         message.Message2 = std::exchange(message.Message1, Texts().Get("match.matchPoint"));
     }
-
-    co_await DisplayUmpireMessage(message, outcome.AnnounceAtOnce ? 0 : UmpireDelay);
-    scorer->UpdateServer(outcome.Server);
+    return message;
 }
 
 Task<> MatchView::Player1WonMatch(Game::Player winner, Game::ScoreSummary score) {

@@ -140,6 +140,7 @@ private:
     std::vector<std::function<Commentary()>> MiniBoostRemarksAhead() const;
     Task<> ToServe(QdVector3 ballPos);
     Task<> AnnouncePoint(PointOutcome outcome);
+    static UmpireMessageModel PointMessage(const PointOutcome& outcome);
     Task<> MatchComplete(const Game::Player& winner, Text titleText);
     Task<> DisplayUmpireMessage(UmpireMessageModel message, std::optional<float> delay);
     /// As though asked for once `before` has ended, which the message is made ahead over.
