@@ -8,7 +8,9 @@
 #include "Engine/Support/Pictures.h"
 #include "Engine/Support/TemporaryResources.h"
 #include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/Support/Reruns.h"
 
+#include <string>
 #include <thread>
 
 namespace Quandrel::Engine {
@@ -285,27 +287,32 @@ TEST_F(WorldTest, EachModelObjectHasTheWholeModel) {
 
 TEST_F(WorldTest, AModelPreparedAheadIsReadOnceAsItStoodThen) {
     const TemporaryResources resources;
+    // Models are kept for as long as the game runs: names of this run of the test alone.
+    const std::string run = std::to_string(Testing::Reruns());
+    const std::string squarePath = "PreparedSquare" + run;
+    const std::string brokenPath = "PreparedBroken" + run;
+    const std::string absentPath = "PreparedAbsent" + run;
     const std::string square = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n";
-    resources.Add("PreparedSquare.obj", square);
-    resources.Add("PreparedBroken.obj", "v 0 0 0\nf 1 2 3\n");
-    PrepareModels({"PreparedSquare", "PreparedSquare", "PreparedBroken", "PreparedAbsent"});
+    resources.Add(squarePath + ".obj", square);
+    resources.Add(brokenPath + ".obj", "v 0 0 0\nf 1 2 3\n");
+    PrepareModels({squarePath, squarePath, brokenPath, absentPath});
     while (OutstandingWork::Any()) {
         std::this_thread::yield();
     }
 
     // Read ahead, so what the file says now no longer counts.
-    resources.Add("PreparedSquare.obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n");
-    EXPECT_THAT(CreateModel("PreparedSquare")->GetComponent<MeshGraphic>()->Shape().Indices, ElementsAre(0, 1, 2, 0, 2, 3));
-    EXPECT_EQ(CreateModel("PreparedSquare")->GetComponent<MeshGraphic>()->Shape().Vertices.size(), 4u);
-    for (const std::string_view path : {"PreparedBroken", "PreparedAbsent"}) {
+    resources.Add(squarePath + ".obj", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n");
+    EXPECT_THAT(CreateModel(squarePath)->GetComponent<MeshGraphic>()->Shape().Indices, ElementsAre(0, 1, 2, 0, 2, 3));
+    EXPECT_EQ(CreateModel(squarePath)->GetComponent<MeshGraphic>()->Shape().Vertices.size(), 4u);
+    for (const std::string& path : {brokenPath, absentPath}) {
         SCOPED_TRACE(path);
         EXPECT_THROW(CreateModel(path), std::invalid_argument);
         EXPECT_THROW(CreateModel(path), std::invalid_argument);
     }
 
     // A model whose reading ahead failed is read again on its next need.
-    resources.Add("PreparedBroken.obj", square);
-    EXPECT_EQ(CreateModel("PreparedBroken")->GetComponent<MeshGraphic>()->Shape().Indices.size(), 6u);
+    resources.Add(brokenPath + ".obj", square);
+    EXPECT_EQ(CreateModel(brokenPath)->GetComponent<MeshGraphic>()->Shape().Indices.size(), 6u);
 }
 
 } // namespace

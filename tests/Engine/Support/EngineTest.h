@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Graphic.h"
 #include "Engine/Platform/Console.h"
 #include "Engine/Runtime.h"
+#include "Engine/Text/GlyphAtlas.h"
 #include "Quandrel.Core/Time/Clock.h"
 
 #include <gmock/gmock.h>
@@ -37,11 +38,15 @@ MATCHER_P(IsNear, expected, "") {
 }
 
 /// A headless engine on a manual clock, with a root canvas of 390 x 844 units that takes the pointer. Points are given in
-/// units from the top left. An error on the engine's console fails the test unless it is taken with `TakeErrors`.
+/// units from the top left, and glyphs are drawn into an empty atlas. An error on the engine's console fails the test unless it
+/// is taken with `TakeErrors`.
 class EngineTest : public testing::Test {
 protected:
     explicit EngineTest(float pixelsPerUnit = 1, bool drawsEveryFrame = false)
         : runtime({.Headless = true, .HeadlessScale = pixelsPerUnit, .DrawEveryFrame = drawsEveryFrame}) {
+        // The game draws all its text into one atlas for as long as it runs; each test starts from an empty one, as where a
+        // glyph stands, and which page holds it, depends on every glyph drawn before it.
+        GlyphAtlas::Shared() = GlyphAtlas();
         const int guiLayer = Layers::Find("OrthoGui").value();
         guiCamera = SceneObject::Create("GuiCamera")->AddComponent<Camera>();
         guiCamera->Order = 5;

@@ -1,6 +1,7 @@
 #include "Engine/Text/Font.h"
 #include "Engine/Text/ShapedText.h"
 #include "Engine/Text/Unicode.h"
+#include "Quandrel.Core/Support/Reruns.h"
 
 #include <gtest/gtest.h>
 
@@ -85,14 +86,19 @@ TEST(ShapedTextTest, GlyphsTellWhatTheyWereShapedFromAndNotWhereTheyLie) {
 TEST(ShapedTextTest, ALongRunIsShapedAheadAPieceAStepAndGivesTheGlyphsOfTheRunShapedWhole) {
     const TextSettings settings{.Font = Font::Load("Fonts/Saira-Black SDF"), .FontSize = 20, .WordWrapping = true};
     ASSERT_NE(settings.Font, nullptr);
-    // Each is one run, of one font, written for this test alone; the first has pairs that kern at the blanks between them,
-    // the second none but its commas and full stops.
+    // Each is one run, of one font, written for this test alone and longer in each run of it, so that nothing before it shaped
+    // them whole; the first has pairs that kern at the blanks between them, the second none but its commas and full stops.
+    const int reruns = Testing::Reruns();
+    std::u32string english =
+        U"Yawning Tyra AVAILs Lt. Wolfe To play 1999 Volleys, Tyro V. Yves, Ay Ty AW! Lo Ta Ye Vo Wa Ky PA To";
     std::u32string japanese;
-    for (int sentence = 0; sentence < 8; ++sentence) {
+    for (int sentence = 0; sentence < 8 + reruns; ++sentence) {
         japanese += U"\u30D4\u30F3\u30DD\u30F3\u306E\u738B\u69D8\u3001\u30DC\u30FC\u30EB\u3092\u6253\u3064\u3002";
     }
-    const std::vector<std::u32string_view> paragraphs{
-        U"Yawning Tyra AVAILs Lt. Wolfe To play 1999 Volleys, Tyro V. Yves, Ay Ty AW! Lo Ta Ye Vo Wa Ky PA To", japanese};
+    for (int more = 0; more < reruns; ++more) {
+        english += U" Ty";
+    }
+    const std::vector<std::u32string_view> paragraphs{english, japanese};
 
     for (const std::u32string_view paragraph : paragraphs) {
         const std::string text = Unicode::Encode(paragraph);

@@ -11,12 +11,14 @@
 #include "Presentation/Frame/ScreenOf.h"
 #include "Presentation/Frame/ScreenWipe.h"
 #include "Presentation/Support/FrameTest.h"
+#include "Quandrel.Core/Support/Reruns.h"
 #include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <tuple>
 
 namespace Quandrel::Games::Vtx {
@@ -294,13 +296,13 @@ struct ShapingModel {};
 /// Shapes a text ahead as it opens, in the frames that a gate lets through, one gate a frame.
 class ShapingView final : public ViewOf<ShapingModel> {
 public:
-    // Words of this test alone, in runs that the change of size parts.
-    static inline const Label::CreateArgs Speech{.Text = Text::Debug("Gated <size=150%>topspin</size> quiz")};
+    /// Set by the test to words of its run alone, in runs that the change of size parts.
+    static inline Label::CreateArgs speech;
     static inline std::vector<Promise<>> gates;
 
 private:
     Task<> OnOpen(bool) override {
-        ShapeTextOverFrames(Speech, {this, &ShapingView::NextGate});
+        ShapeTextOverFrames(speech, {this, &ShapingView::NextGate});
         return Task<>::CompletedTask();
     }
 
@@ -1142,8 +1144,12 @@ TEST_F(ScreenStack, ClearingAtAnyMomentLeavesNoObjectBehind) {
 
 TEST_F(ScreenStack, AViewShapesATextAheadInTheFramesThatItIsGivenAndPutsItTogetherInTheOneAfter) {
     ShapingView::gates.clear();
+    // A font keeps the runs that it has shaped for as long as the game runs: the last is new to each run of the test.
+    const std::string last = " quiz" + std::string(Testing::Reruns(), 'z');
+    ShapingView::speech = {.Text = Text::Debug("Gated <size=150%>topspin</size>" + last)};
     const Engine::Typeface& face = Label::Create({.Text = "Ace"})->Font()->FontFor(U'G').Face();
-    const auto shaped = [&] { return face.HasShaped(U"Gated ") && face.HasShaped(U"topspin") && face.HasShaped(U" quiz"); };
+    const std::u32string lastRun(last.begin(), last.end());
+    const auto shaped = [&] { return face.HasShaped(U"Gated ") && face.HasShaped(U"topspin") && face.HasShaped(lastRun); };
     Open(ShapingModel{});
     RunFor(1);
     ASSERT_EQ(ShapingView::gates.size(), 1u);

@@ -5,6 +5,7 @@
 #include "Engine/Text/RecentTexts.h"
 #include "Engine/Text/TextGraphic.h"
 #include "Quandrel.Core/Support/LogCapture.h"
+#include "Quandrel.Core/Support/Reruns.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/TextInputField.h"
 #include "Quandrel.Games.Core.Engine/Support/GuiTest.h"
 
@@ -457,12 +458,16 @@ TEST_F(LabelTest, ATextShapedAheadIsPutTogetherInAStepOfItsOwnSoThatLayingItOutS
 }
 
 TEST_F(LabelTest, AParagraphShapedAheadIsReadIntoItsRunsInAStepOfItsOwnAndAShortTextIsNot) {
-    // Words of this test alone, so that nothing before it shaped them.
+    // A word of this run of the test alone, so that nothing before it shaped its texts.
+    std::string word;
+    for (int letter = 0, rest = Testing::Reruns(); letter < 4; ++letter, rest /= 26) {
+        word += static_cast<char>('a' + rest % 26);
+    }
     const Engine::Typeface& face = Label::Create({.Text = "Ace"})->Font()->FontFor(U'Q').Face();
     for (const bool paragraph : {true, false}) {
         SCOPED_TRACE(paragraph ? "a paragraph" : "a short text");
         // A run of one font is shaped in pieces that end after a blank once 32 characters long.
-        const std::string first = paragraph ? "Quivering topspin drives skim the " : "Jazzy volley";
+        const std::string first = paragraph ? "Quivering topspin drives " + word + " the " : "Jazzy " + word + " volley";
         std::string text = first;
         for (int sentence = 0; paragraph && sentence < 4; ++sentence) {
             text += "hazy baseline and curl back, ";
