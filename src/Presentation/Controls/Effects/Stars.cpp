@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace Quandrel::Games::Vtx {
@@ -15,6 +16,10 @@ namespace {
 
 constexpr std::size_t StarCount = 22;
 constexpr float StartScale = 0.1f;
+
+bool SameBits(const Engine::Quaternion& one, const Engine::Quaternion& other) {
+    return std::memcmp(&one, &other, sizeof(Engine::Quaternion)) == 0;
+}
 
 /// One rise of one star.
 struct Flight {
@@ -42,10 +47,17 @@ struct Flight {
 
     static float Arch(float progress) { return std::sin(std::numbers::pi_v<float> * progress); }
 
-    void Place(Image& star, float progress) const {
+    /// `turning` says whether the star's rotation may still change; it starts true for each flight.
+    void Place(Image& star, float progress, bool& turning) const {
         star.SetAnchoredPos(StartPos + Distance * Engine::Vector2(std::pow(progress, DriftExponent), progress));
         star.SetScaleF(StartScale + (Swells ? 0.5f * Arch(progress) : (EndScale - StartScale) * progress));
+        if (!turning) {
+            return;
+        }
+        // A star that does not spin keeps its rotation from the frame in which setting it again left it as it was, to the bit.
+        const Engine::Quaternion before = star.Transform().LocalRotation();
         star.SetLocalRotEulerZ(star.LocalRotEulerZ() + Engine::Scene::Current().DeltaTime() * SpinPerSec);
+        turning = SpinPerSec != 0 || !SameBits(before, star.Transform().LocalRotation());
     }
 };
 
@@ -96,11 +108,11 @@ IPromise<> Stars::Animate_Star(int index, int maxHeight) {
     Image* star = stars[index].Get();
     while (running) {
         const Flight flight = Flight::Draw(index, maxHeight);
-        const auto fly = [this, star, flight](float progress) {
+        auto fly = [this, star, flight, turning = true](float progress) mutable {
             if (running) {
                 star->SetAlpha(0.7f * Flight::Arch(progress));
             }
-            flight.Place(*star, progress);
+            flight.Place(*star, progress, turning);
         };
 
         fly(0);
