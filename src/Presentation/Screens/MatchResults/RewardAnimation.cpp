@@ -13,9 +13,10 @@
 #include "Presentation/Screens/MatchResults/Trophy.h"
 #include "Quandrel.Core/Values/Overloaded.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -27,6 +28,7 @@ const auto& atlas = Atlases::MatchResults::Instance;
 
 constexpr Engine::Vector2 CcyLabelStart{108, 143};
 constexpr Engine::Vector2 TrophyLabelStart{0, 7.8f};
+constexpr std::size_t FramesToShowWhatLiesBelow = 10; // fewer than the trophy takes to go
 
 IPromise<> Aborted() {
     return Promise<>::Rejected(std::make_exception_ptr(AnimationAborted()));
@@ -202,12 +204,23 @@ IPromise<> RewardAnimation::Animate() {
 
     co_await SlideIn(levelMeter, 0.2f);
     co_await RewardTrophies(levelMeter, Bind(this, &RewardAnimation::UpdateLevelMeter)).PassingOnRejection();
-    MoveOffScreenRight(levelMeter, 0.3f, {.Delay = 0.2f, .Easing = Ease::InQuad, .DisableOnComplete = true});
+    DisposeSpentParts(MoveOffScreenRight(levelMeter, 0.3f, {.Delay = 0.2f, .Easing = Ease::InQuad, .DisableOnComplete = true}));
 
     co_await trophy->CloseLid();
+    ShowWhatLiesBelowOverFrames();
     co_await trophy->AnimateOut();
     ShowWhatLiesBelow();
     co_await background->FadeTo(0.3f, 0);
+}
+
+IPromise<> RewardAnimation::DisposeSpentParts(IPromise<> levelMeterGone) {
+    co_await levelMeterGone;
+    // A part a frame, in the quiet frames of the trophy's closing, rather than all with the rest as the animation ends.
+    for (const Ref<Control>& part :
+         std::to_array<Ref<Control>>({rankMeter, levelMeter, trophyRewardLabel, coins.Flocker, credits.Flocker, gems.Flocker})) {
+        co_await WaitForNextFrame();
+        part->Dispose();
+    }
 }
 
 void RewardAnimation::HideWhatLiesBelow() {
@@ -219,9 +232,20 @@ void RewardAnimation::HideWhatLiesBelow() {
     }
 }
 
-void RewardAnimation::ShowWhatLiesBelow() {
-    for (const Ref<Engine::Graphic>& graphic : std::exchange(hiddenBelow, {})) {
-        graphic->SetSwitchedOn(true);
+void RewardAnimation::ShowWhatLiesBelow(std::size_t count) {
+    const auto shown = hiddenBelow.begin() + static_cast<std::ptrdiff_t>(std::min(count, hiddenBelow.size()));
+    for (auto graphic = hiddenBelow.begin(); graphic != shown; ++graphic) {
+        (*graphic)->SetSwitchedOn(true);
+    }
+    hiddenBelow.erase(hiddenBelow.begin(), shown);
+}
+
+IPromise<> RewardAnimation::ShowWhatLiesBelowOverFrames() {
+    // The backdrop still covers them, so each frame draws as it would with them hidden.
+    const std::size_t perFrame = hiddenBelow.size() / FramesToShowWhatLiesBelow + 1;
+    while (!hiddenBelow.empty()) {
+        co_await WaitForNextFrame();
+        ShowWhatLiesBelow(perFrame);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Quandrel.Games.Core.Engine/Rendering/Sprite.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -76,7 +77,12 @@ private:
     /// While the backdrop covers the screen, the siblings made before it, under it, draw nothing, and their animations run
     /// on as they would. A hand-over to another screen leaves them so, under its wipe.
     void HideWhatLiesBelow();
-    void ShowWhatLiesBelow();
+    /// The first `count` of those still hidden, in the order of the tree.
+    void ShowWhatLiesBelow(std::size_t count = SIZE_MAX);
+    /// A tenth of them in each frame as the trophy goes, rather than all in the frame in which the backdrop begins to fade.
+    IPromise<> ShowWhatLiesBelowOverFrames();
+    /// The meters, the trophies' label and the flocks, each out of sight and still once the level meter has gone.
+    IPromise<> DisposeSpentParts(IPromise<> levelMeterGone);
     IPromise<> SlideIn(const Ref<Control>& meter, float time);
     IPromise<> RewardTrophies(Ref<Control> meter, Callback<IPromise<>()> doResultantReward);
     IPromise<> ThrowTrophyLabel();

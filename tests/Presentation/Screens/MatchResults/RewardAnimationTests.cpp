@@ -1,6 +1,7 @@
 #include "Presentation/Screens/MatchResults/RewardAnimation.h"
 #include "Presentation/Support/FrameTest.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,36 @@ TEST_F(RewardAnimationTest, WhatLiesBelowDrawsNothingWhileTheBackdropCoversTheSc
     }
     EXPECT_FALSE(played.IsPending());
     EXPECT_TRUE(drawing());
+}
+
+TEST_F(RewardAnimationTest, WhatLiesBelowIsDrawnAgainOverFramesUnderTheWholeBackdropOnceTheSpentPartsAreGone) {
+    std::vector<Ref<Label>> below;
+    for (int index = 0; index < 30; ++index) {
+        below.push_back(Label::Create({.Control = {.Parent = view, .Name = "below"}, .Text = "Winner!"}));
+    }
+    const auto animation = Create(false);
+    const auto backdrop = Find<Image>("background");
+    const std::vector<Ref<Control>> spent{Find("rankMeter"),    Find("levelMeter"),     Find("trophyRewardLabel"),
+                                          Find("coinsFlocker"), Find("creditsFlocker"), Find("gemsFlocker")};
+    const auto drawn = [&] {
+        return std::ranges::count_if(below, [](const Ref<Label>& label) { return label->Owner().GraphicAt(0).IsRunning(); });
+    };
+
+    const IPromise<> played = animation->Animate();
+    RunFor(0.6f);
+    ASSERT_EQ(drawn(), 0);
+    int framesDrawingSome = 0;
+    for (int frame = 0; frame < 60 * 20 && drawn() < std::ssize(below); ++frame) {
+        Step();
+        if (const auto some = drawn(); some > 0) {
+            EXPECT_EQ(backdrop->Alpha(), 1) << "with " << some << " drawn";
+            EXPECT_TRUE(std::ranges::all_of(spent, [](const Ref<Control>& part) { return part->IsDisposed(); }));
+            framesDrawingSome += some < std::ssize(below);
+        }
+    }
+    EXPECT_GE(framesDrawingSome, 5);
+    EXPECT_TRUE(played.IsPending()) << "as the backdrop begins to fade";
+    EXPECT_FALSE(animation->IsDisposed());
 }
 
 } // namespace
