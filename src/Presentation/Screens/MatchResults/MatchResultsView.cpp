@@ -1,5 +1,6 @@
 #include "Presentation/Screens/MatchResults/MatchResultsView.h"
 
+#include "Engine/Scene/SceneObject.h"
 #include "Presentation/Atlases/MatchResults.h"
 #include "Presentation/Controls/Backgrounds/PlayerBackground.h"
 #include "Presentation/Controls/Badges/AvatarBadge.h"
@@ -278,7 +279,7 @@ IPromise<> MatchResultsView::AnimateIn(float delay) {
 
     if (rewardAnimation) {
         co_await rewardAnimation->Animate().PassingOnRejection();
-        rewardAnimation->Dispose();
+        DisposeOverFrames(rewardAnimation);
     }
 
     starPointsAnimator->ScreenReady();
@@ -288,6 +289,20 @@ IPromise<> MatchResultsView::AnimateIn(float delay) {
         co_await Wait(0.4f);
     }
     Finish(rewardAnimation ? 0 : 0.5f);
+}
+
+IPromise<> MatchResultsView::DisposeOverFrames(Ref<RewardAnimation> animation) {
+    // Out of sight at once; its parts, and then itself, are disposed of a frame apart rather than all in the frame it ends in.
+    animation->Disable();
+    const std::vector<Ref<Engine::SceneObject>> parts = animation->Owner().Children();
+    for (const Ref<Engine::SceneObject>& part : parts) {
+        if (const Ref<Control> control = part->GetComponent<Control>()) {
+            co_await WaitForNextFrame();
+            control->Dispose();
+        }
+    }
+    co_await WaitForNextFrame();
+    animation->Dispose();
 }
 
 IPromise<> MatchResultsView::AnimateBanners() {
@@ -337,7 +352,7 @@ IPromise<> MatchResultsView::RewardPerformanceBonus(RewardsModel rewards,
     // The reward is known only now, and the frame of the advert's outcome would otherwise make the whole animation.
     const auto animation = CreateRewardAnimation(rewards, true);
     co_await animation->Animate().PassingOnRejection();
-    animation->Dispose();
+    DisposeOverFrames(animation);
 
     if (challengeSummary) {
         ShowRewardAdChallengeUpdate(*challengeSummary);

@@ -51,6 +51,8 @@ private:
     Ref<RewardAnimation> CreateRewardAnimation(const RewardsModel& rewards, bool playingAtOnce);
 
     IPromise<> AnimateIn(float delay);
+    /// A reward that has played, hidden at once and disposed of a part a frame.
+    IPromise<> DisposeOverFrames(Ref<RewardAnimation> animation);
     IPromise<> AnimateBanners();
     void Finish(float footerDelay);
     void ShowRewardAdChallengeUpdate(const UserWatchedRewardAdChallengeSummary& summary);
