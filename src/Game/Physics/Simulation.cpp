@@ -94,6 +94,10 @@ SimulationEvents Simulation::Step(float dt) {
 
     SimulationEvents events;
     const NetResult net = ResolveNet(move, events);
+    if (net == NetResult::Clear && StaysInOpenAir(move)) {
+        ball.CommitTx();
+        return events;
+    }
     const bool ended =
         net == NetResult::Hit || (net == NetResult::Clear && (ResolveTable(move, events) || ResolveFloor(move, events)));
     if (!ended) {
@@ -102,6 +106,13 @@ SimulationEvents Simulation::Step(float dt) {
 
     ball.CommitTx();
     return events;
+}
+
+bool Simulation::StaysInOpenAir(const Move& move) const {
+    // Above the table top from start to end the ball meets neither the table nor the floor below it, and well inside the
+    // barrier and under the ceiling it is in bounds: what `ResolveTable`, `ResolveFloor` and `ResolveBounds` would find.
+    return move.Before.Position.Bottom() >= Consts::TableTop && move.After.Bottom() > Consts::TableTop &&
+           move.After.Center().y < Ceiling && IsWellInsideBarrier(move.After);
 }
 
 // Nearly every step of a flight meets nothing. Each Resolve function only rules out its contact, which takes few registers and

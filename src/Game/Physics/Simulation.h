@@ -54,6 +54,9 @@ private:
         BallPosition After;
     };
 
+    /// Whether the step, clear of the net, can meet nothing else: so it is for most steps of a flight, which then need no
+    /// Resolve below.
+    bool StaysInOpenAir(const Move& move) const;
     // Each Resolve rules out a contact, as it is for nearly every step, and leaves one that happens to the function after it.
     NetResult ResolveNet(const Move& move, SimulationEvents& events);
     NetResult MeetNet(const Move& move, SimulationEvents& events, float zdir);
