@@ -8,7 +8,6 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
-#include <tuple>
 #include <utility>
 
 namespace Quandrel::Engine {
@@ -65,6 +64,21 @@ bool ReadsBehind(const Material& material) {
 bool SameBits(const Rect& one, const Rect& other) {
     using Words = std::array<std::uint32_t, 4>;
     return std::bit_cast<Words>(one) == std::bit_cast<Words>(other);
+}
+
+/// A world graphic's rank in the order of drawing, as `DrawList` keeps it.
+unsigned __int128 RankInWorld(bool isTranslucent, int sortingOrder, int queue, float distance, std::size_t place) {
+    // Each part as an unsigned number in the order of its values: a signed one with its sign bit turned over, a distance
+    // with its other bits turned over too when it is negative, and as 0 when it is -0, which sorts as 0 does. The place
+    // takes 31 bits, for far more graphics than a world holds.
+    const auto ordered = [](std::int32_t value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000U; };
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(distance == 0 ? 0.0f : distance);
+    const std::uint32_t byDistance = (bits & 0x8000'0000U) != 0 ? ~bits : bits | 0x8000'0000U;
+    unsigned __int128 rank = isTranslucent ? 1 : 0;
+    rank = (rank << 32) | ordered(sortingOrder);
+    rank = (rank << 32) | ordered(queue);
+    rank = (rank << 32) | byDistance;
+    return (rank << 31) | (place & 0x7FFF'FFFFU);
 }
 
 } // namespace
@@ -342,7 +356,7 @@ void DrawList::AddWorld(const Camera& camera, const std::vector<Graphic*>& graph
             const float distance = glm::distance(center, camera.Transform().WorldPosition());
             const bool isTranslucent = queue > RenderQueues::LastOpaque;
             ranked.emplace_back(
-                WorldRank(isTranslucent, graphic->SortingOrder(), queue, isTranslucent ? -distance : distance, ranked.size()),
+                RankInWorld(isTranslucent, graphic->SortingOrder(), queue, isTranslucent ? -distance : distance, ranked.size()),
                 graphic);
         }
     }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -278,8 +277,9 @@ private:
                              std::uint64_t firstVertex);
 
     /// A world graphic's place in the order of drawing: translucent or not, sorting order, render queue and signed distance,
-    /// then its place among the world's graphics, so that no two are equal.
-    using WorldRank = std::tuple<bool, int, int, float, std::size_t>;
+    /// then its place among the world's graphics, so that no two are equal. All in one number, in that order from its
+    /// highest bits, which a sort compares in two words rather than member by member.
+    using WorldRank = unsigned __int128;
 
     Ref<Material> vertexColored;
     /// What the frame draws, and its world's graphics ranked; kept from frame to frame for their memory.
