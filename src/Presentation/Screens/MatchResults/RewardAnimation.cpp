@@ -68,6 +68,17 @@ void HideDrawing(const Engine::SceneObject& object, std::vector<Ref<Engine::Grap
     }
 }
 
+/// The controls right in `control`.
+std::vector<Ref<Control>> ControlsIn(const Control& control) {
+    std::vector<Ref<Control>> controls;
+    for (Control* const child : control.GetComponentsInImmediateChildren<Control>()) {
+        if (child) {
+            controls.emplace_back(child);
+        }
+    }
+    return controls;
+}
+
 } // namespace
 
 Ref<RewardAnimation> RewardAnimation::Create(const CreateArgs& args, const RewardsModel& model) {
@@ -210,14 +221,20 @@ IPromise<> RewardAnimation::Animate() {
     ShowWhatLiesBelowOverFrames();
     co_await trophy->AnimateOut();
     ShowWhatLiesBelow();
+    // Faded out: its lid, cup and sparkles go a part a frame as the backdrop fades, rather than all with it once the
+    // animation ends. It stays, with its closing sound, until then.
+    DisposeInTurn(ControlsIn(*trophy));
     co_await background->FadeTo(0.3f, 0);
 }
 
 IPromise<> RewardAnimation::DisposeSpentParts(IPromise<> levelMeterGone) {
     co_await levelMeterGone;
     // A part a frame, in the quiet frames of the trophy's closing, rather than all with the rest as the animation ends.
-    for (const Ref<Control>& part :
-         std::to_array<Ref<Control>>({rankMeter, levelMeter, trophyRewardLabel, coins.Flocker, credits.Flocker, gems.Flocker})) {
+    co_await DisposeInTurn({rankMeter, levelMeter, trophyRewardLabel, coins.Flocker, credits.Flocker, gems.Flocker});
+}
+
+IPromise<> RewardAnimation::DisposeInTurn(std::vector<Ref<Control>> parts) {
+    for (const Ref<Control>& part : parts) {
         co_await WaitForNextFrame();
         part->Dispose();
     }

@@ -83,6 +83,8 @@ private:
     IPromise<> ShowWhatLiesBelowOverFrames();
     /// The meters, the trophies' label and the flocks, each out of sight and still once the level meter has gone.
     IPromise<> DisposeSpentParts(IPromise<> levelMeterGone);
+    /// Each part in the frame after the one before, from the next frame on.
+    IPromise<> DisposeInTurn(std::vector<Ref<Control>> parts);
     IPromise<> SlideIn(const Ref<Control>& meter, float time);
     IPromise<> RewardTrophies(Ref<Control> meter, Callback<IPromise<>()> doResultantReward);
     IPromise<> ThrowTrophyLabel();

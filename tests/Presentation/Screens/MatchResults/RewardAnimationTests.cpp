@@ -1,4 +1,5 @@
 #include "Presentation/Screens/MatchResults/RewardAnimation.h"
+#include "Presentation/Screens/MatchResults/Trophy.h"
 #include "Presentation/Support/FrameTest.h"
 
 #include <algorithm>
@@ -98,6 +99,32 @@ TEST_F(RewardAnimationTest, WhatLiesBelowIsDrawnAgainOverFramesUnderTheWholeBack
     EXPECT_GE(framesDrawingSome, 5);
     EXPECT_TRUE(played.IsPending()) << "as the backdrop begins to fade";
     EXPECT_FALSE(animation->IsDisposed());
+}
+
+TEST_F(RewardAnimationTest, TheTrophysPartsGoAFrameApartOnceItHasFadedOutAndItStaysWithItsSoundUntilTheEnd) {
+    const auto animation = Create(false);
+    const auto trophy = Find<Trophy>("trophy");
+    std::vector<Ref<Control>> parts;
+    for (Control* const part : trophy->GetComponentsInImmediateChildren<Control>()) {
+        parts.emplace_back(part);
+    }
+    const auto disposed = [&] {
+        return std::ranges::count_if(parts, [](const Ref<Control>& part) { return part->IsDisposed(); });
+    };
+
+    const IPromise<> played = animation->Animate();
+    for (int frame = 0; frame < 60 * 20 && played.IsPending(); ++frame) {
+        const auto before = disposed();
+        Step();
+        EXPECT_LE(disposed(), before + 1);
+        if (disposed() > 0) {
+            EXPECT_EQ(trophy->Alpha(), 0);
+        }
+        EXPECT_FALSE(trophy->IsDisposed());
+    }
+    EXPECT_FALSE(played.IsPending());
+    EXPECT_EQ(disposed(), std::ssize(parts));
+    EXPECT_GE(parts.size(), 5u);
 }
 
 } // namespace
