@@ -24,6 +24,10 @@ public:
     /// The model needs at least one reward. Nothing shows until `AnimateIn`.
     static Ref<CharacterCardReveal> Create(const CreateArgs& args, CharacterCardRevealModel model);
 
+    /// The frames in which the first card turns and bounces in (half a second), and a few more: those after it are quiet until
+    /// the bolt sends the card its points.
+    static constexpr int EntranceFrames = 36;
+
     /// Raised by the touch after the last character.
     IEvent<>& Complete() { return complete; }
 

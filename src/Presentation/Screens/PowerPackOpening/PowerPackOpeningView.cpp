@@ -23,14 +23,12 @@ const IPowerPackOpeningSprites& PackSprites(PowerPackType type) {
     }
 }
 
-constexpr int FramesBeforePuttingAway = 10;
-
 } // namespace
 
 template <class TStage>
-void PowerPackOpeningView::AddStage(const Ref<TStage>& stage, IPromise<> (TStage::*start)()) {
+void PowerPackOpeningView::AddStage(const Ref<TStage>& stage, IPromise<> (TStage::*start)(), int entranceFrames) {
     stage->Complete().Add(this, {this, &PowerPackOpeningView::StartNextStage});
-    stages.push_back({stage, [stage, start] { return (stage.Get()->*start)(); }});
+    stages.push_back({stage, [stage, start] { return (stage.Get()->*start)(); }, entranceFrames});
 }
 
 Task<> PowerPackOpeningView::BuildOverFrames() {
@@ -50,7 +48,7 @@ Task<> PowerPackOpeningView::BuildOverFrames() {
 
     if (model->CharacterCardReveals.NumRewards() > 0) {
         AddStage(CharacterCardReveal::Create({.Control = hidden, .CommonMat = commonMat}, model->CharacterCardReveals),
-                 &CharacterCardReveal::AnimateIn);
+                 &CharacterCardReveal::AnimateIn, CharacterCardReveal::EntranceFrames);
         co_await NextBuildFrame();
     }
 
@@ -88,17 +86,16 @@ IPromise<> PowerPackOpeningView::FillStagesAhead() {
 }
 
 void PowerPackOpeningView::StartNextStage() {
-    PutAway(stages.front().Control);
+    PutAway(stages.front().Control, stages.at(1).EntranceFrames);
     stages.pop_front();
 
     stages.front().Control->Enable();
     stages.front().Start();
 }
 
-IPromise<> PowerPackOpeningView::PutAway(Ref<Games::Control> stage) {
+IPromise<> PowerPackOpeningView::PutAway(Ref<Games::Control> stage, int framesLater) {
     stage->Disable();
-    // Past the first frames of the next stage, which bring its first parts in.
-    co_await WaitForFrames(FramesBeforePuttingAway);
+    co_await WaitForFrames(framesLater);
     stage->Dispose();
 }
 
