@@ -4,6 +4,7 @@
 #include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Gui.h"
 #include "Quandrel.Core/Random/QdRandom.h"
+#include "Quandrel.Games.Core.Engine/Gui/Graphics/GatheredGraphic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,8 @@ Ref<Stars> Stars::Create(const CreateArgs& args) {
     cloud->sprite = args.Sprite;
     // Shared by the stars, which fade alone: in one material they are drawn in one call, though each has its own alpha.
     cloud->material = CreateFadableMaterial(cloud, args.Texture);
+    cloud->drawing = cloud->Owner().AddComponent<GatheredGraphic>();
+    cloud->drawing->SetMaterial(cloud->material);
     return cloud;
 }
 
@@ -81,6 +84,7 @@ bool Stars::MakeStars(std::size_t count) {
              .FadesAlone = true,
              .Material = material,
              .Sprite = sprite}));
+        drawing->Gather(stars.back()->Owner());
     }
     return stars.size() == StarCount;
 }

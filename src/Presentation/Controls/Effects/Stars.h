@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace Quandrel::Games {
+class GatheredGraphic;
 class Image;
 class QdMaterial;
 } // namespace Quandrel::Games
@@ -15,7 +16,8 @@ class QdMaterial;
 namespace Quandrel::Games::Vtx {
 
 /// A cloud of stars that rise, drift and twinkle, each on a new path every time. The stars themselves are made when they
-/// first rise, since most clouds wait for a moment that may never come.
+/// first rise, since most clouds wait for a moment that may never come. The cloud draws them, all moving in every frame, as
+/// one mesh.
 class Stars final : public VtxControl {
 public:
     struct CreateArgs {
@@ -37,6 +39,7 @@ private:
 
     Games::Sprite sprite;
     Ref<QdMaterial> material;
+    Ref<GatheredGraphic> drawing;
     bool running = false;
     std::vector<Ref<Image>> stars;
 };
