@@ -2,6 +2,7 @@
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
 #include "Engine/Scene/Scene.h"
+#include "Presentation/Frame/PointOfSaleAgent.h"
 #include "Presentation/Screens/AdBlockConversion/AdBlockConversionModel.h"
 #include "Presentation/Screens/Home/HomeModel.h"
 #include "Presentation/Screens/VipConversion/VipConversionModel.h"
@@ -103,6 +104,14 @@ TEST_F(VipScreenTest, TheStoresCardIsMadeWhileTheOfferIsReadAndWaitsDisabledUnti
     ASSERT_TRUE(Runs(game, "await VipPurchaseConfirmationScreen; clean"));
     EXPECT_EQ(StoreCards(), readied) << "kept for the next purchase";
     EXPECT_FALSE(readied[0]->IsActive());
+}
+
+TEST_F(VipScreenTest, TheAdBlockOfferShapesWhatTheStoreShowsForBothBlocksWhileItIsRead) {
+    const AdBlockConversionModel offer = stage.BuildModel<AdBlockConversionModelBuilder>();
+    stage.Open(offer);
+    ASSERT_TRUE(Runs(game, "await AdBlockConversionScreen; wait 0.5"));
+    // The permanent block's texts are shaped last, after the weekly one's.
+    EXPECT_FALSE(game.Resolve<PointOfSaleAgent>()->PrepareTexts(offer.Infinity.ProductId));
 }
 
 TEST(VipPurchaseTest, APassThatArrivesAfterItsSeasonHasEndedIsReportedAsFailedAndNotTakenAsPaid) {

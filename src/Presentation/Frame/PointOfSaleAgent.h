@@ -34,6 +34,10 @@ public:
     /// Readies the next part of what the store shows for a purchase of the product, for the quiet frames of a screen that
     /// offers it: the frame in which the wait box first shows then finds it made. False once none is left.
     bool Prepare(const std::string& productId) { return pointOfSale->PreparePurchase(productId); }
+    /// Shapes the next few of the texts that the store shows for a purchase of the product, and makes nothing, for the quiet
+    /// frames of a screen that offers more than one product: the frames that build the wait box then find them shaped,
+    /// whichever is bought. False once none is left.
+    bool PrepareTexts(const std::string& productId) { return pointOfSale->PreparePurchaseTexts(productId); }
 
 private:
     /// The wait box, and the time for which it stays however fast the store is.

@@ -7,7 +7,22 @@
 
 namespace Quandrel::Games::Vtx::Screens::AdBlockConversion {
 
+bool AdBlockConversionPresenter::ReadyPurchases() {
+    // Once one is asked for, the frames that build the wait box shape what is left of it, and nothing else.
+    if (purchaseAsked) {
+        return false;
+    }
+    const auto agent = Resolve<PointOfSaleAgent>();
+    // One after the other: the store remembers what it shaped last of each text, which differ between the two.
+    if (!weeklyReadied && agent->PrepareTexts(model->Weekly.ProductId)) {
+        return true;
+    }
+    weeklyReadied = true;
+    return agent->PrepareTexts(model->Infinity.ProductId);
+}
+
 void AdBlockConversionPresenter::MakePurchase(const std::string& productId) {
+    purchaseAsked = true;
     DisableTouchInput();
     TryAsync(Bind(this, &AdBlockConversionPresenter::Buy, productId));
 }

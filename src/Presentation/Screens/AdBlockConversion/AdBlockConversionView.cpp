@@ -7,6 +7,9 @@
 #include "Presentation/Screens/AdBlockConversion/AdBlockConversionPanel.h"
 #include "Presentation/Screens/AdBlockConversion/AdBlockConversionPresenter.h"
 #include "Presentation/Texts/VtxTextFormatter.h"
+#include "Quandrel.Core/Lifetime/PostponedFrees.h"
+
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::AdBlockConversion {
 
@@ -18,6 +21,19 @@ const auto& atlas = Atlases::AdBlockConversion::Instance;
 
 void AdBlockConversionView::PurchaseNotAllowed() {
     MessageBoxes::GeneralError(nullptr);
+}
+
+Task<> AdBlockConversionView::OnOpen(bool) {
+    // The player may tap an ad block as soon as the popup has opened, and the wait box that the tap brings shapes what the
+    // store shows unless that is shaped already. From the frame after this one, which is the costliest; as a routine, rather
+    // than a wait in each frame, which the frames would then have to free among what the screen under the popup tore down.
+    StartCo([this, opening = true]() mutable { return std::exchange(opening, false) || ReadyPurchasesInQuietFrames(); });
+    return Task<>::CompletedTask();
+}
+
+bool AdBlockConversionView::ReadyPurchasesInQuietFrames() {
+    // The first frames after the popup opens often free what the screen under it tore down, and are heavy enough.
+    return PostponedFreesLeft() > 0 || presenter->ReadyPurchases();
 }
 
 void AdBlockConversionView::Build() {

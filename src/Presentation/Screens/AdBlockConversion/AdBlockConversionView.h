@@ -14,6 +14,11 @@ public:
 
 private:
     Task<> BuildOverFrames() override { return BuildThenPrepareToDraw(); }
+    /// With no entrance of its own, it readies the purchases.
+    Task<> OnOpen(bool animate) override;
+    /// Readies a part of the purchases in a frame that frees nothing of what the screen under the popup tore down, and
+    /// waits in the others. False once none is left.
+    bool ReadyPurchasesInQuietFrames();
     void Build() override;
     void CreateHeader() override;
     void CreateTitle();
