@@ -31,6 +31,13 @@ bool SameBits(const Matrix4x4& one, const Matrix4x4& other) {
     return differ == 0;
 }
 
+/// Four floats that the processor works on as one.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+
+Lanes LanesOf(const Vector4& column) {
+    return Lanes{column.x, column.y, column.z, column.w};
+}
+
 } // namespace
 
 void Graphic::SetTint(Color value) {
@@ -83,7 +90,7 @@ Graphic::Placed Graphic::PlacedVertices(const Matrix4x4& toWorld) {
 
 const Rect& Graphic::PlaceAt(const Matrix4x4& toWorld) {
     if (!placedBy || !SameBits(*placedBy, toWorld)) {
-        placedBy = toWorld;
+        placedBy.emplace(toWorld);
         placedFilling = 0; // No filling has this number, so that the place is worked out anew.
     }
     return Covered();
@@ -113,13 +120,20 @@ Graphic::Placed Graphic::PlacedVertices() {
         return {vertices, placed, false, placement, look};
     }
 
-    // A copy, which the writes to the positions cannot reach, so that it is read once rather than again for every vertex.
-    const Matrix4x4 toWorld = *placedBy;
-    const auto toPlace = [&toWorld](Vector3 position) { return Vector3(toWorld * Vector4(position, 1)); };
+    // The matrix's columns, copied where the writes to the positions cannot reach them, so that they are read once rather
+    // than again for every vertex. Each position is worked out in all four lanes at once, as the matrix times the point
+    // does it lane by lane and in the same order, so that it lands on the same bits: the last column stands for the
+    // point's w of 1.
+    const Lanes right = LanesOf((*placedBy)[0]);
+    const Lanes up = LanesOf((*placedBy)[1]);
+    const Lanes forward = LanesOf((*placedBy)[2]);
+    const Lanes origin = LanesOf((*placedBy)[3]);
     placed.resize(vertices.size());
     Vector3* const to = placed.data(); // Read once, as the writes to the positions cannot reach it either.
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        to[i] = toPlace(vertices[i].Position);
+        const Vector3 from = vertices[i].Position;
+        const Lanes moved = (right * from.x + up * from.y) + (forward * from.z + origin);
+        std::memcpy(static_cast<void*>(&to[i]), &moved, sizeof(Vector3));
     }
     placement = ++placements;
     return {vertices, placed, true, placement, look};
