@@ -54,6 +54,8 @@ public:
     SceneObject* Parent() const { return parent; }
     SceneObject& Root();
     const std::vector<Ref<SceneObject>>& Children() const { return children; }
+    /// Whether the object is `other` or lies below it.
+    bool IsWithin(const SceneObject& other) const;
     /// Makes the object the last child of `newParent`, or a root. With `keepWorldPlace` it keeps its position, rotation,
     /// scale and size in the world; without, its local values.
     void SetParent(SceneObject* newParent, bool keepWorldPlace = false);
@@ -157,7 +159,6 @@ private:
     friend class Engine::Transform;
 
     std::vector<Ref<SceneObject>>& Siblings() const;
-    bool IsWithin(const SceneObject& other) const;
     void Attach(Component& component, Component::Kind& kind);
     void Detach(Component& component);
     void ForgetGraphic(const Graphic& graphic);

@@ -56,11 +56,11 @@ Task<> TellAndWait(const Content& content, Button button = Button::Ok) {
     return acknowledged.Task();
 }
 
-void AskToDelete(const std::string& id, const Action& onDelete, const Action& onCancel) {
-    Ask(Titled(id, Icon::Alert), {.PositiveButton = Button::Delete,
-                                  .NegativeButton = Button::Cancel,
-                                  .OnPositiveTap = Answering(true, onDelete),
-                                  .OnNegativeTap = onCancel});
+void AskToDelete(bool authenticated, const Action& onDelete, const Action& onCancel) {
+    Ask(Account_ShouldDelete_Content(authenticated), {.PositiveButton = Button::Delete,
+                                                      .NegativeButton = Button::Cancel,
+                                                      .OnPositiveTap = Answering(true, onDelete),
+                                                      .OnNegativeTap = onCancel});
 }
 
 } // namespace
@@ -98,6 +98,10 @@ Content Account_BackingUpUserProfile_Content() {
 
 Content Account_Deleting_Content() {
     return Untitled("messages.account.deleting", Icon::Cog);
+}
+
+Content Account_ShouldDelete_Content(bool authenticated) {
+    return Titled(authenticated ? "messages.account.delete.authenticated" : "messages.account.delete.anonymous", Icon::Alert);
 }
 
 Task<> Account_BackingUpUserProfile_Failed() {
@@ -223,11 +227,11 @@ void UpdateRequired(Action onAcknowledge) {
 }
 
 void Account_ShouldDelete_Anonymous(Action onDelete, Action onCancel) {
-    AskToDelete("messages.account.delete.anonymous", onDelete, onCancel);
+    AskToDelete(false, onDelete, onCancel);
 }
 
 void Account_ShouldDelete_Authenticated(Action onDelete, Action onCancel) {
-    AskToDelete("messages.account.delete.authenticated", onDelete, onCancel);
+    AskToDelete(true, onDelete, onCancel);
 }
 
 void Account_ShouldDisconnect(Action onPositiveTap, Action onNegativeTap) {

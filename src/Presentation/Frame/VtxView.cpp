@@ -235,8 +235,9 @@ Task<> VtxView::BuildThenPrepareToDraw(bool writingGlyphs) {
 }
 
 IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part, bool placingGlyphs,
-                                     std::vector<Ref<Engine::SceneObject>> later) {
-    co_await WaitForNextFrame();
+                                     std::vector<Ref<Engine::SceneObject>> later, Callback<IPromise<>()> nextFrame) {
+    const auto frame = [&] { return nextFrame ? nextFrame() : WaitForNextFrame(); };
+    co_await frame();
     std::vector<Weak<Engine::Graphic>> hidden;
     GatherHiddenGraphics(part ? *part : Owner(), false, hidden, later);
     for (const Ref<Engine::SceneObject>& shown : later) {

@@ -73,9 +73,10 @@ protected:
     /// them placed ahead, and is then filled where they stand. Without `placingGlyphs`, it is left to be filled as it is drawn:
     /// for parts that may not be the next shown, as glyphs placed ahead are all taken back, at some cost, once another new glyph
     /// is drawn first. Hence `later`, the hidden parts that the entrance shows after those that are drawn after them, go after
-    /// all the others, in the order in which they are shown.
+    /// all the others, in the order in which they are shown. `nextFrame`, when given, waits for each of those frames in place
+    /// of the next one, for a view whose quiet frames come and go.
     IPromise<> FillHiddenMeshes(Ref<Engine::SceneObject> part = {}, bool placingGlyphs = true,
-                                std::vector<Ref<Engine::SceneObject>> later = {});
+                                std::vector<Ref<Engine::SceneObject>> later = {}, Callback<IPromise<>()> nextFrame = nullptr);
     /// From `OnOpen`: once `framesBefore` frames have passed, a part of what a tap on the view may ask for in each frame,
     /// until `readyNext` says that none is left, so that neither the tap's frame nor the next has to make it.
     IPromise<> ReadyOverFrames(int framesBefore, Callback<bool()> readyNext);

@@ -309,6 +309,27 @@ private:
     IPromise<> NextGate() { return gates.emplace_back().Outcome(); }
 };
 
+struct GatedFillModel {};
+
+/// Fills the mesh of a hidden text as it opens, in the frames that a gate lets through, one gate a frame.
+class GatedFillView final : public ViewOf<GatedFillModel> {
+public:
+    static inline std::vector<Promise<>> gates;
+
+private:
+    void Build() override {
+        Label::Create({.Control = {.Parent = this, .Enabled = false, .Layout = TopLeft().Size(200, 40), .Name = "gated"},
+                       .Text = Text::Debug("glyphs held")});
+    }
+
+    Task<> OnOpen(bool) override {
+        FillHiddenMeshes({}, true, {}, {this, &GatedFillView::NextGate});
+        return Task<>::CompletedTask();
+    }
+
+    IPromise<> NextGate() { return gates.emplace_back().Outcome(); }
+};
+
 class PageScreen final : public ScreenOf<PageView> {};
 class DialogScreen final : public ScreenOf<DialogView> {};
 class StagedScreen final : public ScreenOf<StagedView> {};
@@ -327,6 +348,7 @@ const ScreenRegistration<CrowdedScreen> CrowdedRegistration;
 const ScreenRegistration<ScreenOf<ShapingView>> ShapingRegistration;
 const ScreenRegistration<ScreenOf<LongTextView>> LongTextRegistration;
 const ScreenRegistration<ScreenOf<TurnsView>> TurnsRegistration;
+const ScreenRegistration<ScreenOf<GatedFillView>> GatedFillRegistration;
 
 struct ModelWithoutScreen {};
 
@@ -1162,6 +1184,25 @@ TEST_F(ScreenStack, AViewShapesATextAheadInTheFramesThatItIsGivenAndPutsItTogeth
     ShapingView::gates.back().Resolve();
     RunFor(1);
     EXPECT_EQ(ShapingView::gates.size(), 2u);
+}
+
+TEST_F(ScreenStack, AViewFillsItsHiddenMeshesOnlyInTheFramesThatItIsGiven) {
+    GatedFillView::gates.clear();
+    const auto creation = screens->Create(GatedFillModel{});
+    Settle();
+    ASSERT_TRUE(creation.IsCompleted());
+    creation.Result()->Open(false).SurfaceErrors();
+
+    const auto gated = Find<Label>("gated")->TextComponent();
+    RunFor(0.2f);
+    ASSERT_EQ(GatedFillView::gates.size(), 1u) << "it waits for the frame that it is given";
+    EXPECT_FALSE(gated->IsLaidOut());
+    for (std::size_t gate = 1; gate < 10 && GatedFillView::gates.size() == gate; ++gate) {
+        GatedFillView::gates.back().Resolve();
+        RunFor(0.2f);
+        EXPECT_LE(GatedFillView::gates.size(), gate + 1) << "the frames in between do nothing";
+    }
+    EXPECT_TRUE(gated->IsLaidOut());
 }
 
 } // namespace

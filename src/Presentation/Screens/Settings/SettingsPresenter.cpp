@@ -8,6 +8,7 @@
 #include "Engine/Platform/System.h"
 #include "Infrastructure/Configuration/GameSettings.h"
 #include "Presentation/Frame/MessageBoxes.h"
+#include "Presentation/Frame/Screen.h"
 #include "Presentation/Screens/Account_Delete/Account_DeleteScreen.h"
 #include "Presentation/Screens/Account_Disconnect/Account_DisconnectScreen.h"
 #include "Presentation/Screens/Account_SignIn/Account_SignInScreen.h"
@@ -68,11 +69,14 @@ Task<> SettingsPresenter::Disconnect(AuthProvider provider) {
     EnableTouchInput();
 }
 
-void SettingsPresenter::DeleteAccountRequested() {
+bool SettingsPresenter::HasCloudBackup() const {
     // The model is no guide here: the player may have signed in since the popup opened.
-    const bool hasCloudBackup = Resolve<IAuthenticator>()->AuthProvider() != AuthProvider::None;
+    return Resolve<IAuthenticator>()->AuthProvider() != AuthProvider::None;
+}
+
+void SettingsPresenter::DeleteAccountRequested() {
     const auto ask =
-        hasCloudBackup ? MessageBoxes::Account_ShouldDelete_Authenticated : MessageBoxes::Account_ShouldDelete_Anonymous;
+        HasCloudBackup() ? MessageBoxes::Account_ShouldDelete_Authenticated : MessageBoxes::Account_ShouldDelete_Anonymous;
 
     DisableTouchInput();
     ask([self = Ref(this)] { self->TryAsync(Bind(self, &SettingsPresenter::DeleteAccount)); },
@@ -94,8 +98,9 @@ bool SettingsPresenter::ReadyAdSettings() {
     return Use<AppRequestsPrepareAdsConsentDialog>()->Execute();
 }
 
-bool SettingsPresenter::IsMakingAScreen() const {
-    return ScreenManager()->IsCreating();
+bool SettingsPresenter::IsInFront() const {
+    const Ref<Screen> top = ScreenManager()->Top();
+    return !ScreenManager()->IsCreating() && top && view->Owner().IsWithin(top->Owner());
 }
 
 void SettingsPresenter::AdSettingsPressed() {

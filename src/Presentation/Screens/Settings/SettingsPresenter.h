@@ -23,14 +23,16 @@ public:
     void DisconnectFromAppleRequested() { AskToDisconnect(AuthProvider::Apple); }
     void DisconnectFromGoogleRequested() { AskToDisconnect(AuthProvider::Google); }
     void DeleteAccountRequested();
+    /// Which of the questions asking to delete the account asks now.
+    bool HasCloudBackup() const;
 
     void AdSettingsRequested();
     /// Readies the next part of the dialog of the ad settings, for the frames before it is asked for. False once none is left.
     bool ReadyAdSettings();
     /// The ad settings' button is pressed: what is left of its dialog is readied, so that the tap has only to show it.
     void AdSettingsPressed();
-    /// Whether a screen, such as a box that the popup asks a question in, is being made.
-    bool IsMakingAScreen() const;
+    /// Whether the popup is the top screen, and no other, such as a box that it asks a question in, is being made.
+    bool IsInFront() const;
     void PrivacyRequested();
     void SupportRequested();
     void TermsRequested() { FeatureInDevelopment(); }

@@ -57,7 +57,7 @@ IPromise<> SettingsView::ReadyLaterPages() {
     co_await ShapeTextOverFrames(AccountContent_NotSignedIn::DisconnectLabel(), {this, &SettingsView::NextQuietFrame});
 
     co_await ReadyOverFrames(1, {this, &SettingsView::MakeNextPagePart});
-    co_await FillHiddenMeshes(Ref(&pages->Owner()), /*placingGlyphs=*/false);
+    co_await FillHiddenMeshes(Ref(&pages->Owner()), /*placingGlyphs=*/false, {}, {this, &SettingsView::NextQuietFrame});
     ShapeDeletionWait(); // held by the frames that it waits for
 }
 
@@ -81,11 +81,39 @@ IPromise<> SettingsView::NextQuietFrame() {
 IPromise<> SettingsView::NextIdleFrame() {
     do {
         co_await WaitForNextFrame();
-    } while (!IsQuietFrame() || (adSettingsReadied && adSettingsReadied.IsPending()) || presenter->IsMakingAScreen());
+    } while (!IsQuietFrame() || (adSettingsReadied && adSettingsReadied.IsPending()));
 }
 
 bool SettingsView::IsQuietFrame() const {
-    return pageChangedInFrame != Engine::Scene::Current().FrameCount();
+    return IsFreeFrame() && !(questionShaped && questionShaped.IsPending());
+}
+
+bool SettingsView::IsFreeFrame() const {
+    return busyFrame != Engine::Scene::Current().FrameCount() && presenter->IsInFront();
+}
+
+void SettingsView::ShapeDeletionQuestion() {
+    const bool authenticated = presenter->HasCloudBackup();
+    if (questionShapedFor != authenticated) {
+        questionShapedFor = authenticated;
+        questionShaped = ShapeQuestion(authenticated);
+    }
+}
+
+IPromise<> SettingsView::ShapeQuestion(bool authenticated) {
+    // Not beside the press or the tap that asks for the page.
+    co_await NextQuestionFrame();
+    for (const Label::CreateArgs& text :
+         Messages::MessageBoxView::TextsOf(MessageBoxes::Account_ShouldDelete_Content(authenticated))) {
+        co_await ShapeTextOverFrames(text, {this, &SettingsView::NextQuestionFrame});
+    }
+}
+
+IPromise<> SettingsView::NextQuestionFrame() {
+    do {
+        co_await WaitForNextFrame();
+    } while (!IsFreeFrame());
+    busyFrame = Engine::Scene::Current().FrameCount();
 }
 
 void SettingsView::CreateHeader() {
@@ -150,15 +178,21 @@ Ref<SettingsContent> SettingsView::PageOf(SettingsPage page) {
 }
 
 void SettingsView::Prepare(SettingsPage page) {
-    pageChangedInFrame = Engine::Scene::Current().FrameCount();
+    busyFrame = Engine::Scene::Current().FrameCount();
     Made(page);
+    if (page == SettingsPage::Account) {
+        ShapeDeletionQuestion();
+    }
 }
 
 void SettingsView::SwitchTo(SettingsPage page) {
-    pageChangedInFrame = Engine::Scene::Current().FrameCount();
+    busyFrame = Engine::Scene::Current().FrameCount();
     curContent->Disable();
     curContent = Made(page);
     curContent->Enable();
+    if (page == SettingsPage::Account) {
+        ShapeDeletionQuestion();
+    }
     const bool readyingAdSettings = adSettingsReadied && adSettingsReadied.IsPending();
     if (page == SettingsPage::Legal && model->ShowAdsConsentButton && !readyingAdSettings) {
         adSettingsReadied = ReadyAdSettings(); // one part a frame however often the page is shown meanwhile
@@ -179,6 +213,7 @@ bool SettingsView::ReadyNextAdSettingsPart() {
 void SettingsView::ShowSignedInWith(AuthProvider provider) {
     if (accountContent_NotSignedIn && accountContent_NotSignedIn->Enabled()) {
         accountContent_NotSignedIn->ShowSignedInWith(provider);
+        ShapeDeletionQuestion();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Quandrel.Core/Lifetime/Held.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Quandrel::Games::Vtx::Screens::Settings {
 
@@ -41,14 +42,23 @@ private:
     /// After them, a few words a frame, the texts of the box that waits for a deletion, which is made in one frame once the
     /// deletion is agreed to.
     IPromise<> ShapeDeletionWait();
+    /// Once the account page is asked for, and again once the player has signed in or out there, ahead of the rest: a few
+    /// words a frame, the texts of the question that its delete button asks, which the box would otherwise shape in its
+    /// build frames, most of their words new to their fonts.
+    void ShapeDeletionQuestion();
+    IPromise<> ShapeQuestion(bool authenticated);
+    /// A free frame, which the later pages' readying leaves to it.
+    IPromise<> NextQuestionFrame();
     /// Whether a part was left to make; one is, in a frame that is not quiet.
     bool MakeNextPagePart();
     /// Never the frame of a press on a page's button, which makes what is left of the page, nor of the tap that shows it
     /// and draws it for the first time.
     IPromise<> NextQuietFrame();
+    /// A free frame in which the deletion's question is not being shaped.
     bool IsQuietFrame() const;
-    /// A quiet frame in which neither the ad settings are readied nor a screen, such as the box that asks whether to delete
-    /// the account, is made.
+    /// A frame in which the popup is in front, with no screen being made, and no page's button is pressed or tapped.
+    bool IsFreeFrame() const;
+    /// A quiet frame in which the ad settings are not readied.
     IPromise<> NextIdleFrame();
     /// A part of the ad settings' dialog a frame, so that neither the press on its button nor the tap, in whose frame the
     /// dialog comes, has to make it; once the later pages are ready, so that no frame makes a part of both.
@@ -80,7 +90,11 @@ private:
     Ref<SettingsContent> curContent;
     Held<IPromise<>> laterPagesReadied{this};
     Held<IPromise<>> adSettingsReadied{this};
-    std::int64_t pageChangedInFrame = -1;
+    Held<IPromise<>> questionShaped{this};
+    /// Whether the question last shaped was a backed-up player's.
+    std::optional<bool> questionShapedFor;
+    /// Of a page's press or tap, or of shaping the deletion's question.
+    std::int64_t busyFrame = -1;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Settings
