@@ -56,6 +56,21 @@ void Screen::Close() {
     closed.Invoke();
 }
 
+bool Screen::StopDrawing() {
+    if (!rootView || !rootView->Visible()) {
+        return false;
+    }
+    rootView->SetVisible(false);
+    return true;
+}
+
+void Screen::DrawAgain() {
+    // A screen closed meanwhile stays hidden, as closing it hid it.
+    if (!IsClosed()) {
+        rootView->SetVisible(true);
+    }
+}
+
 Ref<IPropContainer> Screen::CreatePropContainer(std::optional<std::string> name) {
     const auto props = PropContainer::Create({.Name = name.value_or(Name() + "3D"), .Parent = propParent});
     Join(Ref<IDisposable>(props));

@@ -35,6 +35,11 @@ public:
     /// Hides the view and raises `Closed`, on which the manager disposes the screen. Only the first call counts.
     void Close();
 
+    /// Under a still of the whole screen, which nobody sees through: stops drawing the view, and answers whether it was
+    /// drawn until now, to be drawn again by `DrawAgain` should the still go first.
+    bool StopDrawing();
+    void DrawAgain();
+
     virtual bool IsOpen() const { return wasOpened && !IsClosed(); }
     bool IsClosed() const { return wasClosed || IsDisposed(); }
     IEvent<>& Closed() { return closed; }

@@ -225,7 +225,9 @@ Task<Ref<Screen>> ScreenManager::Replace(const std::type_info* modelType, Callba
     const LocalScope frozen;
     frozen->Join([frame = freezeFrame] { frame->Disable(); });
     freezeFrame->SetAsLastSibling();
-    co_await freezeFrame->ShowAsync();
+    const Task<> shown = freezeFrame->ShowAsync();
+    StopDrawingUnder(frozen);
+    co_await shown;
     if (made == ModelMade::UnderCover) {
         co_await freezeFrame->WaitForNextFrame();
     }
@@ -236,6 +238,24 @@ Task<Ref<Screen>> ScreenManager::Replace(const std::type_info* modelType, Callba
     frozen->Dispose();
     co_await screen->Open(false);
     co_return screen;
+}
+
+void ScreenManager::StopDrawingUnder(const Ref<IScope>& still) {
+    std::vector<Weak<Screen>> hidden;
+    for (const std::vector<Ref<Screen>>* list : {&screens, &arriving, &leaving}) {
+        for (const Ref<Screen>& screen : *list) {
+            if (screen->StopDrawing()) {
+                hidden.emplace_back(screen);
+            }
+        }
+    }
+    still->Join([hidden = std::move(hidden)] {
+        for (const Weak<Screen>& screen : hidden) {
+            if (const Ref<Screen> shown = screen.Lock()) {
+                shown->DrawAgain();
+            }
+        }
+    });
 }
 
 Task<Ref<Screen>> ScreenManager::ReplaceTopWith(ScreenModel model) {

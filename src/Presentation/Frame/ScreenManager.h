@@ -90,6 +90,9 @@ private:
     Task<Ref<Screen>> Replace(const std::type_info* modelType, Callback<ScreenModel()> makeModel, ModelMade made);
     Task<Ref<Screen>> Transition(const std::type_info* modelType, Callback<ScreenModel()> makeModel, ModelMade made,
                                  std::optional<Engine::Color> wipeColor, Callback<Task<>()> onScreenWiped);
+    /// Stops drawing the screens on the stack, on their way to it or leaving it, which a still of the whole screen covers
+    /// (an opaque picture, black where no graphics device took it), and draws again those that are left when the still goes.
+    void StopDrawingUnder(const Ref<IScope>& still);
     /// Takes every screen off the stack, and those arriving, into those leaving; a screen that is still being built goes at
     /// once, as it would have gone with the stack had it been built in one frame.
     void SendAllAway();

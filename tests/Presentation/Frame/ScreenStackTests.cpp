@@ -575,6 +575,31 @@ TEST_F(ScreenStack, ReplacingAllShowsTheOldPictureUntilTheNewScreenIsUp) {
     EXPECT_THAT(Capture().At(25, 25), IsColor(Green));
 }
 
+TEST_F(ScreenStack, TheScreensUnderTheStillAreNotDrawnUnlessTheStillGoesBeforeThem) {
+    Capture();
+    Step();
+    const int atRest = runtime.LastFrame().DrawCalls;
+
+    // The still stands in for the page while a screen is built over frames.
+    const auto replacement = screens->ReplaceAll(StagedModel{});
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        EXPECT_EQ(runtime.LastFrame().DrawCalls, atRest) << frame;
+        EXPECT_THAT(Capture().At(195, 400), IsColor(Color::White)) << frame;
+    }
+    RunFor(0.5f);
+    EXPECT_TRUE(replacement.Result()->IsOpen());
+
+    // A transition overtakes a replacement before it makes its model: the page is seen again as the wipe comes in.
+    OpenPage();
+    screens->ReplaceAll(typeid(PageModel), [] { return ScreenModel(PageModel{.Background = Green}); });
+    const auto transition = screens->TransitionTo(PageModel{.Background = Green}, Blue);
+    Step(2);
+    EXPECT_THAT(Capture().At(195, 400), IsColor(Color::White));
+    RunFor(1);
+    EXPECT_TRUE(transition.Result()->IsOpen());
+}
+
 TEST_F(ScreenStack, AModelMadeUnderTheStillIsMadeOnceAFrameAfterTheStillAndItsFailureFailsTheReplacement) {
     Panel::Create({.Control = {.Parent = screens->Top(), .Layout = TopLeft().Size(50, 50)}, .Color = Blue});
     int made = 0;
