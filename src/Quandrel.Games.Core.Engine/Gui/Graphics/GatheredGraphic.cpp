@@ -14,9 +14,13 @@ void GatheredGraphic::Gather(const Engine::SceneObject& object) {
     InvalidateMesh();
 }
 
-std::optional<Engine::Graphic::Placed> GatheredGraphic::Place(Engine::Graphic& graphic) {
+bool GatheredGraphic::Draws(Engine::Graphic& graphic) {
     // As the draw list would walk it, were it switched on.
-    if (graphic.IsDestroyed() || !graphic.Owner().IsActiveInHierarchy() || graphic.CurrentMesh().Indices.empty()) {
+    return !graphic.IsDestroyed() && graphic.Owner().IsActiveInHierarchy() && !graphic.CurrentMesh().Indices.empty();
+}
+
+std::optional<Engine::Graphic::Placed> GatheredGraphic::Place(Engine::Graphic& graphic) {
+    if (!Draws(graphic)) {
         return std::nullopt;
     }
     return graphic.PlacedVertices(graphic.MeshToWorld());
@@ -37,6 +41,20 @@ void GatheredGraphic::OnLateFrame(float) {
 }
 
 void GatheredGraphic::FillMesh(Engine::Mesh& mesh) {
+    // The room for all of them at once, rather than a step for each.
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
+    for (const Gathered& one : gathered) {
+        if (Draws(*one.Graphic)) {
+            vertices += one.Graphic->CurrentMesh().Vertices.size();
+            indices += one.Graphic->CurrentMesh().Indices.size();
+        }
+    }
+    mesh.Vertices.resize(vertices);
+    mesh.Indices.resize(indices);
+
+    std::size_t first = 0;
+    std::size_t firstIndex = 0;
     for (Gathered& one : gathered) {
         const std::optional<Engine::Graphic::Placed> placed = Place(*one.Graphic);
         one.Placement = placed ? placed->Placement : 0;
@@ -45,18 +63,17 @@ void GatheredGraphic::FillMesh(Engine::Mesh& mesh) {
             continue;
         }
         // Its vertices as they are, at the places that drawing it would move them to.
-        const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
-        mesh.Vertices.resize(first + placed->Vertices.size());
         Engine::Vertex* const to = mesh.Vertices.data() + first;
         Engine::CopyVertices(placed->Vertices, to);
         for (std::size_t i = 0; i < placed->Positions.size(); ++i) {
             to[i].Position = placed->Positions[i];
         }
-        const std::vector<std::uint32_t>& indices = one.Graphic->CurrentMesh().Indices;
-        const std::size_t firstIndex = mesh.Indices.size();
-        mesh.Indices.resize(firstIndex + indices.size());
-        std::ranges::transform(indices, mesh.Indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
-                               [first](std::uint32_t index) { return first + index; });
+        const std::vector<std::uint32_t>& own = one.Graphic->CurrentMesh().Indices;
+        const auto offset = static_cast<std::uint32_t>(first);
+        std::ranges::transform(own, mesh.Indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                               [offset](std::uint32_t index) { return offset + index; });
+        first += placed->Vertices.size();
+        firstIndex += own.size();
     }
 }
 

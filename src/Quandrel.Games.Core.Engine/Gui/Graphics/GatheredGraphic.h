@@ -39,6 +39,8 @@ private:
     void OnLateFrame(float deltaTime) override;
     void FillMesh(Engine::Mesh& mesh) override;
 
+    /// Whether the draw list would draw the graphic, were it switched on.
+    static bool Draws(Engine::Graphic& graphic);
     /// Places the graphic where it would be drawn, and gives its vertices there; none when it would not be drawn.
     static std::optional<Engine::Graphic::Placed> Place(Engine::Graphic& graphic);
 
