@@ -66,6 +66,12 @@ bool SameBits(const Rect& one, const Rect& other) {
     return std::bit_cast<Words>(one) == std::bit_cast<Words>(other);
 }
 
+/// Up to how many world graphics are sorted without the last frame's order.
+constexpr std::size_t FewWorldGraphics = 16;
+
+/// The bits of a world rank that hold the graphic's place among the world's graphics.
+constexpr std::uint32_t PlaceBits = 0x7FFF'FFFFU;
+
 /// A world graphic's rank in the order of drawing, as `DrawList` keeps it.
 unsigned __int128 RankInWorld(bool isTranslucent, int sortingOrder, int queue, float distance, std::size_t place) {
     // Each part as an unsigned number in the order of its values: a signed one with its sign bit turned over, a distance
@@ -78,7 +84,32 @@ unsigned __int128 RankInWorld(bool isTranslucent, int sortingOrder, int queue, f
     rank = (rank << 32) | ordered(sortingOrder);
     rank = (rank << 32) | ordered(queue);
     rank = (rank << 32) | byDistance;
-    return (rank << 31) | (place & 0x7FFF'FFFFU);
+    return (rank << 31) | (place & PlaceBits);
+}
+
+/// The place among the world's graphics that a rank was given.
+std::uint32_t PlaceInWorld(unsigned __int128 rank) {
+    return static_cast<std::uint32_t>(rank & PlaceBits);
+}
+
+/// Sorts ranks that are nearly in order by moving each back past the greater ones before it; once that has moved more
+/// ranks than there are, as when the order has changed throughout, by a full sort of them all.
+template <typename Ranked>
+void SortNearlyInOrder(std::vector<Ranked>& ranks) {
+    std::size_t moves = 0;
+    for (auto next = ranks.begin(); next != ranks.end(); ++next) {
+        const Ranked taken = *next;
+        auto to = next;
+        for (; to != ranks.begin() && taken.first < std::prev(to)->first; --to) {
+            *to = *std::prev(to);
+            ++moves;
+        }
+        *to = taken;
+        if (moves > ranks.size()) [[unlikely]] {
+            std::ranges::sort(ranks, {}, &Ranked::first);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -361,9 +392,31 @@ void DrawList::AddWorld(const Camera& camera, const std::vector<Graphic*>& graph
         }
     }
 
-    // The place among the graphics breaks ties, so this is the order a stable sort would give, without its buffer.
-    std::ranges::sort(ranked, {}, &std::pair<WorldRank, Graphic*>::first);
+    // The place among the graphics breaks ties, so this is the order a stable sort would give, without its buffer. From
+    // frame to frame only a few graphics change places, as the camera or the ball moves, so a world of many graphics is
+    // sorted from the last frame's order of this pass while it holds as many as then; a few sort as fast as they are put
+    // in that order.
+    const std::size_t pass = passes.size() - 1;
+    if (worldOrders.size() <= pass) {
+        worldOrders.resize(pass + 1);
+    }
+    std::vector<std::uint32_t>& worldOrder = worldOrders[pass];
+    if (worldOrder.size() == ranked.size()) {
+        rankedAsLast.clear();
+        for (const std::uint32_t place : worldOrder) {
+            rankedAsLast.push_back(ranked[place]);
+        }
+        std::swap(ranked, rankedAsLast);
+        SortNearlyInOrder(ranked);
+    } else {
+        std::ranges::sort(ranked, {}, &std::pair<WorldRank, Graphic*>::first);
+    }
+    worldOrder.clear();
+    const bool keepsOrder = ranked.size() > FewWorldGraphics;
     for (const auto& [rank, graphic] : ranked) {
+        if (keepsOrder) {
+            worldOrder.push_back(PlaceInWorld(rank));
+        }
         graphic->PlaceAt(graphic->MeshToWorld());
         AddMesh(*graphic, std::nullopt);
     }

@@ -285,6 +285,9 @@ private:
     /// What the frame draws, and its world's graphics ranked; kept from frame to frame for their memory.
     Stage stage;
     std::vector<std::pair<WorldRank, Graphic*>> ranked;
+    std::vector<std::pair<WorldRank, Graphic*>> rankedAsLast; ///< `ranked` put in the last frame's order, before sorting.
+    /// For each pass, the places of the last frame's world graphics in the order drawn.
+    std::vector<std::vector<std::uint32_t>> worldOrders;
     std::vector<Pass> passes;
     std::vector<std::vector<Batch>> spareBatches; ///< Those of the last frame's passes.
     Mesh geometry;

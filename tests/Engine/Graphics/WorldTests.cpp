@@ -120,27 +120,49 @@ TEST_F(WorldTest, DepthHidesAndTranslucentGraphicsGoByQueueThenDistance) {
     EXPECT_THAT(SeenAt({0, 0, 5}), IsColor(Color::White));
 }
 
+// Drawn by one list frame after frame as the shapes change places: two of them, then all of them. Behind them stand
+// enough others, sharing a draw call (shown as 6), that the list sorts from the last frame's order.
 TEST_F(WorldTest, OpaqueGraphicsAreDrawnNearToFarAndTranslucentOnesFarToNear) {
     // Each of its own colour, so that none shares a draw call.
-    const std::vector<std::pair<float, Ref<Material>>> shapes{
-        {6, ColorMaterial(Red, "ColorConstant")},
-        {4, ColorMaterial(Green, "ColorConstant")},
-        {8, ColorMaterial(Blue, "ColorConstant")},
-        {5, ColorMaterial(Red)},
-        {9, ColorMaterial(Green)},
-        {7, ColorMaterial(Blue)},
+    const std::vector<Ref<Material>> materials{
+        ColorMaterial(Red, "ColorConstant"),
+        ColorMaterial(Green, "ColorConstant"),
+        ColorMaterial(Blue, "ColorConstant"),
+        ColorMaterial(Red),
+        ColorMaterial(Green),
+        ColorMaterial(Blue),
     };
-    for (const auto& [distance, material] : shapes) {
-        AddShape({0, 0, distance}, material);
+    struct Frame {
+        std::vector<float> Distances; ///< Of each shape, in the order of `materials`.
+        std::vector<std::size_t> Drawn;
+    };
+    const std::vector<Frame> frames{
+        {{6, 4, 8, 5, 9, 7}, {1, 0, 2, 6, 4, 5, 3}},
+        {{6, 4, 3, 5, 9, 7}, {2, 1, 0, 6, 4, 5, 3}},
+        {{6, 4, 3, 8, 9, 7}, {2, 1, 0, 6, 4, 3, 5}},
+        {{3, 4, 6, 9, 8, 7}, {0, 1, 2, 6, 3, 4, 5}},
+    };
+    std::vector<Ref<SceneObject>> shapes;
+    for (const Ref<Material>& material : materials) {
+        shapes.push_back(AddShape({}, material));
+    }
+    const Ref<Material> behind = ColorMaterial(Color::White, "ColorConstant");
+    for (int i = 0; i < 16; ++i) {
+        AddShape({0, 0, 20 + static_cast<float>(i)}, behind);
     }
 
     DrawList list;
-    list.Build(camera.Get());
-    std::vector<float> order;
-    for (const DrawList::Batch& batch : list.Passes().at(0).Batches) {
-        order.push_back(std::ranges::find(shapes, batch.Material, &std::pair<float, Ref<Material>>::second)->first);
+    for (const Frame& frame : frames) {
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            shapes[i]->Transform().SetWorldPosition({0, 0, frame.Distances[i]});
+        }
+        list.Build(camera.Get());
+        std::vector<std::size_t> drawn;
+        for (const DrawList::Batch& batch : list.Passes().at(0).Batches) {
+            drawn.push_back(static_cast<std::size_t>(std::ranges::find(materials, batch.Material) - materials.begin()));
+        }
+        EXPECT_EQ(drawn, frame.Drawn) << frame.Distances[2];
     }
-    EXPECT_THAT(order, ElementsAre(4, 6, 8, 9, 7, 5));
 }
 
 // Enough of them that an unstable sort would shuffle them, drawn by one list frame after frame as one gives way.
