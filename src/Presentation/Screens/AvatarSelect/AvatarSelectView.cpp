@@ -98,6 +98,8 @@ void AvatarSelectView::CreateContent(const Ref<Control>& parent) {
                                                   .Name = "scrollView"},
                                       .ContentHeight = GridHeight});
     scrollView->Scrolled().Add(this, {this, &AvatarSelectView::EnableListContentThatsInView});
+    slots = scrollView->Content()->Owner().AddComponent<GatheredGraphic>();
+    slots->SetMaterial(commonMat);
 
     lasso = Image::Create({.Control = {.Parent = scrollView->Content(),
                                        .Enabled = false,
@@ -124,6 +126,7 @@ void AvatarSelectView::CreateCell(int index) {
     cell.Slot = Image::Create({.Control = {.Parent = scrollView->Content(), .Layout = PlaceInGrid(index), .Name = "slot"},
                                .Material = commonMat,
                                .Sprite = atlas.AvatarSelect_Slot()});
+    slots->Gather(cell.Slot->Owner());
     cell.Sticker = CreateSticker(index, model->Stickers[static_cast<std::size_t>(index)]);
     cell.Slot->SetEnabled(IsInView(*cell.Slot));
     cell.Sticker->SetEnabled(IsInView(*cell.Sticker));

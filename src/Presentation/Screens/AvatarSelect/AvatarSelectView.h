@@ -4,6 +4,7 @@
 #include "Presentation/Screens/AvatarSelect/AvatarSelectModel.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Image.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/ScrollViews.h"
+#include "Quandrel.Games.Core.Engine/Gui/Graphics/GatheredGraphic.h"
 
 #include <map>
 #include <vector>
@@ -43,6 +44,8 @@ private:
     Ref<QdAudioEmitter2D> sfxFlick;
     Ref<QdAudioEmitter2D> sfxTwinkle;
     Ref<QdScrollViewVertical> scrollView;
+    /// The slots, which neither move nor listen on their own, drawn as one mesh that scrolls with the grid.
+    Ref<GatheredGraphic> slots;
     Ref<Image> lasso;
     Ref<QdMaterial> silhouetteMat;
     Ref<QdMaterial> greyMat;
