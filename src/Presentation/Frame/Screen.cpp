@@ -32,10 +32,8 @@ Task<> Screen::Open(bool animate) {
     return OnOpen(animate);
 }
 
-IPromise<> Screen::PrepareToDraw() {
-    if (rootView) {
-        co_await rootView->PrepareToDrawOverFrames();
-    }
+IPromise<std::size_t> Screen::PrepareToDraw(std::optional<std::size_t> expected) {
+    co_return rootView ? co_await rootView->PrepareToDrawOverFrames(expected) : 0;
 }
 
 Task<> Screen::OnOpen(bool animate) {

@@ -5,6 +5,7 @@
 #include "Presentation/Frame/VtxView.h"
 #include "Quandrel.Core/Async/Task.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -29,8 +30,9 @@ public:
     Task<> Open(bool animate);
 
     /// Before it is opened, in frames that show nothing new, a share in each from this one on: makes the view ready to draw,
-    /// and writes the glyphs that its texts lack into the atlas.
-    IPromise<> PrepareToDraw();
+    /// and writes the glyphs that its texts lack into the atlas. Gives the work that it came to, for `expected` the next
+    /// time, when the shares are as even as that allows.
+    IPromise<std::size_t> PrepareToDraw(std::optional<std::size_t> expected = {});
 
     /// Hides the view and raises `Closed`, on which the manager disposes the screen. Only the first call counts.
     void Close();

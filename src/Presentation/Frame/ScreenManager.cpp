@@ -132,8 +132,11 @@ Task<Ref<Screen>> ScreenManager::BuildInPlaceOfAll(ScreenModel model) {
     building.push_back(screen);
     co_await screen->WaitForNextFrame();
     DisposeLeaving();
-    // These frames make nothing else, and the one that shows the screen would draw every one of its graphics anew.
-    co_await screen->PrepareToDraw();
+    // These frames make nothing else, and the one that shows the screen would draw every one of its graphics anew. The same
+    // screen made again comes to about as much, which these frames then share evenly.
+    const std::type_index kind = model.Type();
+    const auto last = readyingWork.find(kind);
+    readyingWork[kind] = co_await screen->PrepareToDraw(last != readyingWork.end() ? std::optional(last->second) : std::nullopt);
     std::erase(building, screen);
     co_return screen;
 }

@@ -7,9 +7,12 @@
 #include "Quandrel.Core/Lifetime/QdBase.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace Quandrel::Games::Vtx {
@@ -133,6 +136,8 @@ private:
     Ref<FreezeFrame> freezeFrame;
     Weak<ScreenWipe> screenWipe; ///< Of the latest transition, while it lasts.
     Ref<ScreenWipe> keptWipe;    ///< Hidden, for the next transition.
+    /// Of each kind of screen made in place of all, by its model's type: the work that making it ready to draw came to last.
+    std::unordered_map<std::type_index, std::size_t> readyingWork;
     Event<Ref<Screen>> screenPushed{this};
 };
 

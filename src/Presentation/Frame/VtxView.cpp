@@ -31,8 +31,8 @@ constexpr std::size_t WorkOfAGraphic = 16;
 /// glyph's field into the atlas costs as much as filling a label.
 constexpr std::size_t WorkOfLayingOutAGlyph = 4;
 constexpr std::size_t WorkOfPlacingAGlyph = 16;
-/// What a frame under a cover makes ready of a screen that it hides, which is all that the frame does: the shop is some
-/// 11,000, the season pass 6,000, a popup a few hundred.
+/// What a frame under a cover makes ready of a screen that it hides, at most, which is all that the frame does: the shop is
+/// some 11,000, the season pass 6,000, a popup a few hundred.
 constexpr std::size_t CoveredWorkAFrame = 8192;
 /// A few words, of a text shaped ahead over frames.
 constexpr std::size_t CharactersShapedAFrame = HiddenWorkAFrame / WorkOfLayingOutAGlyph;
@@ -62,7 +62,7 @@ public:
     /// Goes on from where it stopped, in the order of drawing, until it has done about `work` (counted as a hidden part's
     /// entrance counts it). Answers whether it has come to the end.
     bool Go(std::size_t work) {
-        for (std::size_t done = 0; !places.empty() && done < work;) {
+        for (const std::size_t before = done; !places.empty() && done - before < work;) {
             Place& place = places.back();
             const Engine::SceneObject& object = *place.Object;
             if (!std::exchange(place.IsEntered, true) && !IsDrawn(object)) {
@@ -81,6 +81,9 @@ public:
         }
         return places.empty();
     }
+
+    /// All that it has done, counted as `Go` counts it.
+    std::size_t Done() const { return done; }
 
 private:
     /// An object of the tree, and how far into it the walk has come. The walk holds it, as what is prepared over frames may
@@ -132,7 +135,26 @@ private:
     std::span<Engine::SceneObject* const> opening;
     Glyphs glyphs;
     std::vector<Place> places; ///< From the object it began in down to the one it is in.
+    std::size_t done = 0;
 };
+
+/// What a frame under a cover may come to beyond its work, as its last graphic takes more than the work left, and what the
+/// same view made again may come to more or less.
+constexpr std::size_t CoveredLeeway = CoveredWorkAFrame / 16;
+
+/// What the next frame under a cover makes ready, of a view whose readying came to `expected` in all when it was last made,
+/// `done` of it in the frames before. The frames that it takes at `CoveredWorkAFrame` each share it evenly but for the last,
+/// which may take all of that, so that a view that has grown a little takes no frame more; a view of unknown size, or one
+/// that has come to more than it did, takes all of that in each. So it takes as many frames, but for a view that has grown
+/// or shrunk by much.
+std::size_t CoveredShare(std::optional<std::size_t> expected, std::size_t done) {
+    if (!expected || *expected < done + CoveredWorkAFrame + CoveredLeeway) {
+        return CoveredWorkAFrame;
+    }
+    const std::size_t left = *expected - done;
+    const std::size_t frames = (left - CoveredLeeway + CoveredWorkAFrame - 1) / CoveredWorkAFrame;
+    return std::min(CoveredWorkAFrame, (left + frames - 1) / frames);
+}
 
 /// A text that is not laid out yet is laid out first, as a part of its own, so that a frame does not both shape a paragraph
 /// and fill it, nor shape a text whose glyphs the atlas does not hold yet, which is not filled ahead, beside others.
@@ -206,11 +228,12 @@ void VtxView::PrepareToDraw(std::span<Engine::SceneObject* const> opening, bool 
     DrawPreparation(*Engine::CanvasOn(Owner()), opening, quiet ? Glyphs::Written : Glyphs::OfTextsLaidOutAlready, Owner()).All();
 }
 
-IPromise<> VtxView::PrepareToDrawOverFrames() {
+IPromise<std::size_t> VtxView::PrepareToDrawOverFrames(std::optional<std::size_t> expected) {
     DrawPreparation preparation(*Engine::CanvasOn(Owner()), {}, DrawPreparation::Glyphs::Written, Owner());
-    while (!preparation.Go(CoveredWorkAFrame)) {
+    while (!preparation.Go(CoveredShare(expected, preparation.Done()))) {
         co_await WaitForNextFrame();
     }
+    co_return preparation.Done();
 }
 
 void VtxView::PreparePartToDraw(Engine::SceneObject& hiddenPart) {

@@ -50,8 +50,10 @@ public:
     /// in the frame after its controls are made.
     void PrepareToDraw(std::span<Engine::SceneObject* const> opening = {}, bool quiet = false);
     /// The same in frames that make nothing else, as under a cover, and a share of it in each, this frame's first: what is
-    /// made ready in one is drawn as it was made, or made again as it is drawn. Never ends when the view goes first.
-    IPromise<> PrepareToDrawOverFrames();
+    /// made ready in one is drawn as it was made, or made again as it is drawn. Gives the work that it came to, which, as
+    /// `expected` the next time that the same view is made ready, shares that evenly over as many frames. Never ends when
+    /// the view goes first.
+    IPromise<std::size_t> PrepareToDrawOverFrames(std::optional<std::size_t> expected = {});
     /// The same for one hidden part of a view that is shown, such as a page that the player may turn to: rather than look
     /// again at all that is drawn already.
     void PreparePartToDraw(Engine::SceneObject& hiddenPart);

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <tuple>
 
@@ -25,11 +26,14 @@ namespace Quandrel::Games::Vtx {
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Eq;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 
 class PageView;
 class PagePresenter;
@@ -822,6 +826,38 @@ TEST_F(ScreenStack, UnderTheCoverAScreenIsMadeReadyToDrawAShareAFrameAndItsFirst
     EXPECT_EQ(Engine::GlyphAtlas::Shared().FirstPage()->Changes(), written) << "drawing it wrote no glyph";
     RunFor(0.5f);
     EXPECT_TRUE(transition.IsCompleted());
+}
+
+TEST_F(ScreenStack, TheSameScreenMadeAgainUnderTheCoverIsMadeReadyInEvenSharesOverAsManyFrames) {
+    Label::Create(
+        {.Control = {.Parent = screens->Top(), .Layout = TopLeft().Size(200, 40)}, .Text = Text::Debug("A line of text")});
+    Step();
+    // The meshes filled in each frame that makes the crowded screen ready, between its build and its arrival.
+    const auto readying = [this] {
+        const auto transition = screens->TransitionTo(CrowdedModel{});
+        std::vector<int> filled;
+        for (int frame = 0; frame < 120 && Stack() != std::vector<std::string>{"CrowdedScreen"}; ++frame) {
+            if (Find("unseen") && Stack().empty() && runtime.LastFrame().MeshesRebuilt > 0) {
+                filled.push_back(runtime.LastFrame().MeshesRebuilt);
+            }
+            Step();
+        }
+        RunFor(0.5f);
+        EXPECT_TRUE(transition.IsCompleted());
+        return filled;
+    };
+
+    const std::vector<int> first = readying();
+    ASSERT_GT(first.size(), 2U);
+    EXPECT_GT(first.front(), first.back() + 8) << "a frame's full share, then what is left";
+    screens->TransitionTo(PageModel{}).SurfaceErrors();
+    RunFor(1.0f);
+
+    const std::vector<int> again = readying();
+    EXPECT_EQ(again.size(), first.size());
+    // Within a tenth of the even share, each: a frame's full share and then what is left would be far from it.
+    const double even = static_cast<double>(std::accumulate(first.begin(), first.end(), 0)) / static_cast<double>(first.size());
+    EXPECT_THAT(again, Each(AllOf(Ge(0.9 * even), Le(1.1 * even)))) << testing::PrintToString(first);
 }
 
 TEST_F(ScreenStack, AnEntranceFillsItsHiddenPartsAFewAFrameSoThatShowingThemMakesOnlyWhatTheAtlasLacks) {
