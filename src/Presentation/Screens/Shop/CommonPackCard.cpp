@@ -5,6 +5,8 @@
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/Shop/ShopParts.h"
 
+#include <utility>
+
 namespace Quandrel::Games::Vtx::Screens::Shop {
 
 void CommonPackCard::BuildFrame(const CreateArgs& args) {
@@ -19,11 +21,10 @@ void CommonPackCard::BuildFrame(const CreateArgs& args) {
     CreatePicture(this, "background", {0, -26}, twoTone, atlas.Panel_Hoops());
     CreatePicture(this, "sides", {0, -26}, args.Material, atlas.Panel_Sides());
 
-    const auto pack =
-        Image::Create({.Control = {.Parent = this, .Layout = TopLeft().Pivot_MiddleCenter().Offset(57, -76), .Name = "pack"},
-                       .Material = args.Material,
-                       .Sprite = look.PackSprite});
-    ScatterSparkles({.Parent = pack, .Anchor = {0.5f, 0}, .Spots = look.Sparkles, .Sprite = atlas.Sparkle(), .Texture = texture});
+    pack = Image::Create({.Control = {.Parent = this, .Layout = TopLeft().Pivot_MiddleCenter().Offset(57, -76), .Name = "pack"},
+                          .Material = args.Material,
+                          .Sprite = look.PackSprite});
+    sparkleSpots = look.Sparkles;
 
     footer = CreateCardFooter(this, args.Material);
 
@@ -36,6 +37,14 @@ void CommonPackCard::BuildFrame(const CreateArgs& args) {
          .Sprite = look.IconSprite});
 
     MakeInteractable();
+}
+
+void CommonPackCard::ScatterSparkles() {
+    Vtx::ScatterSparkles({.Parent = pack,
+                          .Anchor = {0.5f, 0},
+                          .Spots = std::exchange(sparkleSpots, {}),
+                          .Sprite = Atlases::Shop::Instance.Sparkle(),
+                          .Texture = pack->Material()->MainTexture()});
 }
 
 Engine::Vector2 CommonPackCard::GetPosInSpaceOf(const Engine::Transform& target) const {

@@ -31,18 +31,24 @@ public:
         std::string TitleT9NId;
     };
 
+    /// Scatters the sparkles over the pack, which turn from this frame on: however early the card was made, they look as they
+    /// would on a card made now.
+    void ScatterSparkles();
+
     Engine::Vector2 GetPosInSpaceOf(const Engine::Transform& target) const override;
     void Pulse() override;
     void StopPulsing() override;
 
 protected:
-    /// All but the amount and the price.
+    /// All but the amount, the price and the sparkles.
     void BuildFrame(const CreateArgs& args);
 
     Ref<Image> footer;
 
 private:
     Ref<Image> icon;
+    Ref<Image> pack;
+    std::vector<SparkleSpot> sparkleSpots; ///< Until they are scattered.
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Shop

@@ -5,7 +5,9 @@
 #include "Presentation/Screens/Shop/ExchangePackCard.h"
 #include "Presentation/Screens/Shop/GemPackCard.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Games::Vtx::Screens::Shop {
@@ -27,8 +29,8 @@ struct SectionDesign {
 };
 
 template <class Card, class PackModel>
-Ref<Control> CreateSection(const SectionArgs& args, const SectionDesign& design, std::span<const PackModel> packs,
-                           const RequestPurchase<PackModel>& request) {
+PackSection CreateSection(const SectionArgs& args, const SectionDesign& design, std::span<const PackModel> packs,
+                          const RequestPurchase<PackModel>& request) {
     const Ref<Control> section = ControlContainer::Create(args.Control);
     const std::string textIds = "screens.shop." + design.Name + "s.";
 
@@ -39,21 +41,24 @@ Ref<Control> CreateSection(const SectionArgs& args, const SectionDesign& design,
     CreateSectionTitle(section, args.Material, textIds + "title", design.Accent);
 
     const float top = design.HasSubtitle ? -65 : -37;
+    std::vector<PackSection::MakeCard> makeCards;
     for (int i = 0; const PackModel& pack : packs) {
         const Engine::Vector2 cell(i % CardsPerRow - 1, -(i / CardsPerRow));
         const std::string number = Format("{0:00}", i + 1);
-
-        const auto card = Card::Create({.Control = {.Parent = section,
-                                                    .Layout = TopCenter().Offset(cell * CardPitch + Engine::Vector2(0, top)),
-                                                    .Name = design.Name + number},
-                                        .Background = design.CardBackground,
-                                        .Look = design.Cards.at(i++),
-                                        .Material = args.Material,
-                                        .TitleT9NId = Format("{0}pack{1}", textIds, number)},
-                                       pack);
-        MakeCardTappable(card, [request, pack, source = card.Get()] { request(pack, source); });
+        const typename Card::CreateArgs card{.Control = {.Parent = section,
+                                                         .Layout = TopCenter().Offset(cell * CardPitch + Engine::Vector2(0, top)),
+                                                         .Name = design.Name + number},
+                                             .Background = design.CardBackground,
+                                             .Look = design.Cards.at(i++),
+                                             .Material = args.Material,
+                                             .TitleT9NId = Format("{0}pack{1}", textIds, number)};
+        makeCards.emplace_back([card, pack, request]() -> Ref<CommonPackCard> {
+            const auto made = Card::Create(card, pack);
+            MakeCardTappable(made, [request, pack, source = made.Get()] { request(pack, source); });
+            return made;
+        });
     }
-    return section;
+    return {section, std::move(makeCards)};
 }
 
 struct CardSprites {
@@ -99,8 +104,8 @@ std::vector<PackCardLook> GemLooks() {
 
 } // namespace
 
-Ref<Control> CreateCoinPacks(const SectionArgs& args, std::span<const CoinPackModel, 3> packs,
-                             const RequestPurchase<CoinPackModel>& request) {
+PackSection CreateCoinPacks(const SectionArgs& args, std::span<const CoinPackModel, 3> packs,
+                            const RequestPurchase<CoinPackModel>& request) {
     const SectionDesign design{
         .Name = "coinPack",
         .Accent = VtxColors::TextCoinYellow,
@@ -113,8 +118,8 @@ Ref<Control> CreateCoinPacks(const SectionArgs& args, std::span<const CoinPackMo
     return CreateSection<CoinPackCard, CoinPackModel>(args, design, packs, request);
 }
 
-Ref<Control> CreateCreditPacks(const SectionArgs& args, std::span<const CreditPackModel, 3> packs,
-                               const RequestPurchase<CreditPackModel>& request) {
+PackSection CreateCreditPacks(const SectionArgs& args, std::span<const CreditPackModel, 3> packs,
+                              const RequestPurchase<CreditPackModel>& request) {
     const SectionDesign design{
         .Name = "creditPack",
         .Accent = VtxColors::TextCreditBlue,
@@ -127,14 +132,30 @@ Ref<Control> CreateCreditPacks(const SectionArgs& args, std::span<const CreditPa
     return CreateSection<CreditPackCard, CreditPackModel>(args, design, packs, request);
 }
 
-Ref<Control> CreateGemPacks(const SectionArgs& args, std::span<const GemPackModel, 6> packs,
-                            const RequestPurchase<GemPackModel>& request) {
+PackSection CreateGemPacks(const SectionArgs& args, std::span<const GemPackModel, 6> packs,
+                           const RequestPurchase<GemPackModel>& request) {
     const SectionDesign design{.Name = "gemPack",
                                .Accent = VtxColors::TextGemGreen,
                                .CardBackground = {QdColor::FromHex("B9E63B"), QdColor::FromHex("D4F087")},
                                .Gradient = atlas.BackGradient_Double(),
                                .Cards = GemLooks()};
     return CreateSection<GemPackCard, GemPackModel>(args, design, packs, request);
+}
+
+PackSection::PackSection(Ref<Games::Control> section, std::vector<MakeCard> makeCards)
+    : section(std::move(section)), makeCards(std::move(makeCards)) {}
+
+void PackSection::BuildCards(std::size_t count) {
+    const std::size_t left = CardsLeft();
+    for (const std::size_t end = cards.size() + std::min(count, left); cards.size() < end;) {
+        cards.push_back(makeCards[cards.size()]());
+    }
+    if (left > 0 && CardsLeft() == 0) {
+        // Card by card, as each takes its sparkles' first turns from the game's generator.
+        for (const Ref<CommonPackCard>& card : cards) {
+            card->ScatterSparkles();
+        }
+    }
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::Shop

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::Shop {
@@ -61,7 +62,6 @@ Task<> ShopView::BuildOverFrames() {
         {.Control = {.Parent = this, .Layout = footerLayout}, .LeftSprites = &atlas, .Material = commonMat});
     footer->BackRequested().Add(this, {presenter, &ShopPresenter::BackRequested});
     BuildRewardTargets();
-    co_await NextBuildFrame();
 
     co_await BuildSections();
 }
@@ -90,27 +90,57 @@ Task<> ShopView::BuildSections() {
     const Ref<ShopPresenter> shop = presenter;
     float y = TopOffset;
 
+    // Each part's place in the list, under the one before.
     const auto next = [&](const char* name, float height) -> SectionArgs {
         const Layout layout = StretchTop().Rect(0, std::exchange(y, y - height), 0, height).Pivot_TopLeft();
         return {.Control = {.Parent = list, .Layout = layout, .Name = name}, .Material = commonMat};
     };
-    const auto divide = [&] { CreateDivider(list, std::exchange(y, y - DividerHeight)); };
-
+    const auto divider = [&] { return std::exchange(y, y - DividerHeight); };
+    std::optional<SectionArgs> offersArgs;
     if (!model->Offers.empty()) {
-        offers = Offers::Create(next("offers", 259 + DividerHeight), model->Offers, {shop, &ShopPresenter::ViewOfferRequested});
+        offersArgs = next("offers", 259 + DividerHeight);
+    }
+    const SectionArgs powerPacksArgs = next("powerPacks", 244);
+    const float underPowerPacks = divider();
+    const SectionArgs gemPacksArgs = next("gemPacks", 389);
+    const float underGemPacks = divider();
+    const SectionArgs coinPacksArgs = next("coinPacks", 244);
+    const float underCoinPacks = divider();
+    const SectionArgs creditPacksArgs = next("creditPacks", 273);
+
+    // The cards of the currencies are the most to make, so some go with each of the other parts: three beside the header,
+    // one beside the offers and the power packs, three beside the gems' sparkles and the coins' title, and five beside the
+    // coins' and credits' sparkles and the credits' title. However the cards are shared out, the gems' sparkles start to turn
+    // in the third frame and the others in the fourth, so that they have turned as far when the shop opens.
+    PackSection gems = CreateGemPacks(gemPacksArgs, model->GemPacks, {shop, &ShopPresenter::PurchaseGemPackRequested});
+    gems.BuildCards(3);
+    co_await NextBuildFrame();
+
+    if (offersArgs) {
+        offers = Offers::Create(*offersArgs, model->Offers, {shop, &ShopPresenter::ViewOfferRequested});
         CreateDivider(offers, -259);
     }
-    powerPacks =
-        PowerPacks::Create(next("powerPacks", 244), model->PowerPacks, {shop, &ShopPresenter::PurchasePowerPackRequested});
-    divide();
+    powerPacks = PowerPacks::Create(powerPacksArgs, model->PowerPacks, {shop, &ShopPresenter::PurchasePowerPackRequested});
+    CreateDivider(list, underPowerPacks);
+    // Made first, the gems go below the sections above them in the list, and are drawn after them.
+    gemPacks = gems.Control();
+    gemPacks->SetSiblingIndex(-1);
+    gems.BuildCards(1);
     co_await NextBuildFrame();
-    gemPacks = CreateGemPacks(next("gemPacks", 389), model->GemPacks, {shop, &ShopPresenter::PurchaseGemPackRequested});
-    divide();
+
+    gems.BuildCards(2);
+    CreateDivider(list, underGemPacks);
+    PackSection coins = CreateCoinPacks(coinPacksArgs, model->CoinPacks, {shop, &ShopPresenter::PurchaseCoinPackRequested});
+    coins.BuildCards(1);
     co_await NextBuildFrame();
-    coinPacks = CreateCoinPacks(next("coinPacks", 244), model->CoinPacks, {shop, &ShopPresenter::PurchaseCoinPackRequested});
-    divide();
-    creditPacks =
-        CreateCreditPacks(next("creditPacks", 273), model->CreditPacks, {shop, &ShopPresenter::PurchaseCreditPackRequested});
+
+    coins.BuildCards(2);
+    coinPacks = coins.Control();
+    CreateDivider(list, underCoinPacks);
+    PackSection credits =
+        CreateCreditPacks(creditPacksArgs, model->CreditPacks, {shop, &ShopPresenter::PurchaseCreditPackRequested});
+    credits.BuildCards(3);
+    creditPacks = credits.Control();
 
     list->SetHeight(-y);
 }

@@ -42,7 +42,7 @@ private:
     Task<> BuildOverFrames() override;
     void BuildBackground();
     void BuildHeader();
-    /// Over three frames.
+    /// Over four frames, the first of them the header's.
     Task<> BuildSections();
     void BuildRewardTargets();
     void CreateDivider(const Ref<Control>& parent, float y);
