@@ -12,13 +12,9 @@ namespace Quandrel::Games::Vtx::Screens::Shop {
 void CommonPackCard::BuildFrame(const CreateArgs& args) {
     const auto& atlas = Atlases::Shop::Instance;
     const PackCardLook& look = args.Look;
-    const Ref<QdTexture>& texture = args.Material->MainTexture();
     SetSizeDelta(PackCardSize);
 
-    const auto twoTone = QdMaterial::Create(this, ShaderStore::AlphaSelfIllum_LerpRF3F3(), texture)
-                             ->SetColor(ShaderProps::Color1, args.Background.First)
-                             ->SetColor(ShaderProps::Color2, args.Background.Second);
-    CreatePicture(this, "background", {0, -26}, twoTone, atlas.Panel_Hoops());
+    CreatePicture(this, "background", {0, -26}, args.Background, atlas.Panel_Hoops());
     CreatePicture(this, "sides", {0, -26}, args.Material, atlas.Panel_Sides());
 
     pack = Image::Create({.Control = {.Parent = this, .Layout = TopLeft().Pivot_MiddleCenter().Offset(57, -76), .Name = "pack"},

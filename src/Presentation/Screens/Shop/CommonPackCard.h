@@ -25,7 +25,7 @@ class CommonPackCard : public VtxControl, public ICurrencySource {
 public:
     struct CreateArgs {
         ControlArgs Control;
-        ColorPair Background;
+        Ref<QdMaterial> Background; ///< Of the section's two tones, which all its cards share.
         PackCardLook Look;
         Ref<QdMaterial> Material;
         std::string TitleT9NId;

@@ -40,6 +40,10 @@ PackSection CreateSection(const SectionArgs& args, const SectionDesign& design, 
     }
     CreateSectionTitle(section, args.Material, textIds + "title", design.Accent);
 
+    const auto background = QdMaterial::Create(section, ShaderStore::AlphaSelfIllum_LerpRF3F3(), args.Material->MainTexture())
+                                ->SetColor(ShaderProps::Color1, design.CardBackground.First)
+                                ->SetColor(ShaderProps::Color2, design.CardBackground.Second);
+
     const float top = design.HasSubtitle ? -65 : -37;
     std::vector<PackSection::MakeCard> makeCards;
     for (int i = 0; const PackModel& pack : packs) {
@@ -48,7 +52,7 @@ PackSection CreateSection(const SectionArgs& args, const SectionDesign& design, 
         const typename Card::CreateArgs card{.Control = {.Parent = section,
                                                          .Layout = TopCenter().Offset(cell * CardPitch + Engine::Vector2(0, top)),
                                                          .Name = design.Name + number},
-                                             .Background = design.CardBackground,
+                                             .Background = background,
                                              .Look = design.Cards.at(i++),
                                              .Material = args.Material,
                                              .TitleT9NId = Format("{0}pack{1}", textIds, number)};
