@@ -622,9 +622,13 @@ void DrawList::AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const 
                         .FirstIndex = start,
                         .IndexCount = end - start,
                         .FirstVertex = firstVertex};
+        if (!onCanvas) {
+            AddWorldIndices(indices.subspan(start, end - start), material, texture, added);
+            return;
+        }
         const std::size_t place = runCount;
         AddIndices(indices.subspan(start, end - start), material, texture, added, placedNew);
-        if (onCanvas && runCount != place) {
+        if (runCount != place) {
             kept.push_back({added, texture, place});
         }
     };
@@ -739,6 +743,31 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
     if (hasArea) {
         AddArea(into, added.Joins.Area);
     }
+}
+
+void DrawList::AddWorldIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture,
+                               const Run& added) {
+    if (indices.empty()) [[unlikely]] {
+        return;
+    }
+    // The search for a batch to join, which in the world looks at the last one alone.
+    const std::vector<Batch>& batches = passes.back().Batches;
+    if (batches.empty() || ReadsBehind(*material) ||
+        !Takes(batches.back(), *material, texture, std::nullopt, added.Joins.UvsOverrun())) {
+        OpenBatch(material, texture, added.Joins);
+    }
+    const std::size_t batch = batchCount - 1;
+    Gathered& into = gathered[batch];
+    const std::size_t start = std::exchange(into.IndexCount, into.IndexCount + indices.size());
+    Run* const last = runCount < runs.size() ? &runs[runCount] : nullptr;
+    if (!last || last->Batch != batch || last->Start != start || !last->HoldsAsMuch(added)) {
+        WriteIndices(into, start, indices, added.FirstVertex);
+        Run& run = last ? *last : runs.emplace_back();
+        run = added;
+        run.Start = start;
+        run.Batch = batch;
+    }
+    ++runCount;
 }
 
 void DrawList::WriteIndices(Gathered& into, std::size_t start, std::span<const std::uint32_t> indices,

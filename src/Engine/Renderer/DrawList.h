@@ -75,8 +75,8 @@ public:
     int MeshesRebuilt() const { return meshesRebuilt; }
     /// Those whose vertices were moved into world space anew, rather than kept from an earlier frame.
     int MeshesMoved() const { return meshesMoved; }
-    /// The runs of meshes' indices whose draw call was looked for among those before them, rather than taken as in the last
-    /// frame.
+    /// The runs of meshes' indices on a canvas whose draw call was looked for among those before them, rather than taken as
+    /// in the last frame.
     int RunsSearched() const { return runsSearched; }
     /// The objects of the canvases walked over, rather than taken with all below them as the last frame found them.
     int ObjectsWalked() const { return objectsWalked; }
@@ -195,6 +195,11 @@ private:
     /// `added` is filled in but for where it goes; `isNew` when its mesh had no room in the last frame.
     void AddIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture, const Run& added,
                     bool isNew = false);
+    /// Adds a run of a world mesh: it joins the draw call before it or begins one, which that draw call alone decides, so
+    /// that it needs none of the last frame's joins. Its indices are kept where the run in its place in the last frame
+    /// left them, in the same draw call, holding the same, whatever changed before it.
+    void AddWorldIndices(std::span<const std::uint32_t> indices, const Ref<Material>& material, Texture* texture,
+                         const Run& added);
     /// Adds a run of a mesh that the last frame did not draw while the joins are kept, before the last frame's run in its place,
     /// which with those after it makes room for it: the batch that it begins or grows is followed as one that began with another
     /// look and an area that moved. False, having changed nothing, when the joins could not be kept so.

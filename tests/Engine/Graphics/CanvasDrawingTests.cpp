@@ -694,11 +694,12 @@ TEST_F(CanvasDrawingTest, APassThatGainsOrLosesADrawCallLeavesTheOthersJoinsAsTh
     ASSERT_EQ(kept.Passes().size(), 4U);
 
     Ref<Graphic> added;
-    // Of the world's two meshes and the canvases' six, and the one added, those whose draw call was looked for.
+    // Of the canvases' six meshes and the one added, those whose draw call was looked for: a world mesh's is decided by the
+    // draw call before it alone.
     const SearchingStep steps[] = {
         {"unchanged", [] {}, 0},
         {"with the shadow hidden", [&] { shadow->SetActive(false); }, 0},
-        {"and shown again", [&] { shadow->SetActive(true); }, 1},
+        {"and shown again", [&] { shadow->SetActive(true); }, 0},
         {"with one more on the first canvas", [&] { added = AddQuad({200, 0, 20, 20}, ColorMaterial(Blue)); }, 1},
         {"and it hidden", [&] { added->Owner().SetActive(false); }, 0},
         {"with the shadow hidden as it is shown",

@@ -5,6 +5,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Renderer/DrawList.h"
 #include "Engine/Support/EngineTest.h"
+#include "Engine/Support/KeptDrawList.h"
 #include "Engine/Support/Pictures.h"
 #include "Engine/Support/TemporaryResources.h"
 #include "Quandrel.Core/Async/MainThread.h"
@@ -193,6 +194,49 @@ TEST_F(WorldTest, GraphicsOfEqualRankAreDrawnInTheOrderOfTheTreeFrameAfterFrame)
         }
         EXPECT_EQ(drawn, expected) << gone;
     }
+}
+
+// As the arena's lights fade in, a ball's trail fades out and the ball passes the net: materials change in every frame, some
+// so that neighbours come to share a draw call or stop sharing one, and graphics change places.
+TEST_F(WorldTest, AWorldListBuiltAgainAsMaterialsChangeAndGraphicsSwapDrawsWhatAListBuiltAnewDraws) {
+    const Ref<Material> trail = ColorMaterial(Red);
+    const Ref<Material> alike = ColorMaterial(Red);
+    const Ref<Material> light = ColorMaterial(Green);
+    std::vector<Ref<SceneObject>> shapes;
+    for (int i = 0; i < 24; ++i) {
+        const Ref<Material>& material = i == 12 ? light : i % 5 == 4 ? alike : trail;
+        shapes.push_back(AddShape({0, 0, 3 + static_cast<float>(i) / 4}, material));
+    }
+    const auto swap = [&](std::size_t one, std::size_t other) {
+        const Vector3 place = shapes[one]->Transform().WorldPosition();
+        shapes[one]->Transform().SetWorldPosition(shapes[other]->Transform().WorldPosition());
+        shapes[other]->Transform().SetWorldPosition(place);
+    };
+    DrawList kept;
+    ExpectLikeANewList(kept, "at first");
+
+    const SearchingStep steps[] = {
+        {"with the trail fading", [&] { trail->SetFloat("_Alpha", 0.5f); }, std::nullopt},
+        {"with the trail and its like apart", [&] { alike->SetColor("_Color", Blue); }, std::nullopt},
+        {"and alike again", [&] { alike->SetColor("_Color", Red); }, std::nullopt},
+        {"with the light like the trail", [&] { light->SetColor("_Color", Red); }, std::nullopt},
+        {"with two that differ swapped", [&] { swap(3, 4); }, std::nullopt},
+        {"with two alike swapped", [&] { swap(6, 7); }, std::nullopt},
+        {"with the light fading as one swaps with it",
+         [&] {
+             light->SetFloat("_Alpha", 0.5f);
+             swap(11, 12);
+         },
+         std::nullopt},
+        {"with one hidden", [&] { shapes[8]->SetActive(false); }, std::nullopt},
+        {"and shown again, the trail fading",
+         [&] {
+             shapes[8]->SetActive(true);
+             trail->SetFloat("_Alpha", 0.25f);
+         },
+         std::nullopt},
+    };
+    ExpectStepsLikeANewList(kept, steps);
 }
 
 TEST_F(WorldTest, AFarPictureKeepsItsColourWhetherItWasFirstDrawnInTheWorldOrFlat) {
