@@ -17,6 +17,7 @@
 #include "Quandrel.Games.Core.Engine/Gui/Controls/ScrollViews.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -61,14 +62,21 @@ Task<> RoadToGloryView::BuildOverFrames() {
 
     // A few rows of levels a frame, then the rest, with the meshes of all that the page opens on. What moves on the page
     // starts in the last frame, so that it has moved as far when the page opens as it had when the page was made in one.
+    // The header and the footer, which stand still, are made and made ready to draw beside the top group's last few rows.
     Create_ScrollView();
-    for (const Leagues* league : {&model->Leagues_Junior, &model->Leagues_Pro, &model->Leagues_Golden}) {
+    const std::array groups{&model->Leagues_Junior, &model->Leagues_Pro, &model->Leagues_Golden};
+    for (const Leagues* league : groups) {
         const Ref<Control> container = Create_LeagueGroupContent(*league);
         for (int index = 0; index < league->RowCount(); ++index) {
             if (index > 0 && index % RowsABuildFrame == 0) {
                 co_await NextBuildFrame();
             }
             Create_Row({*league, container, index});
+        }
+        if (league == groups.back()) {
+            Create_Header();
+            Create_NavFooter();
+            PrepareChildrenToDraw(1);
         }
         co_await NextBuildFrame();
     }
@@ -81,8 +89,6 @@ Task<> RoadToGloryView::BuildOverFrames() {
         item.Control->Disable();
         item.IsEnabled = false;
     }
-    Create_Header();
-    Create_NavFooter();
 
     const float position = OpeningPositionNorm();
     std::vector<Engine::SceneObject*> opening;
