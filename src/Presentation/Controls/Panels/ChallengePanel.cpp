@@ -52,7 +52,7 @@ void ChallengePanel::Build(const CreateArgs& args, const ChallengePanelModel& mo
         BuildEarnBox(model);
         break;
     case State::ReadyToCollect:
-        BuildReadyArrow(model.IsLocked);
+        BuildReadyArrow(model.IsLocked, args.HoldsStill);
         BuildCounter(model);
         if (model.IsLocked) {
             BuildEarnBox(model);
@@ -132,8 +132,8 @@ void ChallengePanel::BuildProgressArrow(const ChallengePanelModel& model) {
          .Width = width});
 }
 
-void ChallengePanel::BuildReadyArrow(bool isLocked) {
-    const float width = isLocked ? 135 : 183;
+void ChallengePanel::BuildReadyArrow(bool isLocked, bool holdsStill) {
+    const float width = readyArrowWidth = isLocked ? 135 : 183;
     arrow =
         Image3Patch::Create({.Control = {.Parent = this, .Layout = TopLeft().Offset(92, -17.5f), .Name = "arrowReadyToCollect"},
                              .Material = material,
@@ -145,7 +145,16 @@ void ChallengePanel::BuildReadyArrow(bool isLocked) {
                    .Alignment = TextAlignment::MiddleRight,
                    .AutoSizing = false});
 
-    arrow->Tween(0.6f, [this](float value) { arrow->SetWidth(value); }, width, width + 5, {.Looper = BackAndForth()});
+    if (!holdsStill) {
+        StartMoving();
+    }
+}
+
+void ChallengePanel::StartMoving() {
+    if (readyArrowWidth > 0) {
+        arrow->Tween(0.6f, [this](float value) { arrow->SetWidth(value); }, readyArrowWidth, readyArrowWidth + 5,
+                     {.Looper = BackAndForth()});
+    }
 }
 
 void ChallengePanel::BuildCounter(const ChallengePanelModel& model) {

@@ -26,6 +26,8 @@ public:
         Ref<QdMaterial> Material;
         const IChallengePanelSprites* Sprites = nullptr;
         bool Tappable = false;
+        /// The arrow of a reward that waits moves only from `StartMoving` on, for a panel made ahead of when it would be.
+        bool HoldsStill = false;
     };
 
     static Ref<ChallengePanel> Create(const CreateArgs& args, const ChallengePanelModel& model);
@@ -33,6 +35,8 @@ public:
     /// Not for a challenge that is done, which shows no token.
     Engine::Vector2 GetTokenIconPositionInSpaceOf(const Engine::Transform& target) const;
     void StopCollectAnim();
+    /// Sets the arrow of a reward that waits going, as it goes from the moment that the panel is made unless it holds still.
+    void StartMoving();
 
 private:
     void Build(const CreateArgs& args, const ChallengePanelModel& model);
@@ -41,7 +45,7 @@ private:
     void BuildBase_NoAction(bool isDone);
     void BuildRoseEnd();
     void BuildProgressArrow(const ChallengePanelModel& model);
-    void BuildReadyArrow(bool isLocked);
+    void BuildReadyArrow(bool isLocked, bool holdsStill);
     void BuildCounter(const ChallengePanelModel& model);
     void BuildEarnBox(const ChallengePanelModel& model);
     void BuildCollectAction(int tokens);
@@ -59,6 +63,7 @@ private:
     Ref<QdMaterial> material;
     const IChallengePanelSprites* sprites = nullptr;
     Ref<Image3Patch> arrow;
+    float readyArrowWidth = 0;
     Ref<Image> tokenIcon;
 };
 

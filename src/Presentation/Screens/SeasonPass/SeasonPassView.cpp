@@ -39,6 +39,9 @@ constexpr float HeaderInset = 28;
 constexpr int MaxFlyingCurrency = 25;
 /// A row of tiers is some ten labels and seven images; these many make about as much as the header or the tabs do.
 constexpr std::size_t RowsAFrame = 8;
+/// A challenge page's first parts that the tabs' frame makes of the page that the view opens on, which weigh about as much
+/// as the tabs do: the daily page's standard panels.
+constexpr int PartsAhead = 3;
 /// The opening's scroll to the current tier is under way by then.
 constexpr int FramesBeforeReadying = 15;
 /// A quarter of a second into the flight of a challenge's tokens, which takes no touches.
@@ -60,12 +63,15 @@ Task<> SeasonPassView::BuildOverFrames() {
     BuildTrays();
     co_await NextBuildFrame();
     BuildTabs();
+    if (const auto page = OpeningChallengePage()) {
+        page->BuildAhead(PartsAhead);
+    }
 
     // The list of tiers is the most to make: a few of its rows in each frame, no more than one of the other parts, then the
     // rest of it. What moves from the moment that it is made, the heads of the list's columns and the page that the view
-    // opens on, is made four frames before the footer, whatever the number of tiers, so that it has always moved as far
-    // when the screen shows. The rows are shared evenly among the frames that make them, as many as eight rows a frame
-    // would take, two of them after the heads.
+    // opens on (whose first parts, made with the tabs, hold still until then), is made four frames before the footer,
+    // whatever the number of tiers, so that it has always moved as far when the screen shows. The rows are shared evenly among
+    // the frames that make them, as many as eight rows a frame would take, two of them after the heads.
     const std::size_t rowCount = model->Rewards.Rows.size();
     const std::size_t rowsBeforeHeads = rowCount - std::min(rowCount, 2 * RowsAFrame);
     const std::size_t framesBeforeHeads = (rowsBeforeHeads + RowsAFrame - 1) / RowsAFrame;
@@ -174,6 +180,14 @@ void SeasonPassView::OpenOnTab() {
     // A challenge page makes what is left of it as it is turned to, here or at a tap.
     tabbedPanel->SetSelectedIndex(static_cast<int>(model->OpenOnTab));
     tabbedPanel->SelectedIndexChanged().Add(this, {this, &SeasonPassView::OnTabChanged});
+}
+
+Ref<SeasonPass_Challenge_TabContent> SeasonPassView::OpeningChallengePage() const {
+    switch (model->OpenOnTab) {
+    case SeasonPassTab::DailyChallenges: return challengeDailyContent;
+    case SeasonPassTab::SeasonChallenges: return challengeSeasonContent;
+    case SeasonPassTab::Rewards: return {};
+    }
 }
 
 void SeasonPassView::BuildOverlays() {

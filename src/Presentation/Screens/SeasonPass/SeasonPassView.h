@@ -57,6 +57,8 @@ private:
     void BuildTrays();
     void BuildTabs();
     void OpenOnTab();
+    /// The challenge page that the view opens on, if it opens on one.
+    Ref<SeasonPass_Challenge_TabContent> OpeningChallengePage() const;
     void BuildOverlays();
 
     Task<> OnOpen(bool animate) override;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
 
@@ -29,7 +30,21 @@ bool SeasonPass_Challenge_TabContent::BuildNextPart() {
 }
 
 void SeasonPass_Challenge_TabContent::Focus() {
-    while (BuildNextPart()) {
+    for (const Ref<ChallengePanel>& panel : std::exchange(stillPanels, {})) {
+        panel->StartMoving();
+    }
+    BuildPartsTo(PartCount());
+}
+
+void SeasonPass_Challenge_TabContent::BuildAhead(int parts) {
+    isBuildingAhead = true;
+    BuildPartsTo(std::min(builtParts + parts, PartCount()));
+    isBuildingAhead = false;
+}
+
+void SeasonPass_Challenge_TabContent::BuildPartsTo(int end) {
+    while (builtParts < end) {
+        BuildPart(builtParts++);
     }
 }
 
@@ -45,14 +60,18 @@ void SeasonPass_Challenge_TabContent::BuildPanel(const Ref<Control>& parent, flo
 
 Ref<ChallengePanel> SeasonPass_Challenge_TabContent::Create_ChallengePanel(int index, const Ref<IControlContainer>& parent,
                                                                            float offsetY, const ChallengePanelModel& model) {
-    return panels[index] = ChallengePanel::Create({.Control = {.Parent = parent,
-                                                               .Layout = TopCenter().Offset(0, offsetY),
-                                                               .Name = Format("ChallengePanel_{0}", index)},
-                                                   .AllowCollection = true,
-                                                   .Material = commonMat,
-                                                   .Sprites = &Atlas,
-                                                   .Tappable = model.IsLocked || model.Status == State::ReadyToCollect},
-                                                  model);
+    auto panel = ChallengePanel::Create(
+        {.Control = {.Parent = parent, .Layout = TopCenter().Offset(0, offsetY), .Name = Format("ChallengePanel_{0}", index)},
+         .AllowCollection = true,
+         .Material = commonMat,
+         .Sprites = &Atlas,
+         .Tappable = model.IsLocked || model.Status == State::ReadyToCollect,
+         .HoldsStill = isBuildingAhead},
+        model);
+    if (isBuildingAhead) {
+        stillPanels.push_back(panel);
+    }
+    return panels[index] = std::move(panel);
 }
 
 void SeasonPass_Challenge_TabContent::OnPanelTapped(int index, const ChallengePanelModel& model) const {

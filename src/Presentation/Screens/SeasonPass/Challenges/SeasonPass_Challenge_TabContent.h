@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Quandrel::Games::Vtx {
 class ChallengePanel;
@@ -23,8 +24,12 @@ public:
     /// Makes the next part of the page, unless it is whole: false then.
     bool BuildNextPart();
 
-    /// Makes what is left of the page.
+    /// Sets going what `BuildAhead` made and makes what is left of the page.
     void Focus() final;
+
+    /// For a view that opens on the page as it is built: makes its first parts in a frame before the turn to it, out of
+    /// sight, with the arrows of their challenges ready to collect holding still until the turn.
+    void BuildAhead(int parts);
 
     const Ref<ChallengePanel>& GetChallengePanel(int index) const { return panels.at(index); }
 
@@ -61,8 +66,13 @@ private:
     void OnPanelTapped(int index, const ChallengePanelModel& model) const;
     IPromise<> Swap(Ref<ChallengePanel> oldPanel, Ref<ChallengePanel> newPanel);
 
+    void BuildPartsTo(int end);
+
     std::map<int, Ref<ChallengePanel>> panels;
     int builtParts = 0;
+    bool isBuildingAhead = false;
+    /// Made ahead, to be set going at the turn to the page.
+    std::vector<Ref<ChallengePanel>> stillPanels;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::SeasonPass
