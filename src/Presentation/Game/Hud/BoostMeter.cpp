@@ -1,9 +1,11 @@
 #include "Presentation/Game/Hud/BoostMeter.h"
 
 #include "Presentation/Atlases/Match.h"
+#include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Gui.h"
 #include "Quandrel.Core/Random/QdRandom.h"
 #include "Quandrel.Games.Core.Engine/Animation/TweenBehaviour.h"
+#include "Quandrel.Games.Core.Engine/Gui/Graphics/GatheredGraphic.h"
 #include "Quandrel.Games.Core.Engine/Rendering/UvBuilder.h"
 
 namespace Quandrel::Games::Vtx {
@@ -29,11 +31,18 @@ public:
     static Ref<Sparkles> Create(const ControlArgs& args, ScorerSide side, const Ref<QdTexture>& texture) {
         auto sparkles = Control::Create<Sparkles>(args);
         sparkles->side = side;
+        // The stars fade alone in one material and are drawn as one mesh, so that their twinkling, which fades and turns
+        // them in nearly every frame while the meter is full, changes no material of the canvas and moves one mesh.
+        const Ref<QdMaterial> material = CreateFadableMaterial(sparkles, texture);
+        const Ref<GatheredGraphic> drawing = sparkles->Owner().AddComponent<GatheredGraphic>();
+        drawing->SetMaterial(material);
         for (std::size_t i = 0; i < sparkles->imgSparkles.size(); ++i) {
             sparkles->imgSparkles[i] =
                 Image::Create({.Control = {.Parent = sparkles, .Enabled = false, .Name = Format("imgSparkle{0}", i)},
-                               .Sprite = Atlases::Match::Instance.BoostMeter_Sparkle(),
-                               .Texture = texture});
+                               .FadesAlone = true,
+                               .Material = material,
+                               .Sprite = Atlases::Match::Instance.BoostMeter_Sparkle()});
+            drawing->Gather(sparkles->imgSparkles[i]->Owner());
         }
         return sparkles;
     }
