@@ -16,10 +16,13 @@ Text ProgressText(int progress, int target) {
 } // namespace
 
 void NotificationStrip::BuildStrip(const Look& look, const Ref<QdTexture>& texture, const Sprite& iconSprite) {
+    // The strip fades by the tints of its parts, as its texts do, so that a fade, which takes frames of a match or of what
+    // lies over it, changes no material of the canvas.
     const auto material = CreateFadableMaterial(this, texture);
 
     SetSizeDelta({look.Width, look.BaseSprites.Left.Rect.height});
     baseImage = Image3Patch::Create({.Control = {.Parent = this, .Layout = TopLeft().Width(look.Width), .Name = "baseImage"},
+                                     .FadesAlone = true,
                                      .Material = material,
                                      .Sprites = look.BaseSprites});
     progressLabel = Label::Create({.Control = {.Parent = this,
@@ -45,6 +48,7 @@ void NotificationStrip::BuildStrip(const Look& look, const Ref<QdTexture>& textu
                                 .WordWrapping = true});
     icon = Image::Create(
         {.Control = {.Parent = titleLabel, .Enabled = false, .Layout = MiddleRight().Pivot_MiddleCenter(), .Name = "icon"},
+         .FadesAlone = true,
          .Material = material,
          .Sprite = iconSprite});
 }
@@ -81,6 +85,7 @@ float NotificationStrip::Alpha() const {
 
 void NotificationStrip::SetAlpha(float alpha) {
     baseImage->SetAlpha(alpha);
+    icon->SetAlpha(alpha);
     progressLabel->SetAlpha(alpha);
     titleLabel->SetAlpha(alpha);
 }

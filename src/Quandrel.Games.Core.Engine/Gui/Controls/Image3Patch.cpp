@@ -11,6 +11,9 @@ Ref<Image3Patch> Image3Patch::Create(const CreateArgs& args) {
     const Ref<QdMaterial> material = args.Material ? args.Material : image->CreateMaterial(nullptr, args.Texture);
     image->renderer = image->AddGraphic<ThreeSliceGraphic>(material, args.Interactable, ThreeSliceGraphic::Stretch::Center);
     image->SetSprites(args.Sprites);
+    if (args.FadesAlone) {
+        image->FadeAlone();
+    }
     return image;
 }
 

@@ -12,6 +12,7 @@ class Image3Patch : public GraphicControl {
 public:
     struct CreateArgs {
         ControlArgs Control;
+        bool FadesAlone = false; ///< Fades by its tint, without the others that share its material.
         bool Interactable = false;
         Ref<QdMaterial> Material; ///< Used as it is, in place of `Texture`.
         Image3PatchSprites Sprites;
