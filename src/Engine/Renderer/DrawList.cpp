@@ -161,10 +161,6 @@ std::optional<Rect> DrawList::Joining::ClipIfAny() const {
     return (Flags & HasClip) != 0 ? std::optional(Clip) : std::nullopt;
 }
 
-std::optional<Rect> DrawList::Joining::AreaIfAny() const {
-    return (Flags & HasArea) != 0 ? std::optional(Area) : std::nullopt;
-}
-
 bool DrawList::Joining::UvsOverrun() const {
     return (Flags & Overruns) != 0;
 }
@@ -949,27 +945,26 @@ bool DrawList::EachRestyledAgrees(const Run& last, const Ref<Material>& material
 std::size_t DrawList::SearchBatch(const Run& added, const Ref<Material>& material, Texture* texture) {
     ++runsSearched;
     const Batch* const joined =
-        JoinableBatch(material, texture, added.Joins.ClipIfAny(), added.Joins.UvsOverrun(), added.Joins.AreaIfAny());
+        JoinableBatch(material, texture, added.Joins.ClipIfAny(), added.Joins.UvsOverrun(), added.Joins.Area);
     const std::vector<Batch>& batches = passes.back().Batches;
     return joined ? static_cast<std::size_t>(joined - batches.data()) : batches.size();
 }
 
 DrawList::Batch* DrawList::JoinableBatch(const Ref<Material>& material, Texture* texture, const std::optional<Rect>& clip,
-                                         bool overrun, const std::optional<Rect>& area) {
+                                         bool overrun, const Rect& area) {
     if (ReadsBehind(*material)) {
         return nullptr;
     }
 
     std::vector<Batch>& batches = passes.back().Batches;
     const auto covers = [&](const Gathered& batch) {
-        return batch.IsBarrier || std::ranges::any_of(batch.Areas, [&](const Rect& drawn) { return drawn.Overlaps(*area); });
+        return batch.IsBarrier || std::ranges::any_of(batch.Areas, [&](const Rect& drawn) { return drawn.Overlaps(area); });
     };
     for (std::size_t i = batches.size(); i-- > 0;) {
         if (Takes(batches[i], *material, texture, clip, overrun)) {
             return &batches[i];
         }
-        // In the world, drawing keeps its order.
-        if (!area || i + LookBack < batches.size() || covers(gathered[i])) {
+        if (i + LookBack < batches.size() || covers(gathered[i])) {
             return nullptr;
         }
     }

@@ -131,7 +131,6 @@ private:
         /// Whether they draw with other materials, textures or clips.
         bool LookDiffers(const Joining& other) const;
         std::optional<Rect> ClipIfAny() const;
-        std::optional<Rect> AreaIfAny() const;
         bool UvsOverrun() const;
     };
     /// A run of a mesh's indices, as the list took it.
@@ -236,11 +235,11 @@ private:
     /// are kept should it go where that run went.
     std::size_t ChooseBatch(const Run& last, bool isLikeLast, bool mayKeep, const Run& added, const Ref<Material>& material,
                             Texture* texture);
-    /// Where in the current pass a run may join, or one past the last batch.
+    /// Where in the current canvas pass a run may join, or one past the last batch.
     std::size_t SearchBatch(const Run& added, const Ref<Material>& material, Texture* texture);
-    /// The batch of the current pass that can take these indices, if any.
+    /// The batch of the current canvas pass that can take these indices, covering `area`, if any.
     Batch* JoinableBatch(const Ref<Material>& material, Texture* texture, const std::optional<Rect>& clip, bool overrun,
-                         const std::optional<Rect>& area);
+                         const Rect& area);
     /// Whether a batch draws with all that these indices need, wherever it is.
     static bool Takes(const Batch& batch, const Material& material, const Texture* texture, const std::optional<Rect>& clip,
                       bool overrun);
