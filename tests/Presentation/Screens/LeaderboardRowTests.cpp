@@ -32,7 +32,7 @@ protected:
                                          .GetPrizeSprite = [](StarLeaguePrizeTier) { return Sprite::None; },
                                          .HighlightLocalUser = true,
                                          .Materials = materials},
-                                        model);
+                                        model, LeaderboardRowTexts::Of(model));
     }
 
     /// A row made for the first model, and that made ahead the parts of the players of its list, and then bound to each of
@@ -41,7 +41,7 @@ protected:
         const auto row = CreateRow(models.front());
         row->BuildPartsFor(list);
         for (const LeaderboardEntryModel& model : models) {
-            row->Bind(model);
+            row->Bind(model, LeaderboardRowTexts::Of(model));
         }
         Step();
 
@@ -159,7 +159,7 @@ TEST_F(LeaderboardRow, ARowThatMadeThePartsOfItsListsPlayersAheadMakesNoneAsItSh
         const std::size_t parts = row->Owner().Children().size();
         Step();
         EXPECT_EQ(Capture().Bytes, plainLook.Pixels) << kind;
-        row->Bind(player);
+        row->Bind(player, LeaderboardRowTexts::Of(player));
         EXPECT_EQ(row->Owner().Children().size(), parts) << kind;
         row->Dispose();
         Step();
@@ -194,9 +194,11 @@ TEST_F(LeaderboardRow, ARowBoundToAPlayerWhoseTextsItPreparedFindsThemShapedAndL
         const auto row = LeaderboardEntry::Create({.Control = At(9, 100, 372, 70),
                                                    .GetPrizeSprite = [](StarLeaguePrizeTier) { return Sprite::None; },
                                                    .Materials = materials},
-                                                  Player(true, false, !isGoldenLeague));
-        const std::vector<Label::PreparedText> prepared = row->PrepareTexts(player);
-        row->Bind(player);
+                                                  Player(true, false, !isGoldenLeague),
+                                                  LeaderboardRowTexts::Of(Player(true, false, !isGoldenLeague)));
+        const LeaderboardRowTexts texts = LeaderboardRowTexts::Of(player);
+        const std::vector<Label::PreparedText> prepared = row->PrepareTexts(player, texts);
+        row->Bind(player, texts);
 
         std::vector<const Label*> shown;
         AddShownLabels(row->Owner(), shown);
@@ -217,6 +219,31 @@ TEST_F(LeaderboardRow, ARowBoundToAPlayerWhoseTextsItPreparedFindsThemShapedAndL
         row->Dispose();
         Step();
     }
+}
+
+TEST_F(LeaderboardRow, ARefreshedListShowsWhatItsPlayersHaveNowInItsRowsWordsAndFigures) {
+    // Each player's texts are worked out once, as a row is first made, bound or prepared for them.
+    const auto list = CreateList();
+    const auto players = PlayersDownFromAnUnshapeableTop();
+    list->Bind(players, false);
+    Step(30);
+
+    for (LeaderboardEntryModel& player : players->Entries) {
+        player.Points = 1234;
+    }
+    players->UserEntry.Points = 1234;
+    list->Refresh();
+    std::vector<const Label*> shown;
+    AddShownLabels(list->Owner(), shown);
+    std::vector<std::string> points;
+    for (const Label* label : shown) {
+        if (label->Name() == "label") {
+            points.push_back(label->Text());
+        }
+    }
+    EXPECT_THAT(points, testing::AllOf(testing::SizeIs(testing::Gt(2)), testing::Each("1,234")));
+    list->Dispose();
+    Step();
 }
 
 TEST_F(LeaderboardRow, AListStillNearItsBottomReadiesThePlayersAboveItUpToTheTopWithinASecondAndAHalf) {

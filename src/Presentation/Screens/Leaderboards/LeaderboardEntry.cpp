@@ -46,14 +46,6 @@ Sprite ArrowOf(const LeaderboardEntryModel& model) {
     }
 }
 
-Text PointsOf(const LeaderboardEntryModel& model) {
-    return Format("{0:N0}", model.Points);
-}
-
-Text NameOf(const LeaderboardEntryModel& model) {
-    return VtxStrings::ColorDelineate(model.Name, model.IsGoldenLeague ? VtxColors::BrightGold : VtxColors::TextYellow, "");
-}
-
 // Each label's look, for making it and for shaping its texts ahead.
 
 Label::CreateArgs PositionLabel(Control* row) {
@@ -117,7 +109,16 @@ Label::CreateArgs WithText(Label::CreateArgs args, Text text) {
 
 } // namespace
 
-Ref<LeaderboardEntry> LeaderboardEntry::Create(const CreateArgs& args, const LeaderboardEntryModel& model) {
+LeaderboardRowTexts LeaderboardRowTexts::Of(const LeaderboardEntryModel& model) {
+    return {.Position = model.PositionString(),
+            .Name =
+                VtxStrings::ColorDelineate(model.Name, model.IsGoldenLeague ? VtxColors::BrightGold : VtxColors::TextYellow, ""),
+            .Level = Control::Texts().Format("meta.level_n", model.Level),
+            .Points = Format("{0:N0}", model.Points)};
+}
+
+Ref<LeaderboardEntry> LeaderboardEntry::Create(const CreateArgs& args, const LeaderboardEntryModel& model,
+                                               const LeaderboardRowTexts& texts) {
     auto row = Control::Create<LeaderboardEntry>(args.Control);
     row->materials = args.Materials;
     row->commonMat = args.Materials->Common();
@@ -127,14 +128,16 @@ Ref<LeaderboardEntry> LeaderboardEntry::Create(const CreateArgs& args, const Lea
 
     // The labels start with this row's texts, which binding it then leaves as they are rather than lays them out again.
     row->BuildBackground();
-    row->BuildPosition(model);
+    row->BuildPosition(texts);
     row->BuildPlayer(model);
-    row->BuildLevel(model);
-    row->BuildPoints(model);
+    // A label takes its height from its first text, so one made later for another league's player starts with it too.
+    row->firstLevel = texts.Level;
+    row->BuildLevelOf(model.IsGoldenLeague);
+    row->BuildPoints(texts);
     row->BuildHonours(model);
     row->MakeInteractable();
 
-    row->Bind(model);
+    row->Bind(model, texts);
     return row;
 }
 
@@ -151,8 +154,8 @@ void LeaderboardEntry::BuildBackground() {
         {.Control = {.Parent = this, .Layout = Fill(), .Name = "outer"}, .Material = commonMat, .Sprites = Atlas.Entry_Outer()});
 }
 
-void LeaderboardEntry::BuildPosition(const LeaderboardEntryModel& model) {
-    lblPosition = Label::Create(WithText(PositionLabel(this), model.PositionString()));
+void LeaderboardEntry::BuildPosition(const LeaderboardRowTexts& texts) {
+    lblPosition = Label::Create(WithText(PositionLabel(this), texts.Position));
     imgPositionArrow = CreateImage("positionArrow", CenteredAt(37, -54), Atlas.Chart_Down_Grey());
 }
 
@@ -167,12 +170,6 @@ void LeaderboardEntry::BuildPlayer(const LeaderboardEntryModel& model) {
 
     onlineIndicator = CreateImage("onlineIndicator", CenteredAt(12, -12), Atlas.Icon_Online());
     imgPrize = CreateImage("prize", TopRight().Offset(-58, 2.5f), Atlas.Ribbon_Gold_Gem());
-}
-
-void LeaderboardEntry::BuildLevel(const LeaderboardEntryModel& model) {
-    // A label takes its height from its first text, so one made later for another league's player starts with it too.
-    firstLevel = LevelOf(model);
-    BuildLevelOf(model.IsGoldenLeague);
 }
 
 void LeaderboardEntry::BuildName(bool isGoldenLeague) {
@@ -218,13 +215,13 @@ void LeaderboardEntry::BuildLeagueParts(bool isGoldenLeague) {
     }
 }
 
-void LeaderboardEntry::BuildPoints(const LeaderboardEntryModel& model) {
+void LeaderboardEntry::BuildPoints(const LeaderboardRowTexts& texts) {
     CreateImage("pointsStar", TopRight().Pivot_MiddleCenter().Offset(-32.5f, -25.5f), Atlas.Icon_League_Star());
     imgPoints = Image3Patch::Create(
         {.Control = {.Parent = this, .Layout = TopRight().Pivot_MiddleCenter().Offset(-32, -55.5f).Size(46, 16), .Name = "score"},
          .Material = commonMat,
          .Sprites = {Atlas.Score_Left_Leaderboard(), Atlas.Score_Mid_Leaderboard(), Atlas.Score_Right_Leaderboard()}});
-    lblPoints = Label::Create(WithText(PointsLabel(this), PointsOf(model)));
+    lblPoints = Label::Create(WithText(PointsLabel(this), texts.Points));
 }
 
 void LeaderboardEntry::BuildHonours(const LeaderboardEntryModel& model) {
@@ -281,10 +278,10 @@ Ref<Image> LeaderboardEntry::CreateImage(const ControlArgs& control, const Sprit
     return Image::Create({.Control = control, .Material = commonMat, .Sprite = sprite});
 }
 
-void LeaderboardEntry::Bind(const LeaderboardEntryModel& model) {
+void LeaderboardEntry::Bind(const LeaderboardEntryModel& model, const LeaderboardRowTexts& texts) {
     userId = model.UserId;
 
-    lblPosition->SetText(model.PositionString());
+    lblPosition->SetText(texts.Position);
     imgPositionArrow->SetSprite(ArrowOf(model));
     ShowHighlight(model.IsLocalUser && highlightLocalUser);
 
@@ -297,28 +294,27 @@ void LeaderboardEntry::Bind(const LeaderboardEntryModel& model) {
     }
     onlineIndicator->SetEnabled(model.IsOnline);
     badges->Bind(model.Badges);
-    BindNameAndLevel(model);
+    BindNameAndLevel(model, texts);
 
-    lblPoints->SetText(PointsOf(model));
+    lblPoints->SetText(texts.Points);
     imgPoints->SetWidth(lblPoints->PreferredSize().x + CapsulePadding);
     imgPrize->SetEnabled(model.PrizeTier != StarLeaguePrizeTier::None);
     imgPrize->SetSprite(getPrizeSprite(model.PrizeTier));
 }
 
-void LeaderboardEntry::BindNameAndLevel(const LeaderboardEntryModel& model) {
+void LeaderboardEntry::BindNameAndLevel(const LeaderboardEntryModel& model, const LeaderboardRowTexts& texts) {
     BuildLeagueParts(model.IsGoldenLeague);
     const bool isGolden = model.IsGoldenLeague;
     EnableParts({lblName_GoldenLeague.Get(), level_GoldenLeague.Get(), sparkles[0].Get(), sparkles[1].Get()}, isGolden);
     EnableParts({lblName_Standard.Get(), level_Standard.Get()}, !isGolden);
 
-    const Text level = LevelOf(model);
     if (isGolden) {
-        lblName_GoldenLeague->SetText(NameOf(model));
-        level_GoldenLeague_Label->SetText(level);
+        lblName_GoldenLeague->SetText(texts.Name);
+        level_GoldenLeague_Label->SetText(texts.Level);
         level_GoldenLeague->SetWidth(level_GoldenLeague_Label->PreferredSize().x + CapsulePadding);
     } else {
-        lblName_Standard->SetText(NameOf(model));
-        level_Standard->SetText(level);
+        lblName_Standard->SetText(texts.Name);
+        level_Standard->SetText(texts.Level);
     }
 }
 
@@ -339,21 +335,17 @@ void LeaderboardEntry::BuildPartsFor(std::span<const LeaderboardEntryModel> play
     }
 }
 
-Text LeaderboardEntry::LevelOf(const LeaderboardEntryModel& model) {
-    return Texts().Format("meta.level_n", model.Level);
-}
-
-std::vector<Label::PreparedText> LeaderboardEntry::PrepareTexts(const LeaderboardEntryModel& model) const {
+std::vector<Label::PreparedText> LeaderboardEntry::PrepareTexts(const LeaderboardEntryModel& model,
+                                                                const LeaderboardRowTexts& texts) const {
     const bool isGolden = model.IsGoldenLeague;
     // The names of both kinds of league are as large.
     const Label* const name = lblName_Standard ? lblName_Standard.Get() : lblName_GoldenLeague.Get();
     const std::pair<Label::CreateArgs, const Label*> labels[] = {
-        {WithText(PositionLabel(nullptr), model.PositionString()), lblPosition.Get()},
-        {WithText(NameLabel(nullptr, isGolden, model.NameWidth()), NameOf(model)),
-         model.NameWidth() == nameWidth ? name : nullptr},
-        {WithText(isGolden ? GoldenLevelLabel(nullptr) : StandardLevelLabel(nullptr), LevelOf(model)),
+        {WithText(PositionLabel(nullptr), texts.Position), lblPosition.Get()},
+        {WithText(NameLabel(nullptr, isGolden, model.NameWidth()), texts.Name), model.NameWidth() == nameWidth ? name : nullptr},
+        {WithText(isGolden ? GoldenLevelLabel(nullptr) : StandardLevelLabel(nullptr), texts.Level),
          isGolden ? level_GoldenLeague_Label.Get() : level_Standard.Get()},
-        {WithText(PointsLabel(nullptr), PointsOf(model)), lblPoints.Get()},
+        {WithText(PointsLabel(nullptr), texts.Points), lblPoints.Get()},
     };
 
     std::vector<Label::PreparedText> prepared;

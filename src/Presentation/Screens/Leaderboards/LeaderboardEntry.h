@@ -27,6 +27,17 @@ namespace Quandrel::Games::Vtx::Screens::Leaderboards {
 
 class LeaderboardRowMaterials;
 
+/// What a row shows of a player in words and figures, worked out once for each player of a list and kept for each row that
+/// shows them: a fling binds several rows in a frame.
+struct LeaderboardRowTexts {
+    Text Position;
+    Text Name;
+    Text Level;
+    Text Points;
+
+    static LeaderboardRowTexts Of(const LeaderboardEntryModel& model);
+};
+
 /// One row of a list. Rows are pooled: binding changes the children that exist, and makes those that no player shown before
 /// needed.
 
@@ -39,13 +50,14 @@ public:
         Ref<LeaderboardRowMaterials> Materials; ///< The list's.
     };
 
-    static Ref<LeaderboardEntry> Create(const CreateArgs& args, const LeaderboardEntryModel& model);
+    static Ref<LeaderboardEntry> Create(const CreateArgs& args, const LeaderboardEntryModel& model,
+                                        const LeaderboardRowTexts& texts);
 
-    void Bind(const LeaderboardEntryModel& model);
+    void Bind(const LeaderboardEntryModel& model, const LeaderboardRowTexts& texts);
     /// Shapes the texts that a row bound to this player shows, and lays out those of the labels that this row has made as
     /// they stand in it, so that binding a row later finds them among the recent texts: for a quiet frame, since a row that
     /// scrolls into view shows them at once.
-    std::vector<Label::PreparedText> PrepareTexts(const LeaderboardEntryModel& model) const;
+    std::vector<Label::PreparedText> PrepareTexts(const LeaderboardEntryModel& model, const LeaderboardRowTexts& texts) const;
     /// Makes, hidden, the parts that binding any of these players would make: a row makes the other kind of league's name and
     /// level, and a VIP's fill and ribbon, only as it first shows such a player. For a quiet frame, since a row that scrolls
     /// to one makes them at once. The local player's highlight is left to the one row that shows them.
@@ -56,10 +68,9 @@ public:
 
 private:
     void BuildBackground();
-    void BuildPosition(const LeaderboardEntryModel& model);
+    void BuildPosition(const LeaderboardRowTexts& texts);
     void BuildPlayer(const LeaderboardEntryModel& model);
-    void BuildLevel(const LeaderboardEntryModel& model);
-    void BuildPoints(const LeaderboardEntryModel& model);
+    void BuildPoints(const LeaderboardRowTexts& texts);
     void BuildHonours(const LeaderboardEntryModel& model);
     /// The local player's glow and lasso, and a VIP's fill and ribbon, are made when first shown, where they would stand had
     /// the row been made with them.
@@ -74,8 +85,7 @@ private:
     Ref<Image> CreateImage(const char* name, const Layout& layout, const Sprite& sprite);
     Ref<Image> CreateImage(const ControlArgs& control, const Sprite& sprite);
 
-    void BindNameAndLevel(const LeaderboardEntryModel& model);
-    static Text LevelOf(const LeaderboardEntryModel& model);
+    void BindNameAndLevel(const LeaderboardEntryModel& model, const LeaderboardRowTexts& texts);
 
     Ref<QdMaterial> commonMat;
     std::function<Sprite(StarLeaguePrizeTier)> getPrizeSprite;

@@ -96,6 +96,7 @@ void Leaderboards_TabContent::Bind(std::shared_ptr<const LeaderboardModel> list,
     // One more than fit, for when the top row is half scrolled out.
     poolSize = std::min(RoundUp(ViewportHeight() / RowHeight) + 1, RowCount());
     entries.resize(poolSize);
+    playerTexts.resize(RowCount());
     scrollView->Scrolled().Add(this, [this] {
         hasMoved = true;
         UpdateRows(false);
@@ -129,8 +130,8 @@ bool Leaderboards_TabContent::BuildUserRow() {
     if (userEntry) {
         return false;
     }
-    userEntry =
-        CreateRow({.Parent = footer, .Layout = TopCenter().Offset(0, -8.5f), .Name = "userEntry"}, model->UserEntry, false);
+    userEntry = CreateRow({.Parent = footer, .Layout = TopCenter().Offset(0, -8.5f), .Name = "userEntry"}, model->UserEntry,
+                          LeaderboardRowTexts::Of(model->UserEntry), false);
     return true;
 }
 
@@ -143,7 +144,7 @@ void Leaderboards_TabContent::BuildPoolRow(int index) {
                               .Layout = TopCenter().Offset(0, RowY(index)),
                               .Name = FormatInvariant("entry{0:00}", slot),
                               .SiblingIndex = static_cast<int>(before)};
-    entries[slot] = {CreateRow(control, model->Entries[index], true), index};
+    entries[slot] = {CreateRow(control, model->Entries[index], TextsOf(index), true), index};
     if (++builtRows == poolSize) {
         // The list may have been scrolled meanwhile.
         UpdateRows(false);
@@ -250,10 +251,18 @@ std::vector<int> Leaderboards_TabContent::PlayersToPrepare(int first) const {
     return players;
 }
 
-void Leaderboards_TabContent::PreparePlayer(int index) const {
+void Leaderboards_TabContent::PreparePlayer(int index) {
     const LeaderboardEntryModel& player = model->Entries[index];
-    entries.front().Row->PrepareTexts(player);
+    entries.front().Row->PrepareTexts(player, TextsOf(index));
     rowMaterials->Avatar(player.AvatarId);
+}
+
+const LeaderboardRowTexts& Leaderboards_TabContent::TextsOf(int index) {
+    std::optional<LeaderboardRowTexts>& texts = playerTexts.at(index);
+    if (!texts) {
+        texts = LeaderboardRowTexts::Of(model->Entries[index]);
+    }
+    return *texts;
 }
 
 Task<bool> Leaderboards_TabContent::NextQuietFrame() {
@@ -308,13 +317,13 @@ std::optional<int> Leaderboards_TabContent::NextRowIndex() const {
 }
 
 Ref<LeaderboardEntry> Leaderboards_TabContent::CreateRow(const ControlArgs& control, const LeaderboardEntryModel& entry,
-                                                         bool highlightLocalUser) {
+                                                         const LeaderboardRowTexts& texts, bool highlightLocalUser) {
     const auto prizeSprite = [isResult = model->HasPrizeResults](StarLeaguePrizeTier tier) {
         return isResult ? Atlas.GetPrizeRibbon(tier) : Atlas.GetPrizeChest_Small(tier);
     };
     auto row = LeaderboardEntry::Create(
         {.Control = control, .GetPrizeSprite = prizeSprite, .HighlightLocalUser = highlightLocalUser, .Materials = rowMaterials},
-        entry);
+        entry, texts);
     row->Tapped().Add(this, [this, row] { entryTapped.Invoke(row->UserId()); });
     return row;
 }
@@ -329,7 +338,9 @@ void Leaderboards_TabContent::Focus() {
 void Leaderboards_TabContent::Refresh() {
     if (model) {
         BuildAllRows();
-        userEntry->Bind(model->UserEntry);
+        // What has changed may be shown in words too.
+        std::ranges::fill(playerTexts, std::nullopt);
+        userEntry->Bind(model->UserEntry, LeaderboardRowTexts::Of(model->UserEntry));
         UpdateRows(true);
     }
 }
@@ -348,7 +359,7 @@ void Leaderboards_TabContent::UpdateRows(bool force) {
         if (force || slot.Index != index) {
             slot.Index = index;
             slot.Row->SetAnchoredPosY(RowY(index));
-            slot.Row->Bind(model->Entries[index]);
+            slot.Row->Bind(model->Entries[index], TextsOf(index));
         }
     }
 }

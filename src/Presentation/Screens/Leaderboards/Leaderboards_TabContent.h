@@ -19,6 +19,7 @@ namespace Quandrel::Games::Vtx::Screens::Leaderboards {
 
 class LeaderboardEntry;
 class LeaderboardRowMaterials;
+struct LeaderboardRowTexts;
 
 /// One scrolling list over the local player's pinned row. It has only as many rows as cover its window. A list that is bound
 /// in sight builds the rows in its window and the player's own at once; the rest, and then all the rows of a list bound out
@@ -86,7 +87,9 @@ private:
     /// By index, in the order they are prepared in, for a list whose window starts at `first`.
     std::vector<int> PlayersToPrepare(int first) const;
     /// Shapes and lays out the texts of the player of that index, and loads their avatar's picture, for a row bound to them.
-    void PreparePlayer(int index) const;
+    void PreparePlayer(int index);
+    /// Of the player of that index, worked out the first time that a row is made, bound or prepared for them.
+    const LeaderboardRowTexts& TextsOf(int index);
     /// Waits for the next frame of the opening scroll in sight, or in which the list has been still and open to touch for a
     /// while; false once it has gone.
     Task<bool> NextQuietFrame();
@@ -101,7 +104,8 @@ private:
     bool IsPoolFull() const { return builtRows == poolSize; }
     /// Bound, and some of its rows still to build or its last built in this frame, after which the other list may start.
     bool IsBuildingRows() const { return isBuildingRows; }
-    Ref<LeaderboardEntry> CreateRow(const ControlArgs& control, const LeaderboardEntryModel& entry, bool highlightLocalUser);
+    Ref<LeaderboardEntry> CreateRow(const ControlArgs& control, const LeaderboardEntryModel& entry,
+                                    const LeaderboardRowTexts& texts, bool highlightLocalUser);
     void UpdateRows(bool force);
     /// In sight, and in a view that takes touches: not while a popup is over it, or its screen comes or goes.
     bool CanBeTouched() const;
@@ -122,6 +126,8 @@ private:
     Ref<Control> footer;
     std::shared_ptr<const LeaderboardModel> model;
     Weak<Leaderboards_TabContent> otherList;
+    /// By index, as `TextsOf` gives them.
+    std::vector<std::optional<LeaderboardRowTexts>> playerTexts;
     int poolSize = 0;
     bool preparesWhenFocused = false; ///< Its rows were all built out of sight.
     Ref<QdScrollViewVertical> scrollView;
