@@ -80,10 +80,13 @@ Vector3 Transform::Forward() const {
     return WorldRotation() * Vector3(0, 0, 1);
 }
 
-const Matrix4x4& Transform::WorkOutLocalToWorld() const {
+Matrix4x4 Transform::LocalMatrix(Quaternion rotation, Vector3 scale, Vector3 position) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Matrix4x4 local(Vector4(axes[0] * scale.x, 0), Vector4(axes[1] * scale.y, 0), Vector4(axes[2] * scale.z, 0),
-                          Vector4(LocalPosition(), 1));
+    return {Vector4(axes[0] * scale.x, 0), Vector4(axes[1] * scale.y, 0), Vector4(axes[2] * scale.z, 0), Vector4(position, 1)};
+}
+
+const Matrix4x4& Transform::WorkOutLocalToWorld() const {
+    const Matrix4x4 local = LocalMatrix(rotation, scale, LocalPosition());
     localToWorld = Parent() ? Parent()->LocalToWorld() * local : local;
     matrixIsStale = false;
     return localToWorld;
@@ -167,7 +170,11 @@ Vector2 Transform::AnchorSpan() const {
 
 Vector2 Transform::AnchorPoint() const {
     const Transform* const parent = Parent();
-    return parent ? parent->size * (anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot) : Vector2(0);
+    return parent ? parent->AnchorPointOf(anchorMin, anchorMax, pivot) : Vector2(0);
+}
+
+Vector2 Transform::AnchorPointOf(Vector2 childAnchorMin, Vector2 childAnchorMax, Vector2 childPivot) const {
+    return size * (childAnchorMin + (childAnchorMax - childAnchorMin) * childPivot - pivot);
 }
 
 void Transform::LayOut(bool pivotChanged) {

@@ -68,6 +68,11 @@ public:
     Rect Rectangle() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
     /// The point of the object's plane that lies over a point of the canvas; none when the plane is scaled to nothing.
     std::optional<Vector2> PlanePointAt(Vector2 canvasPoint) const;
+    /// Where a child with these anchors and pivot stands before its anchored position is added, in this object's space.
+    Vector2 AnchorPointOf(Vector2 childAnchorMin, Vector2 childAnchorMax, Vector2 childPivot) const;
+
+    /// The matrix from the space of an object that stands so to its parent's.
+    static Matrix4x4 LocalMatrix(Quaternion rotation, Vector3 scale, Vector3 position);
 
 private:
     friend class SceneObject;

@@ -56,6 +56,8 @@ using testing::ElementsAre;
 class ControlLibrary : public FrameTest {
 protected:
     std::string TextOf(std::string_view name) const { return Find<Label>(name)->Text(); }
+    /// The quads, of four corners each, of the cloud's one mesh.
+    static std::size_t StarsDrawnBy(const Stars& cloud) { return cloud.Owner().GraphicAt(0).CurrentMesh().Vertices.size() / 4; }
     CurrencyTray::CreateArgs CoinTray() const {
         return CurrencyTray::CreateArgs{.Control = {.Parent = view}, .Material = material, .Sprites = &home}.ForSoftCcy();
     }
@@ -350,16 +352,9 @@ TEST_F(ControlLibrary, StarsAreMadeAsTheyFirstRiseWhileTheirTextureIsHeldFromThe
     CreateFadableMaterial(lender, starTexture);
     const auto rising = Stars::Create({.Control = {.Parent = view}, .Sprite = home.Star(), .Texture = starTexture});
     const auto leaving = Stars::Create({.Control = {.Parent = view}, .Sprite = home.Star(), .Texture = starTexture});
-    const auto starsOf = [](const Stars& cloud) {
-        std::vector<const QdTexture*> textures;
-        for (const auto& child : cloud.Owner().Children()) {
-            textures.push_back(child->GetComponent<Image>()->Material()->MainTexture().Get());
-        }
-        return textures;
-    };
-    EXPECT_TRUE(starsOf(*rising).empty());
+    EXPECT_EQ(StarsDrawnBy(*rising), 0);
 
-    // The clouds keep the texture that no star of theirs holds yet.
+    // The clouds keep the texture that no star of theirs is drawn with yet.
     lender->Dispose();
     EXPECT_FALSE(starTexture->IsDisposed());
 
@@ -370,8 +365,8 @@ TEST_F(ControlLibrary, StarsAreMadeAsTheyFirstRiseWhileTheirTextureIsHeldFromThe
     RunFor(0.2f);
     EXPECT_FALSE(gone.IsPending());
     for (const Stars* cloud : {rising.Get(), leaving.Get()}) {
-        EXPECT_EQ(starsOf(*cloud), std::vector<const QdTexture*>(22, starTexture.Get()));
-        EXPECT_EQ(cloud->Owner().Children().front()->Name(), "star00");
+        EXPECT_EQ(StarsDrawnBy(*cloud), 22);
+        EXPECT_TRUE(cloud->Owner().Children().empty());
     }
 
     rising->Dispose();
@@ -379,28 +374,17 @@ TEST_F(ControlLibrary, StarsAreMadeAsTheyFirstRiseWhileTheirTextureIsHeldFromThe
     EXPECT_TRUE(starTexture->IsDisposed());
 }
 
-TEST_F(ControlLibrary, StarsMadeAFewAtATimeAreMadeWholeInOrderByTheirFirstRise) {
+TEST_F(ControlLibrary, StarsMadeAFewAtATimeAreMadeWholeByTheirFirstRise) {
     const auto cloud = Stars::Create(
         {.Control = {.Parent = view}, .Sprite = home.Star(), .Texture = Catalogues::TextureLibrary().PowerPackOpening()});
-    const auto names = [&] {
-        std::vector<std::string> made;
-        for (const auto& child : cloud->Owner().Children()) {
-            made.push_back(child->Name());
-        }
-        return made;
-    };
 
     EXPECT_FALSE(cloud->MakeStars(6));
     EXPECT_FALSE(cloud->MakeStars(6));
-    EXPECT_EQ(names().size(), 12);
+    EXPECT_EQ(StarsDrawnBy(*cloud), 12);
     cloud->Animate(100);
-    std::vector<std::string> all;
-    for (int index = 0; index < 22; ++index) {
-        all.push_back(Format("star{0:00}", index));
-    }
-    EXPECT_EQ(names(), all);
+    EXPECT_EQ(StarsDrawnBy(*cloud), 22);
     EXPECT_TRUE(cloud->MakeStars(6));
-    EXPECT_EQ(names().size(), 22);
+    EXPECT_EQ(StarsDrawnBy(*cloud), 22);
     cloud->Dispose();
 }
 

@@ -4,12 +4,22 @@
 #include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Gui.h"
 #include "Quandrel.Core/Random/QdRandom.h"
-#include "Quandrel.Games.Core.Engine/Gui/Graphics/GatheredGraphic.h"
+#include "Quandrel.Games.Core.Engine/Animation/TweenBehaviour.h"
+#include "Quandrel.Games.Core.Engine/Geometry/TrianglesWinder.h"
+#include "Quandrel.Games.Core.Engine/Gui/Graphics/MeshBuilders.h"
+#include "Quandrel.Games.Core.Engine/Gui/Graphics/QdGraphic.h"
+#include "Quandrel.Games.Core.Engine/Rendering/UvBuilder.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Quandrel::Games::Vtx {
 
@@ -17,10 +27,28 @@ namespace {
 
 constexpr std::size_t StarCount = 22;
 constexpr float StartScale = 0.1f;
+// A star stands on the middle of the cloud's bottom edge, by its own middle.
+constexpr Engine::Vector2 StarAnchor{0.5f, 0};
+constexpr Engine::Vector2 StarPivot{0.5f, 0.5f};
 
-bool SameBits(const Engine::Quaternion& one, const Engine::Quaternion& other) {
-    return std::memcmp(&one, &other, sizeof(Engine::Quaternion)) == 0;
+/// A kind of tween of each star's own, so that a star's next flight or fade replaces its last, as it would on an object of its
+/// own, and leaves the other stars' and the cloud's be.
+std::string KindOf(std::string_view what, int index) {
+    return fmt::format("{}{}", what, index);
 }
+
+template <class T>
+bool SameBits(const T& one, const T& other) {
+    return std::memcmp(&one, &other, sizeof(T)) == 0;
+}
+
+/// Where one star stands in the cloud and how it looks.
+struct Star {
+    Engine::Vector2 Position{0, 0}; ///< From the middle of the cloud's bottom edge.
+    float Scale = 1;
+    Engine::Quaternion Rotation{1, 0, 0, 0};
+    float Alpha = 0;
+};
 
 /// One rise of one star.
 struct Flight {
@@ -49,44 +77,108 @@ struct Flight {
     static float Arch(float progress) { return std::sin(std::numbers::pi_v<float> * progress); }
 
     /// `turning` says whether the star's rotation may still change; it starts true for each flight.
-    void Place(Image& star, float progress, bool& turning) const {
-        star.SetAnchoredPos(StartPos + Distance * Engine::Vector2(std::pow(progress, DriftExponent), progress));
-        star.SetScaleF(StartScale + (Swells ? 0.5f * Arch(progress) : (EndScale - StartScale) * progress));
+    void Place(Star& star, float progress, bool& turning) const {
+        star.Position = StartPos + Distance * Engine::Vector2(std::pow(progress, DriftExponent), progress);
+        star.Scale = StartScale + (Swells ? 0.5f * Arch(progress) : (EndScale - StartScale) * progress);
         if (!turning) {
             return;
         }
         // A star that does not spin keeps its rotation from the frame in which setting it again left it as it was, to the bit.
-        const Engine::Quaternion before = star.Transform().LocalRotation();
-        star.SetLocalRotEulerZ(star.LocalRotEulerZ() + Engine::Scene::Current().DeltaTime() * SpinPerSec);
-        turning = SpinPerSec != 0 || !SameBits(before, star.Transform().LocalRotation());
+        const Engine::Quaternion before = star.Rotation;
+        const float degrees = Engine::ToEuler(star.Rotation).z + Engine::Scene::Current().DeltaTime() * SpinPerSec;
+        star.Rotation = Engine::FromEuler(Engine::WithEulerZ(star.Rotation, degrees));
+        turning = SpinPerSec != 0 || !SameBits(before, star.Rotation);
     }
 };
 
 } // namespace
 
+/// The cloud's stars, each a quad of the sprite where and as it stands, all in one mesh in world space.
+class Stars::Drawing final : public QdMaskableGraphic {
+public:
+    Drawing() { SetPointerTarget(false); }
+
+    void SetSprite(const Games::Sprite& value) { sprite = value; }
+    std::size_t Count() const { return stars.size(); }
+    void Add() {
+        stars.reserve(StarCount);
+        stars.emplace_back();
+        InvalidateMesh();
+    }
+    /// For a change, which the mesh takes in before the frame is drawn.
+    Star& Change(int index) {
+        changed = true;
+        return stars[index];
+    }
+    float Alpha(int index) const { return stars[index].Alpha; }
+
+    /// Its vertices are placed in world space as they are filled in.
+    Engine::Matrix4x4 MeshToWorld() const override { return Engine::Matrix4x4(1); }
+
+private:
+    void OnAttach() override { ListenTo(Engine::FramePhase::LateFrame); }
+    /// Its late pass did not look at the cloud while it was not running, and the cloud may have moved meanwhile.
+    void OnStartRunning() override { InvalidateMesh(); }
+
+    void OnLateFrame(float) override {
+        if (std::exchange(changed, false) || !placedBy || !SameBits(*placedBy, Transform().LocalToWorld())) {
+            InvalidateMesh();
+        }
+    }
+
+    void FillMesh(Engine::Mesh& mesh) override {
+        static const auto triangles = TrianglesWinder::Clockwise(2, 2);
+        const Engine::Transform& cloud = Transform();
+        placedBy = cloud.LocalToWorld();
+
+        // The quad that an image of the sprite fills, in its own space.
+        const Engine::Vector2 size = sprite.Rect.Size();
+        const auto corners = VerticesBuilder::BuildQuad(size, -StarPivot);
+        Engine::Mesh quad;
+        QdGraphicRenderer::PopulateMesh(quad, corners, triangles, UvBuilder::Build(sprite.Rect, TextureBaseSize()),
+                                        Engine::Color::White);
+
+        const Engine::Vector2 anchor = cloud.AnchorPointOf(StarAnchor, StarAnchor, StarPivot);
+        mesh.Vertices.resize(stars.size() * quad.Vertices.size());
+        mesh.Indices.resize(stars.size() * quad.Indices.size());
+        Engine::Vertex* to = mesh.Vertices.data();
+        std::uint32_t* toIndex = mesh.Indices.data();
+        for (const Star& star : stars) {
+            // Each corner moved by the star's matrix in the world, as drawing an image of it would move it.
+            const Engine::Matrix4x4 toWorld =
+                *placedBy * Engine::Transform::LocalMatrix(star.Rotation, {star.Scale, star.Scale, 1},
+                                                           Engine::Vector3(anchor + star.Position, 0));
+            const auto first = static_cast<std::uint32_t>(to - mesh.Vertices.data());
+            for (const Engine::Vertex& corner : quad.Vertices) {
+                *to = corner;
+                to->Position = Engine::Vector3(toWorld * Engine::Vector4(corner.Position, 1));
+                to->Tint = Engine::Color::White.WithAlpha(star.Alpha);
+                ++to;
+            }
+            toIndex = std::ranges::transform(quad.Indices, toIndex, [first](std::uint32_t index) { return first + index; }).out;
+        }
+    }
+
+    Games::Sprite sprite;
+    std::vector<Star> stars;
+    std::optional<Engine::Matrix4x4> placedBy;
+    bool changed = false;
+};
+
 Ref<Stars> Stars::Create(const CreateArgs& args) {
     auto cloud = Control::Create<Stars>(args.Control);
-    cloud->sprite = args.Sprite;
-    // Shared by the stars, which fade alone: in one material they are drawn in one call, though each has its own alpha.
-    cloud->material = CreateFadableMaterial(cloud, args.Texture);
-    cloud->drawing = cloud->Owner().AddComponent<GatheredGraphic>();
-    cloud->drawing->SetMaterial(cloud->material);
+    cloud->drawing = cloud->Owner().AddComponent<Drawing>();
+    cloud->drawing->SetSprite(args.Sprite);
+    // The stars fade alone: in one material they are drawn in one call, though each has its own alpha.
+    cloud->drawing->SetMaterial(CreateFadableMaterial(cloud, args.Texture));
     return cloud;
 }
 
 bool Stars::MakeStars(std::size_t count) {
-    stars.reserve(StarCount);
-    for (std::size_t made = 0; made < count && stars.size() < StarCount; ++made) {
-        const std::size_t index = stars.size();
-        stars.push_back(Image::Create(
-            {.Control = {.Parent = this, .Layout = BottomCenter().Pivot_MiddleCenter(), .Name = Format("star{0:00}", index)},
-             .Alpha = 0,
-             .FadesAlone = true,
-             .Material = material,
-             .Sprite = sprite}));
-        drawing->Gather(stars.back()->Owner());
+    for (std::size_t made = 0; made < count && drawing->Count() < StarCount; ++made) {
+        drawing->Add();
     }
-    return stars.size() == StarCount;
+    return drawing->Count() == StarCount;
 }
 
 void Stars::Animate(int maxHeight) {
@@ -101,26 +193,35 @@ IPromise<> Stars::AnimateOut() {
     MakeStars();
     running = false;
 
+    /// Each star from its alpha as the fade starts.
+    struct Fade {
+        Drawing* Stars;
+        int Index;
+
+        float Start() const { return Stars->Alpha(Index); }
+        float End() const { return 0; }
+        void Update(const TweenStep<float>& step) const { Stars->Change(Index).Alpha = step.Value; }
+    };
     IPromise<> fade;
-    for (const auto& star : stars) {
-        fade = star->FadeTo(0.3f, 0);
+    for (int index = 0; index < static_cast<int>(StarCount); ++index) {
+        fade = ValueTweenBehaviour<float, Fade>::Run(Owner(), KindOf("StarFade", index), 0.3f, {drawing.Get(), index}, {});
     }
     return fade;
 }
 
 IPromise<> Stars::Animate_Star(int index, int maxHeight) {
-    Image* star = stars[index].Get();
     while (running) {
         const Flight flight = Flight::Draw(index, maxHeight);
-        auto fly = [this, star, flight, turning = true](float progress) mutable {
+        auto fly = [this, index, flight, turning = true](float progress) mutable {
+            Star& star = drawing->Change(index);
             if (running) {
-                star->SetAlpha(0.7f * Flight::Arch(progress));
+                star.Alpha = 0.7f * Flight::Arch(progress);
             }
-            flight.Place(*star, progress, turning);
+            flight.Place(star, progress, turning);
         };
 
         fly(0);
-        co_await star->Tween(flight.Distance.y / flight.Speed, fly, 0, 1, {.Kind = TweenKind::Move});
+        co_await Tween(flight.Distance.y / flight.Speed, fly, 0, 1, {.Kind = KindOf("StarFlight", index)});
     }
 }
 

@@ -5,19 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
-
-namespace Quandrel::Games {
-class GatheredGraphic;
-class Image;
-class QdMaterial;
-} // namespace Quandrel::Games
 
 namespace Quandrel::Games::Vtx {
 
 /// A cloud of stars that rise, drift and twinkle, each on a new path every time. The stars themselves are made when they
 /// first rise, since most clouds wait for a moment that may never come. The cloud draws them, all moving in every frame, as
-/// one mesh.
+/// one mesh of a quad each, placed as an image of the sprite would be on the cloud's bottom edge: a star is where it stands
+/// and how it looks, and not an object of its own.
 class Stars final : public VtxControl {
 public:
     struct CreateArgs {
@@ -35,13 +29,12 @@ public:
     IPromise<> AnimateOut();
 
 private:
+    class Drawing;
+
     IPromise<> Animate_Star(int index, int maxHeight);
 
-    Games::Sprite sprite;
-    Ref<QdMaterial> material;
-    Ref<GatheredGraphic> drawing;
+    Ref<Drawing> drawing;
     bool running = false;
-    std::vector<Ref<Image>> stars;
 };
 
 } // namespace Quandrel::Games::Vtx
