@@ -64,8 +64,7 @@ Task<> CharacterInspector_Skins_TabContent::BuildSkinsOverFrames() {
             BuildSkinAreas(SkinsAPart);
         }
     }
-    // Ready for a purchase, whose frame has much else to make; a few stars a frame, as all of them were as much to make as
-    // three skins.
+    // Ready for a purchase, whose frame has much else to make: the stars, a few a frame after the last skin's.
     do {
         co_await WaitForNextFrame();
     } while (!stars->MakeStars(StarsAPart));
