@@ -112,6 +112,20 @@ void SortNearlyInOrder(std::vector<Ranked>& ranks) {
     }
 }
 
+/// Calls `add` with each section's texture and the range of the mesh's indices that it draws, beginning with `first`.
+template <typename Add>
+void ForEachSection(const Mesh& mesh, Texture* first, const Add& add) {
+    Texture* texture = first;
+    std::size_t start = 0;
+    for (const Mesh::Section& section : mesh.Sections) {
+        const std::size_t end = std::clamp(section.FirstIndex, start, mesh.Indices.size());
+        add(texture, start, end);
+        texture = section.Texture.Get();
+        start = end;
+    }
+    add(texture, start, mesh.Indices.size());
+}
+
 } // namespace
 
 DrawList::Joining::Joining(std::uint64_t materialVersion, const Texture* texture, const std::optional<Rect>& clip,
@@ -371,6 +385,8 @@ void DrawList::AddWorld(const Camera& camera, const std::vector<Graphic*>& graph
     // Opaque before translucent; the opaque from near to far, so that what they hide is not shaded, and the translucent from
     // far to near, so that they blend over each other.
     ranked.clear();
+    worldRooms.clear();
+    const Vector3 eye = camera.Transform().WorldPosition();
     for (Graphic* graphic : graphics) {
         if (!camera.Sees(graphic->Owner().Layer())) {
             continue;
@@ -379,12 +395,18 @@ void DrawList::AddWorld(const Camera& camera, const std::vector<Graphic*>& graph
         graphic->PrepareFor(camera);
         if (Prepare(*graphic)) {
             const int queue = MaterialOf(*graphic)->RenderQueue();
-            const Vector3 center(graphic->MeshToWorld() * Vector4(graphic->MeshBounds().Center, 1));
-            const float distance = glm::distance(center, camera.Transform().WorldPosition());
+            const Matrix4x4 toWorld = graphic->MeshToWorld();
+            graphic->PlaceAt(toWorld);
+            const Vector3 center(toWorld * Vector4(graphic->MeshBounds().Center, 1));
+            const float distance = glm::distance(center, eye);
             const bool isTranslucent = queue > RenderQueues::LastOpaque;
             ranked.emplace_back(
                 RankInWorld(isTranslucent, graphic->SortingOrder(), queue, isTranslucent ? -distance : distance, ranked.size()),
                 graphic);
+            // Its room in the buffer is taken in the order of the world's graphics, which stays the same from frame to
+            // frame, rather than in the order of drawing, which changes whenever two of them change places: the meshes,
+            // and the canvases' after them, then find their rooms in the order that they left them.
+            worldRooms.push_back(PlaceVertices(*graphic, graphic->PlacedVertices()));
         }
     }
 
@@ -413,9 +435,24 @@ void DrawList::AddWorld(const Camera& camera, const std::vector<Graphic*>& graph
         if (keepsOrder) {
             worldOrder.push_back(PlaceInWorld(rank));
         }
-        graphic->PlaceAt(graphic->MeshToWorld());
-        AddMesh(*graphic, std::nullopt);
+        AddWorldMesh(*graphic, worldRooms[PlaceInWorld(rank)]);
     }
+}
+
+void DrawList::AddWorldMesh(Graphic& graphic, std::size_t firstVertex) {
+    const Ref<Material>& material = MaterialOf(graphic);
+    const bool overrun = graphic.UvsOverrun();
+    const Mesh& mesh = graphic.CurrentMesh();
+    const std::span<const std::uint32_t> indices(mesh.Indices);
+    const auto add = [&](Texture* texture, std::size_t start, std::size_t end) {
+        AddWorldIndices(indices.subspan(start, end - start), material, texture,
+                        {.Joins = {material->Version(), texture, std::nullopt, std::nullopt, overrun, passes.size() - 1},
+                         .Filling = graphic.Filling(),
+                         .FirstIndex = start,
+                         .IndexCount = end - start,
+                         .FirstVertex = firstVertex});
+    };
+    ForEachSection(mesh, material->MainTexture(), add);
 }
 
 void DrawList::AddCanvas(const Canvas& canvas) {
@@ -600,56 +637,38 @@ const Ref<Material>& DrawList::MaterialOf(const Graphic& graphic) const {
 void DrawList::AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const std::optional<Rect>& area) {
     const Mesh& mesh = graphic.CurrentMesh();
     const Graphic::Placed placed = graphic.PlacedVertices();
-    meshesMoved += placed.WereMoved ? 1 : 0;
     const std::size_t firstVertex = PlaceVertices(graphic, placed);
 
     const Ref<Material>& material = MaterialOf(graphic);
-    const bool onCanvas = passes.back().Space == DrawSpace::Canvas;
     // Before its version is taken, so that any later change is counted.
-    if (onCanvas) {
-        material->Watch();
-    }
-    const bool overrun = !onCanvas && graphic.UvsOverrun();
+    material->Watch();
     const std::span<const std::uint32_t> indices(mesh.Indices);
     const std::size_t firstKept = kept.size();
     const auto add = [&](Texture* texture, std::size_t start, std::size_t end) {
-        const Run added{.Joins = {material->Version(), texture, clip, area, overrun, passes.size() - 1},
+        const Run added{.Joins = {material->Version(), texture, clip, area, false, passes.size() - 1},
                         .Filling = graphic.Filling(),
                         .FirstIndex = start,
                         .IndexCount = end - start,
                         .FirstVertex = firstVertex};
-        if (!onCanvas) {
-            AddWorldIndices(indices.subspan(start, end - start), material, texture, added);
-            return;
-        }
         const std::size_t place = runCount;
         AddIndices(indices.subspan(start, end - start), material, texture, added, placedNew);
         if (runCount != place) {
             kept.push_back({added, texture, place});
         }
     };
-    Texture* texture = material->MainTexture();
-    std::size_t start = 0;
-    for (const Mesh::Section& section : mesh.Sections) {
-        const std::size_t end = std::clamp(section.FirstIndex, start, indices.size());
-        add(texture, start, end);
-        texture = section.Texture.Get();
-        start = end;
-    }
-    add(texture, start, indices.size());
-    if (onCanvas) {
-        seen.push_back({.Graphic = &graphic,
-                        .Material = material.Get(),
-                        .MaterialVersion = material->Version(),
-                        .Placement = placed.Placement,
-                        .Look = placed.Look,
-                        .Vertices = static_cast<std::uint32_t>(placed.Vertices.size()),
-                        .Runs = static_cast<std::uint32_t>(kept.size() - firstKept),
-                        .IsDrawn = true});
-    }
+    ForEachSection(mesh, material->MainTexture(), add);
+    seen.push_back({.Graphic = &graphic,
+                    .Material = material.Get(),
+                    .MaterialVersion = material->Version(),
+                    .Placement = placed.Placement,
+                    .Look = placed.Look,
+                    .Vertices = static_cast<std::uint32_t>(placed.Vertices.size()),
+                    .Runs = static_cast<std::uint32_t>(kept.size() - firstKept),
+                    .IsDrawn = true});
 }
 
 std::size_t DrawList::PlaceVertices(const Graphic& graphic, const Graphic::Placed& placed) {
+    meshesMoved += placed.WereMoved ? 1 : 0;
     const VertexRoom::Taken taken = room.Take(&graphic, placed.Placement, placed.Look, placed.Vertices.size());
     if (!taken.Held) {
         WriteVertices(taken.First, placed, taken.LooksHeld);

@@ -104,8 +104,10 @@ private:
     /// Brings the mesh up to date; false when there is nothing to see.
     bool Prepare(Graphic& graphic);
     const Ref<Material>& MaterialOf(const Graphic& graphic) const;
-    /// As the graphic was last placed; `area` is what the mesh covers on a canvas.
-    void AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const std::optional<Rect>& area = std::nullopt);
+    /// As the graphic was last placed, on a canvas; `area` is what the mesh covers there.
+    void AddMesh(Graphic& graphic, const std::optional<Rect>& clip, const std::optional<Rect>& area);
+    /// A world graphic's mesh, whose vertices are in the buffer from `firstVertex` on.
+    void AddWorldMesh(Graphic& graphic, std::size_t firstVertex);
     /// Puts the vertices in the mesh's room in the buffer, unless they are there already; gives where they are.
     std::size_t PlaceVertices(const Graphic& graphic, const Graphic::Placed& placed);
     /// Writes them in the room taken, or their positions alone where the rest is there already.
@@ -290,6 +292,8 @@ private:
     Stage stage;
     std::vector<std::pair<WorldRank, Graphic*>> ranked;
     std::vector<std::pair<WorldRank, Graphic*>> rankedAsLast; ///< `ranked` put in the last frame's order, before sorting.
+    /// Where the vertices of each of `ranked` are in the buffer, by its place among the world's graphics.
+    std::vector<std::size_t> worldRooms;
     /// For each pass, the places of the last frame's world graphics in the order drawn.
     std::vector<std::vector<std::uint32_t>> worldOrders;
     std::vector<Pass> passes;
