@@ -127,16 +127,23 @@ Task<Ref<Screen>> ScreenManager::BuildInPlaceOfAll(ScreenModel model) {
         throw;
     }
 
-    // Letting the old screens go takes a frame of its own, as a part of a build would, which also begins to make the new one
-    // ready to draw; the screen counts as being built until that is done.
+    // Making the new screen ready to draw takes frames of its own, as a part of a build would; the screen counts as being
+    // built until that is done. These frames make nothing else, and the one that shows the screen would draw every one of
+    // its graphics anew. The same screen made again comes to about as much, which these frames then share evenly.
     building.push_back(screen);
     co_await screen->WaitForNextFrame();
-    DisposeLeaving();
-    // These frames make nothing else, and the one that shows the screen would draw every one of its graphics anew. The same
-    // screen made again comes to about as much, which these frames then share evenly.
     const std::type_index kind = model.Type();
-    const auto last = readyingWork.find(kind);
-    readyingWork[kind] = co_await screen->PrepareToDraw(last != readyingWork.end() ? std::optional(last->second) : std::nullopt);
+    const auto found = readyingWork.find(kind);
+    const std::optional<std::size_t> last = found != readyingWork.end() ? std::optional(found->second) : std::nullopt;
+    // The old screens go in the first of them, beside an even share, but for a screen made for the first time, which takes
+    // a frame's full share first: they go in the last, beside what is left of it.
+    if (last) {
+        DisposeLeaving();
+    }
+    readyingWork[kind] = co_await screen->PrepareToDraw(last);
+    if (!last) {
+        DisposeLeaving();
+    }
     std::erase(building, screen);
     co_return screen;
 }

@@ -860,6 +860,25 @@ TEST_F(ScreenStack, TheSameScreenMadeAgainUnderTheCoverIsMadeReadyInEvenSharesOv
     EXPECT_THAT(again, Each(AllOf(Ge(0.9 * even), Le(1.1 * even)))) << testing::PrintToString(first);
 }
 
+TEST_F(ScreenStack, UnderTheStillTheOldScreensGoInTheLastFrameThatMakesAScreenReadyForTheFirstTime) {
+    const Ref<Screen> page = screens->Top();
+    Label::Create({.Control = {.Parent = page, .Layout = TopLeft().Size(200, 40)}, .Text = Text::Debug("A line of text")});
+    Step();
+    const auto replacement = screens->ReplaceAll(CrowdedModel{});
+    std::vector<bool> gone; // whether the page has gone, in each frame that makes the crowded screen ready
+    for (int frame = 0; frame < 120 && Stack() != std::vector<std::string>{"CrowdedScreen"}; ++frame) {
+        Step();
+        if (Find("unseen") && Stack().empty() && runtime.LastFrame().MeshesRebuilt > 0) {
+            gone.push_back(page->IsDisposed());
+        }
+    }
+    ASSERT_GT(gone.size(), 2U);
+    EXPECT_THAT(std::vector(gone.begin(), gone.end() - 1), Each(false)) << "beside a frame's full share";
+    EXPECT_TRUE(gone.back());
+    RunFor(0.5f);
+    EXPECT_TRUE(replacement.IsCompleted());
+}
+
 TEST_F(ScreenStack, AnEntranceFillsItsHiddenPartsAFewAFrameSoThatShowingThemMakesOnlyWhatTheAtlasLacks) {
     const auto creation = screens->Create(EntranceModel{});
     Settle();
