@@ -1,9 +1,9 @@
 #include "Engine/Graphics/Graphic.h"
 
+#include "Engine/Math/SameBits.h"
 #include "Engine/Platform/Console.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -14,22 +14,6 @@
 namespace Quandrel::Engine {
 
 namespace {
-
-/// Bit for bit, which is quicker than by value and as good: the same bits move the vertices to the same place. Word by word
-/// without a branch or a call, as every graphic drawn asks it in every frame.
-bool SameBits(const Matrix4x4& one, const Matrix4x4& other) {
-    using Words = std::array<std::uint64_t, sizeof(Matrix4x4) / sizeof(std::uint64_t)>;
-    // Copied as bytes, which the compiler does in registers: a matrix is not trivially copyable.
-    Words first;
-    Words second;
-    std::memcpy(first.data(), &one, sizeof(Words));
-    std::memcpy(second.data(), &other, sizeof(Words));
-    std::uint64_t differ = 0;
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        differ |= first[i] ^ second[i];
-    }
-    return differ == 0;
-}
 
 /// Four floats that the processor works on as one.
 using Lanes = float __attribute__((vector_size(4 * sizeof(float))));

@@ -1,10 +1,11 @@
 #include "Engine/Renderer/DrawList.h"
 
+#include "Engine/Math/SameBits.h"
+
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <bit>
 #include <cstring>
@@ -59,11 +60,6 @@ enum JoiningFlags : std::uint32_t { HasClip = 1, HasArea = 2, Overruns = 4 };
 /// joins one before it.
 bool ReadsBehind(const Material& material) {
     return material.Shader() && material.Shader()->ReadsBehind;
-}
-
-bool SameBits(const Rect& one, const Rect& other) {
-    using Words = std::array<std::uint32_t, 4>;
-    return std::bit_cast<Words>(one) == std::bit_cast<Words>(other);
 }
 
 /// Up to how many world graphics are sorted without the last frame's order.
@@ -138,17 +134,10 @@ DrawList::Joining::Joining(std::uint64_t materialVersion, const Texture* texture
       Flags((clip ? HasClip : 0U) | (area ? HasArea : 0U) | (overrun ? Overruns : 0U)) {}
 
 bool DrawList::Joining::operator==(const Joining& other) const {
-    // Word by word without a branch: the draw list asks it of every run in every frame.
-    using Words = std::array<std::uint64_t, sizeof(Joining) / sizeof(std::uint64_t)>;
+    // The draw list asks it of every run in every frame.
     static_assert(sizeof(Joining) == 2 * sizeof(std::uint64_t) + 2 * sizeof(Rect) + 2 * sizeof(std::uint32_t),
                   "Compared bit for bit, it has no room between its members");
-    const Words one = std::bit_cast<Words>(*this);
-    const Words two = std::bit_cast<Words>(other);
-    std::uint64_t differ = 0;
-    for (std::size_t i = 0; i < one.size(); ++i) {
-        differ |= one[i] ^ two[i];
-    }
-    return differ == 0;
+    return SameBits(*this, other);
 }
 
 bool DrawList::Joining::DiffersInAreaOrLookAlone(const Joining& other) const {

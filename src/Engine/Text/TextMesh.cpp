@@ -1,5 +1,6 @@
 #include "Engine/Text/TextMesh.h"
 
+#include "Engine/Math/SameBits.h"
 #include "Engine/Text/Font.h"
 #include "Engine/Text/GlyphAtlas.h"
 
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -41,7 +41,7 @@ Color PaintedIn(const std::optional<Color>& own, Color color) {
 
 /// Bit for bit, so that a run is recoloured as it was filled.
 bool SamePaint(const std::optional<Color>& one, const std::optional<Color>& other) {
-    return one.has_value() == other.has_value() && (!one || std::memcmp(&*one, &*other, sizeof(Color)) == 0);
+    return one.has_value() == other.has_value() && (!one || SameBits(*one, *other));
 }
 
 /// Notes, where it is asked to, where the colours of the quads written come from, a run of them at a time: at the end of

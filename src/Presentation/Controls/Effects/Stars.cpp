@@ -1,5 +1,6 @@
 #include "Presentation/Controls/Effects/Stars.h"
 
+#include "Engine/Math/SameBits.h"
 #include "Engine/Scene/Scene.h"
 #include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Gui.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -35,11 +35,6 @@ constexpr Engine::Vector2 StarPivot{0.5f, 0.5f};
 /// own, and leaves the other stars' and the cloud's be.
 std::string KindOf(std::string_view what, int index) {
     return fmt::format("{}{}", what, index);
-}
-
-template <class T>
-bool SameBits(const T& one, const T& other) {
-    return std::memcmp(&one, &other, sizeof(T)) == 0;
 }
 
 /// Where one star stands in the cloud and how it looks.
@@ -87,7 +82,7 @@ struct Flight {
         const Engine::Quaternion before = star.Rotation;
         const float degrees = Engine::ToEuler(star.Rotation).z + Engine::Scene::Current().DeltaTime() * SpinPerSec;
         star.Rotation = Engine::FromEuler(Engine::WithEulerZ(star.Rotation, degrees));
-        turning = SpinPerSec != 0 || !SameBits(before, star.Rotation);
+        turning = SpinPerSec != 0 || !Engine::SameBits(before, star.Rotation);
     }
 };
 
@@ -121,7 +116,7 @@ private:
     void OnStartRunning() override { InvalidateMesh(); }
 
     void OnLateFrame(float) override {
-        if (std::exchange(changed, false) || !placedBy || !SameBits(*placedBy, Transform().LocalToWorld())) {
+        if (std::exchange(changed, false) || !placedBy || !Engine::SameBits(*placedBy, Transform().LocalToWorld())) {
             InvalidateMesh();
         }
     }
