@@ -6,6 +6,8 @@
 #include "Quandrel.Games.Core.Engine/Geometry/Conversions.h"
 #include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
 
+#include <stdexcept>
+
 namespace Quandrel::Games::Vtx {
 
 Ref<ShotIndicator> ShotIndicator::Create(const CreateArgs& args) {
@@ -21,9 +23,13 @@ void ShotIndicator::Build(const CreateArgs& args) {
     // Found once for the two dozen signs.
     const Engine::Shader* const shader = ShaderStore::Custom_ShotIndicator();
     const Ref<QdTexture> texture = Textures().Match();
-    const auto group = [&](const std::string& name, const Sprite& sprite, int count = 1, float extraScale = 0) {
-        Group signs;
-        for (int i = 0; i < count; ++i) {
+    signs.reserve(23); // the signs of all the groups below
+    const auto group = [&](const std::string& name, const Sprite& sprite, std::size_t count = 1, float extraScale = 0) {
+        if (signs.size() + count > signs.capacity()) {
+            throw std::length_error("The shot indicator has more signs than room for them.");
+        }
+        const std::size_t first = signs.size();
+        for (std::size_t i = 0; i < count; ++i) {
             signs.push_back(
                 SpriteQuad::Create<ShotSign>({.Prop = {.Name = count > 1 ? name + std::to_string(i) : name, .Parent = this},
                                               .Shader = shader,
@@ -31,9 +37,8 @@ void ShotIndicator::Build(const CreateArgs& args) {
                                               .Sprite = sprite,
                                               .Scale = args.GeneralScale + extraScale}));
             signs.back()->Material()->SetRenderQueue(args.RenderQueue);
-            spriteInstances.push_back(signs.back());
         }
-        return signs;
+        return Group(signs).subspan(first, count);
     };
 
     const auto& atlas = Atlases::Match::Instance;
@@ -68,7 +73,7 @@ void ShotIndicator::Show(QdVector3 pos, ShotIndication indication) {
     }
 
     // Of the two dozen signs, only the few of the last shot may still be showing.
-    for (const Ref<ShotSign>& sign : spriteInstances) {
+    for (const Ref<ShotSign>& sign : signs) {
         if (sign->Owner().IsActive()) {
             sign->Disable();
         }

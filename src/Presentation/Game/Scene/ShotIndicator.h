@@ -3,6 +3,7 @@
 #include "Presentation/Game/Scene/ShotIndicatorCalculator.h"
 #include "Presentation/Game/Scene/ShotSign.h"
 
+#include <span>
 #include <vector>
 
 namespace Quandrel::Games::Vtx {
@@ -24,7 +25,8 @@ public:
     void Show(QdVector3 pos, ShotIndication indication);
 
 private:
-    using Group = std::vector<Ref<ShotSign>>;
+    /// A run of the signs, so that the indicator keeps one list of them and a match's end frees no more.
+    using Group = std::span<const Ref<ShotSign>>;
 
     void Build(const CreateArgs& args);
     void OnLateFrame(float deltaTime) override;
@@ -39,7 +41,7 @@ private:
     IPromise<> Animate_Warning(const Group& warning);
 
     Weak<Prop> targetTrans;
-    Group spriteInstances;
+    std::vector<Ref<ShotSign>> signs; ///< Never grows once made: the groups lie in it.
     Group chop, chopBoost, drive, driveBoost, loopBoost, push, pushBoost;
     Group smash, smashBoost, smashable, exclamation;
     Group warningAttack, warningBackspin, warningGeneral;
