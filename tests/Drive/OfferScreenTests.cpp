@@ -134,6 +134,39 @@ TEST_F(OfferTest, TheDoublersOfferWritesTheGlyphsThatItLacksBeforeTheFrameThatSh
     EXPECT_TRUE(Runs(game, "clean"));
 }
 
+TEST(SpecialOffers, WriteTheGlyphsThatTheyLackInTheFrameThatMakesTheirCard) {
+    struct Case {
+        const char* Name;
+        SpecialPackType Pack;
+        bool IsOld = false; ///< Shown on the card of a themed pack.
+    };
+    for (const Case& card : {Case{"the welcome pack", SpecialPacks::Welcome}, Case{"the star pack", SpecialPacks::StarPack},
+                             Case{"the winter pack", SpecialPacks::Winter, true}}) {
+        // A game of its own for each, whose atlas lacks the card's glyphs.
+        HeadlessGame game({});
+        Stage stage{game};
+        stage.LoadProfile("welcome-offer");
+        stage.EditProfile([&card](UserProfileState& player) {
+            player.Offers.Actives = {{.EndTime = UtcClock::Now() + TimeSpan::FromHours(20), .Id = card.Pack}};
+        });
+        const ScreenModel model = card.IsOld ? ScreenModel(stage.BuildModel<SpecialPackConversionModelBuilder_Old>(
+                                                   card.Pack, SpecialPackConversionRewardTarget{}))
+                                             : ScreenModel(stage.BuildModel<SpecialPackConversionModelBuilder>(
+                                                   card.Pack, SpecialPackConversionRewardTarget{},
+                                                   Screens::PowerPackOpening::PowerPackOpeningReturnTarget::Home));
+        const Engine::Texture& atlas = *Engine::GlyphAtlas::Shared().FirstPage();
+        const std::uint64_t before = atlas.Changes();
+        const Ref<Screen> screen = game.Await(stage.Resolve<ScreenManager>()->Create(model));
+        const std::uint64_t written = atlas.Changes();
+
+        screen->Open(false).SurfaceErrors();
+        game.Step();
+        EXPECT_GT(written, before) << card.Name << ": making the card wrote the glyphs that it lacked";
+        EXPECT_EQ(atlas.Changes(), written) << card.Name << ": showing it wrote no glyph";
+        EXPECT_TRUE(Runs(game, "clean")) << card.Name;
+    }
+}
+
 TEST(OfferPopups, AreFilledBeforeTheFramesThatShowThem) {
     using Screens::VipConversion::VipConversionModelBuilder;
     struct Case {

@@ -23,7 +23,7 @@ void StepBack(const Ref<Control>& control) {
 
 Task<> SpecialOfferView::BuildOverFrames() {
     Build();
-    PrepareToDraw();
+    PrepareToDraw({}, true);
     return Task<>::CompletedTask();
 }
 

@@ -49,7 +49,9 @@ protected:
     virtual SpecialPackConversionRewarder::Flights RewardFlights() const = 0;
 
     /// `Build`, and what the first frame that shows the card would fill, in this frame: the card's sparkles turn, and draw
-    /// from the game's random numbers, from the moment that they are made, so it is made in the frame that asks for it.
+    /// from the game's random numbers, from the moment that they are made, so it is made in the frame that asks for it. The
+    /// glyphs that its texts lack are written into the atlas here too, where they will stand, as the card is the next to draw
+    /// new ones: the screen below is at rest, and the card's first frame has the whole card to draw.
     Task<> BuildOverFrames() override;
 
     /// The first step of `Build`.
