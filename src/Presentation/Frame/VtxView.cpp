@@ -288,7 +288,7 @@ IPromise<> VtxView::FillHiddenMeshes(Ref<Engine::SceneObject> part, bool placing
             }
         }
         if (next < hidden.size()) {
-            co_await WaitForNextFrame();
+            co_await frame();
         }
     }
 }

@@ -315,15 +315,22 @@ private:
 
 struct GatedFillModel {};
 
-/// Fills the mesh of a hidden text as it opens, in the frames that a gate lets through, one gate a frame.
+/// Fills the meshes of hidden texts as it opens, more than a frame's worth, in the frames that a gate lets through, one gate
+/// a frame.
 class GatedFillView final : public ViewOf<GatedFillModel> {
 public:
+    static constexpr int Texts = 8;
     static inline std::vector<Promise<>> gates;
 
 private:
     void Build() override {
-        Label::Create({.Control = {.Parent = this, .Enabled = false, .Layout = TopLeft().Size(200, 40), .Name = "gated"},
-                       .Text = Text::Debug("glyphs held")});
+        for (int i = 0; i < Texts; ++i) {
+            Label::Create({.Control = {.Parent = this,
+                                       .Enabled = false,
+                                       .Layout = TopLeft().Offset(0, -40.0f * i).Size(200, 40),
+                                       .Name = "gated" + std::to_string(i)},
+                           .Text = Text::Debug("glyphs held")});
+        }
     }
 
     Task<> OnOpen(bool) override {
@@ -1273,16 +1280,23 @@ TEST_F(ScreenStack, AViewFillsItsHiddenMeshesOnlyInTheFramesThatItIsGiven) {
     ASSERT_TRUE(creation.IsCompleted());
     creation.Result()->Open(false).SurfaceErrors();
 
-    const auto gated = Find<Label>("gated")->TextComponent();
+    const auto first = Find<Label>("gated0")->TextComponent();
+    const auto last = Find<Label>("gated" + std::to_string(GatedFillView::Texts - 1))->TextComponent();
     RunFor(0.2f);
     ASSERT_EQ(GatedFillView::gates.size(), 1u) << "it waits for the frame that it is given";
-    EXPECT_FALSE(gated->IsLaidOut());
-    for (std::size_t gate = 1; gate < 10 && GatedFillView::gates.size() == gate; ++gate) {
+    EXPECT_FALSE(first->IsLaidOut());
+
+    GatedFillView::gates.back().Resolve();
+    RunFor(0.2f);
+    ASSERT_EQ(GatedFillView::gates.size(), 2u) << "what is left waits for the next frame that it is given";
+    EXPECT_FALSE(last->IsLaidOut());
+    for (std::size_t gate = 2; gate < 20 && GatedFillView::gates.size() == gate; ++gate) {
         GatedFillView::gates.back().Resolve();
         RunFor(0.2f);
         EXPECT_LE(GatedFillView::gates.size(), gate + 1) << "the frames in between do nothing";
     }
-    EXPECT_TRUE(gated->IsLaidOut());
+    EXPECT_TRUE(first->IsLaidOut());
+    EXPECT_TRUE(last->IsLaidOut());
 }
 
 } // namespace
