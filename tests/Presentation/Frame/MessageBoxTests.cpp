@@ -65,25 +65,25 @@ TEST_F(MessageBoxTest, ABoxIsMadeOverFramesAndShownOnlyWhole) {
     EXPECT_FALSE(Find("lblHeader"));
     Step();
     EXPECT_TRUE(Find("lblHeader"));
-    // Each of its texts is shaped in a frame of its own, the first beside the header, so that the frame that lays them out,
-    // the most of the rest, finds them shaped; the buttons below them come after.
-    EXPECT_FALSE(Find("lblTitle")) << "after shaping the title";
-    Step();
-    EXPECT_FALSE(Find("lblTitle")) << "after shaping the body";
-    Step();
-    EXPECT_TRUE(Find("lblTitle"));
-    EXPECT_TRUE(Find("lblBody"));
-    EXPECT_FALSE(Find("btnOne"));
-    EXPECT_FALSE(Find("footer"));
-    EXPECT_THAT(Stack(), IsEmpty());
-    // So are the header's and the buttons' short texts, so that the frame that makes the buttons and fills the meshes of all
-    // of it only lays them out.
+    // Each of its texts is shaped in a frame of its own, the first beside the header and the last beside the header's and
+    // the buttons' short texts, so that the frame that lays them out and makes the buttons below them, the most of the
+    // rest, finds them shaped; the panel's end comes after, with the filling of the meshes of all of it.
     const auto shapedIn = [](const LabelStyle& style, std::u32string_view run) {
         return Label::Create({.Text = "Ace", .QdStyle = style})->Font()->FontFor(U'A').Face().HasShaped(run);
     };
+    EXPECT_FALSE(Find("lblTitle")) << "after shaping the title";
+    Step();
+    EXPECT_FALSE(Find("lblTitle")) << "after shaping the body";
     EXPECT_TRUE(shapedIn(VtxLabelStyles::DisplayXSItalic(), U"DELETE ACCOUNT")) << "the header";
     EXPECT_TRUE(shapedIn(VtxLabelStyles::DisplayXS(), U"DELETE")) << "the right-hand button";
     EXPECT_TRUE(shapedIn(VtxLabelStyles::DisplayXS(), U"CANCEL")) << "the left-hand button";
+    Step();
+    EXPECT_TRUE(Find("lblTitle"));
+    EXPECT_TRUE(Find("lblBody"));
+    EXPECT_TRUE(Find("btnOne"));
+    EXPECT_TRUE(Find("btnTwo"));
+    EXPECT_FALSE(Find("footer"));
+    EXPECT_THAT(Stack(), IsEmpty());
     // The glyphs that its texts lack are written into the atlas before the frame that shows it.
     std::uint64_t writtenBefore = 0;
     for (int frame = 0; frame < 5 && Stack().empty(); ++frame) {

@@ -73,12 +73,12 @@ float HeightOf(const Ref<Label>& label) {
 Task<> MessageBoxView::BuildOverFrames() {
     // A box often opens on a tap, whose frame has the handler's work to do too (a refused purchase throws, and the box is
     // told of it as the throw is handled), so the box makes nothing in it: the header goes in the next frame, with the first
-    // text's shaping. Shaping the texts is the most of the rest, so each text has a frame of its own, and the frame after
-    // lays them out, finding them shaped, and shapes the buttons' texts. The buttons and the panel's end, which go below
-    // them, wait for the frame after that, which also fills the meshes of all of it, laying out the buttons' texts, and
-    // writes the glyphs that its texts lack into the atlas: that frame has the least to make, and the one that shows the box
-    // would otherwise write them amid drawing it all. What the box readies for what follows it goes in the frames that shape its
-    // texts and the one that lays them out.
+    // text's shaping. Shaping the texts is the most of the rest, so each text has a frame of its own, the last of them
+    // shaping the buttons' texts too, and the frame after lays them out, finding them shaped, and makes the buttons below
+    // them. The panel's end waits for the frame after that, which also fills the meshes of all of it, laying out the
+    // buttons' texts, and writes the glyphs that its texts lack into the atlas: the one that shows the box would otherwise
+    // write them amid drawing it all. What the box readies for what follows it goes in the frames that shape its texts and
+    // the one that lays them out.
     co_await NextBuildFrame();
     commonMat = CreateMaterial(TextureLibrary().Popups());
     BuildPopup({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 500}, .CreateContainers = false});
@@ -90,9 +90,9 @@ Task<> MessageBoxView::BuildOverFrames() {
         Label::PrepareText(text);
         ReadyNextAhead();
     }
+    PrepareButtonTexts();
     co_await NextBuildFrame();
     CreateContent(CreateContentContainer());
-    PrepareButtonTexts();
     ReadyNextAhead();
     co_await NextBuildFrame();
     CreateRest();
@@ -132,12 +132,11 @@ void MessageBoxView::CreateContent(const Ref<Control>&) {
                                              .Name = "content"},
                                  .Material = CreateMaterial(TextureLibrary().Popups_TileVertical(), shader),
                                  .UVs1 = QuadUVs()});
-    textsEnd = CreateTexts(-13);
+    contentEnd = CreateButtons(CreateTexts(-13));
 }
 
 void MessageBoxView::CreateRest() {
-    const float end = CreateButtons(textsEnd);
-    FitContentArea(-end + 4 + (model->ShowProgressBar && !model->Button1 ? ProgressOverlap : 0));
+    FitContentArea(-contentEnd + 4 + (model->ShowProgressBar && !model->Button1 ? ProgressOverlap : 0));
 
     const float bottom = contentArea->AnchoredPosY() - contentArea->Height();
     SetHeight(CreateFooter(bottom)->Height() - bottom);

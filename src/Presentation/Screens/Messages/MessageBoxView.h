@@ -26,15 +26,15 @@ public:
 private:
     Task<> BuildOverFrames() override;
     void CreateHeader() override;
-    /// The panel below the header and the texts in it.
+    /// The panel below the header, the texts in it and the buttons below them.
     void CreateContent(const Ref<Control>& parent) override;
-    /// The buttons below the texts, the panel fitted around them, and the footer below it.
+    /// The panel fitted around its texts and buttons, and the footer below it.
     void CreateRest();
     /// The next part of the model's `ReadyAhead`, if any is left.
     void ReadyNextAhead();
 
-    /// The header's text and the buttons' are short, and shaped in the frames that make the header and the texts: the frame
-    /// that makes the buttons fills the meshes of all of it, and would otherwise shape them as it lays them out.
+    /// The header's text and the buttons' are short, and shaped in the frames that make the header and shape the panel's
+    /// texts, so that the frame that makes the buttons finds them shaped.
     static Label::CreateArgs HeaderTextArgs(const MessageBox::Content& content, Ref<IControlContainer> parent = {});
     void PrepareButtonTexts() const;
     /// The texts that `CreateTexts` will make, to shape in the frames before it.
@@ -52,7 +52,7 @@ private:
     Ref<QdMaterial> commonMat;
     Ref<Image> header;
     Ref<Image> contentArea;
-    float textsEnd = 0; ///< Within the panel.
+    float contentEnd = 0; ///< Where the texts and the buttons end, within the panel.
     bool interacted = false;
     bool readiedAhead = false;
 };
