@@ -85,6 +85,19 @@ TEST_F(AccountScreenTest, ASignInShapesItsBackupBoxsTextsWhileItWaitsForTheAccou
     EXPECT_TRUE(Runs(game, "await MessageBoxScreen; await LoadingScreen; clean"));
 }
 
+TEST(TutorialRestore, ARestoreShapesItsWaitsAndItsNoticesTextsWhileItWaitsForTheAccountSoThatEachBoxFindsThemShaped) {
+    HeadlessGame game({.Launch = {.Assignments = {"standin.apple=true"}}});
+    ASSERT_TRUE(Runs(game, "await TutorialMatchScreen; tap signInPrompt; await TutorialSignInScreen; tap google; "
+                           "await TutorialRestoreAccountScreen"));
+    const auto screens = game.Resolve<ScreenManager>();
+    ASSERT_TRUE(game.RunUntil([&] { return screens->IsCreating(); }, 5)) << "the wait is asked for";
+
+    EXPECT_TRUE(ShapedIn(VtxLabelStyles::DisplayXSItalic(), U"RESTORING")) << "the wait's header";
+    EXPECT_TRUE(ShapedIn(VtxLabelStyles::DisplayXSItalic(), U"NOTHING FOUND")) << "the notice's header";
+    EXPECT_TRUE(Runs(game, "await MessageBoxScreen; await TutorialRestoreAccountScreen; await MessageBoxScreen; tap btnOne; "
+                           "await TutorialMatchScreen"));
+}
+
 TEST_F(AccountScreenTest, TheProfileShapesTheBackupsTextsWhileItStandsOpenSoThatASignInsEndFindsThemShaped) {
     stage.Open(stage.BuildModel<Screens::Profile::ProfileModelBuilder>());
     ASSERT_TRUE(Runs(game, "wait 1"));

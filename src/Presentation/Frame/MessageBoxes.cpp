@@ -78,7 +78,7 @@ Task<CompleteToken> Account_Disconnecting() {
 }
 
 Task<CompleteToken> Account_RestoringUserProfile() {
-    return Wait(Untitled("messages.account.restoringUserProfile", Icon::Cog), true);
+    return Wait(Account_RestoringUserProfile_Content(), true);
 }
 
 Task<CompleteToken> Ads_Loading(MessageBox::Icon icon) {
@@ -98,6 +98,14 @@ Content Account_BackingUpUserProfile_Content() {
 
 Content Account_Deleting_Content() {
     return Untitled("messages.account.deleting", Icon::Cog);
+}
+
+Content Account_RestoringUserProfile_Content() {
+    return Untitled("messages.account.restoringUserProfile", Icon::Cog);
+}
+
+Content Account_RestoringUserProfile_NotFound_Content() {
+    return Untitled("messages.account.restoringUserProfileNotFound", Icon::Alert);
 }
 
 Content Account_ShouldDelete_Content(bool authenticated) {
@@ -121,7 +129,7 @@ Task<> Account_RestoringUserProfile_Failed() {
 }
 
 Task<> Account_RestoringUserProfile_NotFound() {
-    return TellAndWait(Untitled("messages.account.restoringUserProfileNotFound", Icon::Alert));
+    return TellAndWait(Account_RestoringUserProfile_NotFound_Content());
 }
 
 Task<> Account_SignInFailed() {

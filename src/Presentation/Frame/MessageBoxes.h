@@ -19,6 +19,10 @@ Task<CompleteToken> PointOfSale_ContactingStore(MessageBox::Icon icon, Callback<
 MessageBox::Content Account_BackingUpUserProfile_Content();
 /// What the wait of a deletion says, for a view that shapes its texts before it may show it.
 MessageBox::Content Account_Deleting_Content();
+/// What the wait of a restore says, for a view that shapes its texts before it may show it.
+MessageBox::Content Account_RestoringUserProfile_Content();
+/// What the notice of an account without a profile to restore says, for a view that shapes its texts before it may show it.
+MessageBox::Content Account_RestoringUserProfile_NotFound_Content();
 /// What the question before a deletion asks, of a player with a backup in the cloud or without, for a view that shapes its
 /// texts before it may ask it.
 MessageBox::Content Account_ShouldDelete_Content(bool authenticated);

@@ -17,11 +17,9 @@ public:
     Task<> BackupSucceededAsync() { return HideProgressMessageBox(); }
 
 private:
-    /// The sign-in's answer may come a few frames after the screen opens, which leaves room for one box's texts: those of
-    /// the first backup, which an account without a profile of its own starts with.
-    Task<> OnOpen(bool /*animate*/) override {
-        ShapeTextsOfBoxes({MessageBoxes::Account_BackingUpUserProfile_Content()});
-        return Task<>::CompletedTask();
+    /// The first backup's wait, which an account without a profile of its own starts with.
+    std::vector<MessageBox::Content> BoxesAhead() const override {
+        return {MessageBoxes::Account_BackingUpUserProfile_Content()};
     }
 };
 
