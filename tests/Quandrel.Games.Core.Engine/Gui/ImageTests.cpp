@@ -144,6 +144,26 @@ TEST_F(ImageTest, ImagesThatFadeAloneShareADrawCallAndAFadeOnlyRecoloursThem) {
     EXPECT_THAT(picture.At(104, 4), IsColor(Color{0.25f, 0.25f, 0.25f}));
 }
 
+// As a mission tag fades out under the umpire's message: its strip is recoloured in each frame, not filled anew.
+TEST_F(ImageTest, AThreeSliceThatFadesAloneIsRecolouredAsItFades) {
+    const auto material = QdMaterial::Create(view, ShaderStore::AlphaSelfIllum_MultFAlpha(), board);
+    const auto bar = Image3Patch::Create({.Control = At(0, 0, 100, 50),
+                                          .FadesAlone = true,
+                                          .Material = material,
+                                          .Sprites = {Cell(2, 2), Cell(2, 2), Cell(2, 2)}});
+    Step();
+
+    const std::uint64_t fillings = Engine::Graphic::Fillings();
+    for (const float alpha : {0.75f, 0.5f}) {
+        bar->SetAlpha(alpha);
+        const Engine::Bitmap picture = Capture();
+        EXPECT_EQ(Engine::Graphic::Fillings(), fillings) << alpha;
+        for (const int x : {4, 50, 96}) {
+            EXPECT_THAT(picture.At(x, 4), IsColor(Color{alpha, alpha, alpha})) << alpha << ", " << x;
+        }
+    }
+}
+
 TEST_F(ImageTest, ThreeSlicesStretchTheirCentreAndHoldTheirHeight) {
     const auto bar =
         Image3Patch::Create({.Control = At(0, 0, 100, 50), .Sprites = {Cell(0, 0), Cell(1, 0), Cell(2, 0)}, .Texture = board});

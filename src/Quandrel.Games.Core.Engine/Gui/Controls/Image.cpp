@@ -58,13 +58,7 @@ private:
         QdGraphicRenderer::PopulateMesh(mesh, corners, triangles, uvs0, Tint(), uvs1);
     }
 
-    /// Every vertex is filled in the tint, and nothing else of it depends on it.
-    bool RecolourMesh(Engine::Mesh& mesh) override {
-        for (Engine::Vertex& vertex : mesh.Vertices) {
-            vertex.Tint = Tint();
-        }
-        return true;
-    }
+    bool RecolourMesh(Engine::Mesh& mesh) override { return RecolourInTint(mesh); }
 
     void WarnIfFlipped(std::string_view operation) const {
         if (isFlipped) {

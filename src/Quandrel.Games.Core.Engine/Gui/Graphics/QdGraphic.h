@@ -16,6 +16,9 @@ public:
 protected:
     /// What sprite rectangles are measured in: the base size of the material's main texture.
     Engine::Vector2 TextureBaseSize() const;
+    /// For a graphic that fills every vertex in its tint, and nothing else of it by the tint: gives each vertex the present
+    /// one, so that a fade recolours the mesh rather than fills it anew.
+    bool RecolourInTint(Engine::Mesh& mesh) const;
 
 private:
     Ref<QdMaterial> material;
@@ -30,6 +33,7 @@ public:
 /// One quad over the whole rectangle, with the whole texture.
 class RectangleGraphic final : public QdMaskableGraphic {
     void FillMesh(Engine::Mesh& mesh) override;
+    bool RecolourMesh(Engine::Mesh& mesh) override { return RecolourInTint(mesh); }
 };
 
 /// Draws nothing, and takes the pointer over its rectangle.

@@ -20,6 +20,7 @@ public:
 
 private:
     void FillMesh(Engine::Mesh& mesh) override;
+    bool RecolourMesh(Engine::Mesh& mesh) override { return RecolourInTint(mesh); }
     void OnRectangleChanged() override;
 
     Stretch stretch;
@@ -35,6 +36,7 @@ public:
 
 private:
     void FillMesh(Engine::Mesh& mesh) override;
+    bool RecolourMesh(Engine::Mesh& mesh) override { return RecolourInTint(mesh); }
 
     Image9PatchSprites sprites;
 };
