@@ -198,11 +198,15 @@ float AudioStream::Time() const {
 }
 
 void AudioStream::DropPlayedPieces(bool loops) {
-    const int played = Query(voice, AL_BUFFERS_PROCESSED);
-    for (int count = 0; count < played; ++count) {
-        Piece& piece = pieces.front();
+    const auto played = static_cast<std::size_t>(Query(voice, AL_BUFFERS_PROCESSED));
+    if (played == 0) {
+        return;
+    }
+    handed.resize(played);
+    alSourceUnqueueBuffers(voice, static_cast<ALsizei>(played), handed.data());
+    for (std::size_t count = 0; count < played; ++count) {
+        const Piece& piece = pieces.front();
         hasEnded |= !loops && piece.End == format.Length;
-        alSourceUnqueueBuffers(voice, 1, &piece.Buffer.Buffer);
         Release(piece.Buffer);
         pieces.pop_front();
     }
@@ -217,7 +221,10 @@ void AudioStream::Release(const AudioDevice::MadeBuffer& buffer) {
 }
 
 void AudioStream::QueueDecodedPieces() {
-    for (const DecodedPiece& piece : decoding->Take(waits)) {
+    const std::vector<DecodedPiece> decoded = decoding->Take(waits);
+    handed.clear();
+    handed.reserve(decoded.size());
+    for (const DecodedPiece& piece : decoded) {
         // One made for a mixer that has closed since would only be deleted; one decoded while none was open is handed over
         // here, and not used again.
         const bool isMade = piece.Buffer && Runtime::Current().Audio().Owns(*piece.Buffer);
@@ -226,15 +233,19 @@ void AudioStream::QueueDecodedPieces() {
         }
         const AudioDevice::MadeBuffer buffer =
             isMade ? *piece.Buffer : AudioDevice::MadeBuffer{.Buffer = AudioDevice::CreateBuffer(format, piece.Samples)};
-        alSourceQueueBuffers(voice, 1, &buffer.Buffer);
+        handed.push_back(buffer.Buffer);
         pieces.push_back({buffer, piece.Start, piece.End});
         queuedEnd = piece.End;
         --asked;
+    }
+    if (!handed.empty()) {
+        alSourceQueueBuffers(voice, static_cast<ALsizei>(handed.size()), handed.data());
     }
 }
 
 void AudioStream::AskFor(std::ptrdiff_t count, bool loops) {
     std::vector<Span> spans;
+    spans.reserve(static_cast<std::size_t>(count));
     for (; count > 0 && (loops || nextStart < format.Length); --count) {
         if (nextStart == format.Length) {
             nextStart = 0;

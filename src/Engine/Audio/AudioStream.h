@@ -55,6 +55,9 @@ private:
     int queuedEnd = 0;                  ///< Of the last piece queued.
     bool waits;
     bool hasEnded = false;
+    /// The buffers of the pieces that a frame queues or drops, handed to the voice in one call, as each call takes the
+    /// mixer's locks; kept, so that a frame takes no memory for it.
+    std::vector<unsigned> handed;
 };
 
 } // namespace Quandrel::Engine
