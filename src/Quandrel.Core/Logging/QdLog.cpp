@@ -92,10 +92,10 @@ struct Found {
     std::uint64_t At = Never;
 };
 
-/// A type's tags, made once.
+/// A type's tags: its full and short names, which stay where they are for the rest of the run.
 struct KnownType {
-    std::string Full;
-    std::string Short;
+    std::string_view Full;
+    std::string_view Short;
     Found Last;
 };
 
