@@ -2,6 +2,7 @@
 #include "Application/Services/Purchasing/IStoreAdapter.h"
 #include "Engine/Support/TemporaryResources.h"
 #include "Engine/Text/GlyphAtlas.h"
+#include "Engine/Text/TextGraphic.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/PointOfSaleAgent.h"
 #include "Presentation/Support/FrameTest.h"
@@ -72,8 +73,11 @@ TEST_F(MessageBoxTest, ABoxIsMadeOverFramesAndShownOnlyWhole) {
         return Label::Create({.Text = "Ace", .QdStyle = style})->Font()->FontFor(U'A').Face().HasShaped(run);
     };
     EXPECT_FALSE(Find("lblTitle")) << "after shaping the title";
+    EXPECT_FALSE(Find<Label>("lblHeader")->TextComponent()->IsLaidOut());
     Step();
     EXPECT_FALSE(Find("lblTitle")) << "after shaping the body";
+    // Beside the second text the header is made ready to draw, which the box's last build frame would otherwise do too.
+    EXPECT_TRUE(Find<Label>("lblHeader")->TextComponent()->IsLaidOut());
     EXPECT_TRUE(shapedIn(VtxLabelStyles::DisplayXSItalic(), U"DELETE ACCOUNT")) << "the header";
     EXPECT_TRUE(shapedIn(VtxLabelStyles::DisplayXS(), U"DELETE")) << "the right-hand button";
     EXPECT_TRUE(shapedIn(VtxLabelStyles::DisplayXS(), U"CANCEL")) << "the left-hand button";

@@ -77,8 +77,9 @@ Task<> MessageBoxView::BuildOverFrames() {
     // shaping the buttons' texts too, and the frame after lays them out, finding them shaped, and makes the buttons below
     // them. The panel's end waits for the frame after that, which also fills the meshes of all of it, laying out the
     // buttons' texts, and writes the glyphs that its texts lack into the atlas: the one that shows the box would otherwise
-    // write them amid drawing it all. What the box readies for what follows it goes in the frames that shape its texts and
-    // the one that lays them out.
+    // write them amid drawing it all. A box of two texts makes its header ready to draw beside the second one's shaping,
+    // which is lighter than that last frame. What the box readies for what follows it goes in the frames that shape its
+    // texts and the one that lays them out.
     co_await NextBuildFrame();
     commonMat = CreateMaterial(TextureLibrary().Popups());
     BuildPopup({.Size = {atlas.PopUp_Confirmation_TopBar().Size().x, 500}, .CreateContainers = false});
@@ -86,6 +87,7 @@ Task<> MessageBoxView::BuildOverFrames() {
     for (bool first = true; const Label::CreateArgs& text : PanelTextsOf(model->Content)) {
         if (!std::exchange(first, false)) {
             co_await NextBuildFrame();
+            PrepareChildrenToDraw(0);
         }
         Label::PrepareText(text);
         ReadyNextAhead();
