@@ -88,6 +88,13 @@ ShapingAhead ShapeRunsAhead(std::string_view text, const TextSettings& settings,
     return at;
 }
 
+ShapingAhead ReadRunsAhead(std::string_view text, const TextSettings& settings) {
+    if (!settings.Font) {
+        return {.IsDone = true};
+    }
+    return {.Runs = std::make_shared<const TextRuns>(text, settings)};
+}
+
 std::size_t ShapingHash(std::string_view text, const TextSettings& settings) {
     std::size_t hash = std::hash<std::string_view>{}(text);
     boost::hash_combine(hash, settings.Font ? settings.Font->Identity() : 0);

@@ -89,7 +89,7 @@ std::size_t TextGraphic::ShapeAhead(std::size_t characters) {
     // A paragraph, which takes many steps, is read into its runs in a step of its own: reading it costs as much as
     // shaping its first runs.
     if (!shapingAhead.Runs && settings.Font && text.size() > StepsOfAParagraph * characters) {
-        shapingAhead.Runs = std::make_shared<const TextRuns>(text, settings);
+        shapingAhead = ReadRunsAhead(text, settings);
         return characters;
     }
     const std::size_t from = shapingAhead.Next;

@@ -300,9 +300,13 @@ IPromise<> VtxView::ReadyOverFrames(int framesBefore, Callback<bool()> readyNext
     }
 }
 
-IPromise<> VtxView::ShapeTextOverFrames(Label::CreateArgs label, Callback<IPromise<>()> nextFrame) {
+IPromise<> VtxView::ShapeTextOverFrames(Label::CreateArgs label, Callback<IPromise<>()> nextFrame, bool readingApart) {
     const auto next = [&] { return nextFrame ? nextFrame() : WaitForNextFrame(); };
     Engine::ShapingAhead at;
+    if (readingApart) {
+        co_await next();
+        at = Label::ReadRunsAhead(label);
+    }
     while (!at.IsDone) {
         co_await next();
         at = Label::ShapeRunsAhead(label, at, CharactersShapedAFrame);

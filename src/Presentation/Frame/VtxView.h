@@ -85,8 +85,10 @@ protected:
     /// Shapes the text of a label yet to be made a few words a frame, in the frames after this one, and puts it together
     /// in the frame after those (`Label::ShapeRunsAhead`, `Label::PrepareText`): no frame shapes a long text whole, and
     /// the frame that makes the label finds it shaped. `nextFrame`, when given, waits for each of those frames in place of
-    /// the next one, for a view whose quiet frames come and go.
-    IPromise<> ShapeTextOverFrames(Label::CreateArgs label, Callback<IPromise<>()> nextFrame = nullptr);
+    /// the next one, for a view whose quiet frames come and go. With `readingApart`, the first of them only reads the text
+    /// into its runs (`Label::ReadRunsAhead`), for a view whose quiet frames are many but have others' work in them.
+    IPromise<> ShapeTextOverFrames(Label::CreateArgs label, Callback<IPromise<>()> nextFrame = nullptr,
+                                   bool readingApart = false);
 
     /// A material of the view's own. Without a shader it shows the texture and can fade.
     Ref<QdMaterial> CreateMaterial(const Ref<QdTexture>& texture, const Engine::Shader* shader = nullptr);

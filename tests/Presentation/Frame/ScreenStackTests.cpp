@@ -302,11 +302,12 @@ class ShapingView final : public ViewOf<ShapingModel> {
 public:
     /// Set by the test to words of its run alone, in runs that the change of size parts.
     static inline Label::CreateArgs speech;
+    static inline bool readingApart = false;
     static inline std::vector<Promise<>> gates;
 
 private:
     Task<> OnOpen(bool) override {
-        ShapeTextOverFrames(speech, {this, &ShapingView::NextGate});
+        ShapeTextOverFrames(speech, {this, &ShapingView::NextGate}, readingApart);
         return Task<>::CompletedTask();
     }
 
@@ -1252,25 +1253,37 @@ TEST_F(ScreenStack, ClearingAtAnyMomentLeavesNoObjectBehind) {
 }
 
 TEST_F(ScreenStack, AViewShapesATextAheadInTheFramesThatItIsGivenAndPutsItTogetherInTheOneAfter) {
-    ShapingView::gates.clear();
-    // A font keeps the runs that it has shaped for as long as the game runs: the last is new to each run of the test.
-    const std::string last = " quiz" + std::string(Testing::Reruns(), 'z');
-    ShapingView::speech = {.Text = Text::Debug("Gated <size=150%>topspin</size>" + last)};
     const Engine::Typeface& face = Label::Create({.Text = "Ace"})->Font()->FontFor(U'G').Face();
-    const std::u32string lastRun(last.begin(), last.end());
-    const auto shaped = [&] { return face.HasShaped(U"Gated ") && face.HasShaped(U"topspin") && face.HasShaped(lastRun); };
-    Open(ShapingModel{});
-    RunFor(1);
-    ASSERT_EQ(ShapingView::gates.size(), 1u);
-    EXPECT_FALSE(shaped());
+    for (const bool readingApart : {false, true}) {
+        SCOPED_TRACE(readingApart ? "read apart" : "read beside the first run");
+        ShapingView::gates.clear();
+        ShapingView::readingApart = readingApart;
+        // A font keeps the runs that it has shaped for as long as the game runs: the last is new to each case and each run
+        // of the test.
+        const std::string last = (readingApart ? " quip" : " quiz") + std::string(Testing::Reruns(), 'z');
+        ShapingView::speech = {.Text = Text::Debug("Gated <size=150%>topspin</size>" + last)};
+        const std::u32string lastRun(last.begin(), last.end());
+        const auto shaped = [&] { return face.HasShaped(U"Gated ") && face.HasShaped(U"topspin") && face.HasShaped(lastRun); };
+        Open(ShapingModel{});
+        RunFor(1);
+        ASSERT_EQ(ShapingView::gates.size(), 1u);
+        EXPECT_FALSE(face.HasShaped(lastRun));
 
-    ShapingView::gates.back().Resolve();
-    EXPECT_TRUE(shaped());
-    RunFor(1); // waits for the next gate to put it together
-    ASSERT_EQ(ShapingView::gates.size(), 2u);
-    ShapingView::gates.back().Resolve();
-    RunFor(1);
-    EXPECT_EQ(ShapingView::gates.size(), 2u);
+        std::size_t gates = 1;
+        if (readingApart) {
+            ShapingView::gates.back().Resolve();
+            EXPECT_FALSE(face.HasShaped(lastRun)) << "the first frame only reads the text";
+            RunFor(1);
+            ASSERT_EQ(ShapingView::gates.size(), ++gates);
+        }
+        ShapingView::gates.back().Resolve();
+        EXPECT_TRUE(shaped());
+        RunFor(1); // waits for the next gate to put it together
+        ASSERT_EQ(ShapingView::gates.size(), ++gates);
+        ShapingView::gates.back().Resolve();
+        RunFor(1);
+        EXPECT_EQ(ShapingView::gates.size(), gates);
+    }
 }
 
 TEST_F(ScreenStack, AViewFillsItsHiddenMeshesOnlyInTheFramesThatItIsGiven) {

@@ -50,11 +50,12 @@ IPromise<> SettingsView::ReadyLaterPages() {
     co_await WaitForFrames(FramesBeforeShaping);
     for (const SettingsPage page : LaterPages) {
         for (const Label::CreateArgs& label : SubSettingsContent::FrameLabels(page)) {
-            co_await ShapeTextOverFrames(label, {this, &SettingsView::NextQuietFrame});
+            co_await ShapeTextOverFrames(label, {this, &SettingsView::NextQuietFrame}, /*readingApart=*/true);
         }
     }
     // A sign-in makes it on the account page.
-    co_await ShapeTextOverFrames(AccountContent_NotSignedIn::DisconnectLabel(), {this, &SettingsView::NextQuietFrame});
+    co_await ShapeTextOverFrames(AccountContent_NotSignedIn::DisconnectLabel(), {this, &SettingsView::NextQuietFrame},
+                                 /*readingApart=*/true);
 
     co_await ReadyOverFrames(1, {this, &SettingsView::MakeNextPagePart});
     co_await FillHiddenMeshes(Ref(&pages->Owner()), /*placingGlyphs=*/false, {}, {this, &SettingsView::NextQuietFrame});

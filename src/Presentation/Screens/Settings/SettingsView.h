@@ -35,9 +35,10 @@ private:
 
     Task<> BuildOverFrames() override;
     Task<> OnOpen(bool animate) override;
-    /// In the frames after the popup has opened, which have little to do: a few words of the later pages' texts each, then
-    /// a part of a page each, so that the press on a page's button does not have to make it, and then their meshes, so that
-    /// the tap that shows a page has less to draw for the first time.
+    /// In the frames after the popup has opened, which have little to do but draw the screen below: a few words of the later
+    /// pages' texts each, each text read in a frame before its first words, then a part of a page each, so that the press
+    /// on a page's button does not have to make it, and then their meshes, so that the tap that shows a page has less to
+    /// draw for the first time.
     IPromise<> ReadyLaterPages();
     /// After them, a few words a frame, the texts of the box that waits for a deletion, which is made in one frame once the
     /// deletion is agreed to.

@@ -117,6 +117,11 @@ Engine::ShapingAhead Label::ShapeRunsAhead(const CreateArgs& args, Engine::Shapi
     return Engine::ShapeRunsAhead(text.ToString(), SettingsFor(args, text), at, characters);
 }
 
+Engine::ShapingAhead Label::ReadRunsAhead(const CreateArgs& args) {
+    const Games::Text text = sharedFormatter->Format(args.Text);
+    return Engine::ReadRunsAhead(text.ToString(), SettingsFor(args, text));
+}
+
 Ref<Label> Label::CreateAndAddTo(Engine::SceneObject& object, const CreateArgs& args) {
     auto label = object.AddComponent<Label>();
     label->Build(args);

@@ -92,6 +92,8 @@ public:
     /// `characters` of them (`Engine::ShapeRunsAhead`): a long text is shaped over a few quiet frames, each run whole, before
     /// `PrepareText` or the label's making puts it together.
     static Engine::ShapingAhead ShapeRunsAhead(const CreateArgs& args, Engine::ShapingAhead at, std::size_t characters);
+    /// Only reads that text into its runs, for a frame of its own before the first is shaped (`Engine::ReadRunsAhead`).
+    static Engine::ShapingAhead ReadRunsAhead(const CreateArgs& args);
 
     const Games::Text& Text() const { return text; }
     /// Shows the text as it is, without the formatter, and keeps the label's size.
