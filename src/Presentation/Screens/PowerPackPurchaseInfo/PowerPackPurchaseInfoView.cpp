@@ -2,6 +2,7 @@
 
 #include "Presentation/Atlases/PowerPackPurchaseInfo.h"
 #include "Presentation/Controls/Badges/WinStreakBadge.h"
+#include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Controls/Effects/SparkleScatter.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/PowerPackPurchaseInfo/PowerPackPurchaseInfoPresenter.h"
@@ -44,6 +45,16 @@ void CreateCaption(const Ref<Control>& parent, const std::string& name, float y,
 }
 
 } // namespace
+
+Task<> PowerPackPurchaseInfoView::BuildOverFrames() {
+    co_await BuildThenPrepareToDraw(true);
+    const auto& clips = AudioClipLibrary();
+    Retained(clips.MatchResults_TrophyIn(), this);
+    Retained(clips.MatchResults_Swoop(), this);
+    if (winStreakBadge) {
+        Retained(clips.Common_Twinkle(), this);
+    }
+}
 
 void PowerPackPurchaseInfoView::Build() {
     commonMat = CreateMaterial(TextureLibrary().PowerPackPurchaseInfo(), ShaderStore::AlphaSelfIllum());

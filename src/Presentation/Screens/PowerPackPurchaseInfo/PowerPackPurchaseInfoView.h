@@ -20,8 +20,9 @@ private:
     };
 
     /// Its texts are shaped in the shop's quiet frames; their layout and the meshes of the whole popup are made in a frame
-    /// of their own, after the one that makes its controls, rather than amid drawing it for the first time.
-    Task<> BuildOverFrames() override { return BuildThenPrepareToDraw(true); }
+    /// of their own, after the one that makes its controls, rather than amid drawing it for the first time, and so are the
+    /// sounds of its entrance loaded, rather than each in the frame that first plays it, the first of them the popup's first.
+    Task<> BuildOverFrames() override;
     void Build() override;
     void CreateHeader() override;
     Ref<Control> CreateContentContainer() override;
