@@ -1,6 +1,7 @@
 #include "Engine/Platform/Allocator.h"
 
 #include "Engine/Platform/HeapRoom.h"
+#include "Engine/Platform/SmallBlocks.h"
 
 #include <malloc.h>
 
@@ -18,7 +19,8 @@ namespace Quandrel::Engine {
 /// pools serve them as well. The main heap grows by a room's worth at a time, whose pages are brought in away from the
 /// frames. A small block that the thread does not keep at hand is joined to the free room beside it as it is freed, in the
 /// frame that frees it, rather than set aside for a later request to sort: freed a share a frame, a closed screen's
-/// thousands of blocks were otherwise tidied all at once by the next frame that asked for a large one.
+/// thousands of blocks were otherwise tidied all at once by the next frame that asked for a large one. The main thread's
+/// small blocks, which its frames take and free by the thousand, do not go to the heap at all.
 void TuneAllocator() {
     constexpr int Kilobyte = 1 << 10;
     constexpr int Megabyte = 1 << 20;
@@ -27,6 +29,7 @@ void TuneAllocator() {
     mallopt(M_TOP_PAD, static_cast<int>(HeapRoom::Ahead));
     mallopt(M_ARENA_MAX, 2);
     mallopt(M_MXFAST, 0);
+    ServeSmallBlocksOnThisThread();
 }
 
 /// A block freed by the thread, joined to the free room beside it, waits with the others in one list for a request that
