@@ -5,6 +5,7 @@
 #include "Presentation/Frame/FreezeFrame.h"
 #include "Presentation/Frame/ScreenRegistry.h"
 #include "Presentation/Frame/ScreenWipe.h"
+#include "Presentation/Frame/VtxView.h"
 #include "Presentation/Style/VtxColors.h"
 #include "Quandrel.Core/Logging/TryOrLog.h"
 #include "Quandrel.Core/Time/Clock.h"
@@ -135,13 +136,14 @@ Task<Ref<Screen>> ScreenManager::BuildInPlaceOfAll(ScreenModel model) {
     const std::type_index kind = model.Type();
     const auto found = readyingWork.find(kind);
     const std::optional<std::size_t> last = found != readyingWork.end() ? std::optional(found->second) : std::nullopt;
-    // The old screens go in the first of them, beside an even share, but for a screen made for the first time, which takes
-    // a frame's full share first: they go in the last, beside what is left of it.
-    if (last) {
+    // The old screens go beside the lightest of them: the first of even shares, or else the last, what is left after a
+    // frame's full share, as for a screen made for the first time or one that came to little more than a share.
+    const bool even = VtxView::SharesEvenly(last);
+    if (even) {
         DisposeLeaving();
     }
     readyingWork[kind] = co_await screen->PrepareToDraw(last);
-    if (!last) {
+    if (!even) {
         DisposeLeaving();
     }
     std::erase(building, screen);

@@ -236,6 +236,10 @@ IPromise<std::size_t> VtxView::PrepareToDrawOverFrames(std::optional<std::size_t
     co_return preparation.Done();
 }
 
+bool VtxView::SharesEvenly(std::optional<std::size_t> expected) {
+    return CoveredShare(expected, 0) < CoveredWorkAFrame;
+}
+
 void VtxView::PreparePartToDraw(Engine::SceneObject& hiddenPart) {
     const std::array<Engine::SceneObject*, 1> opening{&hiddenPart};
     // Others may well draw new glyphs before the part is shown.

@@ -54,6 +54,9 @@ public:
     /// `expected` the next time that the same view is made ready, shares that evenly over as many frames. Never ends when
     /// the view goes first.
     IPromise<std::size_t> PrepareToDrawOverFrames(std::optional<std::size_t> expected = {});
+    /// Whether that shares the work evenly from its first frame on, rather than taking a frame's full share first and leaving
+    /// what is left to the last: as for a view made ready for the first time, or one that came to little more than a share.
+    static bool SharesEvenly(std::optional<std::size_t> expected);
     /// The same for one hidden part of a view that is shown, such as a page that the player may turn to: rather than look
     /// again at all that is drawn already.
     void PreparePartToDraw(Engine::SceneObject& hiddenPart);

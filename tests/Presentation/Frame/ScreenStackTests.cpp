@@ -21,11 +21,14 @@
 #include <numeric>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace Quandrel::Games::Vtx {
 
 namespace {
 
+using testing::_;
 using testing::AllOf;
 using testing::Contains;
 using testing::Each;
@@ -34,6 +37,7 @@ using testing::Eq;
 using testing::Ge;
 using testing::IsEmpty;
 using testing::Le;
+using testing::Pair;
 
 class PageView;
 class PagePresenter;
@@ -209,6 +213,23 @@ private:
     }
 };
 
+struct RowsModel {
+    int Rows = 0;
+};
+
+/// As many rows of text as the model says, the last of them named.
+class RowsView final : public ViewOf<RowsModel> {
+private:
+    void Build() override {
+        for (int row = 0; row < model->Rows; ++row) {
+            Label::Create({.Control = {.Parent = this,
+                                       .Layout = TopLeft().Offset(0, -3.0f * row).Size(200, 40),
+                                       .Name = row + 1 == model->Rows ? "lastRow" : "row"},
+                           .Text = Text::Debug("A line of text")});
+        }
+    }
+};
+
 struct EntranceModel {};
 
 /// A popup whose entrance shows its parts later: a shown label, then many hidden panels and two hidden labels, one of
@@ -357,6 +378,7 @@ const ScreenRegistration<LabelledScreen> LabelledRegistration;
 const ScreenRegistration<FilledScreen> FilledRegistration;
 const ScreenRegistration<EntranceScreen> EntranceRegistration;
 const ScreenRegistration<CrowdedScreen> CrowdedRegistration;
+const ScreenRegistration<ScreenOf<RowsView>> RowsRegistration;
 const ScreenRegistration<ScreenOf<ShapingView>> ShapingRegistration;
 const ScreenRegistration<ScreenOf<LongTextView>> LongTextRegistration;
 const ScreenRegistration<ScreenOf<TurnsView>> TurnsRegistration;
@@ -885,6 +907,40 @@ TEST_F(ScreenStack, UnderTheStillTheOldScreensGoInTheLastFrameThatMakesAScreenRe
     EXPECT_TRUE(gone.back());
     RunFor(0.5f);
     EXPECT_TRUE(replacement.IsCompleted());
+}
+
+TEST_F(ScreenStack, UnderTheStillTheOldScreensGoBesideTheLastShareOfAScreenMadeAgainThatTakesAFramesFullShareFirst) {
+    Label::Create(
+        {.Control = {.Parent = screens->Top(), .Layout = TopLeft().Size(200, 40)}, .Text = Text::Debug("A line of text")});
+    Step();
+    // Of each frame after its build that makes the model's screen ready under the still: the meshes that it fills, and
+    // whether the screen that it replaces has gone.
+    const auto readying = [this](ScreenModel model, const std::string& part) {
+        const Ref<Screen> old = screens->Top();
+        const auto replacement = screens->ReplaceAll(std::move(model));
+        std::vector<std::pair<int, bool>> frames;
+        for (int frame = 0; frame < 120 && !replacement.IsCompleted(); ++frame) {
+            const bool built = Find(part) != nullptr;
+            Step();
+            if (built && Stack().empty() && runtime.LastFrame().MeshesRebuilt > 0) {
+                frames.emplace_back(runtime.LastFrame().MeshesRebuilt, old->IsDisposed());
+            }
+        }
+        EXPECT_TRUE(replacement.IsCompleted());
+        screens->ReplaceAll(PageModel{}).SurfaceErrors();
+        RunFor(1.0f);
+        return frames;
+    };
+
+    // A frame's full share of the same rows, and a few more, made for the first time and then again.
+    const int share = readying(CrowdedModel{}, "unseen").front().first;
+    const RowsModel rows{.Rows = share + 3};
+    for (const char* const time : {"first", "again"}) {
+        const auto frames = readying(rows, "lastRow");
+        ASSERT_EQ(frames.size(), 2U) << time;
+        EXPECT_GT(frames[0].first, frames[1].first) << time << ": a frame's full share, then what is left";
+        EXPECT_THAT(frames, ElementsAre(Pair(_, false), Pair(_, true))) << time;
+    }
 }
 
 TEST_F(ScreenStack, AnEntranceFillsItsHiddenPartsAFewAFrameSoThatShowingThemMakesOnlyWhatTheAtlasLacks) {
