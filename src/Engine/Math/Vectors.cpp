@@ -29,8 +29,11 @@ Quaternion FromEuler(Vector3 degrees) {
     // Turned about z alone, as controls are, in every frame of a spin: the other two turns are none, and the product below
     // gives the turn about z as it is, with both other parts +0.
     if (degrees.x == 0 && degrees.y == 0) {
-        const double half = radians.z * 0.5;
-        return Quaternion(glm::dquat(std::cos(half), 0, 0, std::sin(half)));
+        // One call gives the sine and cosine that two would, bit for bit, from one reduction of the angle.
+        double sine = 0;
+        double cosine = 1;
+        ::sincos(radians.z * 0.5, &sine, &cosine);
+        return Quaternion(glm::dquat(cosine, 0, 0, sine));
     }
     return Quaternion(glm::angleAxis(radians.y, glm::dvec3(0, 1, 0)) * glm::angleAxis(radians.x, glm::dvec3(1, 0, 0)) *
                       glm::angleAxis(radians.z, glm::dvec3(0, 0, 1)));
