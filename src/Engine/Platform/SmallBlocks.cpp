@@ -2,18 +2,29 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace Quandrel::Engine {
 
 namespace {
 
-/// What marks a block of these in the word before its room. The heap keeps there a block's size, a multiple of 16 with
-/// its flags in the three lowest bits, so the fourth is always clear for a block of the heap's.
-constexpr std::uint64_t Mark = 8;
-
 /// Room that the blocks are cut from, taken from the heap: its free room at the top is in memory ahead of the writes.
+/// Of it, the whole kilobytes are the run's, which the marks can cover; the heap's own records lie outside them.
 constexpr std::size_t RunBytes = std::size_t{64} << 10;
+constexpr std::uintptr_t Granule = SmallBlocksRuns::GranuleBytes;
+
+/// What a run begins with.
+struct RunHead {
+    std::byte* Before;
+    void* Taken;
+};
+
+RunHead& HeadOf(std::byte* run) {
+    return *reinterpret_cast<RunHead*>(run);
+}
+
+std::uintptr_t EndOf(const RunHead& head) {
+    return (reinterpret_cast<std::uintptr_t>(head.Taken) + RunBytes) & ~(Granule - 1);
+}
 
 std::uint64_t& HeaderOf(void* block) {
     return static_cast<std::uint64_t*>(block)[-1];
@@ -27,9 +38,10 @@ void*& NextOf(void* block) {
 
 SmallBlocks::~SmallBlocks() {
     while (lastRun != nullptr) {
-        std::byte* const before = *reinterpret_cast<std::byte**>(lastRun);
-        std::free(lastRun);
-        lastRun = before;
+        const RunHead head = HeadOf(lastRun);
+        SmallBlocksRuns::Clear(reinterpret_cast<std::uintptr_t>(lastRun), EndOf(head));
+        std::free(head.Taken);
+        lastRun = head.Before;
     }
 }
 
@@ -56,12 +68,6 @@ void SmallBlocks::HandBack(void* block) noexcept {
     } while (!handedBack.compare_exchange_weak(next, block, std::memory_order_release, std::memory_order_relaxed));
 }
 
-bool SmallBlocks::Holds(const void* block) noexcept {
-    std::uint64_t header = 0;
-    std::memcpy(&header, static_cast<const std::byte*>(block) - HeaderBytes, sizeof header);
-    return (header & Mark) != 0;
-}
-
 /// From the blocks that other threads freed, if any are of that size, or else cut from the run. What is left of a run
 /// too short for the block stays unused.
 void* SmallBlocks::TakeAnew(std::size_t size) noexcept {
@@ -73,21 +79,33 @@ void* SmallBlocks::TakeAnew(std::size_t size) noexcept {
         }
     }
     const std::size_t blockBytes = size * Step;
-    if (static_cast<std::size_t>(runEnd - runAt) < blockBytes) {
-        auto* const run = static_cast<std::byte*>(std::malloc(RunBytes));
-        if (run == nullptr) {
-            return nullptr;
-        }
-        *reinterpret_cast<std::byte**>(run) = lastRun;
-        lastRun = run;
-        // The first block's header after the link to the run before, so that its room is aligned as the run is.
-        runAt = run + Step - HeaderBytes;
-        runEnd = run + RunBytes;
+    if (static_cast<std::size_t>(runEnd - runAt) < blockBytes && !TakeRun()) {
+        return nullptr;
     }
     void* const block = runAt + HeaderBytes;
-    HeaderOf(block) = blockBytes | Mark;
+    HeaderOf(block) = blockBytes;
     runAt += blockBytes;
     return block;
+}
+
+bool SmallBlocks::TakeRun() noexcept {
+    void* const taken = std::malloc(RunBytes);
+    if (taken == nullptr) {
+        return false;
+    }
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(taken) + Granule - 1) & ~(Granule - 1);
+    const RunHead head{.Before = lastRun, .Taken = taken};
+    if (!SmallBlocksRuns::Mark(from, EndOf(head))) {
+        std::free(taken);
+        return false;
+    }
+    auto* const run = reinterpret_cast<std::byte*>(from);
+    HeadOf(run) = head;
+    lastRun = run;
+    // The first block's header after the head, so that its room is aligned as the run is.
+    runAt = run + Step - HeaderBytes + sizeof(RunHead);
+    runEnd = reinterpret_cast<std::byte*>(EndOf(head));
+    return true;
 }
 
 void SmallBlocks::TakeUpHandedBack() noexcept {

@@ -53,12 +53,36 @@ TEST(SmallBlocksTests, EverySizeIsAlignedKnownAsOneOfTheseAndKeepsItsBytesOverMa
 }
 
 TEST(SmallBlocksTests, ABlockOfTheHeapIsNotOneOfThese) {
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-    GTEST_SKIP() << "a sanitizer's heap keeps records of its own before a block, and serves every thread itself";
-#endif
-    for (const std::size_t bytes : {std::size_t{1}, std::size_t{24}, std::size_t{504}, std::size_t{4096}, std::size_t{1} << 20}) {
-        void* const block = std::malloc(bytes);
-        EXPECT_FALSE(SmallBlocks::Holds(block)) << bytes;
+    std::vector<void*> heap;
+    std::vector<void*> ours;
+    {
+        SmallBlocks blocks;
+        // Blocks of the heap's of every kind, the last of them small ones from its top, and then more than a run's
+        // worth: each run lies between the heap's blocks, right after one and right before one.
+        for (int round = 0; round < 16; ++round) {
+            for (const std::size_t bytes : {std::size_t{1}, std::size_t{504}, std::size_t{4096}, std::size_t{1} << 20}) {
+                heap.push_back(std::malloc(bytes));
+            }
+            for (int i = 0; i < 64; ++i) {
+                heap.push_back(std::malloc(24));
+            }
+            for (int i = 0; i < 130; ++i) {
+                ours.push_back(blocks.Take(SmallBlocks::Largest));
+            }
+        }
+        for (void* block : heap) {
+            EXPECT_FALSE(SmallBlocks::Holds(block));
+        }
+        for (void* block : ours) {
+            EXPECT_TRUE(SmallBlocks::Holds(block));
+            blocks.Give(block);
+        }
+    }
+    // Given back to the heap, the runs' room is the heap's again.
+    for (void* block : ours) {
+        EXPECT_FALSE(SmallBlocks::Holds(block));
+    }
+    for (void* block : heap) {
         std::free(block);
     }
 }
