@@ -3,6 +3,7 @@
 #include "Engine/Scene/Scene.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
@@ -22,6 +23,21 @@ void Prefetch(const std::vector<Ref<T>>& objects) {
     }
     for (const Ref<T>& object : objects) {
         __builtin_prefetch(&object->ReferenceCounts());
+    }
+}
+
+constexpr std::size_t CacheLineBytes = 64;
+
+/// Asks for all of each object, or its first `bytes`: ending an object reads its children and components, which lie at the
+/// far end of it, and a component's scope lies a line or two into it. Asked for before the first is ended, the misses of
+/// siblings overlap rather than come one after another, each as its turn comes.
+template <class T>
+void PrefetchWhole(const std::vector<Ref<T>>& objects, std::size_t bytes) {
+    for (const Ref<T>& object : objects) {
+        const auto* const start = reinterpret_cast<const std::byte*>(object.Get());
+        for (std::size_t offset = 0; offset < bytes; offset += CacheLineBytes) {
+            __builtin_prefetch(start + offset);
+        }
     }
 }
 
@@ -228,8 +244,8 @@ void SceneObject::End() {
     destroyed = true;
     ++finishings;
 
-    Prefetch(children);
-    Prefetch(components);
+    PrefetchWhole(children, sizeof(SceneObject));
+    PrefetchWhole(components, 2 * CacheLineBytes);
     // Front to back, by place: a hook may still move a later child elsewhere, which then stays.
     for (std::size_t i = 0; i < components.size(); ++i) {
         components[i]->End();
