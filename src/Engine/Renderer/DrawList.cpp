@@ -547,19 +547,19 @@ bool DrawList::TakeAsLastVisit(const Visit& last, const std::optional<Rect>& cli
         if (!slot.Held) {
             WriteVertices(slot.First, graphic.PlacedVertices(), slot.LooksHeld);
         }
-        const std::span<const std::uint32_t> indices(graphic.CurrentMesh().Indices);
         const Ref<Material>& material = MaterialOf(graphic);
         for (const std::size_t end = run + mesh.Runs; run < end; ++run) {
             Kept& again = kept.emplace_back(lastKept[run]);
             again.Added.FirstVertex = slot.First;
-            const std::span<const std::uint32_t> ofRun = indices.subspan(again.Added.FirstIndex, again.Added.IndexCount);
             // In the place that it had in the last frame, the run there is this one, as it was: what `AddIndices` would
-            // first find out.
+            // first find out. Only a run that is not has its indices read.
             Run* const inPlace = again.Place == runCount && joinsKept && runCount < runs.size() ? &runs[runCount] : nullptr;
             const std::size_t place = runCount;
             if (!inPlace || !RestyledAgree(*inPlace, material, again.MainTexture, again.Added.Joins) ||
-                !TakeAsLast(*inPlace, again.Added, ofRun.size(), material, again.MainTexture)) {
-                AddIndices(ofRun, material, again.MainTexture, again.Added);
+                !TakeAsLast(*inPlace, again.Added, again.Added.IndexCount, material, again.MainTexture)) {
+                const std::span<const std::uint32_t> indices(graphic.CurrentMesh().Indices);
+                AddIndices(indices.subspan(again.Added.FirstIndex, again.Added.IndexCount), material, again.MainTexture,
+                           again.Added);
             }
             again.Place = place;
         }
