@@ -13,19 +13,6 @@ namespace Quandrel::Engine {
 
 namespace {
 
-/// Asks for the memory of the objects and of their counts before they are walked. The objects of a torn-down scene have long
-/// left the caches, and the locked instruction that keeps each one alive meanwhile waits for its miss before the next can start;
-/// asked for together, the misses of siblings overlap.
-template <class T>
-void Prefetch(const std::vector<Ref<T>>& objects) {
-    for (const Ref<T>& object : objects) {
-        __builtin_prefetch(object.Get());
-    }
-    for (const Ref<T>& object : objects) {
-        __builtin_prefetch(&object->ReferenceCounts());
-    }
-}
-
 constexpr std::size_t CacheLineBytes = 64;
 
 /// Asks for all of each object, or its first `bytes`: ending an object reads its children and components, which lie at the
@@ -38,6 +25,17 @@ void PrefetchWhole(const std::vector<Ref<T>>& objects, std::size_t bytes) {
         for (std::size_t offset = 0; offset < bytes; offset += CacheLineBytes) {
             __builtin_prefetch(start + offset);
         }
+    }
+}
+
+/// Asks for the memory of each object's first line and of its counts before they are walked. The objects of a torn-down
+/// scene have long left the caches, and the locked instruction that keeps each one alive meanwhile waits for its miss before the
+/// next can start; asked for together, the misses of siblings overlap.
+template <class T>
+void Prefetch(const std::vector<Ref<T>>& objects) {
+    PrefetchWhole(objects, 1);
+    for (const Ref<T>& object : objects) {
+        __builtin_prefetch(&object->ReferenceCounts());
     }
 }
 
