@@ -536,6 +536,11 @@ bool DrawList::TakeAsLastVisit(const Visit& last, const std::optional<Rect>& cli
         }
     }
     std::size_t run = cursor.Run;
+    // While the joins are kept with no area moved and no batch restyled in the pass so far, a run in the place that it had
+    // in the last frame joins as it did wherever its indices lie as they did: that is asked once for the part, and of each
+    // run only where it lies, until one does not lie as it did.
+    bool laidAsLast = joinsKept && restyled.empty() && movedAreas.empty() && Material::LastVersion() == materialsAtStart &&
+                      runCount + last.Runs <= runs.size();
     for (const Seen& mesh : std::span(lastSeen).subspan(cursor.Mesh, last.Meshes)) {
         seen.push_back(mesh);
         if (!mesh.IsDrawn) {
@@ -551,15 +556,19 @@ bool DrawList::TakeAsLastVisit(const Visit& last, const std::optional<Rect>& cli
         for (const std::size_t end = run + mesh.Runs; run < end; ++run) {
             Kept& again = kept.emplace_back(lastKept[run]);
             again.Added.FirstVertex = slot.First;
-            // In the place that it had in the last frame, the run there is this one, as it was: what `AddIndices` would
-            // first find out. Only a run that is not has its indices read.
-            Run* const inPlace = again.Place == runCount && joinsKept && runCount < runs.size() ? &runs[runCount] : nullptr;
             const std::size_t place = runCount;
-            if (!inPlace || !RestyledAgree(*inPlace, material, again.MainTexture, again.Added.Joins) ||
-                !TakeAsLast(*inPlace, again.Added, again.Added.IndexCount, material, again.MainTexture)) {
-                const std::span<const std::uint32_t> indices(graphic.CurrentMesh().Indices);
-                AddIndices(indices.subspan(again.Added.FirstIndex, again.Added.IndexCount), material, again.MainTexture,
-                           again.Added);
+            laidAsLast =
+                laidAsLast && again.Place == place && TakeWhereItLay(runs[place], again.Added, material, again.MainTexture);
+            if (!laidAsLast) {
+                // In the place that it had in the last frame, the run there is this one, as it was: what `AddIndices`
+                // would first find out. Only a run that is not has its indices read.
+                Run* const inPlace = again.Place == place && joinsKept && place < runs.size() ? &runs[place] : nullptr;
+                if (!inPlace || !RestyledAgree(*inPlace, material, again.MainTexture, again.Added.Joins) ||
+                    !TakeAsLast(*inPlace, again.Added, material, again.MainTexture)) {
+                    const std::span<const std::uint32_t> indices(graphic.CurrentMesh().Indices);
+                    AddIndices(indices.subspan(again.Added.FirstIndex, again.Added.IndexCount), material, again.MainTexture,
+                               again.Added);
+                }
             }
             again.Place = place;
         }
@@ -698,7 +707,7 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
     joinsKept = joinsKept && last;
     const bool joinsAsLast = joinsKept && last->Joins == added.Joins;
     const bool isLikeLast = joinsAsLast && RestyledAgree(*last, material, texture, added.Joins);
-    if (isLikeLast && TakeAsLast(*last, added, indices.size(), material, texture)) {
+    if (isLikeLast && TakeAsLast(*last, added, material, texture)) {
         return;
     }
     // A run that moves as it changes its look is followed as one that only moves and one that only changes its look are.
@@ -865,7 +874,7 @@ void DrawList::AddMoved(const Rect& area, std::size_t batch) {
 }
 
 void DrawList::OpenBatch(const Ref<Material>& material, Texture* texture, const Joining& joins) {
-    passes.back().Batches.push_back(Batch{material, texture, joins.ClipIfAny(), joins.UvsOverrun(), 0, 0});
+    passes.back().Batches.emplace_back(material, Ref<Texture>(texture), joins.ClipIfAny(), joins.UvsOverrun());
     if (gathered.size() == batchCount) {
         gathered.emplace_back();
     }
@@ -877,17 +886,21 @@ void DrawList::OpenBatch(const Ref<Material>& material, Texture* texture, const 
     fresh.RunsAsLast = std::exchange(fresh.Runs, 0);
 }
 
-bool DrawList::TakeAsLast(const Run& last, const Run& added, std::size_t count, const Ref<Material>& material, Texture* texture) {
+bool DrawList::TakeAsLast(const Run& last, const Run& added, const Ref<Material>& material, Texture* texture) {
     // All that `ChooseBatch` and the writing of the indices would find of a run like the last frame's, in an order in which
     // the cheapest tests come first; anything else takes the whole way. The run that began a batch in the last frame begins
     // it again.
-    if (last.Batch > batchCount || !last.HoldsAsMuch(added) || Material::LastVersion() != materialsAtStart) {
+    const bool hasArea = (added.Joins.Flags & HasArea) != 0;
+    return Material::LastVersion() == materialsAtStart && !(hasArea && TouchesMoved(added.Joins.Area, FirstSearched(last))) &&
+           TakeWhereItLay(last, added, material, texture);
+}
+
+bool DrawList::TakeWhereItLay(const Run& last, const Run& added, const Ref<Material>& material, Texture* texture) {
+    if (last.Batch > batchCount || !last.HoldsAsMuch(added)) {
         return false;
     }
     const bool opens = last.Batch == batchCount;
-    const bool hasArea = (added.Joins.Flags & HasArea) != 0;
-    if (last.Start != (opens ? 0 : gathered[last.Batch].IndexCount) ||
-        (hasArea && TouchesMoved(added.Joins.Area, FirstSearched(last)))) {
+    if (last.Start != (opens ? 0 : gathered[last.Batch].IndexCount)) {
         return false;
     }
 
@@ -895,9 +908,9 @@ bool DrawList::TakeAsLast(const Run& last, const Run& added, std::size_t count, 
         OpenBatch(material, texture, added.Joins);
     }
     Gathered& into = gathered[last.Batch];
-    into.IndexCount += count;
+    into.IndexCount += added.IndexCount;
     ++runCount;
-    if (hasArea) {
+    if ((added.Joins.Flags & HasArea) != 0) {
         AddArea(into, added.Joins.Area);
     }
     return true;

@@ -214,7 +214,10 @@ private:
     void AddMoved(const Rect& area, std::size_t batch);
     /// Takes a run that joins as the last frame's run in its place did, holding the same indices, where they are still, and
     /// nothing moved over its area: it then only counts. False, having changed nothing, when it is not such a run.
-    bool TakeAsLast(const Run& last, const Run& added, std::size_t count, const Ref<Material>& material, Texture* texture);
+    bool TakeAsLast(const Run& last, const Run& added, const Ref<Material>& material, Texture* texture);
+    /// The same for a run that is known to join as the last frame's run in its place did, no material having changed and
+    /// nothing having moved in the pass: what is left to ask is whether it holds the same indices, where they are still.
+    bool TakeWhereItLay(const Run& last, const Run& added, const Ref<Material>& material, Texture* texture);
     /// Begins a batch at the end of the current pass.
     void OpenBatch(const Ref<Material>& material, Texture* texture, const Joining& joins);
     /// Whether an area on the canvas overlaps one that moved in the current pass in a batch from `firstSearched` on: the
