@@ -142,6 +142,7 @@ public:
 private:
     /// False when it is no tag that is understood here.
     bool Apply(const Tag& tag) {
+        look.reset();
         if (tag.Name == "noparse") {
             isLiteral = !tag.Closes;
             return true;
@@ -186,43 +187,67 @@ private:
         return tag.Closes || value;
     }
 
-    void Append(char32_t code) {
-        StyledCharacter character{.SourceIndex = sourceIndex++, .Style = settings.Style};
-        FontStyleFlags letterCase = settings.Style;
+    /// How the tags that are open show a character, but for its code, index and place.
+    struct Look {
+        StyledCharacter Plain; ///< Before letter case or a script shrinks it.
+        StyledCharacter Shown; ///< As a character that keeps its case is shown.
+        FontStyleFlags LetterCase = FontStyleFlags::Normal;
+        bool KeepsCase = true;
+    };
+
+    Look LookOfOpenTags() const {
+        Look made{.Plain = {.Style = settings.Style}, .LetterCase = settings.Style};
         for (const FontStyleFlags style : styles) {
-            character.Style = character.Style | style;
+            made.Plain.Style = made.Plain.Style | style;
             if (style == FontStyleFlags::UpperCase || style == FontStyleFlags::LowerCase) {
-                letterCase = style;
+                made.LetterCase = style;
             }
         }
+        made.Plain.Color = colors.empty() ? std::nullopt : std::optional(colors.back());
+        made.Plain.Size = sizes.empty() ? made.Plain.Size : sizes.back();
+        made.Plain.Drop = drops.empty() ? made.Plain.Drop : drops.back();
+        made.KeepsCase =
+            !HasFlag(made.LetterCase, FontStyleFlags::UpperCase | FontStyleFlags::SmallCaps | FontStyleFlags::LowerCase);
+        made.Shown = made.Plain;
+        ShrinkForScript(made.Shown);
+        return made;
+    }
 
-        character.Color = colors.empty() ? std::nullopt : std::optional(colors.back());
-        character.Size = sizes.empty() ? character.Size : sizes.back();
-        character.Drop = drops.empty() ? character.Drop : drops.back();
-        character.Position = std::exchange(position, std::nullopt);
-
-        // Most characters keep their case, and are shown as they are without a string of their own.
-        const bool keepsCase =
-            !HasFlag(letterCase, FontStyleFlags::UpperCase | FontStyleFlags::SmallCaps | FontStyleFlags::LowerCase);
-        const std::u32string shown = keepsCase ? std::u32string() : ApplyCase(code, letterCase);
-        if (HasFlag(letterCase, FontStyleFlags::SmallCaps) && shown.front() != code) {
-            Shrink(character, SmallCapsScale, 0);
-        }
-        if (HasFlag(character.Style, FontStyleFlags::Superscript)) {
-            Shrink(character, ScriptScale, SuperscriptDrop);
-        } else if (HasFlag(character.Style, FontStyleFlags::Subscript)) {
-            Shrink(character, ScriptScale, SubscriptDrop);
+    void Append(char32_t code) {
+        // Worked out once for the characters between two tags, rather than again for each.
+        if (!look) {
+            look = LookOfOpenTags();
         }
 
-        if (keepsCase) {
+        // Most characters keep their case, and are shown as they are, made in their place.
+        if (look->KeepsCase) {
+            StyledCharacter& character = characters.emplace_back(look->Shown);
             character.Code = code;
-            characters.push_back(character);
+            character.SourceIndex = sourceIndex++;
+            character.Position = std::exchange(position, std::nullopt);
             return;
         }
+
+        StyledCharacter character = look->Plain;
+        character.SourceIndex = sourceIndex++;
+        character.Position = std::exchange(position, std::nullopt);
+        const std::u32string shown = ApplyCase(code, look->LetterCase);
+        if (HasFlag(look->LetterCase, FontStyleFlags::SmallCaps) && shown.front() != code) {
+            Shrink(character, SmallCapsScale, 0);
+        }
+        ShrinkForScript(character);
         for (const char32_t part : shown) {
             character.Code = part;
             characters.push_back(character);
             character.Position.reset();
+        }
+    }
+
+    static void ShrinkForScript(StyledCharacter& character) {
+        if (HasFlag(character.Style, FontStyleFlags::Superscript)) {
+            Shrink(character, ScriptScale, SuperscriptDrop);
+        } else if (HasFlag(character.Style, FontStyleFlags::Subscript)) {
+            Shrink(character, ScriptScale, SubscriptDrop);
         }
     }
 
@@ -249,6 +274,7 @@ private:
     std::vector<TextLength> drops;
     std::optional<TextLength> position;
     bool isLiteral = false;
+    std::optional<Look> look;
 };
 
 } // namespace
