@@ -193,7 +193,7 @@ TEST_F(UserProfileTest, EachChangeAsksForOneSaveOfTheRightImportance) {
     }
 }
 
-TEST_F(UserProfileTest, ARefusedOperationThrowsAndChangesNothing) {
+TEST_F(UserProfileTest, ARefusedOperationThrowsOrAnswersItsShortfallAndChangesNothing) {
     Config->WinStreakSettings.MinLevel = 1;
     Profile->StartNewSession();
     Profile->PurchaseSeasonVip(Resolve<SeasonVipRepo>()->Item(1), std::nullopt);
@@ -217,10 +217,12 @@ TEST_F(UserProfileTest, ARefusedOperationThrowsAndChangesNothing) {
     EXPECT_THROW(profile.PurchaseCreditPack(Resolve<CreditPackRepo>()->Item(CreditPackType::XP01)), InsufficientFundsException);
     EXPECT_THROW(profile.PurchasePowerPack(Resolve<PowerPackRepo>()->Item(PowerPackType::PP01)), InsufficientFundsException);
     EXPECT_THROW(profile.PurchaseSkin(CharacterId::Marva, SkinId::Party, FirmCcy(1)), InsufficientFundsException);
-    EXPECT_THROW(profile.PurchaseTokenDoublerPack(Resolve<TokenDoublerPackRepo>()->DailyPack()), InsufficientFundsException);
     EXPECT_THROW(profile.PurchaseWinStreakShield(), InsufficientFundsException);
     EXPECT_THROW(profile.UnlockChallenge_Daily(challenges[3].Id), InsufficientFundsException);
     EXPECT_THROW(profile.UpgradeCharacter(CharacterId::Brody), InsufficientFundsException);
+    const TokenDoublerPack& dailyPack = Resolve<TokenDoublerPackRepo>()->DailyPack();
+    EXPECT_EQ(profile.PurchaseTokenDoublerPack(dailyPack).error(),
+              (Shortfall{.Cost = *dailyPack.Price, .Available = {.Type = dailyPack.Price->Type}}));
 
     EXPECT_THROW(profile.PurchaseAvatar(AvatarId::Paddle_Blue, FirmCcy(0)), QdInvalidOperationException);
     EXPECT_THROW(profile.PurchaseSkin(CharacterId::Marva, SkinId::Default, FirmCcy(0)), QdException);

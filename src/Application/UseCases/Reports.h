@@ -2,24 +2,35 @@
 
 #include "Application/IAnalytics.h"
 #include "Domain/DomainExceptions.h"
+#include "Domain/Economy/Shortfall.h"
 #include "Domain/Profile/UserProfile.h"
 #include "Quandrel.Core/Time/Clock.h"
 #include "Quandrel.Core/Time/DateTime.h"
 
 #include <string>
+#include <type_traits>
 
 namespace Quandrel::Games::Vtx {
 
 // Analytics reports that several use cases make.
 
-/// Runs a purchase, and reports it when the player cannot afford it.
+/// Runs a purchase, and reports it when the player cannot afford it, whether the purchase answers with the shortfall or
+/// throws it.
 template <class Buy>
 auto ReportingShortfall(IAnalytics& analytics, const std::string& sku, VirtualCcySpendSite site, Buy buy) {
-    try {
-        return buy();
-    } catch (const InsufficientFundsException&) {
-        analytics.InsufficientVirtualCcy(sku, site);
-        throw;
+    if constexpr (AnswersShortfall<std::invoke_result_t<Buy&>>) {
+        auto bought = buy();
+        if (!bought) {
+            analytics.InsufficientVirtualCcy(sku, site);
+        }
+        return bought;
+    } else {
+        try {
+            return buy();
+        } catch (const InsufficientFundsException&) {
+            analytics.InsufficientVirtualCcy(sku, site);
+            throw;
+        }
     }
 }
 

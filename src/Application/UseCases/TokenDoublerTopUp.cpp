@@ -87,26 +87,32 @@ void AppShowedPreMatchTokenDoublerTopUp::Execute() {
     Profile()->Save();
 }
 
-UserPurchasesTokenDoublerPackSummary UserPurchasesTokenDoublerPack::Execute(TokenDoublerPackType packType) {
+Bought<UserPurchasesTokenDoublerPackSummary> UserPurchasesTokenDoublerPack::Execute(TokenDoublerPackType packType) {
     const TokenDoublerPack& pack = Resolve<ITokenDoublerPackRepo>()->Item(packType);
     const auto summary = ReportingShortfall(*Analytics(), EnumName(packType), VirtualCcySpendSite::TokenDoublerTopup,
                                             [&] { return Profile()->PurchaseTokenDoublerPack(pack); });
+    if (!summary) {
+        return std::unexpected(summary.error());
+    }
     Profile()->Save();
 
     Analytics()->TokenDoublerPackPurchase(packType, pack.Price.value());
-    return {summary.TokenDoublerCount};
+    return UserPurchasesTokenDoublerPackSummary{summary->TokenDoublerCount};
 }
 
-UserReceivesTokenDoublerPassSummary UserPurchasesTokenDoublerPass::Execute(TokenDoublerPassType passType) {
+Bought<UserReceivesTokenDoublerPassSummary> UserPurchasesTokenDoublerPass::Execute(TokenDoublerPassType passType) {
     const auto profile = Profile();
     const TokenDoublerPass& pass = Resolve<ITokenDoublerPassRepo>()->Item(passType);
     const auto summary = ReportingShortfall(*Analytics(), EnumName(passType), VirtualCcySpendSite::TokenDoublerTopup,
                                             [&] { return profile->PurchaseTokenDoublerPass(pass); });
+    if (!summary) {
+        return std::unexpected(summary.error());
+    }
     profile->Save();
 
     Analytics()->TokenDoublerPassPurchase(passType, pass.Price.value(), profile->SeasonTokenDoublerCount(),
                                           profile->Tokens().Available());
-    return {.Duration = summary.Duration};
+    return UserReceivesTokenDoublerPassSummary{.Duration = summary->Duration};
 }
 
 } // namespace Quandrel::Games::Vtx

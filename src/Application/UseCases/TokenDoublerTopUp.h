@@ -5,6 +5,7 @@
 #include "Core/Currency.h"
 #include "Core/UpdatedField.h"
 #include "Domain.Static/Models/TokenDoublers.h"
+#include "Domain/Economy/Shortfall.h"
 #include "Quandrel.Core/Time/DateTime.h"
 #include "Quandrel.Core/Time/TimeSpan.h"
 
@@ -94,13 +95,13 @@ struct UserPurchasesTokenDoublerPackSummary {
 class UserPurchasesTokenDoublerPack : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    UserPurchasesTokenDoublerPackSummary Execute(TokenDoublerPackType packType);
+    Bought<UserPurchasesTokenDoublerPackSummary> Execute(TokenDoublerPackType packType);
 };
 
 class UserPurchasesTokenDoublerPass : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    UserReceivesTokenDoublerPassSummary Execute(TokenDoublerPassType passType);
+    Bought<UserReceivesTokenDoublerPassSummary> Execute(TokenDoublerPassType passType);
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -145,23 +145,29 @@ void UserProfile::PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy p
     inventory.TryAddSkin(characterId, skinId);
 }
 
-PurchaseTokenDoublerPackSummary UserProfile::PurchaseTokenDoublerPack(const TokenDoublerPack& pack) {
+Bought<PurchaseTokenDoublerPackSummary> UserProfile::PurchaseTokenDoublerPack(const TokenDoublerPack& pack) {
     if (!pack.Price) {
         throw QdInvalidOperationException(
             fmt::format("Unable to PurchaseTokenDoublerPack. Pack {} has no price.", EnumName(pack.Type)));
     }
 
-    PayForDailyProduct(ProductType::TokenDoublerPack, EnumName(pack.Type), *pack.Price, "token doubler pack");
+    if (const auto shortfall =
+            PayForDailyProduct(ProductType::TokenDoublerPack, EnumName(pack.Type), *pack.Price, "token doubler pack")) {
+        return std::unexpected(*shortfall);
+    }
     return AddTokenDoublers(pack.Total);
 }
 
-PurchaseTokenDoublerPassSummary UserProfile::PurchaseTokenDoublerPass(const TokenDoublerPass& pass) {
+Bought<PurchaseTokenDoublerPassSummary> UserProfile::PurchaseTokenDoublerPass(const TokenDoublerPass& pass) {
     if (!pass.Price) {
         throw QdInvalidOperationException(
             fmt::format("Unable to PurchaseTokenDoublerPass. Pass {} has no price.", EnumName(pass.Type)));
     }
 
-    PayForDailyProduct(ProductType::TokenDoublerPass, EnumName(pass.Type), *pass.Price, "token doubler pass");
+    if (const auto shortfall =
+            PayForDailyProduct(ProductType::TokenDoublerPass, EnumName(pass.Type), *pass.Price, "token doubler pass")) {
+        return std::unexpected(*shortfall);
+    }
     return RewardTokenDoublerPass(pass);
 }
 
@@ -208,9 +214,17 @@ bool UserProfile::IsProductPurchaseRestricted(TokenDoublerPassType type) const {
 }
 
 void UserProfile::Spend(ICurrency price, std::string reason, std::string_view purpose) {
-    if (!wallet.TrySpend(price, std::move(reason))) {
-        throw InsufficientFundsException(fmt::format("Insufficient funds to {}.", purpose), price, wallet.Get(price.Type));
+    if (const auto shortfall = TrySpend(price, std::move(reason))) {
+        throw InsufficientFundsException(fmt::format("Insufficient funds to {}.", purpose), shortfall->Cost,
+                                         shortfall->Available);
     }
+}
+
+std::optional<Shortfall> UserProfile::TrySpend(ICurrency price, std::string reason) {
+    if (wallet.TrySpend(price, std::move(reason))) {
+        return std::nullopt;
+    }
+    return Shortfall{.Cost = price, .Available = wallet.Get(price.Type)};
 }
 
 void UserProfile::RecordStorePurchase(ProductType type, std::string productId, const std::optional<Money>& price,
@@ -220,14 +234,18 @@ void UserProfile::RecordStorePurchase(ProductType type, std::string productId, c
     }
 }
 
-void UserProfile::PayForDailyProduct(ProductType type, std::string_view name, ICurrency price, std::string_view noun) {
+std::optional<Shortfall> UserProfile::PayForDailyProduct(ProductType type, std::string_view name, ICurrency price,
+                                                         std::string_view noun) {
     if (purchaseGovenor.IsRestricted(name)) {
         throw ProductPurchaseRestrictedException(fmt::format("Purchasing the {} is currently restricted.", noun));
     }
 
-    Spend(price, fmt::format("Purchase {}: {}", noun, name), fmt::format("purchase {}", noun));
+    if (auto shortfall = TrySpend(price, fmt::format("Purchase {}: {}", noun, name))) {
+        return shortfall;
+    }
     purchaseGovenor.Add(name);
     purchaseHistory.Add(type, std::string(name), price);
+    return std::nullopt;
 }
 
 } // namespace Quandrel::Games::Vtx

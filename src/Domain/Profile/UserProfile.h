@@ -25,6 +25,7 @@
 #include "Domain/Economy/Offers.h"
 #include "Domain/Economy/PurchaseGovenor.h"
 #include "Domain/Economy/PurchaseHistory.h"
+#include "Domain/Economy/Shortfall.h"
 #include "Domain/Economy/SpendProfiler.h"
 #include "Domain/Economy/Wallet.h"
 #include "Domain/Events/SkinEvent.h"
@@ -175,14 +176,15 @@ public:
     PurchaseSeasonVipSummary PurchaseSeasonVip(const SeasonVip& seasonVip, const std::optional<Money>& price);
     PurchaseSpecialPackSummary PurchaseSpecialPack(const SpecialPack& specialPack, const std::optional<Money>& price);
 
-    // Purchases with virtual currency; each throws `InsufficientFundsException` when the wallet cannot pay.
+    // Purchases with virtual currency; those that give a summary alone throw `InsufficientFundsException` when the wallet
+    // cannot pay, those that give a `Bought` answer with the shortfall.
     PurchaseAvatarSummary PurchaseAvatar(AvatarId avatarId, FirmCcy price);
     PurchaseCoinPackSummary PurchaseCoinPack(const CoinPack& coinPack);
     PurchaseCreditPackSummary PurchaseCreditPack(const CreditPack& creditPack);
     PurchasePowerPackSummary PurchasePowerPack(const PowerPack& powerPack);
     void PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price);
-    PurchaseTokenDoublerPackSummary PurchaseTokenDoublerPack(const TokenDoublerPack& pack);
-    PurchaseTokenDoublerPassSummary PurchaseTokenDoublerPass(const TokenDoublerPass& pass);
+    Bought<PurchaseTokenDoublerPackSummary> PurchaseTokenDoublerPack(const TokenDoublerPack& pack);
+    Bought<PurchaseTokenDoublerPassSummary> PurchaseTokenDoublerPass(const TokenDoublerPass& pass);
     PurchaseWinStreakShieldSummary PurchaseWinStreakShield();
     UnlockChallengeSummary UnlockChallenge_Daily(std::string_view challengeId);
     UpgradeCharacterSummary UpgradeCharacter(CharacterId characterId);
@@ -246,9 +248,11 @@ private:
 
     /// `purpose` completes the sentence "Insufficient funds to ...".
     void Spend(ICurrency price, std::string reason, std::string_view purpose);
+    /// Spends nothing when the wallet cannot pay, and says what it lacks.
+    std::optional<Shortfall> TrySpend(ICurrency price, std::string reason);
     void RecordStorePurchase(ProductType type, std::string productId, const std::optional<Money>& price,
                              std::optional<std::string> comment = std::nullopt);
-    void PayForDailyProduct(ProductType type, std::string_view name, ICurrency price, std::string_view noun);
+    std::optional<Shortfall> PayForDailyProduct(ProductType type, std::string_view name, ICurrency price, std::string_view noun);
 
     Ref<ProfileServices> services;
 

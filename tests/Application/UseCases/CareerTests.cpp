@@ -214,7 +214,7 @@ protected:
         for (const ActiveOffer& offer : Get<AppRequestsActiveOffers>()->Execute()) {
             Do<UserPurchasesSpecialPack>(container->Resolve<ISpecialPackRepo>()->Item(offer.Id), std::nullopt);
         }
-        Buy<UserPurchasesTokenDoublerPack>(TokenDoublerPackType::TD01);
+        Do<UserPurchasesTokenDoublerPack>(TokenDoublerPackType::TD01); // answers a shortfall, saving nothing
         Buy<UserPurchasesCoinPack>(CoinPackType::CP01);
     }
 

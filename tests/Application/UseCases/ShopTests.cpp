@@ -65,8 +65,6 @@ TEST_F(ShopUseCaseTest, APlayerWhoIsTooPoorIsRefusedAndReported) {
         [&] { Get<UserPurchasesCoinPack>()->Execute(CoinPackType::CP01); },
         [&] { Get<UserPurchasesCreditPack>()->Execute(CreditPackType::XP01); },
         [&] { Get<UserPurchasesPowerPack>()->Execute(PowerPackType::PP01); },
-        [&] { Get<UserPurchasesTokenDoublerPack>()->Execute(TokenDoublerPackType::TD01); },
-        [&] { Get<UserPurchasesTokenDoublerPass>()->Execute(TokenDoublerPassType::TDP01); },
         [&] { Get<UserPurchasesWinStreakShield>()->Execute(); },
         [&] { Get<UserUnlocksChallenge>()->Execute(Profile()->Challenges_Daily().Actives().at(4).Id); },
         [&] { Get<UserUpgradesCharacter>()->Execute(CharacterId::Marva); },
@@ -74,6 +72,14 @@ TEST_F(ShopUseCaseTest, APlayerWhoIsTooPoorIsRefusedAndReported) {
 
     for (const auto& purchase : purchases) {
         ExpectRefused<InsufficientFundsException>(purchase);
+        EXPECT_THAT(TakeEvents(), ElementsAre("InsufficientVirtualCcy"));
+    }
+    const std::function<bool()> answered[] = {
+        [&] { return Get<UserPurchasesTokenDoublerPack>()->Execute(TokenDoublerPackType::TD01).has_value(); },
+        [&] { return Get<UserPurchasesTokenDoublerPass>()->Execute(TokenDoublerPassType::TDP01).has_value(); },
+    };
+    for (const auto& purchase : answered) {
+        EXPECT_FALSE(purchase());
         EXPECT_THAT(TakeEvents(), ElementsAre("InsufficientVirtualCcy"));
     }
 }

@@ -1,7 +1,6 @@
 #include "Presentation/Screens/TokenDoublersTopUp/TokenDoublersTopUpPresenter.h"
 
 #include "Application/UseCases/RewardAds.h"
-#include "Domain/DomainExceptions.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/RewardAdFlow.h"
 #include "Presentation/Screens/TokenDoublersTopUp/TokenDoublerPassPanel.h"
@@ -31,23 +30,29 @@ void TokenDoublersTopUpPresenter::LaterRequested() {
 void TokenDoublersTopUpPresenter::PackSelected(TokenDoublerPackType type, const Ref<TokenDoublerPurchasablePackPanel>& panel) {
     TryPurchase([&] {
         const auto summary = Use<UserPurchasesTokenDoublerPack>()->Execute(type);
-        CloseAfter(view->AnimateSuccess_Pack(panel, summary.TokenDoublersCount), {});
+        if (!summary) {
+            return OnInsufficientFunds(summary.error());
+        }
+        CloseAfter(view->AnimateSuccess_Pack(panel, summary->TokenDoublersCount), {});
     });
 }
 
 void TokenDoublersTopUpPresenter::PassSelected(TokenDoublerPassType type, const Ref<TokenDoublerPassPanel>& panel) {
     TryPurchase([&] {
         const auto summary = Use<UserPurchasesTokenDoublerPass>()->Execute(type);
-        CloseAfter(view->AnimateSuccess_Pass(panel, summary.Duration), {});
+        if (!summary) {
+            return OnInsufficientFunds(summary.error());
+        }
+        CloseAfter(view->AnimateSuccess_Pass(panel, summary->Duration), {});
     });
 }
 
 void TokenDoublersTopUpPresenter::TryPurchase(const Action& purchase) {
     DisableTouchInput();
-    Try(purchase, {.OnInsufficientFunds = {this, &TokenDoublersTopUpPresenter::OnInsufficientFunds}});
+    Try(purchase);
 }
 
-void TokenDoublersTopUpPresenter::OnInsufficientFunds(const InsufficientFundsException& shortfall) {
+void TokenDoublersTopUpPresenter::OnInsufficientFunds(const Shortfall& shortfall) {
     const Action unlock{this, &TokenDoublersTopUpPresenter::EnableTouchInput};
     if (shortfall.Cost.Type == CurrencyType::Hard) {
         MessageBoxes::InsufficientFunds_CoinPackPurchase(unlock);

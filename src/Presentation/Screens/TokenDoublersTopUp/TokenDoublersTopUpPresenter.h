@@ -1,10 +1,9 @@
 #pragma once
 
+#include "Domain/Economy/Shortfall.h"
 #include "Presentation/Frame/Presenter.h"
 #include "Presentation/Screens/TokenDoublersTopUp/TokenDoublersTopUpModel.h"
 #include "Quandrel.Core/Async/Promise.h"
-
-#include <exception>
 
 namespace Quandrel::Games::Vtx::Screens::TokenDoublersTopUp {
 
@@ -23,8 +22,9 @@ public:
 private:
     void OnBind() override;
 
+    /// The purchase answers a shortfall through `OnInsufficientFunds`.
     void TryPurchase(const Action& purchase);
-    void OnInsufficientFunds(const InsufficientFundsException& shortfall);
+    void OnInsufficientFunds(const Shortfall& shortfall);
 
     Task<> WatchRewardAd(Ref<TokenDoublerPassPanel> panel, Ref<IScope> scope);
 
