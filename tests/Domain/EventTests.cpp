@@ -93,7 +93,7 @@ TEST_F(TimedEventTest, AStreakAddsToPowerPacksUntilItIsLostOrAbandoned) {
     Win();
     EXPECT_EQ(Win().WinStreakUpdate.value().Bonus, (UpdatedField{0, 1}));
     const PowerPack freePack{.CharacterCount = 2, .Type = PowerPackType::PP01};
-    EXPECT_EQ(Profile->PurchasePowerPack(freePack).PowerPoints.at(0).WinStreakPowerPointsDelta, 2);
+    EXPECT_EQ(Profile->PurchasePowerPack(freePack)->PowerPoints.at(0).WinStreakPowerPointsDelta, 2);
     EXPECT_EQ(Lose().WinStreakUpdate.value().Progress, (UpdatedField{3, 0}));
 
     Win();

@@ -215,7 +215,6 @@ TEST_F(UserProfileTest, ARefusedOperationThrowsOrAnswersItsShortfallAndChangesNo
     EXPECT_THROW(profile.PurchaseAvatar(AvatarId::Whale, FirmCcy(-1)), InsufficientFundsException);
     EXPECT_THROW(profile.PurchaseCoinPack(Resolve<CoinPackRepo>()->Item(CoinPackType::CP01)), InsufficientFundsException);
     EXPECT_THROW(profile.PurchaseCreditPack(Resolve<CreditPackRepo>()->Item(CreditPackType::XP01)), InsufficientFundsException);
-    EXPECT_THROW(profile.PurchasePowerPack(Resolve<PowerPackRepo>()->Item(PowerPackType::PP01)), InsufficientFundsException);
     EXPECT_THROW(profile.PurchaseSkin(CharacterId::Marva, SkinId::Party, FirmCcy(1)), InsufficientFundsException);
     EXPECT_THROW(profile.PurchaseWinStreakShield(), InsufficientFundsException);
     EXPECT_THROW(profile.UnlockChallenge_Daily(challenges[3].Id), InsufficientFundsException);
@@ -223,6 +222,8 @@ TEST_F(UserProfileTest, ARefusedOperationThrowsOrAnswersItsShortfallAndChangesNo
     const TokenDoublerPack& dailyPack = Resolve<TokenDoublerPackRepo>()->DailyPack();
     EXPECT_EQ(profile.PurchaseTokenDoublerPack(dailyPack).error(),
               (Shortfall{.Cost = *dailyPack.Price, .Available = {.Type = dailyPack.Price->Type}}));
+    const PowerPack& powerPack = Resolve<PowerPackRepo>()->Item(PowerPackType::PP01);
+    EXPECT_EQ(profile.PurchasePowerPack(powerPack).error(), (Shortfall{.Cost = powerPack.Price, .Available = HardCcy(0)}));
 
     EXPECT_THROW(profile.PurchaseAvatar(AvatarId::Paddle_Blue, FirmCcy(0)), QdInvalidOperationException);
     EXPECT_THROW(profile.PurchaseSkin(CharacterId::Marva, SkinId::Default, FirmCcy(0)), QdException);

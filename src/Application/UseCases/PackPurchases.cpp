@@ -32,7 +32,7 @@ UserPurchasesCreditPackSummary UserPurchasesCreditPack::Execute(CreditPackType t
     return summary;
 }
 
-UserPurchasesPowerPackSummary UserPurchasesPowerPack::Execute(PowerPackType type) {
+Bought<UserPurchasesPowerPackSummary> UserPurchasesPowerPack::Execute(PowerPackType type) {
     if (!Use<CanUserPurchasePowerPacks>()->Execute()) {
         throw QdInvalidOperationException(fmt::format("Unable to purchase PowerPack at Level {}.", Profile()->Level().Number));
     }
@@ -40,10 +40,13 @@ UserPurchasesPowerPackSummary UserPurchasesPowerPack::Execute(PowerPackType type
     const PowerPack& pack = Resolve<IPowerPackRepo>()->Item(type);
     const auto opened = ReportingShortfall(*Analytics(), EnumName(type), VirtualCcySpendSite::PowerPackPurchase,
                                            [&] { return Profile()->PurchasePowerPack(pack); });
+    if (!opened) {
+        return std::unexpected(opened.error());
+    }
     Profile()->Save();
 
     Analytics()->PowerPackPurchase(type, pack.Price);
-    return Use<UserReceivesPowerPack>()->Execute(PowerPackOpenSite::Shop, opened);
+    return Use<UserReceivesPowerPack>()->Execute(PowerPackOpenSite::Shop, *opened);
 }
 
 } // namespace Quandrel::Games::Vtx

@@ -4,11 +4,13 @@
 #include "Application/UseCases/UseCaseBase.h"
 #include "Domain.Static/Models/CurrencyPacks.h"
 #include "Domain.Static/Models/PowerPack.h"
+#include "Domain/Economy/Shortfall.h"
 #include "Domain/Summaries/PurchaseSummaries.h"
 
 namespace Quandrel::Games::Vtx {
 
-// Packs bought with gems. Each throws `InsufficientFundsException` when the player is too poor.
+// Packs bought with gems. When the player is too poor, a power pack answers with the shortfall, the others throw
+// `InsufficientFundsException`.
 
 using UserPurchasesCoinPackSummary = PurchaseCoinPackSummary;
 using UserPurchasesCreditPackSummary = PurchaseCreditPackSummary;
@@ -28,7 +30,7 @@ public:
 class UserPurchasesPowerPack : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    UserPurchasesPowerPackSummary Execute(PowerPackType type);
+    Bought<UserPurchasesPowerPackSummary> Execute(PowerPackType type);
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -122,9 +122,11 @@ PurchaseCreditPackSummary UserProfile::PurchaseCreditPack(const CreditPack& cred
     return {.HardCcyBalance = {old.Hard, wallet.Hard()}, .FirmCcyBalance = {old.Firm, wallet.Firm()}};
 }
 
-PurchasePowerPackSummary UserProfile::PurchasePowerPack(const PowerPack& powerPack) {
+Bought<PurchasePowerPackSummary> UserProfile::PurchasePowerPack(const PowerPack& powerPack) {
     const std::string name = EnumName(powerPack.Type);
-    Spend(powerPack.Price, "Purchase power pack: " + name, "purchase power pack");
+    if (const auto shortfall = TrySpend(powerPack.Price, "Purchase power pack: " + name)) {
+        return std::unexpected(*shortfall);
+    }
     purchaseHistory.Add(ProductType::PowerPack, name, powerPack.Price);
     return OpenPowerPack(powerPack, "Purchase power pack");
 }

@@ -181,7 +181,7 @@ public:
     PurchaseAvatarSummary PurchaseAvatar(AvatarId avatarId, FirmCcy price);
     PurchaseCoinPackSummary PurchaseCoinPack(const CoinPack& coinPack);
     PurchaseCreditPackSummary PurchaseCreditPack(const CreditPack& creditPack);
-    PurchasePowerPackSummary PurchasePowerPack(const PowerPack& powerPack);
+    Bought<PurchasePowerPackSummary> PurchasePowerPack(const PowerPack& powerPack);
     void PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price);
     Bought<PurchaseTokenDoublerPackSummary> PurchaseTokenDoublerPack(const TokenDoublerPack& pack);
     Bought<PurchaseTokenDoublerPassSummary> PurchaseTokenDoublerPass(const TokenDoublerPass& pass);

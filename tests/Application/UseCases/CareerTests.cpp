@@ -203,7 +203,7 @@ protected:
             Buy<UserUpgradesCharacter>(character.Id());
         }
         if (Get<CanUserPurchasePowerPacks>()->Execute()) {
-            Buy<UserPurchasesPowerPack>(PickRandom(EnumValues<PowerPackType>));
+            Do<UserPurchasesPowerPack>(PickRandom(EnumValues<PowerPackType>)); // answers a shortfall, saving nothing
         }
         if (Get<AppRequestsWinStreakEventStatus>()->Execute().Shield.AvailableToPurchase) {
             Buy<UserPurchasesWinStreakShield>();

@@ -64,7 +64,6 @@ TEST_F(ShopUseCaseTest, APlayerWhoIsTooPoorIsRefusedAndReported) {
         [&] { Get<UserPurchasesAvatar>()->Execute(AvatarId::Ball); },
         [&] { Get<UserPurchasesCoinPack>()->Execute(CoinPackType::CP01); },
         [&] { Get<UserPurchasesCreditPack>()->Execute(CreditPackType::XP01); },
-        [&] { Get<UserPurchasesPowerPack>()->Execute(PowerPackType::PP01); },
         [&] { Get<UserPurchasesWinStreakShield>()->Execute(); },
         [&] { Get<UserUnlocksChallenge>()->Execute(Profile()->Challenges_Daily().Actives().at(4).Id); },
         [&] { Get<UserUpgradesCharacter>()->Execute(CharacterId::Marva); },
@@ -75,6 +74,7 @@ TEST_F(ShopUseCaseTest, APlayerWhoIsTooPoorIsRefusedAndReported) {
         EXPECT_THAT(TakeEvents(), ElementsAre("InsufficientVirtualCcy"));
     }
     const std::function<bool()> answered[] = {
+        [&] { return Get<UserPurchasesPowerPack>()->Execute(PowerPackType::PP01).has_value(); },
         [&] { return Get<UserPurchasesTokenDoublerPack>()->Execute(TokenDoublerPackType::TD01).has_value(); },
         [&] { return Get<UserPurchasesTokenDoublerPass>()->Execute(TokenDoublerPassType::TDP01).has_value(); },
     };

@@ -10,15 +10,14 @@ namespace Quandrel::Games::Vtx::Screens::PowerPackPurchaseInfo {
 void PowerPackPurchaseInfoPresenter::BuyRequested() {
     DisableTouchInput();
 
-    const auto purchase = [this] {
+    Try([this] {
         const auto pack = Use<UserPurchasesPowerPack>()->Execute(model->PowerPackType);
+        if (!pack) {
+            return MessageBoxes::InsufficientFunds_PowerPackPurchase({this, &PowerPackPurchaseInfoPresenter::EnableTouchInput});
+        }
         TransitionToModelFrom<PowerPackOpening::PowerPackOpeningModelBuilder>(
-            pack, PowerPackOpening::PowerPackOpeningReturnTarget::Shop);
-    };
-    const auto refuse = [this] {
-        MessageBoxes::InsufficientFunds_PowerPackPurchase({this, &PowerPackPurchaseInfoPresenter::EnableTouchInput});
-    };
-    Try(purchase, {.OnInsufficientFunds = refuse});
+            *pack, PowerPackOpening::PowerPackOpeningReturnTarget::Shop);
+    });
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::PowerPackPurchaseInfo
