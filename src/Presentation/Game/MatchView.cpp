@@ -194,8 +194,8 @@ Task<> MatchView::AnimateToTable() {
     co_await Wait(1.7f); // the umpire begins while the camera settles
 }
 
-/// The camera's move to the table draws little else, and no shot is struck before it ends: shaping a few texts in each of
-/// its frames spares the frames of the shots that first show them, and filling the scorer's parts after them spares the
+/// The camera's move to the table draws little else, and no shot is struck before it ends: shaping and laying out a few texts in
+/// each of its frames spares the frames of the shots that first show them, and filling the scorer's parts after them spares the
 /// frame of its entrance; and readying the spotlight's shaders, in a frame of their own, spares the frame that first darkens
 /// the arena, for a pause of the tutorial, a pickup or the boost mode.
 IPromise<> MatchView::ReadyAheadOfPlay() {
@@ -209,7 +209,7 @@ IPromise<> MatchView::ReadyAheadOfPlay() {
         if (text.Ready) {
             text.Ready();
         } else {
-            text.Label->PrepareText(text.Text);
+            text.Label->LayOutAhead(text.Text);
         }
     }
     // The umpire's messages of a point that player 2 wins once the ball has gone out of sight are asked for in the frame

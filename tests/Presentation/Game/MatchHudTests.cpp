@@ -25,6 +25,7 @@ using Game::HealthStatus;
 using Game::ShotMode;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pointer;
 
 class MatchHud : public FrameTest {
 protected:
@@ -178,7 +179,7 @@ TEST_F(MatchHud, OnlyPlayerOnesHeartIsHeardAndOnlyWhileItBeats) {
     EXPECT_THAT(scales, IsEmpty());
 }
 
-TEST_F(MatchHud, TheHealthyShotCountsShapedAheadAreTheOnesTheHeartShows) {
+TEST_F(MatchHud, TheHealthyShotCountsLaidOutAheadAreTheOnesTheHeartShows) {
     const auto scorer = Scorer::Create({.Control = {.Parent = view, .Layout = StretchTop()},
                                         .FirstTo = 7,
                                         .Player1 = {.HealthyShotsRemaining = 3},
@@ -190,11 +191,10 @@ TEST_F(MatchHud, TheHealthyShotCountsShapedAheadAreTheOnesTheHeartShows) {
 
     // From the count that shows down to the last.
     for (int count = 3; const TextAhead& ahead : counts) {
-        const std::shared_ptr<const Engine::ShapedText> prepared = ahead.Label->PrepareText(ahead.Text);
+        const std::shared_ptr<const Engine::TextLayout> prepared = ahead.Label->LayOutAhead(ahead.Text);
         meter->SetHealthyShotsRemaining(count);
         ASSERT_EQ(ahead.Label->Text().ToString(), std::to_string(count--));
-        const Engine::TextGraphic& shown = *ahead.Label->TextComponent();
-        EXPECT_EQ(Engine::RecentTexts::Shape(shown.Text(), shown.Settings()), prepared) << ahead.Text.ToString();
+        EXPECT_EQ(&ahead.Label->TextComponent()->Layout(), prepared.get()) << ahead.Text.ToString();
     }
     meter->SetHealthyShotsRemaining(0);
     EXPECT_THAT(meter->CountsAhead(), IsEmpty());
@@ -300,27 +300,27 @@ TEST_F(MatchHud, MissionTagsQueueForThreeSlotsAndMoveUp) {
     EXPECT_THAT(showing(), IsEmpty());
 }
 
-TEST_F(MatchHud, AMissionsCountShapedAheadIsTheOneItsTagShows) {
+TEST_F(MatchHud, AMissionsCountLaidOutAheadIsTheOneItsTagShows) {
     const Ref<MissionNotification> inProgress =
         MissionNotification::Create<MissionNotification_InProgress>(view, "inProgress", Atlas());
     const Ref<MissionNotification> completed =
         MissionNotification::Create<MissionNotification_Completed>(view, "completed", Atlas());
     for (const auto& [tag, update] : {std::pair(inProgress, MissionNotificationUpdate{2, 5, "Hit smashes", {}}),
                                       std::pair(completed, MissionNotificationUpdate{5, 5, "Hit smashes", {}})}) {
-        const std::shared_ptr<const Engine::ShapedText> prepared = tag->PrepareProgress(update.Progress, update.Target);
+        const std::shared_ptr<const Engine::TextLayout> prepared = tag->PrepareProgress(update.Progress, update.Target);
         tag->Show(update, 0);
         const std::vector<Label*> labels = tag->GetComponentsInImmediateChildren<Label>();
         const auto count = std::ranges::find_if(labels, [](const Label* label) { return label && label->Name() == "progress"; });
         ASSERT_NE(count, labels.end());
-        const Engine::TextGraphic& shown = *(*count)->TextComponent();
+        Engine::TextGraphic& shown = *(*count)->TextComponent();
         EXPECT_EQ(shown.Text(), Format("{0}/{1}", update.Progress, update.Target));
-        EXPECT_EQ(Engine::RecentTexts::Shape(shown.Text(), shown.Settings()), prepared) << shown.Text();
+        EXPECT_EQ(&shown.Layout(), prepared.get()) << shown.Text();
     }
 }
 
-TEST_F(MatchHud, TheTextsOfAMissionsTagShapedAheadAreTheOnesItShows) {
+TEST_F(MatchHud, TheTextsOfAMissionsTagLaidOutAheadAreTheOnesItShows) {
     const auto missions = MissionNotifications::Create({.Control = {.Parent = view, .Layout = TopLeft()}, .Texture = Atlas()});
-    const auto shownBy = [](const Control& tag, std::string_view name) -> const Engine::TextGraphic& {
+    const auto shownBy = [](const Control& tag, std::string_view name) -> Engine::TextGraphic& {
         for (const Label* label : tag.GetComponentsInImmediateChildren<Label>()) {
             if (label && label->Name() == name) {
                 return *label->TextComponent();
@@ -332,9 +332,9 @@ TEST_F(MatchHud, TheTextsOfAMissionsTagShapedAheadAreTheOnesItShows) {
     int shown = 0;
     for (const MissionNotificationUpdate& update :
          {MissionNotificationUpdate{3, 40, "Perfect drives", {}}, MissionNotificationUpdate{5, 5, "Hit smashes", {}}}) {
-        std::vector<std::shared_ptr<const Engine::ShapedText>> prepared;
+        std::vector<std::shared_ptr<const Engine::TextLayout>> prepared;
         for (const TextAhead& text : missions->TextsAhead(update)) {
-            prepared.push_back(text.Label->PrepareText(text.Text));
+            prepared.push_back(text.Label->LayOutAhead(text.Text));
         }
         (update.IsComplete() ? missions->MissionCompleted(update) : missions->MissionProgressed(update));
         RunFor(0.1f);
@@ -343,12 +343,10 @@ TEST_F(MatchHud, TheTextsOfAMissionsTagShapedAheadAreTheOnesItShows) {
             missions->GetComponentsInImmediateChildren<Control>().back()->GetComponentsInImmediateChildren<Control>();
         const auto showing = std::ranges::find_if(tags, [](const Control* tag) { return tag->Enabled(); });
         ASSERT_NE(showing, tags.end());
-        const Engine::TextGraphic& title = shownBy(**showing, "title");
-        const Engine::TextGraphic& count = shownBy(**showing, "progress");
+        Engine::TextGraphic& title = shownBy(**showing, "title");
+        Engine::TextGraphic& count = shownBy(**showing, "progress");
         EXPECT_EQ(title.Text(), update.Text.ToString());
-        EXPECT_THAT(prepared, ElementsAre(Engine::RecentTexts::Shape(title.Text(), title.Settings()),
-                                          Engine::RecentTexts::Shape(count.Text(), count.Settings())))
-            << update.Text.ToString();
+        EXPECT_THAT(prepared, ElementsAre(Pointer(&title.Layout()), Pointer(&count.Layout()))) << update.Text.ToString();
         RunFor(3);
         ++shown;
     }

@@ -71,8 +71,8 @@ void NotificationStrip::UpdateProgress(int progress, int target) {
     progressLabel->SetText(ProgressText(progress, target));
 }
 
-std::shared_ptr<const Engine::ShapedText> NotificationStrip::PrepareProgress(int progress, int target) const {
-    return progressLabel->PrepareText(ProgressText(progress, target));
+std::shared_ptr<const Engine::TextLayout> NotificationStrip::PrepareProgress(int progress, int target) const {
+    return progressLabel->LayOutAhead(ProgressText(progress, target));
 }
 
 std::vector<TextAhead> NotificationStrip::TextsAhead(const Text& title, int progress, int target) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Text/ShapedText.h"
+#include "Engine/Text/TextLayout.h"
 #include "Presentation/Bases/VtxControl.h"
 #include "Presentation/Game/Hud/TextAhead.h"
 #include "Quandrel.Games.Core.Engine/Gui/Graphics/SpriteSets.h"
@@ -24,8 +24,9 @@ public:
     void SetAlpha(float alpha) override;
 
     void UpdateProgress(int progress, int target);
-    /// Shapes the count as `UpdateProgress` would show it, for a quiet frame before the one that shows it, and gives its glyphs.
-    std::shared_ptr<const Engine::ShapedText> PrepareProgress(int progress, int target) const;
+    /// Shapes and lays out the count as `UpdateProgress` would show it, for a quiet frame before the one that shows it, and
+    /// gives its layout.
+    std::shared_ptr<const Engine::TextLayout> PrepareProgress(int progress, int target) const;
     /// The title and the count as `ShowTitle` and `UpdateProgress` would show them, for a quiet frame before the one that
     /// shows them.
     std::vector<TextAhead> TextsAhead(const Text& title, int progress, int target) const;

@@ -11,11 +11,11 @@ class Label;
 
 namespace Quandrel::Games::Vtx {
 
-/// A text that a label of the match is yet to show, to be shaped in a quiet frame before the one that shows it.
+/// A text that a label of the match is yet to show, to be shaped and laid out in a quiet frame before the one that shows it.
 struct TextAhead {
     Ref<Games::Label> Label;
     Games::Text Text;
-    /// What readies it, for a label that shows it otherwise than as it is set; else it is shaped (`Label::PrepareText`).
+    /// What readies it, for a label that shows it otherwise than as it is set; else it is laid out (`Label::LayOutAhead`).
     std::function<void()> Ready;
 };
 

@@ -210,6 +210,12 @@ std::shared_ptr<const Engine::ShapedText> Label::PrepareText(const Games::Text& 
     return ShapeAsShown(value, graphic->Settings());
 }
 
+std::shared_ptr<const Engine::TextLayout> Label::LayOutAhead(const Games::Text& value) const {
+    Engine::TextSettings settings = graphic->Settings();
+    settings.Language = std::string(LanguageOf(value));
+    return graphic->PrepareText(value.ToString(), settings);
+}
+
 std::size_t Label::FillAheadFor(const Games::Text& value) {
     Engine::TextSettings settings = graphic->Settings();
     settings.Language = std::string(LanguageOf(value));

@@ -103,6 +103,9 @@ public:
     /// Shapes a text as this label would show it after `SetText`, as `PrepareText` does for a label yet to be made: for a
     /// quiet frame before the one that shows it. It gives the glyphs that the label will share.
     std::shared_ptr<const Engine::ShapedText> PrepareText(const Games::Text& value) const;
+    /// Shapes it and lays it out in the label's present rectangle, as showing it there would, so that the frame that shows
+    /// it finds its layout made among the recent texts; gives that layout.
+    std::shared_ptr<const Engine::TextLayout> LayOutAhead(const Games::Text& value) const;
     /// Then lays it out and fills its mesh where its glyphs stand (`Engine::TextGraphic::FillAheadFor`), so that drawing the
     /// label after `SetText` to it only takes that mesh. Gives how many vertices it filled.
     std::size_t FillAheadFor(const Games::Text& value);
