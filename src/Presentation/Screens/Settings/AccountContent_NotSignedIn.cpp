@@ -27,39 +27,38 @@ void AccountContent_NotSignedIn::ShowSignedInWith(AuthProvider provider) {
 }
 
 bool AccountContent_NotSignedIn::MakePart(int part, const SettingsModel& model) {
-    if (part == 0) {
-        Create_Frame(SettingsPage::Account, atlas.Scene_Account());
+    const bool hasApple = model.IsApplePlatform;
+    if (part < FrameParts) {
+        Create_FramePart(part, SettingsPage::Account, atlas.Scene_Account(), hasApple ? 194 : 133);
         return true;
     }
 
-    const bool hasApple = model.IsApplePlatform;
-    panel = Create_ContentPanel(hasApple ? 194 : 133);
-
-    if (hasApple) {
-        Create_Row(panel, model.SelectedLocale,
-                   {.Provider = AuthProvider::Apple,
-                    .PosY = -41,
-                    .DisconnectSprite = atlas.Button_Disconnect_Apple(),
-                    .OnSignIn = {presenter, &SettingsPresenter::SignInWithAppleRequested},
-                    .OnDisconnect = {presenter, &SettingsPresenter::DisconnectFromAppleRequested}});
+    if (part == FrameParts) {
+        if (hasApple) {
+            Create_Row(model.SelectedLocale, {.Provider = AuthProvider::Apple,
+                                              .PosY = -41,
+                                              .DisconnectSprite = atlas.Button_Disconnect_Apple(),
+                                              .OnSignIn = {presenter, &SettingsPresenter::SignInWithAppleRequested},
+                                              .OnDisconnect = {presenter, &SettingsPresenter::DisconnectFromAppleRequested}});
+        }
+        Create_Row(model.SelectedLocale, {.Provider = AuthProvider::Google,
+                                          .PosY = hasApple ? -93.0f : -41.0f,
+                                          .DisconnectSprite = atlas.Button_Disconnect_Google(),
+                                          .OnSignIn = {presenter, &SettingsPresenter::SignInWithGoogleRequested},
+                                          .OnDisconnect = {presenter, &SettingsPresenter::DisconnectFromGoogleRequested}});
+        return true;
     }
-    Create_Row(panel, model.SelectedLocale,
-               {.Provider = AuthProvider::Google,
-                .PosY = hasApple ? -93.0f : -41.0f,
-                .DisconnectSprite = atlas.Button_Disconnect_Google(),
-                .OnSignIn = {presenter, &SettingsPresenter::SignInWithGoogleRequested},
-                .OnDisconnect = {presenter, &SettingsPresenter::DisconnectFromGoogleRequested}});
+
     Create_Button(panel, {.Name = "delete",
                           .T9nId = "screens.settings.account_notSignedIn.delete",
                           .PosY = hasApple ? -136.0f : -75.0f,
                           .OnTap = {presenter, &SettingsPresenter::DeleteAccountRequested},
                           .Sprites = atlas.Button_Red()});
-
     ShowSignedInWith(model.SignedInWith);
     return false;
 }
 
-void AccountContent_NotSignedIn::Create_Row(const Ref<Control>& panel, const Locale& locale, const RowArgs& args) {
+void AccountContent_NotSignedIn::Create_Row(const Locale& locale, const RowArgs& args) {
     const auto signIn = SignInButton::Create({.Parent = panel,
                                               .Name = "signInWith_" + ToCamelString(args.Provider),
                                               .PosY = args.PosY,

@@ -30,13 +30,12 @@ private:
         Ref<Control> Disconnect; ///< Made when first shown: most players never sign in.
     };
 
-    /// Its frame, then its rows and the delete button.
+    /// Its frame, then its rows, then the delete button.
     bool MakePart(int part, const SettingsModel& model) override;
-    void Create_Row(const Ref<Control>& panel, const Locale& locale, const RowArgs& args);
+    void Create_Row(const Locale& locale, const RowArgs& args);
     /// Just after the row's sign-in button, where it is drawn in the place of that button.
     Ref<Control> Create_DisconnectButton(const Row& row);
 
-    Ref<Control> panel;
     std::vector<Row> rows;
 };
 

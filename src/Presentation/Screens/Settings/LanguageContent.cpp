@@ -20,12 +20,9 @@ constexpr std::size_t ButtonsAPart = 4;
 } // namespace
 
 bool LanguageContent::MakePart(int part, const SettingsModel& model) {
-    if (part == 0) {
-        Create_Frame(SettingsPage::Language, atlas.Scene_Language());
+    if (part < FrameParts) {
+        Create_FramePart(part, SettingsPage::Language, atlas.Scene_Language(), 250);
         return true;
-    }
-    if (!panel) {
-        panel = Create_ContentPanel(250);
     }
 
     const Language languages[] = {
@@ -41,7 +38,7 @@ bool LanguageContent::MakePart(int part, const SettingsModel& model) {
         {"japanese", Locale::Japanese, atlas.Language_ja()},
     };
 
-    const std::size_t first = static_cast<std::size_t>(part - 1) * ButtonsAPart;
+    const std::size_t first = static_cast<std::size_t>(part - FrameParts) * ButtonsAPart;
     const std::size_t end = std::min(first + ButtonsAPart, std::size(languages));
     for (std::size_t index = first; index < end; ++index) {
         const Language& language = languages[index];

@@ -15,8 +15,6 @@ class LanguageContent final : public SubSettingsContent {
     /// Its frame, then its buttons a few at a time.
     bool MakePart(int part, const SettingsModel& model) override;
     void Create_LanguageButton(const Language& language, int index, bool isCurrent);
-
-    Ref<Control> panel;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Settings

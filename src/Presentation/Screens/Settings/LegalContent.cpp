@@ -6,12 +6,12 @@
 namespace Quandrel::Games::Vtx::Screens::Settings {
 
 bool LegalContent::MakePart(int part, const SettingsModel& model) {
-    if (part == 0) {
-        Create_Frame(SettingsPage::Legal, Atlases::Settings::Instance.Scene_Legal());
+    if (part < FrameParts) {
+        Create_FramePart(part, SettingsPage::Legal, Atlases::Settings::Instance.Scene_Legal(),
+                         model.ShowAdsConsentButton ? 147 : 89);
         return true;
     }
 
-    const auto panel = Create_ContentPanel(model.ShowAdsConsentButton ? 147 : 89);
     Create_Button(panel, {"privacy", "screens.settings.legal.privacy", -25, {presenter, &SettingsPresenter::PrivacyRequested}});
     if (model.ShowAdsConsentButton) {
         const auto button = Create_Button(

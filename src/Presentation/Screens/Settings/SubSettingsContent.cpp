@@ -28,6 +28,32 @@ PageTexts TextsOf(SettingsPage page) {
     throw std::invalid_argument("The main settings page has no title of its own.");
 }
 
+Label::CreateArgs TitleLabel(SettingsPage page) {
+    return {.Text = Control::Texts().Get(TextsOf(page).Title),
+            .QdStyle = VtxLabelStyles::HeadingXXL(),
+            .HorizontalAlignment = HorizontalTextAlignment::Center,
+            .MaxWidth = 250};
+}
+
+Label::CreateArgs DescriptionLabel(SettingsPage page) {
+    return {.Text = Control::Texts().Get(TextsOf(page).Description),
+            .QdStyle = VtxLabelStyles::HeadingL(),
+            .Color = VtxColors::TextSettingsLabel,
+            .HorizontalAlignment = HorizontalTextAlignment::Center,
+            .LineSpacing = 15,
+            .WordWrapping = true};
+}
+
+Label::CreateArgs BackLabel() {
+    return {.Text = Control::Texts().Get("general.actions.back"),
+            .QdStyle = VtxLabelStyles::DisplayM(),
+            .Face = {1},
+            .Interactable = true,
+            .MaxWidth = 210,
+            .Outline = {VtxColors::StrokeBlack, 2.5f},
+            .Underlay = {.Color = VtxColors::StrokeBlack_20, .OffsetX = 0.25f, .OffsetY = -0.75f}};
+}
+
 /// Where the label's last line ends, in its parent's space.
 float BottomOf(const Label& label) {
     const Engine::Bounds text = label.TextBounds();
@@ -37,40 +63,28 @@ float BottomOf(const Label& label) {
 } // namespace
 
 std::vector<Label::CreateArgs> SubSettingsContent::FrameLabels(SettingsPage page) {
-    const auto [titleT9nId, descriptionT9nId] = TextsOf(page);
-    return {{.Text = Texts().Get(titleT9nId),
-             .QdStyle = VtxLabelStyles::HeadingXXL(),
-             .HorizontalAlignment = HorizontalTextAlignment::Center,
-             .MaxWidth = 250},
-            {.Text = Texts().Get(descriptionT9nId),
-             .QdStyle = VtxLabelStyles::HeadingL(),
-             .Color = VtxColors::TextSettingsLabel,
-             .HorizontalAlignment = HorizontalTextAlignment::Center,
-             .LineSpacing = 15,
-             .WordWrapping = true},
-            {.Text = Texts().Get("general.actions.back"),
-             .QdStyle = VtxLabelStyles::DisplayM(),
-             .Face = {1},
-             .Interactable = true,
-             .MaxWidth = 210,
-             .Outline = {VtxColors::StrokeBlack, 2.5f},
-             .Underlay = {.Color = VtxColors::StrokeBlack_20, .OffsetX = 0.25f, .OffsetY = -0.75f}}};
+    return {TitleLabel(page), DescriptionLabel(page), BackLabel()};
 }
 
-void SubSettingsContent::Create_Frame(SettingsPage page, const Sprite& scene) {
+void SubSettingsContent::Create_FramePart(int part, SettingsPage page, const Sprite& scene, float panelHeight) {
+    switch (part) {
+    case 0: Create_Heading(page, scene); break;
+    case 1: Create_BackButton(BackLabel()); break;
+    default: panel = Create_ContentPanel(panelHeight); break;
+    }
+}
+
+void SubSettingsContent::Create_Heading(SettingsPage page, const Sprite& scene) {
     Image::Create({.Control = {.Parent = this, .Layout = BottomCenter().Offset(0, -7), .Name = "scene"},
                    .Material = commonMat,
                    .Sprite = scene});
-
-    std::vector<Label::CreateArgs> labels = FrameLabels(page);
-    Label::CreateArgs& title = labels[0];
+    Label::CreateArgs title = TitleLabel(page);
     title.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -6), .Name = "subTitle"};
     subTitle = Label::Create(title);
-    Label::CreateArgs& text = labels[1];
+    Label::CreateArgs text = DescriptionLabel(page);
     text.Control = {
         .Parent = this, .Layout = TopCenter().Offset(0, std::rint(BottomOf(*subTitle))).Width(280), .Name = "description"};
     description = Label::Create(text);
-    Create_BackButton(std::move(labels[2]));
 }
 
 Ref<Control> SubSettingsContent::Create_ContentPanel(float height) {

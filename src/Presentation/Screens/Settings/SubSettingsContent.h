@@ -14,13 +14,22 @@ public:
     static std::vector<Label::CreateArgs> FrameLabels(SettingsPage page);
 
 protected:
-    /// The page's title, its description and the way back; `scene` fills the foot of the page.
-    void Create_Frame(SettingsPage page, const Sprite& scene);
-    /// It starts where the description ends.
-    Ref<Control> Create_ContentPanel(float height);
+    /// The parts of the page's frame, made before its content: its title and description, with `scene` at the foot of the
+    /// page; the way back; then the panel, which waits for the description's lines to know where it starts.
+    static constexpr int FrameParts = 3;
+
+    /// Makes part `part` of the frame (of `FrameParts`), the panel of that height last.
+    void Create_FramePart(int part, SettingsPage page, const Sprite& scene, float panelHeight);
+
+    /// Under the description, for the page's content.
+    Ref<Control> panel;
 
 private:
+    /// The title and the description under it; `scene` fills the foot of the page.
+    void Create_Heading(SettingsPage page, const Sprite& scene);
     void Create_BackButton(Label::CreateArgs args);
+    /// It starts where the description ends.
+    Ref<Control> Create_ContentPanel(float height);
 
     Ref<Label> subTitle;
     Ref<Label> description;
