@@ -2,7 +2,9 @@
 
 #include "Engine/Text/GlyphField.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -12,7 +14,9 @@ namespace Quandrel::Engine {
 /// A value for each glyph of a font, kept in blocks of consecutive glyphs, each made as the first of its glyphs is asked for:
 /// what is asked of every glyph of every text is then two reads away rather than a walk through a hash's nodes, and a font
 /// of thousands of glyphs of which a game shows a few hundred keeps only their blocks. A value stays where it is as others
-/// are added.
+/// are added. A block is a few hundred bytes: a Japanese or Korean text's glyphs lie far apart, one or two to a block, and
+/// a block that size is cut and cleared in a few instructions, where one of kilobytes went to the heap and was cleared byte
+/// by byte.
 template <typename Value>
 class GlyphBlocks {
 public:
@@ -35,7 +39,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t BlockSize = 64;
+    static constexpr std::size_t BlockBytes = 320;
+    static constexpr std::size_t BlockSize = std::bit_floor(std::max(BlockBytes / sizeof(Value), std::size_t{1}));
     using Block = std::array<Value, BlockSize>;
 
     std::vector<std::unique_ptr<Block>> blocks;
