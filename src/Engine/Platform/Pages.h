@@ -14,5 +14,8 @@ struct PageSpan {
 /// there: for a thread other than the writer's, ahead of its writes. Pages already in memory keep what they hold, so it is
 /// safe beside writes to them. A system without the advice leaves the pages to the writes.
 void BringInPages(PageSpan span) noexcept;
+/// Brings in the pages of a mapped file as though they were read, so that the reads that come later find them there: for a
+/// thread other than the reader's, ahead of its reads.
+void ReadInPages(PageSpan span) noexcept;
 
 } // namespace Quandrel::Engine

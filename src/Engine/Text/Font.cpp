@@ -1,14 +1,17 @@
 #include "Engine/Text/Font.h"
 
 #include "Engine/Platform/ContentReport.h"
+#include "Engine/Platform/Pages.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Text/Unicode.h"
+#include "Quandrel.Core/Async/Meanwhile.h"
 #include "Quandrel.Core/Json/Json.h"
 #include "Quandrel.Core/Threading/SerialWorker.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -203,10 +206,16 @@ void Font::Ready() const {
 
 const BakedGlyphIndex& Font::Baked() const {
     if (!baked) {
-        // As touched: the home screen's texts reach less than half of the pages of its fonts' files, and the pages that a
-        // long game's new texts reach later are the file's, which the system may take back whenever it needs the room.
         bakedFile = Resources::Map((folder / Name()).string() + ".glyphs");
         baked = BakedGlyphIndex::Read(BakedBytes());
+        // The glyphs that a screen's texts first draw lie all over the file, a few to a page, and each stretch of pages
+        // that the main thread reached first cost it a fault of several microseconds (36 in the frame that readied home
+        // in Japanese). So the whole file comes in meanwhile, on another thread; its pages are the file's, which the
+        // system may take back whenever it needs the room.
+        const std::string_view bytes = BakedBytes();
+        readingIn = RunMeanwhile(
+            [span = PageSpan{.From = reinterpret_cast<std::uintptr_t>(bytes.data()),
+                             .To = reinterpret_cast<std::uintptr_t>(bytes.data() + bytes.size())}] { ReadInPages(span); });
     }
     return *baked;
 }

@@ -3,6 +3,7 @@
 #include "Engine/Platform/Resources.h"
 #include "Engine/Text/Typeface.h"
 #include "Quandrel.Core/Async/Task.h"
+#include "Quandrel.Core/Async/WorkResult.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -79,6 +80,7 @@ private:
     /// when its glyph is first drawn.
     mutable std::optional<BakedGlyphIndex> baked;
     mutable std::unique_ptr<const Resources::MappedFile> bakedFile;
+    mutable WorkResult<void> readingIn; ///< Ends before the file's mapping goes.
     /// Each fallback as it was first found, in the order of the description's; null until then. Fonts live as long as the
     /// process, so one found stays.
     mutable std::vector<const Font*> fallbacks;
