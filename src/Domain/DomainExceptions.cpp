@@ -13,9 +13,6 @@ CharacterNotFoundException::CharacterNotFoundException(Vtx::CharacterId characte
     : QdDomainException(fmt::format("Unable to find character '{}' in user's inventory.", EnumName(characterId))),
       CharacterId(characterId) {}
 
-InsufficientFundsException::InsufficientFundsException(const std::string& message, ICurrency cost, ICurrency available)
-    : QdDomainException(message), Cost(cost), Available(available) {}
-
 InsufficientPowerPointsException::InsufficientPowerPointsException(const std::string& message, int required, int available)
     : QdDomainException(message), Required(required), Available(available) {}
 

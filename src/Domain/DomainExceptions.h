@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Core/Currency.h"
 #include "Core/Ids.h"
 #include "Domain.Static/Models/SeasonTierReward.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
@@ -28,14 +27,6 @@ public:
     explicit CharacterNotFoundException(Vtx::CharacterId characterId);
 
     Vtx::CharacterId CharacterId;
-};
-
-class InsufficientFundsException : public QdDomainException {
-public:
-    InsufficientFundsException(const std::string& message, ICurrency cost, ICurrency available);
-
-    ICurrency Cost;
-    ICurrency Available;
 };
 
 class InsufficientPowerPointsException : public QdDomainException {

@@ -71,7 +71,7 @@ TEST_F(EconomyTest, PurchasesAreRecordedInWhatTheyWerePaidWith) {
     BuyGems(GemPackType::GP01);
     const DateTime paidAt = UtcClock::Now();
     Loop.Clock.Advance(Day);
-    const auto summary = Profile->PurchaseCoinPack(Resolve<CoinPackRepo>()->Item(CoinPackType::CP01));
+    const auto summary = Profile->PurchaseCoinPack(Resolve<CoinPackRepo>()->Item(CoinPackType::CP01)).value();
 
     EXPECT_EQ(summary.HardCcyBalance, (UpdatedField{HardCcy(65), HardCcy(40)}));
     EXPECT_EQ(summary.SoftCcyBalance.Delta().Amount, 1000);

@@ -110,7 +110,7 @@ TEST_F(TimedEventTest, AShieldCoversMatchesThatStartWithinItsGraceTime) {
     StartWinStreak();
     Win();
     const auto& activations = Record<WinStreakShieldActivated>();
-    const DateTime endTime = Profile->PurchaseWinStreakShield().EndTime;
+    const DateTime endTime = Profile->PurchaseWinStreakShield().value().EndTime;
     EXPECT_THAT(activations, ElementsAre(Field(&WinStreakShieldActivated::EndTime, endTime)));
 
     Loop.Clock.SetUtcNow(endTime + TimeSpan::FromSeconds(9));

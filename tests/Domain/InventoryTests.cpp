@@ -105,7 +105,7 @@ TEST_F(InventoryTest, TheFirstPackPaysForTheFirstUpgrade) {
     EXPECT_TRUE(pack.IsOnboardingPowerPack);
     EXPECT_THAT(points, ElementsAre(Field(&CharacterPowerPointsUpdated::IsUpgradable, true)));
 
-    const auto upgrade = Profile->UpgradeCharacter(CharacterId::Marva);
+    const auto upgrade = Profile->UpgradeCharacter(CharacterId::Marva).value();
     EXPECT_EQ(upgrade.PowerLevel.NewValue.Number, 2);
     EXPECT_EQ(upgrade.InvCharacter.PowerPointsCount(), 10);
     EXPECT_EQ(Profile->Wallet().State(), (WalletState{FirmCcy(10000), HardCcy(15 + 7), SoftCcy(3000 + 100 - 900)}));

@@ -180,7 +180,7 @@ TEST_F(SeasonTest, ALockedChallengeProgressesAndPaysOnceWhenUnlocked) {
     EXPECT_FALSE(Profile->TryUpdateChallengeProgress_Daily(bonus.Id, 1));
     EXPECT_THAT(Profile->PrepareMatch().DailyChallenges, SizeIs(4));
 
-    Profile->UnlockChallenge_Daily(bonus.Id);
+    ASSERT_TRUE(Profile->UnlockChallenge_Daily(bonus.Id));
     Profile->CollectChallengeReward_Daily(bonus.Id);
     EXPECT_THROW(Profile->CollectChallengeReward_Daily(bonus.Id), QdInvalidOperationException);
     EXPECT_EQ(Profile->Wallet().Hard().Amount, 15 - 8);

@@ -211,19 +211,23 @@ TEST_F(UserProfileTest, ARefusedOperationThrowsOrAnswersItsShortfallAndChangesNo
     UserProfile& profile = *Profile;
     constexpr auto Free = SeasonRewardKind::Free;
 
-    EXPECT_THROW(profile.PurchaseAvatar(AvatarId::Whale, FirmCcy(1)), InsufficientFundsException);
-    EXPECT_THROW(profile.PurchaseAvatar(AvatarId::Whale, FirmCcy(-1)), InsufficientFundsException);
-    EXPECT_THROW(profile.PurchaseCoinPack(Resolve<CoinPackRepo>()->Item(CoinPackType::CP01)), InsufficientFundsException);
-    EXPECT_THROW(profile.PurchaseCreditPack(Resolve<CreditPackRepo>()->Item(CreditPackType::XP01)), InsufficientFundsException);
-    EXPECT_THROW(profile.PurchaseSkin(CharacterId::Marva, SkinId::Party, FirmCcy(1)), InsufficientFundsException);
-    EXPECT_THROW(profile.PurchaseWinStreakShield(), InsufficientFundsException);
-    EXPECT_THROW(profile.UnlockChallenge_Daily(challenges[3].Id), InsufficientFundsException);
-    EXPECT_THROW(profile.UpgradeCharacter(CharacterId::Brody), InsufficientFundsException);
+    // The wallet is empty, so each lacks its whole price.
+    const auto lacks = [](ICurrency cost) { return std::unexpected(Shortfall{.Cost = cost, .Available = {.Type = cost.Type}}); };
+    EXPECT_EQ(profile.PurchaseAvatar(AvatarId::Whale, FirmCcy(1)), lacks(FirmCcy(1)));
+    EXPECT_EQ(profile.PurchaseAvatar(AvatarId::Whale, FirmCcy(-1)), lacks(FirmCcy(-1)));
+    const CoinPack& coinPack = Resolve<CoinPackRepo>()->Item(CoinPackType::CP01);
+    EXPECT_EQ(profile.PurchaseCoinPack(coinPack), lacks(coinPack.Price));
+    const CreditPack& creditPack = Resolve<CreditPackRepo>()->Item(CreditPackType::XP01);
+    EXPECT_EQ(profile.PurchaseCreditPack(creditPack), lacks(creditPack.Price));
+    EXPECT_EQ(profile.PurchaseSkin(CharacterId::Marva, SkinId::Party, FirmCcy(1)), lacks(FirmCcy(1)));
+    EXPECT_EQ(profile.PurchaseWinStreakShield(), lacks(profile.WinStreakEvent().TryGetActive()->Shield.Price));
+    EXPECT_EQ(profile.UnlockChallenge_Daily(challenges[3].Id), lacks(challenges[3].Cost.value()));
+    EXPECT_EQ(profile.UpgradeCharacter(CharacterId::Brody),
+              lacks(profile.Inventory().PeekCharacterUpgrade(CharacterId::Brody).Cost));
     const TokenDoublerPack& dailyPack = Resolve<TokenDoublerPackRepo>()->DailyPack();
-    EXPECT_EQ(profile.PurchaseTokenDoublerPack(dailyPack).error(),
-              (Shortfall{.Cost = *dailyPack.Price, .Available = {.Type = dailyPack.Price->Type}}));
+    EXPECT_EQ(profile.PurchaseTokenDoublerPack(dailyPack), lacks(*dailyPack.Price));
     const PowerPack& powerPack = Resolve<PowerPackRepo>()->Item(PowerPackType::PP01);
-    EXPECT_EQ(profile.PurchasePowerPack(powerPack).error(), (Shortfall{.Cost = powerPack.Price, .Available = HardCcy(0)}));
+    EXPECT_EQ(profile.PurchasePowerPack(powerPack), lacks(powerPack.Price));
 
     EXPECT_THROW(profile.PurchaseAvatar(AvatarId::Paddle_Blue, FirmCcy(0)), QdInvalidOperationException);
     EXPECT_THROW(profile.PurchaseSkin(CharacterId::Marva, SkinId::Default, FirmCcy(0)), QdException);

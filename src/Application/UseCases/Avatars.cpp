@@ -49,7 +49,7 @@ AvatarStatus AppRequestsAvatarStatus::Execute(AvatarId avatarId) {
     return AvatarStatus::Unavailable;
 }
 
-void UserPurchasesAvatar::Execute(AvatarId avatarId) {
+Bought<void> UserPurchasesAvatar::Execute(AvatarId avatarId) {
     if (Use<AppRequestsAvatarStatus>()->Execute(avatarId) != AvatarStatus::AvailableToPurchase) {
         throw QdInvalidOperationException("Avatar is not available to purchase.");
     }
@@ -59,11 +59,15 @@ void UserPurchasesAvatar::Execute(AvatarId avatarId) {
     }
 
     const auto profile = Profile();
-    ReportingShortfall(*Analytics(), EnumName(avatarId), VirtualCcySpendSite::AvatarConversion,
-                       [&] { profile->PurchaseAvatar(avatarId, *price); });
+    const auto bought = ReportingShortfall(*Analytics(), EnumName(avatarId), VirtualCcySpendSite::AvatarConversion,
+                                           [&] { return profile->PurchaseAvatar(avatarId, *price); });
+    if (!bought) {
+        return std::unexpected(bought.error());
+    }
     profile->SelectAvatar(avatarId);
     profile->Save();
     Analytics()->AvatarPurchase(avatarId, *price);
+    return {};
 }
 
 FreeGiftStatusSummary AppRequestsFreeGiftStatus::Execute() {

@@ -2,6 +2,7 @@
 
 #include "Application/UseCases/UseCaseBase.h"
 #include "Domain.Static/Generated/AvatarId.h"
+#include "Domain/Economy/Shortfall.h"
 
 #include <boost/describe/enum.hpp>
 
@@ -20,7 +21,7 @@ public:
 class UserPurchasesAvatar : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    void Execute(AvatarId avatarId);
+    Bought<void> Execute(AvatarId avatarId);
 };
 
 struct FreeGiftStatusSummary {

@@ -26,12 +26,15 @@ UserCollectsChallengeRewardSummary UserCollectsChallengeReward::Execute(std::str
     return {collected, {pendingBefore, profile->PendingSeasonRewardsCount()}};
 }
 
-UserUnlocksChallengeSummary UserUnlocksChallenge::Execute(const std::string& challengeId) {
+Bought<UserUnlocksChallengeSummary> UserUnlocksChallenge::Execute(const std::string& challengeId) {
     const auto summary = ReportingShortfall(*Analytics(), challengeId, VirtualCcySpendSite::ChallengePurchase,
                                             [&] { return Profile()->UnlockChallenge_Daily(challengeId); });
+    if (!summary) {
+        return summary;
+    }
     Profile()->Save();
 
-    Analytics()->ChallengePurchase(challengeId, summary.Cost);
+    Analytics()->ChallengePurchase(challengeId, summary->Cost);
     return summary;
 }
 

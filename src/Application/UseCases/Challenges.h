@@ -2,6 +2,7 @@
 
 #include "Application/UseCases/UseCaseBase.h"
 #include "Core/UpdatedField.h"
+#include "Domain/Economy/Shortfall.h"
 #include "Domain/Summaries/PurchaseSummaries.h"
 #include "Domain/Summaries/RewardSummaries.h"
 
@@ -36,7 +37,7 @@ using UserUnlocksChallengeSummary = UnlockChallengeSummary;
 class UserUnlocksChallenge : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    UserUnlocksChallengeSummary Execute(const std::string& challengeId);
+    Bought<UserUnlocksChallengeSummary> Execute(const std::string& challengeId);
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -12,20 +12,26 @@
 
 namespace Quandrel::Games::Vtx {
 
-UserPurchasesCoinPackSummary UserPurchasesCoinPack::Execute(CoinPackType type) {
+Bought<UserPurchasesCoinPackSummary> UserPurchasesCoinPack::Execute(CoinPackType type) {
     const CoinPack& pack = Resolve<ICoinPackRepo>()->Item(type);
     const auto summary = ReportingShortfall(*Analytics(), EnumName(type), VirtualCcySpendSite::CoinPackPurchase,
                                             [&] { return Profile()->PurchaseCoinPack(pack); });
+    if (!summary) {
+        return summary;
+    }
     Profile()->Save();
 
     Analytics()->CoinPackPurchase(type, pack.Price);
     return summary;
 }
 
-UserPurchasesCreditPackSummary UserPurchasesCreditPack::Execute(CreditPackType type) {
+Bought<UserPurchasesCreditPackSummary> UserPurchasesCreditPack::Execute(CreditPackType type) {
     const CreditPack& pack = Resolve<ICreditPackRepo>()->Item(type);
     const auto summary = ReportingShortfall(*Analytics(), EnumName(type), VirtualCcySpendSite::CreditPackPurchase,
                                             [&] { return Profile()->PurchaseCreditPack(pack); });
+    if (!summary) {
+        return summary;
+    }
     Profile()->Save();
 
     Analytics()->CreditPackPurchase(type, pack.Price);

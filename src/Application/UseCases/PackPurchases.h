@@ -9,8 +9,7 @@
 
 namespace Quandrel::Games::Vtx {
 
-// Packs bought with gems. When the player is too poor, a power pack answers with the shortfall, the others throw
-// `InsufficientFundsException`.
+// Packs bought with gems. Each answers with the shortfall, and saves nothing, when the player is too poor.
 
 using UserPurchasesCoinPackSummary = PurchaseCoinPackSummary;
 using UserPurchasesCreditPackSummary = PurchaseCreditPackSummary;
@@ -18,13 +17,13 @@ using UserPurchasesCreditPackSummary = PurchaseCreditPackSummary;
 class UserPurchasesCoinPack : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    UserPurchasesCoinPackSummary Execute(CoinPackType type);
+    Bought<UserPurchasesCoinPackSummary> Execute(CoinPackType type);
 };
 
 class UserPurchasesCreditPack : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    UserPurchasesCreditPackSummary Execute(CreditPackType type);
+    Bought<UserPurchasesCreditPackSummary> Execute(CreditPackType type);
 };
 
 class UserPurchasesPowerPack : public UseCaseBase {

@@ -39,16 +39,19 @@ void UserRequestsChangeCharacterSkin::Execute(CharacterId characterId, SkinId sk
     Profile()->Save();
 }
 
-UserUpgradesCharacterSummary UserUpgradesCharacter::Execute(CharacterId characterId) {
+Bought<UserUpgradesCharacterSummary> UserUpgradesCharacter::Execute(CharacterId characterId) {
     const auto profile = Profile();
     const auto onboarding = Use<OnboardingStatus>();
     const bool wasOnboarding = onboarding->IsIncomplete();
 
     const auto summary = ReportingShortfall(*Analytics(), EnumName(characterId), VirtualCcySpendSite::CharacterUpgrade,
                                             [&] { return profile->UpgradeCharacter(characterId); });
+    if (!summary) {
+        return summary;
+    }
     profile->Save();
 
-    Analytics()->CharacterUpgrade(summary.InvCharacter, summary.Cost, profile->Inventory().Characters());
+    Analytics()->CharacterUpgrade(summary->InvCharacter, summary->Cost, profile->Inventory().Characters());
     if (wasOnboarding && onboarding->IsComplete()) {
         Analytics()->Onboarding(OnboardingStep::Complete);
     }

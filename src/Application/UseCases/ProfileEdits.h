@@ -4,6 +4,7 @@
 #include "Core/Ids.h"
 #include "Domain.Static/Generated/AvatarId.h"
 #include "Domain.Static/Models/Skin.h"
+#include "Domain/Economy/Shortfall.h"
 #include "Domain/Summaries/PurchaseSummaries.h"
 
 #include <string>
@@ -42,7 +43,7 @@ using UserUpgradesCharacterSummary = UpgradeCharacterSummary;
 class UserUpgradesCharacter : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    UserUpgradesCharacterSummary Execute(CharacterId characterId);
+    Bought<UserUpgradesCharacterSummary> Execute(CharacterId characterId);
 };
 
 /// Deletes all that the device has stored, and leaves the live profile alone.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Application/IAnalytics.h"
-#include "Domain/DomainExceptions.h"
 #include "Domain/Economy/Shortfall.h"
 #include "Domain/Profile/UserProfile.h"
 #include "Quandrel.Core/Time/Clock.h"
@@ -14,24 +13,15 @@ namespace Quandrel::Games::Vtx {
 
 // Analytics reports that several use cases make.
 
-/// Runs a purchase, and reports it when the player cannot afford it, whether the purchase answers with the shortfall or
-/// throws it.
+/// Runs a purchase, and reports it when the player cannot afford it.
 template <class Buy>
+    requires AnswersShortfall<std::invoke_result_t<Buy&>>
 auto ReportingShortfall(IAnalytics& analytics, const std::string& sku, VirtualCcySpendSite site, Buy buy) {
-    if constexpr (AnswersShortfall<std::invoke_result_t<Buy&>>) {
-        auto bought = buy();
-        if (!bought) {
-            analytics.InsufficientVirtualCcy(sku, site);
-        }
-        return bought;
-    } else {
-        try {
-            return buy();
-        } catch (const InsufficientFundsException&) {
-            analytics.InsufficientVirtualCcy(sku, site);
-            throw;
-        }
+    auto bought = buy();
+    if (!bought) {
+        analytics.InsufficientVirtualCcy(sku, site);
     }
+    return bought;
 }
 
 inline void ReportTierUp(IAnalytics& analytics, const UserProfile& profile) {

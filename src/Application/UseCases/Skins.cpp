@@ -50,7 +50,7 @@ std::vector<AvailableSkinsForCharacterSummary> AppRequestsAvailableSkinsForChara
     return listed;
 }
 
-InventoryCharacter UserPurchasesSkin::Execute(CharacterId characterId, SkinId skinId) {
+Bought<InventoryCharacter> UserPurchasesSkin::Execute(CharacterId characterId, SkinId skinId) {
     const auto profile = Profile();
     const Skin& skin = Resolve<ISkinRepo>()->Item(skinId);
     const Args args = {Arg::Enum("character_id", characterId), Arg::Enum("found_in_event_id", skin.FoundInEventId),
@@ -66,7 +66,9 @@ InventoryCharacter UserPurchasesSkin::Execute(CharacterId characterId, SkinId sk
         throw QdException("Unable to purchase Skin - no price for this character.");
     }
 
-    profile->PurchaseSkin(characterId, skinId, price->Value);
+    if (const auto bought = profile->PurchaseSkin(characterId, skinId, price->Value); !bought) {
+        return std::unexpected(bought.error());
+    }
     const InventoryCharacter character = profile->SelectCharacter(characterId, skinId);
     profile->Save();
     Analytics()->CharacterSkinPurchase(characterId, skinId, price->Value);

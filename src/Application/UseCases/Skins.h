@@ -4,6 +4,7 @@
 #include "Core/Ids.h"
 #include "Core/Price.h"
 #include "Domain.Static/Models/Skin.h"
+#include "Domain/Economy/Shortfall.h"
 #include "Domain/Inventory/InventoryCharacter.h"
 
 #include <optional>
@@ -28,7 +29,7 @@ public:
 class UserPurchasesSkin : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    InventoryCharacter Execute(CharacterId characterId, SkinId skinId);
+    Bought<InventoryCharacter> Execute(CharacterId characterId, SkinId skinId);
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -35,13 +35,16 @@ WinStreakEventStatusSummary AppRequestsWinStreakEventStatus::Execute() {
     };
 }
 
-UserPurchasesWinStreakShieldSummary UserPurchasesWinStreakShield::Execute() {
+Bought<UserPurchasesWinStreakShieldSummary> UserPurchasesWinStreakShield::Execute() {
     const auto summary =
         ReportingShortfall(*Analytics(), std::string(WinStreakActiveShield::Sku), VirtualCcySpendSite::WinStreakEvent,
                            [&] { return Profile()->PurchaseWinStreakShield(); });
+    if (!summary) {
+        return summary;
+    }
     Profile()->Save();
 
-    Analytics()->WinStreakShieldPurchase(summary.Price);
+    Analytics()->WinStreakShieldPurchase(summary->Price);
     return summary;
 }
 

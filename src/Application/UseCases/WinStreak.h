@@ -2,6 +2,7 @@
 
 #include "Application/UseCases/Summaries/WinStreakSummaries.h"
 #include "Application/UseCases/UseCaseBase.h"
+#include "Domain/Economy/Shortfall.h"
 #include "Domain/Summaries/PurchaseSummaries.h"
 
 namespace Quandrel::Games::Vtx {
@@ -18,7 +19,7 @@ using UserPurchasesWinStreakShieldSummary = PurchaseWinStreakShieldSummary;
 class UserPurchasesWinStreakShield : public UseCaseBase {
 public:
     using UseCaseBase::UseCaseBase;
-    UserPurchasesWinStreakShieldSummary Execute();
+    Bought<UserPurchasesWinStreakShieldSummary> Execute();
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -86,7 +86,7 @@ PurchaseSpecialPackSummary UserProfile::PurchaseSpecialPack(const SpecialPack& s
     return summary;
 }
 
-PurchaseAvatarSummary UserProfile::PurchaseAvatar(AvatarId avatarId, FirmCcy price) {
+Bought<PurchaseAvatarSummary> UserProfile::PurchaseAvatar(AvatarId avatarId, FirmCcy price) {
     const std::string name = EnumName(avatarId);
     if (wallet.CanAfford(price) && inventory.HasAvatar(avatarId)) {
         throw QdInvalidOperationException(
@@ -94,32 +94,38 @@ PurchaseAvatarSummary UserProfile::PurchaseAvatar(AvatarId avatarId, FirmCcy pri
     }
 
     const FirmCcy oldCredits = wallet.Firm();
-    Spend(price, "Purchase avatar: " + name, "purchase Avatar");
+    if (const auto shortfall = TrySpend(price, "Purchase avatar: " + name)) {
+        return std::unexpected(*shortfall);
+    }
     inventory.TryAddAvatar(avatarId);
     purchaseHistory.Add(ProductType::Avatar, name, price);
-    return {.FirmCcyBalance = {oldCredits, wallet.Firm()}};
+    return PurchaseAvatarSummary{.FirmCcyBalance = {oldCredits, wallet.Firm()}};
 }
 
-PurchaseCoinPackSummary UserProfile::PurchaseCoinPack(const CoinPack& coinPack) {
+Bought<PurchaseCoinPackSummary> UserProfile::PurchaseCoinPack(const CoinPack& coinPack) {
     const WalletState old = wallet.State();
     const std::string name = EnumName(coinPack.Type);
     const std::string reason = "Purchase coin pack: " + name;
 
-    Spend(coinPack.Price, reason, "purchase coin pack");
+    if (const auto shortfall = TrySpend(coinPack.Price, reason)) {
+        return std::unexpected(*shortfall);
+    }
     wallet.AddSoft(SoftCcy{coinPack.Total}, reason);
     purchaseHistory.Add(ProductType::CoinPack, name, coinPack.Price);
-    return {.HardCcyBalance = {old.Hard, wallet.Hard()}, .SoftCcyBalance = {old.Soft, wallet.Soft()}};
+    return PurchaseCoinPackSummary{.HardCcyBalance = {old.Hard, wallet.Hard()}, .SoftCcyBalance = {old.Soft, wallet.Soft()}};
 }
 
-PurchaseCreditPackSummary UserProfile::PurchaseCreditPack(const CreditPack& creditPack) {
+Bought<PurchaseCreditPackSummary> UserProfile::PurchaseCreditPack(const CreditPack& creditPack) {
     const WalletState old = wallet.State();
     const std::string name = EnumName(creditPack.Type);
     const std::string reason = "Purchase credit pack: " + name;
 
-    Spend(creditPack.Price, reason, "purchase credit pack");
+    if (const auto shortfall = TrySpend(creditPack.Price, reason)) {
+        return std::unexpected(*shortfall);
+    }
     wallet.AddFirm(FirmCcy{creditPack.Total}, reason);
     purchaseHistory.Add(ProductType::CreditPack, name, creditPack.Price);
-    return {.HardCcyBalance = {old.Hard, wallet.Hard()}, .FirmCcyBalance = {old.Firm, wallet.Firm()}};
+    return PurchaseCreditPackSummary{.HardCcyBalance = {old.Hard, wallet.Hard()}, .FirmCcyBalance = {old.Firm, wallet.Firm()}};
 }
 
 Bought<PurchasePowerPackSummary> UserProfile::PurchasePowerPack(const PowerPack& powerPack) {
@@ -131,7 +137,7 @@ Bought<PurchasePowerPackSummary> UserProfile::PurchasePowerPack(const PowerPack&
     return OpenPowerPack(powerPack, "Purchase power pack");
 }
 
-void UserProfile::PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price) {
+Bought<void> UserProfile::PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price) {
     const InventoryCharacter* character = inventory.TryGetCharacterById(characterId);
     if (!character) {
         throw QdException("Unable to purchase character skin. The character is not in the inventory.");
@@ -141,10 +147,13 @@ void UserProfile::PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy p
     }
 
     const std::string name = fmt::format("{}.{}", EnumName(characterId), EnumName(skinId));
-    Spend(price, "Purchase skin: " + name, "purchase character skin");
+    if (const auto shortfall = TrySpend(price, "Purchase skin: " + name)) {
+        return std::unexpected(*shortfall);
+    }
     VeryDirty();
     purchaseHistory.Add(ProductType::CharacterSkin, name, price);
     inventory.TryAddSkin(characterId, skinId);
+    return {};
 }
 
 Bought<PurchaseTokenDoublerPackSummary> UserProfile::PurchaseTokenDoublerPack(const TokenDoublerPack& pack) {
@@ -173,18 +182,20 @@ Bought<PurchaseTokenDoublerPassSummary> UserProfile::PurchaseTokenDoublerPass(co
     return RewardTokenDoublerPass(pass);
 }
 
-PurchaseWinStreakShieldSummary UserProfile::PurchaseWinStreakShield() {
+Bought<PurchaseWinStreakShieldSummary> UserProfile::PurchaseWinStreakShield() {
     if (!winStreakEvent.IsActive()) {
         throw QdInvalidOperationException("Unable to purchase win streak shield. Win streak event is not active.");
     }
 
     const HardCcy price = winStreakEvent.TryGetActive()->Shield.Price;
-    Spend(price, "Purchase win streak shield", "purchase win streak shield");
+    if (const auto shortfall = TrySpend(price, "Purchase win streak shield")) {
+        return std::unexpected(*shortfall);
+    }
     purchaseHistory.Add(ProductType::WinStreakShield, std::string(WinStreakActiveShield::Sku), price);
-    return {.EndTime = RewardWinStreakShield().EndTime, .Price = price};
+    return PurchaseWinStreakShieldSummary{.EndTime = RewardWinStreakShield().EndTime, .Price = price};
 }
 
-UnlockChallengeSummary UserProfile::UnlockChallenge_Daily(std::string_view challengeId) {
+Bought<UnlockChallengeSummary> UserProfile::UnlockChallenge_Daily(std::string_view challengeId) {
     const auto cost = dailyChallenges.GetCost(challengeId);
     if (!cost) {
         QdLog::Warning("Attempting to unlock challenge with no cost.", {Arg::String("challengeId", challengeId)});
@@ -194,17 +205,21 @@ UnlockChallengeSummary UserProfile::UnlockChallenge_Daily(std::string_view chall
         throw QdInvalidOperationException("Unable to unlock challenge that is already unlocked.");
     }
 
-    Spend(*cost, fmt::format("Unlock challenge: {}", challengeId), "unlock challenge");
-    return {.Cost = *cost, .UnlockedChallenge = dailyChallenges.Unlock(challengeId)};
+    if (const auto shortfall = TrySpend(*cost, fmt::format("Unlock challenge: {}", challengeId))) {
+        return std::unexpected(*shortfall);
+    }
+    return UnlockChallengeSummary{.Cost = *cost, .UnlockedChallenge = dailyChallenges.Unlock(challengeId)};
 }
 
-UpgradeCharacterSummary UserProfile::UpgradeCharacter(CharacterId characterId) {
+Bought<UpgradeCharacterSummary> UserProfile::UpgradeCharacter(CharacterId characterId) {
     const SoftCcy cost = inventory.PeekCharacterUpgrade(characterId).Cost;
-    Spend(cost, fmt::format("Upgrade character: {}", EnumName(characterId)), "upgrade the character");
+    if (const auto shortfall = TrySpend(cost, fmt::format("Upgrade character: {}", EnumName(characterId)))) {
+        return std::unexpected(*shortfall);
+    }
 
     const CharacterUpgradeSummary upgrade = inventory.UpgradeCharacter(characterId);
     services->Bus->Broadcast(CharacterUpgraded{});
-    return {.Cost = cost, .InvCharacter = upgrade.Character, .PowerLevel = upgrade.PowerLevel};
+    return UpgradeCharacterSummary{.Cost = cost, .InvCharacter = upgrade.Character, .PowerLevel = upgrade.PowerLevel};
 }
 
 bool UserProfile::IsProductPurchaseRestricted(TokenDoublerPackType type) const {
@@ -213,13 +228,6 @@ bool UserProfile::IsProductPurchaseRestricted(TokenDoublerPackType type) const {
 
 bool UserProfile::IsProductPurchaseRestricted(TokenDoublerPassType type) const {
     return purchaseGovenor.IsRestricted(EnumName(type));
-}
-
-void UserProfile::Spend(ICurrency price, std::string reason, std::string_view purpose) {
-    if (const auto shortfall = TrySpend(price, std::move(reason))) {
-        throw InsufficientFundsException(fmt::format("Insufficient funds to {}.", purpose), shortfall->Cost,
-                                         shortfall->Available);
-    }
 }
 
 std::optional<Shortfall> UserProfile::TrySpend(ICurrency price, std::string reason) {

@@ -176,18 +176,17 @@ public:
     PurchaseSeasonVipSummary PurchaseSeasonVip(const SeasonVip& seasonVip, const std::optional<Money>& price);
     PurchaseSpecialPackSummary PurchaseSpecialPack(const SpecialPack& specialPack, const std::optional<Money>& price);
 
-    // Purchases with virtual currency; those that give a summary alone throw `InsufficientFundsException` when the wallet
-    // cannot pay, those that give a `Bought` answer with the shortfall.
-    PurchaseAvatarSummary PurchaseAvatar(AvatarId avatarId, FirmCcy price);
-    PurchaseCoinPackSummary PurchaseCoinPack(const CoinPack& coinPack);
-    PurchaseCreditPackSummary PurchaseCreditPack(const CreditPack& creditPack);
+    // Purchases with virtual currency; each answers with the shortfall, and changes nothing, when the wallet cannot pay.
+    Bought<PurchaseAvatarSummary> PurchaseAvatar(AvatarId avatarId, FirmCcy price);
+    Bought<PurchaseCoinPackSummary> PurchaseCoinPack(const CoinPack& coinPack);
+    Bought<PurchaseCreditPackSummary> PurchaseCreditPack(const CreditPack& creditPack);
     Bought<PurchasePowerPackSummary> PurchasePowerPack(const PowerPack& powerPack);
-    void PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price);
+    Bought<void> PurchaseSkin(CharacterId characterId, SkinId skinId, FirmCcy price);
     Bought<PurchaseTokenDoublerPackSummary> PurchaseTokenDoublerPack(const TokenDoublerPack& pack);
     Bought<PurchaseTokenDoublerPassSummary> PurchaseTokenDoublerPass(const TokenDoublerPass& pass);
-    PurchaseWinStreakShieldSummary PurchaseWinStreakShield();
-    UnlockChallengeSummary UnlockChallenge_Daily(std::string_view challengeId);
-    UpgradeCharacterSummary UpgradeCharacter(CharacterId characterId);
+    Bought<PurchaseWinStreakShieldSummary> PurchaseWinStreakShield();
+    Bought<UnlockChallengeSummary> UnlockChallenge_Daily(std::string_view challengeId);
+    Bought<UpgradeCharacterSummary> UpgradeCharacter(CharacterId characterId);
 
     // Challenges and achievements.
     std::optional<UpdateChallengeProgressSummary> TryUpdateChallengeProgress_Daily(std::string_view id, int delta);
@@ -246,8 +245,6 @@ private:
     OpenedPowerPackSummary ApplyRewards(PowerPackType type, const PowerPackRewards& rewards, const std::string& reason);
     PurchaseTokenDoublerPackSummary AddTokenDoublers(int count);
 
-    /// `purpose` completes the sentence "Insufficient funds to ...".
-    void Spend(ICurrency price, std::string reason, std::string_view purpose);
     /// Spends nothing when the wallet cannot pay, and says what it lacks.
     std::optional<Shortfall> TrySpend(ICurrency price, std::string reason);
     void RecordStorePurchase(ProductType type, std::string productId, const std::optional<Money>& price,

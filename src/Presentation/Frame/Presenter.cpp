@@ -1,7 +1,6 @@
 #include "Presentation/Frame/Presenter.h"
 
 #include "Application/Messages/LifecycleMessages.h"
-#include "Domain/DomainExceptions.h"
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Frame/PopupScreen.h"
 #include "Presentation/Frame/ScreenManager.h"
@@ -35,8 +34,6 @@ Ref<ScreenManager> PresenterBase::ScreenManager() const {
 void PresenterBase::Try(const Action& action, const TryOptions& options) {
     try {
         action();
-    } catch (const InsufficientFundsException& shortfall) {
-        HandleShortfall(shortfall, options);
     } catch (...) {
         HandleException(std::current_exception(), options);
     }
@@ -52,17 +49,7 @@ Task<> PresenterBase::RunAction(Callback<Task<>(const Ref<IScope>&)> action, Try
         co_await action(scope);
     } catch (const OperationCanceledException&) {
         options.OnTaskCanceled ? options.OnTaskCanceled() : HandleException(std::current_exception(), options);
-    } catch (const InsufficientFundsException& shortfall) {
-        HandleShortfall(shortfall, options);
     } catch (...) {
-        HandleException(std::current_exception(), options);
-    }
-}
-
-void PresenterBase::HandleShortfall(const InsufficientFundsException& shortfall, const TryOptions& options) {
-    if (options.OnInsufficientFunds) {
-        options.OnInsufficientFunds(shortfall);
-    } else {
         HandleException(std::current_exception(), options);
     }
 }

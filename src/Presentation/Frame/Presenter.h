@@ -21,15 +21,13 @@ class MessageBus;
 
 namespace Quandrel::Games::Vtx {
 
-class InsufficientFundsException;
 class PopupScreen;
 class ScreenManager;
 class VtxView;
 
 /// Who hears of an action's failure. One that nobody takes is logged, and restarts the app through the general-error box.
 struct TryOptions {
-    Callback<void(const InsufficientFundsException&)> OnInsufficientFunds;
-    Callback<void(std::exception_ptr)> OnError; ///< Whatever the other two do not take.
+    Callback<void(std::exception_ptr)> OnError; ///< Any error but a cancellation that `OnTaskCanceled` takes.
     Action OnTaskCanceled;                      ///< `TryAsync` only.
     std::string ErrorLogKey;
 };
@@ -121,8 +119,6 @@ private:
     Task<> ReplaceTopScreen(ModelFactory createModel, Action onClose);
     Task<> WatchNavigation(Task<> navigation, std::string operation, std::string destination);
 
-    /// Within the handler that caught the shortfall as itself, rather than rethrown to learn its type.
-    void HandleShortfall(const InsufficientFundsException& shortfall, const TryOptions& options);
     void HandleException(const std::exception_ptr& exception, const TryOptions& options);
 
     /// Logs the exception that is being handled.

@@ -78,7 +78,7 @@ TEST_F(AppStartTest, OnboardingLeadsFromTheTutorialToTheSecondCharacter) {
     EXPECT_EQ(onboarding->CharacterToHighlight(), CharacterId::Marva);
 
     TakeEvents();
-    Get<UserUpgradesCharacter>()->Execute(CharacterId::Marva);
+    ASSERT_TRUE(Get<UserUpgradesCharacter>()->Execute(CharacterId::Marva));
     EXPECT_THAT(TakeEvents(), ElementsAre("CharacterUpgrade", "Onboarding"));
     EXPECT_TRUE(onboarding->ShouldForceCharacterSelectFor(CharacterId::Brody));
 

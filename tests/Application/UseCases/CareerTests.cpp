@@ -189,13 +189,9 @@ protected:
     /// False when the player is too poor, which must then change nothing.
     template <class UseCase, class... Arguments>
     bool Buy(const Arguments&... arguments) {
-        try {
-            Do<UseCase>(arguments...);
-            return true;
-        } catch (const InsufficientFundsException&) {
-            ExpectSaved("A refused purchase");
-            return false;
-        }
+        const bool bought = Get<UseCase>()->Execute(arguments...).has_value();
+        ExpectSaved(bought ? ShortNameOf(typeid(UseCase)) : "A refused purchase");
+        return bought;
     }
 
     void Shop() {
@@ -203,7 +199,7 @@ protected:
             Buy<UserUpgradesCharacter>(character.Id());
         }
         if (Get<CanUserPurchasePowerPacks>()->Execute()) {
-            Do<UserPurchasesPowerPack>(PickRandom(EnumValues<PowerPackType>)); // answers a shortfall, saving nothing
+            Buy<UserPurchasesPowerPack>(PickRandom(EnumValues<PowerPackType>));
         }
         if (Get<AppRequestsWinStreakEventStatus>()->Execute().Shield.AvailableToPurchase) {
             Buy<UserPurchasesWinStreakShield>();
@@ -214,7 +210,7 @@ protected:
         for (const ActiveOffer& offer : Get<AppRequestsActiveOffers>()->Execute()) {
             Do<UserPurchasesSpecialPack>(container->Resolve<ISpecialPackRepo>()->Item(offer.Id), std::nullopt);
         }
-        Do<UserPurchasesTokenDoublerPack>(TokenDoublerPackType::TD01); // answers a shortfall, saving nothing
+        Buy<UserPurchasesTokenDoublerPack>(TokenDoublerPackType::TD01);
         Buy<UserPurchasesCoinPack>(CoinPackType::CP01);
     }
 

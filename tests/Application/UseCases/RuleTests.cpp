@@ -56,7 +56,7 @@ TEST_F(RuleTest, AnAvatarGoesOnSaleAfterItsSeasonUnlessItOpenedIt) {
     EXPECT_EQ(status(AvatarId::Paddle_Green), AvatarStatus::Unavailable);
     EXPECT_EQ(status(AvatarId::Fish_Yellow), AvatarStatus::Unavailable);
 
-    Get<UserPurchasesAvatar>()->Execute(AvatarId::Paddle_Pink);
+    ASSERT_TRUE(Get<UserPurchasesAvatar>()->Execute(AvatarId::Paddle_Pink));
     EXPECT_EQ(status(AvatarId::Paddle_Pink), AvatarStatus::Collected);
 }
 

@@ -60,25 +60,18 @@ TEST_F(ShopUseCaseTest, APlayerWhoIsTooPoorIsRefusedAndReported) {
         state.Inventory.Characters.Edit()[0].PowerPointsCount = 10;
         state.Season.Number = 2;
     });
-    const std::function<void()> purchases[] = {
-        [&] { Get<UserPurchasesAvatar>()->Execute(AvatarId::Ball); },
-        [&] { Get<UserPurchasesCoinPack>()->Execute(CoinPackType::CP01); },
-        [&] { Get<UserPurchasesCreditPack>()->Execute(CreditPackType::XP01); },
-        [&] { Get<UserPurchasesWinStreakShield>()->Execute(); },
-        [&] { Get<UserUnlocksChallenge>()->Execute(Profile()->Challenges_Daily().Actives().at(4).Id); },
-        [&] { Get<UserUpgradesCharacter>()->Execute(CharacterId::Marva); },
-    };
-
-    for (const auto& purchase : purchases) {
-        ExpectRefused<InsufficientFundsException>(purchase);
-        EXPECT_THAT(TakeEvents(), ElementsAre("InsufficientVirtualCcy"));
-    }
-    const std::function<bool()> answered[] = {
+    const std::function<bool()> purchases[] = {
+        [&] { return Get<UserPurchasesAvatar>()->Execute(AvatarId::Ball).has_value(); },
+        [&] { return Get<UserPurchasesCoinPack>()->Execute(CoinPackType::CP01).has_value(); },
+        [&] { return Get<UserPurchasesCreditPack>()->Execute(CreditPackType::XP01).has_value(); },
+        [&] { return Get<UserPurchasesWinStreakShield>()->Execute().has_value(); },
+        [&] { return Get<UserUnlocksChallenge>()->Execute(Profile()->Challenges_Daily().Actives().at(4).Id).has_value(); },
+        [&] { return Get<UserUpgradesCharacter>()->Execute(CharacterId::Marva).has_value(); },
         [&] { return Get<UserPurchasesPowerPack>()->Execute(PowerPackType::PP01).has_value(); },
         [&] { return Get<UserPurchasesTokenDoublerPack>()->Execute(TokenDoublerPackType::TD01).has_value(); },
         [&] { return Get<UserPurchasesTokenDoublerPass>()->Execute(TokenDoublerPassType::TDP01).has_value(); },
     };
-    for (const auto& purchase : answered) {
+    for (const auto& purchase : purchases) {
         EXPECT_FALSE(purchase());
         EXPECT_THAT(TakeEvents(), ElementsAre("InsufficientVirtualCcy"));
     }
@@ -123,7 +116,7 @@ TEST_F(ShopUseCaseTest, AnEventMakesItsOwnSkinCheaper) {
     EXPECT_THAT(prices,
                 ElementsAre(std::pair(SkinId::Default, 0), std::pair(SkinId::Tennis, 6750), std::pair(SkinId::School, 9000)));
 
-    EXPECT_EQ(Get<UserPurchasesSkin>()->Execute(CharacterId::Marva, SkinId::Tennis).SelectedSkinId(), SkinId::Tennis);
+    EXPECT_EQ(Get<UserPurchasesSkin>()->Execute(CharacterId::Marva, SkinId::Tennis).value().SelectedSkinId(), SkinId::Tennis);
     EXPECT_EQ(savedProfile->Wallet.Firm, FirmCcy(3250));
 
     EXPECT_EQ(Get<UserOpensSkinEvent>()->Execute(), AvatarId::Tennis);

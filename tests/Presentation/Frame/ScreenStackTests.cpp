@@ -1,5 +1,4 @@
 #include "Application/Messages/LifecycleMessages.h"
-#include "Domain/DomainExceptions.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Text/GlyphAtlas.h"
@@ -11,6 +10,7 @@
 #include "Presentation/Frame/ScreenOf.h"
 #include "Presentation/Frame/ScreenWipe.h"
 #include "Presentation/Support/FrameTest.h"
+#include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Support/Reruns.h"
 #include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
 
@@ -1233,41 +1233,26 @@ TEST_F(ScreenStack, AFailedNavigationEndsInAnErrorBoxThatCanBeReached) {
 
 TEST_F(ScreenStack, AFailureGoesToTheHandlerThatFitsIt) {
     std::vector<std::string> heard;
-    const TryOptions all{.OnInsufficientFunds =
-                             [&](const InsufficientFundsException& shortfall) {
-                                 heard.push_back("funds " + std::to_string(shortfall.Available.Amount) + " of " +
-                                                 std::to_string(shortfall.Cost.Amount));
-                             },
-                         .OnError = [&] { heard.push_back("error"); },
-                         .OnTaskCanceled = [&] { heard.push_back("cancelled"); }};
-    const InsufficientFundsException shortfall("Too dear.", HardCcy(5), HardCcy(1));
-    const auto overspend = [&] { throw shortfall; };
-    const auto overspendLater = [&](const Ref<IScope>&) { return Task<>::FromException(shortfall); };
+    const TryOptions all{.OnError = [&] { heard.push_back("error"); }, .OnTaskCanceled = [&] { heard.push_back("cancelled"); }};
     const auto fail = [] { throw QdInvalidOperationException("Not now."); };
     const auto failLater = [](const Ref<IScope>&) { return Task<>::FromException(QdInvalidOperationException("Not now.")); };
 
-    Page().Try(overspend, all);
-    Page().Try(overspend, {.OnError = all.OnError});
     Page().Try(fail, all);
-    Page().TryAsync(overspendLater, all);
-    Page().TryAsync(overspendLater, {.OnError = all.OnError});
     Page().TryAsync(failLater, all);
     Page().TryAsync(&Task<>::FromCanceled, all);
     Page().TryAsync(&Task<>::FromCanceled, {.OnError = all.OnError});
     Settle();
-    EXPECT_THAT(heard, ElementsAre("funds 1 of 5", "error", "error", "funds 1 of 5", "error", "error", "cancelled", "error"));
+    EXPECT_THAT(heard, ElementsAre("error", "error", "cancelled", "error"));
     EXPECT_THAT(log.Messages(), IsEmpty());
 
-    for (const auto& [unhandled, restart] : {std::pair(Action(overspend), 1), std::pair(Action(fail), 2)}) {
-        Page().Try(unhandled);
-        Settle();
-        TapOutside();
-        EXPECT_EQ(restarts, restart);
-    }
-    Page().TryAsync(overspendLater);
+    Page().Try(fail);
     Settle();
     TapOutside();
-    EXPECT_EQ(restarts, 3);
+    EXPECT_EQ(restarts, 1);
+    Page().TryAsync(failLater);
+    Settle();
+    TapOutside();
+    EXPECT_EQ(restarts, 2);
     EXPECT_THAT(log.Messages(), Each(Eq("Unhandled error in Presenter.Try. Restarting app.")));
 }
 

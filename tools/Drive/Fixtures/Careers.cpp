@@ -70,7 +70,7 @@ public:
 
         for (const InventoryCharacter& character : stage.Profile()->UpgradableCharacters()) {
             if (stage.Profile()->Wallet().CanAfford(character.PeekUpgrade().Cost)) {
-                Do<UserUpgradesCharacter>(character.Id());
+                Buy<UserUpgradesCharacter>(character.Id());
             }
         }
     }
@@ -80,7 +80,7 @@ public:
         const auto gemPacks = stage.Resolve<IGemPackRepo>();
         for (int purchase = 0; purchase < 5; ++purchase) {
             Do<UserPurchasesGemPack>(gemPacks->Item(EnumValues<GemPackType>.back()), std::nullopt);
-            Do<UserPurchasesCoinPack>(EnumValues<CoinPackType>.back());
+            Buy<UserPurchasesCoinPack>(EnumValues<CoinPackType>.back());
         }
     }
 
@@ -111,6 +111,12 @@ private:
     template <class UseCase, class... Args>
     void Do(const Args&... args) {
         stage.Use<UseCase>()->Execute(args...);
+    }
+
+    /// A career buys only what it can afford, so a shortfall is a fault of the career.
+    template <class UseCase, class... Args>
+    void Buy(const Args&... args) {
+        stage.Use<UseCase>()->Execute(args...).value();
     }
 
     void PlayMatch(bool wins) {

@@ -32,7 +32,7 @@ void OpenRoster(Stage& stage) {
 
 void OpenUpgraded(Stage& stage, int fromPowerLevel) {
     LoadPlayer(stage, 5000, 0, fromPowerLevel);
-    const auto summary = stage.Use<UserUpgradesCharacter>()->Execute(CharacterId::Marva);
+    const auto summary = stage.Use<UserUpgradesCharacter>()->Execute(CharacterId::Marva).value();
     stage.Open(stage.BuildModel<CharacterUpgraded::CharacterUpgradedModelBuilder>(
         summary, CharacterUpgraded::CharacterUpgradedReturnTarget::CharacterInspector));
 }

@@ -9,13 +9,14 @@ namespace Quandrel::Games::Vtx::Screens::AvatarConversion {
 
 void AvatarConversionPresenter::PurchaseAvatarRequested() {
     DisableTouchInput();
-    TryAsync(Bind(this, &AvatarConversionPresenter::Purchase), {.OnInsufficientFunds = [this] {
-                 MessageBoxes::InsufficientFunds_OutOfCredits({this, &AvatarConversionPresenter::EnableTouchInput});
-             }});
+    TryAsync(Bind(this, &AvatarConversionPresenter::Purchase));
 }
 
 Task<> AvatarConversionPresenter::Purchase() {
-    Use<UserPurchasesAvatar>()->Execute(model->AvatarId);
+    if (!Use<UserPurchasesAvatar>()->Execute(model->AvatarId)) {
+        MessageBoxes::InsufficientFunds_OutOfCredits({this, &AvatarConversionPresenter::EnableTouchInput});
+        co_return;
+    }
 
     co_await view->PurchaseAvatarComplete();
     view->Close(AvatarSelect::AvatarPurchaseResult{.PurchaseSuccessful = true});

@@ -21,9 +21,7 @@ void CharacterInspectorPresenter::Opened() {
 
 void CharacterInspectorPresenter::UpgradeCharacterRequested(CharacterId characterId) {
     DisableTouchInput();
-    Try([&] { Upgrade(characterId); }, {.OnInsufficientFunds = [this] {
-            MessageBoxes::InsufficientFunds_CharacterUpgrade({this, &CharacterInspectorPresenter::EnableTouchInput});
-        }});
+    Try([&] { Upgrade(characterId); });
 }
 
 void CharacterInspectorPresenter::Upgrade(CharacterId characterId) {
@@ -32,10 +30,13 @@ void CharacterInspectorPresenter::Upgrade(CharacterId characterId) {
     // Asked first, since the upgrade completes that step of the onboarding.
     const bool returnsHome = Use<OnboardingStatus>()->ShouldReturnToHomeScreenAfterUpgrading(characterId);
     const auto summary = Use<UserUpgradesCharacter>()->Execute(characterId);
+    if (!summary) {
+        return MessageBoxes::InsufficientFunds_CharacterUpgrade({this, &CharacterInspectorPresenter::EnableTouchInput});
+    }
 
     const auto returnTarget = returnsHome ? ReturnTarget::Home : ReturnTarget::CharacterInspector;
     view->DropWhatTapsWouldShow();
-    TransitionToModelFrom<CharacterUpgraded::CharacterUpgradedModelBuilder>(summary, returnTarget);
+    TransitionToModelFrom<CharacterUpgraded::CharacterUpgradedModelBuilder>(*summary, returnTarget);
 }
 
 void CharacterInspectorPresenter::SelectCharacterRequested(CharacterId characterId) {
@@ -51,13 +52,13 @@ void CharacterInspectorPresenter::SelectCharacterRequested(CharacterId character
 
 void CharacterInspectorPresenter::PurchaseSkinRequested(SkinId skinId) {
     DisableTouchInput();
-    Try([&] { PurchaseSkin(skinId); }, {.OnInsufficientFunds = [this] {
-            MessageBoxes::InsufficientFunds_OutOfCredits({this, &CharacterInspectorPresenter::EnableTouchInput});
-        }});
+    Try([&] { PurchaseSkin(skinId); });
 }
 
 void CharacterInspectorPresenter::PurchaseSkin(SkinId skinId) {
-    Use<UserPurchasesSkin>()->Execute(model->CharacterId, skinId);
+    if (!Use<UserPurchasesSkin>()->Execute(model->CharacterId, skinId)) {
+        return MessageBoxes::InsufficientFunds_OutOfCredits({this, &CharacterInspectorPresenter::EnableTouchInput});
+    }
     model->PurchaseSkin(skinId);
     view->PurchaseSkin(skinId);
     EnableTouchInput();

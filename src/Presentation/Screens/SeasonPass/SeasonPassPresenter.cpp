@@ -174,20 +174,21 @@ void SeasonPassPresenter::UnlockChallengeRequested(int index, const std::string&
             return;
         }
 
-        const ActiveChallenge challenge = Use<UserUnlocksChallenge>()->Execute(challengeId).UnlockedChallenge;
+        const auto unlocked = Use<UserUnlocksChallenge>()->Execute(challengeId);
+        if (!unlocked) {
+            return MessageBoxes::InsufficientFunds_ChallengeUnlock({this, &SeasonPassPresenter::EnableTouchInput},
+                                                                   {view->HardCcyTraySurfaceable()});
+        }
+        const ActiveChallenge& challenge = unlocked->UnlockedChallenge;
         const bool isFinished = challenge.IsPendingCollection();
         const IPromise<> shown = view->ChallengeUnlocked(index, BuildModel<ChallengePanelModelBuilder>(challenge), !isFinished);
         if (isFinished) {
             shown.Then([self = Ref(this), index, challengeId] { self->CollectChallengeRewardRequested(index, challengeId); });
         }
     };
-    const auto explainShortage = [this] {
-        MessageBoxes::InsufficientFunds_ChallengeUnlock({this, &SeasonPassPresenter::EnableTouchInput},
-                                                        {view->HardCcyTraySurfaceable()});
-    };
 
     DisableTouchInput();
-    Try(unlock, {.OnInsufficientFunds = explainShortage});
+    Try(unlock);
 }
 
 bool SeasonPassPresenter::RefuseIfSeasonComplete() {

@@ -30,27 +30,27 @@ void ShopPresenter::BackRequested() {
 void ShopPresenter::PurchaseCoinPackRequested(const CoinPackModel& pack, const Ref<ICurrencySource>& source) {
     DisableTouchInput();
 
-    const auto purchase = [&] {
+    Try([&] {
         const auto bought = Use<UserPurchasesCoinPack>()->Execute(pack.Type);
+        if (!bought) {
+            return MessageBoxes::InsufficientFunds_CoinPackPurchase({this, &ShopPresenter::EnableTouchInput});
+        }
         EnableTouchInputAfter(
-            view->CoinPackPurchased(pack.Type, source, AmountsOf(bought.SoftCcyBalance), AmountsOf(bought.HardCcyBalance)));
-    };
-    Try(purchase, {.OnInsufficientFunds = [this] {
-            MessageBoxes::InsufficientFunds_CoinPackPurchase({this, &ShopPresenter::EnableTouchInput});
-        }});
+            view->CoinPackPurchased(pack.Type, source, AmountsOf(bought->SoftCcyBalance), AmountsOf(bought->HardCcyBalance)));
+    });
 }
 
 void ShopPresenter::PurchaseCreditPackRequested(const CreditPackModel& pack, const Ref<ICurrencySource>& source) {
     DisableTouchInput();
 
-    const auto purchase = [&] {
+    Try([&] {
         const auto bought = Use<UserPurchasesCreditPack>()->Execute(pack.Type);
+        if (!bought) {
+            return MessageBoxes::InsufficientFunds_CreditPackPurchase({this, &ShopPresenter::EnableTouchInput});
+        }
         EnableTouchInputAfter(
-            view->CreditPackPurchased(pack.Type, source, AmountsOf(bought.FirmCcyBalance), AmountsOf(bought.HardCcyBalance)));
-    };
-    Try(purchase, {.OnInsufficientFunds = [this] {
-            MessageBoxes::InsufficientFunds_CreditPackPurchase({this, &ShopPresenter::EnableTouchInput});
-        }});
+            view->CreditPackPurchased(pack.Type, source, AmountsOf(bought->FirmCcyBalance), AmountsOf(bought->HardCcyBalance)));
+    });
 }
 
 void ShopPresenter::PurchaseGemPackRequested(const GemPackModel& pack, const Ref<ICurrencySource>& source) {

@@ -18,10 +18,14 @@ void SkinEventPresenter::ChooseRequested(CharacterId characterId, SkinId skinId)
 }
 
 void SkinEventPresenter::PurchaseRequested(CharacterId characterId, SkinId skinId) {
-    const auto explain = [this] { MessageBoxes::InsufficientFunds_OutOfCredits({this, &SkinEventPresenter::EnableTouchInput}); };
-
     DisableTouchInput();
-    Try([&] { CloseWith(Use<UserPurchasesSkin>()->Execute(characterId, skinId), skinId); }, {.OnInsufficientFunds = explain});
+    Try([&] {
+        const auto character = Use<UserPurchasesSkin>()->Execute(characterId, skinId);
+        if (!character) {
+            return MessageBoxes::InsufficientFunds_OutOfCredits({this, &SkinEventPresenter::EnableTouchInput});
+        }
+        CloseWith(*character, skinId);
+    });
 }
 
 void SkinEventPresenter::CloseWith(const InventoryCharacter& character, SkinId skinId) {

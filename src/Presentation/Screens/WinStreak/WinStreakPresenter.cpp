@@ -24,16 +24,17 @@ void WinStreakPresenter::CloseRequested() {
 }
 
 void WinStreakPresenter::BuyShieldRequested() {
-    const auto explain = [this] {
-        MessageBoxes::InsufficientFunds_CoinPackPurchase({this, &WinStreakPresenter::EnableTouchInput});
-    };
-
     DisableTouchInput();
-    TryAsync(Bind(this, &WinStreakPresenter::BuyShield), {.OnInsufficientFunds = explain});
+    TryAsync(Bind(this, &WinStreakPresenter::BuyShield));
 }
 
 Task<> WinStreakPresenter::BuyShield() {
-    model->ShieldActivated(Use<UserPurchasesWinStreakShield>()->Execute().EndTime);
+    const auto shield = Use<UserPurchasesWinStreakShield>()->Execute();
+    if (!shield) {
+        MessageBoxes::InsufficientFunds_CoinPackPurchase({this, &WinStreakPresenter::EnableTouchInput});
+        co_return;
+    }
+    model->ShieldActivated(shield->EndTime);
     co_await view->ShieldActivated();
     EnableTouchInput();
 }
