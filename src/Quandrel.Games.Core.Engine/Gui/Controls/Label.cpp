@@ -71,10 +71,15 @@ Engine::TextSettings SettingsFor(const Label::CreateArgs& args, const Games::Tex
     return settings;
 }
 
-/// The glyphs of a text that a label shows by these settings, in the text's own language.
-std::shared_ptr<const Engine::ShapedText> ShapeAsShown(const Games::Text& text, Engine::TextSettings settings) {
+/// These settings, in the text's own language: what a label shows the text by.
+Engine::TextSettings InItsLanguage(const Games::Text& text, Engine::TextSettings settings) {
     settings.Language = std::string(LanguageOf(text));
-    return Engine::RecentTexts::Shape(text.ToString(), settings);
+    return settings;
+}
+
+/// The glyphs of a text that a label shows by these settings, in the text's own language.
+std::shared_ptr<const Engine::ShapedText> ShapeAsShown(const Games::Text& text, const Engine::TextSettings& settings) {
+    return Engine::RecentTexts::Shape(text.ToString(), InItsLanguage(text, settings));
 }
 
 } // namespace
@@ -211,15 +216,11 @@ std::shared_ptr<const Engine::ShapedText> Label::PrepareText(const Games::Text& 
 }
 
 std::shared_ptr<const Engine::TextLayout> Label::LayOutAhead(const Games::Text& value) const {
-    Engine::TextSettings settings = graphic->Settings();
-    settings.Language = std::string(LanguageOf(value));
-    return graphic->PrepareText(value.ToString(), settings);
+    return graphic->PrepareText(value.ToString(), InItsLanguage(value, graphic->Settings()));
 }
 
 std::size_t Label::FillAheadFor(const Games::Text& value) {
-    Engine::TextSettings settings = graphic->Settings();
-    settings.Language = std::string(LanguageOf(value));
-    return graphic->FillAheadFor(value.ToString(), settings, !value.IsDebug());
+    return graphic->FillAheadFor(value.ToString(), InItsLanguage(value, graphic->Settings()), !value.IsDebug());
 }
 
 Engine::Color Label::Color() const {
