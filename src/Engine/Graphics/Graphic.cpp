@@ -1,28 +1,17 @@
 #include "Engine/Graphics/Graphic.h"
 
+#include "Engine/Math/PointMover.h"
 #include "Engine/Math/SameBits.h"
 #include "Engine/Platform/Console.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <utility>
 
 namespace Quandrel::Engine {
-
-namespace {
-
-/// Four floats that the processor works on as one.
-using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
-
-Lanes LanesOf(const Vector4& column) {
-    return Lanes{column.x, column.y, column.z, column.w};
-}
-
-} // namespace
 
 void Graphic::SetTint(Color value) {
     if (std::exchange(tint, value) != value) {
@@ -104,20 +93,13 @@ Graphic::Placed Graphic::PlacedVertices() {
         return {vertices, placed, false, placement, look};
     }
 
-    // The matrix's columns, copied where the writes to the positions cannot reach them, so that they are read once rather
-    // than again for every vertex. Each position is worked out in all four lanes at once, as the matrix times the point
-    // does it lane by lane and in the same order, so that it lands on the same bits: the last column stands for the
-    // point's w of 1.
-    const Lanes right = LanesOf((*placedBy)[0]);
-    const Lanes up = LanesOf((*placedBy)[1]);
-    const Lanes forward = LanesOf((*placedBy)[2]);
-    const Lanes origin = LanesOf((*placedBy)[3]);
+    // The matrix's columns are copied where the writes to the positions cannot reach them, so that they are read once
+    // rather than again for every vertex.
+    const PointMover mover(*placedBy);
     placed.resize(vertices.size());
     Vector3* const to = placed.data(); // Read once, as the writes to the positions cannot reach it either.
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vector3 from = vertices[i].Position;
-        const Lanes moved = (right * from.x + up * from.y) + (forward * from.z + origin);
-        std::memcpy(static_cast<void*>(&to[i]), &moved, sizeof(Vector3));
+        mover.Move(vertices[i].Position, to[i]);
     }
     placement = ++placements;
     return {vertices, placed, true, placement, look};

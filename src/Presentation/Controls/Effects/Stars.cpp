@@ -1,5 +1,6 @@
 #include "Presentation/Controls/Effects/Stars.h"
 
+#include "Engine/Math/PointMover.h"
 #include "Engine/Math/SameBits.h"
 #include "Engine/Scene/Scene.h"
 #include "Presentation/Controls/ControlSupport.h"
@@ -140,14 +141,15 @@ private:
         std::uint32_t* toIndex = mesh.Indices.data();
         for (const Star& star : stars) {
             // Each corner moved by the star's matrix in the world, as drawing an image of it would move it.
-            const Engine::Matrix4x4 toWorld =
-                *placedBy * Engine::Transform::LocalMatrix(star.Rotation, {star.Scale, star.Scale, 1},
-                                                           Engine::Vector3(anchor + star.Position, 0));
+            const Engine::PointMover toWorld(*placedBy,
+                                             Engine::Transform::LocalMatrix(star.Rotation, {star.Scale, star.Scale, 1},
+                                                                            Engine::Vector3(anchor + star.Position, 0)));
+            const Engine::Color tint = Engine::Color::White.WithAlpha(star.Alpha);
             const auto first = static_cast<std::uint32_t>(to - mesh.Vertices.data());
+            Engine::CopyVertices(quad.Vertices, to);
             for (const Engine::Vertex& corner : quad.Vertices) {
-                *to = corner;
-                to->Position = Engine::Vector3(toWorld * Engine::Vector4(corner.Position, 1));
-                to->Tint = Engine::Color::White.WithAlpha(star.Alpha);
+                toWorld.Move(corner.Position, to->Position);
+                to->Tint = tint;
                 ++to;
             }
             toIndex = std::ranges::transform(quad.Indices, toIndex, [first](std::uint32_t index) { return first + index; }).out;
