@@ -81,16 +81,16 @@ TEST_F(LeagueScreens, ARivalsCardOpenedFromTheListShowsAllItsStatisticsAtOnce) {
                            "see Playing since; see Favorite player"));
 }
 
-TEST_F(LeagueScreens, TheListOutOfSightHasItsRowsFilledInTheQuietFramesOfTheOtherSoThatTurningToItDrawsThem) {
+TEST_F(LeagueScreens, TheListOutOfSightAndItsHeaderAreFilledAheadSoThatTurningToItDrawsThem) {
     stage.LoadProfile("mid-game");
     stage.Open(stage.BuildModel<LeaderboardsModelBuilder>());
     ASSERT_TRUE(Runs(game, "wait 4"));
 
-    // Little but the tabs and the all-time header is filled as the player turns to the list, rather than some 160
-    // meshes with its rows.
+    // Little but the tabs is filled as the player turns to the list, rather than some 160 meshes with its rows, nor the
+    // all-time header's title, paragraph and disclaimer, made ready once the opening scroll has ended.
     const std::uint64_t before = Engine::Graphic::Fillings();
     ASSERT_TRUE(Runs(game, "tap allTime; see Hall of Fame"));
-    EXPECT_LT(Engine::Graphic::Fillings() - before, 40U);
+    EXPECT_LT(Engine::Graphic::Fillings() - before, 14U);
 }
 
 } // namespace

@@ -129,7 +129,20 @@ IPromise<> LeaderboardsView::Bind(const std::shared_ptr<const LeaderboardsDataMo
     // The hidden list's scroll waits until the player turns to it.
     const IPromise<> allTimeIntro = tabContent_AllTime->ScrollIntro();
     const IPromise<> weeklyIntro = tabContent_Weekly->ScrollIntro();
-    return IsWeeklySelected() ? weeklyIntro : allTimeIntro;
+    const IPromise<> opening = IsWeeklySelected() ? weeklyIntro : allTimeIntro;
+    PrepareHiddenInfoArea(opening).SurfaceErrors();
+    return opening;
+}
+
+Task<> LeaderboardsView::PrepareHiddenInfoArea(IPromise<> opening) {
+    // In the frame after the opening scroll has come to rest, which has little else to do: turning to the other tab would
+    // otherwise lay out and fill its info area's paragraph amid showing all of that list for the first time.
+    co_await opening;
+    co_await WaitForNextFrame();
+    const Ref<Control>& hidden = IsWeeklySelected() ? infoArea_allTime : infoArea_weekly;
+    if (!IsDisposed() && hidden && !hidden->Owner().IsActive()) {
+        PreparePartToDraw(hidden->Owner());
+    }
 }
 
 ControlArgs LeaderboardsView::InfoAreaArgs() const {

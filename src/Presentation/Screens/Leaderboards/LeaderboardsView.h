@@ -37,6 +37,8 @@ private:
 
     ControlArgs InfoAreaArgs() const;
     Ref<Control> CreateWeeklyInfoArea(const LeaderboardWeeklyModel& weekly);
+    /// Once the selected list has scrolled to its opening row, makes the other tab's info area ready to draw.
+    Task<> PrepareHiddenInfoArea(IPromise<> opening);
     void CelebratePrize();
     void ShowSelectedInfoArea();
     void OnTabTapped(int index);
