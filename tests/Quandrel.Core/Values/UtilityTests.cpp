@@ -59,8 +59,18 @@ TEST(Paths, AreJoinedAndClimbed) {
 
 TEST(Locales, AreFoundByLanguageAndForEnglishByRegion) {
     const std::pair<const char*, std::optional<Locale>> rows[] = {
-        {"en_GB.UTF-8", Locale::EnglishGB}, {"EN-gb", Locale::EnglishGB}, {"en-AU", Locale::EnglishUS}, {"en", Locale::EnglishUS},
-        {"pt-PT", Locale::PortugueseBR},    {"zh-CN", std::nullopt},      {"fil", std::nullopt},        {"", std::nullopt},
+        {"en_GB.UTF-8", Locale::EnglishGB},
+        {"EN-gb", Locale::EnglishGB},
+        {"en-AU", Locale::EnglishUS},
+        {"en", Locale::EnglishUS},
+        {"pt-PT", Locale::PortugueseBR},
+        {"zh-CN", std::nullopt},
+        {"fil", std::nullopt},
+        {"", std::nullopt},
+        {"en-gbr", Locale::EnglishUS},
+        {"de_DE@euro", Locale::German},
+        {"fr-", std::nullopt},
+        {"fr-FR\n", std::nullopt},
     };
     for (const auto& [text, expected] : rows) {
         EXPECT_EQ(Locale::TryParse(text), expected) << text;
