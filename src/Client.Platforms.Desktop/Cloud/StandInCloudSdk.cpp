@@ -68,8 +68,9 @@ public:
     explicit StandInRemoteConfig(Ref<GameSettings> settings) : settings(std::move(settings)) {}
 
     Task<> SetDefaultsAsync(const std::map<std::string, RemoteConfigData::Value>& values) override {
+        // They come in order, so each one is placed at the end without a search.
         for (const auto& [name, value] : values) {
-            defaults[name] = TextOf(value);
+            defaults.insert_or_assign(defaults.end(), name, TextOf(value));
         }
         return Task<>::CompletedTask();
     }
