@@ -196,7 +196,7 @@ Task<> MatchView::AnimateToTable() {
 
 /// The camera's move to the table draws little else, and no shot is struck before it ends: shaping and laying out a few texts in
 /// each of its frames spares the frames of the shots that first show them, and filling the scorer's parts after them spares the
-/// frame of its entrance; and readying the spotlight's shaders, in a frame of their own, spares the frame that first darkens
+/// frame of its entrance; and reading the spotlight's shaders, each in a frame of its own, spares the frame that first darkens
 /// the arena, for a pause of the tutorial, a pickup or the boost mode.
 IPromise<> MatchView::ReadyAheadOfPlay() {
     co_await WaitForFrames(FramesBeforeShaping);
@@ -223,8 +223,10 @@ IPromise<> MatchView::ReadyAheadOfPlay() {
     // The opponent comes in under the first umpire's wipe, in the frame that starts the first point: its name is laid out
     // here, though, being of the world, it is filled only as it is drawn.
     co_await FillHiddenMeshes(Ref(&scene.Opponent->Owner()), false);
-    co_await WaitForNextFrame();
-    scene.Arena->ReadySpotlight();
+    for (const Arena::ShaderReader read : Arena::SpotlightShaders()) {
+        co_await WaitForNextFrame();
+        read();
+    }
 }
 
 /// The counts of both players' healthy shots, those needed soonest first, then the remarks on shots, which player 2's caption

@@ -5,6 +5,8 @@
 #include "Quandrel.Games.Core.Engine/Rendering/ShaderStore.h"
 #include "Quandrel.Games.Core.Engine/Screen/DeviceScreen.h"
 
+#include <array>
+
 namespace Quandrel::Games::Vtx {
 
 namespace {
@@ -48,10 +50,9 @@ Arena::Arena(const Ref<IScope>& scope, const Ref<IPropContainer>& parent, ArenaI
     net = Net::Create({{.Name = "Net", .Parent = parent, .WorldPos = {0, 0.836f, 0}}, arenaId});
 }
 
-void Arena::ReadySpotlight() const {
-    // A shader's file is read as the shader is first found.
-    ShaderStore::SelfIllum_MultF();
-    ShaderStore::Custom_TableFocus();
+std::span<const Arena::ShaderReader> Arena::SpotlightShaders() {
+    static constexpr std::array<ShaderReader, 2> Readers{&ShaderStore::SelfIllum_MultF, &ShaderStore::Custom_TableFocus};
+    return Readers;
 }
 
 IPromise<> Arena::Lighting_Darken(float delay, float time) {
