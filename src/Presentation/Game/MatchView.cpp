@@ -200,18 +200,11 @@ Task<> MatchView::AnimateToTable() {
 /// the arena, for a pause of the tutorial, a pickup or the boost mode.
 IPromise<> MatchView::ReadyAheadOfPlay() {
     co_await WaitForFrames(FramesBeforeShaping);
-    const std::vector<TextAhead> texts = TextsAhead();
-    for (std::size_t shaped = 0; shaped < texts.size(); ++shaped) {
-        if (shaped % TextsShapedAFrame == 0) {
-            co_await WaitForNextFrame();
-        }
-        const TextAhead& text = texts[shaped];
-        if (text.Ready) {
-            text.Ready();
-        } else {
-            text.Label->LayOutAhead(text.Text);
-        }
-    }
+    co_await ReadyOverFrames(TextsAhead());
+    // Wording the challenges' tags takes about as long as gathering every text before them, so they are gathered in a frame
+    // of their own once those are readied.
+    co_await WaitForNextFrame();
+    co_await ReadyOverFrames(notifications->TextsAhead());
     // The umpire's messages of a point that player 2 wins once the ball has gone out of sight are asked for in the frame
     // that ends it and made in the next, with no quiet frame between to shape their texts in; each shapes several lines,
     // and lays its first text out to find where it breaks, so one a frame.
@@ -229,26 +222,38 @@ IPromise<> MatchView::ReadyAheadOfPlay() {
     }
 }
 
+IPromise<> MatchView::ReadyOverFrames(std::vector<TextAhead> texts) {
+    for (std::size_t shaped = 0; shaped < texts.size(); ++shaped) {
+        if (shaped % TextsShapedAFrame == 0) {
+            co_await WaitForNextFrame();
+        }
+        const TextAhead& text = texts[shaped];
+        if (text.Ready) {
+            text.Ready();
+        } else {
+            text.Label->LayOutAhead(text.Text);
+        }
+    }
+}
+
 /// The counts of both players' healthy shots, those needed soonest first, then the remarks on shots, which player 2's caption
 /// lays out as player 1's does, with the figures that the human's runs of like returns bring (the bot's would draw the
-/// readying past the camera's move), then the tags of the challenges that a shot may move on.
+/// readying past the camera's move).
 std::vector<TextAhead> MatchView::TextsAhead() const {
-    const std::vector<TextAhead> p1 = scorer->HealthMeterOf(1)->CountsAhead();
-    const std::vector<TextAhead> p2 = scorer->HealthMeterOf(2)->CountsAhead();
+    std::vector<TextAhead> p1 = scorer->HealthMeterOf(1)->CountsAhead();
+    std::vector<TextAhead> p2 = scorer->HealthMeterOf(2)->CountsAhead();
     std::vector<TextAhead> remarks = p1MatchCommentary->RemarksAhead(MiniBoostRemarksAhead());
-    std::vector<TextAhead> tags = notifications->TextsAhead();
 
     std::vector<TextAhead> texts;
-    texts.reserve(p1.size() + p2.size() + remarks.size() + tags.size());
+    texts.reserve(p1.size() + p2.size() + remarks.size());
     for (std::size_t i = 0; i < std::max(p1.size(), p2.size()); ++i) {
-        for (const std::vector<TextAhead>* side : {&p1, &p2}) {
+        for (std::vector<TextAhead>* side : {&p1, &p2}) {
             if (i < side->size()) {
-                texts.push_back((*side)[i]);
+                texts.push_back(std::move((*side)[i]));
             }
         }
     }
     std::ranges::move(remarks, std::back_inserter(texts));
-    std::ranges::move(tags, std::back_inserter(texts));
     return texts;
 }
 

@@ -135,6 +135,8 @@ private:
     void BuildNotifications();
 
     IPromise<> ReadyAheadOfPlay();
+    /// A few texts in each frame, from the next.
+    IPromise<> ReadyOverFrames(std::vector<TextAhead> texts);
     std::vector<TextAhead> TextsAhead() const;
     /// The remarks on the figures of the human's runs of like returns, each worded in the frame that readies it.
     std::vector<std::function<Commentary()>> MiniBoostRemarksAhead() const;

@@ -5,6 +5,7 @@
 #include "Quandrel.Core/Math/Numbers.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Quandrel::Games::Vtx {
@@ -144,6 +145,7 @@ void HealthMeter::SetHealthyShotsRemaining(int count) {
 
 std::vector<TextAhead> HealthMeter::CountsAhead() const {
     std::vector<TextAhead> counts;
+    counts.reserve(static_cast<std::size_t>(std::max(healthyShotsRemaining, 0)));
     for (int count = healthyShotsRemaining; count >= 1; --count) {
         counts.push_back({.Label = lblHealthyShotsRemaining, .Text = Text(count)});
     }
