@@ -194,9 +194,6 @@ void Runtime::Step(float deltaTime) {
         return;
     }
 
-    // The sound of the frame before may still be mixing; the frame's sounds change what it mixes.
-    audio.Settle();
-
     // Reading the thread's processor time is a system call, made twice a frame; the short span of drawing is timed by
     // the wall clock, which is not one.
     const double start = ThreadMilliseconds();

@@ -16,7 +16,6 @@
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -33,9 +32,11 @@ constexpr std::int64_t LagFrames = 2 * HeadlessGame::FramesPerSecond;
 constexpr TimeSpan FrameTime =
     TimeSpan::FromTicks((TimeSpan::FromSeconds(1).Ticks() + HeadlessGame::FramesPerSecond - 1) / HeadlessGame::FramesPerSecond);
 
+/// Awake, giving the processor up only to a thread that waits for it: a frame that began after the main thread had slept
+/// began with its caches cold, and took up to several times as long as it would have.
 void AwaitOutstandingWork() {
     while (OutstandingWork::Any()) {
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        std::this_thread::yield();
     }
 }
 

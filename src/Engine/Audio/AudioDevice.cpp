@@ -1,6 +1,5 @@
 #include "Engine/Audio/AudioDevice.h"
 
-#include "Engine/Audio/MixingThread.h"
 #include "Engine/Platform/Console.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -59,7 +58,6 @@ AudioDevice::AudioDevice(bool headless) : wantsSoundCard(!headless) {
 }
 
 AudioDevice::~AudioDevice() {
-    Settle();
     if (opening.valid()) {
         try {
             TakeOver(opening.get());
@@ -210,24 +208,17 @@ void AudioDevice::Advance(float deltaTime) {
     const auto frames = static_cast<int>(unmixedFrames);
     unmixedFrames -= frames;
 
-    Settle();
     mix.resize(static_cast<std::size_t>(frames) * LoopbackChannels);
     if (frames > 0) {
-        MixingThread::Start(device, mix);
+        alcRenderSamplesSOFT(device, mix.data(), frames);
     }
 }
 
-void AudioDevice::Settle() const {
-    MixingThread::Await();
-}
-
 std::span<const float> AudioDevice::LastMix() const {
-    Settle();
     return mix;
 }
 
 void AudioDevice::SetPaused(bool paused) {
-    Settle();
     if (hasSoundCard) {
         paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
     }

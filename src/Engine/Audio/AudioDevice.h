@@ -17,8 +17,9 @@ namespace Quandrel::Engine {
 
 /// The runtime's sound output. Loading the sound library's backends and making its mixer takes longer than a frame, so
 /// that starts on a thread of its own as soon as the device exists, and the first sound loaded or played takes it over. Headless,
-/// or with no sound card, it mixes into memory as frame time passes, so that sounds still end on time: after each frame, on the
-/// mixing thread.
+/// or with no sound card, it mixes into memory as frame time passes, so that sounds still end on time: at the end of each frame,
+/// on the main thread, once the frame's time has been taken. A mix on a thread of its own left the main thread asleep, waiting
+/// for it before the next frame, which then began with its caches cold.
 class AudioDevice final : public Object {
 public:
     explicit AudioDevice(bool headless);
@@ -56,10 +57,8 @@ public:
     /// Replaces what a buffer that no voice holds has; one of the same size keeps its memory.
     static void Fill(unsigned buffer, const SoundFormat& format, const SoundSamples& samples);
 
-    /// Without a sound card, starts mixing the time passed on the mixing thread, which `Settle` waits for.
+    /// Without a sound card, mixes the time passed.
     void Advance(float deltaTime);
-    /// Waits for what `Advance` started, before the main thread next uses the sound library.
-    void Settle() const;
     void SetPaused(bool paused);
 
     /// What the last frame mixed into memory: left and right in turn, from -1 to 1.

@@ -2,7 +2,6 @@
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/AudioListener.h"
-#include "Engine/Audio/MixingThread.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Transform.h"
 
@@ -74,11 +73,7 @@ void AudioSource::SetLoop(bool value) {
     ApplyToVoice();
 }
 
-// Each of these waits for the mixing thread before it asks the sound library anything: the main thread may call them
-// between frames as well.
-
 float AudioSource::Time() const {
-    MixingThread::Await();
     if (stream) {
         return stream->Time();
     }
@@ -102,7 +97,6 @@ void AudioSource::Play(float delay) {
 }
 
 void AudioSource::Stop() {
-    MixingThread::Await();
     if (stream) {
         ReleaseVoice(); // before the stream, whose buffers it holds
         stream.reset();
@@ -118,14 +112,12 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
     paused = true;
-    MixingThread::Await();
     if (sounds) {
         alSourcePause(*voice);
     }
 }
 
 void AudioSource::UnPause() {
-    MixingThread::Await();
     if (std::exchange(paused, false) && sounds && !HasVoiceEnded()) {
         alSourcePlay(*voice);
     }
@@ -140,7 +132,6 @@ void AudioSource::OnFrame(float deltaTime) {
         return;
     }
 
-    MixingThread::Await();
     if (stream) {
         stream->Feed(loop);
     }
@@ -172,7 +163,6 @@ void AudioSource::TryStart() {
     }
     delayLeft.reset();
 
-    MixingThread::Await();
     if (!ReadyVoice(device)) {
         return; // every voice is busy, and one more would not be heard
     }
@@ -210,7 +200,6 @@ bool AudioSource::ReadyVoice(AudioDevice& device) {
 }
 
 void AudioSource::ReleaseVoice() {
-    MixingThread::Await();
     if (voice && !voiceDevice.IsExpired()) {
         alDeleteSources(1, &*voice);
     }
@@ -231,7 +220,6 @@ void AudioSource::TrackMovement(float deltaTime) {
 }
 
 bool AudioSource::HasVoiceEnded() const {
-    MixingThread::Await();
     if (stream) {
         return stream->HasEnded();
     }
@@ -246,7 +234,6 @@ void AudioSource::ApplyToVoice() {
         return; // the next start tells the voice
     }
 
-    MixingThread::Await();
     const Placement placement = PlacementOf(Transform(), spatial);
     const Applied now{.Gain = std::clamp(volume, 0.0f, 1.0f) * placement.Gain,
                       .Pitch = std::max(pitch * spatial.PitchAt(recedingSpeed), MinPitch),

@@ -60,7 +60,7 @@ TEST_F(MixTest, ASeededRunMixesTheSameSamplesWhateverTheMainThreadChangesBetween
         sources.push_back(SceneObject::Create("Voice")->AddComponent<AudioSource>());
     }
     std::vector<Ref<AudioClip>> clips{Wave(0.3f, 220, 1), Wave(0.7f, 330, 2), Wave(1.2f, 97, 1)};
-    // Changes made between frames land while the frame before may still be mixing, so that a mix that they reach shows.
+    // Changes made between frames, where a mix beside the main thread would still be under way, so that one they reached shows.
     const auto change = [&] {
         Ref<AudioSource>& source = sources[pick(sources.size())];
         switch (pick(5)) {
