@@ -222,12 +222,18 @@ void DrawList::Build(const Camera* only) {
     }
     GatherIndices();
     geometry.Vertices.resize(room.EndFrame());
+    // Those of passes that this frame left out let go of their materials and textures.
+    for (std::size_t pass = passes.size(); pass < lastBatches.size(); ++pass) {
+        lastBatches[pass].clear();
+    }
 }
 
 void DrawList::Clear() {
-    for (Pass& pass : passes) {
-        pass.Batches.clear();
-        spareBatches.push_back(std::move(pass.Batches));
+    if (lastBatches.size() < passes.size()) {
+        lastBatches.resize(passes.size());
+    }
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        lastBatches[pass] = std::move(passes[pass].Batches);
     }
     passes.clear();
     geometry.Sections.clear();
@@ -338,9 +344,8 @@ void DrawList::AddPass(DrawSpace space, const Matrix4x4& viewProjection, std::op
     movedAreas.clear();
     restyled.clear();
     std::vector<Batch> batches;
-    if (!spareBatches.empty()) {
-        batches = std::move(spareBatches.back());
-        spareBatches.pop_back();
+    if (passes.size() < lastBatches.size()) {
+        batches = std::move(lastBatches[passes.size()]);
     }
     passes.push_back({space, viewProjection, clearColor, std::move(batches)});
     if (passesKept.size() < passes.size()) {
@@ -360,8 +365,12 @@ void DrawList::EndPass() {
     if (passes.empty()) {
         return;
     }
-    // What the last frame left beyond this one's runs no longer says what the buffers hold.
+    // What the last frame left beyond this one's runs no longer says what the buffers hold, and its batches beyond this
+    // one's let go of their materials and textures.
     runs.resize(runCount);
+    if (std::vector<Batch>& batches = passes.back().Batches; batches.size() > batchCount) {
+        batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(batchCount), batches.end());
+    }
     PassKept& into = passesKept[passes.size() - 1];
     into.Batches = std::move(gathered);
     into.BatchCount = batchCount;
@@ -714,10 +723,9 @@ void DrawList::AddIndices(std::span<const std::uint32_t> indices, const Ref<Mate
     const bool movedOrRestyled = joinsKept && !joinsAsLast && last->Joins.DiffersInAreaOrLookAlone(added.Joins);
     const bool areaMoved = movedOrRestyled && last->Joins.AreaDiffers(added.Joins);
     const bool lookChanged = movedOrRestyled && last->Joins.LookDiffers(added.Joins);
-    std::vector<Batch>& batches = passes.back().Batches;
     const std::size_t batch = joinsKept ? ChooseBatch(*last, isLikeLast, joinsAsLast || movedOrRestyled, added, material, texture)
                                         : SearchBatch(added, material, texture);
-    if (batch == batches.size()) {
+    if (batch == batchCount) {
         // Beginning the batch that it began in the last frame, with another look, it leaves the others' joins as they were
         // but where they meet this batch; its material must not begin or end blurring what is behind it.
         if (lookChanged && joinsKept) {
@@ -765,8 +773,8 @@ void DrawList::AddWorldIndices(std::span<const std::uint32_t> indices, const Ref
     }
     // The search for a batch to join, which in the world looks at the last one alone.
     const std::vector<Batch>& batches = passes.back().Batches;
-    if (batches.empty() || ReadsBehind(*material) ||
-        !Takes(batches.back(), *material, texture, std::nullopt, added.Joins.UvsOverrun())) {
+    if (batchCount == 0 || ReadsBehind(*material) ||
+        !Takes(batches[batchCount - 1], *material, texture, std::nullopt, added.Joins.UvsOverrun())) {
         OpenBatch(material, texture, added.Joins);
     }
     const std::size_t batch = batchCount - 1;
@@ -874,7 +882,22 @@ void DrawList::AddMoved(const Rect& area, std::size_t batch) {
 }
 
 void DrawList::OpenBatch(const Ref<Material>& material, Texture* texture, const Joining& joins) {
-    passes.back().Batches.emplace_back(material, Ref<Texture>(texture), joins.ClipIfAny(), joins.UvsOverrun());
+    std::vector<Batch>& batches = passes.back().Batches;
+    if (batchCount < batches.size()) {
+        // The last frame's batch in this place, whose references, held, are to the very objects that it drew with: those
+        // that are the same are kept as they are, rather than counted anew.
+        Batch& again = batches[batchCount];
+        if (!(again.Material == material)) {
+            again.Material = material;
+        }
+        if (!(again.MainTexture == texture)) {
+            again.MainTexture = Ref<Texture>(texture);
+        }
+        again.Clip = joins.ClipIfAny();
+        again.UvsOverrun = joins.UvsOverrun();
+    } else {
+        batches.emplace_back(material, Ref<Texture>(texture), joins.ClipIfAny(), joins.UvsOverrun());
+    }
     if (gathered.size() == batchCount) {
         gathered.emplace_back();
     }
@@ -968,7 +991,7 @@ std::size_t DrawList::SearchBatch(const Run& added, const Ref<Material>& materia
     const Batch* const joined =
         JoinableBatch(material, texture, added.Joins.ClipIfAny(), added.Joins.UvsOverrun(), added.Joins.Area);
     const std::vector<Batch>& batches = passes.back().Batches;
-    return joined ? static_cast<std::size_t>(joined - batches.data()) : batches.size();
+    return joined ? static_cast<std::size_t>(joined - batches.data()) : batchCount;
 }
 
 DrawList::Batch* DrawList::JoinableBatch(const Ref<Material>& material, Texture* texture, const std::optional<Rect>& clip,
@@ -981,11 +1004,11 @@ DrawList::Batch* DrawList::JoinableBatch(const Ref<Material>& material, Texture*
     const auto covers = [&](const Gathered& batch) {
         return batch.IsBarrier || std::ranges::any_of(batch.Areas, [&](const Rect& drawn) { return drawn.Overlaps(area); });
     };
-    for (std::size_t i = batches.size(); i-- > 0;) {
+    for (std::size_t i = batchCount; i-- > 0;) {
         if (Takes(batches[i], *material, texture, clip, overrun)) {
             return &batches[i];
         }
-        if (i + LookBack < batches.size() || covers(gathered[i])) {
+        if (i + LookBack < batchCount || covers(gathered[i])) {
             return nullptr;
         }
     }

@@ -40,8 +40,9 @@ public:
 
     /// From the current scene, as all its cameras see it or only one.
     void Build(const Camera* only = nullptr);
-    /// Lets go of the materials, and keeps the memory for the next frame, with the vertices and indices, which the meshes
-    /// that are placed as they were need not copy.
+    /// Puts the batches away for the next frame, which keeps the references to the materials and textures of those that it
+    /// begins again and lets go of the rest; keeps the memory, with the vertices and indices, which the meshes that are
+    /// placed as they were need not copy.
     void Clear();
 
     const std::vector<Pass>& Passes() const { return passes; }
@@ -300,7 +301,10 @@ private:
     /// For each pass, the places of the last frame's world graphics in the order drawn.
     std::vector<std::vector<std::uint32_t>> worldOrders;
     std::vector<Pass> passes;
-    std::vector<std::vector<Batch>> spareBatches; ///< Those of the last frame's passes.
+    /// The last frame's batches, by the place of their pass, until the pass in their place begins: its batches are begun
+    /// over them, and keep the references to the materials and textures that they draw with again, which, held, are to
+    /// those very objects.
+    std::vector<std::vector<Batch>> lastBatches;
     Mesh geometry;
     VertexRoom room; ///< Of each mesh's vertices in `geometry`.
     std::uint64_t id;
