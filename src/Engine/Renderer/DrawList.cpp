@@ -561,16 +561,17 @@ bool DrawList::TakeAsLastVisit(const Visit& last, const std::optional<Rect>& cli
         if (!slot.Held) {
             WriteVertices(slot.First, graphic.PlacedVertices(), slot.LooksHeld);
         }
-        const Ref<Material>& material = MaterialOf(graphic);
+        const auto materialOf = [this, &graphic]() -> const Ref<Material>& { return MaterialOf(graphic); };
         for (const std::size_t end = run + mesh.Runs; run < end; ++run) {
             Kept& again = kept.emplace_back(lastKept[run]);
             again.Added.FirstVertex = slot.First;
             const std::size_t place = runCount;
             laidAsLast =
-                laidAsLast && again.Place == place && TakeWhereItLay(runs[place], again.Added, material, again.MainTexture);
+                laidAsLast && again.Place == place && TakeWhereItLay(runs[place], again.Added, materialOf, again.MainTexture);
             if (!laidAsLast) {
                 // In the place that it had in the last frame, the run there is this one, as it was: what `AddIndices`
                 // would first find out. Only a run that is not has its indices read.
+                const Ref<Material>& material = materialOf();
                 Run* const inPlace = again.Place == place && joinsKept && place < runs.size() ? &runs[place] : nullptr;
                 if (!inPlace || !RestyledAgree(*inPlace, material, again.MainTexture, again.Added.Joins) ||
                     !TakeAsLast(*inPlace, again.Added, material, again.MainTexture)) {
@@ -915,10 +916,11 @@ bool DrawList::TakeAsLast(const Run& last, const Run& added, const Ref<Material>
     // it again.
     const bool hasArea = (added.Joins.Flags & HasArea) != 0;
     return Material::LastVersion() == materialsAtStart && !(hasArea && TouchesMoved(added.Joins.Area, FirstSearched(last))) &&
-           TakeWhereItLay(last, added, material, texture);
+           TakeWhereItLay(last, added, [&material]() -> const Ref<Material>& { return material; }, texture);
 }
 
-bool DrawList::TakeWhereItLay(const Run& last, const Run& added, const Ref<Material>& material, Texture* texture) {
+template <typename MaterialOf>
+bool DrawList::TakeWhereItLay(const Run& last, const Run& added, const MaterialOf& materialOf, Texture* texture) {
     if (last.Batch > batchCount || !last.HoldsAsMuch(added)) {
         return false;
     }
@@ -928,7 +930,7 @@ bool DrawList::TakeWhereItLay(const Run& last, const Run& added, const Ref<Mater
     }
 
     if (opens) {
-        OpenBatch(material, texture, added.Joins);
+        OpenBatch(materialOf(), texture, added.Joins);
     }
     Gathered& into = gathered[last.Batch];
     into.IndexCount += added.IndexCount;

@@ -218,7 +218,10 @@ private:
     bool TakeAsLast(const Run& last, const Run& added, const Ref<Material>& material, Texture* texture);
     /// The same for a run that is known to join as the last frame's run in its place did, no material having changed and
     /// nothing having moved in the pass: what is left to ask is whether it holds the same indices, where they are still.
-    bool TakeWhereItLay(const Run& last, const Run& added, const Ref<Material>& material, Texture* texture);
+    /// The material, which only a run that begins its batch needs, is asked of `materialOf`, so that a run that joins
+    /// one reads nothing of its graphic.
+    template <typename MaterialOf>
+    bool TakeWhereItLay(const Run& last, const Run& added, const MaterialOf& materialOf, Texture* texture);
     /// Begins a batch at the end of the current pass.
     void OpenBatch(const Ref<Material>& material, Texture* texture, const Joining& joins);
     /// Whether an area on the canvas overlaps one that moved in the current pass in a batch from `firstSearched` on: the
