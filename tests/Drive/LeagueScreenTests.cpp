@@ -57,10 +57,14 @@ TEST_F(LeagueScreens, TheRoadHasAMarkerForEveryLevelAndPointsOutTheNextOfItsGrou
 
 TEST_F(LeagueScreens, AListOpensAtThePlayerOrElseAtItsEndWhileLiveAndAtItsTopAfterwards) {
     const auto openingRow = [&](bool isLive, std::optional<int> position) {
-        GetLeaderboardsResponse response;
-        response.Competition.Entries.resize(10);
-        response.Competition.User.Position = position;
-        response.Competition.EndDate = isLive ? std::optional(UtcClock::Now()) : std::nullopt;
+        LeaderboardCompetition competition;
+        competition.Entries.resize(10);
+        competition.User.Position = position;
+        competition.EndDate = isLive ? std::optional(UtcClock::Now()) : std::nullopt;
+        const auto shown = std::make_shared<const Leaderboard>();
+        const GetLeaderboardsResponse response{.AllTime = {shown, {}, {}},
+                                               .Competition = {std::make_shared<const LeaderboardCompetition>(competition),
+                                                               competition.User, std::vector<std::optional<int>>(10)}};
         return stage.BuildModel<LeaderboardsDataModelBuilder>(response).Weekly.ScrollToEntryNum;
     };
 

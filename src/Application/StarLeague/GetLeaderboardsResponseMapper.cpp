@@ -5,7 +5,7 @@
 #include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace Quandrel::Games::Vtx {
 
@@ -31,47 +31,57 @@ GetLeaderboardsResponseMapper::GetLeaderboardsResponseMapper(const UserProfile& 
       } {}
 
 GetLeaderboardsResponse GetLeaderboardsResponseMapper::Map(const CombinedLeaderboards& combined) const {
-    const LeaderboardSnapshots& snapshots = combined.Snapshots;
+    const LeaderboardSnapshots& snapshots = *combined.Snapshots;
     const HistoricLeaderboards none;
     const HistoricLeaderboards& historics = combined.Historics ? *combined.Historics : none;
-    GetLeaderboardsResponse response{.CompetitionStatus = snapshots.CompetitionStatus};
 
+    // The rows stay where the fetched boards are kept, which the response holds on to.
+    std::shared_ptr<const Leaderboard> allTime;
     if (snapshots.AllTime) {
-        response.AllTime = *snapshots.AllTime;
+        allTime = {combined.Snapshots, &*snapshots.AllTime};
     } else {
         QdLog::Error("Leaderboards: AllTime snapshot is null.");
+        allTime = std::make_shared<const Leaderboard>();
     }
-    Complete(response.AllTime, snapshots.AllTime && historics.AllTime ? &*historics.AllTime : nullptr);
+    const HistoricLeaderboard* const allTimeBefore = snapshots.AllTime && historics.AllTime ? &*historics.AllTime : nullptr;
 
-    const bool isRemembered =
-        snapshots.Competition && historics.Competition && historics.Competition->CompetitionId == snapshots.Competition->Id;
+    std::shared_ptr<const LeaderboardCompetition> competition;
     if (snapshots.Competition) {
-        response.Competition = *snapshots.Competition;
+        competition = {combined.Snapshots, &*snapshots.Competition};
     } else {
         QdLog::Error("Leaderboards: Competition snapshot is null.");
-        response.Competition.IsUnavailable = true;
+        LeaderboardCompetition unavailable;
+        unavailable.IsUnavailable = true;
+        competition = std::make_shared<const LeaderboardCompetition>(std::move(unavailable));
     }
-    Complete(response.Competition, isRemembered ? &*historics.Competition : nullptr);
+    const bool isRemembered =
+        snapshots.Competition && historics.Competition && historics.Competition->CompetitionId == snapshots.Competition->Id;
+    const HistoricLeaderboard* const competitionBefore = isRemembered ? &*historics.Competition : nullptr;
 
-    return response;
+    return {
+        .AllTime = {allTime, UserOf(*allTime, allTimeBefore), PrevPositionsOf(*allTime, allTimeBefore)},
+        .Competition = {competition, UserOf(*competition, competitionBefore), PrevPositionsOf(*competition, competitionBefore)},
+        .CompetitionStatus = snapshots.CompetitionStatus};
 }
 
-void GetLeaderboardsResponseMapper::Complete(Leaderboard& board, const HistoricLeaderboard* historic) const {
-    board.User.IsLocalUser = true;
-    board.User.SocialProfile = localProfile;
-    board.User.UserId = localProfile.UserId;
-    board.User.PrevPosition = historic ? historic->User.Position : std::nullopt;
+LeaderboardEntry GetLeaderboardsResponseMapper::UserOf(const Leaderboard& board, const HistoricLeaderboard* historic) const {
+    LeaderboardEntry user = board.User;
+    user.IsLocalUser = true;
+    user.SocialProfile = localProfile;
+    user.UserId = localProfile.UserId;
+    user.PrevPosition = historic ? historic->User.Position : std::nullopt;
+    return user;
+}
 
-    for (LeaderboardEntry& entry : board.Entries) {
-        if (const auto* before = historic ? historic->TryFind(entry.UserId) : nullptr) {
-            entry.PrevPosition = before->Position;
-        }
+std::vector<std::optional<int>> GetLeaderboardsResponseMapper::PrevPositionsOf(const Leaderboard& board,
+                                                                               const HistoricLeaderboard* historic) {
+    std::vector<std::optional<int>> positions;
+    positions.reserve(board.Entries.size());
+    for (const LeaderboardEntry& entry : board.Entries) {
+        const auto* before = historic ? historic->TryFind(entry.UserId) : nullptr;
+        positions.push_back(before ? before->Position : entry.PrevPosition);
     }
-
-    const auto ownRow = std::ranges::find(board.Entries, board.User.UserId, &LeaderboardEntry::UserId);
-    if (ownRow != board.Entries.end()) {
-        *ownRow = board.User;
-    }
+    return positions;
 }
 
 } // namespace Quandrel::Games::Vtx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application/StarLeague/Leaderboards.h"
+#include "Application/StarLeague/ShownLeaderboard.h"
 #include "Application/StarLeague/StarLeagueRecords.h"
 
 #include <optional>
@@ -12,8 +13,8 @@ class UserProfile;
 struct CombinedLeaderboards;
 
 struct GetLeaderboardsResponse {
-    LeaderboardAllTime AllTime;
-    LeaderboardCompetition Competition;
+    ShownLeaderboard AllTime;
+    ShownCompetition Competition;
     std::optional<StarLeagueCompetitionStatus> CompetitionStatus;
 };
 
@@ -23,11 +24,13 @@ class GetLeaderboardsResponseMapper {
 public:
     GetLeaderboardsResponseMapper(const UserProfile& profile, const std::string& userId, const StarLeagueProfile& starLeague);
 
-    /// Copies the fresh boards, which the response changes, and reads the positions before where they are.
+    /// Shares the fresh boards as they are kept, and lays the positions before and the player's own card over them.
     GetLeaderboardsResponse Map(const CombinedLeaderboards& combined) const;
 
 private:
-    void Complete(Leaderboard& board, const HistoricLeaderboard* historic) const;
+    /// The player's own card on a board, with its position before.
+    LeaderboardEntry UserOf(const Leaderboard& board, const HistoricLeaderboard* historic) const;
+    static std::vector<std::optional<int>> PrevPositionsOf(const Leaderboard& board, const HistoricLeaderboard* historic);
 
     SocialProfile localProfile;
 };

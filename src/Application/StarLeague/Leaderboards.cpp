@@ -15,18 +15,6 @@ std::optional<int> SocialProfile::MaxSeasonBadgeNumber() const {
     return SeasonBadges.empty() ? std::nullopt : std::optional(std::ranges::max(SeasonBadges));
 }
 
-LeaderboardPosDirection LeaderboardEntry::PositionDirection() const {
-    using enum LeaderboardPosDirection;
-
-    if (!Position) {
-        return PrevPosition ? Down : None;
-    }
-    if (Position == PrevPosition) {
-        return NoChange;
-    }
-    return !PrevPosition || *Position < *PrevPosition ? Up : Down;
-}
-
 CompetitionPrize CompetitionPrizes::operator[](StarLeaguePrizeTier tier) const {
     switch (tier) {
     case StarLeaguePrizeTier::First: return First;

@@ -54,8 +54,6 @@ struct LeaderboardEntry {
     std::optional<int> PrevPosition;
     /// Only on a competition's board.
     StarLeaguePrizeTier PrizeTier = StarLeaguePrizeTier::None;
-
-    LeaderboardPosDirection PositionDirection() const;
 };
 
 using CompetitionEntry = LeaderboardEntry;

@@ -25,7 +25,8 @@ public:
 struct CombinedLeaderboards {
     /// Shared with the store that keeps them, so read-only.
     std::shared_ptr<const HistoricLeaderboards> Historics;
-    LeaderboardSnapshots Snapshots;
+    /// Shared with the writer that remembers their positions, so read-only.
+    std::shared_ptr<const LeaderboardSnapshots> Snapshots;
 };
 
 class ILeaderboardStorage : public virtual Object {

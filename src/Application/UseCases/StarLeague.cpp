@@ -35,7 +35,7 @@ void Pay(UserProfile& profile, const PendingCompetitionPrize& prize) {
 
 void Update(LocalStarLeague& league, int liveCompetitionId, const GetLeaderboardsResponse& boards) {
     try {
-        league.Update_Competition(liveCompetitionId, boards.Competition);
+        league.Update_Competition(liveCompetitionId, boards.Competition.Terms());
         league.Update_CompetitionStatus(boards.CompetitionStatus);
     } catch (...) {
         // A league that refuses a prize has also dropped its record of it.
@@ -97,7 +97,7 @@ Task<Result<GetLeaderboardsResponse>> GetLeaderboards::Execute(int limit) {
                               {Arg::String("code", loaded.Error().Code), Arg::String("message", loaded.Error().Message)});
         } else if (IsLive(league)) {
             const GetLeaderboardsResponseMapper mapper(*Profile(), Resolve<IAuthenticator>()->UserId(), league->Profile());
-            const int liveCompetitionId = loaded.Value()->Snapshots.LiveCompetitionId;
+            const int liveCompetitionId = loaded.Value()->Snapshots->LiveCompetitionId;
             GetLeaderboardsResponse boards = mapper.Map(*loaded.Value());
             Update(*league, liveCompetitionId, boards);
             co_return boards;

@@ -33,10 +33,11 @@ Task<Result<CombinedLeaderboards>> LeaderboardStorage::LoadInterna(GetLeaderboar
         co_return fetched.Error();
     }
 
-    CombinedLeaderboards combined{.Historics = storage->TryLoad(), .Snapshots = std::move(fetched.Value())};
-    if (combined.Snapshots.AllTime) {
-        // Keyed by player, the positions take a few tenths of a millisecond to put in order: the writer does it, rather than
-        // the frame that the boards come in.
+    CombinedLeaderboards combined{.Historics = storage->TryLoad(),
+                                  .Snapshots = std::make_shared<const LeaderboardSnapshots>(std::move(fetched.Value()))};
+    if (combined.Snapshots->AllTime) {
+        // Keyed by player, the positions take a few tenths of a millisecond to gather and put in order: the writer does it,
+        // rather than the frame that the boards come in.
         storage->SaveFrom(HistoricLeaderboardsOf(combined.Snapshots));
     } else {
         // Refused as it comes, so that it never takes the place of the boards that are still to be written.
@@ -45,45 +46,27 @@ Task<Result<CombinedLeaderboards>> LeaderboardStorage::LoadInterna(GetLeaderboar
     co_return std::move(combined);
 }
 
-std::function<HistoricLeaderboards()> LeaderboardStorage::HistoricLeaderboardsOf(const LeaderboardSnapshots& snapshots) const {
-    std::optional<Places> allTime;
-    if (snapshots.AllTime) {
-        allTime = PlacesOf(*snapshots.AllTime);
-    }
-    std::optional<std::pair<Places, int>> competition;
-    if (snapshots.Competition) {
-        competition.emplace(PlacesOf(*snapshots.Competition), snapshots.Competition->Id);
-    }
-    return [allTime = std::move(allTime), competition = std::move(competition)] {
+std::function<HistoricLeaderboards()>
+LeaderboardStorage::HistoricLeaderboardsOf(std::shared_ptr<const LeaderboardSnapshots> snapshots) const {
+    return [snapshots = std::move(snapshots), userId = authenticationStatusProvider->UserId()] {
         HistoricLeaderboards historic;
-        if (allTime) {
-            historic.AllTime = BoardOf(*allTime);
+        if (snapshots->AllTime) {
+            historic.AllTime = BoardOf(*snapshots->AllTime, userId);
         }
-        if (competition) {
-            historic.Competition = {BoardOf(competition->first), competition->second};
+        if (const auto& competition = snapshots->Competition) {
+            historic.Competition = {BoardOf(*competition, userId), competition->Id};
         }
         return historic;
     };
 }
 
-LeaderboardStorage::Places LeaderboardStorage::PlacesOf(const Leaderboard& board) const {
-    Places places;
-    places.Entries.reserve(board.Entries.size());
-    for (const LeaderboardEntry& row : board.Entries) {
-        places.Entries.push_back({row.UserId, row.Position});
-    }
-
+HistoricLeaderboard LeaderboardStorage::BoardOf(const Leaderboard& board, const std::string& userId) {
     const bool hasOwnRow = board.User.IsLocalUser;
-    places.User = {hasOwnRow ? board.User.UserId : authenticationStatusProvider->UserId(), board.User.Position};
-    return places;
-}
-
-HistoricLeaderboard LeaderboardStorage::BoardOf(const Places& places) {
-    HistoricLeaderboard board{.User = places.User};
-    for (const HistoricLeaderboard::Entry& entry : places.Entries) {
-        board.Entries.try_emplace(entry.UserId, entry);
+    HistoricLeaderboard historic{.User = {hasOwnRow ? board.User.UserId : userId, board.User.Position}};
+    for (const LeaderboardEntry& row : board.Entries) {
+        historic.Entries.try_emplace(row.UserId, HistoricLeaderboard::Entry{row.UserId, row.Position});
     }
-    return board;
+    return historic;
 }
 
 } // namespace Quandrel::Games::Vtx::Infrastructure::GameService

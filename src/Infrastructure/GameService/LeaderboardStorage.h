@@ -5,7 +5,8 @@
 #include "Quandrel.Games.Core/Security/Authentication.h"
 
 #include <functional>
-#include <vector>
+#include <memory>
+#include <string>
 
 namespace Quandrel::Games::Vtx::Infrastructure::GameService {
 
@@ -19,16 +20,11 @@ public:
 
 private:
     Task<Result<CombinedLeaderboards>> LoadInterna(GetLeaderboardsRequest request);
-    /// A board's players and their positions, in its order.
-    struct Places {
-        std::vector<HistoricLeaderboard::Entry> Entries;
-        HistoricLeaderboard::Entry User;
-    };
 
-    /// Makes the positions to remember out of copies of the boards' players, so on any thread.
-    std::function<HistoricLeaderboards()> HistoricLeaderboardsOf(const LeaderboardSnapshots& snapshots) const;
-    Places PlacesOf(const Leaderboard& board) const;
-    static HistoricLeaderboard BoardOf(const Places& places);
+    /// Makes the positions to remember out of the boards, which it shares and only reads, so on any thread.
+    std::function<HistoricLeaderboards()> HistoricLeaderboardsOf(std::shared_ptr<const LeaderboardSnapshots> snapshots) const;
+    /// The player is `userId` unless the board gives their own row.
+    static HistoricLeaderboard BoardOf(const Leaderboard& board, const std::string& userId);
 
     Ref<IGameService> gameService;
     Ref<IHistoricLeaderboardsStorage> storage;

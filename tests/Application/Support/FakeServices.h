@@ -70,7 +70,8 @@ public:
     }
 
     Task<Result<std::shared_ptr<const CombinedLeaderboards>>> Load(GetLeaderboardsRequest request) override {
-        return Answer(std::make_shared<const CombinedLeaderboards>(CombinedLeaderboards{.Snapshots = Boards(request)}));
+        return Answer(std::make_shared<const CombinedLeaderboards>(
+            CombinedLeaderboards{.Snapshots = std::make_shared<const LeaderboardSnapshots>(Boards(request))}));
     }
 
 private:

@@ -134,17 +134,23 @@ TEST_F(StarLeagueTest, BoardsShowMovesAndThePlayersOwnCard) {
     const HistoricLeaderboard before{{{"rival", {"rival", 1}}}, {"me", 2}};
     const CombinedLeaderboards fetched{
         std::make_shared<const HistoricLeaderboards>(before, HistoricCompetitionLeaderboard{before, 6}),
-        {.AllTime = board, .Competition = LeaderboardCompetition{board, 7, false, {}, {}}}};
+        std::make_shared<const LeaderboardSnapshots>(
+            LeaderboardSnapshots{.AllTime = board, .Competition = LeaderboardCompetition{board, 7, false, {}, {}}})};
 
     const auto mapped = GetLeaderboardsResponseMapper(*Profile(), "me", {}).Map(fetched);
-    const auto moves = [](const Leaderboard& shown) {
-        return ToArrayOf(shown.Entries, [](const auto& row) { return row.PositionDirection(); });
+    const auto moves = [](const ShownLeaderboard& shown) {
+        return ToArrayOf(shown.Rows(), [](const auto& row) { return row.PositionDirection(); });
     };
 
     EXPECT_EQ(moves(mapped.AllTime), (std::vector{Up, NoChange, Down}));
     EXPECT_EQ(moves(mapped.Competition), (std::vector{Up, Up, Up})) << "the remembered board is another competition's";
-    EXPECT_TRUE(mapped.AllTime.Entries[1].IsLocalUser);
-    EXPECT_EQ(mapped.AllTime.Entries[1].SocialProfile.Name, Profile()->Name());
+    EXPECT_TRUE(mapped.AllTime.Rows()[1].Entry.IsLocalUser);
+    EXPECT_EQ(mapped.AllTime.Rows()[1].Entry.SocialProfile.Name, Profile()->Name());
+    EXPECT_EQ(mapped.AllTime.TryFind("me"), &mapped.AllTime.User());
+
+    // The fetched boards are kept for the next look, so what the player is shown lies over them and leaves them as they were.
+    EXPECT_FALSE(fetched.Snapshots->AllTime->Entries[1].IsLocalUser);
+    EXPECT_EQ(&mapped.AllTime.Rows()[0].Entry, &fetched.Snapshots->AllTime->Entries[0]);
 }
 
 } // namespace

@@ -289,7 +289,7 @@ TEST_F(GameServiceClientTest, ATimeWithAnOffsetKeepsItsInstantInAnyZone) {
         "allTime":{"entries":[{"socialProfile":{"starLeague":{},
             "lastMatch":"2030-01-13T19:00:00-05:00","playerSince":"2030-01-14T00:00:00+00:00"}}]}})")};
 
-    const LeaderboardSnapshots boards = Load(1).Value()->Snapshots;
+    const LeaderboardSnapshots boards = *Load(1).Value()->Snapshots;
     const SocialProfile& player = boards.AllTime->Entries.at(0).SocialProfile;
     const DateTime midnight = DateTime::Utc(2030, 1, 14);
     EXPECT_EQ(boards.CompetitionStatus.value().LiveEndAt, midnight);

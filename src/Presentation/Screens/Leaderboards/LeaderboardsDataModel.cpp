@@ -19,7 +19,8 @@ CompetitionPrizeModel PrizeOf(const CompetitionPrizes& prizes, StarLeaguePrizeTi
             .Thresholds = {firstPosition, prize.Threshold}};
 }
 
-LeaderboardEntryModel EntryModelOf(const Vtx::LeaderboardEntry& entry, bool displayPrize, const LevelRepo& levels) {
+LeaderboardEntryModel EntryModelOf(const ShownLeaderboard::Row& row, bool displayPrize, const LevelRepo& levels) {
+    const Vtx::LeaderboardEntry& entry = row.Entry;
     const Vtx::SocialProfile& profile = entry.SocialProfile;
     return {.AvatarId = profile.AvatarId,
             .Badges = {.LegendStatus = profile.LegendStatus,
@@ -35,7 +36,7 @@ LeaderboardEntryModel EntryModelOf(const Vtx::LeaderboardEntry& entry, bool disp
             .Name = profile.Name,
             .Points = entry.Points.Value,
             .Position = entry.Position,
-            .PositionDirection = entry.PositionDirection(),
+            .PositionDirection = row.PositionDirection(),
             .PrizeTier = displayPrize ? entry.PrizeTier : StarLeaguePrizeTier::None,
             .UserId = entry.UserId};
 }
@@ -64,23 +65,25 @@ LeaderboardsDataModel LeaderboardsDataModelBuilder::Build(const GetLeaderboardsR
     return {.AllTime = Create_Model(res.AllTime, false), .Weekly = Create_Model_Weekly(res.Competition)};
 }
 
-LeaderboardModel LeaderboardsDataModelBuilder::Create_Model(const Leaderboard& board, bool displayPrize) const {
+LeaderboardModel LeaderboardsDataModelBuilder::Create_Model(const ShownLeaderboard& board, bool displayPrize) const {
     // Hundreds of rows: the repository is looked up once.
     const Ref<LevelRepo> levels = Resolve<LevelRepo>();
-    LeaderboardModel list{.UserEntry = EntryModelOf(board.User, displayPrize, *levels)};
-    list.Entries.reserve(board.Entries.size());
-    for (const Vtx::LeaderboardEntry& entry : board.Entries) {
-        list.Entries.push_back(EntryModelOf(entry, displayPrize, *levels));
+    const Vtx::LeaderboardEntry& user = board.User();
+    LeaderboardModel list{.UserEntry = EntryModelOf({user, user.PrevPosition}, displayPrize, *levels)};
+    list.Entries.reserve(board.Size());
+    for (const ShownLeaderboard::Row& row : board.Rows()) {
+        list.Entries.push_back(EntryModelOf(row, displayPrize, *levels));
     }
 
-    const std::optional<int> position = board.User.Position;
-    list.ScrollToEntryNum = position && *position <= std::ssize(board.Entries) ? *position : 1;
+    const std::optional<int> position = user.Position;
+    list.ScrollToEntryNum = position && *position <= static_cast<int>(board.Size()) ? *position : 1;
     return list;
 }
 
-LeaderboardWeeklyModel LeaderboardsDataModelBuilder::Create_Model_Weekly(const LeaderboardCompetition& competition) const {
+LeaderboardWeeklyModel LeaderboardsDataModelBuilder::Create_Model_Weekly(const ShownCompetition& shown) const {
+    const LeaderboardCompetition& competition = shown.Terms();
     LeaderboardWeeklyModel weekly;
-    static_cast<LeaderboardModel&>(weekly) = Create_Model(competition, true);
+    static_cast<LeaderboardModel&>(weekly) = Create_Model(shown, true);
     weekly.IsLive = competition.IsLive();
     weekly.HasPrizeResults = !competition.IsLive();
     weekly.IsUnavailable = competition.IsUnavailable;
@@ -97,7 +100,7 @@ LeaderboardWeeklyModel LeaderboardsDataModelBuilder::Create_Model_Weekly(const L
     weekly.Prize_Second = PrizeOf(prizes, StarLeaguePrizeTier::Second, SaturatingAdd(prizes.First.Threshold, 1));
     weekly.Prize_Third = PrizeOf(prizes, StarLeaguePrizeTier::Third, SaturatingAdd(prizes.Second.Threshold, 1));
 
-    const StarLeagueProfile& record = competition.User.SocialProfile.StarLeague;
+    const StarLeagueProfile& record = shown.User().SocialProfile.StarLeague;
     weekly.Prize_First.StarBadgeStatus = record.CompetitionsWon + 1;
     weekly.Prize_First.WillBeWinStreak = record.WinStreakLength > 0;
     return weekly;

@@ -82,8 +82,8 @@ public:
     LeaderboardsDataModel Build(const GetLeaderboardsResponse& res) const;
 
 private:
-    LeaderboardModel Create_Model(const Leaderboard& board, bool displayPrize) const;
-    LeaderboardWeeklyModel Create_Model_Weekly(const LeaderboardCompetition& competition) const;
+    LeaderboardModel Create_Model(const ShownLeaderboard& board, bool displayPrize) const;
+    LeaderboardWeeklyModel Create_Model_Weekly(const ShownCompetition& shown) const;
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::Leaderboards

@@ -9,8 +9,6 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Games.Core/Security/Authentication.h"
 
-#include <algorithm>
-
 namespace Quandrel::Games::Vtx::Screens::Leaderboards {
 
 namespace {
@@ -109,22 +107,21 @@ const GetLeaderboardsResponse* LeaderboardsPresenter::LoadedBoards() const {
     return &loading.Result().Value();
 }
 
-void LeaderboardsPresenter::SocialProfileRequested(const std::string& userId, const Leaderboard& board) {
+void LeaderboardsPresenter::SocialProfileRequested(const std::string& userId, const ShownLeaderboard& board) {
     if (const auto card = TryBuildCard(userId, board)) {
         DisableTouchInput();
         TryOpenPopup(*card, {.OnClose = [this] { EnableTouchInput(); }});
     }
 }
 
-std::optional<ScreenModel> LeaderboardsPresenter::TryBuildCard(const std::string& userId, const Leaderboard& board) const {
+std::optional<ScreenModel> LeaderboardsPresenter::TryBuildCard(const std::string& userId, const ShownLeaderboard& board) const {
     try {
         const auto builder = Construct<SocialProfile::SocialProfileModelBuilder>();
         if (userId == Resolve<IAuthenticationStatusProvider>()->UserId()) {
             return ScreenModel(builder->BuildForLocalUser());
         }
 
-        const auto entry = std::ranges::find(board.Entries, userId, &Vtx::LeaderboardEntry::UserId);
-        if (entry != board.Entries.end()) {
+        if (const Vtx::LeaderboardEntry* const entry = board.TryFind(userId)) {
             return ScreenModel(builder->Build(entry->SocialProfile));
         }
         QdLog::Warning("Unable to open SocialProfileScreen. The entry for the user was not found.",

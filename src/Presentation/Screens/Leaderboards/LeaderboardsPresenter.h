@@ -36,9 +36,9 @@ private:
 
     /// Null, and logged, until the boards have loaded.
     const GetLeaderboardsResponse* LoadedBoards() const;
-    void SocialProfileRequested(const std::string& userId, const Leaderboard& board);
+    void SocialProfileRequested(const std::string& userId, const ShownLeaderboard& board);
     /// Logs why when there is none.
-    std::optional<ScreenModel> TryBuildCard(const std::string& userId, const Leaderboard& board) const;
+    std::optional<ScreenModel> TryBuildCard(const std::string& userId, const ShownLeaderboard& board) const;
 
     std::shared_ptr<LeaderboardsDataModel> dataModel; ///< Shared with the view; null until the boards have loaded.
     /// Holds the boards once loaded, which the players' cards are made from: the screen reads them where they are.
