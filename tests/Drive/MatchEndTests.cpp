@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,8 +16,8 @@ namespace {
 /// Keeps each event that goes to the cloud analytics, in order.
 class RecordedEvents final : public ICloudAnalyticsAdapter {
 public:
-    void LogCloudEvent(const std::string& eventName, const AnalyticsParameters& parameters) override {
-        std::string line = eventName;
+    void LogCloudEvent(std::string_view eventName, const AnalyticsParameters& parameters) override {
+        std::string line(eventName);
         for (const AnalyticsParameter& parameter : parameters) {
             line += "; " + parameter.ToString();
         }

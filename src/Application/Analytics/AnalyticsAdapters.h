@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -39,7 +40,7 @@ using AnalyticsParameters = std::vector<AnalyticsParameter>;
 /// The way to the cloud analytics service.
 class ICloudAnalyticsAdapter : public virtual Object {
 public:
-    virtual void LogCloudEvent(const std::string& eventName, const AnalyticsParameters& parameters) = 0;
+    virtual void LogCloudEvent(std::string_view eventName, const AnalyticsParameters& parameters) = 0;
 
     /// Clears every user property that was set.
     virtual void Reset() = 0;

@@ -5,6 +5,8 @@
 #include "Quandrel.Core/Text/Enum.h"
 #include "Quandrel.Games.Core/Commerce/Money.h"
 
+#include <utility>
+
 namespace Quandrel::Games::Vtx {
 
 namespace {
@@ -23,10 +25,10 @@ AnalyticsParameters PurchaseParameters(const std::string& itemName, const std::o
 
 void AnalyticsService::AdBlockPurchase(AdBlockType type, const StorePrice& price, SpendProfile spendProfilePrePurchase) {
     Guard(__func__, [&] {
-        const auto purchase = PurchaseParameters(EnumName(type), price, spendProfilePrePurchase);
+        auto purchase = PurchaseParameters(EnumName(type), price, spendProfilePrePurchase);
         cloud->SetSpendStatus(true);
         cloud->Try_FirstPurchase(purchase);
-        cloud->LogEvent("purchase_adBlock", purchase);
+        cloud->LogEvent("purchase_adBlock", std::move(purchase));
         attribution->EcommercePurchase();
     });
 }
@@ -34,21 +36,21 @@ void AnalyticsService::AdBlockPurchase(AdBlockType type, const StorePrice& price
 void AnalyticsService::GemPackPurchase(GemPackType type, const StorePrice& price, HardCcy amount,
                                        SpendProfile spendProfilePrePurchase) {
     Guard(__func__, [&] {
-        const auto purchase = PurchaseParameters(EnumName(type), price, spendProfilePrePurchase);
+        auto purchase = PurchaseParameters(EnumName(type), price, spendProfilePrePurchase);
         cloud->SetSpendStatus(true);
         cloud->Try_FirstPurchase(purchase);
         cloud->VirtualCurrencyEarn(amount, "purchase_gemPack");
-        cloud->LogEvent("purchase_gemPack", purchase);
+        cloud->LogEvent("purchase_gemPack", std::move(purchase));
         attribution->EcommercePurchase();
     });
 }
 
 void AnalyticsService::SpecialPackPurchase(SpecialPackType type, const StorePrice& price, SpendProfile spendProfilePrePurchase) {
     Guard(__func__, [&] {
-        const auto purchase = PurchaseParameters(EnumName(type), price, spendProfilePrePurchase);
+        auto purchase = PurchaseParameters(EnumName(type), price, spendProfilePrePurchase);
         cloud->SetSpendStatus(true);
         cloud->Try_FirstPurchase(purchase);
-        cloud->LogEvent("purchase_specialPack", purchase);
+        cloud->LogEvent("purchase_specialPack", std::move(purchase));
         attribution->EcommercePurchase();
     });
 }
@@ -63,7 +65,7 @@ void AnalyticsService::VipPurchase(SeasonVipType type, const StorePrice& price, 
 
         purchase.insert(purchase.end() - 1, {{"season", seasonNum}, {"season_day", seasonDay}});
         purchase.emplace_back("tier", tierNum);
-        cloud->LogEvent("purchase_vip", purchase);
+        cloud->LogEvent("purchase_vip", std::move(purchase));
         attribution->EcommercePurchase();
     });
 }
@@ -151,9 +153,9 @@ void AnalyticsService::RewardAdWatchedForTokenDoublerPass(AdPlacement placement,
 
 void AnalyticsService::RewardAdWatchedForTokenDoublers(AdPlacement placement, int reward, int balance) {
     Guard(__func__, [&] {
-        const AnalyticsParameters doublers{{"doublers_balance", balance}, {"doublers_count", reward}};
-        cloud->LogEvent("earn_doublers", doublers);
-        LogRewardAdComplete(placement, doublers);
+        AnalyticsParameters doublers{{"doublers_balance", balance}, {"doublers_count", reward}};
+        cloud->LogEvent("earn_doublers", AnalyticsParameters(doublers));
+        LogRewardAdComplete(placement, std::move(doublers));
     });
 }
 
@@ -168,7 +170,7 @@ void AnalyticsService::LogDoublerPass(TokenDoublerPassType type, int doublersBal
 
 void AnalyticsService::LogRewardAdComplete(AdPlacement placement, AnalyticsParameters reward) {
     reward.emplace_back("ad_placement", placement);
-    cloud->LogEvent("rewardAd_complete", reward);
+    cloud->LogEvent("rewardAd_complete", std::move(reward));
     attribution->AdWatched(placement, true);
 }
 

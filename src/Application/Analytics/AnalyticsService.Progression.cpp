@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <utility>
 #include <variant>
 
 namespace Quandrel::Games::Vtx {
@@ -91,11 +92,13 @@ void AnalyticsService::CharacterUpgrade(const InventoryCharacter& character, Sof
         cloud->VirtualCurrencySpend(price, "upgrade_" + AnalyticsText(character.Id()), "upgrade_character");
         cloud->LevelUp(character.Id(), character.PowerLevel().Number);
 
-        AnalyticsParameters parameters{{"character", character.Id()}};
+        AnalyticsParameters parameters;
+        parameters.reserve(1 + characters.size());
+        parameters.emplace_back("character", character.Id());
         for (const InventoryCharacter& owned : characters) {
             parameters.emplace_back("powerLevel_" + SuffixOf(owned), owned.PowerLevel().Number);
         }
-        cloud->LogEvent("upgrade_character", parameters);
+        cloud->LogEvent("upgrade_character", std::move(parameters));
     });
 }
 
@@ -136,14 +139,17 @@ void AnalyticsService::PowerPackOpen(PowerPackOpenSite site, const OpenedPowerPa
         logEarned(pack.HardCcy);
         logEarned(pack.SoftCcy);
 
-        AnalyticsParameters parameters{{"site", site}, {"item_name", pack.PowerPackType}};
+        AnalyticsParameters parameters;
+        parameters.reserve(3 + characters.size());
+        parameters.emplace_back("site", site);
+        parameters.emplace_back("item_name", pack.PowerPackType);
         for (const InventoryCharacter& owned : characters) {
             parameters.emplace_back("powerPoints_balance_" + SuffixOf(owned), owned.PowerPointsCount());
         }
         if (winStreakBonus) {
             parameters.emplace_back("winStreak_bonus", *winStreakBonus);
         }
-        cloud->LogEvent("open_powerPack", parameters);
+        cloud->LogEvent("open_powerPack", std::move(parameters));
     });
 }
 
@@ -169,11 +175,15 @@ void AnalyticsService::SkinEventCollect(SkinEventId eventId, CharacterId charact
 
 void AnalyticsService::TierUp(int seasonDay, int seasonNum, int tierNum, const Challenges& seasonChallenges) {
     Guard(__func__, [&] {
-        AnalyticsParameters parameters{{"season", seasonNum}, {"season_day", seasonDay}, {"tier", tierNum}};
+        AnalyticsParameters parameters;
+        parameters.reserve(3 + seasonChallenges.size());
+        parameters.emplace_back("season", seasonNum);
+        parameters.emplace_back("season_day", seasonDay);
+        parameters.emplace_back("tier", tierNum);
         for (const ActiveChallenge& challenge : seasonChallenges) {
             parameters.emplace_back(fmt::format("season_challenge_{}", challenge.Slot), ProgressOf(challenge));
         }
-        cloud->LogEvent("unlock_tier", parameters);
+        cloud->LogEvent("unlock_tier", std::move(parameters));
     });
 }
 

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace Quandrel::Games::Vtx {
@@ -16,6 +17,9 @@ namespace {
 
 /// The service rejects an event with more.
 constexpr std::ptrdiff_t MaxParameters = 25;
+
+/// The player's figures that lead every event once the profile is known.
+constexpr std::size_t CommonCount = 5;
 
 } // namespace
 
@@ -48,19 +52,31 @@ void CloudAnalytics::SetVipStatus(bool isVip, bool wasVip) {
     adapter->SetUserProperty("vip_status", isVip ? "current" : lapsed);
 }
 
-void CloudAnalytics::LogEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
+void CloudAnalytics::LogEvent(std::string_view eventName, std::initializer_list<AnalyticsParameter> parameters) {
     const auto failure = [&] { return fmt::format("Unable to log cloud analytics event '{}'.", eventName); };
     TryOrLog(logger, failure, [&] {
-        AnalyticsParameters all = CommonParameters();
-        all.insert(all.end(), parameters.begin(), parameters.end());
-
-        if (std::ssize(all) > MaxParameters) {
-            logger->Warning(fmt::format("Unable to log event '{}' with {} parameters. Cropping parameters to {}.", eventName,
-                                        all.size(), MaxParameters));
-            all.erase(all.begin() + MaxParameters, all.end());
-        }
-        adapter->LogCloudEvent(eventName, all);
+        AnalyticsParameters all = CommonParameters(parameters.size());
+        all.insert(all.end(), parameters);
+        Send(eventName, std::move(all));
     });
+}
+
+void CloudAnalytics::LogEvent(std::string_view eventName, AnalyticsParameters&& parameters) {
+    const auto failure = [&] { return fmt::format("Unable to log cloud analytics event '{}'.", eventName); };
+    TryOrLog(logger, failure, [&] {
+        AnalyticsParameters all = CommonParameters(parameters.size());
+        all.insert(all.end(), std::make_move_iterator(parameters.begin()), std::make_move_iterator(parameters.end()));
+        Send(eventName, std::move(all));
+    });
+}
+
+void CloudAnalytics::Send(std::string_view eventName, AnalyticsParameters all) {
+    if (std::ssize(all) > MaxParameters) {
+        logger->Warning(fmt::format("Unable to log event '{}' with {} parameters. Cropping parameters to {}.", eventName,
+                                    all.size(), MaxParameters));
+        all.erase(all.begin() + MaxParameters, all.end());
+    }
+    adapter->LogCloudEvent(eventName, all);
 }
 
 bool CloudAnalytics::SetCurrentScreen(const std::type_info& screenType) {
@@ -68,7 +84,7 @@ bool CloudAnalytics::SetCurrentScreen(const std::type_info& screenType) {
         return true;
     }
 
-    const std::string screenClass = ShortNameOf(screenType);
+    const std::string& screenClass = ShortNameOf(screenType);
     const auto screenName = AnalyticsScreenName(screenClass);
     if (!screenName) {
         return false;
@@ -95,22 +111,24 @@ void CloudAnalytics::LevelUp(CharacterId characterId, int powerLevel) {
 
 void CloudAnalytics::Try_FirstPurchase(const AnalyticsParameters& purchase) {
     if (userProfile->PurchaseHistory().Count() == 1) {
-        LogEvent("firstTime_purchase", purchase);
+        LogEvent("firstTime_purchase", AnalyticsParameters(purchase));
     }
 }
 
-AnalyticsParameters CloudAnalytics::CommonParameters() const {
+AnalyticsParameters CloudAnalytics::CommonParameters(std::size_t more) const {
+    AnalyticsParameters all;
     if (!userProfile) {
-        return {};
+        all.reserve(more);
+        return all;
     }
 
-    return {
-        {"coins_balance", userProfile->Wallet().Soft().Amount},
-        {"days_played", userProfile->History().DaysPlayed()},
-        {"days_since_registration", static_cast<int>(std::floor(userProfile->TimeSinceRegistration().TotalDays()))},
-        {"gems_balance", userProfile->Wallet().Hard().Amount},
-        {"level", userProfile->Level().Number},
-    };
+    all.reserve(CommonCount + more);
+    all.emplace_back("coins_balance", userProfile->Wallet().Soft().Amount);
+    all.emplace_back("days_played", userProfile->History().DaysPlayed());
+    all.emplace_back("days_since_registration", static_cast<int>(std::floor(userProfile->TimeSinceRegistration().TotalDays())));
+    all.emplace_back("gems_balance", userProfile->Wallet().Hard().Amount);
+    all.emplace_back("level", userProfile->Level().Number);
+    return all;
 }
 
 } // namespace Quandrel::Games::Vtx

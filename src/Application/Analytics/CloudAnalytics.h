@@ -9,8 +9,11 @@
 #include "Quandrel.Core/Lifetime/Ref.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 
@@ -32,8 +35,9 @@ public:
     void SetSpendProfile(SpendProfile spendProfile);
     void SetVipStatus(bool isVip, bool wasVip);
 
-    /// An event that cannot be sent is logged and dropped.
-    void LogEvent(const std::string& eventName, const AnalyticsParameters& parameters = {});
+    /// An event that cannot be sent is logged and dropped. Its parameters follow the player's figures.
+    void LogEvent(std::string_view eventName, std::initializer_list<AnalyticsParameter> parameters = {});
+    void LogEvent(std::string_view eventName, AnalyticsParameters&& parameters);
 
     /// Reports the screen unless it is current already. False for a screen that is not reported.
     bool SetCurrentScreen(const std::type_info& screenType);
@@ -46,7 +50,9 @@ public:
     void Try_FirstPurchase(const AnalyticsParameters& purchase);
 
 private:
-    AnalyticsParameters CommonParameters() const;
+    /// The player's figures, with room for as many parameters more.
+    AnalyticsParameters CommonParameters(std::size_t more) const;
+    void Send(std::string_view eventName, AnalyticsParameters all);
 
     Ref<ICloudAnalyticsAdapter> adapter;
     Callback<bool()> isOnboardingComplete;

@@ -1,27 +1,24 @@
 #pragma once
 
-#include "Client.Platforms.Desktop/Answers.h"
+#include "Client.Platforms.Desktop/StandInLog.h"
 #include "Infrastructure/Sdk/AttributionSdk.h"
 
 #include <string>
-#include <utility>
 
 namespace Quandrel::Games::Vtx::Desktop {
 
 /// An attribution service that only writes to the log.
 class StandInAttribution final : public Infrastructure::IAttributionSdk {
 public:
-    explicit StandInAttribution(Ref<GameSettings> settings) : settings(std::move(settings)) {}
+    explicit StandInAttribution(const Ref<GameSettings>& settings);
 
     void Configure(const Settings&) override {} // It has no account, and keys are never logged.
-    void Initialise() override { Record("initialised"); }
+    void Initialise() override;
     void LogEvent(const std::string& name, const Attributes& attributes) override;
     void ReportAdRevenue(const std::string& platform, const std::string& currency, double revenue) override;
 
 private:
-    void Record(const std::string& line) const;
-
-    Ref<GameSettings> settings;
+    Ref<StandInLog> log;
 };
 
 } // namespace Quandrel::Games::Vtx::Desktop

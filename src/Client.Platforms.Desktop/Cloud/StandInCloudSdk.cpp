@@ -1,14 +1,14 @@
 #include "Client.Platforms.Desktop/Cloud/StandInCloudSdk.h"
 
+#include "Client.Platforms.Desktop/StandInLog.h"
 #include "Infrastructure/Configuration/SettingTable.h"
 #include "Quandrel.Core/Async/MainThread.h"
-#include "Quandrel.Core/Logging/QdLog.h"
 
 #include <fmt/format.h>
 
-#include <concepts>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -23,22 +23,24 @@ std::string TextOf(const auto& variant) {
 
 class StandInAnalytics final : public Infrastructure::IAnalyticsSdk {
 public:
-    explicit StandInAnalytics(Ref<GameSettings> settings) : settings(std::move(settings)) {}
+    explicit StandInAnalytics(const Ref<GameSettings>& settings)
+        : log(StandInLog::Watch(settings, "standin.analytics",
+                                "Stand-in analytics: ", "The stand-in analytics are set to fail.")) {}
 
     void EnableCollection() override {
-        Record([] { return std::string("collection enabled"); });
+        log->Record([] { return std::string("collection enabled"); });
     }
     void SetUserId(const std::optional<std::string>& userId) override {
-        Record([&] { return std::string(userId ? "user identified" : "user cleared"); });
+        log->Record([&] { return std::string(userId ? "user identified" : "user cleared"); });
     }
 
     void SetUserProperty(const std::string& name, const std::optional<std::string>& value) override {
-        Record([&] { return fmt::format("property {} = {}", name, value.value_or("(none)")); });
+        log->Record([&] { return fmt::format("property {} = {}", name, value.value_or("(none)")); });
     }
 
-    void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) override {
-        Record([&] {
-            std::string line = "event " + name;
+    void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) override {
+        log->Record([&] {
+            std::string line = fmt::format("event {}", name);
             for (const Parameter& parameter : parameters) {
                 line += fmt::format(" {}={}", parameter.Name, TextOf(parameter.Value));
             }
@@ -47,20 +49,7 @@ public:
     }
 
 private:
-    /// The line is made only for a log that takes it.
-    void Record(const std::invocable auto& makeLine) const {
-        switch (settings->Outcome("standin.analytics")) {
-        case StandInOutcome::Succeed:
-            if (QdLog::Takes(LogSeverity::Debug)) {
-                QdLog::Debug("Stand-in analytics: " + makeLine());
-            }
-            break;
-        case StandInOutcome::Silent: break;
-        default: throw QdException("The stand-in analytics are set to fail.");
-        }
-    }
-
-    Ref<GameSettings> settings;
+    Ref<StandInLog> log;
 };
 
 class StandInRemoteConfig final : public Infrastructure::IRemoteConfigSdk {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <variant>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
@@ -18,7 +19,7 @@ struct ToSdkValue {
     Value operator()(int number) const { return std::int64_t{number}; }
     Value operator()(double number) const { return number; }
     Value operator()(Decimal number) const { return number.ToDouble(); }
-    Value operator()(const AnalyticsParameter::Text& text) const { return text.value_or(""); }
+    Value operator()(const AnalyticsParameter::Text& text) const { return text ? std::string_view(*text) : std::string_view(); }
 };
 
 IAnalyticsSdk::Parameter ToSdk(const AnalyticsParameter& parameter) {
@@ -27,7 +28,7 @@ IAnalyticsSdk::Parameter ToSdk(const AnalyticsParameter& parameter) {
 
 } // namespace
 
-void CloudAnalyticsAdapter::LogCloudEvent(const std::string& eventName, const AnalyticsParameters& parameters) {
+void CloudAnalyticsAdapter::LogCloudEvent(std::string_view eventName, const AnalyticsParameters& parameters) {
     TryOrLog("Unable to log the event in the analytics SDK.", [&] { sdk->LogEvent(eventName, ToArrayOf(parameters, &ToSdk)); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,7 @@ class CloudAnalyticsAdapter final : public ICloudAnalyticsAdapter {
 public:
     explicit CloudAnalyticsAdapter(Ref<IAnalyticsSdk> sdk) : sdk(std::move(sdk)) {}
 
-    void LogCloudEvent(const std::string& eventName, const AnalyticsParameters& parameters) override;
+    void LogCloudEvent(std::string_view eventName, const AnalyticsParameters& parameters) override;
     void Reset() override;
     void SetUserId(const std::optional<std::string>& userId) override;
     void SetUserProperty(const std::string& name, const std::string& property) override;

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -42,17 +43,18 @@ public:
 /// The cloud platform's analytics.
 class IAnalyticsSdk : public virtual Object {
 public:
+    /// A parameter as the event's own, which it views for the length of the call.
     struct Parameter {
-        using Values = std::variant<std::int64_t, double, std::string>;
+        using Values = std::variant<std::int64_t, double, std::string_view>;
 
-        std::string Name;
+        std::string_view Name;
         Values Value;
 
         bool operator==(const Parameter&) const = default;
     };
 
     virtual void EnableCollection() = 0;
-    virtual void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) = 0;
+    virtual void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) = 0;
 
     // No value clears.
     virtual void SetUserId(const std::optional<std::string>& userId) = 0;

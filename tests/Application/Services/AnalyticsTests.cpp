@@ -30,6 +30,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,10 +50,10 @@ struct AnalyticsJournal final : ICloudAnalyticsAdapter, IAttributionAnalytics {
     void LevelAchieved(int) override { Lines.emplace_back("level achieved"); }
     void TutorialComplete() override { Lines.emplace_back("tutorial complete"); }
 
-    void LogCloudEvent(const std::string& eventName, const AnalyticsParameters& parameters) override {
+    void LogCloudEvent(std::string_view eventName, const AnalyticsParameters& parameters) override {
         std::vector<std::string> texts;
         std::ranges::transform(parameters, std::back_inserter(texts), &AnalyticsParameter::ToString);
-        Lines.push_back(eventName + "(" + Join(", ", texts) + ")");
+        Lines.push_back(std::string(eventName) + "(" + Join(", ", texts) + ")");
     }
 
     std::vector<std::string> Lines;
