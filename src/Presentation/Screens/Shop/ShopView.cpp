@@ -55,13 +55,11 @@ Task<> ShopView::BuildOverFrames() {
     scrollView = QdScrollViewVertical::Create(
         {.Control = {.Parent = this, .Layout = Fill().Rect(0, listTop, 0, listBottom), .Name = "scrollView"}});
 
-    // Above the list, which is filled after them: in the first frame, which makes little, rather than beside the last
-    // sections, the costliest.
+    // Above the list, which is filled after it: in the first frame rather than beside the last sections, the costliest.
     const Layout footerLayout = StretchBottom().Rect(0, -SafeAreaMarginBotScaled(), 0, 80);
     const auto footer = NavFooterLeft::Create(
         {.Control = {.Parent = this, .Layout = footerLayout}, .LeftSprites = &atlas, .Material = commonMat});
     footer->BackRequested().Add(this, {presenter, &ShopPresenter::BackRequested});
-    BuildRewardTargets();
 
     co_await BuildSections();
 }
@@ -108,12 +106,14 @@ Task<> ShopView::BuildSections() {
     const float underCoinPacks = divider();
     const SectionArgs creditPacksArgs = next("creditPacks", 273);
 
-    // The cards of the currencies are the most to make, so some go with each of the other parts: three beside the header,
-    // one beside the offers and the power packs, three beside the gems' sparkles and the coins' title, and five beside the
-    // coins' and credits' sparkles and the credits' title. However the cards are shared out, the gems' sparkles start to turn
-    // in the third frame and the others in the fourth, so that they have turned as far when the shop opens.
+    // The cards of the currencies are the most to make, so some go with each of the other parts: two beside the header, two
+    // beside the offers and the power packs, three beside the gems' sparkles, the coins' title and the hidden reward targets,
+    // and five beside the coins' and credits' sparkles and the credits' title. The first frame, which comes after the screen
+    // before has stood still and finds little of the shop's code and data at hand, takes the least. However the cards are
+    // shared out, the gems' sparkles start to turn in the third frame and the others in the fourth, so that they have turned
+    // as far when the shop opens.
     PackSection gems = CreateGemPacks(gemPacksArgs, model->GemPacks, {shop, &ShopPresenter::PurchaseGemPackRequested});
-    gems.BuildCards(3);
+    gems.BuildCards(2);
     co_await NextBuildFrame();
 
     if (offersArgs) {
@@ -125,13 +125,14 @@ Task<> ShopView::BuildSections() {
     // Made first, the gems go below the sections above them in the list, and are drawn after them.
     gemPacks = gems.Control();
     gemPacks->SetSiblingIndex(-1);
-    gems.BuildCards(1);
+    gems.BuildCards(2);
     co_await NextBuildFrame();
 
     gems.BuildCards(2);
     CreateDivider(list, underGemPacks);
     PackSection coins = CreateCoinPacks(coinPacksArgs, model->CoinPacks, {shop, &ShopPresenter::PurchaseCoinPackRequested});
     coins.BuildCards(1);
+    BuildRewardTargets();
     co_await NextBuildFrame();
 
     coins.BuildCards(2);
