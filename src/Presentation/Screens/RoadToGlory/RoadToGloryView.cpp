@@ -67,11 +67,17 @@ Task<> RoadToGloryView::BuildOverFrames() {
     const std::array groups{&model->Leagues_Junior, &model->Leagues_Pro, &model->Leagues_Golden};
     for (const Leagues* league : groups) {
         const Ref<Control> container = Create_LeagueGroupContent(*league);
-        for (int index = 0; index < league->RowCount(); ++index) {
-            if (index > 0 && index % RowsABuildFrame == 0) {
+        // The rows go evenly over the frames that `RowsABuildFrame` a frame would take; where they do not divide evenly, the
+        // first frames, the first of which makes the group's section too, take a row fewer.
+        const int rows = league->RowCount();
+        const int frames = (rows + RowsABuildFrame - 1) / RowsABuildFrame;
+        for (int frame = 0, index = 0; frame < frames; ++frame) {
+            if (frame > 0) {
                 co_await NextBuildFrame();
             }
-            Create_Row({*league, container, index});
+            for (const int end = (frame + 1) * rows / frames; index < end; ++index) {
+                Create_Row({*league, container, index});
+            }
         }
         if (league == groups.back()) {
             Create_Header();
