@@ -70,7 +70,7 @@ float AddParagraph(const Ref<Control>& body, std::string name, float y, const Te
 
 } // namespace
 
-void SeasonAnnouncementView::Build() {
+Task<> SeasonAnnouncementView::BuildOverFrames() {
     // Loaded here rather than by the entrance that starts it, whose frame draws all of the view for the first time.
     for (const auto& clip : {AudioClipLibrary().Music_Main1(), AudioClipLibrary().Music_Main2()}) {
         Retained(clip, this);
@@ -86,7 +86,10 @@ void SeasonAnnouncementView::Build() {
 
     BuildTitle(body);
     BuildButton(body, BuildParagraphs(body) - 15);
+    co_await NextBuildFrame();
+
     BuildCoach(body);
+    PrepareToDraw({}, true);
 }
 
 void SeasonAnnouncementView::BuildHeader() {

@@ -18,10 +18,10 @@ class SeasonAnnouncementPresenter;
 /// The new season's poster. Once the coach has spoken, a touch anywhere leads on.
 class SeasonAnnouncementView final : public ViewOf<SeasonAnnouncementModel, SeasonAnnouncementPresenter> {
 private:
-    /// Its preparing is light beside its first frame, which would otherwise write the glyphs that its texts lack beside
-    /// drawing all of it.
-    Task<> BuildOverFrames() override { return BuildThenPrepareToDraw(true); }
-    void Build() override;
+    /// The poster in one frame, which shapes its paragraphs as it sizes them; in the next, the coach with the hidden bubble,
+    /// and all of it made ready to draw, which writes the glyphs that its texts lack rather than leave them to the first
+    /// frame that draws all of it.
+    Task<> BuildOverFrames() override;
     void BuildHeader();
     void BuildTitle(const Ref<Control>& body);
 
