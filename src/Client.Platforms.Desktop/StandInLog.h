@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Infrastructure/Configuration/GameSettings.h"
+#include "Client.Platforms.Desktop/WatchedOutcome.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
-#include "Quandrel.Core/Lifetime/Ref.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 
 #include <concepts>
@@ -10,9 +9,6 @@
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Desktop {
-
-using Infrastructure::GameSettings;
-using Infrastructure::StandInOutcome;
 
 /// The log of a stand-in that only writes down what it is told, in many frames: its setting is read once and again only as
 /// it changes, and a line is made only for a log that takes it.
@@ -22,7 +18,7 @@ public:
     static Ref<StandInLog> Watch(const Ref<GameSettings>& settings, std::string setting, std::string lead, std::string failure);
 
     void Record(const std::invocable auto& makeLine) const {
-        switch (outcome) {
+        switch (outcome->Get()) {
         case StandInOutcome::Succeed:
             if (QdLog::Takes(LogSeverity::Debug)) {
                 QdLog::Debug(lead + makeLine());
@@ -34,10 +30,10 @@ public:
     }
 
 private:
-    StandInLog(StandInOutcome outcome, std::string lead, std::string failure)
-        : outcome(outcome), lead(std::move(lead)), failure(std::move(failure)) {}
+    StandInLog(Ref<WatchedOutcome> outcome, std::string lead, std::string failure)
+        : outcome(std::move(outcome)), lead(std::move(lead)), failure(std::move(failure)) {}
 
-    StandInOutcome outcome;
+    Ref<WatchedOutcome> outcome;
     std::string lead;
     std::string failure;
 };

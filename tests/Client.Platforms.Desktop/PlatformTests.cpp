@@ -77,6 +77,29 @@ TEST_F(PlatformTest, TheDevicesLanguageThatCannotBeReadIsNone) {
     EXPECT_THAT(log.Messages(), ElementsAre("Unable to GetSystemCulture."));
 }
 
+TEST_F(PlatformTest, TheReviewPromptTheRemindersAndTheDevicesLanguageAnswerAsTheirSettingsSayFromTheNextCall) {
+    const Phone phone = Start("phone", "standin.locale=fr-FR");
+    const auto review = phone.Resolve<IInAppReviewAdapter>();
+    const auto reminders = phone.Resolve<ISystemNotificationsAdapter>();
+    const auto system = phone.Resolve<ISystemAdapter>();
+    const Testing::LogCapture log;
+
+    for (const bool fails : {true, false, true}) {
+        for (const char* setting : {"standin.review", "standin.notifications", "standin.system"}) {
+            phone.Settings->Set(setting, fails ? "fail" : "succeed");
+        }
+        if (fails) {
+            EXPECT_THROW(review->RequestReview(), QdException);
+            EXPECT_THROW(reminders->Cancel_StarLeagueCompetitionEnd(), QdException);
+            EXPECT_EQ(system->GetSystemCulture(), std::nullopt);
+        } else {
+            EXPECT_NO_THROW(review->RequestReview());
+            EXPECT_NO_THROW(reminders->Cancel_StarLeagueCompetitionEnd());
+            EXPECT_EQ(system->GetSystemCulture(), "fr-FR");
+        }
+    }
+}
+
 TEST_F(PlatformTest, AFetchDelaysTheStartBySevenSecondsAtMost) {
     const struct {
         const char* Setting;

@@ -1,6 +1,7 @@
 #include "Client.Platforms.Desktop/Cloud/StandInCloudSdk.h"
 
 #include "Client.Platforms.Desktop/StandInLog.h"
+#include "Client.Platforms.Desktop/WatchedOutcome.h"
 #include "Infrastructure/Configuration/SettingTable.h"
 #include "Quandrel.Core/Async/MainThread.h"
 
@@ -54,7 +55,8 @@ private:
 
 class StandInRemoteConfig final : public Infrastructure::IRemoteConfigSdk {
 public:
-    explicit StandInRemoteConfig(Ref<GameSettings> settings) : settings(std::move(settings)) {}
+    explicit StandInRemoteConfig(Ref<GameSettings> settings)
+        : settings(std::move(settings)), outcome(WatchedOutcome::Watch(this->settings, "standin.remoteConfig")) {}
 
     Task<> SetDefaultsAsync(const std::map<std::string, RemoteConfigData::Value>& values) override {
         // They come in order, so each one is placed at the end without a search.
@@ -65,7 +67,7 @@ public:
     }
 
     Task<> FetchAsync() override {
-        if (!co_await SucceedsLater(settings->Outcome("standin.remoteConfig")) || !settings->Flag("standin.online")) {
+        if (!co_await SucceedsLater(outcome->Get()) || !settings->Flag("standin.online")) {
             throw QdException("The stand-in remote configuration cannot be fetched.");
         }
         fetched = settings->RemoteValues();
@@ -96,13 +98,13 @@ public:
 
 private:
     Task<> Announce(std::string key) {
-        const StandInOutcome outcome = co_await AnswerLater(settings->Outcome("standin.remoteConfig"));
+        const StandInOutcome answer = co_await AnswerLater(outcome->Get());
         Update update;
-        if (outcome == StandInOutcome::Succeed && settings->Flag("standin.online")) {
+        if (answer == StandInOutcome::Succeed && settings->Flag("standin.online")) {
             fetched = settings->RemoteValues();
             update.UpdatedKeys = {key};
         } else {
-            update.Error = outcome == StandInOutcome::Cancel ? "Cancelled" : "Unavailable";
+            update.Error = answer == StandInOutcome::Cancel ? "Cancelled" : "Unavailable";
         }
 
         for (const auto listeners = this->listeners; const auto& listener : listeners) {
@@ -111,6 +113,7 @@ private:
     }
 
     Ref<GameSettings> settings;
+    Ref<WatchedOutcome> outcome;
     std::map<std::string, std::string> defaults;
     std::map<std::string, std::string> fetched;
     std::map<std::string, std::string> active;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 
 namespace Quandrel::Games::Vtx::Desktop {
 
@@ -49,6 +50,13 @@ Methods HapticsAnswering(StandInOutcome outcome) {
 
 } // namespace
 
+DesktopBridge::DesktopBridge(Ref<GameSettings> settings)
+    : settings(std::move(settings)),
+      signIn(WatchedOutcome::Watch(this->settings, "standin.signIn")),
+      review(WatchedOutcome::Watch(this->settings, "standin.review")),
+      notifications(WatchedOutcome::Watch(this->settings, "standin.notifications")),
+      system(WatchedOutcome::Watch(this->settings, "standin.system")) {}
+
 Ref<IAndroidObject> DesktopBridge::CreateObject(std::string_view className) {
     const std::map<std::string, Methods> classes{
         {"HapticsAdapter", HapticsAnswering(settings->Outcome("standin.haptics"))},
@@ -82,7 +90,7 @@ Task<> DesktopBridge::AnswerSignIn() {
     enum Slot { OnSuccess, OnCancel, OnError };
     constexpr std::int32_t ErrorCode = 8;
 
-    const StandInOutcome outcome = co_await AnswerLater(settings->Outcome("standin.signIn"));
+    const StandInOutcome outcome = co_await AnswerLater(signIn->Get());
     const std::vector<NativeCallback> callbacks = registered.at("Register_SignInWithGoogleCallbacks");
     switch (outcome) {
     case StandInOutcome::Succeed: callbacks.at(OnSuccess)(BridgeArgs{settings->Text("standin.account")}); break;
@@ -96,9 +104,10 @@ BridgeValue DesktopBridge::CallReview(std::string_view method, const BridgeArgs&
         ThrowUnknown(method);
     }
 
-    ThrowIfFailing(settings->Outcome("standin.review"), method);
+    const StandInOutcome outcome = review->Get();
+    ThrowIfFailing(outcome, method);
     QdLog::Debug("Stand-in store: the player is asked for a review.");
-    AnswerWithSuccess("standin.review", "Register_InAppReviewCallbacks").SurfaceErrors();
+    AnswerWithSuccess(outcome, "Register_InAppReviewCallbacks").SurfaceErrors();
     return {};
 }
 
@@ -107,9 +116,10 @@ BridgeValue DesktopBridge::CallNotifications(std::string_view method, const Brid
         return {};
     }
 
-    ThrowIfFailing(settings->Outcome("standin.notifications"), method);
+    const StandInOutcome outcome = notifications->Get();
+    ThrowIfFailing(outcome, method);
     if (method == "requestPermission") {
-        AnswerWithSuccess("standin.notifications", "Register_LocalNotificationsRequestPermissionsCallbacks").SurfaceErrors();
+        AnswerWithSuccess(outcome, "Register_LocalNotificationsRequestPermissionsCallbacks").SurfaceErrors();
         return std::int32_t{0}; // The answer comes later.
     }
 
@@ -133,12 +143,12 @@ BridgeValue DesktopBridge::CallSystem(std::string_view method, const BridgeArgs&
         ThrowUnknown(method);
     }
 
-    ThrowIfFailing(settings->Outcome("standin.system"), method);
+    ThrowIfFailing(system->Get(), method);
     return settings->IsSet("standin.locale") ? settings->Text("standin.locale") : Engine::System::PreferredLocale();
 }
 
-Task<> DesktopBridge::AnswerWithSuccess(std::string setting, std::string function) {
-    const bool succeeded = co_await SucceedsLater(settings->Outcome(setting));
+Task<> DesktopBridge::AnswerWithSuccess(StandInOutcome outcome, std::string function) {
+    const bool succeeded = co_await SucceedsLater(outcome);
     const NativeCallback callback = registered.at(function).at(0);
     callback(BridgeArgs{succeeded});
 }

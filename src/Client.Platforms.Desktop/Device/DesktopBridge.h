@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Client.Platforms.Desktop/Answers.h"
+#include "Client.Platforms.Desktop/WatchedOutcome.h"
 #include "Quandrel.Games.Core.Platforms.Android/AndroidBridge.h"
 
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace Quandrel::Games::Vtx::Desktop {
@@ -14,7 +14,7 @@ namespace Quandrel::Games::Vtx::Desktop {
 /// The desktop's side of the plug-in: the sign-in dialogue, the review prompt, reminders, haptics and the device's language.
 class DesktopBridge final : public IAndroidBridge {
 public:
-    explicit DesktopBridge(Ref<GameSettings> settings) : settings(std::move(settings)) {}
+    explicit DesktopBridge(Ref<GameSettings> settings);
 
     /// Throws for a class that the plug-in does not have.
     Ref<IAndroidObject> CreateObject(std::string_view className) override;
@@ -27,9 +27,13 @@ private:
     BridgeValue CallSystem(std::string_view method, const BridgeArgs& args);
 
     Task<> AnswerSignIn();
-    Task<> AnswerWithSuccess(std::string setting, std::string function);
+    Task<> AnswerWithSuccess(StandInOutcome outcome, std::string function);
 
     Ref<GameSettings> settings;
+    Ref<WatchedOutcome> signIn;
+    Ref<WatchedOutcome> review;
+    Ref<WatchedOutcome> notifications;
+    Ref<WatchedOutcome> system;
     std::map<std::string, std::vector<NativeCallback>> registered; ///< By the function that took them.
 };
 

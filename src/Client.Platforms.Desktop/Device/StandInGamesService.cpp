@@ -12,17 +12,17 @@ void StandInGamesService::ShowAchievements() {
 
 Task<> StandInGamesService::SignIn(Callback<void(Android::GamesSignInStatus)> done) {
     using enum Android::GamesSignInStatus;
-    const StandInOutcome outcome = co_await AnswerLater(settings->Outcome("standin.achievements"));
-    isAuthenticated = outcome == StandInOutcome::Succeed;
+    const StandInOutcome answer = co_await AnswerLater(outcome->Get());
+    isAuthenticated = answer == StandInOutcome::Succeed;
     if (isAuthenticated) {
         done(Success);
     } else {
-        done(outcome == StandInOutcome::Cancel ? Canceled : InternalError);
+        done(answer == StandInOutcome::Cancel ? Canceled : InternalError);
     }
 }
 
 void StandInGamesService::Acknowledge(Callback<void(bool)> done) {
-    waiting.push_back({std::move(done), settings->Outcome("standin.achievements")});
+    waiting.push_back({std::move(done), outcome->Get()});
     if (waiting.size() == 1) {
         AnswerWaiting().SurfaceErrors();
     }

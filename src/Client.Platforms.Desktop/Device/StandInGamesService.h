@@ -2,6 +2,7 @@
 
 #include "Client.Platforms.Android/GamesServiceSdk.h"
 #include "Client.Platforms.Desktop/Answers.h"
+#include "Client.Platforms.Desktop/WatchedOutcome.h"
 
 #include <string>
 #include <utility>
@@ -12,7 +13,8 @@ namespace Quandrel::Games::Vtx::Desktop {
 /// A games service whose achievements go to the log.
 class StandInGamesService final : public Android::IGamesServiceSdk {
 public:
-    explicit StandInGamesService(Ref<GameSettings> settings) : settings(std::move(settings)) {}
+    explicit StandInGamesService(const Ref<GameSettings>& settings)
+        : outcome(WatchedOutcome::Watch(settings, "standin.achievements")) {}
 
     void SetDebugLog(bool) override {}
     bool IsAuthenticated() const override { return isAuthenticated; }
@@ -36,7 +38,7 @@ private:
         StandInOutcome Outcome;
     };
 
-    Ref<GameSettings> settings;
+    Ref<WatchedOutcome> outcome;
     bool isAuthenticated = false;
     std::vector<Waiting> waiting;
 };
