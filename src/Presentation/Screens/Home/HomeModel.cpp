@@ -71,9 +71,10 @@ HomeModelBuilder& HomeModelBuilder::AddNegativeSentiment() {
 HomeModelBuilder& HomeModelBuilder::AddOpeningTask_AnimateForNewSession() {
     TryOrLog("Unable to AddOpeningTask_AnimateForNewSession.", [this] {
         const auto isUntouched = [](const ActiveChallenge& challenge) { return !challenge.IsBonus() && challenge.Count == 0; };
+        const Ref<UserProfile> profile = Profile();
         newSessionAnimation = {.Challenges_NoProgress =
-                                   std::ranges::count_if(Profile()->Challenges_Daily().Actives(), isUntouched) == 3,
-                               .PlayButton_Animate = Profile()->Tokens().IsFull()};
+                                   std::ranges::count_if(profile->Challenges_Daily().Actives(), isUntouched) == 3,
+                               .PlayButton_Animate = profile->Tokens().IsFull()};
     });
     return *this;
 }
@@ -98,15 +99,15 @@ HomeModelBuilder& HomeModelBuilder::AddOpeningTask_TokensEarned(const std::optio
 HomeModel HomeModelBuilder::Build() const {
     const Ref<UserProfile> profile = Profile();
     const auto notifications = Resolve<INotificationList>();
-    const auto onboarding = Use<OnboardingStatus>();
-    const TokenDoublerTopUpSummary topUp = Use<UserRequestsTokenDoublerTopUpSummary>()->Execute();
-    const bool offersAdBlock = Use<AppRequestsAdBlockStatus>()->Execute();
-    const SkinEventStatusSummary skinEvent = Use<AppRequestsSkinEventStatus>()->Execute();
+    const auto onboarding = useCases->Get<OnboardingStatus>();
+    const TokenDoublerTopUpSummary topUp = useCases->Get<UserRequestsTokenDoublerTopUpSummary>()->Execute();
+    const bool offersAdBlock = useCases->Get<AppRequestsAdBlockStatus>()->Execute();
+    const SkinEventStatusSummary skinEvent = useCases->Get<AppRequestsSkinEventStatus>()->Execute();
 
     HomeModel model{
         .BackgroundColors = Create_BackgroundColors(skinEvent.EventId, profile->SeasonNum()),
         .CharacterSpotlight = Create_CharacterSpotlight(profile->SelectedCharacter()),
-        .CoachsChallenges = Create_CoachsChallenges(),
+        .CoachsChallenges = Create_CoachsChallenges(profile),
         .DisplayAdBlockButton = offersAdBlock,
         .DisplayTokenDoublerPanel = profile->SeasonTokenDoublerCount() >= 1 || topUp.IsAnyAvailable(),
         .FirmCcy = profile->Wallet().Firm().Amount,
@@ -117,20 +118,20 @@ HomeModel HomeModelBuilder::Build() const {
         .HighlightSeasonPassTray = onboarding->IsFirstPowerPackPendingCollection(),
         .HighlightTokenDoublerPanel = HasNoDoublers(*profile) && topUp.IsAnyAvailable(),
         .LevelMeter = Map::LevelMeterModel(*profile),
-        .PlayButton = Create_PlayButton(),
+        .PlayButton = Create_PlayButton(*profile),
         .Profile = {.Name = profile->Name(),
                     .AvatarId = profile->SelectedAvatar(),
                     .LegendStatus = profile->LegendStatus(),
                     .RequiresAttention = notifications->Has<ReauthenticationRequiredNotification>()},
         .SoftCcy = profile->Wallet().Soft().Amount,
-        .SeasonPass = Create_SeasonPass(),
-        .SettingsRequiresAttention = Use<AppRequestsReleaseVersionSummary>()->Execute().AppHasUpdatePending(),
-        .ShopIcon = {.NewCount = static_cast<int>(Use<AppRequestsActiveOffers>()->Execute().size())},
+        .SeasonPass = Create_SeasonPass(*profile),
+        .SettingsRequiresAttention = useCases->Get<AppRequestsReleaseVersionSummary>()->Execute().AppHasUpdatePending(),
+        .ShopIcon = {.NewCount = static_cast<int>(useCases->Get<AppRequestsActiveOffers>()->Execute().size())},
         .SkinEvent = Create_SkinEvent(skinEvent),
         .TandleIcon = {.NewCount = notifications->CountOfType<NewCharacterNotification>(),
                        .UgradesCount = profile->Inventory().NumCharactersWithUpgradesAvailable()},
-        .StarLeague = StarLeaguePanelModel::From(Use<AppRequestsStarLeagueCompetitionStatus>()->Execute()),
-        .TokenDoubler = Create_TokenDoubler(topUp.IsRewardAdAvailable()),
+        .StarLeague = StarLeaguePanelModel::From(useCases->Get<AppRequestsStarLeagueCompetitionStatus>()->Execute()),
+        .TokenDoubler = Create_TokenDoubler(*profile, topUp.IsRewardAdAvailable()),
         .WelcomeParty = Create_WelcomeParty(),
         .WinStreak = Create_WinStreak(),
         .NewSessionAnimationOpeningTask = newSessionAnimation,
@@ -144,16 +145,15 @@ HomeModel HomeModelBuilder::Build() const {
 std::vector<Ref<IHomeScreenAnnouncement>> HomeModelBuilder::Create_Announcements(SkinEventId skinEventId) const {
     std::vector<Ref<IHomeScreenAnnouncement>> announcements;
 
-    for (const HomeScreenAnnouncement due : Use<AppRequestsHomeScreenAnnouncements>()->Execute(hasNegativeSentiment)) {
-        if (auto announcement = CreateAnnouncement(due, Resolve<IUseCaseFactory>(), skinEventId)) {
+    for (const HomeScreenAnnouncement due : useCases->Get<AppRequestsHomeScreenAnnouncements>()->Execute(hasNegativeSentiment)) {
+        if (auto announcement = CreateAnnouncement(due, useCases, skinEventId)) {
             announcements.push_back(std::move(announcement));
         }
     }
     return announcements;
 }
 
-CoachsChallengesModel HomeModelBuilder::Create_CoachsChallenges() const {
-    const Ref<UserProfile> profile = Profile();
+CoachsChallengesModel HomeModelBuilder::Create_CoachsChallenges(const Ref<UserProfile>& profile) const {
     const auto countPending = [profile] {
         return static_cast<int>(profile->Challenges_Daily().BonusesPendingCollection().size() +
                                 profile->Challenges_Season().AllPendingCollection().size());
@@ -169,13 +169,13 @@ CoachsChallengesModel HomeModelBuilder::Create_CoachsChallenges() const {
 }
 
 FreeCoinsButtonModel HomeModelBuilder::Create_FreeCoins() const {
-    const FreeCoinsSummary summary = Use<AppRequestsFreeCoinsSummary>()->Execute();
+    const FreeCoinsSummary summary = useCases->Get<AppRequestsFreeCoinsSummary>()->Execute();
     return {.IsAvailable = summary.Available, .Reward = summary.Reward};
 }
 
 // With tokens to fly in, this and the next two start from where things stood before the match.
-PlayButtonModel HomeModelBuilder::Create_PlayButton() const {
-    const Tokens& tokens = Profile()->Tokens();
+PlayButtonModel HomeModelBuilder::Create_PlayButton(const UserProfile& profile) const {
+    const Tokens& tokens = profile.Tokens();
 
     if (tokensEarned) {
         return {PlayButtonModel::TokensAvailable{tokensEarned->TokensAvailable.OldValue, tokens.Max()}};
@@ -186,35 +186,34 @@ PlayButtonModel HomeModelBuilder::Create_PlayButton() const {
     return {PlayButtonModel::TokensAvailable{tokens.Available(), tokens.Max()}};
 }
 
-SeasonPassTrayModel HomeModelBuilder::Create_SeasonPass() const {
+SeasonPassTrayModel HomeModelBuilder::Create_SeasonPass(const UserProfile& profile) const {
     using enum SeasonPassTrayModel::Status;
 
-    const Ref<UserProfile> profile = Profile();
-    const SeasonRewardProgress progress = tokensEarned ? tokensEarned->SeasonRewardProgress.Old : profile->SeasonRewardProgress();
-    const bool hasRewards = tokensEarned ? tokensEarned->HasPendingSeasonRewards.OldValue : profile->HasPendingSeasonRewards();
-    const bool isMaxTier = profile->SeasonTier().IsMaxTier;
-    const bool isLastSeason = profile->SeasonNum() == Resolve<SeasonRepo>()->Last().Number;
+    const SeasonRewardProgress progress = tokensEarned ? tokensEarned->SeasonRewardProgress.Old : profile.SeasonRewardProgress();
+    const bool hasRewards = tokensEarned ? tokensEarned->HasPendingSeasonRewards.OldValue : profile.HasPendingSeasonRewards();
+    const bool isMaxTier = profile.SeasonTier().IsMaxTier;
+    const bool isLastSeason = profile.SeasonNum() == Resolve<SeasonRepo>()->Last().Number;
     const auto status = hasRewards ? ReadyToCollect : InProgress;
 
     return {.IsMaxTier = isMaxTier,
-            .IsVip = profile->IsVip(),
+            .IsVip = profile.IsVip(),
             .Max = progress.Length,
             .Progress = progress.Progress,
-            .RefreshTime = isLastSeason ? std::nullopt : profile->SeasonRefreshTime(),
-            .RewardStatus = profile->SeasonNum() == 1 && isMaxTier ? StartSeason2 : status,
-            .SeasonNum = profile->SeasonNum(),
+            .RefreshTime = isLastSeason ? std::nullopt : profile.SeasonRefreshTime(),
+            .RewardStatus = profile.SeasonNum() == 1 && isMaxTier ? StartSeason2 : status,
+            .SeasonNum = profile.SeasonNum(),
             .Tier = progress.SeasonTierNumber};
 }
 
-TokenDoublerModel HomeModelBuilder::Create_TokenDoubler(bool isRewardAdAvailable) const {
-    return {.DoublerCount = tokensEarned ? tokensEarned->DoublersAvailable.OldValue : Profile()->SeasonTokenDoublerCount(),
-            .PassEndTime = Profile()->SeasonTokenDoublerPassEndTime(),
+TokenDoublerModel HomeModelBuilder::Create_TokenDoubler(const UserProfile& profile, bool isRewardAdAvailable) const {
+    return {.DoublerCount = tokensEarned ? tokensEarned->DoublersAvailable.OldValue : profile.SeasonTokenDoublerCount(),
+            .PassEndTime = profile.SeasonTokenDoublerPassEndTime(),
             .IsRewardAdAvailable = isRewardAdAvailable,
             .TokenDoublerPassActive = tokensEarned && tokensEarned->TokenDoublerPassActive};
 }
 
 std::optional<WelcomePartyPanelModel> HomeModelBuilder::Create_WelcomeParty() const {
-    const WelcomePartyStatusSummary party = Use<AppRequestsWelcomePartyStatus>()->Execute();
+    const WelcomePartyStatusSummary party = useCases->Get<AppRequestsWelcomePartyStatus>()->Execute();
     if (!party.IsActive) {
         return std::nullopt;
     }
@@ -222,7 +221,7 @@ std::optional<WelcomePartyPanelModel> HomeModelBuilder::Create_WelcomeParty() co
 }
 
 std::optional<WinStreakPanelModel> HomeModelBuilder::Create_WinStreak() const {
-    const WinStreakEventStatusSummary event = Use<AppRequestsWinStreakEventStatus>()->Execute();
+    const WinStreakEventStatusSummary event = useCases->Get<AppRequestsWinStreakEventStatus>()->Execute();
     if (!event.IsActive) {
         return std::nullopt;
     }

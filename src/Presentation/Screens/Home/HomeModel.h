@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Games::Vtx::Screens::Home {
@@ -73,6 +74,8 @@ struct HomeModel {
 /// The way home from every screen. An option holds for all later builds of the same builder.
 class HomeModelBuilder final : public ModelBuilder {
 public:
+    explicit HomeModelBuilder(Ref<UseCaseFactory> useCases) : useCases(std::move(useCases)) {}
+
     /// The player has just lost, and is not to be asked for a review.
     HomeModelBuilder& AddNegativeSentiment();
     HomeModelBuilder& AddOpeningTask_AnimateForNewSession();
@@ -84,14 +87,16 @@ public:
 
 private:
     std::vector<Ref<IHomeScreenAnnouncement>> Create_Announcements(SkinEventId skinEventId) const;
-    CoachsChallengesModel Create_CoachsChallenges() const;
+    CoachsChallengesModel Create_CoachsChallenges(const Ref<UserProfile>& profile) const;
     FreeCoinsButtonModel Create_FreeCoins() const;
-    PlayButtonModel Create_PlayButton() const;
-    SeasonPassTrayModel Create_SeasonPass() const;
-    TokenDoublerModel Create_TokenDoubler(bool isRewardAdAvailable) const;
+    PlayButtonModel Create_PlayButton(const UserProfile& profile) const;
+    SeasonPassTrayModel Create_SeasonPass(const UserProfile& profile) const;
+    TokenDoublerModel Create_TokenDoubler(const UserProfile& profile, bool isRewardAdAvailable) const;
     std::optional<WelcomePartyPanelModel> Create_WelcomeParty() const;
     std::optional<WinStreakPanelModel> Create_WinStreak() const;
 
+    // The one factory of the game's life: found once rather than for each of the dozen use cases that a build asks.
+    Ref<UseCaseFactory> useCases;
     bool hasNegativeSentiment = false;
     bool highlightPlayButton = false;
     std::optional<HomeModel::NewSessionAnimationOpeningTaskModel> newSessionAnimation;
