@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -42,7 +43,7 @@ public:
             return;
         }
         std::unique_lock lock(mutex);
-        ended.wait(lock, [this] { return hasEnded; });
+        ended.wait(lock, [this] { return hasEnded.load(); });
     }
 
     template <class Rep, class Period>
@@ -50,9 +51,15 @@ public:
         if (deferred) {
             return std::future_status::deferred;
         }
+        // A look that does not wait takes neither the lock, which the work's thread may hold as it ends, nor a call to
+        // the system, in which the thread can sleep even for no time at all. Whoever then frees the state takes the lock
+        // first (`Await`), so the work has left it by then.
+        if (timeout <= timeout.zero()) {
+            return hasEnded.load(std::memory_order_acquire) ? std::future_status::ready : std::future_status::timeout;
+        }
         std::unique_lock lock(mutex);
-        return ended.wait_for(lock, timeout, [this] { return hasEnded; }) ? std::future_status::ready
-                                                                          : std::future_status::timeout;
+        return ended.wait_for(lock, timeout, [this] { return hasEnded.load(); }) ? std::future_status::ready
+                                                                                 : std::future_status::timeout;
     }
 
     bool IsDeferred() const { return static_cast<bool>(deferred); }
@@ -92,7 +99,7 @@ private:
 
     std::mutex mutex;
     std::condition_variable ended;
-    bool hasEnded = false;
+    std::atomic<bool> hasEnded = false; ///< Written by the work's thread under the lock.
     std::optional<Value> value;
     std::exception_ptr error;
 };

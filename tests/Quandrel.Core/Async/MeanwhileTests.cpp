@@ -2,6 +2,7 @@
 #include "Quandrel.Core/Async/Meanwhile.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -143,6 +144,35 @@ TEST(RunMeanwhileTest, WorkIsOutstandingUntilItEndsAndItsResultIsReady) {
         EXPECT_TRUE(held.ended) << how;
         EXPECT_EQ(result.wait_for(0s), std::future_status::ready) << how;
     }
+}
+
+TEST(RunMeanwhileTest, LookingAtWorkThatHasNotEndedNeverPutsTheLookerToSleep) {
+    // A frame looks, without waiting, at work that it will take up in a later one: the look must not give up the
+    // processor, after which the frame would go on with its caches cold, perhaps on another processor.
+    const auto sleepsSoFar = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_nvcsw;
+    };
+    HeldWork held;
+    std::atomic<bool> begun = false;
+    WorkResult<void> result = RunMeanwhile([&begun, work = held.Work()] {
+        begun = true;
+        begun.notify_one();
+        work();
+    });
+    begun.wait(false); // the thread's start may take the looker's processor
+    const long before = sleepsSoFar();
+    int looksAtPendingWork = 0;
+    for (int look = 0; look < 1000; ++look) {
+        looksAtPendingWork += result.wait_for(0s) == std::future_status::timeout ? 1 : 0;
+    }
+    const long slept = sleepsSoFar() - before;
+    const std::jthread releasing = held.LetGoSoon();
+    result.get();
+
+    EXPECT_EQ(looksAtPendingWork, 1000);
+    EXPECT_EQ(slept, 0);
 }
 
 TEST(RunMeanwhileTest, WorkAfterOtherWorkHasEndedRunsOnTheSameThread) {
