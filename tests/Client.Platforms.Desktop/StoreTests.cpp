@@ -57,6 +57,13 @@ TEST_F(StoreTest, EachKindIsGrantedOnceOnSuccessAndNotOtherwise) {
     ExpectGrantedOnlyOnSuccess<UserPurchasesAdBlockSummary>("spz_ab01_a");
 }
 
+TEST_F(StoreTest, APurchaseFailsWhileTheDeviceIsOfflineFromTheNextCall) {
+    for (const bool online : {false, true, false}) {
+        phone.Settings->Set("standin.online", online ? "true" : "false");
+        EXPECT_EQ(Buy<UserPurchasesGemPackSummary>("spz_gp02_a", "succeed").IsCompletedSuccessfully(), online);
+    }
+}
+
 TEST_F(StoreTest, PricesAreTheDollarValuesToTheCent) {
     const Money price = phone.Resolve<InAppProductRepo>()->Item("spz_gp06_a").Price.value();
     EXPECT_EQ(price, (Money{"USD", "$39.99", {39'990'000}}));

@@ -14,9 +14,12 @@ constexpr Engine::Color Blue = QdColor::FromHex("3F9BF5");
 
 class StandInAd final : public Infrastructure::ISdkAd {
 public:
-    StandInAd(const Ref<IScope>& scope, Ref<GameSettings> settings, Ref<CardHost> cards, Ref<TextProvider> texts, bool isRewarded)
+    StandInAd(const Ref<IScope>& scope, const Ref<GameSettings>& settings, Ref<CardHost> cards, Ref<TextProvider> texts,
+              bool isRewarded)
         : ISdkAd(scope),
-          settings(std::move(settings)),
+          load(WatchedOutcome::Watch(settings, "standin.adLoad")),
+          answer(WatchedOutcome::Watch(settings, "standin.ads")),
+          online(WatchedFlag::Watch(settings, "standin.online")),
           cards(std::move(cards)),
           texts(std::move(texts)),
           isRewarded(isRewarded) {}
@@ -27,7 +30,7 @@ public:
 
 private:
     Task<> Fetch() {
-        isLoaded = co_await SucceedsLater(settings->Outcome("standin.adLoad")) && settings->Flag("standin.online");
+        isLoaded = co_await SucceedsLater(load->Get()) && online->Get();
         if (isLoaded) {
             Loaded.Invoke();
         } else {
@@ -37,15 +40,15 @@ private:
 
     Task<> Play() {
         const bool wasLoaded = std::exchange(isLoaded, false);
-        const StandInOutcome answer = settings->Outcome("standin.ads");
-        if (wasLoaded && answer != StandInOutcome::Fail && answer != StandInOutcome::Silent) {
+        const StandInOutcome answered = answer->Get();
+        if (wasLoaded && answered != StandInOutcome::Fail && answered != StandInOutcome::Silent) {
             // In the frame of the request, so that the one that shows the card finds it made, and its texts laid out in the
             // frames after it, one a frame, rather than all four in the midst of drawing the card for the first time.
             for (bool readying = cards->Prepare(Card()); readying; readying = cards->Prepare(Card())) {
                 co_await Task<>::Yield();
             }
         }
-        const StandInOutcome outcome = co_await AnswerLater(answer);
+        const StandInOutcome outcome = co_await AnswerLater(answered);
         if (!wasLoaded || outcome == StandInOutcome::Fail) {
             OpenFailed.Invoke({2, "The stand-in advert cannot be shown."});
             co_return;
@@ -71,7 +74,9 @@ private:
                 .Accent = Blue};
     }
 
-    Ref<GameSettings> settings;
+    Ref<WatchedOutcome> load;
+    Ref<WatchedOutcome> answer;
+    Ref<WatchedFlag> online;
     Ref<CardHost> cards;
     Ref<TextProvider> texts;
     bool isRewarded;
@@ -82,26 +87,28 @@ private:
 
 StandInAdsSdk::StandInAdsSdk(Ref<GameSettings> settings, Ref<CardHost> cards, Ref<TextProvider> texts)
     : settings(std::move(settings)),
+      start(WatchedOutcome::Watch(this->settings, "standin.adStart")),
+      consent(WatchedOutcome::Watch(this->settings, "standin.consent")),
       cards(std::move(cards)),
       texts(std::move(texts)),
       interstitial(Make<StandInAd>(this, this->settings, this->cards, this->texts, false)),
       rewarded(Make<StandInAd>(this, this->settings, this->cards, this->texts, true)) {}
 
 Task<> StandInAdsSdk::Connect(bool asksForConsent) {
-    if (!co_await SucceedsLater(settings->Outcome("standin.adStart"))) {
+    if (!co_await SucceedsLater(start->Get())) {
         Started.Invoke(std::unexpected(QdAdError{3, "The stand-in adverts are set not to start."}));
         co_return;
     }
 
     configuration = {.IsUnderGdpr = settings->Flag("standin.consentRegion")};
     if (asksForConsent && configuration->IsUnderGdpr) {
-        RecordConsent(settings->Outcome("standin.consent"));
+        RecordConsent(consent->Get());
     }
     Started.Invoke(*configuration);
 }
 
 Task<> StandInAdsSdk::ShowConsentForm() {
-    const StandInOutcome answer = settings->Outcome("standin.consent");
+    const StandInOutcome answer = consent->Get();
     if (answer != StandInOutcome::Silent) {
         // In the frame of the request, unless the frames before have readied it.
         PrepareConsentForm();
@@ -125,8 +132,11 @@ void StandInAdsSdk::RecordConsent(StandInOutcome answer) {
     ConsentCompleted.Invoke(answer == StandInOutcome::Fail ? std::optional(failure) : std::nullopt);
 }
 
+StandInAdsNetwork::StandInAdsNetwork(const Ref<GameSettings>& settings)
+    : online(WatchedFlag::Watch(settings, "standin.online")), consent(WatchedOutcome::Watch(settings, "standin.consent")) {}
+
 Task<HttpResponse> StandInAdsNetwork::SendAsync(HttpRequest, CancellationToken token) {
-    const StandInOutcome outcome = co_await AnswerLater(settings->Outcome("standin.consent")).WaitAsync(token);
+    const StandInOutcome outcome = co_await AnswerLater(consent->Get()).WaitAsync(token);
     co_return HttpResponse{.StatusCode = outcome == StandInOutcome::Fail ? 503 : 200};
 }
 

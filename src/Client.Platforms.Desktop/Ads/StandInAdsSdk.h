@@ -2,6 +2,7 @@
 
 #include "Client.Platforms.Desktop/Answers.h"
 #include "Client.Platforms.Desktop/Card/CardHost.h"
+#include "Client.Platforms.Desktop/WatchedOutcome.h"
 #include "Infrastructure/Ads/Sdk/AdsSdk.h"
 #include "Quandrel.Games.Core.Engine/Texts/TextProvider.h"
 
@@ -37,6 +38,8 @@ private:
     void RecordConsent(StandInOutcome answer);
 
     Ref<GameSettings> settings;
+    Ref<WatchedOutcome> start;
+    Ref<WatchedOutcome> consent;
     Ref<CardHost> cards;
     Ref<TextProvider> texts;
     Ref<Infrastructure::ISdkAd> interstitial;
@@ -48,13 +51,14 @@ private:
 /// Answers the probe of the consent service.
 class StandInAdsNetwork final : public Infrastructure::IAdsNetwork {
 public:
-    explicit StandInAdsNetwork(Ref<GameSettings> settings) : settings(std::move(settings)) {}
+    explicit StandInAdsNetwork(const Ref<GameSettings>& settings);
 
-    bool IsInternetReachable() const override { return settings->Flag("standin.online"); }
+    bool IsInternetReachable() const override { return online->Get(); }
     Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token) override;
 
 private:
-    Ref<GameSettings> settings;
+    Ref<WatchedFlag> online;
+    Ref<WatchedOutcome> consent;
 };
 
 } // namespace Quandrel::Games::Vtx::Desktop

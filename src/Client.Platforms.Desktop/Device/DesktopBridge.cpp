@@ -106,7 +106,9 @@ BridgeValue DesktopBridge::CallReview(std::string_view method, const BridgeArgs&
 
     const StandInOutcome outcome = review->Get();
     ThrowIfFailing(outcome, method);
-    QdLog::Debug("Stand-in store: the player is asked for a review.");
+    if (QdLog::Takes(LogSeverity::Debug)) {
+        QdLog::Debug("Stand-in store: the player is asked for a review.");
+    }
     AnswerWithSuccess(outcome, "Register_InAppReviewCallbacks").SurfaceErrors();
     return {};
 }

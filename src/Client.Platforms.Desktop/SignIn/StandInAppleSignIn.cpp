@@ -6,7 +6,7 @@
 namespace Quandrel::Games::Vtx::Desktop {
 
 Task<SignInWithApplePayload> StandInAppleSignIn::SignInAsync() {
-    switch (co_await AnswerLater(settings->Outcome("standin.signIn"))) {
+    switch (co_await AnswerLater(answer->Get())) {
     case StandInOutcome::Succeed: co_return SignInWithApplePayload{.IdToken = settings->Text("standin.account")};
     case StandInOutcome::Cancel: throw OperationCanceledException();
     default: throw QdSignInException("The stand-in sign-in is set to fail.");

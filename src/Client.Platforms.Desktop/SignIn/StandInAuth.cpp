@@ -95,6 +95,8 @@ private:
 
 StandInAuth::StandInAuth(Ref<GameSettings> settings, const Ref<DeviceInfo>& device)
     : settings(std::move(settings)),
+      service(WatchedOutcome::Watch(this->settings, "standin.auth")),
+      online(WatchedFlag::Watch(this->settings, "standin.online")),
       deviceId(device->DeviceId),
       accounts(this->settings->ServicesDir()),
       identityFile(this->settings->DataDir() / "signed-in.json"),
@@ -131,8 +133,8 @@ void StandInAuth::SignOut() {
 }
 
 Task<> StandInAuth::Reach() {
-    const StandInOutcome outcome = co_await AnswerLater(settings->Outcome("standin.auth"));
-    if (!settings->Flag("standin.online")) {
+    const StandInOutcome outcome = co_await AnswerLater(service->Get());
+    if (!online->Get()) {
         throw AuthServiceException(AuthError::NetworkRequestFailed, "The stand-in device is offline.");
     }
     if (outcome == StandInOutcome::Fail) {
@@ -146,7 +148,7 @@ Task<> StandInAuth::Reach() {
 template <class T>
 Task<T> StandInAuth::RoundTrip(std::move_only_function<T()> request) {
     // A request that gets through is answered when its files are done, which is a later frame.
-    if (settings->Outcome("standin.auth") != StandInOutcome::Succeed || !settings->Flag("standin.online")) {
+    if (service->Get() != StandInOutcome::Succeed || !online->Get()) {
         co_await Reach();
     }
     co_return co_await files.Run<T>(std::move(request));

@@ -2,6 +2,7 @@
 
 #include "Client.Platforms.Desktop/Answers.h"
 #include "Client.Platforms.Desktop/SignIn/StandInAccounts.h"
+#include "Client.Platforms.Desktop/WatchedOutcome.h"
 #include "Infrastructure/Security/PlatformAuth.h"
 #include "Quandrel.Core/Json/JsonFields.h"
 #include "Quandrel.Core/Threading/SerialWorker.h"
@@ -52,6 +53,8 @@ private:
     static Identity Remember(const std::filesystem::path& file, Identity signedIn);
 
     Ref<GameSettings> settings;
+    Ref<WatchedOutcome> service;
+    Ref<WatchedFlag> online;
     std::string deviceId;
     StandInAccounts accounts;
     std::filesystem::path identityFile;

@@ -22,7 +22,9 @@ Money PriceOf(const InAppProduct& product) {
 
 StandInStore::StandInStore(Ref<GameSettings> settings, Ref<InAppProductRepo> products, Ref<IMessageBus> messageBus,
                            Ref<CardHost> cards, Ref<StoreListing> listing, Ref<TextProvider> texts)
-    : settings(std::move(settings)),
+    : catalogue(WatchedOutcome::Watch(settings, "standin.catalogue")),
+      store(WatchedOutcome::Watch(settings, "standin.store")),
+      online(WatchedFlag::Watch(settings, "standin.online")),
       products(std::move(products)),
       messageBus(std::move(messageBus)),
       cards(std::move(cards)),
@@ -44,7 +46,7 @@ void StandInStore::Start(const Ref<IScope>& scope) {
 }
 
 Task<> StandInStore::Connect() {
-    if (co_await SucceedsLater(settings->Outcome("standin.catalogue"))) {
+    if (co_await SucceedsLater(catalogue->Get())) {
         for (const InAppProduct& product : *products) {
             products->TryGet(product.Id)->Initialise(PriceOf(product));
         }
@@ -54,19 +56,19 @@ Task<> StandInStore::Connect() {
 
 bool StandInStore::PreparePurchase(const std::string& productId) {
     const InAppProduct* const product = products->TryGet(productId);
-    return product != nullptr && settings->Flag("standin.online") && cards->Prepare(CardFor(*product));
+    return product != nullptr && online->Get() && cards->Prepare(CardFor(*product));
 }
 
 bool StandInStore::PreparePurchaseTexts(const std::string& productId) {
     const InAppProduct* const product = products->TryGet(productId);
-    return product != nullptr && settings->Flag("standin.online") && cards->ShapeAhead(CardFor(*product));
+    return product != nullptr && online->Get() && cards->ShapeAhead(CardFor(*product));
 }
 
 Task<> StandInStore::Sell(std::string productId) {
     using enum PurchaseFailureReason;
-    const StandInOutcome answer = settings->Outcome("standin.store");
+    const StandInOutcome answer = store->Get();
     const InAppProduct* const sold = products->TryGet(productId);
-    if (sold != nullptr && settings->Flag("standin.online") && answer != StandInOutcome::Silent) {
+    if (sold != nullptr && online->Get() && answer != StandInOutcome::Silent) {
         // In the frame of the request, so that the one that shows the card finds it made.
         cards->Prepare(CardFor(*sold), true);
     }
@@ -75,7 +77,7 @@ Task<> StandInStore::Sell(std::string productId) {
 
     if (product == nullptr) {
         purchaseFailed.Invoke({productId, ProductUnavailable, "The stand-in store does not sell it."});
-    } else if (!settings->Flag("standin.online")) {
+    } else if (!online->Get()) {
         purchaseFailed.Invoke({productId, Offline, "The stand-in device is offline."});
     } else if (!co_await cards->Show(CardFor(*product), outcome == StandInOutcome::Cancel)) {
         purchaseCancelled.Invoke(productId);

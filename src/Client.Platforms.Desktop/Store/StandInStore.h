@@ -5,6 +5,7 @@
 #include "Client.Platforms.Desktop/Answers.h"
 #include "Client.Platforms.Desktop/Card/CardHost.h"
 #include "Client.Platforms.Desktop/Store/StoreListing.h"
+#include "Client.Platforms.Desktop/WatchedOutcome.h"
 #include "Domain.Static/Repos/InAppProductRepo.h"
 #include "Quandrel.Core/Lifetime/QdBase.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
@@ -42,7 +43,9 @@ private:
     void Deliver(const std::string& productId);
     CardContent CardFor(const InAppProduct& product) const;
 
-    Ref<GameSettings> settings;
+    Ref<WatchedOutcome> catalogue;
+    Ref<WatchedOutcome> store;
+    Ref<WatchedFlag> online;
     Ref<InAppProductRepo> products;
     Ref<IMessageBus> messageBus;
     Ref<CardHost> cards;
