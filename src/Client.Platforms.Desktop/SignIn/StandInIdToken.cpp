@@ -3,6 +3,7 @@
 #include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/Security/HmacSha256Helpers.h"
 #include "Quandrel.Core/Security/RandomBytes.h"
+#include "Quandrel.Core/Text/Ascii.h"
 #include "Quandrel.Core/Text/FormatException.h"
 #include "Quandrel.Core/Text/Strings.h"
 #include "Quandrel.Core/Time/Clock.h"
@@ -31,7 +32,7 @@ std::string SealOf(ByteView key, std::string_view userId, std::string_view expir
 
 bool IsSeal(std::string_view text) {
     return text.size() == SealLength &&
-           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+           std::ranges::all_of(text, [](char c) { return IsAsciiDigit(c) || (c >= 'a' && c <= 'f'); });
 }
 
 /// None unless the text is a key in Base64.

@@ -1,13 +1,14 @@
 #include "Domain/Profile/PlayerName.h"
 
+#include "Quandrel.Core/Text/Ascii.h"
+
 #include <iterator>
 #include <utility>
 
 namespace Quandrel::Games::Vtx {
 
 bool IsNameLetterOrDigit(char32_t character) {
-    return (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z') ||
-           (character >= 'a' && character <= 'z');
+    return IsAsciiLetterOrDigit(character);
 }
 
 std::string ShownPlayerName(std::string_view name) {

@@ -200,11 +200,11 @@ Task<> MatchView::AnimateToTable() {
 /// the arena, for a pause of the tutorial, a pickup or the boost mode.
 IPromise<> MatchView::ReadyAheadOfPlay() {
     co_await WaitForFrames(FramesBeforeShaping);
-    co_await ReadyOverFrames(TextsAhead());
+    co_await LayOutOverFrames(TextsAhead());
     // Wording the challenges' tags takes about as long as gathering every text before them, so they are gathered in a frame
     // of their own once those are readied.
     co_await WaitForNextFrame();
-    co_await ReadyOverFrames(notifications->TextsAhead());
+    co_await LayOutOverFrames(notifications->TextsAhead());
     // The umpire's messages of a point that player 2 wins once the ball has gone out of sight are asked for in the frame
     // that ends it and made in the next, with no quiet frame between to shape their texts in; each shapes several lines,
     // and lays its first text out to find where it breaks, so one a frame.
@@ -222,18 +222,22 @@ IPromise<> MatchView::ReadyAheadOfPlay() {
     }
 }
 
-IPromise<> MatchView::ReadyOverFrames(std::vector<TextAhead> texts) {
-    for (std::size_t shaped = 0; shaped < texts.size(); ++shaped) {
-        if (shaped % TextsShapedAFrame == 0) {
-            co_await WaitForNextFrame();
-        }
-        const TextAhead& text = texts[shaped];
-        if (text.Ready) {
-            text.Ready();
-        } else {
-            text.Label->LayOutAhead(text.Text);
-        }
+IPromise<> MatchView::LayOutOverFrames(std::vector<TextAhead> texts) {
+    if (texts.empty()) {
+        co_return;
     }
+    std::size_t readied = 0;
+    co_await ReadyOverFrames(1, [&texts, &readied] {
+        for (const std::size_t end = std::min(readied + TextsShapedAFrame, texts.size()); readied < end; ++readied) {
+            const TextAhead& text = texts[readied];
+            if (text.Ready) {
+                text.Ready();
+            } else {
+                text.Label->LayOutAhead(text.Text);
+            }
+        }
+        return readied < texts.size();
+    });
 }
 
 /// The counts of both players' healthy shots, those needed soonest first, then the remarks on shots, which player 2's caption

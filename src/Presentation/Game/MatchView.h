@@ -135,8 +135,8 @@ private:
     void BuildNotifications();
 
     IPromise<> ReadyAheadOfPlay();
-    /// A few texts in each frame, from the next.
-    IPromise<> ReadyOverFrames(std::vector<TextAhead> texts);
+    /// A few texts laid out or readied in each frame, from the next, through the view's readying over frames.
+    IPromise<> LayOutOverFrames(std::vector<TextAhead> texts);
     std::vector<TextAhead> TextsAhead() const;
     /// The remarks on the figures of the human's runs of like returns, each worded in the frame that readies it.
     std::vector<std::function<Commentary()>> MiniBoostRemarksAhead() const;

@@ -1,6 +1,7 @@
 #include "Presentation/Services/GamePages.h"
 
 #include "Engine/Platform/Resources.h"
+#include "Quandrel.Core/Text/Ascii.h"
 
 #include <fmt/format.h>
 
@@ -14,8 +15,7 @@ std::string FileAddress(const std::filesystem::path& file) {
     std::string address = "file://";
     for (const char c : std::filesystem::absolute(file).lexically_normal().string()) {
         // A folder's name may hold what an address cannot; letters, digits and the path's own marks stay as they are.
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           std::string_view("/-._~").find(c) != std::string_view::npos;
+        const bool plain = IsAsciiLetterOrDigit(c) || std::string_view("/-._~").contains(c);
         address += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
     }
     return address;

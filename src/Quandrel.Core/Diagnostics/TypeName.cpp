@@ -1,5 +1,7 @@
 #include "Quandrel.Core/Diagnostics/TypeName.h"
 
+#include "Quandrel.Core/Text/Ascii.h"
+
 #include <boost/core/demangle.hpp>
 
 #include <mutex>
@@ -16,7 +18,7 @@ namespace {
 std::optional<std::string_view> TakePart(std::string_view& rest) {
     std::size_t length = 0;
     std::size_t digits = 0;
-    while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9' && length <= rest.size()) {
+    while (digits < rest.size() && IsAsciiDigit(rest[digits]) && length <= rest.size()) {
         length = length * 10 + static_cast<std::size_t>(rest[digits++] - '0');
     }
     if (digits == 0 || rest[0] == '0' || length > rest.size() - digits) {

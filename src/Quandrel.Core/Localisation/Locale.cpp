@@ -2,6 +2,7 @@
 
 #include "Quandrel.Core/Collections/Sequences.h"
 #include "Quandrel.Core/Logging/QdLog.h"
+#include "Quandrel.Core/Text/Ascii.h"
 #include "Quandrel.Core/Text/Format.h"
 #include "Quandrel.Core/Text/Strings.h"
 
@@ -21,22 +22,18 @@ namespace {
 /// What ends a line of a culture text: a carriage return, a line feed or a form feed.
 constexpr std::string_view LineBreaks = "\n\r\f";
 
-bool IsLowerLetter(char c) {
-    return c >= 'a' && c <= 'z';
-}
-
 /// The language and the region of a lower-case culture text: two letters, alone or followed by a dash or an underscore and
 /// the region's letters, after which anything may follow on the same line ("en_gb.utf-8" is "en" and "gb"). None for any
 /// other text.
 std::optional<std::pair<std::string_view, std::string_view>> LanguageAndRegion(std::string_view culture) {
-    if (culture.size() < 2 || !IsLowerLetter(culture[0]) || !IsLowerLetter(culture[1])) {
+    if (culture.size() < 2 || !IsAsciiLower(culture[0]) || !IsAsciiLower(culture[1])) {
         return std::nullopt;
     }
     if (culture.size() == 2) {
         return std::pair(culture, std::string_view());
     }
     const std::string_view rest = culture.substr(3);
-    const std::size_t letters = std::ranges::find_if_not(rest, IsLowerLetter) - rest.begin();
+    const std::size_t letters = std::ranges::find_if_not(rest, IsAsciiLower) - rest.begin();
     if ((culture[2] != '-' && culture[2] != '_') || letters == 0 || rest.find_first_of(LineBreaks) != std::string_view::npos) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "Quandrel.Core/Text/Strings.h"
 
+#include "Quandrel.Core/Text/Ascii.h"
 #include "Quandrel.Core/Text/FormatException.h"
 #include "Quandrel.Core/Text/Regex.h"
 
@@ -87,18 +88,6 @@ T Require(std::optional<T> parsed, std::string_view text, std::string_view kind)
         throw FormatException("'" + std::string(text) + "' is not " + std::string(kind) + ".");
     }
     return *parsed;
-}
-
-bool IsAscii(char letter) {
-    return static_cast<unsigned char>(letter) < 0x80U;
-}
-
-bool IsAsciiUpper(char letter) {
-    return letter >= 'A' && letter <= 'Z';
-}
-
-char AsciiLower(char letter) {
-    return IsAsciiUpper(letter) ? static_cast<char>(letter - 'A' + 'a') : letter;
 }
 
 /// Whether the culture lowers the ASCII letters to the ASCII letters, as all do but those that lower a plain I to a dotless one.
@@ -249,8 +238,7 @@ std::string ToSnakeCase(std::string_view text) {
 std::optional<bool> TryParseBool(std::string_view text) {
     // Settings are read by the dozen as a screen is built, and their values are plain letters, which need neither trimming
     // nor lowering through the full case rules.
-    const auto isAsciiLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    if (std::ranges::all_of(text, isAsciiLetter)) {
+    if (std::ranges::all_of(text, IsAsciiLetter)) {
         const bool isTrue = EqualsIgnoringCase(text, "true");
         return isTrue || EqualsIgnoringCase(text, "false") ? std::optional(isTrue) : std::nullopt;
     }
