@@ -108,6 +108,19 @@ void SortNearlyInOrder(std::vector<Ranked>& ranks) {
     }
 }
 
+/// Keeps what a frame's walk found as the last frame's, and gives the walk that begins an empty list with room for as many
+/// as the last one had room for. The two lists take turns, so a frame that finds more than any before it, as a popup's
+/// first does, grows the one, moving all that it holds each time that it outgrows its room, and the frame after it would
+/// move them all again in the other.
+template <typename Found>
+void KeepAsLast(std::vector<Found>& current, std::vector<Found>& last) {
+    std::swap(current, last);
+    current.clear();
+    if (current.capacity() < last.capacity()) {
+        current.reserve(last.capacity());
+    }
+}
+
 /// Calls `add` with each section's texture and the range of the mesh's indices that it draws, beginning with `first`.
 template <typename Add>
 void ForEachSection(const Mesh& mesh, Texture* first, const Add& add) {
@@ -189,14 +202,10 @@ void DrawList::Build(const Camera* only) {
     materialsAsLast = watched == std::exchange(watchedAtStart, watched);
     // What the last frame's walks found is kept beside the memory of this frame's.
     lastEra = std::exchange(era, SceneObject::BeginTouches());
-    std::swap(visits, lastVisits);
-    std::swap(seen, lastSeen);
-    std::swap(kept, lastKept);
-    std::swap(canvasAreas, lastCanvasAreas);
-    visits.clear();
-    seen.clear();
-    kept.clear();
-    canvasAreas.clear();
+    KeepAsLast(visits, lastVisits);
+    KeepAsLast(seen, lastSeen);
+    KeepAsLast(kept, lastKept);
+    KeepAsLast(canvasAreas, lastCanvasAreas);
     if (!materialsAsLast) {
         looksAsLast.assign(lastSeen.size(), 0);
     }
