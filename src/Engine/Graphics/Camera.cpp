@@ -1,5 +1,6 @@
 #include "Engine/Graphics/Camera.h"
 
+#include "Engine/Math/SameBits.h"
 #include "Engine/Runtime.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -16,31 +17,50 @@ const Display& Screen() {
     return Runtime::Current().Display();
 }
 
-Matrix4x4 ProjectionOf(const PerspectiveLens& lens, float near, float far) {
-    return glm::perspective(glm::radians(lens.FieldOfView), Screen().AspectRatio(), near, far);
+Matrix4x4 ProjectionOf(const PerspectiveLens& lens, float near, float far, float aspectRatio) {
+    return glm::perspective(glm::radians(lens.FieldOfView), aspectRatio, near, far);
 }
 
-Matrix4x4 ProjectionOf(const OrthographicLens& lens, float near, float far) {
-    const float halfWidth = lens.HalfHeight * Screen().AspectRatio();
+Matrix4x4 ProjectionOf(const OrthographicLens& lens, float near, float far, float aspectRatio) {
+    const float halfWidth = lens.HalfHeight * aspectRatio;
     return glm::ortho(-halfWidth, halfWidth, -lens.HalfHeight, lens.HalfHeight, near, far);
 }
 
-Matrix4x4 ProjectionOf(const PhysicalLens& lens, float near, float far) {
+Matrix4x4 ProjectionOf(const PhysicalLens& lens, float near, float far, float aspectRatio) {
     const float toNearPlane = near / lens.FocalLength;
     const Vector2 center = lens.Shift * lens.SensorSize * toNearPlane;
-    const Vector2 half = Vector2(1, 1 / Screen().AspectRatio()) * (lens.SensorSize.x / 2 * toNearPlane);
+    const Vector2 half = Vector2(1, 1 / aspectRatio) * (lens.SensorSize.x / 2 * toNearPlane);
     return glm::frustum(center.x - half.x, center.x + half.x, center.y - half.y, center.y + half.y, near, far);
+}
+
+/// Whether two lenses are of one kind and hold the same bits, from which the same projection is worked out.
+bool SameLens(const Camera::AnyLens& one, const Camera::AnyLens& other) {
+    return one.index() == other.index() &&
+           std::visit([&other](const auto& lens) { return SameBits(lens, std::get<std::decay_t<decltype(lens)>>(other)); }, one);
 }
 
 } // namespace
 
 Matrix4x4 Camera::View() const {
-    return glm::scale(Matrix4x4(1), Vector3(1, 1, -1)) * glm::mat4_cast(glm::conjugate(Transform().WorldRotation())) *
-           glm::translate(Matrix4x4(1), -Transform().WorldPosition());
+    const Quaternion rotation = Transform().WorldRotation();
+    const Vector3 position = Transform().WorldPosition();
+    if (!keptView || !SameBits(keptView->Rotation, rotation) || !SameBits(keptView->Position, position)) {
+        keptView = {rotation, position,
+                    glm::scale(Matrix4x4(1), Vector3(1, 1, -1)) * glm::mat4_cast(glm::conjugate(rotation)) *
+                        glm::translate(Matrix4x4(1), -position)};
+    }
+    return keptView->View;
 }
 
 Matrix4x4 Camera::Projection() const {
-    return std::visit([this](const auto& lens) { return ProjectionOf(lens, NearPlane, FarPlane); }, Lens);
+    const float aspectRatio = Screen().AspectRatio();
+    if (!keptProjection || !SameLens(keptProjection->Lens, Lens) || !SameBits(keptProjection->NearPlane, NearPlane) ||
+        !SameBits(keptProjection->FarPlane, FarPlane) || !SameBits(keptProjection->AspectRatio, aspectRatio)) {
+        keptProjection = {
+            Lens, NearPlane, FarPlane, aspectRatio,
+            std::visit([&](const auto& lens) { return ProjectionOf(lens, NearPlane, FarPlane, aspectRatio); }, Lens)};
+    }
+    return keptProjection->Projection;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 point) const {

@@ -31,7 +31,8 @@ class Camera final : public Component {
 public:
     Camera* AsCamera() override { return this; }
 
-    std::variant<PerspectiveLens, OrthographicLens, PhysicalLens> Lens;
+    using AnyLens = std::variant<PerspectiveLens, OrthographicLens, PhysicalLens>;
+    AnyLens Lens;
     float NearPlane = 0.3f;
     float FarPlane = 1000;
     std::optional<Color> ClearColor; ///< Without one it draws over the cameras before it.
@@ -49,6 +50,25 @@ public:
     Vector3 WorldToScreenPoint(Vector3 point) const;
     Vector3 ScreenToWorldPoint(Vector3 point) const;
     Vector3 ScreenToViewportPoint(Vector3 point) const;
+
+private:
+    /// The last view and projection worked out, with all that each was worked out from: a camera that stays where it is
+    /// with the same lens, as most do, gives them again rather than works them out for every pass that it draws in every
+    /// frame. The same bits in give the same bits out.
+    struct KeptView {
+        Quaternion Rotation;
+        Vector3 Position;
+        Matrix4x4 View;
+    };
+    struct KeptProjection {
+        AnyLens Lens;
+        float NearPlane = 0;
+        float FarPlane = 0;
+        float AspectRatio = 0;
+        Matrix4x4 Projection;
+    };
+    mutable std::optional<KeptView> keptView;
+    mutable std::optional<KeptProjection> keptProjection;
 };
 
 } // namespace Quandrel::Engine

@@ -11,8 +11,10 @@
 #include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/Support/Reruns.h"
 
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace Quandrel::Engine {
 namespace {
@@ -86,6 +88,38 @@ TEST_F(WorldTest, ConversionsAgreeWithEachOtherAndWithThePictureForEveryLens) {
         EXPECT_THAT(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(point)), IsNear(point));
         EXPECT_GT(camera->WorldToViewportPoint(point).x, 0.5f);
         EXPECT_THAT(SeenAt(point), IsColor(Red));
+    }
+}
+
+TEST_F(WorldTest, ACamerasViewAndProjectionFollowEachChangeToItsPlaceLensAndPlanes) {
+    const Ref<SceneObject> rig = SceneObject::Create("rig");
+    camera->Owner().SetParent(rig.Get());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved", [&] { camera->Transform().SetWorldPosition({1, 2, -4}); }},
+        {"turned", [&] { camera->Transform().SetWorldEuler({0, 10, 0}); }},
+        {"carried by its parent", [&] { rig->Transform().SetWorldPosition({0, -1, 3}); }},
+        {"turned by its parent", [&] { rig->Transform().SetWorldEuler({5, 0, 0}); }},
+        {"given a wider lens", [&] { camera->Lens = PerspectiveLens{.FieldOfView = 75}; }},
+        {"given a flat lens", [&] { camera->Lens = OrthographicLens{.HalfHeight = 5}; }},
+        {"given a taller flat lens", [&] { camera->Lens = OrthographicLens{.HalfHeight = 7}; }},
+        {"given a real lens", [&] { camera->Lens = PhysicalLens{.FocalLength = 40}; }},
+        {"shifted", [&] { camera->Lens = PhysicalLens{.FocalLength = 40, .Shift = {0, -0.9f}}; }},
+        {"given a nearer near plane", [&] { camera->NearPlane = 0.1f; }},
+        {"given a farther far plane", [&] { camera->FarPlane = 2000; }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        const Ref<Camera> fresh = SceneObject::Create("fresh")->AddComponent<Camera>();
+        fresh->Transform().SetWorldPosition(camera->Transform().WorldPosition());
+        fresh->Transform().SetWorldRotation(camera->Transform().WorldRotation());
+        fresh->Lens = camera->Lens;
+        fresh->NearPlane = camera->NearPlane;
+        fresh->FarPlane = camera->FarPlane;
+
+        EXPECT_EQ(camera->View(), fresh->View());
+        EXPECT_EQ(camera->Projection(), fresh->Projection());
+        fresh->Owner().Destroy();
     }
 }
 
