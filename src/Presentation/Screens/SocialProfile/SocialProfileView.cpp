@@ -43,10 +43,12 @@ Task<> SocialProfileView::BuildOverFrames() {
     BuildHeader();
     BuildStroke();
 
-    // The statistics are the most to make, and come in two frames after the tap that asked for the card; the last fills the
-    // meshes of all of it, which the frame that first shows the card would otherwise fill amid drawing the rest.
+    // The statistics are the most to make, and come in two frames after the tap that asked for the card; those two fill the
+    // meshes of all of it, which the frame that first shows the card would otherwise fill amid drawing the rest: the first the
+    // header's, made with the tap, and the last the statistics' and the rest, as filling all in the last made it the heaviest.
     const StatCells cells = CreateStatCells();
     co_await NextBuildFrame();
+    PrepareChildrenToDraw(0);
     BuildUpperStats(cells);
     co_await NextBuildFrame();
     BuildLowerStats(cells);
