@@ -37,6 +37,12 @@ void TweenBehaviour::DestroyOfKind(const Engine::SceneObject& object, std::strin
 }
 
 void TweenBehaviour::OnFrame(float deltaTime) {
+    if (options.Released) {
+        if (!*options.Released) {
+            return;
+        }
+        options.Released.reset();
+    }
     if (!SpendDelay(deltaTime)) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "Quandrel.Games.Core.Engine/Animation/Ease.h"
 #include "Quandrel.Games.Core.Engine/Animation/Loopers.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,9 @@ struct TweenOptions {
 
     bool DisableOnComplete = false;       // before `OnComplete`
     std::optional<Engine::Vector2> Pivot; // of a control; set at the call, keeping its place
+    /// While this is false the tween waits, its delay not yet begun, so that one made ahead runs as one made where this is
+    /// set would, outside the frame pass.
+    std::shared_ptr<const bool> Released;
 };
 
 /// One report of a tween. A handler that wants only the value may take a `T`.

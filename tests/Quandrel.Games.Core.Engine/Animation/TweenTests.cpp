@@ -63,6 +63,21 @@ TEST_F(TweenTest, DelaysAndLoopersShapeTheReports) {
     EXPECT_THAT(Reports(0.5f, {.Looper = Repeat(2, 0.25f)}), ElementsAre(0, 0, 5, 10, 0, 0, 5, 10));
 }
 
+TEST_F(TweenTest, AHeldTweenSpendsNoDelayUntilReleasedAndThenReportsAsOneMadeThen) {
+    const auto released = std::make_shared<bool>(false);
+    std::vector<float> values;
+    const IPromise<> tween =
+        panel->Tween(1, [&values](float value) { values.push_back(value); }, 0, 10, {.Delay = 0.3f, .Released = released});
+    Step(3, 0.25f);
+    EXPECT_THAT(values, testing::IsEmpty());
+
+    *released = true;
+    for (int frame = 0; frame < 50 && tween.IsPending(); ++frame) {
+        Step(1, 0.25f);
+    }
+    EXPECT_THAT(values, Pointwise(FloatNear(1e-4f), {2.0f, 4.5f, 7.0f, 9.5f, 10.0f}));
+}
+
 TEST_F(TweenTest, ATweenReplacesItsKindWhenItStartsAndGoesOnFromThere) {
     const IPromise<> first = panel->MoveBy(1, {.x = 100});
     Step(1, 0.25f);

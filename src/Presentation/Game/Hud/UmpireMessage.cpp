@@ -283,6 +283,13 @@ void UmpireMessage::Prepare() {
         control->SetAnchoredPosX(control->AnchoredPosX() - 10);
     }
     imgHalfTone->SetScale({0, 1});
+
+    std::vector<IPromise<>> slides;
+    slides.reserve(animatedControls.size());
+    for (const AnimatedControl& line : animatedControls) {
+        slides.push_back(SlideIn(line, 0.3f + Stagger * slides.size()));
+    }
+    arrivals = Promise<>::All(slides);
 }
 
 void UmpireMessage::AnimateInHalftone(bool withDrift) {
@@ -290,18 +297,15 @@ void UmpireMessage::AnimateInHalftone(bool withDrift) {
 }
 
 IPromise<> UmpireMessage::AnimateInControls(bool withDrift) {
-    std::vector<IPromise<>> arrivals;
-    arrivals.reserve(animatedControls.size());
-    for (const AnimatedControl& line : animatedControls) {
-        arrivals.push_back(SlideIn(line, 0.3f + Stagger * arrivals.size(), withDrift));
-    }
-    return Promise<>::All(arrivals);
+    drifts = withDrift;
+    *slidesReleased = true;
+    return arrivals;
 }
 
-IPromise<> UmpireMessage::SlideIn(AnimatedControl line, float delay, bool withDrift) {
-    co_await line.Control->MoveTo(0.2f, line.TargetPos, {.Delay = delay, .Easing = Ease::OutQuad});
+IPromise<> UmpireMessage::SlideIn(AnimatedControl line, float delay) {
+    co_await line.Control->MoveTo(0.2f, line.TargetPos, {.Delay = delay, .Easing = Ease::OutQuad, .Released = slidesReleased});
 
-    if (withDrift) {
+    if (drifts) {
         MoveOffScreenRight(line.Control, 40);
     }
     if (line.Control == score) {

@@ -91,15 +91,20 @@ private:
     int CreateMessage1Lines(const Text& message);
     void AddLine(const Ref<Control>& line, float measuredOverlap, float overlap);
     void Stack(float top, float Part::* overlap);
-    /// Stands each line off to the left of where it will stop, which it keeps as its target, and folds the band.
+    /// Stands each line off to the left of where it will stop, which it keeps as its target, folds the band, and makes the
+    /// lines' slides, held until the entrance begins.
     void Prepare();
-    IPromise<> SlideIn(AnimatedControl line, float delay, bool withDrift);
+    IPromise<> SlideIn(AnimatedControl line, float delay);
 
     std::vector<Part> parts; ///< From top to bottom, as are the lines.
     std::vector<AnimatedControl> animatedControls;
     Ref<UmpireScore> score;
     Ref<QdMaterial> material; ///< Of the score and the band.
     int linesOfMessage1 = 0;
+    /// Set as the entrance begins, which lets the slides go: made with the message, rather than in the frame that shows it.
+    std::shared_ptr<bool> slidesReleased = std::make_shared<bool>(false);
+    Held<IPromise<>> arrivals{this};
+    bool drifts = false; ///< Once in place, each line drifts on to the right.
 };
 
 } // namespace Quandrel::Games::Vtx
