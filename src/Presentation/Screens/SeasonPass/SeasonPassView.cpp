@@ -39,9 +39,9 @@ constexpr float HeaderInset = 28;
 constexpr int MaxFlyingCurrency = 25;
 /// A row of tiers is some ten labels and seven images; these many make about as much as the header or the tabs do.
 constexpr std::size_t RowsAFrame = 8;
-/// The frame that makes the tabs, and the one that makes the heads of the list's columns, make about half and two thirds
-/// of what a frame of rows does: beside them, a row each. The first rows that a run makes cost several times any other.
-constexpr std::size_t RowsBesideTabs = 1;
+/// The frame that makes the heads of the list's columns makes about two thirds of what a frame of rows does: beside them, a
+/// row. The tabs' frame makes none: the first rows that a run makes cost several times any other, as the tabs, the first of
+/// the view's texts to be shaped, do, and the two together made that frame the heaviest by far.
 constexpr std::size_t RowsBesideHeads = 1;
 /// A challenge page's first parts that the tabs' frame makes of the page that the view opens on, which weigh about as much
 /// as the tabs do: the daily page's standard panels.
@@ -75,25 +75,25 @@ Task<> SeasonPassView::BuildOverFrames() {
     // rest of it. What moves from the moment that it is made, the heads of the list's columns and the page that the view
     // opens on (whose first parts, made with the tabs, hold still until then), is made four frames before the footer,
     // whatever the number of tiers, so that it has always moved as far when the screen shows. As many frames make rows as
-    // eight rows a frame would take, two of them after the heads; the tabs' and the heads' frames make a few rows beside
-    // them, and the others share the rest evenly.
+    // eight rows a frame would take, two of them after the heads; the heads' frame makes a few rows beside them, and the
+    // others share the rest evenly.
     const std::size_t rowCount = model->Rewards.Rows.size();
     const std::size_t rowsBeforeHeads = rowCount - std::min(rowCount, 2 * RowsAFrame);
     const std::size_t framesBeforeHeads = (rowsBeforeHeads + RowsAFrame - 1) / RowsAFrame;
-    const std::size_t rowsBeside = std::min(rowCount, RowsBesideTabs + RowsBesideHeads);
+    const std::size_t rowsBeside = std::min(rowCount, RowsBesideHeads);
     const std::size_t rowsAFrame = (rowCount - rowsBeside + framesBeforeHeads + 1) / (framesBeforeHeads + 2);
     const auto rowsBy = [&](std::size_t frames, std::size_t beside) { return std::min(frames * rowsAFrame + beside, rowCount); };
-    rewardContent->StartRebuild(model->Rewards, rowsBy(0, RowsBesideTabs));
+    rewardContent->StartRebuild(model->Rewards, 0);
     for (std::size_t frame = 1; frame <= framesBeforeHeads; ++frame) {
         co_await NextBuildFrame();
-        rewardContent->BuildRows(model->Rewards, rowsBy(frame, RowsBesideTabs));
+        rewardContent->BuildRows(model->Rewards, rowsBy(frame, 0));
     }
     co_await NextBuildFrame();
-    rewardContent->BuildRows(model->Rewards, rowsBy(framesBeforeHeads, RowsBesideTabs + RowsBesideHeads));
+    rewardContent->BuildRows(model->Rewards, rowsBy(framesBeforeHeads, RowsBesideHeads));
     rewardContent->BuildHeads(model->Rewards.IsVip);
     OpenOnTab();
     co_await NextBuildFrame();
-    rewardContent->BuildRows(model->Rewards, rowsBy(framesBeforeHeads + 1, RowsBesideTabs + RowsBesideHeads));
+    rewardContent->BuildRows(model->Rewards, rowsBy(framesBeforeHeads + 1, RowsBesideHeads));
     co_await NextBuildFrame();
     rewardContent->BuildRows(model->Rewards, rowCount);
     co_await NextBuildFrame();
