@@ -73,6 +73,13 @@ ShapingAhead ShapeRunsAhead(std::string_view text, const TextSettings& settings,
     if (!at.Runs) {
         at.Runs = std::make_shared<const TextRuns>(text, settings);
     }
+    return ShapeRunsAhead(std::move(at), characters);
+}
+
+ShapingAhead ShapeRunsAhead(ShapingAhead at, std::size_t characters) {
+    if (at.IsDone || !at.Runs) {
+        return {.Next = at.Next, .IsDone = true};
+    }
     std::size_t next = at.Next;
     for (const TextRuns::Run& run : at.Runs->RunsFrom(at.Next)) {
         if (const std::u32string_view codes = at.Runs->CodesOf(run); !run.Font->Face().HasShaped(codes)) {

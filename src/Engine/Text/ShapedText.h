@@ -51,6 +51,9 @@ struct ShapingAhead {
 /// quiet frames and `ShapeText` then only puts it together. Each run is shaped whole, as `ShapeText` would shape it, so
 /// none of its glyphs changes.
 ShapingAhead ShapeRunsAhead(std::string_view text, const TextSettings& settings, ShapingAhead at, std::size_t characters);
+/// The steps after the first, which go on over the runs that it read (`at.Runs`), so that they need neither the text nor its
+/// settings again.
+ShapingAhead ShapeRunsAhead(ShapingAhead at, std::size_t characters);
 /// The first step of shaping a text ahead alone: reads it into its runs and shapes none of them, for a caller that gives it a
 /// frame of its own, as reading a paragraph costs half as much as shaping a piece of it.
 ShapingAhead ReadRunsAhead(std::string_view text, const TextSettings& settings);

@@ -118,6 +118,10 @@ Label::PreparedText Label::PrepareText(const CreateArgs& args, const std::option
 }
 
 Engine::ShapingAhead Label::ShapeRunsAhead(const CreateArgs& args, Engine::ShapingAhead at, std::size_t characters) {
+    if (at.Runs) {
+        // Read at an earlier step: the text need not be formatted again for the runs that are left.
+        return Engine::ShapeRunsAhead(std::move(at), characters);
+    }
     const Games::Text text = sharedFormatter->Format(args.Text);
     return Engine::ShapeRunsAhead(text.ToString(), SettingsFor(args, text), at, characters);
 }
