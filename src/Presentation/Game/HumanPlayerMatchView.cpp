@@ -1,7 +1,7 @@
 #include "Presentation/Game/HumanPlayerMatchView.h"
 
 #include "Presentation/Atlases/Match.h"
-#include "Presentation/Controls/Messages/InfoPanel.h"
+#include "Presentation/Controls/Messages/ReminderPanel.h"
 #include "Presentation/Game/Hud/ServeTimer.h"
 #include "Presentation/Game/Hud/ServeTimingMeter.h"
 #include "Presentation/Game/Hud/ShotButton.h"
@@ -28,7 +28,10 @@ Ref<HumanPlayerMatchView> HumanPlayerMatchView::Create(const CreateArgs& args) {
 }
 
 HumanPlayerMatchView::HumanPlayerMatchView(const CreateArgs& args)
-    : PlayerMatchView(args.Displays), matchAudio(args.Audio), guidanceEnabled(args.GuidanceEnabled) {}
+    : PlayerMatchView(args.Displays),
+      matchAudio(args.Audio),
+      guidanceEnabled(args.GuidanceEnabled),
+      coachReminder(Make<ReminderPanel>()) {}
 
 void HumanPlayerMatchView::BuildServingLayer(bool showServingModal) {
     if (showServingModal) {
@@ -230,24 +233,21 @@ void HumanPlayerMatchView::FailedToServeInTime() {
 }
 
 void HumanPlayerMatchView::Remind(std::string_view textId) {
-    DisposeIfNotNull(coachReminderInfoPanel);
-    coachReminderInfoPanel =
-        InfoPanel::Create({.Control = {.Parent = this,
-                                       .Layout = TopRight().Offset(-10, SafeAreaMarginTopScaled() - 157).Width(200),
-                                       .Name = "coachReminder"},
-                           .MaxHeight = 120,
-                           .MinHeight = 50,
-                           .Sprites = &Atlases::Match::Instance,
-                           .Text = Texts().Get(textId),
-                           .Texture = TextureLibrary().Match(),
-                           .Title = Texts().Get("onboarding.tutorial.remember")});
-    coachReminderInfoPanel->AnimateIn(0.2f);
+    coachReminder
+        ->Show(std::string(textId), {.Control = {.Parent = this,
+                                                 .Layout = TopRight().Offset(-10, SafeAreaMarginTopScaled() - 157).Width(200),
+                                                 .Name = "coachReminder"},
+                                     .MaxHeight = 120,
+                                     .MinHeight = 50,
+                                     .Sprites = &Atlases::Match::Instance,
+                                     .Text = Texts().Get(textId),
+                                     .Texture = TextureLibrary().Match(),
+                                     .Title = Texts().Get("onboarding.tutorial.remember")})
+        ->AnimateIn(0.2f);
 }
 
 void HumanPlayerMatchView::Reminder_Hide() {
-    if (const Ref<InfoPanel> panel = std::exchange(coachReminderInfoPanel, nullptr)) {
-        panel->AnimateOut(0.2f).Then([panel] { panel->Dispose(); });
-    }
+    coachReminder->Hide([](InfoPanel& panel) { return panel.AnimateOut(0.2f); });
 }
 
 } // namespace Quandrel::Games::Vtx

@@ -12,7 +12,7 @@
 
 namespace Quandrel::Games::Vtx {
 
-class InfoPanel;
+class ReminderPanel;
 class IServeTimer;
 class ServeTimingMeter;
 class ShotButton;
@@ -94,7 +94,7 @@ private:
     Ref<ServeTimingMeter> serveTimingMeter;
     Ref<IServeTimer> serveTimer;
     Ref<QdAudioEmitter2D> sfxServeMeterAnimateIn;
-    Ref<InfoPanel> coachReminderInfoPanel;
+    const Ref<ReminderPanel> coachReminder;
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -180,7 +180,8 @@ IPromise<> TutorialMatchView::NextReadingFrame() {
 }
 
 std::vector<Label::CreateArgs> TutorialMatchView::LabelsOf(int stage, std::string_view line) const {
-    return line == "reminder" ? InfoPanel::Labels(ReminderArgs(stage)) : TutorialCoach::SpeechLabels(StageTextId(stage, line));
+    const std::string textId = StageTextId(stage, line);
+    return line == "reminder" ? InfoPanel::Labels(ReminderArgs(textId)) : TutorialCoach::SpeechLabels(textId);
 }
 
 void TutorialMatchView::TapThroughSpeech() {
@@ -274,29 +275,27 @@ void TutorialMatchView::CoachReminder_Stage(int stage) {
     const bool forRallying = stage > 2;
     const Engine::Vector2 offset = forRallying ? Engine::Vector2(23, -150) : Engine::Vector2(12, -141);
 
-    DisposeIfNotNull(coachReminderInfoPanel);
-    InfoPanel::CreateArgs args = ReminderArgs(stage);
+    std::string textId = StageTextId(stage, "reminder");
+    InfoPanel::CreateArgs args = ReminderArgs(textId);
     args.Control = {.Parent = this,
                     .Layout = TopLeft().Offset(offset.x, SafeAreaMarginTopScaled() + offset.y).Width(200),
                     .Name = "coachReminder"};
-    coachReminderInfoPanel = InfoPanel::Create(args);
-    coachReminderInfoPanel->SetAlpha(0);
-    coachReminderInfoPanel->FadeTo(0.1f, 1, {.Delay = 0.25f});
+    const Ref<InfoPanel> panel = coachReminder->Show(std::move(textId), args);
+    panel->SetAlpha(0);
+    panel->FadeTo(0.1f, 1, {.Delay = 0.25f});
 }
 
-InfoPanel::CreateArgs TutorialMatchView::ReminderArgs(int stage) const {
+InfoPanel::CreateArgs TutorialMatchView::ReminderArgs(const std::string& textId) const {
     return {.MaxHeight = 120,
             .MinHeight = 50,
             .Sprites = &Atlas,
-            .Text = Texts().Get(StageTextId(stage, "reminder")),
+            .Text = Texts().Get(textId),
             .Texture = TextureLibrary().Tutorial(),
             .Title = Texts().Get("onboarding.tutorial.remember")};
 }
 
 void TutorialMatchView::CoachReminder_AnimateOut() {
-    if (const Ref<InfoPanel> panel = std::exchange(coachReminderInfoPanel, nullptr)) {
-        panel->FadeTo(0.1f, 0).Then([panel] { panel->Dispose(); });
-    }
+    coachReminder->Hide([](InfoPanel& panel) { return panel.FadeTo(0.1f, 0); });
 }
 
 IPromise<> TutorialMatchView::AnimateInArrow(Ref<Image> arrow, float side) {

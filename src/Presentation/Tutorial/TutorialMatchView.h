@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Presentation/Controls/Messages/InfoPanel.h"
+#include "Presentation/Controls/Messages/ReminderPanel.h"
 #include "Presentation/Frame/VtxView.h"
 #include "Presentation/Tutorial/Script/ITutorialView.h"
 #include "Presentation/Tutorial/TutorialModel.h"
@@ -72,7 +72,7 @@ private:
     IPromise<> NextReadingFrame();
     IPromise<> MakeSpeechBubbleAhead(std::string t9nId);
     std::vector<Label::CreateArgs> LabelsOf(int stage, std::string_view line) const;
-    InfoPanel::CreateArgs ReminderArgs(int stage) const;
+    InfoPanel::CreateArgs ReminderArgs(const std::string& textId) const;
     IPromise<> CoachSays_Outro(std::string t9nId, Ref<Image> diagram);
     Ref<Image> CreateDiagram(const Sprite& sprite);
     Ref<Image> CreateButtonGlowDiagram();
@@ -94,7 +94,7 @@ private:
     Ref<Image> arrowAttack;
     Ref<Image> arrowDefend;
     Ref<Control> signInPrompt; ///< Only where signing in is offered.
-    Ref<InfoPanel> coachReminderInfoPanel;
+    const Ref<ReminderPanel> coachReminder = Make<ReminderPanel>();
     Held<std::optional<Promise<>>> umpireMessagingHold{this};
     bool holdUmpireMessage = true;
 };
