@@ -13,11 +13,11 @@
 #include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/Lifetime/PostponedFrees.h"
 #include "Quandrel.Core/Random/QdRandom.h"
+#include "Quandrel.Core/Threading/AwaitAwake.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace Quandrel::Games::Vtx::Drive {
 
@@ -32,12 +32,10 @@ constexpr std::int64_t LagFrames = 2 * HeadlessGame::FramesPerSecond;
 constexpr TimeSpan FrameTime =
     TimeSpan::FromTicks((TimeSpan::FromSeconds(1).Ticks() + HeadlessGame::FramesPerSecond - 1) / HeadlessGame::FramesPerSecond);
 
-/// Awake, giving the processor up only to a thread that waits for it: a frame that began after the main thread had slept
-/// began with its caches cold, and took up to several times as long as it would have.
+/// Awake: a frame that began after the main thread had slept began with its caches cold, and took up to several times as
+/// long as it would have.
 void AwaitOutstandingWork() {
-    while (OutstandingWork::Any()) {
-        std::this_thread::yield();
-    }
+    AwaitAwake([] { return !OutstandingWork::Any(); });
 }
 
 std::optional<Locale> LanguageOf(const GameOptions& options) {

@@ -2,11 +2,11 @@
 
 #include "Quandrel.Core/Http/HttpClient.h"
 #include "Quandrel.Core/Support/MainLoop.h"
+#include "Quandrel.Core/Threading/AwaitAwake.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 namespace Quandrel::Fuzzing {
 
@@ -30,9 +30,7 @@ void Finish(Testing::MainLoop& loop, const Calls&... calls) {
             std::fprintf(stderr, "A call never finished.\n");
             std::abort();
         }
-        while (OutstandingWork::Any()) {
-            std::this_thread::yield();
-        }
+        AwaitAwake([] { return !OutstandingWork::Any(); });
         loop.Frame(Step);
     }
     loop.Frame(Patience);

@@ -5,6 +5,7 @@
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Runtime.h"
+#include "Quandrel.Core/Threading/AwaitAwake.h"
 
 #include <chrono>
 #include <cstddef>
@@ -75,6 +76,7 @@ Ref<AudioClip> AudioClip::Load(std::string_view resourcePath) {
     if (!clip->IsStreamed()) {
         if (Runtime::Exists()) {
             Runtime::Current().Audio().Open();
+            clip->decodingBegun.emplace();
         }
         clip->decoding = DecodeMeanwhile(clip->file, *format, true);
     }
@@ -130,6 +132,10 @@ bool AudioClip::IsDecoded() const {
     return !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+bool AudioClip::IsDecodingInThisFrame() const {
+    return decoding.valid() && decodingBegun && !decodingBegun->IsPast();
+}
+
 unsigned AudioClip::BufferOn(AudioDevice& target) {
     if (device.IsExpired()) {
         buffer = file.empty() ? AudioDevice::CreateBuffer(format, WholeSamples()) : TakeDecoded(target);
@@ -142,6 +148,7 @@ unsigned AudioClip::TakeDecoded(const AudioDevice& target) {
     if (!decoding.valid()) {
         decoding = DecodeMeanwhile(file, format, true); // the device that had it has gone
     }
+    AwaitAwake([this] { return IsDecoded(); });
     Decoded decoded = decoding.get();
     if (decoded.Buffer && !target.Owns(*decoded.Buffer)) {
         AudioDevice::DeleteMeanwhile(*decoded.Buffer); // made on a mixer that has closed since

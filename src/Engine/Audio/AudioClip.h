@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/Sound.h"
+#include "Engine/Scene/BegunInFrame.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
 #include <filesystem>
@@ -34,6 +35,9 @@ private:
     bool IsStreamed() const;
     /// Whether the buffer can be had without waiting for the decoding thread.
     bool IsDecoded() const;
+    /// Whether its decoding began in this frame, so that it may still be under way whenever the frame asks: on a clock that
+    /// waits for outstanding work, one begun before has always ended.
+    bool IsDecodingInThisFrame() const;
 
     /// The device's buffer with the whole of this sound.
     unsigned BufferOn(AudioDevice& target);
@@ -54,6 +58,7 @@ private:
     SoundSamples samples;          ///< Of a clip made in code.
     std::filesystem::path file;    ///< Of a loaded one, which is read from it.
     std::future<Decoded> decoding; ///< Of a loaded short one, until it is first played.
+    std::optional<BegunInFrame> decodingBegun;
     Weak<AudioDevice> device;
     unsigned buffer = 0;
 };

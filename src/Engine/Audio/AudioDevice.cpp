@@ -1,5 +1,6 @@
 #include "Engine/Audio/AudioDevice.h"
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Platform/Console.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -199,7 +200,22 @@ void AudioDevice::Fill(unsigned buffer, const SoundFormat& format, const SoundSa
                  static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), format.Frequency);
 }
 
+std::uint64_t AudioDevice::OweStart(AudioSource& source) {
+    owedStarts.push_back({.Source = &source, .Number = ++startsOwed});
+    return startsOwed;
+}
+
+void AudioDevice::JoinOwedStarts() {
+    for (const OwedStart& owed : owedStarts) {
+        if (const Ref<AudioSource> source = owed.Source.Lock()) {
+            source->JoinStart(owed.Number, *this);
+        }
+    }
+    owedStarts.clear();
+}
+
 void AudioDevice::Advance(float deltaTime) {
+    JoinOwedStarts();
     if (device == nullptr || hasSoundCard) {
         return;
     }

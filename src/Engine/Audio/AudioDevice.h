@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/Sound.h"
 #include "Quandrel.Core/Lifetime/Object.h"
+#include "Quandrel.Core/Lifetime/Ref.h"
 
 #include <cstdint>
 #include <future>
@@ -14,6 +15,8 @@ struct ALCdevice_struct;
 struct ALCcontext_struct;
 
 namespace Quandrel::Engine {
+
+class AudioSource;
 
 /// The runtime's sound output. Loading the sound library's backends and making its mixer takes longer than a frame, so
 /// that starts on a thread of its own as soon as the device exists, and the first sound loaded or played takes it over. Headless,
@@ -31,7 +34,7 @@ public:
     bool Open();
 
     /// Headless, a sound waits for the work that it needs from another thread, rather than starting when that is done, for
-    /// the same reason.
+    /// the same reason: for work begun in the same frame, in the mix after it (`OweStart`), so that the frame does not.
     bool WaitsForWork() const { return !wantsSoundCard; }
 
     /// A buffer of the open mixer, which the caller deletes.
@@ -57,6 +60,10 @@ public:
     /// Replaces what a buffer that no voice holds has; one of the same size keeps its memory.
     static void Fill(unsigned buffer, const SoundFormat& format, const SoundSamples& samples);
 
+    /// Headless, the start of a sound that needs what the decoding thread began in this frame, which `Advance` joins
+    /// before it mixes, in the order owed; the number that the source's start is joined by.
+    std::uint64_t OweStart(AudioSource& source);
+
     /// Without a sound card, mixes the time passed.
     void Advance(float deltaTime);
     void SetPaused(bool paused);
@@ -77,11 +84,19 @@ private:
     static Opened OpenMixer(bool wantsSoundCard);
     static Opened TryUse(ALCdevice_struct* opened, const int* attributes);
     void TakeOver(Opened opened);
+    void JoinOwedStarts();
+
+    struct OwedStart {
+        Weak<AudioSource> Source;
+        std::uint64_t Number;
+    };
 
     std::future<Opened> opening;
     ALCdevice_struct* device = nullptr;
     ALCcontext_struct* context = nullptr;
     std::vector<float> mix;
+    std::vector<OwedStart> owedStarts;
+    std::uint64_t startsOwed = 0;
     double unmixedFrames = 0;
     std::uint64_t serial = 0; ///< Of the mixer, once it is open; none is 0.
     bool wantsSoundCard;

@@ -97,6 +97,7 @@ void AudioSource::Play(float delay) {
 }
 
 void AudioSource::Stop() {
+    owedStart.reset();
     if (stream) {
         ReleaseVoice(); // before the stream, whose buffers it holds
         stream.reset();
@@ -112,13 +113,13 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
     paused = true;
-    if (sounds) {
-        alSourcePause(*voice);
+    if (sounds && !owedStart) {
+        alSourcePause(*voice); // one yet to start is paused as it starts
     }
 }
 
 void AudioSource::UnPause() {
-    if (std::exchange(paused, false) && sounds && !HasVoiceEnded()) {
+    if (std::exchange(paused, false) && sounds && !owedStart && !HasVoiceEnded()) {
         alSourcePlay(*voice);
     }
 }
@@ -134,6 +135,9 @@ void AudioSource::OnFrame(float deltaTime) {
 
     if (stream) {
         stream->Feed(loop);
+        if (stream->IsJoinOwed()) {
+            OweStart(Runtime::Current().Audio());
+        }
     }
 
     if (delayLeft) {
@@ -174,7 +178,33 @@ void AudioSource::TryStart() {
         return;
     }
     ApplyToVoice();
-    alSourcePlay(*voice);
+    if (isBufferOwed) {
+        OweStart(device);
+    } else {
+        alSourcePlay(*voice);
+    }
+}
+
+void AudioSource::OweStart(AudioDevice& device) {
+    owedStart = device.OweStart(*this);
+}
+
+void AudioSource::JoinStart(std::uint64_t owed, AudioDevice& device) {
+    if (owedStart != owed) {
+        return; // stopped since, or owed again later
+    }
+    owedStart.reset();
+    if (stream) {
+        stream->Join();
+    } else {
+        if (std::exchange(isBufferOwed, false)) {
+            alSourcei(*voice, AL_BUFFER, static_cast<ALint>(clip->BufferOn(device)));
+        }
+        alSourcePlay(*voice);
+    }
+    if (paused) {
+        alSourcePause(*voice); // paused since it was started
+    }
 }
 
 bool AudioSource::ReadyVoice(AudioDevice& device) {
@@ -193,7 +223,9 @@ bool AudioSource::ReadyVoice(AudioDevice& device) {
 
     voice = generated;
     voiceDevice = &device;
-    if (!clip->IsStreamed()) {
+    // Headless, a clip still being decoded meanwhile is given to its voice as the start is joined.
+    isBufferOwed = !clip->IsStreamed() && device.WaitsForWork() && clip->IsDecodingInThisFrame();
+    if (!clip->IsStreamed() && !isBufferOwed) {
         alSourcei(generated, AL_BUFFER, static_cast<ALint>(clip->BufferOn(device)));
     }
     return true;
@@ -205,6 +237,8 @@ void AudioSource::ReleaseVoice() {
     }
     voice.reset();
     applied.reset();
+    owedStart.reset();
+    isBufferOwed = false;
 }
 
 void AudioSource::TrackMovement(float deltaTime) {
@@ -220,6 +254,9 @@ void AudioSource::TrackMovement(float deltaTime) {
 }
 
 bool AudioSource::HasVoiceEnded() const {
+    if (owedStart) {
+        return false; // it has yet to start
+    }
     if (stream) {
         return stream->HasEnded();
     }

@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioStream.h"
 #include "Engine/Scene/Component.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Quandrel::Engine {
@@ -29,7 +30,8 @@ struct SpatialSettings {
 
 /// Plays one clip at a time from its object's place, and stops with its object. A short clip keeps the voice of the mixer that
 /// it first played on until the clip changes or the object stops, so that playing it again only starts that voice again; a
-/// long one holds its voice only while it sounds.
+/// long one holds its voice only while it sounds. Headless, a start that needs what the decoding thread began in the same
+/// frame is left to the mix after the frame, which joins it before it mixes a sample, so that the frame does not wait.
 class AudioSource final : public Component {
 public:
     const Ref<AudioClip>& Clip() const { return clip; }
@@ -58,6 +60,8 @@ public:
     bool IsPlaying() const;
 
 private:
+    friend class AudioDevice;
+
     void OnFrame(float deltaTime) override;
     void OnStopRunning() override;
 
@@ -70,6 +74,9 @@ private:
     };
 
     void TryStart();
+    void OweStart(AudioDevice& device);
+    /// By the device, before it mixes the frame's sound: the start owed as `owed`, unless it has been stopped since.
+    void JoinStart(std::uint64_t owed, AudioDevice& device);
     /// Makes a voice for the clip, or takes the one that it kept; false when every voice is busy.
     bool ReadyVoice(AudioDevice& device);
     void ReleaseVoice();
@@ -81,10 +88,12 @@ private:
     SpatialSettings spatial;
     std::optional<float> delayLeft; ///< Set while it waits for its time.
     std::optional<unsigned> voice;
-    Weak<AudioDevice> voiceDevice;     ///< Whose mixer made the voice; its voices go with it.
-    std::optional<Applied> applied;    ///< To the voice.
-    bool sounds = false;               ///< The voice was started, and has not been seen to end or been stopped.
-    std::optional<float> lastDistance; ///< From the listener, in the frame before.
+    Weak<AudioDevice> voiceDevice;          ///< Whose mixer made the voice; its voices go with it.
+    std::optional<Applied> applied;         ///< To the voice.
+    bool sounds = false;                    ///< The voice was started, and has not been seen to end or been stopped.
+    bool isBufferOwed = false;              ///< The voice is to be given the clip's buffer as its start is joined.
+    std::optional<std::uint64_t> owedStart; ///< The number of the start left to the mix.
+    std::optional<float> lastDistance;      ///< From the listener, in the frame before.
     float recedingSpeed = 0;
     std::optional<AudioStream> stream; ///< Feeds the voice, when the clip is a long one.
     float volume = 1;

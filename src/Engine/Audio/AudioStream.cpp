@@ -4,12 +4,13 @@
 #include "Engine/Audio/DecodingThread.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Runtime.h"
+#include "Quandrel.Core/Threading/AwaitAwake.h"
 
 #include <AL/al.h>
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -67,10 +68,7 @@ public:
     Decoding& operator=(const Decoding&) = delete;
 
     void Ask(std::vector<Span> spans, const std::shared_ptr<Decoding>& self) {
-        {
-            const std::lock_guard lock(mutex);
-            pending += std::ssize(spans);
-        }
+        asked += std::ssize(spans);
         DecodingThread::PostAfterFrame([self, spans = std::move(spans)] {
             for (const Span& span : spans) {
                 self->Decode(span);
@@ -78,16 +76,22 @@ public:
         });
     }
 
-    /// What has been decoded, in order; with `waits`, once all that was asked for has been.
-    std::vector<DecodedPiece> Take(bool waits) {
-        std::unique_lock lock(mutex);
-        if (waits && pending > 0) {
-            lock.unlock();
+    /// The pieces asked for so far.
+    std::ptrdiff_t Asked() const { return asked; }
+
+    /// What has been decoded, in order; with `upTo`, once the pieces asked for until that many had been are, and only
+    /// those. That wait is awake, as the main thread would begin what follows it with its caches cold.
+    std::vector<DecodedPiece> Take(std::optional<std::ptrdiff_t> upTo) {
+        if (upTo && decodedCount.load(std::memory_order_acquire) < *upTo) {
             DecodingThread::HandOver(); // what it waits for may have been asked for in this frame
-            lock.lock();
-            decoded.wait(lock, [this] { return pending == 0; });
+            AwaitAwake([this, end = *upTo] { return decodedCount.load(std::memory_order_acquire) >= end; });
         }
-        return std::exchange(ready, {});
+        const std::lock_guard lock(mutex);
+        const std::ptrdiff_t count = upTo ? *upTo - taken : std::ssize(ready);
+        std::vector<DecodedPiece> pieces(std::make_move_iterator(ready.begin()), std::make_move_iterator(ready.begin() + count));
+        ready.erase(ready.begin(), ready.begin() + count);
+        taken += count;
+        return pieces;
     }
 
     /// A buffer that no voice holds any more, for a later piece.
@@ -120,11 +124,7 @@ private:
         const std::lock_guard lock(mutex);
         ready.push_back(
             {.Start = span.Start, .End = span.End, .Buffer = buffer, .Samples = buffer ? SoundSamples() : std::move(samples)});
-        // A frame waits only for all that it asked for, so it is woken once, when that is here: woken at every piece, it
-        // would take the lock and sleep again as often, each time in a call to the system.
-        if (--pending == 0) {
-            decoded.notify_all();
-        }
+        decodedCount.fetch_add(1, std::memory_order_release);
     }
 
     /// On the decoding thread: a spare filled anew, as one of the same size keeps its memory, or else a new one.
@@ -150,11 +150,14 @@ private:
     std::optional<Vorbis::Decoder> decoder; ///< From the first piece; it reads the mapped file.
     int position = 0;
 
+    // Only the main thread touches these.
+    std::ptrdiff_t asked = 0;
+    std::ptrdiff_t taken = 0;
+
     std::mutex mutex;
-    std::condition_variable decoded;
-    std::vector<DecodedPiece> ready; ///< Under the mutex, as are the count and the spares.
+    std::vector<DecodedPiece> ready; ///< Under the mutex, as are the spares.
     std::vector<AudioDevice::MadeBuffer> spares;
-    std::ptrdiff_t pending = 0;
+    std::atomic<std::ptrdiff_t> decodedCount = 0; ///< Of the pieces asked for; written once each is ready.
     std::atomic<bool> isAbandoned = false;
 };
 
@@ -183,10 +186,27 @@ void AudioStream::Feed(bool loops) {
         return;
     }
 
-    QueueDecodedPieces();
+    // What was asked for in this frame is not waited for in it: the decoding thread begins it as the frame's own work ends.
+    if (waits && lastAsked && !lastAsked->IsPast()) {
+        owedPieces = decoding->Asked();
+    } else {
+        QueueDecodedPieces(waits ? std::optional(decoding->Asked()) : std::nullopt);
+    }
     if (const auto missing = PiecesAhead - std::ssize(pieces) - asked; missing >= PiecesAskedTogether) {
         AskFor(missing, loops);
     }
+    StartIfIdle(isIdle);
+}
+
+void AudioStream::Join() {
+    if (const std::optional<std::ptrdiff_t> upTo = std::exchange(owedPieces, std::nullopt)) {
+        QueueDecodedPieces(upTo);
+        const int state = Query(voice, AL_SOURCE_STATE);
+        StartIfIdle(state == AL_STOPPED || state == AL_INITIAL);
+    }
+}
+
+void AudioStream::StartIfIdle(bool isIdle) {
     if (isIdle && !pieces.empty()) {
         alSourcePlay(voice);
     }
@@ -220,8 +240,8 @@ void AudioStream::Release(const AudioDevice::MadeBuffer& buffer) {
     }
 }
 
-void AudioStream::QueueDecodedPieces() {
-    const std::vector<DecodedPiece> decoded = decoding->Take(waits);
+void AudioStream::QueueDecodedPieces(std::optional<std::ptrdiff_t> upTo) {
+    const std::vector<DecodedPiece> decoded = decoding->Take(upTo);
     handed.clear();
     handed.reserve(decoded.size());
     for (const DecodedPiece& piece : decoded) {
@@ -256,6 +276,7 @@ void AudioStream::AskFor(std::ptrdiff_t count, bool loops) {
     }
     if (!spans.empty()) {
         asked += std::ssize(spans);
+        lastAsked.emplace();
         decoding->Ask(std::move(spans), decoding);
     }
 }

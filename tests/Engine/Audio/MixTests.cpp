@@ -1,17 +1,29 @@
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/DecodingThread.h"
 #include "Engine/Support/EngineTest.h"
 #include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/Threading/AwaitAwake.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <span>
+#include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Engine {
 namespace {
+
+using namespace std::string_literals;
 
 /// Plays sounds headless over frames and sums up, frame by frame, what the mixer put out and where each sound was.
 class MixTest : public EngineTest {
@@ -135,6 +147,106 @@ TEST_F(MixTest, APlayedSoundsBufferIsDeletedOnTheDecodingThreadAfterTheFrameThat
     Step();
     EXPECT_TRUE(isSilent());
     EXPECT_TRUE(work->Seen);
+}
+
+/// Runs something once, as the frame's own work ends.
+class AtFrameEnd final : public Component {
+public:
+    std::function<void()> Action;
+
+private:
+    void OnAttach() override { ListenTo(FramePhase::EndOfFrame); }
+    void OnEndOfFrame() override {
+        if (Action) {
+            std::exchange(Action, nullptr)();
+        }
+    }
+};
+
+TEST_F(MixTest, AFrameThatStartsSoundsStillBeingDecodedDoesNotWaitForThemAndTheMixStartsThemOnTheSameSample) {
+    const Ref<AtFrameEnd> frameEnd = SceneObject::Create("FrameEnd")->AddComponent<AtFrameEnd>();
+    using Sources = std::vector<Ref<AudioSource>>;
+    // What else the frame does with them once it has started them.
+    const std::vector<std::pair<const char*, std::function<void(const Sources&)>>> thens{
+        {"nothing", [](const Sources&) {}},
+        {"pauses them", [](const Sources& sources) { std::ranges::for_each(sources, &AudioSource::Pause); }},
+        {"pauses them and goes on",
+         [](const Sources& sources) {
+             std::ranges::for_each(sources, &AudioSource::Pause);
+             std::ranges::for_each(sources, &AudioSource::UnPause);
+         }},
+        {"stops them and starts them again",
+         [](const Sources& sources) {
+             std::ranges::for_each(sources, &AudioSource::Stop);
+             std::ranges::for_each(sources, [](const Ref<AudioSource>& source) { source->Play(); });
+         }},
+        {"stops them", [](const Sources& sources) { std::ranges::for_each(sources, &AudioSource::Stop); }},
+    };
+    // A short sound and a long one, played in the frame that loads them or in a later one, with the decoding thread kept busy
+    // until the frame's own work has ended, as on a busy machine: a frame that waited for them would wait until the decoding
+    // thread's patience ran out.
+    const auto play = [&](bool loadsInTheFrame, const std::function<void(const Sources&)>& then, bool& waited) {
+        const Sources sources{SceneObject::Create("Whole")->AddComponent<AudioSource>(),
+                              SceneObject::Create("Streamed")->AddComponent<AudioSource>()};
+        const auto load = [&] {
+            sources[0]->SetClip(AudioClip::Load("Audio/Common/Token_Ping"));
+            sources[1]->SetClip(AudioClip::Load("Audio/Arenas/Cho_Loop"));
+        };
+        if (!loadsInTheFrame) {
+            load();
+        }
+        Step();
+        struct Hold {
+            std::atomic<bool> Released = false;
+            std::atomic<bool> Waited = false; ///< Until its patience ran out.
+        };
+        const auto hold = std::make_shared<Hold>();
+        MainThread::Post([&, hold] {
+            DecodingThread::Post([hold] {
+                const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+                while (!hold->Released && std::chrono::steady_clock::now() < patience) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                hold->Waited = !hold->Released;
+            });
+            if (loadsInTheFrame) {
+                load();
+            }
+            std::ranges::for_each(sources, [](const Ref<AudioSource>& source) { source->Play(); });
+            then(sources);
+        });
+        frameEnd->Action = [hold] { hold->Released = true; };
+
+        std::vector<float> heard;
+        // 21 frames in all, whose 2,800 samples leave the next run to begin on a whole sample, as this one did.
+        for (int frame = 0; frame < 18; ++frame) {
+            Step();
+            std::ranges::copy(runtime.Audio().LastMix(), std::back_inserter(heard));
+            for (const Ref<AudioSource>& source : sources) {
+                heard.push_back(source->IsPlaying() ? 1 : 0);
+            }
+        }
+        std::ranges::for_each(sources, &AudioSource::UnPause);
+        Step();
+        std::ranges::copy(runtime.Audio().LastMix(), std::back_inserter(heard));
+        for (const Ref<AudioSource>& source : sources) {
+            source->Owner().Destroy();
+        }
+        Step();
+        AwaitAwake([] { return !OutstandingWork::Any(); });
+        waited = hold->Waited;
+        return heard;
+    };
+
+    for (const auto& [name, then] : thens) {
+        SCOPED_TRACE(name);
+        bool waited = false;
+        const std::vector<float> loadedInTheFrame = play(true, then, waited);
+        EXPECT_FALSE(waited);
+        const std::vector<float> loadedBefore = play(false, then, waited);
+        EXPECT_EQ(loadedInTheFrame, loadedBefore);
+        EXPECT_EQ(std::ranges::any_of(loadedBefore, [](float sample) { return sample != 0; }), name != "stops them"s);
+    }
 }
 
 } // namespace
