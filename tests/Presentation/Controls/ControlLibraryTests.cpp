@@ -552,17 +552,30 @@ TEST_F(ControlLibrary, ARedrawnCardMakesANewRarityBadgeOnlyForAnotherRarity) {
 
 TEST_F(ControlLibrary, ABadgePutBackToTheAvatarItShowedBeforeFindsItsPictureStillLoaded) {
     const auto badge = AvatarBadge::Create({.Control = corner, .Material = material, .Sprites = &home}, AvatarId::Ball);
-    const auto picture = [this] { return Find<Image>("avatar")->Material()->MainTexture().Get(); };
+    const auto avatar = [this] { return Find<Image>("avatar"); };
+    const auto picture = [&] { return avatar()->Material()->MainTexture().Get(); };
     const Ref<QdTexture> ball = picture();
+    const Ref<QdMaterial> ballMaterial = avatar()->Material();
 
-    // As when an avatar won is shown, put back while it flies in, and shown again.
+    // As when an avatar won is shown, put back while it flies in, and shown again: each time on the material it had.
     badge->UpdateAvatar(AvatarId::Shark);
     const Ref<QdTexture> shark = picture();
+    const Ref<QdMaterial> sharkMaterial = avatar()->Material();
     badge->UpdateAvatar(AvatarId::Ball);
     EXPECT_EQ(picture(), ball.Get());
+    EXPECT_EQ(avatar()->Material(), ballMaterial);
     badge->UpdateAvatar(AvatarId::Shark);
     EXPECT_EQ(picture(), shark.Get());
+    EXPECT_EQ(avatar()->Material(), sharkMaterial);
     EXPECT_FALSE(ball->IsDisposed());
+
+    // One that has changed since it was made is made anew.
+    avatar()->SetAlpha(0.5f);
+    badge->UpdateAvatar(AvatarId::Ball);
+    badge->UpdateAvatar(AvatarId::Shark);
+    EXPECT_NE(avatar()->Material(), sharkMaterial);
+    EXPECT_EQ(avatar()->Alpha(), 1);
+    EXPECT_EQ(picture(), shark.Get());
 
     badge->Dispose();
     EXPECT_TRUE(ball->IsDisposed());

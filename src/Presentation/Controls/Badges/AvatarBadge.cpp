@@ -49,24 +49,29 @@ Ref<AvatarBadge> AvatarBadge::Create(const CreateArgs& args, AvatarId avatarId) 
     Image::Create({.Control = {.Parent = badge, .Layout = MiddleCenter(), .Name = "hexFill"},
                    .Material = args.Material,
                    .Sprite = args.Sprites->AvatarBadge_Fill()});
+    badge->shown = badge->CreateAvatarMaterial(avatarId);
     badge->avatar = Image::Create(
         {.Control = {.Parent = badge, .Layout = MiddleCenter().Offset(OffsetOf(avatarId)), .Name = "avatar", .ScaleF = 0.273f},
-         .Material = badge->CreateAvatarMaterial(avatarId)});
+         .Material = badge->shown.Material});
     return badge;
 }
 
-Ref<QdMaterial> AvatarBadge::CreateAvatarMaterial(AvatarId avatarId) {
-    return CreateMaterial(ShaderStore::AlphaSelfIllum(), Catalogues::TextureLibrary().Avatar(avatarId));
+AvatarBadge::AvatarMaterial AvatarBadge::CreateAvatarMaterial(AvatarId avatarId) {
+    Ref<QdMaterial> material = CreateMaterial(ShaderStore::AlphaSelfIllum(), Catalogues::TextureLibrary().Avatar(avatarId));
+    const std::uint64_t version = material->Material()->Version();
+    return {.Material = std::move(material), .Avatar = avatarId, .Version = version};
 }
 
 void AvatarBadge::UpdateAvatar(AvatarId avatarId) {
     // The new material is made while the one shown before still holds its picture, which is then kept until the next
-    // change: an avatar won is shown, put back while it flies in and shown again, and each would otherwise load anew.
-    Ref<QdMaterial> shown = avatar->Material();
+    // change: an avatar won is shown, put back while it flies in and shown again, and each would otherwise load anew. Put
+    // back to the avatar shown before, the badge shows that one's material again, as long as nothing has changed it.
+    const bool isFormer = former && former->Avatar == avatarId && former->IsAsMade();
+    AvatarMaterial next = isFormer ? *std::exchange(former, std::nullopt) : CreateAvatarMaterial(avatarId);
     avatar->SetAnchoredPos(OffsetOf(avatarId));
-    avatar->SetMaterial(CreateAvatarMaterial(avatarId));
-    if (const Ref<QdMaterial> dropped = std::exchange(former, std::move(shown))) {
-        dropped->Dispose();
+    avatar->SetMaterial(next.Material);
+    if (const std::optional<AvatarMaterial> dropped = std::exchange(former, std::exchange(shown, std::move(next)))) {
+        dropped->Material->Dispose();
     }
 }
 

@@ -4,6 +4,9 @@
 #include "Presentation/Atlases/Interfaces/IAvatarBadgeSprites.h"
 #include "Quandrel.Games.Core.Engine/Gui/Controls/Image.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace Quandrel::Games::Vtx {
 
 /// A player's avatar in a hexagon.
@@ -26,10 +29,20 @@ public:
     Engine::Vector2 GetAvatarPosInSpaceOf(const Engine::Transform& target) const { return avatar->GetPositionInSpaceOf(target); }
 
 private:
-    Ref<QdMaterial> CreateAvatarMaterial(AvatarId avatarId);
+    /// A material of an avatar's picture, and its version as it was made.
+    struct AvatarMaterial {
+        Ref<QdMaterial> Material;
+        AvatarId Avatar{};
+        std::uint64_t Version = 0;
+
+        bool IsAsMade() const { return Material->Material()->Version() == Version; }
+    };
+
+    AvatarMaterial CreateAvatarMaterial(AvatarId avatarId);
 
     Ref<Image> avatar;
-    Ref<QdMaterial> former; ///< Of the avatar shown before the last change, which keeps its picture loaded.
+    AvatarMaterial shown;
+    std::optional<AvatarMaterial> former; ///< Of the avatar shown before the last change, which keeps its picture loaded.
 };
 
 } // namespace Quandrel::Games::Vtx
