@@ -20,7 +20,7 @@ class WatchedSetting final : public Object {
 public:
     static Ref<WatchedSetting> Watch(const Ref<GameSettings>& settings, std::string setting) {
         const auto watched = Adopt(new WatchedSetting(Read(*settings, setting)));
-        settings->OnChanged(
+        watched->watching = settings->OnChanged(
             [watched = Weak(watched), settings = Weak(settings), setting = std::move(setting)](const std::string& changed) {
                 if (const auto live = watched.Lock(); live && changed == setting) {
                     live->value = Read(*settings.Lock(), setting);
@@ -28,6 +28,9 @@ public:
             });
         return watched;
     }
+
+    /// The settings stop telling it of changes, which a stand-in made again would otherwise add to at every start.
+    ~WatchedSetting() override { watching.Complete(); }
 
     Value Get() const { return value; }
 
@@ -43,6 +46,7 @@ private:
     }
 
     Value value;
+    CompleteToken watching;
 };
 
 using WatchedOutcome = WatchedSetting<StandInOutcome>;

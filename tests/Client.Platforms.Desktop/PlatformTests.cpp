@@ -100,6 +100,18 @@ TEST_F(PlatformTest, TheReviewPromptTheRemindersAndTheDevicesLanguageAnswerAsThe
     }
 }
 
+TEST_F(PlatformTest, StartsOverTheSameSettingsLeaveNoListenerOfTheStandInsBefore) {
+    const auto settings = Make<Infrastructure::GameSettings>(folder.Path() / "phone");
+    std::vector<std::size_t> listening;
+    for (int start = 0; start < 3; ++start) {
+        const Phone phone(loop, settings);
+        listening.push_back(settings->ListenerCount());
+    }
+
+    EXPECT_GT(listening.front(), 0u);
+    EXPECT_THAT(listening, testing::Each(listening.front()));
+}
+
 TEST_F(PlatformTest, AFetchDelaysTheStartBySevenSecondsAtMost) {
     const struct {
         const char* Setting;

@@ -56,7 +56,11 @@ private:
 class StandInRemoteConfig final : public Infrastructure::IRemoteConfigSdk {
 public:
     explicit StandInRemoteConfig(Ref<GameSettings> settings)
-        : settings(std::move(settings)), outcome(WatchedOutcome::Watch(this->settings, "standin.remoteConfig")) {}
+        : settings(std::move(settings)),
+          outcome(WatchedOutcome::Watch(this->settings, "standin.remoteConfig")),
+          online(WatchedFlag::Watch(this->settings, "standin.online")) {}
+
+    ~StandInRemoteConfig() override { announcing.Complete(); }
 
     Task<> SetDefaultsAsync(const std::map<std::string, RemoteConfigData::Value>& values) override {
         // They come in order, so each one is placed at the end without a search.
@@ -67,7 +71,7 @@ public:
     }
 
     Task<> FetchAsync() override {
-        if (!co_await SucceedsLater(outcome->Get()) || !settings->Flag("standin.online")) {
+        if (!co_await SucceedsLater(outcome->Get()) || !online->Get()) {
             throw QdException("The stand-in remote configuration cannot be fetched.");
         }
         fetched = settings->RemoteValues();
@@ -86,7 +90,7 @@ public:
     /// A change to a `remote.*` setting is news from the server: it is fetched, and read after the next activation.
     void OnConfigUpdate(Callback<void(const Update&)> listener) override {
         if (listeners.empty()) {
-            settings->OnChanged([self = Weak<StandInRemoteConfig>(this)](const std::string& name) {
+            announcing = settings->OnChanged([self = Weak<StandInRemoteConfig>(this)](const std::string& name) {
                 if (const auto remoteConfig = self.Lock();
                     remoteConfig && name.starts_with(Infrastructure::RemoteSettingPrefix)) {
                     remoteConfig->Announce(name.substr(Infrastructure::RemoteSettingPrefix.size())).SurfaceErrors();
@@ -100,7 +104,7 @@ private:
     Task<> Announce(std::string key) {
         const StandInOutcome answer = co_await AnswerLater(outcome->Get());
         Update update;
-        if (answer == StandInOutcome::Succeed && settings->Flag("standin.online")) {
+        if (answer == StandInOutcome::Succeed && online->Get()) {
             fetched = settings->RemoteValues();
             update.UpdatedKeys = {key};
         } else {
@@ -114,6 +118,8 @@ private:
 
     Ref<GameSettings> settings;
     Ref<WatchedOutcome> outcome;
+    Ref<WatchedFlag> online;
+    CompleteToken announcing; ///< Of the changes to `remote.*` settings, once someone listens for updates.
     std::map<std::string, std::string> defaults;
     std::map<std::string, std::string> fetched;
     std::map<std::string, std::string> active;

@@ -32,9 +32,22 @@ void GameSettings::Set(const std::string& name, const std::string& value) {
         throw SettingException(fmt::format("The setting '{}' must be {}.", name, definition.Expectation()));
     }
     if (std::exchange(values[name], value) != value) {
-        for (const auto listeners = this->listeners; const auto& listener : listeners) {
-            listener(name);
+        for (const auto listeners = this->listeners; const Listener& listener : listeners) {
+            listener.Told(name);
         }
+    }
+}
+
+CompleteToken GameSettings::OnChanged(Callback<void(const std::string&)> listener) {
+    const std::uint64_t id = nextListener++;
+    listeners.push_back({id, std::move(listener)});
+    return CompleteToken::Leaving<&GameSettings::StopTelling>(*this, *this, id);
+}
+
+void GameSettings::StopTelling(std::uint64_t listener) {
+    const auto found = std::ranges::lower_bound(listeners, listener, {}, &Listener::Id);
+    if (found != listeners.end() && found->Id == listener) {
+        listeners.erase(found);
     }
 }
 

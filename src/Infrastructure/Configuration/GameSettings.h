@@ -3,8 +3,11 @@
 #include "Infrastructure/Configuration/RuntimeConfig.h"
 #include "Quandrel.Core/Errors/Exceptions.h"
 #include "Quandrel.Core/Lifetime/Callback.h"
+#include "Quandrel.Core/Lifetime/CompleteToken.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -37,8 +40,10 @@ public:
     /// Takes one assignment a line; a line that starts with # is a comment.
     void ReadFile(const std::filesystem::path& file);
 
-    /// Told the name of each setting whose value changes from now on, as a stand-in that serves it must be.
-    void OnChanged(Callback<void(const std::string&)> listener) { listeners.push_back(std::move(listener)); }
+    /// Told the name of each setting whose value changes from now on, as a stand-in that serves it must be, until the token is
+    /// completed: by the listener's owner as it goes, so that a stand-in made again over the same settings leaves none behind.
+    [[nodiscard]] CompleteToken OnChanged(Callback<void(const std::string&)> listener);
+    std::size_t ListenerCount() const { return listeners.size(); }
 
     // Reading a name that the table lacks throws as well.
     bool IsSet(const std::string& name) const;
@@ -52,9 +57,17 @@ public:
     std::filesystem::path ServicesDir() const;
 
 private:
+    struct Listener {
+        std::uint64_t Id; // grows with every listener, so the list is sorted by it
+        Callback<void(const std::string&)> Told;
+    };
+
+    void StopTelling(std::uint64_t listener);
+
     std::filesystem::path dataDir;
     std::map<std::string, std::string> values;
-    std::vector<Callback<void(const std::string&)>> listeners;
+    std::vector<Listener> listeners;
+    std::uint64_t nextListener = 0;
 };
 
 } // namespace Quandrel::Games::Vtx::Infrastructure

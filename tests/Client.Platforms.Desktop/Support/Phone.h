@@ -39,10 +39,10 @@ namespace Quandrel::Games::Vtx::Desktop {
 class Phone {
 public:
     Phone(Testing::MainLoop& loop, const std::filesystem::path& dataDir, std::initializer_list<std::string> settings = {})
-        : Settings(Make<Infrastructure::GameSettings>(dataDir)), loop(loop) {
-        for (const std::string& assignment : settings) {
-            Settings->Assign(assignment);
-        }
+        : Phone(loop, SettingsOf(dataDir, settings)) {}
+
+    /// A start over settings that outlive it, as they outlive a restart of the game.
+    Phone(Testing::MainLoop& loop, Ref<Infrastructure::GameSettings> settings) : Settings(std::move(settings)), loop(loop) {
         const auto sdk = CreateStandInSdk(Settings);
         Await(sdk->InitAsync());
 
@@ -117,6 +117,15 @@ private:
         Model BuildFor_StarLeagueCompetitionEnd() override { return {.Title = "league's end"}; }
         Model BuildFor_TokenPoolReset() override { return {.Title = "tokens"}; }
     };
+
+    static Ref<Infrastructure::GameSettings> SettingsOf(const std::filesystem::path& dataDir,
+                                                        std::initializer_list<std::string> assignments) {
+        const auto settings = Make<Infrastructure::GameSettings>(dataDir);
+        for (const std::string& assignment : assignments) {
+            settings->Assign(assignment);
+        }
+        return settings;
+    }
 
     void RegisterGame(ContainerBuilder& builder) const {
         using namespace Infrastructure;
