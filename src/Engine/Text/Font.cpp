@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,15 +25,28 @@ namespace Quandrel::Engine {
 
 namespace {
 
+/// What the catalog of a folder's fonts says, read and parsed once in the process by whichever thread asks first: each
+/// loading screen asks which fonts its language reaches, and each font that is opened asks for its entry.
+const Json& CatalogOf(const std::string& folder) {
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<const Json>, std::less<>> catalogs;
+    const std::lock_guard lock(mutex);
+    auto found = catalogs.find(folder);
+    if (found == catalogs.end()) {
+        const std::optional<std::string> catalog = Resources::Read(folder + "/Fonts.json");
+        found = catalogs.emplace(folder, std::make_unique<const Json>(catalog ? Json::Parse(*catalog) : Json::Object())).first;
+    }
+    return *found->second;
+}
+
 std::shared_ptr<Font> Open(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.parent_path();
-    const std::optional<std::string> catalog = Resources::Read((folder / "Fonts.json").string());
-    if (!catalog || !Resources::Exists(path.string() + ".ttf")) {
+    if (!Resources::Exists(path.string() + ".ttf")) {
         return nullptr;
     }
 
     const std::string name = path.filename().string();
-    const Json entry = Json::Parse(*catalog)[name];
+    const Json& entry = CatalogOf(folder.string())[name];
     if (entry.IsNull()) {
         return nullptr;
     }
@@ -81,8 +95,7 @@ bool IsShownIn(const Json& entry, std::string_view culture) {
 } // namespace
 
 std::vector<std::string> Font::ReachedIn(const std::string& folder, std::string_view culture) {
-    const std::optional<std::string> catalog = Resources::Read(folder + "/Fonts.json");
-    const Json entries = catalog ? Json::Parse(*catalog) : Json::Object();
+    const Json& entries = CatalogOf(folder);
     std::vector<std::string> names;
     const auto add = [&names](const std::string& name) {
         if (std::ranges::find(names, name) == names.end()) {
@@ -123,6 +136,11 @@ const Font* Font::Load(std::string_view resourcePath) {
         return nullptr;
     }
     return Loaded().emplace(resourcePath, std::move(font)).first->second.get();
+}
+
+void Font::ReadCatalogMeanwhile(std::string folder) {
+    static WorkResult<void> reading;
+    MainThread::AtFrameEnd([folder = std::move(folder)] { reading = RunMeanwhile([folder] { CatalogOf(folder); }); });
 }
 
 Task<> Font::Prepare(std::string folder, std::string culture) {

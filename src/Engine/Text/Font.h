@@ -41,6 +41,10 @@ public:
     /// its language, and the fallbacks that such a font tries before one of them, each opened to be asked for a character.
     static std::vector<std::string> ReachedIn(const std::string& folder, std::string_view culture);
 
+    /// Reads and parses the catalog of a folder's fonts on another thread, once the frame's own work has ended, so that the
+    /// first `Prepare` or `ReachedIn` finds it parsed.
+    static void ReadCatalogMeanwhile(std::string folder);
+
     /// Waits until no font is being opened on the other thread. The process's exit frees what the shaping library keeps for
     /// all its fonts, so whoever ends the game calls this first.
     static void FinishPreparing();

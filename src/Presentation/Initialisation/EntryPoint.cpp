@@ -12,6 +12,7 @@
 #include "Presentation/Initialisation/DebugHooks.h"
 #include "Presentation/Initialisation/EngineEventHandlers.h"
 #include "Presentation/Initialisation/Stages.h"
+#include "Presentation/Style/FontLibrary.h"
 #include "Quandrel.Core/Localisation/LocaleManager.h"
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Core/Security/HmacSha256Helpers.h"
@@ -79,6 +80,8 @@ Task<> EntryPoint::RunStages() {
     }
     // A language that cannot be read fails again, and is reported, when the provider reads it for itself.
     TextsReadAhead::Start(std::string(locales->Current().CultureCode)).DiscardOutcome();
+    // Which fonts the language reaches, which the loading screen asks as it is made.
+    FontLibrary::ReadAhead();
     co_await sdkReady;
     co_await filesChecked;
 

@@ -4,10 +4,17 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace Quandrel::Games::Vtx {
+
+namespace {
+
+constexpr std::string_view Folder = "Fonts";
+
+} // namespace
 
 const Engine::Font* FontLibrary::Load(std::string_view name) {
     // A font is kept for the life of the process, and every label asks for its own: one found is found again by its name,
@@ -19,7 +26,7 @@ const Engine::Font* FontLibrary::Load(std::string_view name) {
     }
 
     try {
-        const Engine::Font* const font = Engine::Font::Load("Fonts/" + std::string(name));
+        const Engine::Font* const font = Engine::Font::Load(std::string(Folder) + "/" + std::string(name));
         if (font) {
             found.emplace_back(name, font);
         }
@@ -30,8 +37,12 @@ const Engine::Font* FontLibrary::Load(std::string_view name) {
     }
 }
 
+void FontLibrary::ReadAhead() {
+    Engine::Font::ReadCatalogMeanwhile(std::string(Folder));
+}
+
 Task<> FontLibrary::Prepare(const Locale& language) {
-    return Engine::Font::Prepare("Fonts", std::string(language.CultureCode));
+    return Engine::Font::Prepare(std::string(Folder), std::string(language.CultureCode));
 }
 
 } // namespace Quandrel::Games::Vtx

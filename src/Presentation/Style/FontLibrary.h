@@ -28,6 +28,8 @@ public:
 
     /// Null when there is no such font. A damaged one is logged, and throws.
     static const Engine::Font* Load(std::string_view name);
+    /// Reads on another thread which fonts there are, ahead of the first `Prepare`.
+    static void ReadAhead();
     /// Opens the fonts shown in a language on another thread, ahead of the first screen that writes in them.
     static Task<> Prepare(const Locale& language);
 };
