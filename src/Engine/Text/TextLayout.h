@@ -3,6 +3,7 @@
 #include "Engine/Math/Rect.h"
 #include "Engine/Text/ShapedText.h"
 
+#include <array>
 #include <limits>
 #include <string>
 #include <vector>
@@ -29,15 +30,28 @@ struct PlacedGlyph {
     float Size = 0;
     float Advance = 0; ///< To the next glyph's pen.
 
-    /// Where a point of the glyph, in ems, is drawn: scaled, and slanted when italic. In the header, as it is asked for
-    /// each corner of each coat of each glyph.
+    /// Where a point of the glyph, in ems, is drawn: scaled, and slanted when italic.
     Vector2 ToLocal(Vector2 ems) const {
         ems += Glyph.Shape.Offset;
-        if (HasFlag(Glyph.Character.Style, FontStyleFlags::Italic)) {
+        if (IsSlanted()) {
             ems.x += (ems.y - ItalicPivot) * ItalicSlant;
         }
         return Pen + ems * Size;
     }
+
+    /// `ToLocal` of the corners of a box upright in ems, given by its left and right and its bottom and top: bottom-left,
+    /// bottom-right, top-left, top-right. Each side of an upright glyph is placed once for both its corners, by the same
+    /// steps and so to the same bits. In the header, as it is asked for each coat of each glyph.
+    std::array<Vector2, 4> CornersToLocal(const std::array<float, 2>& xs, const std::array<float, 2>& ys) const {
+        if (IsSlanted()) {
+            return {ToLocal({xs[0], ys[0]}), ToLocal({xs[1], ys[0]}), ToLocal({xs[0], ys[1]}), ToLocal({xs[1], ys[1]})};
+        }
+        const Vector2 bottomLeft = Pen + (Vector2(xs[0], ys[0]) + Glyph.Shape.Offset) * Size;
+        const Vector2 topRight = Pen + (Vector2(xs[1], ys[1]) + Glyph.Shape.Offset) * Size;
+        return {bottomLeft, Vector2(topRight.x, bottomLeft.y), Vector2(bottomLeft.x, topRight.y), topRight};
+    }
+
+    bool IsSlanted() const { return HasFlag(Glyph.Character.Style, FontStyleFlags::Italic); }
 
     static constexpr float ItalicSlant = 0.22f;
     static constexpr float ItalicPivot = 0.35f; ///< Ems above the baseline: slanting about it leaves a centred word centred.

@@ -158,12 +158,13 @@ public:
         const Vector2 uv1{outer, coat.Inner + growth};
         const Vector2 uv2{coat.Softness, emsPerUv};
 
+        const std::array<Vector2, 4> corners = glyph.CornersToLocal(xs, ys);
         Vertex* const quad = NextQuad();
         for (int corner = 0; corner < 4; ++corner) {
             const int right = corner & 1;
             const int top = corner >> 1;
             Vertex& vertex = quad[corner];
-            vertex.Position = Placed(glyph.ToLocal({xs[right], ys[top]}) + offset);
+            vertex.Position = Placed(corners[corner] + offset);
             vertex.Tint = coat.Color;
             vertex.Uv = {us[right], vs[top]};
             vertex.Uv1 = uv1;

@@ -1,3 +1,4 @@
+#include "Engine/Math/SameBits.h"
 #include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Text/Font.h"
@@ -6,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -64,6 +66,30 @@ TEST_F(TextLayoutTest, TagsAreHiddenAndSparedByLetterCase) {
     }
     settings.RichText = false;
     EXPECT_THAT(LinesOf("<b>"), ElementsAre("<B>"));
+}
+
+// A box's corners, placed together for each coat of each glyph, lie where each placed alone would, to the bit: upright or
+// slanted, raised, sized and offset by the shaper.
+TEST_F(TextLayoutTest, ABoxsCornersLieWhereEachCornerAloneWould) {
+    std::vector<PlacedGlyph> glyphs = LayOut("Top <i>spin</i> <voffset=0.3em><size=70%>ace</size></voffset>").Glyphs;
+    ASSERT_FALSE(glyphs.empty());
+    PlacedGlyph offset = glyphs.back();
+    offset.Glyph.Shape.Offset = {0.013f, -0.071f};
+    offset.Pen = {-3.7f, 11.3f};
+    glyphs.push_back(offset);
+    offset.Glyph.Character.Style = FontStyleFlags::Italic;
+    glyphs.push_back(offset);
+
+    const std::array<std::array<float, 2>, 2> boxes[] = {{{{-0.1f, 0.63f}, {-0.27f, 0.81f}}}, {{{0.3f, 0.3f}, {0.0f, 1e-7f}}}};
+    for (const PlacedGlyph& glyph : glyphs) {
+        for (const auto& [xs, ys] : boxes) {
+            const std::array<Vector2, 4> corners = glyph.CornersToLocal(xs, ys);
+            for (int corner = 0; corner < 4; ++corner) {
+                EXPECT_TRUE(SameBits(corners[corner], glyph.ToLocal({xs[corner & 1], ys[corner >> 1]})))
+                    << "glyph " << glyph.Glyph.Shape.Id << (glyph.IsSlanted() ? ", slanted," : "") << " corner " << corner;
+            }
+        }
+    }
 }
 
 TEST_F(TextLayoutTest, TagsNestAndPlaceTheirCharacters) {
