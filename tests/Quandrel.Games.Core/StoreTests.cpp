@@ -1,6 +1,8 @@
+#include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/Localisation/LocaleManager.h"
 #include "Quandrel.Core/Support/LogCapture.h"
+#include "Quandrel.Core/Support/MainLoop.h"
 #include "Quandrel.Core/Support/MemoryLocalStore.h"
 #include "Quandrel.Core/Support/Shell.h"
 #include "Quandrel.Core/Support/TemporaryFolder.h"
@@ -255,6 +257,27 @@ TEST_F(BackgroundWrites, AnEntryReadAheadIsAmongThoseAskedAboutWhetherItWasTaken
     EXPECT_EQ(next->KnownEncryptedNames(), asked);
     next->DeleteAll();
     EXPECT_EQ(next->KnownEncryptedNames(), asked) << "after deleting them";
+}
+
+TEST_F(BackgroundWrites, AnEntryReadAheadWithinAFrameIsReadAsSoonAsItIsAskedAbout) {
+    encrypted->Set("a", "1");
+    encrypted->Flush();
+    const auto next = Make<EncryptedLocalStore>("device", Make<FileLocalStore>(data));
+    next->WriteInBackground(true);
+    const Testing::MainLoop loop;
+
+    // What is read ahead in a frame waits for its end, unless something asks for it first.
+    MainThread::BeginFrame();
+    next->ReadAhead("a");
+    next->ReadAhead("b");
+    EXPECT_EQ(next->KnownEncryptedNames(),
+              (std::unordered_set{FileOf("a").filename().string(), FileOf("b").filename().string()}));
+    next->ReadAhead("c");
+    EXPECT_FALSE(next->Has("c"));
+    next->ReadAhead("d");
+    EXPECT_EQ(next->Get("a"), "1");
+    MainThread::EndFrame();
+    next->Flush();
 }
 
 TEST_F(BackgroundWrites, AnEntryReadAheadThroughTheCacheOrAScopeIsTakenUpUnlessItChangedMeanwhile) {

@@ -43,6 +43,8 @@ public:
     virtual void SaveFrom(std::function<HistoricLeaderboards()> make) = 0;
     /// What it keeps, shared and read-only rather than copied for each look; null when nothing can be read.
     virtual std::shared_ptr<const HistoricLeaderboards> TryLoad() = 0;
+    /// Lets a store whose reads are slow start, off the calling thread, on what the next TryLoad reads.
+    virtual void ReadAhead() {}
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -28,6 +28,8 @@ Task<Result<std::shared_ptr<const CombinedLeaderboards>>> LeaderboardStorage::Lo
 }
 
 Task<Result<CombinedLeaderboards>> LeaderboardStorage::LoadInterna(GetLeaderboardsRequest request) {
+    // The positions seen last are read while the boards are fetched, rather than in the frame that they come in.
+    storage->ReadAhead();
     Result<LeaderboardSnapshots> fetched = co_await gameService->GetLeaderboards(request);
     if (fetched.IsFailure()) {
         co_return fetched.Error();

@@ -135,6 +135,12 @@ void HistoricLeaderboardsStorage::SaveFrom(std::function<HistoricLeaderboards()>
     }
 }
 
+void HistoricLeaderboardsStorage::ReadAhead() {
+    if (!remembered && !making.valid()) {
+        localStore->ReadAhead(KEY);
+    }
+}
+
 std::shared_ptr<const HistoricLeaderboards> HistoricLeaderboardsStorage::TryLoad() {
     try {
         // Boards that the writer is still making are read back from the text that it will write.

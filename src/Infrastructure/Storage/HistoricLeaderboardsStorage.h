@@ -23,6 +23,8 @@ public:
     void Save(HistoricLeaderboards historic) override;
     void SaveFrom(std::function<HistoricLeaderboards()> make) override;
     std::shared_ptr<const HistoricLeaderboards> TryLoad() override;
+    /// Only while it keeps nothing: once it does, a load reads nothing but whether the entry is still there.
+    void ReadAhead() override;
 
 private:
     using Kept = std::shared_ptr<const HistoricLeaderboards>;

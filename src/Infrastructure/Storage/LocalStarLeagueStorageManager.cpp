@@ -115,7 +115,8 @@ std::optional<LocalStarLeagueState> LocalStarLeagueStorageManager::TryLoad() {
 
 void LocalStarLeagueStorageManager::Save(const LocalStarLeagueState& state) {
     try {
-        localStore->Set(KEY, SerializeJson(StarLeagueStorageDto::From(state)));
+        // The league saves as the boards arrive, in a frame that builds them: its text is made where the store writes.
+        localStore->SetFrom(KEY, [dto = StarLeagueStorageDto::From(state)] { return SerializeJson(dto); });
     } catch (const std::exception&) {
         QdLog::Error("Unable to save LocalStarLeague.", std::current_exception());
     }

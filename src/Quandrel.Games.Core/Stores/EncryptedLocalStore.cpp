@@ -33,6 +33,9 @@ const std::string& EncryptedLocalStore::GetEncryptedName(const std::string& name
 }
 
 std::unordered_set<std::string> EncryptedLocalStore::KnownEncryptedNames() const {
+    if (writer) {
+        writer->HandOver(); // what is read ahead or made waits for the frame's end
+    }
     const auto hashed = encryptedNames | std::views::values;
     std::unordered_set<std::string> names(hashed.begin(), hashed.end());
     for (const auto& read : readAhead | std::views::values) {
@@ -66,9 +69,10 @@ void EncryptedLocalStore::ReadAhead(const std::string& name) {
         return;
     }
     // The name is hashed there too: early in the launch the first hash looks up the algorithm, which costs more than a key.
+    // Decrypting beside the frame that asks for it would only slow that frame: it begins at the frame's end, as a write does.
     const auto read = std::make_shared<std::promise<ReadAheadEntry>>();
     readAhead[name] = read->get_future().share();
-    writer->Post([this, read, name] {
+    writer->PostAfterFrame([this, read, name] {
         ReadAheadEntry entry;
         try {
             entry = ReadEntry(name, HmacSha256Helpers::GetHexHash(cryptoKey, name));

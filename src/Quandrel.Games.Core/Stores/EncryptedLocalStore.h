@@ -51,9 +51,9 @@ public:
     /// have reached the inner store.
     bool Flush();
 
-    /// Reads and decrypts the entry on the writer's thread, after every earlier change; the next Get of it takes that
-    /// text, or its error, waiting for it if need be. A change to the entry meanwhile drops what was read. Without the
-    /// writer it does nothing.
+    /// Reads and decrypts the entry on the writer's thread, after every earlier change and once the frame that asks for it has
+    /// done its own work; the next Get of it takes that text, or its error, waiting for it if need be. A change to the entry
+    /// meanwhile drops what was read. Without the writer it does nothing.
     void ReadAhead(const std::string& name) override;
 
     void Delete(const std::string& name) override;

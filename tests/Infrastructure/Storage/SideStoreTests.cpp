@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
 
 namespace Quandrel::Games::Vtx::Infrastructure {
@@ -80,6 +81,38 @@ TEST(HistoricLeaderboardsStore, MakesTheBoardsOfAMakerOnTheWritersThreadAndReads
     }
     store->WriteInBackground(false);
     EXPECT_NE(madeOn, std::this_thread::get_id());
+}
+
+TEST(HistoricLeaderboardsStore, ReadsAheadOnTheWritersThreadOnlyWhatItDoesNotKeep) {
+    const Testing::TemporaryFolder folder;
+    const auto open = [&] {
+        const auto store = Make<EncryptedLocalStore>("device", Make<FileLocalStore>(folder.Path()));
+        store->WriteInBackground(true);
+        return store;
+    };
+    HistoricLeaderboard allTime{.User = {"me", 4}};
+    allTime.Entries.try_emplace("x", "x", 1);
+    const auto before = open();
+    Make<HistoricLeaderboardsStorage>(before)->Save({.AllTime = allTime});
+    before->WriteInBackground(false);
+
+    // A later session's: the disk no longer holds what was read ahead.
+    const auto store = open();
+    const std::filesystem::path file = folder.Path() / store->GetEncryptedName(HistoricLeaderboardsStorage::KEY);
+    const std::string stored = QdFile::ReadAllText(file);
+    const auto storage = Make<HistoricLeaderboardsStorage>(store);
+    storage->ReadAhead();
+    store->Flush();
+    QdFile::WriteAllText(file, "damaged");
+    EXPECT_EQ(storage->TryLoad()->AllTime.value().Entries.at("x").Position, 1);
+
+    // What it keeps is its own, so a load only asks whether the entry is still there: nothing is read ahead for it.
+    QdFile::WriteAllText(file, stored);
+    storage->ReadAhead();
+    store->Flush();
+    std::filesystem::remove(file);
+    EXPECT_FALSE(storage->TryLoad()) << "the entry has gone";
+    store->WriteInBackground(false);
 }
 
 TEST(HistoricLeaderboardsStore, BoardsOfAMakerThatCannotBeSavedAreLoggedAndKeepTheLastOnesWhereverTheStoreWrites) {
