@@ -1,12 +1,19 @@
 #include "Domain/Profile/UserProfile.h"
+#include "Drive/ControlTree.h"
 #include "Drive/Fixture.h"
 #include "Drive/Script.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Text/RecentTexts.h"
+#include "Engine/Text/TextGraphic.h"
 #include "Presentation/Frame/PointOfSaleAgent.h"
 #include "Presentation/Screens/AdBlockConversion/AdBlockConversionModel.h"
 #include "Presentation/Screens/Home/HomeModel.h"
 #include "Presentation/Screens/VipConversion/VipConversionModel.h"
+#include "Presentation/Screens/VipConversion/VipConversionTexts.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 namespace Quandrel::Games::Vtx::Drive {
@@ -112,6 +119,39 @@ TEST_F(VipScreenTest, TheAdBlockOfferShapesWhatTheStoreShowsForBothBlocksWhileIt
     ASSERT_TRUE(Runs(game, "await AdBlockConversionScreen; wait 0.5"));
     // The permanent block's texts are shaped last, after the weekly one's.
     EXPECT_FALSE(game.Resolve<PointOfSaleAgent>()->PrepareTexts(offer.Infinity.ProductId));
+}
+
+TEST_F(VipScreenTest, EachPitchShowsTheTextsThatTheSeasonPassShapesAheadOfIt) {
+    // The labels made from them, in their order, under the layout's view.
+    const std::vector<std::string> perks{"text1", "perkText0", "perkText1", "perkText2", "perkText3", "perkText4"};
+    const std::vector<std::string> rewards{"text1", "text3", "avatars/text"};
+    struct Pitch {
+        VipConversionType Type;
+        std::string View;
+        std::vector<std::string> Labels;
+    };
+    const std::vector<Pitch> pitches{{VipConversionType::Standard, "VipConversionView_Standard", perks},
+                                     {VipConversionType::Reconversion, "VipConversionView_Reconversion", perks},
+                                     {VipConversionType::MaxTier, "VipConversionView_Others", rewards},
+                                     {VipConversionType::FinalDay, "VipConversionView_Others", rewards},
+                                     {VipConversionType::LastChance, "VipConversionView_Others", rewards}};
+
+    for (const Pitch& pitch : pitches) {
+        const VipConversionModel model = stage.BuildModel<VipConversionModelBuilder>(pitch.Type);
+        stage.Open(model);
+        ASSERT_TRUE(Runs(game, "await VipConversionScreen"));
+        const std::vector<Label::CreateArgs> ahead = VipConversionTexts::Of(model);
+        ASSERT_EQ(ahead.size(), pitch.Labels.size()) << pitch.View;
+        for (std::size_t index = 0; index < ahead.size(); ++index) {
+            const std::string name = pitch.View + "/" + pitch.Labels[index];
+            // The pitches before lie under it, in drawing order.
+            const auto shown = VisibleControlsNamed(name);
+            ASSERT_FALSE(shown.empty()) << name;
+            const Engine::TextGraphic& text = *shown.back().Object->GetComponent<Label>()->TextComponent();
+            EXPECT_EQ(Label::PrepareText(ahead[index]).Glyphs, Engine::RecentTexts::Shape(text.Text(), text.Settings()))
+                << name << " of pitch " << static_cast<int>(pitch.Type);
+        }
+    }
 }
 
 TEST(VipPurchaseTest, APassThatArrivesAfterItsSeasonHasEndedIsReportedAsFailedAndNotTakenAsPaid) {

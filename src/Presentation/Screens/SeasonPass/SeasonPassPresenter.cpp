@@ -11,6 +11,7 @@
 #include "Presentation/Screens/SeasonBadgeUnlocked/SeasonBadgeUnlockedModel.h"
 #include "Presentation/Screens/SeasonPass/SeasonPassView.h"
 #include "Presentation/Screens/VipConversion/VipConversionModel.h"
+#include "Presentation/Screens/VipConversion/VipConversionTexts.h"
 #include "Quandrel.Games.Core/Messaging/MessageBus.h"
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
@@ -110,6 +111,15 @@ void SeasonPassPresenter::GetVipRequested() {
     DisableTouchInput();
     hasShownVipConversion = true;
     Try([&] { OfferVip(Use<AppRequestsVipConversionTypeForPrompt>()->Execute(true), [this] { EnableTouchInput(); }); });
+}
+
+std::vector<Label::CreateArgs> SeasonPassPresenter::VipOfferTexts() {
+    if (model->Rewards.IsVip) {
+        return {};
+    }
+    // Going back offers it only in the pitch that Get VIP would.
+    const VipConversionType type = Use<AppRequestsVipConversionTypeForPrompt>()->Execute(true);
+    return VipConversion::VipConversionTexts::Of(BuildModel<VipConversion::VipConversionModelBuilder>(type));
 }
 
 void SeasonPassPresenter::OfferVip(VipConversionType type, Callback<void(const PopupResult&)> onClose) {

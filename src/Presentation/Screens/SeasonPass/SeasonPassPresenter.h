@@ -6,8 +6,10 @@
 #include "Presentation/Screens/SeasonPass/ChallengeRewardCollectedModel.h"
 #include "Presentation/Screens/SeasonPass/RewardSources.h"
 #include "Presentation/Screens/SeasonPass/SeasonPassModel.h"
+#include "Quandrel.Games.Core.Engine/Gui/Controls/Label.h"
 
 #include <string>
+#include <vector>
 
 namespace Quandrel::Games::Vtx::Screens::SeasonPass {
 
@@ -28,6 +30,8 @@ public:
                                                  const Ref<ISeasonPassCurrencyRewardSource>& source);
     void CollectTierRewardRequested_PowerPack(int tier, SeasonRewardKind kind);
     void GetVipRequested();
+    /// Those of the VIP offer that Get VIP, or going back when the offer is due, opens: none for a VIP.
+    std::vector<Label::CreateArgs> VipOfferTexts();
     void StartSeason2Requested();
 
     // The daily challenges; `index` is the panel's place in its tab.

@@ -1,5 +1,6 @@
 #include "Presentation/Screens/SeasonPass/SeasonPassView.h"
 
+#include "Engine/Scene/Scene.h"
 #include "Presentation/Atlases/SeasonPass.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
 #include "Presentation/Controls/Badges/NotificationBadge.h"
@@ -226,7 +227,9 @@ void SeasonPassView::BuildOverlays() {
 
 Task<> SeasonPassView::OnOpen(bool /*animate*/) {
     Show();
-    ReadyChallengePages();
+    pagesReadiedFrom = Engine::Scene::Current().FrameCount() + FramesBeforeReadying;
+    pagesReadied = ReadyChallengePages();
+    ShapeVipOfferAhead();
     return Task<>::CompletedTask();
 }
 
@@ -237,6 +240,19 @@ IPromise<> SeasonPassView::ReadyChallengePages() {
     co_await FillHiddenMeshes(Ref(&challengeDailyContent->Owner()));
     co_await FillHiddenMeshes(Ref(&challengeSeasonContent->Owner()));
     co_await FillHiddenMeshes(Ref(&rewardContent->Owner()));
+}
+
+IPromise<> SeasonPassView::ShapeVipOfferAhead() {
+    co_await NextFrameBesidePages();
+    for (const Label::CreateArgs& label : presenter->VipOfferTexts()) {
+        co_await ShapeTextOverFrames(label, {this, &SeasonPassView::NextFrameBesidePages});
+    }
+}
+
+IPromise<> SeasonPassView::NextFrameBesidePages() {
+    do {
+        co_await WaitForNextFrame();
+    } while (Engine::Scene::Current().FrameCount() >= pagesReadiedFrom && pagesReadied && pagesReadied.IsPending());
 }
 
 bool SeasonPassView::BuildChallengePagePart() {

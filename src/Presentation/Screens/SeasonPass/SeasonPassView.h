@@ -6,6 +6,7 @@
 #include "Presentation/Screens/SeasonPass/RewardSources.h"
 #include "Presentation/Screens/SeasonPass/SeasonPassModel.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Quandrel::Games {
@@ -67,6 +68,10 @@ private:
     /// sight a few a frame, so that a turn to a page shows it rather than making and filling all of it.
     IPromise<> ReadyChallengePages();
     bool BuildChallengePagePart();
+    /// The texts of the VIP offer that a tap here can open, a few words a frame, in the frames before the challenge pages are
+    /// readied and after they are, so that the tap's frame and the offer's next ones find them shaped.
+    IPromise<> ShapeVipOfferAhead();
+    IPromise<> NextFrameBesidePages();
 
     bool IsOnRewardsTab() const;
     void OnTabChanged();
@@ -99,6 +104,8 @@ private:
     Ref<TokenRewarder> tokenRewarder;
     Ref<FirstPowerPackHighlightTask> firstPowerPackHighlightTask; ///< Only for a new player.
     std::optional<SeasonPassRewardsModel> pendingRewards;
+    Held<IPromise<>> pagesReadied{this};
+    std::int64_t pagesReadiedFrom = 0; ///< The frame in which the readying of the pages begins.
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::SeasonPass

@@ -39,6 +39,10 @@ struct VipConversionModel {
 
     /// The pitch that asks the player to claim or skip, in place of showing the character and the buy button.
     bool IsLastChance() const { return ConversionType == VipConversionType::LastChance; }
+    /// The pitches that count up what the pass would pay, in place of listing its perks.
+    bool CountsUpRewards() const {
+        return ConversionType != VipConversionType::Standard && ConversionType != VipConversionType::Reconversion;
+    }
 
     Text Text1(const TextProvider& texts) const;
     Text Text2(const TextProvider& texts) const;

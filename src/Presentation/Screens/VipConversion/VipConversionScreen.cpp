@@ -11,11 +11,13 @@ class VipConversionScreen final : public ScreenOf<VipConversionView> {
     Ref<VipConversionView> CreateView(View::CreateArgs args) override {
         Resolve<IUserBehaviourSink>()->VipConversion_Opened();
 
-        switch (model->ConversionType) {
-        case VipConversionType::Standard: return View::Create<VipConversionView_Standard>(args);
-        case VipConversionType::Reconversion: return View::Create<VipConversionView_Reconversion>(args);
-        default: return View::Create<VipConversionView_Others>(args);
+        if (model->CountsUpRewards()) {
+            return View::Create<VipConversionView_Others>(args);
         }
+        if (model->ConversionType == VipConversionType::Reconversion) {
+            return View::Create<VipConversionView_Reconversion>(args);
+        }
+        return View::Create<VipConversionView_Standard>(args);
     }
 
     float GetPosY() const override { return -65; }

@@ -8,6 +8,7 @@
 #include "Presentation/Frame/MessageBoxes.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/VipConversion/VipConversionPresenter.h"
+#include "Presentation/Screens/VipConversion/VipConversionTexts.h"
 
 namespace Quandrel::Games::Vtx::Screens::VipConversion {
 
@@ -88,15 +89,9 @@ void VipConversionView::Create_HeaderSparkles() {
 }
 
 void VipConversionView::Create_Title() {
-    Label::Create({.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -40), .Name = "text1"},
-                   .Text = model->Text1(Texts()),
-                   .QdStyle = VtxLabelStyles::DisplaySItalic(),
-                   .Face = {2},
-                   .HorizontalAlignment = HorizontalTextAlignment::Center,
-                   .LineSpacing = Select(-8.0f, {.jp = -32, .ko = -30}),
-                   .Outline = {VtxColors::StrokeBlack, 3.3f},
-                   .VerticalAlignment = VerticalTextAlignment::Top,
-                   .Width = 320});
+    Label::CreateArgs title = VipConversionTexts::Title(*model);
+    title.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -40), .Name = "text1"};
+    Label::Create(title);
 }
 
 void VipConversionView::Create_BuyButton(const Games::Layout& layout) {

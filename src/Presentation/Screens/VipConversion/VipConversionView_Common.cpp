@@ -3,6 +3,7 @@
 #include "Presentation/Atlases/VipConversion.h"
 #include "Presentation/Controls/ControlSupport.h"
 #include "Presentation/Gui.h"
+#include "Presentation/Screens/VipConversion/VipConversionTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -113,23 +114,23 @@ void VipConversionView_Common::Create_RewardsStrip() {
 
 void VipConversionView_Common::Create_UpperPerks() {
     Image::Create({.Control = PerkIconArgs(0, 2), .Material = commonMat, .Sprite = atlas.Perk_Unlock()});
-    Create_PerkText(0, Texts().Format("screens.vipConversion.standard.perks.perk01", model->SeasonNum));
+    Create_PerkText(0);
 
     if (!model->Rewards.Avatars.empty()) {
         Create_Sticker(PerkIconArgs(1, 0, 0.62f), model->Rewards.Avatars.front());
     }
-    Create_PerkText(1, Texts().Get("screens.vipConversion.standard.perks.perk02"));
+    Create_PerkText(1);
 
     Image::Create({.Control = PerkIconArgs(2), .Material = commonMat, .Sprite = atlas.Perk_Tickets()});
-    Create_PerkText(2, Texts().Get("screens.vipConversion.standard.perks.perk03"));
+    Create_PerkText(2);
 }
 
 void VipConversionView_Common::Create_LowerPerks() {
     Image::Create({.Control = PerkIconArgs(3), .Material = commonMat, .Sprite = atlas.Perk_VIP()});
-    Create_PerkText(3, Texts().Get("screens.vipConversion.standard.perks.perk04"));
+    Create_PerkText(3);
 
     Image::Create({.Control = PerkIconArgs(4), .Material = commonMat, .Sprite = atlas.Perk_AdBlock()});
-    Create_PerkText(4, Texts().Get("screens.vipConversion.standard.perks.perk05"));
+    Create_PerkText(4);
 }
 
 ControlArgs VipConversionView_Common::PerkIconArgs(int row, float nudge, float scale) {
@@ -139,21 +140,11 @@ ControlArgs VipConversionView_Common::PerkIconArgs(int row, float nudge, float s
             .ScaleF = scale};
 }
 
-void VipConversionView_Common::Create_PerkText(int row, const Text& text) {
-    Label::Create({.Control = {.Parent = this,
-                               .Layout = TopLeft().Pivot_MiddleLeft().Offset(96, PerkY(row)),
-                               .Name = Format("perkText{0}", row)},
-                   .Text = text,
-                   .QdStyle = VtxLabelStyles::HeadingXXLItalic(),
-                   .CharacterSpacing = Select(-1.5f, {.nonLatin = 0}),
-                   .Face = {2},
-                   .HorizontalAlignment = HorizontalTextAlignment::Left,
-                   .LineSpacing = Select(0.0f, {.nonLatin = -18}),
-                   .MaxHeight = 46,
-                   .Outline = {VtxColors::StrokeBlack, 4},
-                   .VerticalAlignment = VerticalTextAlignment::Middle,
-                   .Width = 234,
-                   .WordWrapping = true});
+void VipConversionView_Common::Create_PerkText(int row) {
+    Label::CreateArgs perk = VipConversionTexts::Perk(*model, row);
+    perk.Control = {
+        .Parent = this, .Layout = TopLeft().Pivot_MiddleLeft().Offset(96, PerkY(row)), .Name = Format("perkText{0}", row)};
+    Label::Create(perk);
 }
 
 Task<> VipConversionView_Standard::BuildOverFrames() {

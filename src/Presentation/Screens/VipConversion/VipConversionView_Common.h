@@ -18,7 +18,7 @@ private:
     void Create_RewardsStrip();
     void Create_UpperPerks();
     void Create_LowerPerks();
-    void Create_PerkText(int row, const Text& text);
+    void Create_PerkText(int row);
     ControlArgs PerkIconArgs(int row, float nudge = 0, float scale = 1);
 };
 

@@ -3,6 +3,7 @@
 #include "Presentation/Atlases/VipConversion.h"
 #include "Presentation/Gui.h"
 #include "Presentation/Screens/VipConversion/VipConversionPresenter.h"
+#include "Presentation/Screens/VipConversion/VipConversionTexts.h"
 #include "Presentation/Texts/VtxTextFormatter.h"
 
 #include <algorithm>
@@ -108,15 +109,9 @@ void VipConversionView_Others::Create_BandedBackground() {
 }
 
 void VipConversionView_Others::Create_Text2() {
-    Label::Create({.Control = {.Parent = this, .Layout = TopCenter().Pivot_MiddleCenter().Offset(0, -127), .Name = "text3"},
-                   .Text = model->Text2(Texts()),
-                   .QdStyle = VtxLabelStyles::HeadingXL(),
-                   .Face = {1.5f},
-                   .HorizontalAlignment = HorizontalTextAlignment::Center,
-                   .LineSpacing = 8,
-                   .Outline = {VtxColors::StrokeBlack, 3.8f},
-                   .VerticalAlignment = VerticalTextAlignment::Middle,
-                   .Width = 336});
+    Label::CreateArgs pitch = VipConversionTexts::Pitch(*model);
+    pitch.Control = {.Parent = this, .Layout = TopCenter().Pivot_MiddleCenter().Offset(0, -127), .Name = "text3"};
+    Label::Create(pitch);
 }
 
 void VipConversionView_Others::Create_Rewards(int siblingIndex) {
@@ -167,15 +162,9 @@ Ref<Image> VipConversionView_Others::Create_Avatars() {
     const auto halftone = Image::Create({.Control = {.Parent = this, .Layout = TopCenter().Offset(0, -292), .Name = "avatars"},
                                          .Material = commonMat,
                                          .Sprite = atlas.VIPconversion_Avatar_Halftone()});
-    Label::Create({.Control = {.Parent = halftone, .Layout = TopCenter().Offset(0, 34), .Name = "text"},
-                   .Text = Texts().Format("screens.vipConversion.rewards.avatars", total),
-                   .QdStyle = VtxLabelStyles::HeadingXXXLItalic(),
-                   .CharacterSpacing = -0.7f,
-                   .Face = {1.7f},
-                   .HorizontalAlignment = HorizontalTextAlignment::Center,
-                   .Outline = {VtxColors::StrokeBlack, 3.8f},
-                   .VerticalAlignment = VerticalTextAlignment::Top,
-                   .Width = 320});
+    Label::CreateArgs count = VipConversionTexts::AvatarCount(*model);
+    count.Control = {.Parent = halftone, .Layout = TopCenter().Offset(0, 34), .Name = "text"};
+    Label::Create(count);
 
     const int shown = std::min(total, MaxStickers);
     for (int i = 0; i < shown; ++i) {
