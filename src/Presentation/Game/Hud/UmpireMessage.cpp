@@ -102,31 +102,49 @@ Task<Ref<UmpireMessage>> UmpireMessage::CreateOverFrames(CreateArgs args, Model 
     co_return message;
 }
 
-std::vector<std::shared_ptr<const Engine::ShapedText>> UmpireMessage::PrepareTexts(const Model& model) {
-    const Ref<Control> none;
-    std::vector<Label::CreateArgs> shown;
-    if (model.HasPlayerName()) {
-        shown.push_back(PlayerNameArgs(none, model));
-    }
-    if (model.HasTitle()) {
-        shown.push_back(TitleArgs(none, model));
-    }
-    int linesOfMessage1 = 0;
-    if (model.HasMessage1()) {
-        for (const Text& line : BreakIntoLines(model.Message1)) {
-            shown.push_back(LineOfMessage1Args(none, linesOfMessage1++, line));
-        }
-    }
-    if (model.HasMessage2()) {
-        shown.push_back(Message2Args(none, model, linesOfMessage1));
-    }
-
-    std::vector<std::shared_ptr<const Engine::ShapedText>> shaped;
-    shaped.reserve(shown.size());
-    for (const Label::CreateArgs& args : shown) {
-        shaped.push_back(Label::PrepareText(args).Glyphs);
+UmpireMessage::Shaped UmpireMessage::PrepareTexts(const Model& model) {
+    Shaped shaped;
+    for (const TextPreparation& prepare : TextPreparations(model)) {
+        std::ranges::move(prepare(), std::back_inserter(shaped));
     }
     return shaped;
+}
+
+std::vector<UmpireMessage::TextPreparation> UmpireMessage::TextPreparations(const Model& model) {
+    // The parts after the first message's breaking read the lines that it found.
+    struct Preparing {
+        UmpireMessageModel Message;
+        std::vector<Text> LinesOfMessage1;
+    };
+    const auto preparing = std::make_shared<Preparing>(Preparing{.Message = model});
+    const auto shape = [](const Label::CreateArgs& args) { return Shaped{Label::PrepareText(args).Glyphs}; };
+
+    std::vector<TextPreparation> parts;
+    if (model.HasPlayerName()) {
+        parts.emplace_back([preparing, shape] { return shape(PlayerNameArgs({}, preparing->Message)); });
+    }
+    if (model.HasTitle()) {
+        parts.emplace_back([preparing, shape] { return shape(TitleArgs({}, preparing->Message)); });
+    }
+    if (model.HasMessage1()) {
+        parts.emplace_back([preparing] {
+            preparing->LinesOfMessage1 = BreakIntoLines(preparing->Message.Message1);
+            return Shaped{};
+        });
+        parts.emplace_back([preparing] {
+            Shaped lines;
+            for (int index = 0; const Text& line : preparing->LinesOfMessage1) {
+                lines.push_back(Label::PrepareText(LineOfMessage1Args({}, index++, line)).Glyphs);
+            }
+            return lines;
+        });
+    }
+    if (model.HasMessage2()) {
+        parts.emplace_back([preparing, shape] {
+            return shape(Message2Args({}, preparing->Message, static_cast<int>(preparing->LinesOfMessage1.size())));
+        });
+    }
+    return parts;
 }
 
 const std::array<UmpireMessage::BuildStep, UmpireMessage::MostFramesToCreate> UmpireMessage::BuildSteps{

@@ -7,6 +7,7 @@
 #include "Quandrel.Core/Lifetime/Held.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,9 +34,14 @@ public:
     static Task<Ref<UmpireMessage>> CreateOverFrames(CreateArgs args, Model model, Callback<IPromise<>()> nextFrame);
     /// The frames that `CreateOverFrames` takes, the one it is called in among them, for a message with every part.
     static constexpr int MostFramesToCreate = 7;
+    using Shaped = std::vector<std::shared_ptr<const Engine::ShapedText>>;
+    using TextPreparation = std::function<Shaped()>;
     /// Shapes the texts of the lines that `Create` will show, for a quiet frame before the one that makes the message, and
     /// gives the glyphs that they will share. It makes nothing.
-    static std::vector<std::shared_ptr<const Engine::ShapedText>> PrepareTexts(const Model& model);
+    static Shaped PrepareTexts(const Model& model);
+    /// The same in parts, to be called in this order, a quiet frame each: the player's name, the title, where the first
+    /// message breaks into lines, which lays it out whole, those lines, and the second message.
+    static std::vector<TextPreparation> TextPreparations(const Model& model);
 
     Engine::Bounds Bounds() const override;
 

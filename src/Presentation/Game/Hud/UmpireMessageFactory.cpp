@@ -6,6 +6,8 @@
 #include "Quandrel.Core/Lifetime/Scope.h"
 
 #include <cmath>
+#include <exception>
+#include <memory>
 #include <utility>
 #include <variant>
 
@@ -20,18 +22,31 @@ constexpr float ShortestDelayToPrepareIn = 0.1f;
 constexpr int MadeAheadFrames = UmpireMessage::MostFramesToCreate + 1;
 
 /// Ends in the frame from which a delay started in the same frame has no more than `frames` left, at that frame's rate, so
-/// that what is made in them is done in time at any steady frame rate.
-Engine::Routine UntilFramesLeft(float delay, int frames) {
+/// that what is made in them is done in time at any steady frame rate. In the frames just before it, it runs `parts`, one in
+/// each, and those that a shorter delay leaves no frame for in the first frame after this one. What a part throws ends it
+/// early, kept in `failure`.
+Engine::Routine UntilFramesLeft(float delay, int frames, std::vector<UmpireMessage::TextPreparation> parts,
+                                std::shared_ptr<std::exception_ptr> failure) {
     // A frame that the delay reaches into only by the rounding of the time summed counts for none.
     constexpr float Rounding = 1e-3f;
-    return [delay, frames, elapsed = 0.0f, isFirstStep = true]() mutable {
+    return [delay, frames, parts = std::move(parts), failure = std::move(failure), prepared = std::size_t{0}, elapsed = 0.0f,
+            isFirstStep = true]() mutable {
         // As for a wait, the frame of the call never counts.
         if (std::exchange(isFirstStep, false)) {
             return true;
         }
         const float frameTime = Engine::Scene::Current().DeltaTime();
         elapsed += frameTime;
-        return std::ceil((delay - elapsed) / frameTime - Rounding) > static_cast<float>(frames);
+        const float framesLeft = std::ceil((delay - elapsed) / frameTime - Rounding);
+        try {
+            for (; prepared < parts.size() && framesLeft <= static_cast<float>(frames + parts.size() - prepared); ++prepared) {
+                parts[prepared]();
+            }
+        } catch (...) {
+            *failure = std::current_exception();
+            return false;
+        }
+        return framesLeft > static_cast<float>(frames);
     };
 }
 
@@ -131,13 +146,15 @@ Task<> UmpireMessageFactory::ShowAfterDelay(Ref<Control> parent, UmpireMessageMo
     }
 
     // The frame that asks for a message has just ended a point, and the one that would make it lays out all its lines and
-    // fills them: their texts are shaped in a frame between, and the message is made in one of the quiet frames near the
-    // end of the delay, while the end of the rally stays in view. It is pushed, made, in the frame that would have made it.
+    // fills them: the frames right after it are busy with the point's end, so their texts are shaped, a part in each, in the
+    // quiet frames before the message is made in those near the end of the delay, while the end of the rally stays in view.
+    // It is pushed, made, in the frame that would have made it.
     const IPromise<> waited = parent->Wait(*delay);
-    const IPromise<> madeAheadFrames = parent->StartCo(UntilFramesLeft(*delay, MadeAheadFrames));
-    co_await parent->WaitForNextFrame();
-    UmpireMessage::PrepareTexts(model);
-    co_await madeAheadFrames;
+    const auto failure = std::make_shared<std::exception_ptr>();
+    co_await parent->StartCo(UntilFramesLeft(*delay, MadeAheadFrames, UmpireMessage::TextPreparations(model), failure));
+    if (*failure) {
+        std::rethrow_exception(*failure);
+    }
     co_await OpenWhenDue(screens, co_await screens->CreateAhead(std::move(model)), waited);
 }
 
