@@ -56,6 +56,7 @@ ISeasonTierReward Map(SeasonTierRewardType code) {
 
 std::vector<SeasonTier> BuildTiers(const SeasonData::Track& free, const SeasonData::Track& premium, int tokensPerTier) {
     std::vector<SeasonTier> tiers;
+    tiers.reserve(free.size());
     for (int number = 1; number <= std::ssize(free); ++number) {
         tiers.push_back({.Number = number,
                          .RewardFree = Map(free.at(number - 1)),
@@ -70,6 +71,7 @@ std::vector<SeasonTier> BuildTiers(const SeasonData::Track& free, const SeasonDa
 
 std::vector<Season> SeasonData::Load(const SeasonSettings& settings, const std::vector<Track>& premium) {
     std::vector<Season> seasons;
+    seasons.reserve(premium.size());
     for (int number = 1; number <= std::ssize(premium); ++number) {
         auto tiers = BuildTiers(GetFreeRewards(number), premium[number - 1], settings.TokensPerTier);
         seasons.push_back(number == 1 ? Season::CreateForSeason1(number, std::move(tiers))
