@@ -34,8 +34,7 @@ std::optional<SoundFormat> FormatOf(const std::filesystem::path& file) {
     static std::map<std::string, SoundFormat, std::less<>> known;
 
     const std::lock_guard lock(guard);
-    std::string key = file.string();
-    if (const auto found = known.find(key); found != known.end()) {
+    if (const auto found = known.find(file.native()); found != known.end()) {
         return found->second;
     }
     const std::optional<Resources::FileEnds> ends = Resources::ReadEnds(file, Vorbis::PeekedStart, Vorbis::PeekedEnd);
@@ -45,9 +44,39 @@ std::optional<SoundFormat> FormatOf(const std::filesystem::path& file) {
         format = mapped ? Vorbis::ReadFormat(mapped->Bytes()) : std::nullopt;
     }
     if (format) {
-        known.emplace(std::move(key), *format);
+        known.emplace(file.native(), *format);
     }
     return format;
+}
+
+/// A sound's file and what it holds, by its resource path.
+struct FoundSound {
+    std::shared_ptr<const std::filesystem::path> File;
+    SoundFormat Format;
+};
+
+/// Each sound is found once, by its resource path, so that loading it again works out no path; its clips share the path
+/// with the decoding thread rather than copy it. A change of the folder that holds them forgets them all.
+std::optional<FoundSound> FindSound(std::string_view resourcePath) {
+    static std::mutex guard;
+    static std::string root;
+    static std::map<std::string, FoundSound, std::less<>> sounds;
+
+    const std::lock_guard lock(guard);
+    if (Resources::Root().native() != root) {
+        sounds.clear();
+        root = Resources::Root().native();
+    }
+    if (const auto known = sounds.find(resourcePath); known != sounds.end()) {
+        return known->second;
+    }
+    std::string key(resourcePath);
+    auto file = std::make_shared<const std::filesystem::path>(Resources::PathOf(key + ".ogg"));
+    const std::optional<SoundFormat> format = FormatOf(*file);
+    if (!format) {
+        return std::nullopt;
+    }
+    return sounds.emplace(std::move(key), FoundSound{.File = std::move(file), .Format = *format}).first->second;
 }
 
 std::size_t WholeLength(const SoundFormat& format) {
@@ -62,15 +91,14 @@ bool AudioClip::IsLoadable(const std::filesystem::path& file) {
 }
 
 Ref<AudioClip> AudioClip::Load(std::string_view resourcePath) {
-    std::filesystem::path file = Resources::PathOf(std::string(resourcePath) + ".ogg");
-    const std::optional<SoundFormat> format = FormatOf(file);
-    if (!format) {
+    std::optional<FoundSound> found = FindSound(resourcePath);
+    if (!found) {
         ContentReport::AddMissing(std::string(resourcePath));
         return nullptr;
     }
 
-    const auto clip = Make<AudioClip>(std::string(resourcePath.substr(resourcePath.rfind('/') + 1)), *format);
-    clip->file = std::move(file);
+    const auto clip = Make<AudioClip>(std::string(resourcePath.substr(resourcePath.rfind('/') + 1)), found->Format);
+    clip->file = std::move(found->File);
     // A short sound is decoded meanwhile, so that the frame in which it first plays does not do it. The decoding thread
     // hands it to the mixer, once the one that is opening has opened, so that that frame need not copy it into a buffer.
     if (!clip->IsStreamed()) {
@@ -78,7 +106,7 @@ Ref<AudioClip> AudioClip::Load(std::string_view resourcePath) {
             Runtime::Current().Audio().Open();
             clip->decodingBegun.emplace();
         }
-        clip->decoding = DecodeMeanwhile(clip->file, *format, true);
+        clip->decoding = DecodeMeanwhile(clip->file, clip->format, true);
     }
     return clip;
 }
@@ -105,12 +133,12 @@ AudioClip::~AudioClip() {
 }
 
 /// The file is read there as well, and let go there, as are the samples once they are in the mixer's buffer.
-std::future<AudioClip::Decoded> AudioClip::DecodeMeanwhile(const std::filesystem::path& file, const SoundFormat& format,
-                                                           bool makesBuffer) {
+std::future<AudioClip::Decoded> AudioClip::DecodeMeanwhile(std::shared_ptr<const std::filesystem::path> file,
+                                                           const SoundFormat& format, bool makesBuffer) {
     auto decoded = std::make_shared<std::promise<Decoded>>();
     std::future<Decoded> result = decoded->get_future();
-    DecodingThread::Post([decoded, file, format, makesBuffer] {
-        const std::unique_ptr<const Resources::MappedFile> mapped = Resources::MapFile(file);
+    DecodingThread::Post([decoded, file = std::move(file), format, makesBuffer] {
+        const std::unique_ptr<const Resources::MappedFile> mapped = Resources::MapFile(*file);
         SoundSamples samples = Vorbis::Decoder(mapped ? mapped->Bytes() : std::string_view(), format).Read(format.Length);
         samples.resize(WholeLength(format));
         // Copying the samples into the mixer's buffer, in its own form, would otherwise take a part of the frame that
@@ -125,7 +153,7 @@ std::future<AudioClip::Decoded> AudioClip::DecodeMeanwhile(const std::filesystem
 }
 
 bool AudioClip::IsStreamed() const {
-    return !file.empty() && WholeLength(format) * sizeof(std::int16_t) > MaxBytesDecodedAtOnce;
+    return file && WholeLength(format) * sizeof(std::int16_t) > MaxBytesDecodedAtOnce;
 }
 
 bool AudioClip::IsDecoded() const {
@@ -138,7 +166,7 @@ bool AudioClip::IsDecodingInThisFrame() const {
 
 unsigned AudioClip::BufferOn(AudioDevice& target) {
     if (device.IsExpired()) {
-        buffer = file.empty() ? AudioDevice::CreateBuffer(format, WholeSamples()) : TakeDecoded(target);
+        buffer = !file ? AudioDevice::CreateBuffer(format, WholeSamples()) : TakeDecoded(target);
         device = &target;
     }
     return buffer;

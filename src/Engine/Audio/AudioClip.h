@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,16 +49,17 @@ private:
         SoundSamples Samples;
         std::optional<AudioDevice::MadeBuffer> Buffer;
     };
-    static std::future<Decoded> DecodeMeanwhile(const std::filesystem::path& file, const SoundFormat& format, bool makesBuffer);
+    static std::future<Decoded> DecodeMeanwhile(std::shared_ptr<const std::filesystem::path> file, const SoundFormat& format,
+                                                bool makesBuffer);
     unsigned TakeDecoded(const AudioDevice& target);
     /// The samples, whole; missing ones are silence.
     const SoundSamples& WholeSamples();
 
     std::string name;
     SoundFormat format;
-    SoundSamples samples;          ///< Of a clip made in code.
-    std::filesystem::path file;    ///< Of a loaded one, which is read from it.
-    std::future<Decoded> decoding; ///< Of a loaded short one, until it is first played.
+    SoundSamples samples;                              ///< Of a clip made in code.
+    std::shared_ptr<const std::filesystem::path> file; ///< Of a loaded one, which is read from it.
+    std::future<Decoded> decoding;                     ///< Of a loaded short one, until it is first played.
     std::optional<BegunInFrame> decodingBegun;
     Weak<AudioDevice> device;
     unsigned buffer = 0;

@@ -173,7 +173,7 @@ void AudioSource::TryStart() {
 
     sounds = true;
     if (clip->IsStreamed()) {
-        stream.emplace(*voice, clip->file, clip->format, device.WaitsForWork());
+        stream.emplace(*voice, *clip->file, clip->format, device.WaitsForWork());
         ApplyToVoice(); // the stream starts the voice once it has something to play
         return;
     }

@@ -37,7 +37,16 @@ void SetRoot(std::filesystem::path root) {
 }
 
 std::filesystem::path PathOf(std::string_view resourcePath) {
-    return Root() / resourcePath;
+    // Written out whole and taken apart once: joining two paths takes the second apart and then the whole again.
+    const std::string& root = Root().native();
+    std::string whole;
+    whole.reserve(root.size() + 1 + resourcePath.size());
+    whole.append(root);
+    if (!whole.empty() && whole.back() != '/') {
+        whole.push_back('/');
+    }
+    whole.append(resourcePath);
+    return std::filesystem::path(std::move(whole));
 }
 
 bool Exists(std::string_view resourcePath) {

@@ -54,6 +54,18 @@ TEST(ResourcesTest, AFileMappedWholeIsInMemoryBeforeItIsRead) {
     EXPECT_EQ(whole->Bytes(), asTouched->Bytes());
 }
 
+TEST(ResourcesTest, AResourcesPathIsItsPathInTheFolderWhateverTheFolderEndsWith) {
+    const std::filesystem::path original = Resources::Root();
+    for (const std::string folder : {"/games/spinzy/resources", "/games/spinzy/resources/", "resources", "/"}) {
+        Resources::SetRoot(folder);
+        for (const std::string_view name : {"Audio/Sfx/Tap.ogg", "Icon.png", ""}) {
+            EXPECT_EQ(Resources::PathOf(name).native(), (std::filesystem::path(folder) / name).native())
+                << folder << " + " << name;
+        }
+    }
+    Resources::SetRoot(original);
+}
+
 } // namespace
 
 } // namespace Quandrel::Engine

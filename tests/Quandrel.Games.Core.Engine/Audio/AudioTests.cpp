@@ -1,3 +1,5 @@
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Platform/ContentReport.h"
 #include "Engine/Platform/Resources.h"
 #include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Games.Core.Engine/Audio/AudioClipLoader.h"
@@ -127,6 +129,20 @@ TEST_F(AudioTest, AShippedClipIsHeardAndADamagedOneIsRefused) {
     }
     EXPECT_EQ(std::ssize(Engine::Vorbis::Decoder(bytes.substr(0, bytes.size() / 8), format).Read(format.Length)),
               format.Length * format.Channels);
+}
+
+TEST_F(AudioTest, AClipLoadedAgainIsTheSameSoundAndAMissingOneStaysMissing) {
+    const Ref<Engine::AudioClip> first = Engine::AudioClip::Load(ShippedClip);
+    const Ref<Engine::AudioClip> again = Engine::AudioClip::Load(ShippedClip);
+    ASSERT_TRUE(first && again);
+    EXPECT_EQ(again->Name(), "Cho_Loop");
+    EXPECT_EQ(again->Format().Length, first->Format().Length);
+    EXPECT_EQ(again->Format().Channels, first->Format().Channels);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(Engine::AudioClip::Load("Audio/Arenas/Absent"), nullptr);
+    }
+    EXPECT_TRUE(Engine::ContentReport::Take().Missing.contains("Audio/Arenas/Absent"));
 }
 
 TEST(SoundFormatTest, EveryShippedSoundHasTheSameFormatFromItsPagesAsFromTheDecoder) {
