@@ -5,6 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <string_view>
+
 namespace Quandrel::Assets {
 
 namespace {
@@ -66,13 +69,23 @@ void PlanTexture(const Project& project, const Atlas& atlas, Drawings& drawings,
 void PlanTextures(const Project& project, Plan& plan) {
     Drawings drawings(project.Sources("Art"));
     const Manifests manifests = Manifests::Read(project.Sources("Atlases"));
+    // The game knows a picture's size from this list, by the path that it asks for, without opening the picture's file.
+    std::map<std::string, std::string> sizes;
     for (const Manifest& manifest : manifests.Files) {
         for (const Atlas& atlas : manifest.Atlases) {
             if (!atlas.Texture.empty()) {
                 PlanTexture(project, atlas, drawings, plan);
+                const std::string file = atlas.File();
+                sizes.emplace(file.substr(0, file.size() - std::string_view(".png").size()),
+                              fmt::format("{} {}", atlas.Width * atlas.Scale, atlas.Height * atlas.Scale));
             }
         }
     }
+    std::string list;
+    for (const auto& [path, size] : sizes) {
+        list += fmt::format("{} {}\n", path, size);
+    }
+    plan.Add("Textures/Sizes.txt", std::move(list));
 }
 
 } // namespace Quandrel::Assets

@@ -4,18 +4,22 @@
 #include "Engine/Platform/Resources.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/BegunInFrame.h"
+#include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/Async/Meanwhile.h"
 
 #include <stb/stb_image.h>
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <future>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -53,29 +57,100 @@ struct PictureFile {
     int Height = 0;
 };
 
-/// Each picture is found and its header read once, by its resource path: a screen made anew would otherwise work out the
-/// paths of all its pictures and open them again, and the files do not change while the game runs. A change of the folder
-/// that holds them forgets them all.
-std::optional<PictureFile> FindPicture(std::string_view resourcePath) {
-    static std::mutex mutex;
-    static std::string root;
-    static std::unordered_map<std::string, PictureFile> pictures;
+/// The sizes of the pictures that come with the game, as the asset build lists them beside the pictures, by resource path.
+using PictureSizes = std::unordered_map<std::string, std::pair<int, int>>;
 
-    const std::lock_guard lock(mutex);
-    if (Resources::Root().native() != root) {
-        pictures.clear();
-        root = Resources::Root().native();
+/// The pictures found so far, by resource path, and the sizes listed for the folder that holds them. Each picture is
+/// found once: a screen made anew would otherwise work out the paths of all its pictures and open them again, and the
+/// files do not change while the game runs. A change of the folder forgets them all.
+struct PictureIndex {
+    std::mutex Mutex;
+    std::string Root;
+    std::unordered_map<std::string, PictureFile> Found;
+    std::optional<PictureSizes> Listed;
+};
+
+PictureIndex& Pictures() {
+    static PictureIndex index;
+    return index;
+}
+
+/// Forgets what was found in another folder. Holds the index's lock.
+void KeepTo(PictureIndex& index, const std::string& root) {
+    if (index.Root != root) {
+        index.Found.clear();
+        index.Listed.reset();
+        index.Root = root;
     }
+}
+
+/// Each line of the list: a resource path, its width and its height, in pixels.
+PictureSizes ParseSizes(std::string_view list) {
+    PictureSizes sizes;
+    while (!list.empty()) {
+        const std::string_view line = list.substr(0, list.find('\n'));
+        list.remove_prefix(std::min(list.size(), line.size() + 1));
+        const std::size_t heightAt = line.rfind(' ');
+        const std::size_t widthAt = heightAt == std::string_view::npos ? heightAt : line.rfind(' ', heightAt - 1);
+        int width = 0;
+        int height = 0;
+        if (widthAt != std::string_view::npos &&
+            std::from_chars(line.data() + widthAt + 1, line.data() + heightAt, width).ec == std::errc{} &&
+            std::from_chars(line.data() + heightAt + 1, line.data() + line.size(), height).ec == std::errc{}) {
+            sizes.emplace(line.substr(0, widthAt), std::pair(width, height));
+        }
+    }
+    return sizes;
+}
+
+/// Null until the list has been read, and for a picture that it does not name. Holds the index's lock.
+const std::pair<int, int>* ListedSize(const PictureIndex& index, const std::string& key) {
+    if (!index.Listed) {
+        return nullptr;
+    }
+    const auto listed = index.Listed->find(key);
+    return listed == index.Listed->end() ? nullptr : &listed->second;
+}
+
+/// A picture's size as listed, or else from its file's header, which a folder without the list (or a picture the list
+/// does not name) still has read in the frame that first shows the picture.
+std::optional<PictureFile> FindPicture(std::string_view resourcePath) {
+    PictureIndex& index = Pictures();
+    const std::lock_guard lock(index.Mutex);
+    KeepTo(index, Resources::Root().native());
     std::string key(resourcePath);
-    if (const auto known = pictures.find(key); known != pictures.end()) {
+    if (const auto known = index.Found.find(key); known != index.Found.end()) {
         return known->second;
     }
     PictureFile picture{.Path = Resources::PathOf(key + ".png")};
-    if (stbi_info(picture.Path.c_str(), &picture.Width, &picture.Height, nullptr) == 0) {
+    if (const std::pair<int, int>* const size = ListedSize(index, key)) {
+        std::tie(picture.Width, picture.Height) = *size;
+    } else if (stbi_info(picture.Path.c_str(), &picture.Width, &picture.Height, nullptr) == 0) {
         return std::nullopt;
     }
     picture.Name = picture.Path.stem().string();
-    return pictures.emplace(std::move(key), std::move(picture)).first->second;
+    return index.Found.emplace(std::move(key), std::move(picture)).first->second;
+}
+
+/// Reads the list of the folder's picture sizes, once; parsed outside the lock, so that a picture found meanwhile on the
+/// main thread does not wait for it.
+void ReadListedSizes() {
+    PictureIndex& index = Pictures();
+    const std::string root = Resources::Root().native();
+    {
+        const std::lock_guard lock(index.Mutex);
+        KeepTo(index, root);
+        if (index.Listed) {
+            return;
+        }
+    }
+    const std::optional<std::string> list = Resources::Read(Texture::SizesFile);
+    PictureSizes sizes = list ? ParseSizes(*list) : PictureSizes();
+    const std::lock_guard lock(index.Mutex);
+    KeepTo(index, root);
+    if (!index.Listed) {
+        index.Listed = std::move(sizes);
+    }
 }
 
 std::uint8_t ToByte(float channel) {
@@ -110,6 +185,11 @@ Ref<Texture> Texture::Load(std::string_view resourcePath, int pixelsPerUnit) {
             std::make_unique<Decoding>(RunMeanwhile([file, halve] { return LoadPngForDevice(file, halve); }), halve);
     }
     return texture;
+}
+
+void Texture::ReadSizesMeanwhile() {
+    static WorkResult<void> reading;
+    MainThread::AtFrameEnd([] { reading = RunMeanwhile(ReadListedSizes); });
 }
 
 Ref<Texture> Texture::FromBitmap(std::string name, Bitmap bitmap) {

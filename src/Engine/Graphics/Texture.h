@@ -30,6 +30,11 @@ public:
     /// The picture resource at a path such as "Textures/Home"; null when it is missing or no picture. `pixelsPerUnit`: how
     /// finely it was drawn.
     static Ref<Texture> Load(std::string_view resourcePath, int pixelsPerUnit = 1);
+    /// The list that the game's pictures come with: a line for each, its resource path and its width and height in pixels.
+    static constexpr std::string_view SizesFile = "Textures/Sizes.txt";
+    /// Reads the list on another thread, once the frame's own work has ended, so that a picture first shown after it knows
+    /// its size without its file being opened in that frame.
+    static void ReadSizesMeanwhile();
     static Ref<Texture> FromBitmap(std::string name, Bitmap bitmap);
     static Ref<Texture> Solid(std::string name, Color color);
 

@@ -4,6 +4,7 @@
 #include "Application/Storage/ProfileStorage.h"
 #include "Client.Platforms.Desktop/DesktopModule.h"
 #include "Client.Platforms.Desktop/Server/Transport.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Platform/Console.h"
 #include "Engine/Runtime.h"
 #include "Engine/ShippedFiles.h"
@@ -53,6 +54,8 @@ Task<> EntryPoint::RunStages() {
     context->Transport = Desktop::CreateTransport(settings);
     // A font, picture or sound of the game's own that cannot be loaded stops the start, as its texts would.
     const Task<> filesChecked = Engine::ShippedFiles::Check();
+    // The sizes of the pictures, so that a screen's first frame does not open each of its pictures to read its size.
+    Engine::Texture::ReadSizesMeanwhile();
 
     ENGINE_PLAYER::Init(*context);
     LOGGING::Init(*context);

@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Texture.h"
+#include "Engine/Support/EngineTest.h"
 #include "Engine/Support/Faults.h"
+#include "Engine/Support/TemporaryResources.h"
 #include "Quandrel.Core/Async/MainThread.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,36 @@
 
 namespace Quandrel::Engine {
 namespace {
+
+class PictureSizesTest : public EngineTest {
+protected:
+    TemporaryResources resources;
+};
+
+TEST_F(PictureSizesTest, APictureTakesTheSizeThatTheListGivesAndOneLeftOutOfItTheSizeInItsHeader) {
+    std::filesystem::create_directories(Resources::PathOf("Textures"));
+    // A header that cannot be read: the picture's size can only have come from the list.
+    resources.Add("Textures/Listed.png", "not a picture");
+    resources.AddPicture("Textures/Unlisted", {3, 1, std::vector<std::uint8_t>(12, 255)});
+    resources.Add(std::string(Texture::SizesFile), "Textures/Listed 64 32\n");
+    Texture::ReadSizesMeanwhile();
+    Step();
+    while (OutstandingWork::Any()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    struct Case {
+        const char* path;
+        std::optional<Vector2> size;
+    };
+    const Case cases[] = {
+        {"Textures/Listed", Vector2(64, 32)}, {"Textures/Unlisted", Vector2(3, 1)}, {"Textures/Absent", std::nullopt}};
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.path);
+        const Ref<Texture> texture = Texture::Load(testCase.path);
+        EXPECT_EQ(texture ? std::optional(texture->Size()) : std::nullopt, testCase.size);
+    }
+}
 
 TEST(TextureTest, AWriteThatReachesNewRowsOfAFreshPageOnlyCopiesItsBlock) {
     const auto page = Make<Texture>("glyphs", 2048, 2048, PixelFormat::Red);
