@@ -17,6 +17,7 @@
 #include <cstring>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
@@ -84,20 +85,32 @@ void KeepTo(PictureIndex& index, const std::string& root) {
     }
 }
 
-/// Each line of the list: a resource path, its width and its height, in pixels.
+/// A whole count of pixels, more than none, or nothing.
+std::optional<int> PixelsIn(std::string_view text) {
+    int pixels = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pixels);
+    return error == std::errc{} && end == text.data() + text.size() && pixels > 0 ? std::optional(pixels) : std::nullopt;
+}
+
+/// Each line of the list: a resource path, its width and its height, in pixels. A line that is not all three is left out,
+/// and its picture's size read from its header as for a picture the list does not name.
 PictureSizes ParseSizes(std::string_view list) {
     PictureSizes sizes;
     while (!list.empty()) {
         const std::string_view line = list.substr(0, list.find('\n'));
         list.remove_prefix(std::min(list.size(), line.size() + 1));
         const std::size_t heightAt = line.rfind(' ');
-        const std::size_t widthAt = heightAt == std::string_view::npos ? heightAt : line.rfind(' ', heightAt - 1);
-        int width = 0;
-        int height = 0;
-        if (widthAt != std::string_view::npos &&
-            std::from_chars(line.data() + widthAt + 1, line.data() + heightAt, width).ec == std::errc{} &&
-            std::from_chars(line.data() + heightAt + 1, line.data() + line.size(), height).ec == std::errc{}) {
-            sizes.emplace(line.substr(0, widthAt), std::pair(width, height));
+        if (heightAt == std::string_view::npos || heightAt == 0) {
+            continue;
+        }
+        const std::size_t widthAt = line.rfind(' ', heightAt - 1);
+        if (widthAt == std::string_view::npos || widthAt == 0) {
+            continue;
+        }
+        const std::optional<int> width = PixelsIn(line.substr(widthAt + 1, heightAt - widthAt - 1));
+        const std::optional<int> height = PixelsIn(line.substr(heightAt + 1));
+        if (width && height) {
+            sizes.emplace(line.substr(0, widthAt), std::pair(*width, *height));
         }
     }
     return sizes;

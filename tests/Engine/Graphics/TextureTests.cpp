@@ -24,7 +24,12 @@ TEST_F(PictureSizesTest, APictureTakesTheSizeThatTheListGivesAndOneLeftOutOfItTh
     // A header that cannot be read: the picture's size can only have come from the list.
     resources.Add("Textures/Listed.png", "not a picture");
     resources.AddPicture("Textures/Unlisted", {3, 1, std::vector<std::uint8_t>(12, 255)});
-    resources.Add(std::string(Texture::SizesFile), "Textures/Listed 64 32\n");
+    // Lines that are not a path, a width and a height leave their pictures to be read from their headers.
+    for (const char* const misread : {"Textures/Negative", "Textures/Empty", "Textures/Unfinished", "Textures/Spaced"}) {
+        resources.AddPicture(misread, {2, 5, std::vector<std::uint8_t>(40, 255)});
+    }
+    resources.Add(std::string(Texture::SizesFile), "Textures/Listed 64 32\nTextures/Negative -4 8\nTextures/Empty 0 8\n"
+                                                   "Textures/Unfinished 12x 8\nTextures/Spaced  8\n 9\n\n");
     Texture::ReadSizesMeanwhile();
     Step();
     while (OutstandingWork::Any()) {
@@ -35,8 +40,10 @@ TEST_F(PictureSizesTest, APictureTakesTheSizeThatTheListGivesAndOneLeftOutOfItTh
         const char* path;
         std::optional<Vector2> size;
     };
-    const Case cases[] = {
-        {"Textures/Listed", Vector2(64, 32)}, {"Textures/Unlisted", Vector2(3, 1)}, {"Textures/Absent", std::nullopt}};
+    const Case cases[] = {{"Textures/Listed", Vector2(64, 32)}, {"Textures/Unlisted", Vector2(3, 1)},
+                          {"Textures/Absent", std::nullopt},    {"Textures/Negative", Vector2(2, 5)},
+                          {"Textures/Empty", Vector2(2, 5)},    {"Textures/Unfinished", Vector2(2, 5)},
+                          {"Textures/Spaced", Vector2(2, 5)}};
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.path);
         const Ref<Texture> texture = Texture::Load(testCase.path);
