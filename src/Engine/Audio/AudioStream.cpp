@@ -21,12 +21,17 @@ namespace Quandrel::Engine {
 namespace {
 
 constexpr int PiecesPerSecond = 25;
-constexpr int PiecesAhead = PiecesPerSecond;
+/// Two seconds, so that a second's pieces can be asked for at once with a second still queued.
+constexpr int PiecesAhead = 2 * PiecesPerSecond;
 
 /// A sound tends to start with a screen, whose first frames are long ones, so it starts 0.4 s ahead.
 constexpr int PiecesAtFirst = 10;
-/// Waking the decoding thread costs the main thread more than queueing a piece does, so it is not done in every frame.
-constexpr int PiecesAskedTogether = 5;
+/// Waking the decoding thread costs the main thread about 10 us, far more than queueing a piece does, so a stream that plays
+/// wakes it once a second.
+constexpr int PiecesAskedTogether = PiecesPerSecond;
+/// The pieces that one job of the decoding thread decodes: the rest of an ask follow in a job of their own, posted behind
+/// what was asked for meanwhile, so that a short sound loaded then waits for no more than these.
+constexpr std::ptrdiff_t PiecesDecodedTogether = 5;
 
 int Query(unsigned voice, ALenum property) {
     ALint value = 0;
@@ -67,13 +72,10 @@ public:
     Decoding(const Decoding&) = delete;
     Decoding& operator=(const Decoding&) = delete;
 
+    /// Handed over to the decoding thread in one job, which wakes it once.
     void Ask(std::vector<Span> spans, const std::shared_ptr<Decoding>& self) {
         asked += std::ssize(spans);
-        DecodingThread::PostAfterFrame([self, spans = std::move(spans)] {
-            for (const Span& span : spans) {
-                self->Decode(span);
-            }
-        });
+        DecodingThread::PostAfterFrame([self, spans = std::move(spans)] mutable { DecodeFrom(self, std::move(spans), 0); });
     }
 
     /// The pieces asked for so far.
@@ -104,6 +106,17 @@ public:
     void Abandon() { isAbandoned = true; }
 
 private:
+    /// On the decoding thread: a few of the spans from `first`, and the rest in a job posted behind what waits.
+    static void DecodeFrom(const std::shared_ptr<Decoding>& self, std::vector<Span> spans, std::ptrdiff_t first) {
+        const std::ptrdiff_t end = std::min(first + PiecesDecodedTogether, std::ssize(spans));
+        for (std::ptrdiff_t index = first; index < end; ++index) {
+            self->Decode(spans[static_cast<std::size_t>(index)]);
+        }
+        if (end < std::ssize(spans) && !self->isAbandoned) {
+            DecodingThread::Post([self, spans = std::move(spans), end] mutable { DecodeFrom(self, std::move(spans), end); });
+        }
+    }
+
     /// On the decoding thread.
     void Decode(const Span& span) {
         if (isAbandoned) {

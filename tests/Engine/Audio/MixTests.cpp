@@ -62,8 +62,9 @@ protected:
 };
 
 // What this run mixes when the main thread mixes each frame's sound itself, at the frame's end, and makes each clip's buffer as
-// it first plays: a mix that a change between frames reached while it was under way would differ.
-constexpr std::uint64_t SeededRun = 772234484958527632;
+// it first plays, and keeps a streamed one far enough ahead that its long frames at a high pitch never run it dry: a mix that a
+// change between frames reached while it was under way would differ.
+constexpr std::uint64_t SeededRun = 17877961980283851275u;
 
 TEST_F(MixTest, ASeededRunMixesTheSameSamplesWhateverTheMainThreadChangesBetweenFrames) {
     std::minstd_rand random(2024);
