@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Audio/DecodingThread.h"
 #include "Engine/Platform/ContentReport.h"
+#include "Engine/Platform/FoundResources.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Runtime.h"
 #include "Quandrel.Core/Threading/AwaitAwake.h"
@@ -56,27 +57,17 @@ struct FoundSound {
 };
 
 /// Each sound is found once, by its resource path, so that loading it again works out no path; its clips share the path
-/// with the decoding thread rather than copy it. A change of the folder that holds them forgets them all.
+/// with the decoding thread rather than copy it.
 std::optional<FoundSound> FindSound(std::string_view resourcePath) {
-    static std::mutex guard;
-    static std::string root;
-    static std::map<std::string, FoundSound, std::less<>> sounds;
-
-    const std::lock_guard lock(guard);
-    if (Resources::Root().native() != root) {
-        sounds.clear();
-        root = Resources::Root().native();
-    }
-    if (const auto known = sounds.find(resourcePath); known != sounds.end()) {
-        return known->second;
-    }
-    std::string key(resourcePath);
-    auto file = std::make_shared<const std::filesystem::path>(Resources::PathOf(key + ".ogg"));
-    const std::optional<SoundFormat> format = FormatOf(*file);
-    if (!format) {
-        return std::nullopt;
-    }
-    return sounds.emplace(std::move(key), FoundSound{.File = std::move(file), .Format = *format}).first->second;
+    static FoundResources<FoundSound> sounds;
+    return sounds.Get(resourcePath, [](std::string_view path) -> std::optional<FoundSound> {
+        auto file = std::make_shared<const std::filesystem::path>(Resources::PathOf(std::string(path) + ".ogg"));
+        const std::optional<SoundFormat> format = FormatOf(*file);
+        if (!format) {
+            return std::nullopt;
+        }
+        return FoundSound{.File = std::move(file), .Format = *format};
+    });
 }
 
 std::size_t WholeLength(const SoundFormat& format) {

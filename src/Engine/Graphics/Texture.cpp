@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Texture.h"
 
 #include "Engine/Platform/ContentReport.h"
+#include "Engine/Platform/FoundResources.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/BegunInFrame.h"
@@ -61,27 +62,23 @@ struct PictureFile {
 /// The sizes of the pictures that come with the game, as the asset build lists them beside the pictures, by resource path.
 using PictureSizes = std::unordered_map<std::string, std::pair<int, int>>;
 
-/// The pictures found so far, by resource path, and the sizes listed for the folder that holds them. Each picture is
-/// found once: a screen made anew would otherwise work out the paths of all its pictures and open them again, and the
-/// files do not change while the game runs. A change of the folder forgets them all.
-struct PictureIndex {
+/// The sizes listed for the folder that holds the pictures, once they have been read. A change of the folder forgets them.
+struct ListedSizes {
     std::mutex Mutex;
     std::string Root;
-    std::unordered_map<std::string, PictureFile> Found;
-    std::optional<PictureSizes> Listed;
+    std::optional<PictureSizes> Sizes;
 };
 
-PictureIndex& Pictures() {
-    static PictureIndex index;
-    return index;
+ListedSizes& Listed() {
+    static ListedSizes listed;
+    return listed;
 }
 
-/// Forgets what was found in another folder. Holds the index's lock.
-void KeepTo(PictureIndex& index, const std::string& root) {
-    if (index.Root != root) {
-        index.Found.clear();
-        index.Listed.reset();
-        index.Root = root;
+/// Forgets the sizes listed for another folder. Holds the list's lock.
+void KeepTo(ListedSizes& listed, const std::string& root) {
+    if (listed.Root != root) {
+        listed.Sizes.reset();
+        listed.Root = root;
     }
 }
 
@@ -116,53 +113,53 @@ PictureSizes ParseSizes(std::string_view list) {
     return sizes;
 }
 
-/// Null until the list has been read, and for a picture that it does not name. Holds the index's lock.
-const std::pair<int, int>* ListedSize(const PictureIndex& index, const std::string& key) {
-    if (!index.Listed) {
-        return nullptr;
+/// None until the list has been read, and for a picture that it does not name.
+std::optional<std::pair<int, int>> ListedSize(std::string_view resourcePath) {
+    ListedSizes& listed = Listed();
+    const std::lock_guard lock(listed.Mutex);
+    KeepTo(listed, Resources::Root().native());
+    if (!listed.Sizes) {
+        return std::nullopt;
     }
-    const auto listed = index.Listed->find(key);
-    return listed == index.Listed->end() ? nullptr : &listed->second;
+    const auto size = listed.Sizes->find(std::string(resourcePath));
+    return size == listed.Sizes->end() ? std::nullopt : std::optional(size->second);
 }
 
 /// A picture's size as listed, or else from its file's header, which a folder without the list (or a picture the list
-/// does not name) still has read in the frame that first shows the picture.
+/// does not name) still has read in the frame that first shows the picture. Each picture is found once: a screen made anew
+/// would otherwise work out the paths of all its pictures and open them again.
 std::optional<PictureFile> FindPicture(std::string_view resourcePath) {
-    PictureIndex& index = Pictures();
-    const std::lock_guard lock(index.Mutex);
-    KeepTo(index, Resources::Root().native());
-    std::string key(resourcePath);
-    if (const auto known = index.Found.find(key); known != index.Found.end()) {
-        return known->second;
-    }
-    PictureFile picture{.Path = Resources::PathOf(key + ".png")};
-    if (const std::pair<int, int>* const size = ListedSize(index, key)) {
-        std::tie(picture.Width, picture.Height) = *size;
-    } else if (stbi_info(picture.Path.c_str(), &picture.Width, &picture.Height, nullptr) == 0) {
-        return std::nullopt;
-    }
-    picture.Name = picture.Path.stem().string();
-    return index.Found.emplace(std::move(key), std::move(picture)).first->second;
+    static FoundResources<PictureFile> pictures;
+    return pictures.Get(resourcePath, [](std::string_view path) -> std::optional<PictureFile> {
+        PictureFile picture{.Path = Resources::PathOf(std::string(path) + ".png")};
+        if (const std::optional<std::pair<int, int>> size = ListedSize(path)) {
+            std::tie(picture.Width, picture.Height) = *size;
+        } else if (stbi_info(picture.Path.c_str(), &picture.Width, &picture.Height, nullptr) == 0) {
+            return std::nullopt;
+        }
+        picture.Name = picture.Path.stem().string();
+        return picture;
+    });
 }
 
 /// Reads the list of the folder's picture sizes, once; parsed outside the lock, so that a picture found meanwhile on the
 /// main thread does not wait for it.
 void ReadListedSizes() {
-    PictureIndex& index = Pictures();
+    ListedSizes& listed = Listed();
     const std::string root = Resources::Root().native();
     {
-        const std::lock_guard lock(index.Mutex);
-        KeepTo(index, root);
-        if (index.Listed) {
+        const std::lock_guard lock(listed.Mutex);
+        KeepTo(listed, root);
+        if (listed.Sizes) {
             return;
         }
     }
     const std::optional<std::string> list = Resources::Read(Texture::SizesFile);
     PictureSizes sizes = list ? ParseSizes(*list) : PictureSizes();
-    const std::lock_guard lock(index.Mutex);
-    KeepTo(index, root);
-    if (!index.Listed) {
-        index.Listed = std::move(sizes);
+    const std::lock_guard lock(listed.Mutex);
+    KeepTo(listed, root);
+    if (!listed.Sizes) {
+        listed.Sizes = std::move(sizes);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Text/Font.h"
 
 #include "Engine/Platform/ContentReport.h"
+#include "Engine/Platform/FoundResources.h"
 #include "Engine/Platform/Pages.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Text/Unicode.h"
@@ -27,16 +28,12 @@ namespace {
 
 /// What the catalog of a folder's fonts says, read and parsed once in the process by whichever thread asks first: each
 /// loading screen asks which fonts its language reaches, and each font that is opened asks for its entry.
-const Json& CatalogOf(const std::string& folder) {
-    static std::mutex mutex;
-    static std::map<std::string, std::unique_ptr<const Json>, std::less<>> catalogs;
-    const std::lock_guard lock(mutex);
-    auto found = catalogs.find(folder);
-    if (found == catalogs.end()) {
-        const std::optional<std::string> catalog = Resources::Read(folder + "/Fonts.json");
-        found = catalogs.emplace(folder, std::make_unique<const Json>(catalog ? Json::Parse(*catalog) : Json::Object())).first;
-    }
-    return *found->second;
+std::shared_ptr<const Json> CatalogOf(const std::string& folder) {
+    static FoundResources<std::shared_ptr<const Json>> catalogs;
+    return *catalogs.Get(folder + "/Fonts.json", [](std::string_view path) {
+        const std::optional<std::string> catalog = Resources::Read(path);
+        return std::optional(std::make_shared<const Json>(catalog ? Json::Parse(*catalog) : Json::Object()));
+    });
 }
 
 std::shared_ptr<Font> Open(const std::filesystem::path& path) {
@@ -46,7 +43,8 @@ std::shared_ptr<Font> Open(const std::filesystem::path& path) {
     }
 
     const std::string name = path.filename().string();
-    const Json& entry = CatalogOf(folder.string())[name];
+    const std::shared_ptr<const Json> catalog = CatalogOf(folder.string());
+    const Json& entry = (*catalog)[name];
     if (entry.IsNull()) {
         return nullptr;
     }
@@ -95,7 +93,8 @@ bool IsShownIn(const Json& entry, std::string_view culture) {
 } // namespace
 
 std::vector<std::string> Font::ReachedIn(const std::string& folder, std::string_view culture) {
-    const Json& entries = CatalogOf(folder);
+    const std::shared_ptr<const Json> catalog = CatalogOf(folder);
+    const Json& entries = *catalog;
     std::vector<std::string> names;
     const auto add = [&names](const std::string& name) {
         if (std::ranges::find(names, name) == names.end()) {
