@@ -40,6 +40,9 @@ function(spinzy_layer name)
         spinzy_program(${name}.Tests tests/${name} ON ${name} GTest::gmock_main Lib::HttpServer)
     endif()
     if(TARGET ${name}.Tests)
-        gtest_discover_tests(${name}.Tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        # No test plays a sound: a device that opens a sound card gets one that nobody hears, and none probes the
+        # machine's sound servers.
+        gtest_discover_tests(${name}.Tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                             PROPERTIES ENVIRONMENT ALSOFT_DRIVERS=null)
     endif()
 endfunction()

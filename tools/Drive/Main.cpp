@@ -81,6 +81,9 @@ int Run(CommandLine& commandLine, const std::vector<std::string>& arguments) {
 int main(int argc, char** argv) {
     ::setenv("TZ", "UTC", false);
     ::tzset();
+    // The driven game mixes its sound into memory and never plays it: keep the sound library from probing the machine's
+    // sound servers, whose shared state (a lock that a killed client left held) can hang a run as it starts.
+    ::setenv("ALSOFT_DRIVERS", "null", false);
 
     Quandrel::Games::Vtx::Drive::CommandLine commandLine;
     try {
