@@ -14,26 +14,30 @@ namespace Quandrel::Games::Vtx::Screens::CharacterSelect {
 
 CharacterSelectModel CharacterSelectModelBuilder::Build() const {
     const auto characters = Resolve<ICharacterRepo>();
+    const Ref<UserProfile> profile = Profile();
+    const auto notifications = Resolve<INotificationList>();
+    const auto power = Resolve<PowerModelBuilder>();
+    const Sources sources{.Profile = *profile, .Notifications = *notifications, .Power = *power};
     std::vector<CharacterSelectPanelModel> panels;
     for (const Character& character : *characters) {
-        panels.push_back(BuildPanel(character));
+        panels.push_back(BuildPanel(character, sources));
     }
 
     const auto onboarding = Use<OnboardingStatus>();
     const auto highlight = onboarding->CharacterToHighlight();
-    const auto& wallet = Profile()->Wallet();
+    const auto& wallet = profile->Wallet();
 
     return {.ForceCharacterSelect = onboarding->ShouldForceCharacterSelectFor(highlight),
             .Characters = SortCharacters(std::move(panels)),
             .FirmCcy = wallet.Firm().Amount,
             .HardCcy = wallet.Hard().Amount,
-            .ShowRankInfoPanel = ShouldShowRankInfo(),
+            .ShowRankInfoPanel = ShouldShowRankInfo(*profile),
             .SoftCcy = wallet.Soft().Amount,
             .HighlightCharacter = highlight};
 }
 
-CharacterSelectPanelModel CharacterSelectModelBuilder::BuildPanel(const Character& character) const {
-    const InventoryCharacter* owned = Profile()->Inventory().TryGetCharacterById(character.Id);
+CharacterSelectPanelModel CharacterSelectModelBuilder::BuildPanel(const Character& character, const Sources& sources) {
+    const InventoryCharacter* owned = sources.Profile.Inventory().TryGetCharacterById(character.Id);
     CharacterSelectPanelModel panel{.CharacterId = character.Id,
                                     .CharacterRarity = character.Rarity,
                                     .CharacterType = character.Type,
@@ -43,14 +47,13 @@ CharacterSelectPanelModel CharacterSelectModelBuilder::BuildPanel(const Characte
         return panel;
     }
 
-    const auto notifications = Resolve<INotificationList>();
     const auto isAboutCharacter = [&](const auto& notification) { return notification.CharacterId == character.Id; };
 
-    panel.DisplayNewBadge = notifications->Has<NewCharacterNotification>(isAboutCharacter);
-    panel.DisplayUpgradeBadge = notifications->Has<CharacterIsUpgradableNotification>(isAboutCharacter);
-    panel.IsSelected = Profile()->SelectedCharacter().Id() == character.Id;
+    panel.DisplayNewBadge = sources.Notifications.Has<NewCharacterNotification>(isAboutCharacter);
+    panel.DisplayUpgradeBadge = sources.Notifications.Has<CharacterIsUpgradableNotification>(isAboutCharacter);
+    panel.IsSelected = sources.Profile.SelectedCharacter().Id() == character.Id;
     panel.IsUpgradable = owned->UpgradeAvailable();
-    panel.Power = Resolve<PowerModelBuilder>()->Build(owned->PowerLevel(), owned->PowerPointsCount());
+    panel.Power = sources.Power.Build(owned->PowerLevel(), owned->PowerPointsCount());
     panel.Rank = Map::RankModel(*owned);
     return panel;
 }
@@ -63,10 +66,9 @@ CharacterSelectModelBuilder::SortCharacters(std::vector<CharacterSelectPanelMode
     return characters;
 }
 
-bool CharacterSelectModelBuilder::ShouldShowRankInfo() const {
-    const auto profile = Profile();
-    return !profile->History().DismissedCharacterSelectRankInfo() &&
-           profile->Level().Number >= profile->Config().CharacterSelectRankInfoMinLevel;
+bool CharacterSelectModelBuilder::ShouldShowRankInfo(const UserProfile& profile) {
+    return !profile.History().DismissedCharacterSelectRankInfo() &&
+           profile.Level().Number >= profile.Config().CharacterSelectRankInfoMinLevel;
 }
 
 } // namespace Quandrel::Games::Vtx::Screens::CharacterSelect

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace Quandrel::Games::Vtx {
+class INotificationService;
+} // namespace Quandrel::Games::Vtx
+
 namespace Quandrel::Games::Vtx::Screens::CharacterSelect {
 
 /// One card of the roster. A locked character has neither power nor rank, and none of the other flags.
@@ -58,8 +62,15 @@ public:
     static std::vector<CharacterSelectPanelModel> SortCharacters(std::vector<CharacterSelectPanelModel> characters);
 
 private:
-    CharacterSelectPanelModel BuildPanel(const Character& character) const;
-    bool ShouldShowRankInfo() const;
+    /// What every card reads, found once a build rather than again for each of the roster's characters.
+    struct Sources {
+        const UserProfile& Profile;
+        const INotificationService& Notifications;
+        const PowerModelBuilder& Power;
+    };
+
+    static CharacterSelectPanelModel BuildPanel(const Character& character, const Sources& sources);
+    static bool ShouldShowRankInfo(const UserProfile& profile);
 };
 
 } // namespace Quandrel::Games::Vtx::Screens::CharacterSelect
