@@ -196,8 +196,9 @@ Task<> MatchView::AnimateToTable() {
 
 /// The camera's move to the table draws little else, and no shot is struck before it ends: shaping and laying out a few texts in
 /// each of its frames spares the frames of the shots that first show them, and filling the scorer's parts after them spares the
-/// frame of its entrance; and reading the spotlight's shaders, each in a frame of its own, spares the frame that first darkens
-/// the arena, for a pause of the tutorial, a pickup or the boost mode.
+/// frame of its entrance; reading the spotlight's shaders, each in a frame of its own, spares the frame that first darkens the
+/// arena, for a pause of the tutorial, a pickup or the boost mode; and readying the scorer's entrance a part a frame after them
+/// leaves the entrance's frame only showing its parts and starting its sounds.
 IPromise<> MatchView::ReadyAheadOfPlay() {
     co_await WaitForFrames(FramesBeforeShaping);
     co_await LayOutOverFrames(TextsAhead());
@@ -220,6 +221,7 @@ IPromise<> MatchView::ReadyAheadOfPlay() {
         co_await WaitForNextFrame();
         read();
     }
+    co_await ReadyOverFrames(1, Bind(scorer, &Scorer::ReadyNextEntrancePart));
 }
 
 IPromise<> MatchView::LayOutOverFrames(std::vector<TextAhead> texts) {

@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quandrel::Games::Vtx {
@@ -87,6 +88,41 @@ TEST_F(MatchHud, TheScorerCarriesScoreAndSubtitleIntoBoostMode) {
     EXPECT_TRUE(Find("lblMatchPoint")->Enabled());
     EXPECT_THAT(Find("lblScoreP2")->ScreenPos(), IsNear(place));
     EXPECT_FLOAT_EQ(scorer->BoostMeterOf(2)->Progress(), 1.1f);
+}
+
+TEST_F(MatchHud, AScorerEntranceReadiedAheadPlaysAsOneMadeAsItBegins) {
+    // Each frame of the entrance: where its parts stand, how far they have faded, swelled and turned, whether they show.
+    const auto entrance = [this](int partsAhead, int framesBetween) {
+        const auto scorer = Scorer::Create({.Control = {.Parent = view, .Layout = StretchTop()}, .FirstTo = 7});
+        for (int part = 0; part < partsAhead; ++part) {
+            scorer->ReadyNextEntrancePart();
+            Step(framesBetween);
+        }
+        const Task<> intro = scorer->AnimateIn();
+        std::vector<std::vector<float>> frames;
+        for (int frame = 0; frame < 100; ++frame) {
+            Step();
+            std::vector<float>& parts = frames.emplace_back();
+            for (const char* name : {"imgCrawlerP1", "imgNamePanelP2", "imgCharacterP1", "imgBackboard", "imgScoreCapsule",
+                                     "imgSparkle", "lblScoreP1", "lblFirstTo", "BoostMeterP2", "imgHeart"}) {
+                const Ref<Control> part = Find(name);
+                const float alpha = part.As<IFadableInstance>()->Alpha();
+                parts.insert(parts.end(), {part->ScreenPos().x, part->ScreenPos().y, alpha, part->Scale().x,
+                                           part->LocalRotEulerZ(), part->Owner().IsActiveInHierarchy() ? 1.0f : 0.0f});
+            }
+        }
+        EXPECT_TRUE(intro.IsCompletedSuccessfully());
+        EXPECT_FALSE(scorer->ReadyNextEntrancePart());
+        scorer->Dispose();
+        RunFor(0.1f);
+        return frames;
+    };
+
+    const std::vector<std::vector<float>> madeAsItBegins = entrance(0, 0);
+    // A side or both readied ahead, the entrance readying the rest; every part, a frame apart or long before.
+    for (const auto& [partsAhead, framesBetween] : {std::pair{1, 1}, {2, 1}, {3, 0}, {3, 1}, {3, 40}}) {
+        EXPECT_EQ(entrance(partsAhead, framesBetween), madeAsItBegins) << partsAhead << " parts, " << framesBetween;
+    }
 }
 
 TEST_F(MatchHud, ThePointThatEndsTheMatchTakesDownTheMatchPoint) {

@@ -109,7 +109,7 @@ void Scorer::PlayerArea::SetEnabled(bool enabled) const {
     }
 }
 
-void Scorer::PlayerArea::AnimateIn() const {
+void Scorer::PlayerArea::ReadyEntrance() const {
     for (const Ref<Image>& part : {Portrait, Crawler, NamePanel}) {
         if (Side.IsMirrored()) {
             MoveOffScreenRight(part);
@@ -248,19 +248,33 @@ void Scorer::SetPartsEnabled(bool enabled) {
     imgSparkle->SetEnabled(enabled);
 }
 
-Task<> Scorer::AnimateIn() {
-    SetPartsEnabled(true);
+bool Scorer::ReadyNextEntrancePart() {
+    switch (entrancePartsReadied++) {
+    case 0: p1.ReadyEntrance(); return true;
+    case 1: p2.ReadyEntrance(); return true;
+    case 2: ReadyCentreEntrance(); return false;
+    default: return false;
+    }
+}
 
-    PlayOnce(sfxPanelSweep, 0);
-    PlayOnce(sfxClash, 0.2f);
-    p1.AnimateIn();
-    p2.AnimateIn();
+void Scorer::ReadyCentreEntrance() {
     AnimateSparkle();
 
     imgBackboard->SetAlpha(0);
     imgBackboard->FadeTo(0.4f, 1, {.Delay = 0.6f, .Easing = Ease::InOutQuad});
 
-    co_await AnimateInCapsule();
+    scoresIn = AnimateInCapsule();
+}
+
+Task<> Scorer::AnimateIn() {
+    while (ReadyNextEntrancePart()) {
+    }
+    SetPartsEnabled(true);
+
+    PlayOnce(sfxPanelSweep, 0);
+    PlayOnce(sfxClash, 0.2f);
+
+    co_await scoresIn;
     FinishIntro();
 }
 

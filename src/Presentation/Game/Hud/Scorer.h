@@ -7,6 +7,7 @@
 #include "Presentation/Game/Hud/BoostMeter.h"
 #include "Presentation/Game/Hud/HealthMeter.h"
 #include "Quandrel.Core/Async/Task.h"
+#include "Quandrel.Core/Lifetime/Held.h"
 
 #include <string>
 
@@ -47,6 +48,12 @@ public:
     /// Nothing shows until `AnimateIn`.
     static Ref<Scorer> Create(const CreateArgs& args);
 
+    /// Readies a part of the entrance, a side's parts or the capsule's, sparkle's and backboard's: places them where the
+    /// entrance takes them from and makes their slides, fades and swells, which wait, as the hidden parts do, until
+    /// `AnimateIn` shows them. Called in quiet frames ahead, so that the entrance's frame only lets them go; says whether
+    /// a part is left, which `AnimateIn` readies itself.
+    bool ReadyNextEntrancePart();
+
     /// Completes when the scores have faded in; the icons and the subtitle follow.
     Task<> AnimateIn();
 
@@ -74,7 +81,7 @@ private:
         Ref<Label> Score;
 
         void SetEnabled(bool enabled) const;
-        void AnimateIn() const;
+        void ReadyEntrance() const;
     };
 
     void Build(const CreateArgs& args);
@@ -84,6 +91,7 @@ private:
     void SetPartsEnabled(bool enabled);
 
     void PlayOnce(const Ref<QdAudioEmitter2D>& emitter, float delay);
+    void ReadyCentreEntrance();
     IPromise<> AnimateSparkle();
     IPromise<> AnimateInCapsule();
     IPromise<> FinishIntro();
@@ -100,6 +108,9 @@ private:
     Ref<QdMaterial> commonMaterial;
     Ref<QdMaterial> capsuleMaterial;
     Ref<QdMaterial> sparkleMaterial;
+
+    int entrancePartsReadied = 0;
+    Held<IPromise<>> scoresIn{this}; ///< Of the readied entrance: the scores have faded in.
 
     Ref<QdAudioEmitter2D> sfxClash;
     Ref<QdAudioEmitter2D> sfxPanelSweep;
