@@ -122,6 +122,10 @@ Text VtxTextFormatter::CustomFormat_Perfect(const Text& text, std::optional<Engi
     }));
 }
 
+std::string VtxTextFormatter::ReplaceHighlights(std::string_view text, const std::function<std::string(std::string_view)>& wrap) {
+    return Opens(text, "em") ? ReplaceTag(text, "em", wrap) : std::string(text);
+}
+
 Text VtxTextFormatter::CustomHighlight(const Text& text, const HighlightOptions& options) {
     if (!Opens(text.ToString(), "em")) {
         return text;

@@ -2,8 +2,10 @@
 
 #include "Quandrel.Games.Core.Engine/Gui/Controls/LabelStyle.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Quandrel::Games::Vtx {
 
@@ -24,6 +26,8 @@ public:
     /// These rewrite one tag and leave the others to `Format`.
     static Text CustomFormat_Perfect(const Text& text, std::optional<Engine::Color> color = {});
     static Text CustomHighlight(const Text& text, const HighlightOptions& options);
+    /// Puts what `wrap` makes of each `<em>` part's content in its place, for a text that marks its highlights up itself.
+    static std::string ReplaceHighlights(std::string_view text, const std::function<std::string(std::string_view)>& wrap);
 };
 
 } // namespace Quandrel::Games::Vtx

@@ -152,6 +152,10 @@ TEST(TextFormatter, TurnsTheGamesTagsIntoRichText) {
     EXPECT_EQ(VtxTextFormatter::CustomFormat_Perfect("<perfect>x</perfect>").ToString(), "<color=#36c600>x</color>");
     EXPECT_EQ(VtxTextFormatter::CustomHighlight("<em>x</em>", {.Color = VtxColors::TextYellow, .SizeRel = 10}).ToString(),
               "<color=#ffc800><size=+10>x</size></color>");
+    const auto bracketed = [](std::string_view content) { return "[" + std::string(content) + "]"; };
+    EXPECT_EQ(VtxTextFormatter::ReplaceHighlights("won <EM>vs</em> lost <em></em> <em>a\nb</em>", bracketed),
+              "won [vs] lost <em></em> <em>a\nb</em>");
+    EXPECT_EQ(VtxTextFormatter::ReplaceHighlights("<b>plain</b>", bracketed), "<b>plain</b>");
 }
 
 } // namespace

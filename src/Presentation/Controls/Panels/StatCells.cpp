@@ -2,8 +2,12 @@
 
 #include "Presentation/Controls/Meters/VsMeter.h"
 #include "Presentation/Gui.h"
-#include "Quandrel.Core/Text/Regex.h"
+#include "Presentation/Texts/VtxTextFormatter.h"
 
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace Quandrel::Games::Vtx {
@@ -12,9 +16,9 @@ namespace {
 
 /// Upper case, but for the emphasised words, which are small and yellow.
 Text StyleTitle(const Text& title) {
-    static const Regex emphasis("<em>(.+?)</em>");
-    return emphasis.Replace("<uppercase>" + title.ToString() + "</uppercase>",
-                            "</uppercase><color=#FFC800><lowercase>$1</lowercase></color><uppercase>");
+    return VtxTextFormatter::ReplaceHighlights("<uppercase>" + title.ToString() + "</uppercase>", [](std::string_view content) {
+        return fmt::format("</uppercase><color=#FFC800><lowercase>{}</lowercase></color><uppercase>", content);
+    });
 }
 
 } // namespace
