@@ -61,6 +61,7 @@ void Input::Send(const Ref<SceneObject>& target, void (Handler::*method)(Argumen
 }
 
 void Input::Dispatch() {
+    handlerCallsBeforeFrame = handlerCalls;
     std::erase_if(pointers, [](const Pointer& pointer) { return IsOver(pointer.State.Phase); });
     for (Pointer& pointer : pointers) {
         pointer.State.Phase = TouchPhase::Stationary;

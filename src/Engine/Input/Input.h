@@ -31,6 +31,9 @@ public:
 
     /// How many times a handler has been called.
     std::int64_t HandlerCalls() const { return handlerCalls; }
+    /// Whether this frame's events have reached a handler: a frame of a touch, which work spread over quiet frames leaves
+    /// to what the touch does.
+    bool HasHandledThisFrame() const { return handlerCalls != handlerCallsBeforeFrame; }
 
 private:
     struct Pointer {
@@ -60,6 +63,7 @@ private:
     std::vector<Pointer> pointers;
     Weak<Component> keyboardFocus;
     std::int64_t handlerCalls = 0;
+    std::int64_t handlerCallsBeforeFrame = 0;
 };
 
 } // namespace Quandrel::Engine

@@ -123,6 +123,18 @@ TEST_F(PointerTest, AQuickClickShowsEachPhaseInItsOwnFrame) {
     EXPECT_THAT(Take(), ElementsAre("down", "up", "tap"));
 }
 
+TEST_F(PointerTest, TellsWhetherTheFramesEventsReachedAHandler) {
+    const Input& input = runtime.Input();
+    Press(middle);
+    EXPECT_TRUE(input.HasHandledThisFrame());
+    Step(); // held still
+    EXPECT_FALSE(input.HasHandledThisFrame());
+    Release(middle);
+    EXPECT_TRUE(input.HasHandledThisFrame());
+    Tap({20, 20}); // on the panel, which has no handler
+    EXPECT_FALSE(input.HasHandledThisFrame());
+}
+
 TEST_F(PointerTest, PausingOrLosingTheTargetEndsAPressWithoutATap) {
     Press(middle);
     runtime.SetPaused(true);

@@ -1,5 +1,6 @@
 #include "Presentation/Screens/Settings/SettingsView.h"
 
+#include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Presentation/Atlases/Settings.h"
 #include "Presentation/Audio/BackgroundAudioPlayer.h"
@@ -90,7 +91,8 @@ bool SettingsView::IsQuietFrame() const {
 }
 
 bool SettingsView::IsFreeFrame() const {
-    return busyFrame != Engine::Scene::Current().FrameCount() && presenter->IsInFront();
+    return busyFrame != Engine::Scene::Current().FrameCount() && !Engine::Runtime::Current().Input().HasHandledThisFrame() &&
+           presenter->IsInFront();
 }
 
 void SettingsView::ShapeDeletionQuestion() {
@@ -179,7 +181,6 @@ Ref<SettingsContent> SettingsView::PageOf(SettingsPage page) {
 }
 
 void SettingsView::Prepare(SettingsPage page) {
-    busyFrame = Engine::Scene::Current().FrameCount();
     Made(page);
     if (page == SettingsPage::Account) {
         ShapeDeletionQuestion();
@@ -187,7 +188,6 @@ void SettingsView::Prepare(SettingsPage page) {
 }
 
 void SettingsView::SwitchTo(SettingsPage page) {
-    busyFrame = Engine::Scene::Current().FrameCount();
     curContent->Disable();
     curContent = Made(page);
     curContent->Enable();

@@ -52,12 +52,12 @@ private:
     IPromise<> NextQuestionFrame();
     /// Whether a part was left to make; one is, in a frame that is not quiet.
     bool MakeNextPagePart();
-    /// Never the frame of a press on a page's button, which makes what is left of the page, nor of the tap that shows it
-    /// and draws it for the first time.
+    /// Never the frame of a touch: of a press on a page's button, which makes what is left of the page, of the tap that
+    /// shows it and draws it for the first time, nor of a toggle's or another button's, which has its own work.
     IPromise<> NextQuietFrame();
     /// A free frame in which the deletion's question is not being shaped.
     bool IsQuietFrame() const;
-    /// A frame in which the popup is in front, with no screen being made, and no page's button is pressed or tapped.
+    /// A frame in which the popup is in front, with no screen being made, and no touch has reached a handler.
     bool IsFreeFrame() const;
     /// A quiet frame in which the ad settings are not readied.
     IPromise<> NextIdleFrame();
@@ -94,7 +94,7 @@ private:
     Held<IPromise<>> questionShaped{this};
     /// Whether the question last shaped was a backed-up player's.
     std::optional<bool> questionShapedFor;
-    /// Of a page's press or tap, or of shaping the deletion's question.
+    /// Of shaping the deletion's question.
     std::int64_t busyFrame = -1;
 };
 
