@@ -56,6 +56,9 @@ Task<> EntryPoint::RunStages() {
     const Task<> filesChecked = Engine::ShippedFiles::Check();
     // The sizes of the pictures, so that a screen's first frame does not open each of its pictures to read its size.
     Engine::Texture::ReadSizesMeanwhile();
+    // Starting the threads of the transport and of the check is most of what the splash's frame does; registering the
+    // loggers, a frame's worth of work, comes in the next.
+    co_await Task<>::Yield();
 
     ENGINE_PLAYER::Init(*context);
     LOGGING::Init(*context);

@@ -23,8 +23,8 @@ Task<Ref<Container>> IntroEntryPoint::Launch(LaunchArgs args) {
     const auto intro = Engine::SceneObject::Create(std::string(CanvasName))->AddComponent<IntroEntryPoint>();
     intro->ShowSplash();
 
-    // The first of these frames has yet to be drawn.
-    co_await intro->WaitForFrames(2);
+    // The splash's frame, yet to be drawn, begins the start with what other threads do; the rest waits for the frame after.
+    co_await intro->WaitForNextFrame();
     co_return co_await Engine::SceneObject::Create("main")->AddComponent<EntryPoint>()->Initialise(std::move(args));
 }
 
