@@ -4,9 +4,8 @@
 #include "Quandrel.Core/Logging/QdLog.h"
 #include "Quandrel.Games.Core.Engine/Colors/QdColor.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace Quandrel::Games::Vtx::Desktop {
@@ -14,8 +13,13 @@ namespace Quandrel::Games::Vtx::Desktop {
 namespace {
 
 Money PriceOf(const InAppProduct& product) {
-    const double dollars = std::round(product.DollarValue * 100.0) / 100;
-    return {"USD", fmt::format("${:.2f}", dollars), Decimal::From(dollars)};
+    // Written from whole cents: the store's connection prices every product in one frame of the start, where formatting
+    // each price to two places took a thousand instructions.
+    const long long cents = std::llround(product.DollarValue * 100.0);
+    std::string text = "$" + std::to_string(cents / 100) + ".00";
+    text[text.size() - 2] = static_cast<char>('0' + cents % 100 / 10);
+    text.back() = static_cast<char>('0' + cents % 10);
+    return {"USD", std::move(text), Decimal::From(cents / 100.0)};
 }
 
 } // namespace
