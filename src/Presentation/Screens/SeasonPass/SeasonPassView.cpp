@@ -77,24 +77,29 @@ Task<> SeasonPassView::BuildOverFrames() {
     // opens on (whose first parts, made with the tabs, hold still until then), is made four frames before the footer,
     // whatever the number of tiers, so that it has always moved as far when the screen shows. As many frames make rows as
     // eight rows a frame would take, two of them after the heads; the heads' frame makes a few rows beside them, and the
-    // others share the rest evenly.
+    // others share the rest evenly, but for a first frame of rows before the heads' frame, which makes half a share: the
+    // first rows that a run makes cost about twice any other.
     const std::size_t rowCount = model->Rewards.Rows.size();
     const std::size_t rowsBeforeHeads = rowCount - std::min(rowCount, 2 * RowsAFrame);
     const std::size_t framesBeforeHeads = (rowsBeforeHeads + RowsAFrame - 1) / RowsAFrame;
     const std::size_t rowsBeside = std::min(rowCount, RowsBesideHeads);
-    const std::size_t rowsAFrame = (rowCount - rowsBeside + framesBeforeHeads + 1) / (framesBeforeHeads + 2);
-    const auto rowsBy = [&](std::size_t frames, std::size_t beside) { return std::min(frames * rowsAFrame + beside, rowCount); };
+    // The half shares of the rows not beside the heads that the first frames of rows make.
+    const auto halvesBy = [&](std::size_t frames) { return 2 * frames - (framesBeforeHeads > 0 && frames > 0 ? 1 : 0); };
+    const std::size_t halves = halvesBy(framesBeforeHeads + 2);
+    const auto rowsBy = [&](std::size_t frames, std::size_t beside) {
+        return std::min(((rowCount - rowsBeside) * halvesBy(frames) + halves - 1) / halves + beside, rowCount);
+    };
     rewardContent->StartRebuild(model->Rewards, 0);
     for (std::size_t frame = 1; frame <= framesBeforeHeads; ++frame) {
         co_await NextBuildFrame();
         rewardContent->BuildRows(model->Rewards, rowsBy(frame, 0));
     }
     co_await NextBuildFrame();
-    rewardContent->BuildRows(model->Rewards, rowsBy(framesBeforeHeads, RowsBesideHeads));
+    rewardContent->BuildRows(model->Rewards, rowsBy(framesBeforeHeads, rowsBeside));
     rewardContent->BuildHeads(model->Rewards.IsVip);
     OpenOnTab();
     co_await NextBuildFrame();
-    rewardContent->BuildRows(model->Rewards, rowsBy(framesBeforeHeads + 1, RowsBesideHeads));
+    rewardContent->BuildRows(model->Rewards, rowsBy(framesBeforeHeads + 1, rowsBeside));
     co_await NextBuildFrame();
     rewardContent->BuildRows(model->Rewards, rowCount);
     co_await NextBuildFrame();
