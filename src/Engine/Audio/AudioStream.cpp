@@ -205,7 +205,10 @@ void AudioStream::Feed(bool loops) {
     } else {
         QueueDecodedPieces(waits ? std::optional(decoding->Asked()) : std::nullopt);
     }
-    if (const auto missing = PiecesAhead - std::ssize(pieces) - asked; missing >= PiecesAskedTogether) {
+    // A stream that is owed pieces asks for them in a frame whose end wakes the decoding thread anyway, for another stream's
+    // ask or any other job, and so puts off the frame in which it would wake the thread for them alone.
+    if (const auto missing = PiecesAhead - std::ssize(pieces) - asked;
+        missing >= PiecesAskedTogether || (missing > 0 && DecodingThread::IsHandOverDue())) {
         AskFor(missing, loops);
     }
     StartIfIdle(isIdle);

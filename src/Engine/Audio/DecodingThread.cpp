@@ -28,4 +28,8 @@ void HandOver() {
     Thread().HandOver();
 }
 
+bool IsHandOverDue() {
+    return Thread().IsHandOverDue();
+}
+
 } // namespace Quandrel::Engine::DecodingThread

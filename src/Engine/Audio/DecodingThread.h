@@ -17,4 +17,7 @@ void PostAfterFrame(std::function<void()> job);
 /// Lets the jobs put off to the frame's end begin now.
 void HandOver();
 
+/// On the main thread: whether jobs posted in this frame wait for its end, when the thread is woken once for all of them.
+bool IsHandOverDue();
+
 } // namespace Quandrel::Engine::DecodingThread

@@ -36,6 +36,10 @@ public:
     /// Lets the jobs put off to the frame's end begin now.
     void HandOver();
 
+    /// On the main thread: whether jobs wait for this frame's end, which wakes the thread once for them all, so that work
+    /// that could also wait for a later frame can join them rather than wake it again then.
+    bool IsHandOverDue() const { return isHandOverDue; }
+
     /// Waits until every job posted before has run.
     void Flush();
 
