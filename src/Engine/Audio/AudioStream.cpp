@@ -21,14 +21,14 @@ namespace Quandrel::Engine {
 namespace {
 
 constexpr int PiecesPerSecond = 25;
-/// Two seconds, so that a second's pieces can be asked for at once with a second still queued.
-constexpr int PiecesAhead = 2 * PiecesPerSecond;
+/// Three seconds, so that two seconds' pieces can be asked for at once with a second still queued.
+constexpr int PiecesAhead = 3 * PiecesPerSecond;
 
 /// A sound tends to start with a screen, whose first frames are long ones, so it starts 0.4 s ahead.
 constexpr int PiecesAtFirst = 10;
 /// Waking the decoding thread costs the main thread about 10 us, far more than queueing a piece does, so a stream that plays
-/// wakes it once a second.
-constexpr int PiecesAskedTogether = PiecesPerSecond;
+/// wakes it once every two seconds, for a second more of its pieces in the mixer's buffers (about 170 KB of a stereo track).
+constexpr int PiecesAskedTogether = 2 * PiecesPerSecond;
 /// The pieces that one job of the decoding thread decodes: the rest of an ask follow in a job of their own, posted behind
 /// what was asked for meanwhile, so that a short sound loaded then waits for no more than these.
 constexpr std::ptrdiff_t PiecesDecodedTogether = 5;

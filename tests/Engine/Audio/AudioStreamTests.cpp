@@ -61,7 +61,7 @@ protected:
 
 constexpr int PiecesPerSecond = 25;
 
-TEST_F(AudioStreamTest, AStreamThatPlaysKeepsBetweenOneAndTwoSecondsQueuedAndAsksForMoreAboutOnceASecond) {
+TEST_F(AudioStreamTest, AStreamThatPlaysKeepsBetweenOneAndThreeSecondsQueuedAndAsksForMoreAboutEveryTwoSeconds) {
     // A stream asks for pieces with a wake of the decoding thread.
     constexpr int Seconds = 12;
     OpenMixer();
@@ -81,8 +81,8 @@ TEST_F(AudioStreamTest, AStreamThatPlaysKeepsBetweenOneAndTwoSecondsQueuedAndAsk
     }
 
     EXPECT_GE(fewestQueued, PiecesPerSecond);
-    EXPECT_EQ(mostQueued, 2 * PiecesPerSecond);
-    EXPECT_LE(asks, Seconds + 1); // and the first
+    EXPECT_EQ(mostQueued, 3 * PiecesPerSecond);
+    EXPECT_LE(asks, Seconds / 2 + 2); // and the first two
 }
 
 TEST_F(AudioStreamTest, AStreamThatIsOwedPiecesAsksForThemInAFrameWhoseEndWakesTheDecodingThreadAnyway) {
@@ -90,7 +90,7 @@ TEST_F(AudioStreamTest, AStreamThatIsOwedPiecesAsksForThemInAFrameWhoseEndWakesT
     // another stream's ask or a sound's buffer to delete: only in those does it ask for the pieces it is owed.
     OpenMixer();
     PlayedStream stream;
-    // Half a second after it asked for a second's pieces.
+    // Over a second after it asked for the rest of its first three seconds.
     for (int frame = 0; frame < 90; ++frame) {
         MainThread::Post([&] { stream.Feed(); });
         Step();
@@ -108,7 +108,7 @@ TEST_F(AudioStreamTest, AStreamThatIsOwedPiecesAsksForThemInAFrameWhoseEndWakesT
         Step();
         EXPECT_EQ(stream.HasAsked(), isThreadWoken);
     }
-    EXPECT_GE(stream.Queued(), 2 * PiecesPerSecond - 1);
+    EXPECT_GE(stream.Queued(), 3 * PiecesPerSecond - 1);
 }
 
 } // namespace
