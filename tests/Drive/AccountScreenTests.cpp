@@ -21,6 +21,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -342,6 +343,37 @@ TEST(SettingsPages, AnAccountRowMakesItsDisconnectButtonOnceItsProviderIsSignedI
     EXPECT_THAT(VisibleControlsNamed("signInWith_google"), testing::IsEmpty());
     EXPECT_TRUE(Runs(game, "tap Account_NotSignedIn/back; tap accountBtn; see Disconnect; clean"));
     EXPECT_THAT(buttons(), testing::ElementsAre("signInWith_apple", "signInWith_google", "disconnectFrom_google", "deleteBtn"));
+}
+
+/// What the game mixes from a tap on the named part of the settings until half a second after it, with the sound switched off
+/// first if asked.
+std::vector<float> MixFromATapOn(const std::string& part, bool soundOff) {
+    HeadlessGame game({.Profile = "tests/Journeys/Profiles/mid-game.json"});
+    EXPECT_TRUE(Runs(game, "await HomeScreen; tap SettingsButton; await SettingsScreen; wait 1"));
+    if (soundOff) {
+        EXPECT_TRUE(Runs(game, "tap audioToggle; wait 1"));
+    }
+    game.Tap(VisibleControlsNamed(part).at(0).Rect.Center());
+    std::vector<float> mix(game.Runtime().Audio().LastMix().begin(), game.Runtime().Audio().LastMix().end());
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Step();
+        mix.insert(mix.end(), game.Runtime().Audio().LastMix().begin(), game.Runtime().Audio().LastMix().end());
+    }
+    return mix;
+}
+
+TEST(SettingsSwitches, ASwitchFlippedByItsIconSoundsAsOneFlippedByItselfDoes) {
+    for (const auto& [name, soundOff] : {std::pair("audio", false), std::pair("audio", true), std::pair("haptics", false)}) {
+        const std::vector<float> bySwitch = MixFromATapOn(std::string(name) + "Toggle", soundOff);
+        const std::vector<float> byIcon = MixFromATapOn(std::string(name) + "Icon", soundOff);
+        ASSERT_EQ(byIcon.size(), bySwitch.size()) << name;
+        float apart = 0;
+        for (std::size_t sample = 0; sample < bySwitch.size(); ++sample) {
+            apart = std::max(apart, std::abs(byIcon[sample] - bySwitch[sample]));
+        }
+        EXPECT_EQ(apart, 0) << name << (soundOff ? " switched on" : " switched off") << ", the switch's loudest "
+                            << std::ranges::max(bySwitch);
+    }
 }
 
 TEST(CloudBackup, ABackupUnderWayWhenTheGameGoesAwayLandsOnItsReturn) {

@@ -47,9 +47,11 @@ void MainContent::Create_TopPanel(const SettingsModel& model) {
 }
 
 void MainContent::Create_Switch(const Ref<Control>& panel, const SwitchArgs& args) {
+    // Neither the icon nor the toggle sounds a tap of its own: the change of state sounds it, once for either.
     const auto icon = Image::Create({.Control = {.Parent = panel,
                                                  .Layout = TopCenter().Pivot_MiddleCenter().Offset(args.IconX, -45),
-                                                 .Name = args.Name + "Icon"},
+                                                 .Name = args.Name + "Icon",
+                                                 .TapAudioEnabled = false},
                                      .Interactable = true,
                                      .Material = commonMat,
                                      .Sprite = args.Icon});
