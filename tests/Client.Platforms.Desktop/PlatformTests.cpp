@@ -30,9 +30,9 @@ public:
     Task<> SetDefaultsAsync(const std::map<std::string, RemoteConfigData::Value>&) override { return Task<>::CompletedTask(); }
     Task<> FetchAsync() override { return Task<>::CompletedTask(); }
     Task<> ActivateAsync() override { return Task<>::CompletedTask(); }
-    std::string GetValue(const std::string& name) const override {
+    std::string GetValue(std::string_view name) const override {
         ++Lookups;
-        return Values.at(name);
+        return Values.at(std::string(name));
     }
     void OnConfigUpdate(Callback<void(const Update&)>) override {}
 

@@ -24,18 +24,18 @@ std::vector<std::string> RemoteItems(std::string_view text);
 /// number gives the default.
 class IRemoteConfigDataAccessor : public virtual Object {
 public:
-    virtual bool GetBool(const std::string& name, bool defaultValue) const = 0;
-    virtual DateTime GetDateTime(const std::string& name, const std::string& defaultValue) const = 0;
-    virtual TimeSpan GetDays(const std::string& name, int defaultValue) const = 0;
-    virtual float GetFloat(const std::string& name, float defaultValue) const = 0;
-    virtual TimeSpan GetHours(const std::string& name, int defaultValue) const = 0;
-    virtual int GetInt(const std::string& name, int defaultValue) const = 0;
-    virtual TimeSpan GetMilliseconds(const std::string& name, int defaultValue) const = 0;
-    virtual TimeSpan GetMinutes(const std::string& name, int defaultValue) const = 0;
-    virtual TimeSpan GetSeconds(const std::string& name, int defaultValue) const = 0;
-    virtual std::string GetString(const std::string& name, const std::string& defaultValue) const = 0;
+    virtual bool GetBool(std::string_view name, bool defaultValue) const = 0;
+    virtual DateTime GetDateTime(std::string_view name, const std::string& defaultValue) const = 0;
+    virtual TimeSpan GetDays(std::string_view name, int defaultValue) const = 0;
+    virtual float GetFloat(std::string_view name, float defaultValue) const = 0;
+    virtual TimeSpan GetHours(std::string_view name, int defaultValue) const = 0;
+    virtual int GetInt(std::string_view name, int defaultValue) const = 0;
+    virtual TimeSpan GetMilliseconds(std::string_view name, int defaultValue) const = 0;
+    virtual TimeSpan GetMinutes(std::string_view name, int defaultValue) const = 0;
+    virtual TimeSpan GetSeconds(std::string_view name, int defaultValue) const = 0;
+    virtual std::string GetString(std::string_view name, const std::string& defaultValue) const = 0;
     /// The items of a text that separates them by vertical bars.
-    virtual std::vector<std::string> GetStringArray(const std::string& name, const std::string& defaultValue) const = 0;
+    virtual std::vector<std::string> GetStringArray(std::string_view name, const std::string& defaultValue) const = 0;
 };
 
 /// Every remote key, with the getter that reads it and its built-in default.

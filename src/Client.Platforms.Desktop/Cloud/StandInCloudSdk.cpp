@@ -4,10 +4,12 @@
 #include "Client.Platforms.Desktop/WatchedOutcome.h"
 #include "Infrastructure/Configuration/SettingTable.h"
 #include "Quandrel.Core/Async/MainThread.h"
+#include "Quandrel.Core/Text/StringHash.h"
 
 #include <fmt/format.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,9 +65,9 @@ public:
     ~StandInRemoteConfig() override { announcing.Complete(); }
 
     Task<> SetDefaultsAsync(const std::map<std::string, RemoteConfigData::Value>& values) override {
-        // They come in order, so each one is placed at the end without a search.
+        defaults.reserve(values.size());
         for (const auto& [name, value] : values) {
-            defaults.insert_or_assign(defaults.end(), name, TextOf(value));
+            defaults.insert_or_assign(name, TextOf(value));
         }
         return Task<>::CompletedTask();
     }
@@ -82,9 +84,14 @@ public:
         return Task<>::CompletedTask();
     }
 
-    std::string GetValue(const std::string& name) const override {
-        const auto value = active.find(name);
-        return value != active.end() ? value->second : defaults.at(name);
+    std::string GetValue(std::string_view name) const override {
+        if (const auto value = active.find(name); value != active.end()) {
+            return value->second;
+        }
+        if (const auto value = defaults.find(name); value != defaults.end()) {
+            return value->second;
+        }
+        throw std::out_of_range(fmt::format("No remote value is named '{}'.", name));
     }
 
     /// A change to a `remote.*` setting is news from the server: it is fetched, and read after the next activation.
@@ -101,6 +108,9 @@ public:
     }
 
 private:
+    /// By name, as each first read of a value looks it up, in the values set and then in the defaults.
+    using Values = StringMap<std::string>;
+
     Task<> Announce(std::string key) {
         const StandInOutcome answer = co_await AnswerLater(outcome->Get());
         Update update;
@@ -120,9 +130,9 @@ private:
     Ref<WatchedOutcome> outcome;
     Ref<WatchedFlag> online;
     CompleteToken announcing; ///< Of the changes to `remote.*` settings, once someone listens for updates.
-    std::map<std::string, std::string> defaults;
-    std::map<std::string, std::string> fetched;
-    std::map<std::string, std::string> active;
+    Values defaults;
+    Values fetched;
+    Values active;
     std::vector<Callback<void(const Update&)>> listeners;
 };
 

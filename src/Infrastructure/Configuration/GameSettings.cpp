@@ -92,8 +92,8 @@ StandInOutcome GameSettings::Outcome(const std::string& name) const {
     return outcomes.at(Text(name));
 }
 
-std::map<std::string, std::string> GameSettings::RemoteValues() const {
-    std::map<std::string, std::string> remote;
+StringMap<std::string> GameSettings::RemoteValues() const {
+    StringMap<std::string> remote;
     for (const auto& [name, value] : values) {
         if (name.starts_with(RemoteSettingPrefix)) {
             remote.emplace(name.substr(RemoteSettingPrefix.size()), value);

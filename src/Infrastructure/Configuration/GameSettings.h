@@ -5,6 +5,7 @@
 #include "Quandrel.Core/Lifetime/Callback.h"
 #include "Quandrel.Core/Lifetime/CompleteToken.h"
 #include "Quandrel.Core/Lifetime/Ref.h"
+#include "Quandrel.Core/Text/StringHash.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -52,7 +53,7 @@ public:
     StandInOutcome Outcome(const std::string& name) const;
 
     /// The remote-configuration values that were set, by key.
-    std::map<std::string, std::string> RemoteValues() const;
+    StringMap<std::string> RemoteValues() const;
     RuntimeSettings Runtime() const;
     std::filesystem::path ServicesDir() const;
 

@@ -35,7 +35,7 @@ public:
     virtual Task<> ActivateAsync() = 0;
 
     /// The active value, else the default, as text. Throws for an unknown name.
-    virtual std::string GetValue(const std::string& name) const = 0;
+    virtual std::string GetValue(std::string_view name) const = 0;
 
     virtual void OnConfigUpdate(Callback<void(const Update&)> listener) = 0;
 };

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -97,75 +98,82 @@ void RemoteConfigService::Forget() {
     kept.clear();
 }
 
-// A value that fails to read is not kept, so that each read of it logs its error again.
+// A value that fails to read is not kept, so that each read of it logs its error again. A value read for the first time
+// is looked up, read and kept under one lock, so that its name is searched for once and copied only as it is kept.
 template <class T>
-T RemoteConfigService::Read(const std::string& name, std::string_view kind, T defaultValue, auto parse) const {
+T RemoteConfigService::Read(std::string_view name, std::string_view kind, T defaultValue, auto parse) const {
+    std::exception_ptr failure;
     {
         const std::lock_guard lock(keptMutex);
-        if (const auto found = kept.find(name); found != kept.end() && found->second.Kind == kind) {
+        const auto found = kept.find(name);
+        if (found != kept.end() && found->second.Kind == kind) {
             if (const T* value = std::get_if<T>(&found->second.Value)) {
                 return *value;
             }
         }
+        try {
+            T value = parse(remoteConfig->GetValue(name));
+            if (found != kept.end()) {
+                found->second = Kept{kind, value};
+            } else {
+                kept.emplace(name, Kept{kind, value});
+            }
+            return value;
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
-    try {
-        T value = parse(remoteConfig->GetValue(name));
-        const std::lock_guard lock(keptMutex);
-        kept.insert_or_assign(name, Kept{kind, value});
-        return value;
-    } catch (...) {
-        QdLog::Error(ParseError(name, kind), std::current_exception());
-        return defaultValue;
-    }
+    QdLog::Error(ParseError(name, kind), failure);
+    return defaultValue;
 }
 
-TimeSpan RemoteConfigService::ReadSpan(const std::string& name, std::string_view kind, int defaultValue,
+TimeSpan RemoteConfigService::ReadSpan(std::string_view name, std::string_view kind, int defaultValue,
                                        TimeSpan (*fromUnits)(double)) const {
     return Read(name, kind, fromUnits(defaultValue),
                 [fromUnits](std::string_view text) { return fromUnits(static_cast<double>(NotNegative(ToLong(text)))); });
 }
 
-bool RemoteConfigService::GetBool(const std::string& name, bool defaultValue) const {
+bool RemoteConfigService::GetBool(std::string_view name, bool defaultValue) const {
     return Read(name, "bool", defaultValue, &ToBool);
 }
 
-int RemoteConfigService::GetInt(const std::string& name, int defaultValue) const {
+int RemoteConfigService::GetInt(std::string_view name, int defaultValue) const {
     return Read(name, "int", defaultValue, &ToCount);
 }
 
-float RemoteConfigService::GetFloat(const std::string& name, float defaultValue) const {
+float RemoteConfigService::GetFloat(std::string_view name, float defaultValue) const {
     return Read(name, "float", defaultValue, &ToFloat);
 }
 
-TimeSpan RemoteConfigService::GetDays(const std::string& name, int defaultValue) const {
+TimeSpan RemoteConfigService::GetDays(std::string_view name, int defaultValue) const {
     return ReadSpan(name, "TimeSpan (Days)", defaultValue, &TimeSpan::FromDays);
 }
 
-TimeSpan RemoteConfigService::GetHours(const std::string& name, int defaultValue) const {
+TimeSpan RemoteConfigService::GetHours(std::string_view name, int defaultValue) const {
     return ReadSpan(name, "TimeSpan (Hours)", defaultValue, &TimeSpan::FromHours);
 }
 
-TimeSpan RemoteConfigService::GetMinutes(const std::string& name, int defaultValue) const {
+TimeSpan RemoteConfigService::GetMinutes(std::string_view name, int defaultValue) const {
     return ReadSpan(name, "TimeSpan (Minutes)", defaultValue, &TimeSpan::FromMinutes);
 }
 
-TimeSpan RemoteConfigService::GetSeconds(const std::string& name, int defaultValue) const {
+TimeSpan RemoteConfigService::GetSeconds(std::string_view name, int defaultValue) const {
     return ReadSpan(name, "TimeSpan (Seconds)", defaultValue, &TimeSpan::FromSeconds);
 }
 
-TimeSpan RemoteConfigService::GetMilliseconds(const std::string& name, int defaultValue) const {
+TimeSpan RemoteConfigService::GetMilliseconds(std::string_view name, int defaultValue) const {
     return ReadSpan(name, "TimeSpan (Milliseconds)", defaultValue, &TimeSpan::FromMilliseconds);
 }
 
-std::string RemoteConfigService::GetString(const std::string& name, const std::string& defaultValue) const {
+std::string RemoteConfigService::GetString(std::string_view name, const std::string& defaultValue) const {
     return Read(name, "string", defaultValue, std::identity());
 }
 
-std::vector<std::string> RemoteConfigService::GetStringArray(const std::string& name, const std::string& defaultValue) const {
+std::vector<std::string> RemoteConfigService::GetStringArray(std::string_view name, const std::string& defaultValue) const {
     return Read(name, "string[]", RemoteItems(defaultValue), &RemoteItems);
 }
 
-DateTime RemoteConfigService::GetDateTime(const std::string& name, const std::string& defaultValue) const {
+DateTime RemoteConfigService::GetDateTime(std::string_view name, const std::string& defaultValue) const {
     if (const auto text = Read(name, "string", std::optional<std::string>(), std::identity())) {
         if (const auto time = TryParseUtc(*text)) {
             return *time;
@@ -176,7 +184,7 @@ DateTime RemoteConfigService::GetDateTime(const std::string& name, const std::st
     if (const auto time = TryParseUtc(defaultValue)) {
         return *time;
     }
-    QdLog::Error(ParseError(name + " (default)", "DateTime"));
+    QdLog::Error(ParseError(fmt::format("{} (default)", name), "DateTime"));
     return DateTime::MinValue;
 }
 

@@ -23,17 +23,17 @@ public:
     /// Activates what has been fetched meanwhile. Never faults.
     Task<> UpdateAsync() { return Activate("UpdateAsync"); }
 
-    bool GetBool(const std::string& name, bool defaultValue) const override;
-    DateTime GetDateTime(const std::string& name, const std::string& defaultValue) const override;
-    TimeSpan GetDays(const std::string& name, int defaultValue) const override;
-    float GetFloat(const std::string& name, float defaultValue) const override;
-    TimeSpan GetHours(const std::string& name, int defaultValue) const override;
-    int GetInt(const std::string& name, int defaultValue) const override;
-    TimeSpan GetMilliseconds(const std::string& name, int defaultValue) const override;
-    TimeSpan GetMinutes(const std::string& name, int defaultValue) const override;
-    TimeSpan GetSeconds(const std::string& name, int defaultValue) const override;
-    std::string GetString(const std::string& name, const std::string& defaultValue) const override;
-    std::vector<std::string> GetStringArray(const std::string& name, const std::string& defaultValue) const override;
+    bool GetBool(std::string_view name, bool defaultValue) const override;
+    DateTime GetDateTime(std::string_view name, const std::string& defaultValue) const override;
+    TimeSpan GetDays(std::string_view name, int defaultValue) const override;
+    float GetFloat(std::string_view name, float defaultValue) const override;
+    TimeSpan GetHours(std::string_view name, int defaultValue) const override;
+    int GetInt(std::string_view name, int defaultValue) const override;
+    TimeSpan GetMilliseconds(std::string_view name, int defaultValue) const override;
+    TimeSpan GetMinutes(std::string_view name, int defaultValue) const override;
+    TimeSpan GetSeconds(std::string_view name, int defaultValue) const override;
+    std::string GetString(std::string_view name, const std::string& defaultValue) const override;
+    std::vector<std::string> GetStringArray(std::string_view name, const std::string& defaultValue) const override;
 
 private:
     using ReadValue = std::variant<bool, int, float, TimeSpan, std::string, std::optional<std::string>, std::vector<std::string>>;
@@ -48,8 +48,8 @@ private:
     void Forget();
 
     template <class T>
-    T Read(const std::string& name, std::string_view kind, T defaultValue, auto parse) const;
-    TimeSpan ReadSpan(const std::string& name, std::string_view kind, int defaultValue, TimeSpan (*fromUnits)(double)) const;
+    T Read(std::string_view name, std::string_view kind, T defaultValue, auto parse) const;
+    TimeSpan ReadSpan(std::string_view name, std::string_view kind, int defaultValue, TimeSpan (*fromUnits)(double)) const;
 
     Ref<IRemoteConfigSdk> remoteConfig;
     /// Rules read the same few values at every call, and each read of the source looks its text up and parses it.

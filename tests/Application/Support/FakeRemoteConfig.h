@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quandrel::Games::Vtx {
@@ -16,34 +17,34 @@ class FakeRemoteConfig final : public IRemoteConfigDataAccessor {
 public:
     std::map<std::string, RemoteConfigData::Value> Values;
 
-    bool GetBool(const std::string& name, bool fallback) const override { return Read(name, fallback); }
-    DateTime GetDateTime(const std::string& name, const std::string& fallback) const override {
+    bool GetBool(std::string_view name, bool fallback) const override { return Read(name, fallback); }
+    DateTime GetDateTime(std::string_view name, const std::string& fallback) const override {
         return DateTime::Parse(Read(name, fallback));
     }
-    TimeSpan GetDays(const std::string& name, int fallback) const override { return TimeSpan::FromDays(Read(name, fallback)); }
-    float GetFloat(const std::string& name, float fallback) const override { return Read(name, fallback); }
-    TimeSpan GetHours(const std::string& name, int fallback) const override { return TimeSpan::FromHours(Read(name, fallback)); }
-    int GetInt(const std::string& name, int fallback) const override { return Read(name, fallback); }
-    TimeSpan GetMilliseconds(const std::string& name, int fallback) const override {
+    TimeSpan GetDays(std::string_view name, int fallback) const override { return TimeSpan::FromDays(Read(name, fallback)); }
+    float GetFloat(std::string_view name, float fallback) const override { return Read(name, fallback); }
+    TimeSpan GetHours(std::string_view name, int fallback) const override { return TimeSpan::FromHours(Read(name, fallback)); }
+    int GetInt(std::string_view name, int fallback) const override { return Read(name, fallback); }
+    TimeSpan GetMilliseconds(std::string_view name, int fallback) const override {
         return TimeSpan::FromMilliseconds(Read(name, fallback));
     }
-    TimeSpan GetMinutes(const std::string& name, int fallback) const override {
+    TimeSpan GetMinutes(std::string_view name, int fallback) const override {
         return TimeSpan::FromMinutes(Read(name, fallback));
     }
-    TimeSpan GetSeconds(const std::string& name, int fallback) const override {
+    TimeSpan GetSeconds(std::string_view name, int fallback) const override {
         return TimeSpan::FromSeconds(Read(name, fallback));
     }
-    std::string GetString(const std::string& name, const std::string& fallback) const override { return Read(name, fallback); }
+    std::string GetString(std::string_view name, const std::string& fallback) const override { return Read(name, fallback); }
 
-    std::vector<std::string> GetStringArray(const std::string& name, const std::string& fallback) const override {
+    std::vector<std::string> GetStringArray(std::string_view name, const std::string& fallback) const override {
         const std::string text = Read(name, fallback);
         return text.empty() ? std::vector<std::string>{} : Split(text, "|");
     }
 
 private:
     template <class T>
-    T Read(const std::string& name, const T& fallback) const {
-        const auto value = Values.find(name);
+    T Read(std::string_view name, const T& fallback) const {
+        const auto value = Values.find(std::string(name));
         return value == Values.end() ? fallback : std::get<T>(value->second);
     }
 };

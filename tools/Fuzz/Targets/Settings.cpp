@@ -30,8 +30,8 @@ public:
     Task<> SetDefaultsAsync(const std::map<std::string, RemoteConfigData::Value>&) override { return Task<>::CompletedTask(); }
     Task<> FetchAsync() override { return Task<>::CompletedTask(); }
     Task<> ActivateAsync() override { return Task<>::CompletedTask(); }
-    std::string GetValue(const std::string& name) const override {
-        return settings->Text(std::string(RemoteSettingPrefix) + name);
+    std::string GetValue(std::string_view name) const override {
+        return settings->Text(std::string(RemoteSettingPrefix).append(name));
     }
     void OnConfigUpdate(Callback<void(const Update&)>) override {}
 
