@@ -4,6 +4,7 @@
 #include "Infrastructure/Configuration/RuntimeConfig.h"
 #include "Infrastructure/Storage/Local/ProfileFile.h"
 #include "Quandrel.Core/IO/QdFile.h"
+#include "Quandrel.Core/Support/BlockedWrites.h"
 #include "Quandrel.Core/Support/TemporaryFolder.h"
 #include "Quandrel.Core/Text/Strings.h"
 
@@ -104,9 +105,7 @@ TEST_F(StoredProfiles, ASaveThatFailedIsTriedAgainFiveSecondsOfTheGameLater) {
     PlayAs("TOPSPIN");
     HeadlessGame game(Options());
     ASSERT_TRUE(Runs(game, "profile"));
-    // The temporary file that a save writes first cannot be made while a folder is in its place.
-    const fs::path obstacle = fs::path(File().Path()) += ".tmp";
-    fs::create_directories(obstacle / "obstacle");
+    const fs::path obstacle = Testing::BlockWrites(File().Path());
     ASSERT_TRUE(game.Resolve<IUseCaseFactory>()->Get<UserRequestsNameChange>()->Execute("LOB"));
     game.Step();
     ASSERT_EQ(game.SavedProfile()["CustomName"].AsString(), "TOPSPIN");

@@ -1,6 +1,7 @@
 #include "Quandrel.Core/Async/MainThread.h"
 #include "Quandrel.Core/IO/QdFile.h"
 #include "Quandrel.Core/Localisation/LocaleManager.h"
+#include "Quandrel.Core/Support/BlockedWrites.h"
 #include "Quandrel.Core/Support/LogCapture.h"
 #include "Quandrel.Core/Support/MainLoop.h"
 #include "Quandrel.Core/Support/MemoryLocalStore.h"
@@ -105,6 +106,8 @@ protected:
         fs::remove_all(FileOf(name));
         fs::rename(away, FileOf(name));
     }
+    /// Every write of the entry fails, however often it is tried, until the returned path is removed.
+    fs::path BlockWrites(const std::string& name) const { return Testing::BlockWrites(FileOf(name)); }
 
     Testing::TemporaryFolder folder;
     fs::path data = folder.Path() / "data";
@@ -135,7 +138,7 @@ TEST_F(LocalStores, AnEmptyValueSurvivesARestart) {
 
 TEST_F(LocalStores, AFailedWriteLeavesTheOldEntryOnDisk) {
     Open()->Set("name", "old");
-    fs::create_symlink("/dev/full", FileOf("name") += ".tmp");
+    BlockWrites("name");
 
     const auto store = Open();
     store->Set("name", "new");
@@ -175,6 +178,13 @@ protected:
             EXPECT_EQ(store.Has(name), found != model.end()) << name << after;
             EXPECT_EQ(store.Get(name), found == model.end() ? std::nullopt : std::optional(found->second)) << name << after;
         }
+    }
+
+    /// Waits until the writer has done every change before, without having one that failed tried again as a flush does:
+    /// what is read ahead is read after them.
+    void AwaitWriter() {
+        encrypted->ReadAhead("other");
+        encrypted->Get("other");
     }
 
     const std::vector<std::string> names{"a", "b", "c", "d"};
@@ -384,13 +394,15 @@ TEST_F(BackgroundWrites, NothingIsLostWhenTheStoreEndsOrGoesBackToWritingAtOnce)
 TEST_F(BackgroundWrites, AFailedWriteIsLoggedAndLeavesTheOldEntryOnDisk) {
     const Testing::LogCapture log({.Tags = {"LocalStore"}});
     Open()->Set("a", "old");
-    fs::create_symlink("/dev/full", FileOf("a") += ".tmp");
+    BlockWrites("a");
 
     encrypted->Set("a", "new");
-    EXPECT_FALSE(encrypted->Flush());
+    AwaitWriter();
+    EXPECT_FALSE(encrypted->Flush()) << "tried again";
     EXPECT_EQ(encrypted->Get("a"), "new") << "kept to be written";
     EXPECT_EQ(Open()->Get("a"), "old");
-    EXPECT_THAT(log.Messages(), ElementsAre("Unable to write the local entry " + FileOf("a").filename().string() + "."));
+    const std::string failure = "Unable to write the local entry " + FileOf("a").filename().string() + ".";
+    EXPECT_THAT(log.Messages(), ElementsAre(failure, failure)) << "each attempt";
 }
 
 TEST_F(BackgroundWrites, AFailedChangeIsKeptAndWrittenOnceTheDiskHasRoomAgain) {
@@ -454,14 +466,22 @@ TEST_F(BackgroundWrites, AFailedChangeIsKeptAndWrittenOnceTheDiskHasRoomAgain) {
 }
 
 TEST_F(BackgroundWrites, AFailedChangeGivesWayToALaterOneAndGoesWithEverythingElse) {
-    fs::create_symlink("/dev/full", FileOf("a") += ".tmp");
-    encrypted->Set("a", "first");
-    encrypted->Set("b", "kept");
-    EXPECT_FALSE(encrypted->Flush());
-    fs::remove(FileOf("a") += ".tmp");
-    encrypted->Set("a", "second");
-    EXPECT_TRUE(encrypted->Flush());
-    EXPECT_EQ(Open()->Get("a"), "second");
+    // The writer's attempt at the first change ends whenever it does, or before the next change, which then has it tried
+    // again first: either way it is not written.
+    for (const bool isTriedBeforeTheNext : {false, true}) {
+        const fs::path obstacle = BlockWrites("a");
+        encrypted->Set("a", "first");
+        if (isTriedBeforeTheNext) {
+            AwaitWriter();
+        }
+        encrypted->Set("b", "kept");
+        EXPECT_FALSE(encrypted->Flush()) << isTriedBeforeTheNext;
+        fs::remove_all(obstacle);
+        encrypted->Set("a", "second");
+        EXPECT_TRUE(encrypted->Flush()) << isTriedBeforeTheNext;
+        EXPECT_EQ(Open()->Get("a"), "second");
+        EXPECT_EQ(Open()->Get("b"), "kept");
+    }
 
     Open()->Set("c", "old");
     Block("c");
@@ -502,22 +522,22 @@ TEST_F(BackgroundWrites, TheNextReadOfATextMadeByTheWriterTakesItAsMadeOrTheOldE
     struct Case {
         std::string Name;
         std::function<std::string()> Make;
-        bool DiskFull = false;
+        bool IsBlocked = false;
         std::optional<std::string> Read;
         bool IsKeptToBeWritten = false;
     };
     const std::vector<Case> cases{
         {"written", [] { return "new"; }, false, "new"},
-        {"disk full", [] { return "new"; }, true, "new", true},
+        {"blocked", [] { return "new"; }, true, "new", true},
         {"not made", []() -> std::string { throw std::runtime_error("no text"); }, false, "old"},
     };
     for (const Case& c : cases) {
         Open()->Set(c.Name, "old");
-        const fs::path full = FileOf(c.Name) += ".tmp";
-        if (c.DiskFull) {
-            fs::create_symlink("/dev/full", full);
-        }
+        const std::optional<fs::path> obstacle = c.IsBlocked ? std::optional(BlockWrites(c.Name)) : std::nullopt;
         encrypted->SetFrom(c.Name, c.Make);
+        if (obstacle) {
+            AwaitWriter(); // and the flush tries it again
+        }
         EXPECT_EQ(encrypted->Flush(), !c.IsKeptToBeWritten) << c.Name;
         const bool written = c.Read == "new" && !c.IsKeptToBeWritten;
         if (written) {
@@ -531,13 +551,13 @@ TEST_F(BackgroundWrites, TheNextReadOfATextMadeByTheWriterTakesItAsMadeOrTheOldE
         } else {
             EXPECT_EQ(encrypted->Get(c.Name), c.Read) << c.Name << " read again";
         }
-        if (c.DiskFull) {
-            fs::remove(full);
+        if (obstacle) {
+            fs::remove_all(*obstacle);
             EXPECT_TRUE(encrypted->Flush()) << c.Name;
-            EXPECT_EQ(Open()->Get(c.Name), "new") << c.Name << " once there is room";
+            EXPECT_EQ(Open()->Get(c.Name), "new") << c.Name << " once it can be";
         }
     }
-    EXPECT_EQ(log.Messages().size(), 2U) << "the failed write and the text not made";
+    EXPECT_EQ(log.Messages().size(), 3U) << "the failed write, its second attempt and the text not made";
 }
 
 TEST_F(LocalStores, TheLoggingStoreReportsResultsAndFailures) {

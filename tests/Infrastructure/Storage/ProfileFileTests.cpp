@@ -2,6 +2,7 @@
 #include "Infrastructure/Support/CrashTrial.h"
 #include "Quandrel.Core/Lifetime/Scope.h"
 #include "Quandrel.Core/Security/AesEncryptor.h"
+#include "Quandrel.Core/Support/BlockedWrites.h"
 #include "Quandrel.Core/Support/MainLoop.h"
 #include "Quandrel.Core/Support/Shell.h"
 
@@ -34,11 +35,7 @@ protected:
     }
 
     /// Makes every write fail until the returned path is removed.
-    fs::path BlockWrites() const {
-        const fs::path temporary = fs::path(file.Path()) += ".tmp";
-        fs::create_directories(temporary / "obstacle");
-        return temporary;
-    }
+    fs::path BlockWrites() const { return Testing::BlockWrites(file.Path()); }
 
     Testing::MainLoop loop;
     Testing::TemporaryFolder folder;
