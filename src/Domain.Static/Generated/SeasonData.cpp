@@ -21,8 +21,10 @@ namespace {
 ISeasonTierReward Map(SeasonTierRewardType code) {
     const auto coins = [=](int amount) { return SeasonTierReward_CcySoft{SoftCcy(amount), code}; };
     const auto gems = [=](int amount) { return SeasonTierReward_CcyHard{HardCcy(amount), code}; };
+    // The table lists the packs in the order of their types, so each is found where its type puts it.
     const auto pack = [=](PowerPackType type) {
-        return SeasonTierReward_PowerPack{Lookup::ByType(PowerPacksData::All(), "PowerPack", type), code};
+        const PowerPack* row = Lookup::FindKeyed(PowerPacksData::All(), &PowerPack::Type, type);
+        return SeasonTierReward_PowerPack{Lookup::Require(row, "No PowerPack exists with Type {}.", type), code};
     };
 
     switch (code) {

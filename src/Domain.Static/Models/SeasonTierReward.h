@@ -7,6 +7,7 @@
 
 #include <boost/describe/enum.hpp>
 
+#include <functional>
 #include <variant>
 
 namespace Quandrel::Games::Vtx {
@@ -34,7 +35,8 @@ struct SeasonTierReward_CcySoft {
 };
 
 struct SeasonTierReward_PowerPack {
-    Vtx::PowerPack PowerPack;
+    /// The power packs' table's row, which lasts as long as the game: a season's tiers share the four rows.
+    std::reference_wrapper<const Vtx::PowerPack> PowerPack;
     SeasonTierRewardType Type{};
 };
 

@@ -256,7 +256,7 @@ SoftCcy UserSeason::CollectReward_CcySoft(int tier, SeasonRewardKind kind) {
 }
 
 PowerPack UserSeason::CollectReward_PowerPack(int tier, SeasonRewardKind kind) {
-    return CollectReward<SeasonTierReward_PowerPack>(tier, kind, "SeasonTierReward_PowerPack").PowerPack;
+    return CollectReward<SeasonTierReward_PowerPack>(tier, kind, "SeasonTierReward_PowerPack").PowerPack.get();
 }
 
 PowerPack UserSeason::CollectBonusReward() {

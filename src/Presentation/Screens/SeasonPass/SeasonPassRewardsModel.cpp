@@ -104,7 +104,7 @@ SeasonPassRewardRowModel::Reward SeasonPassRewardsModelBuilder::MapTierReward(co
         [](const SeasonTierReward_CcyHard& gems) -> Item { return Reward_CcyHard{gems.Amount}; },
         [](const SeasonTierReward_CcySoft& coins) -> Item { return Reward_CcySoft{coins.Amount}; },
         [&](const SeasonTierReward_PowerPack& pack) -> Item {
-            return Reward_PowerPack{pack.PowerPack.Type, isWithinReach ? winStreak : std::nullopt};
+            return Reward_PowerPack{pack.PowerPack.get().Type, isWithinReach ? winStreak : std::nullopt};
         },
     };
     return {status, std::visit(toItem, tier.GetReward(kind))};
