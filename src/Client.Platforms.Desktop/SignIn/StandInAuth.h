@@ -58,8 +58,10 @@ private:
     std::string deviceId;
     StandInAccounts accounts;
     std::filesystem::path identityFile;
-    Identity identity;  ///< As the file has it once the requests made so far have been answered.
-    SerialWorker files; ///< Last, so that it has finished before the rest goes.
+    Identity identity; ///< As the file has it once the requests made so far have been answered.
+    /// Last, so that it has finished before the rest goes. Its thread starts with the first request, a sign-in frames after the
+    /// one that makes the service, which starts others.
+    SerialWorker files{SerialWorker::Start::WithFirstPiece};
 };
 
 } // namespace Quandrel::Games::Vtx::Desktop

@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace Quandrel {
@@ -17,7 +18,16 @@ namespace Quandrel {
 /// Going away waits for the pieces given.
 class SerialWorker {
 public:
-    SerialWorker() = default;
+    /// When the worker's thread starts: as the worker is made, or with the first piece given, for a worker that is made in
+    /// a busy frame and first given work in a later one, or never. Starting a thread costs the calling one a system call and
+    /// a mapping of its stack.
+    enum class Start { AtOnce, WithFirstPiece };
+
+    explicit SerialWorker(Start start = Start::AtOnce) {
+        if (start == Start::AtOnce) {
+            writer.emplace(ThreadName);
+        }
+    }
     SerialWorker(const SerialWorker&) = delete;
     SerialWorker& operator=(const SerialWorker&) = delete;
 
@@ -34,15 +44,22 @@ public:
     }
 
     /// Waits until every piece given has run; their tasks still end in a later pass of the main thread.
-    void Flush() { writer.Flush(); }
+    void Flush() {
+        if (writer) {
+            writer->Flush();
+        }
+    }
 
 private:
     template <class T>
     Task<T> Give(std::move_only_function<T()> work, void (OrderedWriter::*post)(std::function<void()>)) {
         const TaskCompletionSource<T> done;
         // The writer's jobs are copied, so the work is shared rather than held.
-        (writer.*post)([done, work = std::make_shared<std::move_only_function<T()>>(std::move(work)), busy = OutstandingWork(),
-                        turn = MainThread::TakeTurn()] {
+        if (!writer) {
+            writer.emplace(ThreadName);
+        }
+        ((*writer).*post)([done, work = std::make_shared<std::move_only_function<T()>>(std::move(work)), busy = OutstandingWork(),
+                           turn = MainThread::TakeTurn()] {
             try {
                 // The posted action is copied, so it shares the value rather than holding it.
                 const auto value = std::make_shared<T>((*work)());
@@ -54,7 +71,9 @@ private:
         return done.SoleTask();
     }
 
-    OrderedWriter writer{"SerialWorker"};
+    static constexpr const char* ThreadName = "SerialWorker";
+
+    std::optional<OrderedWriter> writer;
 };
 
 } // namespace Quandrel

@@ -12,7 +12,7 @@
 namespace Quandrel {
 namespace {
 
-TEST(SerialWorkerTest, PiecesRunInTurnOffTheMainThreadAndEndThereWithTheirValueOrError) {
+void RunsPiecesInTurn(SerialWorker::Start start) {
     Testing::MainLoop loop;
     std::promise<void> gate;
     std::mutex traceLock;
@@ -25,7 +25,7 @@ TEST(SerialWorkerTest, PiecesRunInTurnOffTheMainThreadAndEndThereWithTheirValueO
     Task<std::thread::id> first;
     Task<int> second;
     {
-        SerialWorker worker;
+        SerialWorker worker(start);
         first = worker.Run<std::thread::id>([&, opened = gate.get_future().share()] {
             opened.wait();
             note('a');
@@ -48,6 +48,15 @@ TEST(SerialWorkerTest, PiecesRunInTurnOffTheMainThreadAndEndThereWithTheirValueO
     loop.Frame();
     EXPECT_NE(first.Result(), std::this_thread::get_id());
     EXPECT_THROW(second.Result(), std::runtime_error);
+}
+
+TEST(SerialWorkerTest, PiecesRunInTurnOffTheMainThreadAndEndThereWithTheirValueOrError) {
+    for (const SerialWorker::Start start : {SerialWorker::Start::AtOnce, SerialWorker::Start::WithFirstPiece}) {
+        RunsPiecesInTurn(start);
+    }
+    // A worker whose thread would start with its first piece has nothing to wait for.
+    SerialWorker idle(SerialWorker::Start::WithFirstPiece);
+    idle.Flush();
 }
 
 TEST(SerialWorkerTest, PiecesOfTwoWorkersThatEndBetweenTheSameFramesEndInTheOrderTheyWereGivenWhicheverRanFirst) {
