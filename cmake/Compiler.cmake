@@ -32,6 +32,14 @@ else()
     set(SPINZY_CACHE_DIR $ENV{HOME}/.cache/spinzy)
 endif()
 
+# The release build is optimised across its files as it is linked: a frame of a small screen runs code from hundreds of
+# them once, and inlining across them makes it shorter. What the linker made of each file is kept, so that a link after a
+# change optimises again only what changed.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+    add_link_options(LINKER:-plugin-opt=cache-dir=${SPINZY_CACHE_DIR}/linked)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
