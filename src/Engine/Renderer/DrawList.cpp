@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <span>
 #include <utility>
 
 namespace Quandrel::Engine {
@@ -47,6 +50,10 @@ VertexRoom::Span Around(const VertexRoom::Span& one, const VertexRoom::Span& oth
 
 VertexRoom::Span Between(std::size_t first, std::size_t end) {
     return {static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(end - first)};
+}
+
+bool Overlap(const VertexRoom::Span& one, const VertexRoom::Span& other) {
+    return one.Count > 0 && other.Count > 0 && one.First < other.End() && other.First < one.End();
 }
 
 std::uint64_t NextListId() {
@@ -307,6 +314,11 @@ void DrawList::TakeSteps() const {
     stepsTaken = true;
     steps.clear();
     looks.clear();
+    // A batch whose vertices nothing has written since they were last read is not read again: a frame in which a few
+    // things move writes the vertices and indices of those alone.
+    const std::optional<Written> writtenSince = WrittenSince(contentsRead);
+    contentsRead = LastBuilt();
+    std::size_t place = 0;
     Fingerprint sofar;
     const auto addStep = [&](const Fingerprint& look) {
         looks.push_back(look.Value());
@@ -321,13 +333,39 @@ void DrawList::TakeSteps() const {
             // Where a batch lands depends on its pass's camera.
             Fingerprint look = ofPass;
             AddLook(look, batch);
-            look.Add(batch.IndexCount);
-            for (std::size_t i = batch.FirstIndex; i < batch.FirstIndex + batch.IndexCount; ++i) {
-                look.Add(geometry.Vertices[geometry.Indices[i]]);
-            }
+            look.Add(batch.IndexCount).Add(ContentOf(batch, place++, writtenSince));
             addStep(look);
         }
     }
+    contents.resize(place);
+}
+
+std::uint64_t DrawList::ContentOf(const Batch& batch, std::size_t place, const std::optional<Written>& writtenSince) const {
+    const VertexRoom::Span indexed = Between(batch.FirstIndex, batch.FirstIndex + batch.IndexCount);
+    if (place < contents.size()) {
+        const Content& last = contents[place];
+        if (writtenSince && last.FirstIndex == batch.FirstIndex && last.IndexCount == batch.IndexCount &&
+            indexed.End() <= geometry.Indices.size() && last.Reached.End() <= geometry.Vertices.size() &&
+            !Overlap(writtenSince->Indices, indexed) && !Overlap(writtenSince->Vertices, last.Reached)) {
+            return last.Fingerprint;
+        }
+    } else {
+        contents.resize(place + 1);
+    }
+
+    Fingerprint content;
+    std::uint32_t least = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t greatest = 0;
+    for (const std::uint32_t index : std::span(geometry.Indices).subspan(batch.FirstIndex, batch.IndexCount)) {
+        content.Add(geometry.Vertices[index]);
+        least = std::min(least, index);
+        greatest = std::max(greatest, index);
+    }
+    contents[place] = {.FirstIndex = batch.FirstIndex,
+                       .IndexCount = batch.IndexCount,
+                       .Reached = batch.IndexCount == 0 ? VertexRoom::Span{} : Between(least, std::size_t{greatest} + 1),
+                       .Fingerprint = content.Value()};
+    return contents[place].Fingerprint;
 }
 
 void DrawList::AddLook(Fingerprint& fingerprint, const Pass& pass) {

@@ -89,6 +89,10 @@ public:
 
 private:
     void TakeSteps() const;
+    /// The fingerprint of the vertices that a batch draws, in the order of its indices: kept from the last time the steps
+    /// were taken, by the batch's place among all the passes' batches, while its indices and the vertices that they reach
+    /// are as they were then.
+    std::uint64_t ContentOf(const Batch& batch, std::size_t place, const std::optional<Written>& writtenSince) const;
     static void AddLook(Fingerprint& fingerprint, const Pass& pass);
     static void AddLook(Fingerprint& fingerprint, const Batch& batch);
 
@@ -382,6 +386,15 @@ private:
     mutable std::vector<std::uint64_t> steps;
     mutable std::vector<std::uint64_t> looks;
     mutable bool stepsTaken = false;
+    /// What a batch's vertices came to when the steps were last taken, and where they were read from.
+    struct Content {
+        std::size_t FirstIndex = 0;
+        std::size_t IndexCount = 0;
+        VertexRoom::Span Reached; ///< From the least vertex that its indices name to the greatest.
+        std::uint64_t Fingerprint = 0;
+    };
+    mutable std::vector<Content> contents;
+    mutable Built contentsRead; ///< The build whose steps were last taken.
 };
 
 } // namespace Quandrel::Engine

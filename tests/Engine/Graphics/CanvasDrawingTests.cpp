@@ -513,6 +513,29 @@ TEST_F(CanvasDrawingTest, AListBuiltAgainFrameAfterFrameAsThingsMoveAndChangeHol
     }
 }
 
+// The steps are taken only in some frames, as a window takes them and a headless run does not: a list that was built again
+// in the frames between, as things moved, some of them beyond what it remembers of its writes, still fingerprints each step
+// as a list built anew does.
+TEST_F(CanvasDrawingTest, AListWhoseStepsAreTakenNowAndThenFingerprintsThemAsAListBuiltAnewDoes) {
+    const std::vector<Ref<Material>> materials = {ColorMaterial(Red), ColorMaterial(Green)};
+    std::vector<Ref<Graphic>> quads;
+    for (int i = 0; i < 12; ++i) {
+        quads.push_back(AddQuad({static_cast<float>(i) * 23.1f, 11.7f, 21.7f, 23.3f}, materials[i % 2 == 0 ? 0 : 1]));
+    }
+    DrawList kept;
+    std::mt19937 random(11);
+    for (const int buildsBetween : {0, 1, 2, 7, 8, 9, 30}) {
+        for (int round = 0; round < 4; ++round) {
+            for (int build = 0; build < buildsBetween; ++build) {
+                Graphic& quad = *quads[std::uniform_int_distribution<std::size_t>(0, quads.size() - 1)(random)];
+                quad.Transform().SetAnchoredPosition(quad.Transform().AnchoredPosition() + Vector2(0.5f, -0.25f));
+                kept.Build();
+            }
+            ExpectLikeANewList(kept, std::to_string(buildsBetween) + " builds between, round " + std::to_string(round));
+        }
+    }
+}
+
 /// A row of quads across its rectangle, as many as it is given.
 class StripGraphic final : public Graphic {
 public:

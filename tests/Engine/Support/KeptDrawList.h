@@ -36,6 +36,8 @@ inline void ExpectLikeANewList(DrawList& kept, const std::string& step) {
     const std::vector<Vertex> freshVertices = DrawnVertices(fresh);
     ASSERT_EQ(vertices.size(), freshVertices.size());
     EXPECT_EQ(std::memcmp(vertices.data(), freshVertices.data(), vertices.size() * sizeof(Vertex)), 0);
+    // What the kept list remembers of its vertices must not keep it from seeing that they changed.
+    EXPECT_EQ(kept.Looks(), fresh.Looks());
     // Each list has a material of its own for meshes without one.
     const auto batches = [](const DrawList& list) {
         std::vector<std::tuple<const Material*, const Texture*, std::size_t, std::size_t>> all;
