@@ -391,6 +391,29 @@ TEST_F(BackgroundWrites, NothingIsLostWhenTheStoreEndsOrGoesBackToWritingAtOnce)
     ExpectToHold(*Open(), {{"b", "last"}, {"c", "46"}, {"d", "47"}}, " after the end");
 }
 
+TEST_F(BackgroundWrites, WritingAtOnceKeepsTheWritersThreadForTheNextTimeInTheBackground) {
+    // By the system's numbers, which a thread started after another one has ended does not take again, as it may its id.
+    std::vector<pid_t> makers;
+    const auto setFrom = [&](const std::string& name) {
+        encrypted->SetFrom(name, [&makers] {
+            makers.push_back(gettid());
+            return "made";
+        });
+        encrypted->Flush();
+    };
+    setFrom("a");
+    encrypted->WriteInBackground(false);
+    setFrom("b");
+    encrypted->WriteInBackground(true);
+    setFrom("c");
+
+    ASSERT_EQ(makers.size(), 3u);
+    EXPECT_NE(makers[0], gettid());
+    EXPECT_EQ(makers[1], gettid());
+    EXPECT_EQ(makers[2], makers[0]);
+    ExpectToHold(*Open(), {{"a", "made"}, {"b", "made"}, {"c", "made"}}, " after each");
+}
+
 TEST_F(BackgroundWrites, AFailedWriteIsLoggedAndLeavesTheOldEntryOnDisk) {
     const Testing::LogCapture log({.Tags = {"LocalStore"}});
     Open()->Set("a", "old");

@@ -47,12 +47,14 @@ std::unordered_set<std::string> EncryptedLocalStore::KnownEncryptedNames() const
 }
 
 void EncryptedLocalStore::WriteInBackground(bool inBackground) {
-    if (inBackground && !writer) {
-        writer = std::make_unique<OrderedWriter>("LocalStoreWrite");
-    } else if (!inBackground) {
+    if (!inBackground) {
         Flush();
-        writer.reset();
+    } else if (!writer) {
+        // Kept while the store writes on the calling thread, so that writing in the background again, as the game comes
+        // back from each pause, starts no thread.
+        writer = std::make_unique<OrderedWriter>("LocalStoreWrite");
     }
+    writesInBackground = inBackground;
 }
 
 bool EncryptedLocalStore::Flush() {
@@ -65,7 +67,7 @@ bool EncryptedLocalStore::Flush() {
 }
 
 void EncryptedLocalStore::ReadAhead(const std::string& name) {
-    if (!writer) {
+    if (!writesInBackground) {
         return;
     }
     // The name is hashed there too: early in the launch the first hash looks up the algorithm, which costs more than a key.
@@ -177,7 +179,7 @@ void EncryptedLocalStore::Set(const std::string& name, const std::string& value)
 }
 
 void EncryptedLocalStore::SetFrom(const std::string& name, std::function<std::string()> make) {
-    if (!writer) {
+    if (!writesInBackground) {
         Set(name, make());
         return;
     }
@@ -312,7 +314,7 @@ void EncryptedLocalStore::RetryFailed() {
 }
 
 void EncryptedLocalStore::Attempt(const std::string& encryptedName, std::uint64_t change) {
-    if (!writer) {
+    if (!writesInBackground) {
         Write(encryptedName, change);
         return;
     }

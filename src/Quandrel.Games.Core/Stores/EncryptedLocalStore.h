@@ -118,6 +118,7 @@ private:
     std::unordered_map<std::string, Pending> pending; ///< By encrypted name.
     std::unordered_set<std::string> failed;           ///< Of those pending, the ones whose last attempt failed.
     std::uint64_t lastChange = 0;
+    bool writesInBackground = false;
     std::unique_ptr<OrderedWriter> writer; ///< Last, so that its thread ends before what its jobs use.
 };
 
