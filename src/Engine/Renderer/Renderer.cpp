@@ -163,10 +163,14 @@ const RenderTarget& Renderer::Render(const DrawList& list, const Frame& frame) {
 }
 
 void Renderer::RenderToWindow(const DrawList& list, const Frame& frame, PixelSize corner) {
-    drawsToWindow = samples == 0 && corner == PixelSize(0);
+    // A device prepares its copy into the window as it first makes one, which takes a software device tens of milliseconds:
+    // the first frame, which the window opens with, is drawn through the picture, so that no later frame that keeps a start
+    // or is drawn in parts pays for it.
+    drawsToWindow = samples == 0 && corner == PixelSize(0) && hasCopiedToWindow;
     Draw(list, frame);
     if (!std::exchange(drawsToWindow, false)) {
         Resolve().CopyToWindow(corner);
+        hasCopiedToWindow = true;
     }
 }
 
