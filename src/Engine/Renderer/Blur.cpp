@@ -36,6 +36,11 @@ const RenderTarget& Blur::Apply(const RenderTarget& source, float sigma, const T
     return result;
 }
 
+void Blur::Prepare(const RenderTarget& like, const TextureCache& textures) {
+    Apply(like, 2 * WidestSigma, textures);
+    Reset();
+}
+
 const RenderTarget& Blur::TargetFor(Role role, int level, PixelSize size) {
     return targets.try_emplace({role, level}, size, RenderTarget::Options{}).first->second;
 }

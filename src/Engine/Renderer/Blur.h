@@ -20,6 +20,10 @@ public:
 
     const Engine::Shader* Shader() const { return material->Shader(); }
 
+    /// Blurs a picture like those it will blur once, wide enough to halve it, and frees the working pictures: the device
+    /// prepares its ways of drawing them as it first takes them.
+    void Prepare(const RenderTarget& like, const TextureCache& textures);
+
     /// Frees the working pictures.
     void Reset() { targets.clear(); }
 

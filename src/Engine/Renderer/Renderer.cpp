@@ -163,14 +163,17 @@ const RenderTarget& Renderer::Render(const DrawList& list, const Frame& frame) {
 }
 
 void Renderer::RenderToWindow(const DrawList& list, const Frame& frame, PixelSize corner) {
-    // A device prepares its copy into the window as it first makes one, which takes a software device tens of milliseconds:
-    // the first frame, which the window opens with, is drawn through the picture, so that no later frame that keeps a start
-    // or is drawn in parts pays for it.
-    drawsToWindow = samples == 0 && corner == PixelSize(0) && hasCopiedToWindow;
+    // A device prepares each kind of copy as it first makes one, which takes a software device tens of milliseconds. The
+    // frame that the window opens with makes those that later frames make, so that no frame that follows pays for them: it
+    // is drawn through the picture and copied into the window, which a frame that keeps a start or is drawn in parts does,
+    // and it halves the picture as a blur does.
+    drawsToWindow = samples == 0 && corner == PixelSize(0) && hasOpened;
     Draw(list, frame);
     if (!std::exchange(drawsToWindow, false)) {
         Resolve().CopyToWindow(corner);
-        hasCopiedToWindow = true;
+    }
+    if (!std::exchange(hasOpened, true)) {
+        blur.Prepare(*picture, textures);
     }
 }
 

@@ -131,7 +131,7 @@ private:
     bool holdsLast = false;        ///< Whether the picture holds the whole of the last frame, as its traces draw it.
     std::optional<PixelRect> part; ///< What the steps being taken are confined to.
     bool drawsToWindow = false;
-    bool hasCopiedToWindow = false;
+    bool hasOpened = false; ///< Whether the window's first frame has been drawn.
     bool leftOutUndecoded = false;
     bool blurred = false; ///< Whether the frame being drawn has blurred what lies behind something.
 };
