@@ -83,10 +83,6 @@ void RenderTarget::CopyToWindow(PixelSize corner) const {
     Blit(0, corner, size);
 }
 
-void RenderTarget::CopyFromWindow() const {
-    Blit(0, size, framebuffer, {0, 0}, size);
-}
-
 Bitmap RenderTarget::Read() const {
     Bitmap bitmap;
     Read(bitmap);
@@ -103,16 +99,11 @@ void RenderTarget::Read(Bitmap& picture) const {
 }
 
 void RenderTarget::Blit(unsigned destination, PixelSize corner, PixelSize destinationSize) const {
-    Blit(framebuffer, size, destination, corner, destinationSize);
-}
-
-void RenderTarget::Blit(unsigned source, PixelSize sourceSize, unsigned destination, PixelSize corner,
-                        PixelSize destinationSize) {
     const PixelSize end = corner + destinationSize;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-    glBlitFramebuffer(0, 0, sourceSize.x, sourceSize.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
-                      destinationSize == sourceSize ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                      destinationSize == size ? GL_NEAREST : GL_LINEAR);
 }
 
 } // namespace Quandrel::Engine

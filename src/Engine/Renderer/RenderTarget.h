@@ -36,8 +36,6 @@ public:
     void CopyWholeTo(const RenderTarget& destination) const;
     void CopyToTexture(unsigned textureHandle, PixelSize textureSize) const;
     void CopyToWindow(PixelSize corner) const;
-    /// Takes a picture of its own size from the window's bottom left, and leaves itself bound for reading.
-    void CopyFromWindow() const;
 
     Bitmap Read() const;
     /// Likewise, into a picture whose memory serves again when its size is the same.
@@ -45,7 +43,6 @@ public:
 
 private:
     void Blit(unsigned destination, PixelSize corner, PixelSize destinationSize) const;
-    static void Blit(unsigned source, PixelSize sourceSize, unsigned destination, PixelSize corner, PixelSize destinationSize);
 
     PixelSize size;
     unsigned framebuffer = 0;

@@ -124,6 +124,16 @@ double AreaOf(const DrawList& list, const DrawList::Batch& batch, const Matrix4x
     return area;
 }
 
+/// Whether something in the list blurs what lies behind it.
+bool ReadsBehind(const DrawList& list) {
+    return std::ranges::any_of(list.Passes(), [](const DrawList::Pass& pass) {
+        return std::ranges::any_of(pass.Batches, [](const DrawList::Batch& batch) {
+            const Shader* const shader = batch.Material->Shader();
+            return shader && shader->ReadsBehind;
+        });
+    });
+}
+
 /// Whether the first `steps` of drawing the list use the depths: those of a pass in the world that draws.
 bool TouchesDepth(const DrawList& list, std::size_t steps) {
     std::size_t step = 0;
@@ -198,8 +208,8 @@ void Renderer::Draw(const DrawList& list, const Frame& frame) {
         Forget();
     }
     // The start is kept in a picture of the renderer's own, with its depths, and so is a frame that the next one may be
-    // drawn over in parts.
-    drawsToWindow &= !parts && resumed == 0 && keptAfter == 0;
+    // drawn over in parts; a blur reads the picture, which the window would have to be copied back into.
+    drawsToWindow &= !parts && resumed == 0 && keptAfter == 0 && !ReadsBehind(list);
 
     if (isInParts) {
         for (const PixelRect& changed : *parts) {
@@ -291,13 +301,7 @@ void Renderer::TakeSteps(const DrawList& list, const Frame& frame) {
 
 std::optional<std::vector<PixelRect>> Renderer::ChangedParts(const DrawList& list, const Frame& frame) const {
     // A blur reads what lies around it, and multisampled pictures are drawn whole.
-    const bool readsBehind = std::ranges::any_of(list.Passes(), [](const DrawList::Pass& pass) {
-        return std::ranges::any_of(pass.Batches, [](const DrawList::Batch& batch) {
-            const Shader* const shader = batch.Material->Shader();
-            return shader && shader->ReadsBehind;
-        });
-    });
-    if (samples > 0 || lastTraces.empty() || readsBehind) {
+    if (samples > 0 || lastTraces.empty() || ReadsBehind(list)) {
         return std::nullopt;
     }
     std::vector<PixelRect> parts = Engine::ChangedParts(traces, lastTraces, frame.Size, MostParts);
@@ -407,8 +411,6 @@ void Renderer::BindTarget() const {
 const RenderTarget& Renderer::Resolve() const {
     if (sampled) {
         sampled->CopyTo(*picture);
-    } else if (drawsToWindow) {
-        picture->CopyFromWindow();
     }
     return *picture;
 }
